@@ -1,0 +1,70 @@
+#include "core/Logger.h"
+
+#include <array>
+
+#include "platform/SystemLog.h"
+
+namespace sorvane {
+
+const std::string& rawValue(LogLevel level) {
+    static const std::array<std::string, 4> kNames = {"debug", "info", "warning", "error"};
+    return kNames[static_cast<size_t>(level)];
+}
+
+std::optional<LogLevel> logLevelFromRawValue(std::string_view text) {
+    for (LogLevel level : {LogLevel::debug, LogLevel::info, LogLevel::warning, LogLevel::error})
+        if (rawValue(level) == text) return level;
+    return std::nullopt;
+}
+
+Logger& Logger::shared() {
+    static Logger* instance = new Logger();  // lives for the whole process, never destroyed
+    return *instance;
+}
+
+void Logger::log(std::string_view message, LogLevel level, std::string_view source) {
+    SystemLogPriority priority = SystemLogPriority::info;
+    switch (level) {
+        case LogLevel::debug:
+            priority = SystemLogPriority::debug;
+            break;
+        case LogLevel::info:
+            priority = SystemLogPriority::info;
+            break;
+        case LogLevel::warning:
+            priority = SystemLogPriority::notice;  // the system log's default type
+            break;
+        case LogLevel::error:
+            priority = SystemLogPriority::error;
+            break;
+    }
+    writeSystemLog(priority, message, rawValue(level), source);
+
+    LogEntry entry{Uuid::generate(), systemClock().now(), std::string(message), level,
+                   std::string(source)};
+    std::function<void(const LogEntry&)> observer;
+    {
+        std::lock_guard lock(mutex_);
+        entries_.push_back(entry);
+        while (entries_.size() > kMaxEntries) entries_.pop_front();
+        observer = observer_;
+    }
+    if (observer) observer(entry);
+}
+
+std::vector<LogEntry> Logger::entries() const {
+    std::lock_guard lock(mutex_);
+    return {entries_.begin(), entries_.end()};
+}
+
+void Logger::setObserver(std::function<void(const LogEntry&)> observer) {
+    std::lock_guard lock(mutex_);
+    observer_ = std::move(observer);
+}
+
+void Logger::clearForTesting() {
+    std::lock_guard lock(mutex_);
+    entries_.clear();
+}
+
+}  // namespace sorvane

@@ -1,0 +1,86 @@
+#include "platform/FileIO.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/Uuid.h"
+
+namespace sorvane {
+
+std::optional<std::string> readWholeFile(const std::string& path, size_t maxBytes) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string out;
+    char buffer[65536];
+    while (true) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        out.append(buffer, static_cast<size_t>(n));
+        if (out.size() > maxBytes) {
+            ::close(fd);
+            return std::nullopt;
+        }
+    }
+    ::close(fd);
+    return out;
+}
+
+Status writeFileAtomically(const std::string& path, std::string_view contents, unsigned mode) {
+    std::string temp = path + ".tmp-" + Uuid::generate().toString();
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+    if (fd < 0) return statusFromErrno(errno, "Cannot create", temp);
+    size_t written = 0;
+    while (written < contents.size()) {
+        ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int err = errno;
+            ::close(fd);
+            ::unlink(temp.c_str());
+            return statusFromErrno(err, "Cannot write", temp);
+        }
+        written += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        int err = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return statusFromErrno(err, "Cannot flush", temp);
+    }
+    ::close(fd);
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        int err = errno;
+        ::unlink(temp.c_str());
+        return statusFromErrno(err, "Cannot replace", path);
+    }
+    return Status::success();
+}
+
+Status makeDirectories(const std::string& path, unsigned mode) {
+    if (path.empty()) return Status::success();
+    std::string partial;
+    size_t pos = 0;
+    while (pos <= path.size()) {
+        size_t next = path.find('/', pos);
+        if (next == std::string::npos) next = path.size();
+        partial = path.substr(0, next);
+        pos = next + 1;
+        if (partial.empty()) continue;
+        if (::mkdir(partial.c_str(), mode) != 0 && errno != EEXIST)
+            return statusFromErrno(errno, "Cannot create folder", partial);
+    }
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return statusFromErrno(errno, "Cannot create folder", path);
+    if (!S_ISDIR(st.st_mode)) return statusFromErrno(ENOTDIR, "Cannot create folder", path);
+    return Status::success();
+}
+
+}  // namespace sorvane

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace sorvane {
+
+// Paths are byte strings: Linux file names need not be UTF-8. Every part of the program forms the
+// home folder, the standardized form and the symlink-resolved form of a path through these
+// functions; none writes its own.
+
+// The current user's home folder: $HOME when it is absolute, else the password database entry.
+// Never ends with "/" (except for "/" itself). Computed anew on each call.
+std::string currentHomeDirectory();
+
+// The home folder, computed once per process.
+const std::string& homeDirectoryPath();
+
+// Lexical standardization: a leading "~" or "~/" expands to `home`, "." components and repeated
+// and trailing "/" are removed, ".." removes the previous component of an absolute path (at the
+// root it stays "/"), and a leading "/private" is dropped when the shortened path names an
+// existing item. Symbolic links are not resolved. An empty path stays empty.
+std::string standardize(std::string_view path, std::string_view home);
+std::string standardize(std::string_view path);
+
+// The path with every symbolic link resolved: the real path of the longest existing prefix with
+// the missing tail appended (its "." and ".." removed lexically). A leading "~" is expanded and a
+// relative path is taken relative to the working folder. The "/private" rule is not applied.
+std::string resolveSymlinks(std::string_view path, std::string_view home);
+std::string resolveSymlinks(std::string_view path);
+
+// The standardized form of the symlink-resolved path: the form that safety tests judge.
+std::string canonicalPath(std::string_view path, std::string_view home);
+std::string canonicalPath(std::string_view path);
+
+// Helpers on byte-string paths.
+std::string lastPathComponent(std::string_view path);
+std::string deletingLastPathComponent(std::string_view path);
+std::string appendingPathComponent(std::string_view path, std::string_view component);
+// Lower-cased (ASCII) extension of the last component without the dot, or "".
+std::string pathExtensionLower(std::string_view path);
+// True when `path` equals `root` or lies below it ("root/..."); both compared as given.
+bool isPathEqualOrBelow(std::string_view path, std::string_view root);
+
+}  // namespace sorvane

@@ -1,0 +1,268 @@
+#include "platform/PropertyList.h"
+
+#include <plist/plist.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+namespace sorvane {
+namespace {
+
+struct PlistFree {
+    void operator()(plist_t node) const { plist_free(node); }
+};
+using PlistHandle = std::unique_ptr<void, PlistFree>;
+
+constexpr int kMaxDepth = 512;  // nesting deeper than this is treated as corrupt
+
+std::optional<PlistValue> fromNode(plist_t node, int depth) {
+    if (!node || depth > kMaxDepth) return std::nullopt;
+    switch (plist_get_node_type(node)) {
+        case PLIST_BOOLEAN: {
+            uint8_t v = 0;
+            plist_get_bool_val(node, &v);
+            return PlistValue(v != 0);
+        }
+        case PLIST_UINT: {
+            uint64_t v = 0;
+            plist_get_uint_val(node, &v);
+            return PlistValue(static_cast<int64_t>(v));
+        }
+        case PLIST_REAL: {
+            double v = 0;
+            plist_get_real_val(node, &v);
+            return PlistValue(v);
+        }
+        case PLIST_STRING:
+        case PLIST_KEY: {
+            char* v = nullptr;
+            if (plist_get_node_type(node) == PLIST_STRING)
+                plist_get_string_val(node, &v);
+            else
+                plist_get_key_val(node, &v);
+            std::string s = v ? v : "";
+            std::free(v);
+            return PlistValue(std::move(s));
+        }
+        case PLIST_DATA: {
+            char* v = nullptr;
+            uint64_t length = 0;
+            plist_get_data_val(node, &v, &length);
+            PlistData data(reinterpret_cast<uint8_t*>(v), reinterpret_cast<uint8_t*>(v) + length);
+            std::free(v);
+            return PlistValue(std::move(data));
+        }
+        case PLIST_DATE: {
+            int32_t sec = 0, usec = 0;
+            plist_get_date_val(node, &sec, &usec);
+            auto date = dateFromReferenceSeconds(static_cast<double>(sec) + usec / 1e6);
+            if (!date) return std::nullopt;
+            return PlistValue(*date);
+        }
+        case PLIST_ARRAY: {
+            PlistArray items;
+            uint32_t n = plist_array_get_size(node);
+            items.reserve(n);
+            for (uint32_t i = 0; i < n; ++i) {
+                auto item = fromNode(plist_array_get_item(node, i), depth + 1);
+                if (!item) return std::nullopt;
+                items.push_back(std::move(*item));
+            }
+            return PlistValue(std::move(items));
+        }
+        case PLIST_DICT: {
+            PlistDict entries;
+            plist_dict_iter it = nullptr;
+            plist_dict_new_iter(node, &it);
+            while (true) {
+                char* key = nullptr;
+                plist_t child = nullptr;
+                plist_dict_next_item(node, it, &key, &child);
+                if (!child) {
+                    std::free(key);
+                    break;
+                }
+                auto value = fromNode(child, depth + 1);
+                std::string k = key ? key : "";
+                std::free(key);
+                if (!value) {
+                    std::free(it);
+                    return std::nullopt;
+                }
+                entries.push_back({std::move(k), std::move(*value)});
+            }
+            std::free(it);
+            return PlistValue(std::move(entries));
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+plist_t toNode(const PlistValue& value) {
+    return std::visit(
+        [](const auto& v) -> plist_t {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, bool>) {
+                return plist_new_bool(v ? 1 : 0);
+            } else if constexpr (std::is_same_v<T, int64_t>) {
+                return plist_new_uint(static_cast<uint64_t>(v));
+            } else if constexpr (std::is_same_v<T, double>) {
+                return plist_new_real(v);
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                return plist_new_string(v.c_str());
+            } else if constexpr (std::is_same_v<T, PlistData>) {
+                return plist_new_data(reinterpret_cast<const char*>(v.data()), v.size());
+            } else if constexpr (std::is_same_v<T, Date>) {
+                double s = secondsSinceReferenceDate(v);
+                double whole = std::floor(s);
+                return plist_new_date(static_cast<int32_t>(whole),
+                                      static_cast<int32_t>(std::lround((s - whole) * 1e6)));
+            } else if constexpr (std::is_same_v<T, PlistArray>) {
+                plist_t array = plist_new_array();
+                for (const auto& item : v) plist_array_append_item(array, toNode(item));
+                return array;
+            } else {
+                plist_t dict = plist_new_dict();
+                for (const auto& entry : v)
+                    plist_dict_set_item(dict, entry.key.c_str(), toNode(entry.value));
+                return dict;
+            }
+        },
+        value.storage());
+}
+
+}  // namespace
+
+PlistValue PlistValue::stringList(const std::vector<std::string>& items) {
+    PlistArray array;
+    array.reserve(items.size());
+    for (const auto& s : items) array.emplace_back(s);
+    return PlistValue(std::move(array));
+}
+
+std::optional<bool> PlistValue::asBool() const {
+    if (auto* v = std::get_if<bool>(&storage_)) return *v;
+    return std::nullopt;
+}
+std::optional<int64_t> PlistValue::asInteger() const {
+    if (auto* v = std::get_if<int64_t>(&storage_)) return *v;
+    return std::nullopt;
+}
+std::optional<double> PlistValue::asReal() const {
+    if (auto* v = std::get_if<double>(&storage_)) return *v;
+    return std::nullopt;
+}
+std::optional<std::string> PlistValue::asString() const {
+    if (auto* v = std::get_if<std::string>(&storage_)) return *v;
+    return std::nullopt;
+}
+std::optional<PlistData> PlistValue::asData() const {
+    if (auto* v = std::get_if<PlistData>(&storage_)) return *v;
+    return std::nullopt;
+}
+std::optional<Date> PlistValue::asDate() const {
+    if (auto* v = std::get_if<Date>(&storage_)) return *v;
+    return std::nullopt;
+}
+const PlistArray* PlistValue::asArray() const { return std::get_if<PlistArray>(&storage_); }
+const PlistDict* PlistValue::asDict() const { return std::get_if<PlistDict>(&storage_); }
+
+std::optional<std::vector<std::string>> PlistValue::asStringList() const {
+    const PlistArray* array = asArray();
+    if (!array) return std::nullopt;
+    std::vector<std::string> out;
+    out.reserve(array->size());
+    for (const auto& item : *array) {
+        auto s = item.asString();
+        if (!s) return std::nullopt;
+        out.push_back(std::move(*s));
+    }
+    return out;
+}
+
+const PlistValue* PlistValue::find(std::string_view key) const {
+    const PlistDict* dict = asDict();
+    if (!dict) return nullptr;
+    for (const auto& entry : *dict)
+        if (entry.key == key) return &entry.value;
+    return nullptr;
+}
+
+void PlistValue::set(std::string_view key, PlistValue value) {
+    if (!asDict()) storage_ = PlistDict{};
+    auto& dict = std::get<PlistDict>(storage_);
+    for (auto& entry : dict) {
+        if (entry.key == key) {
+            entry.value = std::move(value);
+            return;
+        }
+    }
+    dict.push_back({std::string(key), std::move(value)});
+}
+
+bool PlistValue::erase(std::string_view key) {
+    auto* dict = std::get_if<PlistDict>(&storage_);
+    if (!dict) return false;
+    for (auto it = dict->begin(); it != dict->end(); ++it) {
+        if (it->key == key) {
+            dict->erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool operator==(const PlistValue& a, const PlistValue& b) { return a.storage_ == b.storage_; }
+
+std::optional<PlistValue> parsePropertyList(std::span<const uint8_t> bytes) {
+    if (bytes.empty() || bytes.size() > UINT32_MAX) return std::nullopt;
+    plist_t root = nullptr;
+    plist_from_memory(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<uint32_t>(bytes.size()), &root);
+    if (!root) return std::nullopt;
+    PlistHandle handle(root);
+    return fromNode(root, 0);
+}
+
+std::optional<PlistValue> parsePropertyList(std::string_view bytes) {
+    return parsePropertyList(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+}
+
+std::optional<PlistValue> loadPropertyList(const std::string& path, size_t maxBytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes.append(buffer, static_cast<size_t>(in.gcount()));
+        if (bytes.size() > maxBytes) return std::nullopt;
+    }
+    return parsePropertyList(bytes);
+}
+
+std::string serializePropertyListXml(const PlistValue& value) {
+    PlistHandle node(toNode(value));
+    char* xml = nullptr;
+    uint32_t length = 0;
+    plist_to_xml(node.get(), &xml, &length);
+    std::string out(xml ? xml : "", length);
+    std::free(xml);
+    return out;
+}
+
+std::string serializePropertyListBinary(const PlistValue& value) {
+    PlistHandle node(toNode(value));
+    char* bin = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(node.get(), &bin, &length);
+    std::string out(bin ? bin : "", length);
+    std::free(bin);
+    return out;
+}
+
+}  // namespace sorvane

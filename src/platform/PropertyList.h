@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/Date.h"
+#include "platform/Status.h"
+
+namespace sorvane {
+
+struct PlistEntry;
+class PlistValue;
+using PlistData = std::vector<uint8_t>;
+using PlistArray = std::vector<PlistValue>;
+using PlistDict = std::vector<PlistEntry>;  // keys unique, in the order read or inserted
+
+// One value of a property list (XML or binary), as a plain C++ tree. Typed accessors return none
+// for a value of another type: a wrong type counts as absent unless the caller asks about types.
+class PlistValue {
+public:
+    using Storage =
+        std::variant<bool, int64_t, double, std::string, PlistData, Date, PlistArray, PlistDict>;
+    enum class Type { boolean, integer, real, string, data, date, array, dictionary };
+
+    PlistValue() : storage_(PlistDict{}) {}
+    PlistValue(bool v) : storage_(v) {}
+    PlistValue(int v) : storage_(int64_t{v}) {}
+    PlistValue(int64_t v) : storage_(v) {}
+    PlistValue(double v) : storage_(v) {}
+    PlistValue(const char* v) : storage_(std::string(v)) {}
+    PlistValue(std::string v) : storage_(std::move(v)) {}
+    PlistValue(PlistData v) : storage_(std::move(v)) {}
+    PlistValue(Date v) : storage_(v) {}
+    PlistValue(PlistArray v) : storage_(std::move(v)) {}
+    PlistValue(PlistDict v) : storage_(std::move(v)) {}
+    static PlistValue stringList(const std::vector<std::string>& items);
+
+    Type type() const { return static_cast<Type>(storage_.index()); }
+    const Storage& storage() const { return storage_; }
+
+    std::optional<bool> asBool() const;
+    std::optional<int64_t> asInteger() const;
+    std::optional<double> asReal() const;  // a real only, not an integer
+    std::optional<std::string> asString() const;
+    std::optional<PlistData> asData() const;
+    std::optional<Date> asDate() const;
+    const PlistArray* asArray() const;
+    const PlistDict* asDict() const;
+    // A list whose elements are all strings; none when any element is of another type.
+    std::optional<std::vector<std::string>> asStringList() const;
+
+    // Dictionary lookup; nullptr when this is no dictionary or the key is missing.
+    const PlistValue* find(std::string_view key) const;
+    // Sets or replaces a key of a dictionary (turns this value into a dictionary if needed).
+    void set(std::string_view key, PlistValue value);
+    bool erase(std::string_view key);
+
+    friend bool operator==(const PlistValue&, const PlistValue&);
+
+private:
+    Storage storage_;
+};
+
+struct PlistEntry {
+    std::string key;
+    PlistValue value;
+    friend bool operator==(const PlistEntry&, const PlistEntry&) = default;
+};
+
+// Parses XML or binary property-list bytes. Untrusted input: returns an error, never crashes.
+std::optional<PlistValue> parsePropertyList(std::span<const uint8_t> bytes);
+std::optional<PlistValue> parsePropertyList(std::string_view bytes);
+// Reads and parses a whole file (at most `maxBytes`).
+std::optional<PlistValue> loadPropertyList(const std::string& path,
+                                           size_t maxBytes = 64 * 1024 * 1024);
+
+std::string serializePropertyListXml(const PlistValue& value);
+std::string serializePropertyListBinary(const PlistValue& value);
+
+}  // namespace sorvane

@@ -1,0 +1,89 @@
+#include "platform/Date.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+
+namespace sorvane {
+namespace {
+
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* tz) {
+        const char* old = std::getenv("TZ");
+        had_ = old != nullptr;
+        if (had_) old_ = old;
+        setenv("TZ", tz, 1);
+        tzset();
+    }
+    ~ScopedTimeZone() {
+        if (had_)
+            setenv("TZ", old_.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool had_ = false;
+    std::string old_;
+};
+
+Date localDate(int year, int month, int day, int hour = 12, int minute = 0) {
+    struct tm tm {};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(mktime(&tm));
+}
+
+TEST(DateTest, ReferenceSecondsRoundTrip) {
+    EXPECT_DOUBLE_EQ(unixSeconds(*dateFromReferenceSeconds(0)), 978307200.0);
+    EXPECT_DOUBLE_EQ(secondsSinceReferenceDate(*dateFromReferenceSeconds(12.5)), 12.5);
+    EXPECT_FALSE(dateFromReferenceSeconds(std::nan("")));
+    EXPECT_FALSE(dateFromReferenceSeconds(std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(dateFromReferenceSeconds(1e300));
+}
+
+TEST(DateTest, MonthArithmeticClampsDay) {
+    ScopedTimeZone tz("Europe/Berlin");
+    struct Case {
+        Date from;
+        long long months;
+        Date expected;
+    } cases[] = {
+        {localDate(2024, 8, 31), -6, localDate(2024, 2, 29)},
+        {localDate(2023, 8, 31), -6, localDate(2023, 2, 28)},
+        {localDate(2024, 3, 31), -1, localDate(2024, 2, 29)},
+        {localDate(2024, 1, 15), -13, localDate(2022, 12, 15)},
+        {localDate(2024, 1, 31), 1, localDate(2024, 2, 29)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(addingMonths(c.from, c.months), c.expected);
+    EXPECT_FALSE(addingMonths(localDate(2024, 1, 1), std::numeric_limits<long long>::min()));
+    EXPECT_FALSE(addingMonths(localDate(2024, 1, 1), 12LL * 100000000));
+}
+
+TEST(DateTest, DayArithmeticKeepsWallClockAcrossDaylightSaving) {
+    ScopedTimeZone tz("Europe/Berlin");
+    // 30 days before 15 April 09:30 crosses the change of 31 March.
+    EXPECT_EQ(addingDays(localDate(2024, 4, 15, 9, 30), -30), localDate(2024, 3, 16, 9, 30));
+    EXPECT_FALSE(addingDays(localDate(2024, 4, 15), std::numeric_limits<long long>::max()));
+}
+
+TEST(DateTest, ManualClockMovesOnlyWhenTold) {
+    ManualClock clock(*dateFromReferenceSeconds(100));
+    auto start = clock.monotonicNow();
+    EXPECT_EQ(clock.monotonicNow(), start);
+    clock.advance(std::chrono::milliseconds(150));
+    EXPECT_EQ(clock.monotonicNow() - start, std::chrono::milliseconds(150));
+    EXPECT_NEAR(secondsSinceReferenceDate(clock.now()), 100.15, 1e-6);
+}
+
+}  // namespace
+}  // namespace sorvane
