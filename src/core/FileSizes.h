@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sorvane {
+
+// Whether the operating system itself forbids changing the path: the immutable or append-only
+// attribute (statx, not following a final link) or the "user.com.apple.rootless" attribute.
+// A path that does not exist is not protected.
+bool isSystemProtectedPath(const std::string& path);
+
+// Allocated bytes of one file (st_blocks * 512, not following a final link); none when unreadable.
+std::optional<int64_t> allocatedSizeOfFile(const std::string& path);
+
+// Allocated bytes of the regular files below a folder, hidden files and folders left out, links
+// never followed. Stops early with the partial sum when `stop` is requested. 0 when unreadable.
+int64_t allocatedSizeOfDirectory(const std::string& path, std::stop_token stop = {});
+
+// A folder that is not a link is measured as a folder, anything else as a file.
+std::optional<int64_t> allocatedSize(const std::string& path, std::stop_token stop = {});
+
+// The ten folders below `home` where cloud and file-provider services keep their state.
+std::vector<std::string> cloudProviderStateRoots(std::string_view home);
+std::vector<std::string> cloudProviderStateRoots();
+
+// True when the standardized or the symlink-resolved path contains "com~apple~", equals a root
+// or lies below one.
+bool isCloudProviderStatePath(const std::string& path, std::string_view home);
+bool isCloudProviderStatePath(const std::string& path);
+
+}  // namespace sorvane

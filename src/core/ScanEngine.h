@@ -1,0 +1,87 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "core/ScanEngineOptions.h"
+#include "core/ScanModels.h"
+#include "platform/Date.h"
+#include "platform/UserDefaults.h"
+
+namespace sorvane {
+
+// The progress callback of one scan: receives visited paths, at most one per 0.1 s.
+using PathCallback = std::function<void(const std::string& path)>;
+
+// What one running scan carries: its progress callback and its cancellation.
+struct ScanRun {
+    PathCallback onPath;  // may be empty
+    std::stop_token stop;
+};
+
+// Turns one cleaning category into one CategoryResult and reads the disk figures.
+// Thread safety: all operations may run concurrently from several threads (the command line
+// scans all categories at once); the only shared state is the time of the last progress report,
+// which is atomic. Nothing here ever waits for the main thread.
+class ScanEngine {
+public:
+    explicit ScanEngine(ScanEngineOptions options = {});
+
+    // Runs the category's scanner. Never fails; problems are logged and leave items out.
+    CategoryResult scan(CleaningCategory category, PathCallback onPath = nullptr,
+                        std::stop_token stop = {});
+    DiskInfo getDiskInfo();
+
+    const std::string& home() const { return options_.home; }
+    const ScanEngineOptions& options() const { return options_; }
+
+    // --- per-category scanners (one file each) ---
+    CategoryResult scanSystemFolders(ScanRun& run);
+    CategoryResult scanUserCaches(ScanRun& run);
+    CategoryResult scanAIApps(ScanRun& run);
+    CategoryResult scanMailAttachments(ScanRun& run);
+    CategoryResult scanTrash(ScanRun& run);
+    CategoryResult scanLargeFiles(ScanRun& run);
+    CategoryResult scanPurgeableSpace(ScanRun& run);
+    CategoryResult scanXcodeFolders(ScanRun& run);
+    CategoryResult scanBrewCache(ScanRun& run);
+    CategoryResult scanNodeCache(ScanRun& run);
+    CategoryResult scanDockerCache(ScanRun& run);
+    CategoryResult scanUniversalBinaries(ScanRun& run);
+    CategoryResult scanLanguageFiles(ScanRun& run);
+
+    // --- building blocks shared by the scanners ---
+    // The throttled progress report: calls run.onPath when strictly more than 0.1 s passed
+    // since the last delivered report (engine-wide). Without a callback nothing changes.
+    void reportPath(ScanRun& run, const std::string& path);
+    // One level of a folder as items (see the scanners' rules); `excluding` holds standardized
+    // paths.
+    std::vector<CleanableItem> scanDirectory(ScanRun& run, const std::string& path,
+                                             CleaningCategory category, bool isSelected,
+                                             const std::unordered_set<std::string>& excluding);
+    // Allocated bytes of the regular, non-hidden files below a folder (logical size where the
+    // allocated size is unknown); reports progress; returns the partial sum when stopped.
+    int64_t directoryAllocatedSize(ScanRun& run, const std::string& path);
+    // Modification date of the path (a final link not followed); none when unreadable.
+    std::optional<Date> modificationDate(const std::string& path);
+
+    static std::vector<CleanableItem> deduplicatedByPath(const std::vector<CleanableItem>& items);
+    static bool isInsideExcludedFolder(const std::string& path,
+                                       const std::vector<std::string>& folders);
+    static void sortedBySizeDescending(std::vector<CleanableItem>& items);
+    // Shortest first; equal lengths by localized standard (numeric) comparison; stable.
+    static void sortByPathLength(std::vector<std::string>& texts);
+
+private:
+    ScanEngineOptions options_;
+    std::atomic<int64_t> lastReportNanos_;
+};
+
+}  // namespace sorvane

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sorvane {
+
+// Fixed absolute folders and tool paths of the scanners, with the real locations as defaults.
+// No environment variable changes them in a release build: unit tests set them explicitly.
+
+// Folders of the directory scanners (system junk).
+struct DirectoryScanRoots {};
+
+// Tools queried by the Homebrew, Node and Docker cache scanners.
+struct CacheToolPaths {};
+
+// Developer and snapshot tools (Xcode data, simulator runtimes, local snapshots).
+struct DeveloperToolPaths {};
+
+// Folders searched for installed applications.
+struct ApplicationRoots {};
+
+}  // namespace sorvane
