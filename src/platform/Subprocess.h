@@ -1,0 +1,54 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sorvane {
+
+// Options of one run of an external tool. The tool is started by absolute path with an argument
+// vector (posix_spawn, never a shell); standard input is /dev/null.
+struct SubprocessOptions {
+    // Counted from launch; none means no limit.
+    std::optional<std::chrono::milliseconds> timeout;
+    // Per stream; more bytes end the run as outputLimitExceeded. None means unlimited.
+    std::optional<size_t> outputLimit;
+    // Variables set (or replaced) on top of the inherited environment.
+    std::vector<std::pair<std::string, std::string>> environment;
+    // Requesting a stop before the call means the tool is never started.
+    std::stop_token stop;
+    // On timeout, cancellation or output overflow: SIGTERM, then SIGKILL after `killAfter`, and
+    // the run is finished (pipes abandoned) after `forceFinishAfter` even if a descendant still
+    // holds a pipe open.
+    std::chrono::milliseconds killAfter{2000};
+    std::chrono::milliseconds forceFinishAfter{2500};
+};
+
+struct SubprocessResult {
+    enum class Outcome {
+        exited,         // the tool ended by itself (any exit status)
+        signaled,       // the tool was ended by a signal it did not get from us
+        failedToStart,  // spawn failed; launchError holds the errno
+        timedOut,
+        cancelled,
+        outputLimitExceeded,
+    };
+    Outcome outcome = Outcome::failedToStart;
+    int exitStatus = -1;  // exit code for `exited`, else -1
+    int signal = 0;       // for `signaled`
+    int launchError = 0;  // errno for `failedToStart`
+    std::string standardOutput;
+    std::string standardError;
+};
+
+// Runs a tool to its end (or until stopped) and collects both streams in one poll loop.
+// Thread safety: any number of runs may proceed concurrently; no run inherits another's pipes.
+// Every child is reaped, also after a forced finish.
+SubprocessResult runSubprocess(const std::string& executable,
+                               const std::vector<std::string>& arguments,
+                               const SubprocessOptions& options = {});
+
+}  // namespace sorvane
