@@ -1,0 +1,166 @@
+#include "cleanup/ManagedActions.h"
+
+#include <charconv>
+#include <cmath>
+
+#include <unicode/utf8.h>
+
+#include "core/Logger.h"
+#include "platform/Status.h"
+#include "platform/Subprocess.h"
+
+namespace sorvane {
+namespace {
+
+constexpr std::string_view kPruneSource = "pruneDockerSystem()";
+constexpr std::string_view kPurgeSource = "purgePurgeableSpace()";
+
+std::string_view trimBlanksAndTabs(std::string_view text) {
+    size_t start = text.find_first_not_of(" \t");
+    if (start == std::string_view::npos) return {};
+    size_t end = text.find_last_not_of(" \t");
+    return text.substr(start, end - start + 1);
+}
+
+bool isValidUtf8(std::string_view bytes) {
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    int32_t length = static_cast<int32_t>(bytes.size());
+    for (int32_t i = 0; i < length;) {
+        UChar32 c;
+        U8_NEXT(data, i, length, c);
+        if (c < 0) return false;
+    }
+    return true;
+}
+
+// Tool output is text only when it is valid UTF-8; anything else reads as empty.
+std::string_view utf8TextOrEmpty(const std::string& bytes) {
+    return isValidUtf8(bytes) ? std::string_view(bytes) : std::string_view();
+}
+
+// A plain decimal number filling the whole text: optional "-", digits with an optional point,
+// optional exponent. from_chars already refuses "+", blanks and hexadecimal; infinity and NaN
+// are refused by the finiteness test.
+std::optional<double> parseDecimal(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    double value = 0;
+    auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::string exitStatusText(const SubprocessResult& result) {
+    // A tool ended by a signal reports the shell's convention, 128 + the signal.
+    int status = result.outcome == SubprocessResult::Outcome::signaled ? 128 + result.signal
+                                                                       : result.exitStatus;
+    return std::to_string(status);
+}
+
+}  // namespace
+
+std::optional<int64_t> parseByteSize(std::string_view text) {
+    struct Unit {
+        std::string_view suffix;
+        double factor;
+    };
+    static constexpr Unit kUnits[] = {
+        {"TB", 1e12}, {"GB", 1e9}, {"MB", 1e6}, {"kB", 1e3}, {"KB", 1e3}, {"B", 1},
+    };
+    text = trimBlanksAndTabs(text);
+    if (text.empty()) return std::nullopt;
+    for (const Unit& unit : kUnits) {
+        if (!text.ends_with(unit.suffix)) continue;
+        std::optional<double> number =
+            parseDecimal(text.substr(0, text.size() - unit.suffix.size()));
+        if (!number) continue;
+        double product = std::trunc(*number * unit.factor);
+        // 2^63 is exact as a double; everything strictly inside (-2^63 - 1, 2^63) fits.
+        if (!std::isfinite(product) || product >= 9223372036854775808.0 ||
+            product < -9223372036854775808.0)
+            return std::nullopt;
+        return static_cast<int64_t>(product);
+    }
+    return std::nullopt;
+}
+
+DockerPruneResult runDockerPrune(const ManagedActionTools& tools,
+                                 const std::function<bool(const std::string&)>& isExecutableFile) {
+    const std::string* docker = nullptr;
+    for (const std::string& candidate : tools.docker) {
+        if (isExecutableFile(candidate)) {
+            docker = &candidate;
+            break;
+        }
+    }
+    if (docker == nullptr)
+        return {0, "Docker CLI not found \u2014 install Docker Desktop or OrbStack"};
+
+    SubprocessResult run = runSubprocess(*docker, {"system", "prune", "-f"});
+    if (run.outcome == SubprocessResult::Outcome::failedToStart) {
+        std::string description = errnoDescription(run.launchError);
+        Logger::shared().log("docker system prune failed to launch: " + description,
+                             LogLevel::error, kPruneSource);
+        return {0, "Couldn't run docker system prune: " + description};
+    }
+
+    if (run.outcome != SubprocessResult::Outcome::exited || run.exitStatus != 0) {
+        std::string_view standardError = utf8TextOrEmpty(run.standardError);
+        for (std::string_view phrase : {"Cannot connect", "dial unix", "daemon"}) {
+            if (standardError.find(phrase) != std::string_view::npos)
+                return {0,
+                        "Docker isn't running \u2014 start Docker Desktop or OrbStack, then clean "
+                        "again"};
+        }
+        std::string status = exitStatusText(run);
+        Logger::shared().log(
+            "docker system prune exited " + status + ": " + std::string(standardError),
+            LogLevel::error, kPruneSource);
+        return {0, "docker system prune failed (exit " + status + ")"};
+    }
+
+    std::string_view output = utf8TextOrEmpty(run.standardOutput);
+    std::string_view totalLine;
+    for (size_t start = 0; start < output.size();) {
+        size_t end = output.find('\n', start);
+        if (end == std::string_view::npos) end = output.size();
+        std::string_view line = output.substr(start, end - start);
+        if (line.find("Total reclaimed space:") != std::string_view::npos) totalLine = line;
+        start = end + 1;
+    }
+    if (totalLine.empty()) return {};
+    // The last non-empty piece between colons holds the size.
+    std::string_view lastPiece;
+    for (size_t start = 0; start <= totalLine.size();) {
+        size_t end = totalLine.find(':', start);
+        if (end == std::string_view::npos) end = totalLine.size();
+        if (end > start) lastPiece = totalLine.substr(start, end - start);
+        start = end + 1;
+    }
+    std::optional<int64_t> reclaimed = parseByteSize(lastPiece);
+    if (!reclaimed) return {};
+    // A negative size is no space gained.
+    int64_t freed = std::max<int64_t>(*reclaimed, 0);
+    Logger::shared().log("docker system prune reclaimed " + std::to_string(freed) + " bytes",
+                         LogLevel::info, kPruneSource);
+    return {freed, std::nullopt};
+}
+
+int64_t runPurgeablePurge(const ManagedActionTools& tools,
+                          const std::function<int64_t()>& freeSpace) {
+    int64_t before = freeSpace();
+    // The tool's output is never shown or read; only the measured free space counts.
+    SubprocessResult run = runSubprocess(tools.diskutil, {"apfs", "purgePurgeable", "/"});
+    if (run.outcome == SubprocessResult::Outcome::failedToStart) {
+        Logger::shared().log("diskutil purge failed: " + errnoDescription(run.launchError),
+                             LogLevel::error, kPurgeSource);
+        return 0;
+    }
+    int64_t after = freeSpace();
+    int64_t gained = 0;
+    if (after <= before || __builtin_sub_overflow(after, before, &gained)) return 0;
+    return gained;
+}
+
+}  // namespace sorvane

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/ScanEngineRoots.h"
+
+namespace sorvane {
+
+// Cleanups that are done by a system tool instead of by deleting a path: the container-engine
+// prune, the purge of purgeable space and the deletion of a simulator runtime. The cleanup engine
+// runs them for the items that stand for them; every failure ends in a result, never an error.
+// Each call blocks until its tool has exited, without a time limit.
+
+// Where the actions find their tools; the defaults are the real locations.
+struct ManagedActionTools {
+    // Tried in this order; the first that is an executable file runs.
+    std::vector<std::string> docker = {"/usr/local/bin/docker", "/opt/homebrew/bin/docker"};
+    std::string diskutil = "/usr/sbin/diskutil";
+};
+
+struct DockerPruneResult {
+    int64_t freedBytes = 0;  // never negative
+    std::optional<std::string> message;
+};
+
+// What an action that stands for one item reports: the bytes it freed, whether the item counts as
+// handled, and a message for the user.
+struct CleanupActionResult {
+    int64_t freedBytes = 0;
+    bool handled = false;
+    std::optional<std::string> message;
+    friend bool operator==(const CleanupActionResult&, const CleanupActionResult&) = default;
+};
+
+// A decimal size text as docker prints it: a number directly followed by "TB", "GB", "MB", "kB",
+// "KB" or "B" (powers of ten), blanks and tabs allowed only around the whole. The number is plain
+// decimal (optional "-", digits, point, exponent); no "+", hexadecimal, infinity or NaN. The
+// product is truncated toward zero. None for anything else, and for a product that is not finite
+// or does not fit a signed 64-bit count.
+std::optional<int64_t> parseByteSize(std::string_view text);
+
+// The operations themselves, with the engine's services passed in.
+
+// Runs `docker system prune -f` with the first executable of `tools.docker`.
+DockerPruneResult runDockerPrune(const ManagedActionTools& tools,
+                                 const std::function<bool(const std::string&)>& isExecutableFile);
+
+// Runs `diskutil apfs purgePurgeable /` and reports the growth of `freeSpace()`, never below 0.
+int64_t runPurgeablePurge(const ManagedActionTools& tools,
+                          const std::function<int64_t()>& freeSpace);
+
+}  // namespace sorvane
