@@ -3,34 +3,25 @@
 #include <charconv>
 #include <cmath>
 
-#include <unicode/utf8.h>
-
 #include "core/Logger.h"
+#include "core/SimulatorRuntimeSupport.h"
+#include "platform/LocalizedText.h"
 #include "platform/Status.h"
 #include "platform/Subprocess.h"
+#include "platform/TextEncoding.h"
 
 namespace sorvane {
 namespace {
 
 constexpr std::string_view kPruneSource = "pruneDockerSystem()";
 constexpr std::string_view kPurgeSource = "purgePurgeableSpace()";
+constexpr std::string_view kSimulatorSource = "deleteSimulatorRuntime(identifier:reportedSize:)";
 
 std::string_view trimBlanksAndTabs(std::string_view text) {
     size_t start = text.find_first_not_of(" \t");
     if (start == std::string_view::npos) return {};
     size_t end = text.find_last_not_of(" \t");
     return text.substr(start, end - start + 1);
-}
-
-bool isValidUtf8(std::string_view bytes) {
-    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
-    int32_t length = static_cast<int32_t>(bytes.size());
-    for (int32_t i = 0; i < length;) {
-        UChar32 c;
-        U8_NEXT(data, i, length, c);
-        if (c < 0) return false;
-    }
-    return true;
 }
 
 // Tool output is text only when it is valid UTF-8; anything else reads as empty.
@@ -151,7 +142,7 @@ int64_t runPurgeablePurge(const ManagedActionTools& tools,
                           const std::function<int64_t()>& freeSpace) {
     int64_t before = freeSpace();
     // The tool's output is never shown or read; only the measured free space counts.
-    SubprocessResult run = runSubprocess(tools.diskutil, {"apfs", "purgePurgeable", "/"});
+    SubprocessResult run = runSubprocess(tools.developer.diskutil, {"apfs", "purgePurgeable", "/"});
     if (run.outcome == SubprocessResult::Outcome::failedToStart) {
         Logger::shared().log("diskutil purge failed: " + errnoDescription(run.launchError),
                              LogLevel::error, kPurgeSource);
@@ -161,6 +152,48 @@ int64_t runPurgeablePurge(const ManagedActionTools& tools,
     int64_t gained = 0;
     if (after <= before || __builtin_sub_overflow(after, before, &gained)) return 0;
     return gained;
+}
+
+bool isPlainRuntimeIdentifier(std::string_view identifier) {
+    if (identifier.empty() || identifier.front() == '-') return false;
+    for (char c : identifier) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                     c == '.' || c == '_' || c == '-';
+        if (!plain) return false;
+    }
+    return true;
+}
+
+CleanupActionResult runSimulatorRuntimeDeletion(const ManagedActionTools& tools,
+                                                const std::string& identifier,
+                                                int64_t reportedSize) {
+    if (!isPlainRuntimeIdentifier(identifier)) {
+        Logger::shared().log(
+            "Refusing simulator runtime identifier that is not a plain name: " + identifier,
+            LogLevel::warning, kSimulatorSource);
+        return {0, false, "Couldn't delete simulator runtime " + identifier};
+    }
+    const std::string toolsMissing(SimulatorRuntimeSupport::kCommandLineToolsNotFound);
+    if (SimulatorRuntimeSupport::runTool(tools.developer.xcodeSelect, {"-p"}) != 0)
+        return {0, false, toolsMissing};
+
+    SimulatorRuntimeSupport::XcrunResult run = SimulatorRuntimeSupport::runXcrun(
+        tools.developer, {"simctl", "runtime", "delete", identifier});
+    if (run.status == 0) {
+        Logger::shared().log("Deleted simulator runtime " + identifier + " (~" +
+                                 std::to_string(reportedSize) + " bytes)",
+                             LogLevel::info, kSimulatorSource);
+        return {reportedSize, true, std::nullopt};
+    }
+    const std::string& detail = run.standardError.empty() ? run.standardOutput : run.standardError;
+    if (detail == toolsMissing) return {0, false, toolsMissing};
+    if (localizedCaseInsensitiveContains(detail, "CoreSimulator") ||
+        localizedCaseInsensitiveContains(detail, "simdiskimaged"))
+        return {0, false, "Simulator services unavailable \u2014 open Xcode once, then try again"};
+    Logger::shared().log("simctl runtime delete " + identifier + " exited " +
+                             std::to_string(run.status) + ": " + detail,
+                         LogLevel::error, kSimulatorSource);
+    return {0, false, "Couldn't delete simulator runtime " + identifier};
 }
 
 }  // namespace sorvane

@@ -20,7 +20,8 @@ namespace sorvane {
 struct ManagedActionTools {
     // Tried in this order; the first that is an executable file runs.
     std::vector<std::string> docker = {"/usr/local/bin/docker", "/opt/homebrew/bin/docker"};
-    std::string diskutil = "/usr/sbin/diskutil";
+    // diskutil for the purge; xcode-select and xcrun for the simulator runtimes.
+    DeveloperToolPaths developer;
 };
 
 struct DockerPruneResult {
@@ -53,5 +54,16 @@ DockerPruneResult runDockerPrune(const ManagedActionTools& tools,
 // Runs `diskutil apfs purgePurgeable /` and reports the growth of `freeSpace()`, never below 0.
 int64_t runPurgeablePurge(const ManagedActionTools& tools,
                           const std::function<int64_t()>& freeSpace);
+
+// Whether a simulator runtime identifier may be handed to the simulator tool: not empty, not
+// starting with "-" (it would read as an option) and made only of ASCII letters, digits, ".", "_"
+// and "-".
+bool isPlainRuntimeIdentifier(std::string_view identifier);
+
+// Runs `xcrun simctl runtime delete <identifier>`. Success reports `reportedSize` as freed;
+// nothing is measured. An identifier that is not plain is refused before any tool runs.
+CleanupActionResult runSimulatorRuntimeDeletion(const ManagedActionTools& tools,
+                                                const std::string& identifier,
+                                                int64_t reportedSize);
 
 }  // namespace sorvane
