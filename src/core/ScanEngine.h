@@ -7,6 +7,7 @@
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -80,6 +81,11 @@ public:
     static void sortByPathLength(std::vector<std::string>& texts);
 
 private:
+    // reportPath for a path the caller holds as a view: the text is copied only when delivered.
+    void reportVisited(ScanRun& run, std::string_view path);
+    // directoryAllocatedSize, entering the folder through a link only when `followRootLink`.
+    int64_t measureFolder(ScanRun& run, const std::string& path, bool followRootLink);
+
     ScanEngineOptions options_;
     std::atomic<int64_t> lastReportNanos_;
 };
