@@ -215,9 +215,9 @@ TEST(SimulatorRuntimeSupportTest, RunXcrunDrainsBothStreams) {
         "  i=$((i+1))\ndone\nprintf '%s ' \"$@\"\nexit 4\n");
     auto result = srs::runXcrun(tools.paths, {"a b", "c"});
     EXPECT_EQ(result.status, 4);
-    EXPECT_EQ(result.standardOutput.size(), 4000u * 64 + 6);
+    EXPECT_EQ(result.standardOutput.size(), 4000u * 63 + 6);  // 62 characters and a line break
     EXPECT_TRUE(result.standardOutput.ends_with("a b c "));
-    EXPECT_EQ(result.standardError.size(), 4000u * 64);
+    EXPECT_EQ(result.standardError.size(), 4000u * 63);
 }
 
 TEST(SimulatorRuntimeSupportTest, RunXcrunDropsOutputThatIsNotUtf8) {
