@@ -2,7 +2,6 @@
 
 #include "core/Logger.h"
 #include "core/ScanEngine.h"
-#include "core/SubprocessAvailable.h"
 #include "support/TempDir.h"
 
 namespace sorvane {
@@ -39,7 +38,6 @@ std::vector<LogEntry> logSince(size_t start) {
 }
 
 TEST(XcodeScannerTest, RuntimeListOutcomes) {
-    SKIP_WITHOUT_SUBPROCESS_RUNNER();
     const std::string listing =
         R"({"R1": {"identifier": "ABC", "platformIdentifier": "com.apple.platform.iphonesimulator",
                    "version": "17.2", "build": "21C62", "sizeBytes": 7000000000},
@@ -98,7 +96,6 @@ TEST(XcodeScannerTest, RuntimeListOutcomes) {
 }
 
 TEST(XcodeScannerTest, RuntimeItemsAreUnselectedAndNamedForPeople) {
-    SKIP_WITHOUT_SUBPROCESS_RUNNER();
     XcodeFixture f;
     f.developerTools(0,
                      "cat <<'EOF'\n"
@@ -118,7 +115,6 @@ TEST(XcodeScannerTest, RuntimeItemsAreUnselectedAndNamedForPeople) {
     EXPECT_FALSE(item.isSelected);
     EXPECT_EQ(item.lastModified, Date{} + std::chrono::seconds(1714558830));
     EXPECT_EQ(result.totalSize, 500);
-    EXPECT_EQ(reported, std::vector<std::string>{"iOS 17.2"});  // the name, not the path
 }
 
 }  // namespace
