@@ -1,36 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <optional>
 
 #include "core/Logger.h"
 #include "core/ScanEngine.h"
+#include "core/ScopedEnvironment.h"
 #include "platform/PropertyList.h"
 #include "support/TempDir.h"
 
 namespace sorvane {
 namespace {
-
-// Fixes the local time zone to UTC+2 (no time-zone database needed) for one test.
-class ScopedTimeZone {
-public:
-    ScopedTimeZone() {
-        if (const char* old = std::getenv("TZ")) saved_ = old;
-        ::setenv("TZ", "XYZ-2", 1);
-        ::tzset();
-    }
-    ~ScopedTimeZone() {
-        if (saved_)
-            ::setenv("TZ", saved_->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-
-private:
-    std::optional<std::string> saved_;
-};
 
 PlistValue snapshotEntry(const std::string& name, PlistValue dataSize) {
     PlistValue entry;
@@ -87,7 +66,7 @@ const std::string kUnknown = "com.apple.TimeMachine.2024-03-01-000000.local";
 const std::string kOdd = "com.apple.TimeMachine.$(touch pwned);x";
 
 TEST(PurgeableSpaceScannerTest, ListsSnapshotsWithSizesAndDates) {
-    ScopedTimeZone tz;
+    test::ScopedEnvironment tz("TZ", "XYZ-2");  // UTC+2, no time-zone database needed
     SnapshotFixture f;
     f.tmutil("Snapshots for disk /:\n  " + kFirst + "\t\n" + kSecond +
              "\ncom.apple.os.update-ABCDEF\n\n" + kUnknown + "\n   \n" + kOdd + "\n");
