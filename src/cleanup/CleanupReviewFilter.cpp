@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/Collation.h"
 #include "platform/LocalizedText.h"
+#include "platform/UnicodeText.h"
 
 namespace sorvane {
 namespace {
@@ -14,12 +16,16 @@ std::optional<Enum> fromRawValue(const std::array<Enum, N>& all, std::string_vie
     return std::nullopt;
 }
 
-// The order of `order` with the name comparison supplied by the caller (`compareNames()` gives a
-// negative, zero or positive number), so that sorting can use precomputed collation keys and
-// still decide exactly like sortsBefore.
-template <typename CompareNames>
-bool sortsBeforeWith(CleanupSortOrder order, const CleanableItem& a, const CleanableItem& b,
-                     CompareNames compareNames) {
+// The file-browser order of names; one collator serves every call (its comparisons may run on
+// several threads at once).
+const LocalizedStandardCollator& nameCollator() {
+    static const LocalizedStandardCollator collator;
+    return collator;
+}
+
+}  // namespace
+
+bool sortsBefore(CleanupSortOrder order, const CleanableItem& a, const CleanableItem& b) {
     switch (order) {
         case CleanupSortOrder::largest:
             if (a.size != b.size) return a.size > b.size;
@@ -38,12 +44,10 @@ bool sortsBeforeWith(CleanupSortOrder order, const CleanableItem& a, const Clean
         case CleanupSortOrder::name:
             break;
     }
-    int names = compareNames();
+    int names = nameCollator().compare(a.name, b.name);
     if (names != 0) return names < 0;
     return a.path < b.path;
 }
-
-}  // namespace
 
 const std::array<CleanupSizeFilter, 4>& allCleanupSizeFilters() {
     static const std::array<CleanupSizeFilter, 4> kAll = {
@@ -124,38 +128,26 @@ std::optional<CleanupSortOrder> cleanupSortOrderFromRawValue(std::string_view te
     return fromRawValue(allCleanupSortOrders(), text);
 }
 
-bool sortsBefore(CleanupSortOrder order, const CleanableItem& a, const CleanableItem& b) {
-    return sortsBeforeWith(order, a, b, [&] { return localizedStandardCompare(a.name, b.name); });
-}
-
 std::vector<CleanableItem> CleanupReviewFilter::apply(const std::vector<CleanableItem>& items,
                                                       Date now) const {
-    std::string_view trimmedQuery = trimmingWhitespaceAndNewlines(query);
+    const std::string trimmedQuery = trimmingWhitespaceAndNewlines(query);
     std::optional<Date> cutoff = cutoffDate(age, now);
     int64_t minimum = minimumSize(size);
 
-    struct Kept {
-        const CleanableItem* item;
-        std::string nameKey;
-    };
-    std::vector<Kept> kept;
+    std::vector<CleanableItem> kept;
     for (const CleanableItem& item : items) {
         if (item.size < minimum) continue;
         if (cutoff && !(item.lastModified && *item.lastModified < *cutoff)) continue;
         if (!trimmedQuery.empty() && !localizedCaseInsensitiveContains(item.name, trimmedQuery) &&
             !localizedCaseInsensitiveContains(item.path, trimmedQuery))
             continue;
-        kept.push_back({&item, localizedStandardSortKey(item.name)});
+        kept.push_back(item);
     }
-    std::stable_sort(kept.begin(), kept.end(), [&](const Kept& a, const Kept& b) {
-        return sortsBeforeWith(order, *a.item, *b.item,
-                               [&] { return a.nameKey.compare(b.nameKey); });
-    });
-
-    std::vector<CleanableItem> result;
-    result.reserve(kept.size());
-    for (const Kept& entry : kept) result.push_back(*entry.item);
-    return result;
+    std::stable_sort(kept.begin(), kept.end(),
+                     [this](const CleanableItem& a, const CleanableItem& b) {
+                         return sortsBefore(order, a, b);
+                     });
+    return kept;
 }
 
 }  // namespace sorvane

@@ -1,8 +1,5 @@
 #include "cleanup/ManagedActions.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "core/Logger.h"
 #include "core/SimulatorRuntimeSupport.h"
 #include "platform/LocalizedText.h"
@@ -17,29 +14,9 @@ constexpr std::string_view kPruneSource = "pruneDockerSystem()";
 constexpr std::string_view kPurgeSource = "purgePurgeableSpace()";
 constexpr std::string_view kSimulatorSource = "deleteSimulatorRuntime(identifier:reportedSize:)";
 
-std::string_view trimBlanksAndTabs(std::string_view text) {
-    size_t start = text.find_first_not_of(" \t");
-    if (start == std::string_view::npos) return {};
-    size_t end = text.find_last_not_of(" \t");
-    return text.substr(start, end - start + 1);
-}
-
 // Tool output is text only when it is valid UTF-8; anything else reads as empty.
 std::string_view utf8TextOrEmpty(const std::string& bytes) {
     return isValidUtf8(bytes) ? std::string_view(bytes) : std::string_view();
-}
-
-// A plain decimal number filling the whole text: optional "-", digits with an optional point,
-// optional exponent. from_chars already refuses "+", blanks and hexadecimal; infinity and NaN
-// are refused by the finiteness test.
-std::optional<double> parseDecimal(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    double value = 0;
-    auto [end, error] =
-        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
 }
 
 std::string exitStatusText(const SubprocessResult& result) {
@@ -50,31 +27,6 @@ std::string exitStatusText(const SubprocessResult& result) {
 }
 
 }  // namespace
-
-std::optional<int64_t> parseByteSize(std::string_view text) {
-    struct Unit {
-        std::string_view suffix;
-        double factor;
-    };
-    static constexpr Unit kUnits[] = {
-        {"TB", 1e12}, {"GB", 1e9}, {"MB", 1e6}, {"kB", 1e3}, {"KB", 1e3}, {"B", 1},
-    };
-    text = trimBlanksAndTabs(text);
-    if (text.empty()) return std::nullopt;
-    for (const Unit& unit : kUnits) {
-        if (!text.ends_with(unit.suffix)) continue;
-        std::optional<double> number =
-            parseDecimal(text.substr(0, text.size() - unit.suffix.size()));
-        if (!number) continue;
-        double product = std::trunc(*number * unit.factor);
-        // 2^63 is exact as a double; everything strictly inside (-2^63 - 1, 2^63) fits.
-        if (!std::isfinite(product) || product >= 9223372036854775808.0 ||
-            product < -9223372036854775808.0)
-            return std::nullopt;
-        return static_cast<int64_t>(product);
-    }
-    return std::nullopt;
-}
 
 DockerPruneResult runDockerPrune(const ManagedActionTools& tools,
                                  const std::function<bool(const std::string&)>& isExecutableFile) {
@@ -131,7 +83,7 @@ DockerPruneResult runDockerPrune(const ManagedActionTools& tools,
     }
     std::optional<int64_t> reclaimed = parseByteSize(lastPiece);
     if (!reclaimed) return {};
-    // A negative size is no space gained.
+    // Never report a loss as a gain: a negative size counts as nothing freed.
     int64_t freed = std::max<int64_t>(*reclaimed, 0);
     Logger::shared().log("docker system prune reclaimed " + std::to_string(freed) + " bytes",
                          LogLevel::info, kPruneSource);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/DecimalSizeText.h"
 #include "core/ScanEngineRoots.h"
 
 namespace sorvane {
@@ -38,12 +39,8 @@ struct CleanupActionResult {
     friend bool operator==(const CleanupActionResult&, const CleanupActionResult&) = default;
 };
 
-// A decimal size text as docker prints it: a number directly followed by "TB", "GB", "MB", "kB",
-// "KB" or "B" (powers of ten), blanks and tabs allowed only around the whole. The number is plain
-// decimal (optional "-", digits, point, exponent); no "+", hexadecimal, infinity or NaN. The
-// product is truncated toward zero. None for anything else, and for a product that is not finite
-// or does not fit a signed 64-bit count.
-std::optional<int64_t> parseByteSize(std::string_view text);
+// The prune's size text is the same decimal size text the container scan reads.
+inline std::optional<int64_t> parseByteSize(std::string_view text) { return parseDockerSize(text); }
 
 // The operations themselves, with the engine's services passed in.
 

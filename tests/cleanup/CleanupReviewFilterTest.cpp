@@ -1,10 +1,11 @@
 #include "cleanup/CleanupReviewFilter.h"
 
 #include <gtest/gtest.h>
+#include <unicode/locid.h>
 
 #include <ctime>
 
-#include "support/ScopedEnvironment.h"
+#include "core/ScopedEnvironment.h"
 
 namespace sorvane {
 namespace {
@@ -12,13 +13,17 @@ namespace {
 using test::ScopedEnvironment;
 
 // Every test runs in a known zone and locale: the cutoffs are calendar arithmetic, the order and
-// the query follow the locale.
+// the query follow the locale. ICU reads the locale from the environment once per process, so
+// its default is set as well.
 class CleanupReviewFilterTest : public ::testing::Test {
 protected:
+    CleanupReviewFilterTest() {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::Locale::setDefault(icu::Locale("en_US"), status);
+    }
+
     ScopedEnvironment tz_{"TZ", "Europe/Berlin"};
     ScopedEnvironment all_{"LC_ALL", nullptr};
-    ScopedEnvironment collate_{"LC_COLLATE", nullptr};
-    ScopedEnvironment ctype_{"LC_CTYPE", nullptr};
     ScopedEnvironment lang_{"LANG", "en_US.UTF-8"};
 };
 
