@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <limits>
 
 #include "cleanup/ExclusionList.h"
 #include "core/FileSizes.h"
@@ -15,14 +14,6 @@ namespace sorvane {
 namespace {
 
 constexpr std::string_view kSource = "cleanItems(_:progressHandler:)";
-
-int64_t saturatingAdd(int64_t a, int64_t b) {
-    int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) {
-        return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    }
-    return sum;
-}
 
 bool isPermissionErrno(int err) { return err == EACCES || err == EPERM; }
 
@@ -42,7 +33,7 @@ void foldGainAction(const ActionOutcome& action, const CleanableItem& item, bool
         appendMessage(action, outcome);
         return;
     }
-    outcome.freedBytes = saturatingAdd(outcome.freedBytes, action.bytesFreed);
+    addFreedBytes(outcome, action.bytesFreed);
     if (action.bytesFreed > 0) ++outcome.cleanedCount;
     outcome.removedPaths.insert(item.path);
     if (passMessage) appendMessage(action, outcome);
@@ -51,7 +42,7 @@ void foldGainAction(const ActionOutcome& action, const CleanableItem& item, bool
 // Runtime deletion and the bundle-changing actions say themselves whether they handled the item.
 void foldHandledAction(const ActionOutcome& action, const CleanableItem& item,
                        CleanupOutcome& outcome) {
-    outcome.freedBytes = saturatingAdd(outcome.freedBytes, action.bytesFreed);
+    addFreedBytes(outcome, action.bytesFreed);
     if (action.handled && action.ran) {
         ++outcome.cleanedCount;
         outcome.removedPaths.insert(item.path);
@@ -185,7 +176,7 @@ void CleaningEngine::cleanOneItem(const CleanableItem& item, const ExclusionMatc
 
     Status status = removeItem(path);
     if (status.ok()) {
-        outcome.freedBytes = saturatingAdd(outcome.freedBytes, item.size);
+        addFreedBytes(outcome, item.size);
         ++outcome.cleanedCount;
         outcome.removedPaths.insert(path);
         return;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,9 @@ public:
 private:
     void cleanOneItem(const CleanableItem& item, const ExclusionMatcher& exclusions,
                       CleanupOutcome& outcome);
+    // The resolved path of an item the administrator pass may remove, or none (with its log line).
+    std::optional<std::string> validateAdminItem(const CleanableItem& item,
+                                                 const ExclusionMatcher& exclusions) const;
     UserDefaults& defaults() const;
     Status removeItem(const std::string& path) const;
     bool isProtected(const std::string& path) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -25,6 +26,14 @@ struct CleanupOutcome {
     // Item paths whose deletion failed for lack of permission on a path the system protects.
     std::set<std::string> protectedPaths;
 };
+
+// Adds to `freedBytes`, saturating at the limits of a signed 64-bit integer.
+inline void addFreedBytes(CleanupOutcome& outcome, int64_t bytes) {
+    if (__builtin_add_overflow(outcome.freedBytes, bytes, &outcome.freedBytes)) {
+        outcome.freedBytes =
+            bytes > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    }
+}
 
 // What a managed or bundle-changing action reports back to the per-item pass.
 struct ActionOutcome {
