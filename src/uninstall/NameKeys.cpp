@@ -74,15 +74,6 @@ std::string lowerValid(std::string_view validUtf8) {
     return toUtf8(text);
 }
 
-std::string lowerCased(std::string_view text) {
-    if (isAscii(text)) {
-        std::string out(text);
-        for (char& c : out) c = asciiLower(c);
-        return out;
-    }
-    return transformValidRuns(text, true, lowerValid);
-}
-
 std::vector<std::string_view> splitAtDots(std::string_view text) {
     std::vector<std::string_view> parts;
     size_t pos = 0;
@@ -177,6 +168,15 @@ size_t trailingVersionStart(std::string_view text) {
 }
 
 }  // namespace
+
+std::string lowerCased(std::string_view text) {
+    if (isAscii(text)) {
+        std::string out(text);
+        for (char& c : out) c = asciiLower(c);
+        return out;
+    }
+    return transformValidRuns(text, true, lowerValid);
+}
 
 std::string normalizedName(std::string_view text) {
     std::string lower = lowerCased(text);

@@ -14,6 +14,9 @@ namespace sorvane {
 // need not be) pass through unchanged where a function keeps text, so two different names never
 // collapse into one key. Every function is pure and may run on any thread.
 
+// Lower-cased with the root locale's full mapping and composed to NFC; invalid bytes unchanged.
+std::string lowerCased(std::string_view text);
+
 // Lower-cased with the root locale's full mapping ("İ" becomes "i" + U+0307), composed to NFC so
 // that canonically equal names give equal keys, then every " ", "-", "_" and "." removed. Other
 // white space (a tab) stays.
