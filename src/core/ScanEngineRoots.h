@@ -15,7 +15,12 @@ struct DirectoryScanRoots {};
 struct CacheToolPaths {};
 
 // Developer and snapshot tools (Xcode data, simulator runtimes, local snapshots).
-struct DeveloperToolPaths {};
+struct DeveloperToolPaths {
+    std::string xcodeSelect = "/usr/bin/xcode-select";
+    std::string xcrun = "/usr/bin/xcrun";
+    std::string tmutil = "/usr/bin/tmutil";
+    std::string diskutil = "/usr/sbin/diskutil";
+};
 
 // Folders searched for installed applications.
 struct ApplicationRoots {};

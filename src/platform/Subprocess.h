@@ -18,6 +18,8 @@ struct SubprocessOptions {
     std::optional<size_t> outputLimit;
     // Variables set (or replaced) on top of the inherited environment.
     std::vector<std::pair<std::string, std::string>> environment;
+    // False: the tool sees only `environment`, nothing of this process's own variables.
+    bool inheritEnvironment = true;
     // Requesting a stop before the call means the tool is never started.
     std::stop_token stop;
     // On timeout, cancellation or output overflow: SIGTERM, then SIGKILL after `killAfter`, and
@@ -37,7 +39,7 @@ struct SubprocessResult {
         outputLimitExceeded,
     };
     Outcome outcome = Outcome::failedToStart;
-    int exitStatus = -1;  // exit code for `exited`, else -1
+    int exitStatus = -1;  // exit code for `exited`, else -1 (also when the status was lost)
     int signal = 0;       // for `signaled`
     int launchError = 0;  // errno for `failedToStart`
     std::string standardOutput;

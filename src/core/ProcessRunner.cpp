@@ -1,0 +1,90 @@
+#include "core/ProcessRunner.h"
+
+#include <cmath>
+
+#include "platform/Status.h"
+#include "platform/Subprocess.h"
+
+namespace sorvane {
+namespace {
+
+constexpr const char* kHomebrewOptOuts[] = {
+    "HOMEBREW_NO_ANALYTICS",
+    "HOMEBREW_NO_ENV_HINTS",
+    "HOMEBREW_NO_ASK",
+    "HOMEBREW_NO_COLOR",
+};
+
+// Seconds as a poll-friendly duration; a negative or NaN timeout expires at once, an absurdly
+// long one is capped at a year instead of overflowing.
+std::chrono::milliseconds timeoutInMilliseconds(std::chrono::duration<double> timeout) {
+    double ms = std::ceil(timeout.count() * 1000.0);
+    if (!(ms > 0)) return std::chrono::milliseconds(0);
+    constexpr double kYear = 365.0 * 24 * 3600 * 1000;
+    return std::chrono::milliseconds(static_cast<int64_t>(std::min(ms, kYear)));
+}
+
+}  // namespace
+
+std::optional<ApplicationUpdaterError> ProcessRunError::updaterError() const {
+    switch (kind_) {
+        case Kind::timedOut:
+            return ApplicationUpdaterError::timedOut();
+        case Kind::outputLimitExceeded:
+            return ApplicationUpdaterError::outputLimitExceeded();
+        case Kind::launchFailed:
+        case Kind::cancelled:
+            break;
+    }
+    return std::nullopt;
+}
+
+std::string ProcessRunError::description() const {
+    if (auto error = updaterError()) return error->description();
+    if (kind_ == Kind::launchFailed) return errnoDescription(errno_);
+    return "The operation was cancelled.";
+}
+
+ProcessRunResult ProcessRunner::run(const std::string& executable,
+                                    const std::vector<std::string>& arguments,
+                                    std::chrono::duration<double> timeout,
+                                    const std::optional<ProcessEnvironment>& environment,
+                                    std::stop_token stop) {
+    SubprocessOptions options;
+    options.timeout = timeoutInMilliseconds(timeout);
+    options.outputLimit = kOutputLimit;
+    options.stop = std::move(stop);
+    options.killAfter = kKillAfter;
+    options.forceFinishAfter = kForceFinishAfter;
+    if (environment) {
+        options.inheritEnvironment = false;
+        for (const auto& [name, value] : *environment)
+            options.environment.emplace_back(name, value);
+    }
+    // Set for every tool, not only Homebrew, overriding whatever the caller or the application
+    // had: they keep Homebrew quiet and non-interactive.
+    for (const char* name : kHomebrewOptOuts) options.environment.emplace_back(name, "1");
+
+    SubprocessResult result = runSubprocess(executable, arguments, options);
+    using Outcome = SubprocessResult::Outcome;
+    switch (result.outcome) {
+        case Outcome::failedToStart:
+            return ProcessRunError::launchFailed(result.launchError);
+        case Outcome::timedOut:
+            return ProcessRunError::timedOut();
+        case Outcome::cancelled:
+            return ProcessRunError::cancelled();
+        case Outcome::outputLimitExceeded:
+            return ProcessRunError::outputLimitExceeded();
+        case Outcome::exited:
+        case Outcome::signaled:
+            break;
+    }
+    BrewProcessOutput output;
+    output.stdout = std::move(result.standardOutput);
+    output.stderr = std::move(result.standardError);
+    output.status = result.outcome == Outcome::signaled ? 128 + result.signal : result.exitStatus;
+    return output;
+}
+
+}  // namespace sorvane

@@ -1,0 +1,246 @@
+#include "core/SimulatorRuntimeSupport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <limits>
+
+#include <unicode/coll.h>
+#include <unicode/locid.h>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "core/Logger.h"
+#include "platform/Status.h"
+#include "platform/Subprocess.h"
+#include "platform/TextEncoding.h"
+
+namespace sorvane::SimulatorRuntimeSupport {
+namespace {
+
+constexpr std::string_view kRunXcrunSource = "runXcrun(_:availabilityCheck:)";
+
+std::string utf8OrEmpty(std::string bytes) {
+    return isValidUtf8(bytes) ? std::move(bytes) : std::string();
+}
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\n\r\v\f";
+    const size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::optional<std::string> textMember(const nlohmann::json& object, const char* key) {
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
+
+// A JSON number as a signed 64-bit count, the fraction dropped; 0 when it is no number or lies
+// outside the 64-bit range.
+int64_t int64Member(const nlohmann::json& object, const char* key) {
+    auto it = object.find(key);
+    if (it == object.end()) return 0;
+    if (it->is_number_integer() && !it->is_number_unsigned()) return it->get<int64_t>();
+    if (it->is_number_unsigned()) {
+        const uint64_t value = it->get<uint64_t>();
+        return value <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())
+                   ? static_cast<int64_t>(value)
+                   : 0;
+    }
+    if (it->is_number_float()) {
+        const double value = std::trunc(it->get<double>());
+        // 2^63 is exactly representable; every double below it converts without overflow.
+        if (std::isfinite(value) && value >= -9223372036854775808.0 &&
+            value < 9223372036854775808.0)
+            return static_cast<int64_t>(value);
+    }
+    return 0;
+}
+
+bool readDigits(std::string_view text, size_t pos, size_t count, int& out) {
+    out = 0;
+    for (size_t i = pos; i < pos + count; ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        out = out * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int daysIn(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+// Localized standard order (numbers compared by value) for the current locale.
+class LocalizedStandardCollator {
+public:
+    LocalizedStandardCollator() {
+        UErrorCode status = U_ZERO_ERROR;
+        collator_.reset(icu::Collator::createInstance(icu::Locale::getDefault(), status));
+        if (U_FAILURE(status)) collator_.reset();
+        if (collator_) collator_->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
+    }
+    int compare(std::string_view a, std::string_view b) const {
+        if (!collator_) return a.compare(b);
+        UErrorCode status = U_ZERO_ERROR;
+        return collator_->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
+                                      icu::StringPiece(b.data(), static_cast<int32_t>(b.size())),
+                                      status);
+    }
+
+private:
+    std::unique_ptr<icu::Collator> collator_;
+};
+
+}  // namespace
+
+int32_t runTool(const std::string& path, const std::vector<std::string>& arguments) {
+    const SubprocessResult result = runSubprocess(path, arguments);
+    switch (result.outcome) {
+        case SubprocessResult::Outcome::exited:
+            return result.exitStatus;
+        case SubprocessResult::Outcome::signaled:
+            return 128 + result.signal;
+        default:
+            return -1;
+    }
+}
+
+XcrunResult runXcrun(const DeveloperToolPaths& tools, const std::vector<std::string>& arguments,
+                     const AvailabilityCheck& availabilityCheck) {
+    const bool available =
+        availabilityCheck ? availabilityCheck(tools) : runTool(tools.xcodeSelect, {"-p"}) == 0;
+    if (!available) {
+        Logger::shared().log("No active developer directory reported by xcode-select",
+                             LogLevel::warning, kRunXcrunSource);
+        return {-1, {}, std::string(kCommandLineToolsNotFound)};
+    }
+    SubprocessResult result = runSubprocess(tools.xcrun, arguments);
+    if (result.outcome == SubprocessResult::Outcome::failedToStart) {
+        std::string joined;
+        for (const std::string& argument : arguments) {
+            if (!joined.empty()) joined += ' ';
+            joined += argument;
+        }
+        const std::string description = errnoDescription(result.launchError);
+        Logger::shared().log("xcrun " + joined + " failed to launch: " + description,
+                             LogLevel::warning, kRunXcrunSource);
+        return {-1, {}, description};
+    }
+    const int32_t status = result.outcome == SubprocessResult::Outcome::signaled
+                               ? 128 + result.signal
+                               : result.exitStatus;
+    return {status, utf8OrEmpty(std::move(result.standardOutput)),
+            utf8OrEmpty(std::move(result.standardError))};
+}
+
+std::optional<Date> parseInternetDateTime(std::string_view text) {
+    // YYYY-MM-DDTHH:MM:SS then Z (20 characters) or ±HH:MM (25 characters).
+    if (text.size() != 20 && text.size() != 25) return std::nullopt;
+    if (text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':')
+        return std::nullopt;
+    int year, month, day, hour, minute, second;
+    if (!readDigits(text, 0, 4, year) || !readDigits(text, 5, 2, month) ||
+        !readDigits(text, 8, 2, day) || !readDigits(text, 11, 2, hour) ||
+        !readDigits(text, 14, 2, minute) || !readDigits(text, 17, 2, second))
+        return std::nullopt;
+    if (month < 1 || month > 12 || day < 1 || day > daysIn(year, month) || hour > 23 ||
+        minute > 59 || second > 59)
+        return std::nullopt;
+    long offsetSeconds = 0;
+    if (text.size() == 20) {
+        if (text[19] != 'Z') return std::nullopt;
+    } else {
+        const char sign = text[19];
+        int offsetHours, offsetMinutes;
+        if ((sign != '+' && sign != '-') || text[22] != ':' ||
+            !readDigits(text, 20, 2, offsetHours) || !readDigits(text, 23, 2, offsetMinutes) ||
+            offsetHours > 23 || offsetMinutes > 59)
+            return std::nullopt;
+        offsetSeconds = (offsetHours * 3600L + offsetMinutes * 60L) * (sign == '+' ? 1 : -1);
+    }
+    struct tm tm {};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_sec = second;
+    const time_t utc = ::timegm(&tm);
+    return Date{} + std::chrono::seconds(static_cast<long long>(utc) - offsetSeconds);
+}
+
+std::optional<std::string> platformName(const std::optional<std::string>& platformIdentifier) {
+    if (!platformIdentifier) return std::nullopt;
+    const std::string& id = *platformIdentifier;
+    if (id == "com.apple.platform.iphonesimulator") return "iOS";
+    if (id == "com.apple.platform.watchsimulator") return "watchOS";
+    if (id == "com.apple.platform.appletvsimulator") return "tvOS";
+    if (id == "com.apple.platform.xrsimulator") return "visionOS";
+    if (id.find("iphone") != std::string::npos) return "iOS";
+    if (id.find("watch") != std::string::npos) return "watchOS";
+    if (id.find("tv") != std::string::npos) return "tvOS";
+    if (id.find("xr") != std::string::npos) return "visionOS";
+    if (id.find("vision") != std::string::npos) return "visionOS";
+    return std::nullopt;
+}
+
+std::string runtimeDisplayName(const std::optional<std::string>& platform,
+                               const std::optional<std::string>& version,
+                               const std::optional<std::string>& build) {
+    std::string name;
+    if (platform) name = *platform;
+    if (version) name = platform ? name + " " + *version : *version;
+    if (!platform && !version) name = "Simulator Runtime";
+    if (build) name += " (" + *build + ")";
+    return name;
+}
+
+std::optional<std::vector<RuntimeInfo>> parseRuntimeList(std::string_view json) {
+    const std::string_view text = trimmed(json);
+    if (text.empty()) return std::nullopt;
+    const nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!root.is_object()) return std::nullopt;  // also a parse error (a discarded value)
+    std::vector<RuntimeInfo> runtimes;
+    runtimes.reserve(root.size());
+    for (const auto& [key, value] : root.items()) {
+        if (!value.is_object()) return std::nullopt;
+        RuntimeInfo info;
+        info.identifier = textMember(value, "identifier").value_or(key);
+        info.sizeBytes = int64Member(value, "sizeBytes");
+        auto deletable = value.find("deletable");
+        info.deletable =
+            deletable != value.end() && deletable->is_boolean() ? deletable->get<bool>() : true;
+        if (auto lastUsed = textMember(value, "lastUsedAt"))
+            info.lastUsedAt = parseInternetDateTime(*lastUsed);
+        info.displayName =
+            runtimeDisplayName(platformName(textMember(value, "platformIdentifier")),
+                               textMember(value, "version"), textMember(value, "build"));
+        runtimes.push_back(std::move(info));
+    }
+    const LocalizedStandardCollator collator;
+    std::stable_sort(runtimes.begin(), runtimes.end(),
+                     [&](const RuntimeInfo& a, const RuntimeInfo& b) {
+                         if (a.sizeBytes != b.sizeBytes) return a.sizeBytes > b.sizeBytes;
+                         return collator.compare(a.displayName, b.displayName) < 0;
+                     });
+    return runtimes;
+}
+
+std::vector<CleanableItem> cleanableItems(const std::vector<RuntimeInfo>& runtimes) {
+    std::vector<CleanableItem> items;
+    for (const RuntimeInfo& runtime : runtimes) {
+        if (runtime.sizeBytes <= 0) continue;
+        items.push_back(CleanableItem::make(
+            runtime.displayName, std::string(kSimulatorRuntimePathPrefix) + runtime.identifier,
+            runtime.sizeBytes, CleaningCategory::xcodeJunk,
+            /*isSelected=*/false, runtime.lastUsedAt));
+    }
+    return items;
+}
+
+}  // namespace sorvane::SimulatorRuntimeSupport

@@ -1,0 +1,103 @@
+#include "platform/Bundle.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "support/FixtureBundle.h"
+#include "support/TempDir.h"
+
+namespace sorvane {
+namespace {
+
+using test::TempDir;
+
+TEST(BundleTest, ReadsXmlAndBinaryInfoDictionariesWithTypedLookups) {
+    for (bool binary : {false, true}) {
+        TempDir dir;
+        PlistValue info{PlistDict{}};
+        info.set("CFBundleIdentifier", "com.example.Tool");
+        info.set("CFBundleDisplayName", PlistValue(int64_t{7}));  // wrong type: absent
+        info.set("CFBundleName", "Tool Name");
+        info.set("Langs", PlistValue::stringList({"en", "de"}));
+        test::writeInfoPlist(dir / "Tool.app", info, binary);
+
+        auto bundle = Bundle::open(dir / "Tool.app");
+        ASSERT_TRUE(bundle) << binary;
+        EXPECT_TRUE(bundle->hasInfoDictionary());
+        EXPECT_EQ(bundle->path(), dir / "Tool.app");
+        EXPECT_EQ(bundle->bundleIdentifier(), "com.example.Tool");
+        EXPECT_FALSE(bundle->string("CFBundleDisplayName"));
+        EXPECT_EQ(bundle->displayName(), "Tool Name");
+        EXPECT_EQ(bundle->stringList("Langs"), (std::vector<std::string>{"en", "de"}));
+        EXPECT_FALSE(bundle->stringList("CFBundleName"));
+    }
+}
+
+TEST(BundleTest, FolderWithoutReadableInfoIsStillABundleWithFileNameFallbacks) {
+    TempDir dir;
+    test::makeDirs(dir / "Bare Thing.app");
+    test::writeFile(dir / "Broken.app/Contents/Info.plist", "not a property list");
+    test::makeDirs(dir / "Dir.app/Contents/Info.plist");  // a folder in place of the file
+    PlistValue notADict = PlistValue::stringList({"a"});
+    test::writeInfoPlist(dir / "List.app", notADict);
+    for (const char* name : {"Bare Thing", "Broken", "Dir", "List"}) {
+        auto bundle = Bundle::open(dir / (std::string(name) + ".app"));
+        ASSERT_TRUE(bundle) << name;
+        EXPECT_FALSE(bundle->hasInfoDictionary()) << name;
+        EXPECT_EQ(bundle->identifierOrFileName(), name);
+        EXPECT_EQ(bundle->displayName(), name);
+    }
+}
+
+TEST(BundleTest, EmptyStringsAreUsedAsTheyStand) {
+    TempDir dir;
+    PlistValue info{PlistDict{}};
+    info.set("CFBundleIdentifier", "");
+    info.set("CFBundleDisplayName", "");
+    info.set("CFBundleName", "Named");
+    test::writeInfoPlist(dir / "E.app", info);
+    auto bundle = Bundle::open(dir / "E.app");
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->identifierOrFileName(), "");
+    EXPECT_EQ(bundle->displayName(), "");
+}
+
+TEST(BundleTest, OpenFailsForMissingPathsAndFilesButFollowsLinks) {
+    TempDir dir;
+    test::writeFile(dir / "File.app", "x");
+    test::writeAppBundle(dir / "Real.app", "com.example.real");
+    ASSERT_EQ(::symlink((dir / "Real.app").c_str(), (dir / "Link.app").c_str()), 0);
+    EXPECT_FALSE(Bundle::open(dir / "Missing.app"));
+    EXPECT_FALSE(Bundle::open(dir / "File.app"));
+    EXPECT_FALSE(Bundle::open(""));
+    auto linked = Bundle::open(dir / "Link.app");
+    ASSERT_TRUE(linked);
+    EXPECT_EQ(linked->path(), dir / "Link.app");
+    EXPECT_EQ(linked->bundleIdentifier(), "com.example.real");
+}
+
+TEST(BundleTest, EnclosingApplicationBundleIsTheNearestAppFolder) {
+    struct Case {
+        const char* executable;
+        std::optional<std::string> bundle;
+    } cases[] = {
+        {"/Applications/Velvoro.app/Contents/MacOS/sorvane", "/Applications/Velvoro.app"},
+        {"/A/Outer.app/Contents/Helpers/Inner.app/Contents/MacOS/x",
+         "/A/Outer.app/Contents/Helpers/Inner.app"},
+        {"/usr/bin/sorvane", std::nullopt},
+        {"/opt/.app/bin/x", std::nullopt},
+        {"/x.APP/bin/y", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(enclosingApplicationBundle(c.executable), c.bundle);
+    EXPECT_FALSE(runningApplicationBundlePath());  // the test binary lies in no bundle
+}
+
+TEST(BundleTest, NameWithoutExtension) {
+    EXPECT_EQ(nameWithoutExtension("/a/Foo.bar.app"), "Foo.bar");
+    EXPECT_EQ(nameWithoutExtension("/a/.hidden"), ".hidden");
+    EXPECT_EQ(nameWithoutExtension("/a/Plain"), "Plain");
+    EXPECT_EQ(nameWithoutExtension("/a/Foo.app/"), "Foo");
+}
+
+}  // namespace
+}  // namespace sorvane
