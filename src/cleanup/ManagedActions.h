@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cleanup/CleanupOutcome.h"
 #include "core/DecimalSizeText.h"
 #include "core/ScanEngineRoots.h"
 
@@ -25,32 +26,20 @@ struct ManagedActionTools {
     DeveloperToolPaths developer;
 };
 
-struct DockerPruneResult {
-    int64_t freedBytes = 0;  // never negative
-    std::optional<std::string> message;
-};
-
-// What an action that stands for one item reports: the bytes it freed, whether the item counts as
-// handled, and a message for the user.
-struct CleanupActionResult {
-    int64_t freedBytes = 0;
-    bool handled = false;
-    std::optional<std::string> message;
-    friend bool operator==(const CleanupActionResult&, const CleanupActionResult&) = default;
-};
-
 // The prune's size text is the same decimal size text the container scan reads.
 inline std::optional<int64_t> parseByteSize(std::string_view text) { return parseDockerSize(text); }
 
-// The operations themselves, with the engine's services passed in.
+// The operations of the engine, with its services passed in. An outcome whose tool could not be
+// found or started has `ran` false.
 
-// Runs `docker system prune -f` with the first executable of `tools.docker`.
-DockerPruneResult runDockerPrune(const ManagedActionTools& tools,
-                                 const std::function<bool(const std::string&)>& isExecutableFile);
+// Runs `docker system prune -f` with the first executable file of `tools.docker` and reports the
+// space it says it reclaimed (a negative size counts as 0).
+ActionOutcome runDockerPrune(const ManagedActionTools& tools);
 
 // Runs `diskutil apfs purgePurgeable /` and reports the growth of `freeSpace()`, never below 0.
-int64_t runPurgeablePurge(const ManagedActionTools& tools,
-                          const std::function<int64_t()>& freeSpace);
+// The tool's output and exit status are not read: only the measured free space counts.
+ActionOutcome runPurgeablePurge(const ManagedActionTools& tools,
+                                const std::function<int64_t()>& freeSpace);
 
 // Whether a simulator runtime identifier may be handed to the simulator tool: not empty, not
 // starting with "-" (it would read as an option) and made only of ASCII letters, digits, ".", "_"
@@ -59,8 +48,7 @@ bool isPlainRuntimeIdentifier(std::string_view identifier);
 
 // Runs `xcrun simctl runtime delete <identifier>`. Success reports `reportedSize` as freed;
 // nothing is measured. An identifier that is not plain is refused before any tool runs.
-CleanupActionResult runSimulatorRuntimeDeletion(const ManagedActionTools& tools,
-                                                const std::string& identifier,
-                                                int64_t reportedSize);
+ActionOutcome runSimulatorRuntimeDeletion(const ManagedActionTools& tools,
+                                          const std::string& identifier, int64_t reportedSize);
 
 }  // namespace sorvane

@@ -1,5 +1,7 @@
 #include "cleanup/ManagedActions.h"
 
+#include "cleanup/CleaningEngine.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,12 +16,6 @@ namespace {
 using test::TempDir;
 
 const std::string kToolsMissing(SimulatorRuntimeSupport::kCommandLineToolsNotFound);
-
-bool isExecutableFile(const std::string& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-           ::access(path.c_str(), X_OK) == 0;
-}
 
 // A fake tool that appends its arguments to `record`, prints the given texts and exits.
 std::string fakeTool(const std::string& record, const std::string& out, const std::string& err,
@@ -92,9 +88,11 @@ TEST_F(ManagedActionsTest, PruneResultsForEveryToolAnswer) {
         SCOPED_TRACE(c.label);
         Logger::shared().clearForTesting();
         test::writeExecutable(tools_.docker[1], fakeTool(record(), c.out, c.err, c.status));
-        DockerPruneResult result = runDockerPrune(tools_, isExecutableFile);
-        EXPECT_EQ(result.freedBytes, c.freed);
+        ActionOutcome result = runDockerPrune(tools_);
+        EXPECT_EQ(result.bytesFreed, c.freed);
         EXPECT_EQ(result.message.value_or(""), c.message);
+        EXPECT_TRUE(result.ran);
+        EXPECT_FALSE(result.handled);
         EXPECT_EQ(logLines("pruneDockerSystem()"), c.log);
     }
     std::string expectedCalls;
@@ -103,24 +101,25 @@ TEST_F(ManagedActionsTest, PruneResultsForEveryToolAnswer) {
 }
 
 TEST_F(ManagedActionsTest, PruneChoosesTheFirstExecutableDocker) {
-    DockerPruneResult missing = runDockerPrune(tools_, isExecutableFile);
+    ActionOutcome missing = runDockerPrune(tools_);
     EXPECT_EQ(missing.message, "Docker CLI not found \u2014 install Docker Desktop or OrbStack");
+    EXPECT_FALSE(missing.ran);
     EXPECT_TRUE(Logger::shared().entries().empty());
 
     test::writeFile(tools_.docker[0], "#!/bin/sh\nexit 9\n");  // present, not executable
     test::writeExecutable(tools_.docker[1],
                           fakeTool(record(), "Total reclaimed space: 2kB", "", 0));
-    EXPECT_EQ(runDockerPrune(tools_, isExecutableFile).freedBytes, 2'000);
+    EXPECT_EQ(runDockerPrune(tools_).bytesFreed, 2'000);
 
     test::writeExecutable(tools_.docker[0], fakeTool(record(), "Total reclaimed space: 7B", "", 0));
-    EXPECT_EQ(runDockerPrune(tools_, isExecutableFile).freedBytes, 7);
+    EXPECT_EQ(runDockerPrune(tools_).bytesFreed, 7);
 }
 
 TEST_F(ManagedActionsTest, PruneLaunchFailureIsReported) {
     // Executable by its mode, but the system cannot start it.
     test::writeExecutable(tools_.docker[0], "#!/nonexistent/interpreter\n");
-    DockerPruneResult result = runDockerPrune(tools_, isExecutableFile);
-    EXPECT_EQ(result.freedBytes, 0);
+    ActionOutcome result = runDockerPrune(tools_);
+    EXPECT_EQ(result.bytesFreed, 0);
     EXPECT_EQ(result.message, "Couldn't run docker system prune: No such file or directory");
     EXPECT_EQ(
         logLines("pruneDockerSystem()"),
@@ -135,9 +134,11 @@ TEST_F(ManagedActionsTest, PurgeReportsOnlyMeasuredGain) {
     } cases[] = {{100, 350, 250}, {100, 100, 0}, {500, 20, 0}};  // the disk filled up meanwhile
     for (const Case& c : cases) {
         int calls = 0;
-        int64_t gained =
+        ActionOutcome purge =
             runPurgeablePurge(tools_, [&] { return calls++ == 0 ? c.before : c.after; });
-        EXPECT_EQ(gained, c.expected);
+        EXPECT_EQ(purge.bytesFreed, c.expected);
+        EXPECT_TRUE(purge.ran);
+        EXPECT_FALSE(purge.message);
         EXPECT_EQ(calls, 2);
     }
     EXPECT_EQ(test::readFile(record()),
@@ -145,7 +146,10 @@ TEST_F(ManagedActionsTest, PurgeReportsOnlyMeasuredGain) {
     EXPECT_TRUE(Logger::shared().entries().empty());
 
     tools_.developer.diskutil = dir_ / "missing-diskutil";
-    EXPECT_EQ(runPurgeablePurge(tools_, [] { return int64_t{1}; }), 0);
+    ActionOutcome failed = runPurgeablePurge(tools_, [] { return int64_t{1}; });
+    EXPECT_EQ(failed.bytesFreed, 0);
+    EXPECT_FALSE(failed.ran);
+    EXPECT_FALSE(failed.message);
     EXPECT_EQ(logLines("purgePurgeableSpace()"),
               (std::vector<LogLine>{
                   {LogLevel::error, "diskutil purge failed: No such file or directory"}}));
@@ -163,20 +167,21 @@ TEST_F(ManagedActionsTest, SimulatorRuntimeDeletion) {
         int64_t freed;
         bool handled;
         std::string message;  // empty: none
+        bool ran;
         std::vector<LogLine> log;
     } cases[] = {
         // clang-format off
-        {"deleted", 0, "", "", 0, 4'000, true, "",
+        {"deleted", 0, "", "", 0, 4'000, true, "", true,
          {{LogLevel::info, "Deleted simulator runtime " + id + " (~4000 bytes)"}}},
-        {"no developer tools", 2, "", "", 0, 0, false, kToolsMissing, {}},
-        {"services in stderr", 0, "ignored", "CoreSimulator is out of date", 1, 0, false, unavailable, {}},
-        {"services in stdout, any case", 0, "coresimulatorservice died", "", 1, 0, false, unavailable, {}},
-        {"disk image daemon", 0, "", "SIMDISKIMAGED unreachable", 1, 0, false, unavailable, {}},
+        {"no developer tools", 2, "", "", 0, 0, false, kToolsMissing, false, {}},
+        {"services in stderr", 0, "ignored", "CoreSimulator is out of date", 1, 0, false, unavailable, true, {}},
+        {"services in stdout, any case", 0, "coresimulatorservice died", "", 1, 0, false, unavailable, true, {}},
+        {"disk image daemon", 0, "", "SIMDISKIMAGED unreachable", 1, 0, false, unavailable, true, {}},
         {"other failure uses stderr", 0, "out", "no such runtime", 3, 0, false,
-         "Couldn't delete simulator runtime " + id,
+         "Couldn't delete simulator runtime " + id, true,
          {{LogLevel::error, "simctl runtime delete " + id + " exited 3: no such runtime"}}},
         {"other failure falls back to stdout", 0, "only stdout", "", 4, 0, false,
-         "Couldn't delete simulator runtime " + id,
+         "Couldn't delete simulator runtime " + id, true,
          {{LogLevel::error, "simctl runtime delete " + id + " exited 4: only stdout"}}},
         // clang-format on
     };
@@ -187,9 +192,10 @@ TEST_F(ManagedActionsTest, SimulatorRuntimeDeletion) {
         test::writeExecutable(tools_.developer.xcodeSelect,
                               fakeTool(record(), "/dev", "", c.selectStatus));
         test::writeExecutable(tools_.developer.xcrun, fakeTool(record(), c.out, c.err, c.status));
-        CleanupActionResult result = runSimulatorRuntimeDeletion(tools_, id, 4'000);
-        EXPECT_EQ(result.freedBytes, c.freed);
+        ActionOutcome result = runSimulatorRuntimeDeletion(tools_, id, 4'000);
+        EXPECT_EQ(result.bytesFreed, c.freed);
         EXPECT_EQ(result.handled, c.handled);
+        EXPECT_EQ(result.ran, c.ran);
         EXPECT_EQ(result.message.value_or(""), c.message);
         EXPECT_EQ(logLines("deleteSimulatorRuntime(identifier:reportedSize:)"), c.log);
     }
@@ -204,8 +210,11 @@ TEST_F(ManagedActionsTest, SimulatorToolsVanishingBetweenProbesGiveTheToolsMessa
         tools_.developer.xcodeSelect,
         "#!/bin/sh\nif [ -e '" + counter + "' ]; then exit 1; fi\ntouch '" + counter + "'\n");
     test::writeExecutable(tools_.developer.xcrun, fakeTool(record(), "", "", 0));
-    EXPECT_EQ(runSimulatorRuntimeDeletion(tools_, "abc", 10),
-              (CleanupActionResult{0, false, kToolsMissing}));
+    ActionOutcome result = runSimulatorRuntimeDeletion(tools_, "abc", 10);
+    EXPECT_EQ(result.bytesFreed, 0);
+    EXPECT_FALSE(result.handled);
+    EXPECT_FALSE(result.ran);
+    EXPECT_EQ(result.message, kToolsMissing);
     EXPECT_TRUE(logLines("deleteSimulatorRuntime(identifier:reportedSize:)").empty());
     EXPECT_FALSE(test::exists(record()));
 }
@@ -215,14 +224,39 @@ TEST_F(ManagedActionsTest, UnsafeRuntimeIdentifiersNeverReachATool) {
     test::writeExecutable(tools_.developer.xcrun, fakeTool(record(), "", "", 0));
     for (const std::string id :
          {"-rf", "--all", "a b", "a/b", "a;b", "r\xc3\xa9sum\xc3\xa9", "", "x\ny"}) {
-        CleanupActionResult result = runSimulatorRuntimeDeletion(tools_, id, 5);
-        EXPECT_EQ(result.freedBytes, 0) << id;
+        ActionOutcome result = runSimulatorRuntimeDeletion(tools_, id, 5);
+        EXPECT_EQ(result.bytesFreed, 0) << id;
         EXPECT_FALSE(result.handled) << id;
         EXPECT_EQ(result.message, "Couldn't delete simulator runtime " + id);
     }
     EXPECT_FALSE(test::exists(record()));
     EXPECT_TRUE(isPlainRuntimeIdentifier("com.apple.CoreSimulator.SimRuntime.iOS-17_2"));
     EXPECT_TRUE(isPlainRuntimeIdentifier("A1B2C3D4-0000-1111-2222-333344445555"));
+}
+
+TEST_F(ManagedActionsTest, TheEnginesPassRunsEachActionWithItsTools) {
+    test::writeExecutable(tools_.docker[0],
+                          fakeTool(record(), "Total reclaimed space: 2kB", "", 0));
+    test::writeExecutable(tools_.developer.xcodeSelect, fakeTool(record(), "", "", 0));
+    test::writeExecutable(tools_.developer.xcrun, fakeTool(record(), "", "", 0));
+    tools_.developer.diskutil = dir_ / "missing-diskutil";
+    MemoryDefaults defaults;
+    CleaningEngineOptions options;
+    options.home = dir_ / "home";
+    options.defaults = &defaults;
+    options.managedTools = tools_;
+    CleaningEngine engine(options);
+
+    auto prune = CleanableItem::make("Docker prune", "", 9, CleaningCategory::dockerCache, true);
+    auto runtime = CleanableItem::make("iOS 17", "simctl-runtime:abc", 4'000,
+                                       CleaningCategory::xcodeJunk, true);
+    auto purge = CleanableItem::make("Purgeable", "", 1, CleaningCategory::purgeableSpace, true);
+    CleanupOutcome outcome = engine.cleanItems({prune, runtime, purge}, [](double) {});
+    EXPECT_EQ(outcome.freedBytes, 6'000);
+    EXPECT_EQ(outcome.cleanedCount, 2);
+    EXPECT_EQ(outcome.removedPaths, (std::set<std::string>{"", "simctl-runtime:abc"}));
+    EXPECT_TRUE(outcome.messages.empty());
+    EXPECT_EQ(test::readFile(record()), "system prune -f\n-p\n-p\nsimctl runtime delete abc\n");
 }
 
 }  // namespace
