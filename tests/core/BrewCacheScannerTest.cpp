@@ -78,7 +78,6 @@ TEST_F(BrewCacheScannerTest, TheAnswerIsMeasuredOnlyInsideTheTrustedRoots) {
 TEST_F(BrewCacheScannerTest, FailedOrUnreadableAnswersLeaveTheDefaultFolder) {
     makeCacheFolder(defaultFolder());
     makeCacheFolder(optCaches() + "/Homebrew");
-    options.cacheTools.queryTimeout = 200ms;
     const std::string brew = dir / "opt/homebrew/bin/brew";
     const std::string answer = "printf '%s' '" + optCaches() + "/Homebrew'";
 
@@ -94,6 +93,10 @@ TEST_F(BrewCacheScannerTest, FailedOrUnreadableAnswersLeaveTheDefaultFolder) {
     };
     for (const auto& c : cases) {
         Logger::shared().clearForTesting();
+        // Only the hanging tool may reach the limit; a busy machine must not cut the others short.
+        options.cacheTools.queryTimeout = c.script.find("sleep") != std::string::npos
+                                              ? std::chrono::duration<double>(0.2)
+                                              : std::chrono::duration<double>(10);
         writeExecutable(brew, "#!/bin/sh\n" + c.script + "\n");
         CategoryResult result = scan(CleaningCategory::brewCache);
         EXPECT_EQ(pathsOf(result), std::vector<std::string>{defaultFolder()}) << c.script;

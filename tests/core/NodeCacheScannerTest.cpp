@@ -109,7 +109,6 @@ TEST_F(NodeCacheScannerTest, AnAcceptedAnswerOutsideTheWellKnownFoldersOnDiskIsA
 
 TEST_F(NodeCacheScannerTest, FailuresOfTheToolLeaveTheWellKnownFolders) {
     makeCacheFolder(home + "/.npm");
-    options.cacheTools.queryTimeout = 200ms;
     const std::string npm = dir / "opt/homebrew/bin/npm";
     const struct {
         std::string script;
@@ -123,6 +122,10 @@ TEST_F(NodeCacheScannerTest, FailuresOfTheToolLeaveTheWellKnownFolders) {
     };
     for (const auto& c : cases) {
         Logger::shared().clearForTesting();
+        // Only the hanging tool may reach the limit; a busy machine must not cut the others short.
+        options.cacheTools.queryTimeout = c.script.find("sleep") != std::string::npos
+                                              ? std::chrono::duration<double>(0.2)
+                                              : std::chrono::duration<double>(10);
         writeExecutable(npm, "#!/bin/sh\n" + c.script + "\n");
         EXPECT_EQ(pathsOf(scan(CleaningCategory::nodeCache)),
                   std::vector<std::string>{home + "/.npm"})
