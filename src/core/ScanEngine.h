@@ -13,6 +13,7 @@
 
 #include "core/ScanEngineOptions.h"
 #include "core/ScanModels.h"
+#include "core/SimulatorRuntimeSupport.h"
 #include "platform/Date.h"
 #include "platform/UserDefaults.h"
 
@@ -86,6 +87,24 @@ public:
     // query was cancelled or failed.
     std::optional<int64_t> reclaimableDockerSpace(ScanRun& run, const std::string& dockerBin);
 
+    // --- simulator runtimes and local snapshots (tool queries; block until the tool exits) ---
+    // The runtime items (unselected), none when the developer tools are missing or failed.
+    std::vector<CleanableItem> scanSimulatorRuntimes(ScanRun& run);
+    // The sorted runtimes, none when the tool failed or its output was unreadable.
+    std::optional<std::vector<SimulatorRuntimeSupport::RuntimeInfo>> listSimulatorRuntimes();
+
+    // One local snapshot: its name as the snapshot tool prints it, its data size (> 0) and the
+    // time stamp read from the name.
+    struct SnapshotInfo {
+        std::string name;
+        int64_t size = 0;
+        std::optional<Date> date;
+        friend bool operator==(const SnapshotInfo&, const SnapshotInfo&) = default;
+    };
+    std::vector<SnapshotInfo> getLocalSnapshots();
+    // The snapshot's data size from the volume tool's listing; 0 when it cannot be found.
+    int64_t getSnapshotSize(const std::string& name);
+
     // --- building blocks shared by the scanners ---
     // The throttled progress report: calls run.onPath when strictly more than 0.1 s passed
     // since the last delivered report (engine-wide). Without a callback nothing changes.
@@ -109,6 +128,11 @@ public:
     static void sortByPathLength(std::vector<std::string>& texts);
 
 private:
+    // reportPath for a path the caller holds as a view: the text is copied only when delivered.
+    void reportVisited(ScanRun& run, std::string_view path);
+    // directoryAllocatedSize, entering the folder through a link only when `followRootLink`.
+    int64_t measureFolder(ScanRun& run, const std::string& path, bool followRootLink);
+
     ScanEngineOptions options_;
     std::atomic<int64_t> lastReportNanos_;
 };

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sorvane {
@@ -40,7 +41,20 @@ struct DeveloperToolPaths {
     std::string diskutil = "/usr/sbin/diskutil";
 };
 
-// Folders searched for installed applications.
-struct ApplicationRoots {};
+// Folders searched for applications (installed-application list, universal binaries, unused
+// localizations); each user adds "Applications" below its own home folder.
+struct ApplicationRoots {
+    std::string applications = "/Applications";
+    std::string systemApplications = "/System/Applications";
+    std::string usersShared = "/Users/Shared";
+    // The system volume: bundles whose path (standardized, links resolved) lies there are the
+    // system's own and are never listed or inspected.
+    std::string system = "/System";
+
+    // Whether `path` lies on the system volume: its standardized form or its standardized,
+    // symlink-resolved form begins with `system` (a plain text prefix), so neither a link into
+    // the system volume nor ".." reaches past the test.
+    bool isOnSystemVolume(std::string_view path, std::string_view home) const;
+};
 
 }  // namespace sorvane
