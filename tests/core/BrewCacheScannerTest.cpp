@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 
 #include "core/CacheScannerFixture.h"
+#include "core/ScopedEnvironment.h"
 
 namespace sorvane {
 namespace {
@@ -117,9 +117,10 @@ TEST_F(BrewCacheScannerTest, HomebrewSeesNoneOfTheApplicationsHomebrewVariables)
     writeExecutable(dir / "opt/homebrew/bin/brew",
                     "#!/bin/sh\necho \"${HOMEBREW_CACHE:-unset} $HOMEBREW_NO_ANALYTICS $1\" > '" +
                         seen + "'\n");
-    ::setenv("HOMEBREW_CACHE", "/tmp/elsewhere", 1);
-    scan(CleaningCategory::brewCache);
-    ::unsetenv("HOMEBREW_CACHE");
+    {
+        test::ScopedEnvironment cache("HOMEBREW_CACHE", "/tmp/elsewhere");
+        scan(CleaningCategory::brewCache);
+    }
     EXPECT_EQ(test::readFile(seen), "unset 1 --cache\n");
 }
 
