@@ -41,6 +41,8 @@ bool liesInAnyRoot(const std::string& path, const std::vector<std::string>& root
 // inside a cache root leads elsewhere; a root that is itself a link counts by its target too.
 std::optional<std::string> trustedCachePath(const std::string& answer, const std::string& home,
                                             const std::vector<std::string>& roots) {
+    // A NUL cannot be part of a file name: everything after it would be cut off unseen.
+    if (answer.find('\0') != std::string::npos) return std::nullopt;
     const std::string standardized = standardize(answer, home);
     if (!liesInAnyRoot(standardized, roots)) return std::nullopt;
     std::vector<std::string> resolvedRoots = roots;

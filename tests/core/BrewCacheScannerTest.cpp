@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-
 #include "core/CacheScannerFixture.h"
 #include "core/ScopedEnvironment.h"
 
@@ -61,10 +60,11 @@ TEST_F(BrewCacheScannerTest, TheAnswerIsMeasuredOnlyInsideTheTrustedRoots) {
         {optCaches() + "/../../../etc", {defaultFolder()}, optCaches() + "/../../../etc"},
         {optCaches() + "/escape\n", {defaultFolder()}, optCaches() + "/escape"},
         {"\n", {defaultFolder()}, ""},
+        {optCaches() + "/\\0x", {defaultFolder()}, optCaches() + std::string("/\0x", 3)},
     };
     for (const auto& c : cases) {
         Logger::shared().clearForTesting();
-        writeExecutable(brew, "#!/bin/sh\nprintf '%s' '" + c.answer + "'\n");
+        writeExecutable(brew, "#!/bin/sh\nprintf '" + c.answer + "'\n");
         CategoryResult result = scan(CleaningCategory::brewCache);
         EXPECT_EQ(pathsOf(result), c.folders) << c.answer;
         std::vector<std::string> expectedLog;
