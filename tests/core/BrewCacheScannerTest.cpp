@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
-
 #include "core/CacheScannerFixture.h"
+#include "core/ScopedEnvironment.h"
 
 namespace sorvane {
 namespace {
@@ -61,10 +60,11 @@ TEST_F(BrewCacheScannerTest, TheAnswerIsMeasuredOnlyInsideTheTrustedRoots) {
         {optCaches() + "/../../../etc", {defaultFolder()}, optCaches() + "/../../../etc"},
         {optCaches() + "/escape\n", {defaultFolder()}, optCaches() + "/escape"},
         {"\n", {defaultFolder()}, ""},
+        {optCaches() + "/\\0x", {defaultFolder()}, optCaches() + std::string("/\0x", 3)},
     };
     for (const auto& c : cases) {
         Logger::shared().clearForTesting();
-        writeExecutable(brew, "#!/bin/sh\nprintf '%s' '" + c.answer + "'\n");
+        writeExecutable(brew, "#!/bin/sh\nprintf '" + c.answer + "'\n");
         CategoryResult result = scan(CleaningCategory::brewCache);
         EXPECT_EQ(pathsOf(result), c.folders) << c.answer;
         std::vector<std::string> expectedLog;
@@ -120,9 +120,10 @@ TEST_F(BrewCacheScannerTest, HomebrewSeesNoneOfTheApplicationsHomebrewVariables)
     writeExecutable(dir / "opt/homebrew/bin/brew",
                     "#!/bin/sh\necho \"${HOMEBREW_CACHE:-unset} $HOMEBREW_NO_ANALYTICS $1\" > '" +
                         seen + "'\n");
-    ::setenv("HOMEBREW_CACHE", "/tmp/elsewhere", 1);
-    scan(CleaningCategory::brewCache);
-    ::unsetenv("HOMEBREW_CACHE");
+    {
+        test::ScopedEnvironment cache("HOMEBREW_CACHE", "/tmp/elsewhere");
+        scan(CleaningCategory::brewCache);
+    }
     EXPECT_EQ(test::readFile(seen), "unset 1 --cache\n");
 }
 

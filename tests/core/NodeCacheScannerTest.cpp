@@ -63,6 +63,7 @@ TEST_F(NodeCacheScannerTest, AnswersAreAcceptedOnlyInsideTheManagersFolders) {
     makeCacheFolder(home + "/.npm");
     makeCacheFolder(home + "/Library/Caches/npm/sub");
     makeCacheFolder(dir / "outside");
+    ASSERT_EQ(::symlink((home + "/.npm").c_str(), (dir / "npm-link").c_str()), 0);
     const std::string npmFolders[] = {home + "/.npm", home + "/Library/Caches/npm"};
     const struct {
         std::string answer;
@@ -71,6 +72,7 @@ TEST_F(NodeCacheScannerTest, AnswersAreAcceptedOnlyInsideTheManagersFolders) {
         {home + "/Library/Caches/npm/sub\\n", false},
         {"  " + home + "/.npm/../.npm/x\\n", false},
         {dir / "outside", true},
+        {dir / "npm-link", true},  // a link elsewhere leading into ~/.npm
         {home + "/.npm/../../outside", true},
         {".npm", true},
         {home + "/.npm\\n" + home + "/Library/Caches/npm", true},  // two lines
