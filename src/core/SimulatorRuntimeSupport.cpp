@@ -4,13 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include <unicode/coll.h>
-#include <unicode/locid.h>
-#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "core/Logger.h"
 #include "platform/CivilTime.h"
+#include "platform/Collation.h"
 #include "platform/Status.h"
 #include "platform/Subprocess.h"
 #include "platform/TextEncoding.h"
@@ -58,27 +56,6 @@ int64_t int64Member(const nlohmann::json& object, const char* key) {
     }
     return 0;
 }
-
-// Localized standard order (numbers compared by value) for the current locale.
-class LocalizedStandardCollator {
-public:
-    LocalizedStandardCollator() {
-        UErrorCode status = U_ZERO_ERROR;
-        collator_.reset(icu::Collator::createInstance(icu::Locale::getDefault(), status));
-        if (U_FAILURE(status)) collator_.reset();
-        if (collator_) collator_->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
-    }
-    int compare(std::string_view a, std::string_view b) const {
-        if (!collator_) return a.compare(b);
-        UErrorCode status = U_ZERO_ERROR;
-        return collator_->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
-                                      icu::StringPiece(b.data(), static_cast<int32_t>(b.size())),
-                                      status);
-    }
-
-private:
-    std::unique_ptr<icu::Collator> collator_;
-};
 
 }  // namespace
 
