@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +13,25 @@ namespace sorvane {
 // Folders of the directory scanners (system junk).
 struct DirectoryScanRoots {};
 
-// Tools queried by the Homebrew, Node and Docker cache scanners.
-struct CacheToolPaths {};
+// Tools queried by the Homebrew, Node and Docker cache scanners, and the folders their answers
+// must lie in. Home-relative folders are formed from the engine's home and are not listed here.
+struct CacheToolPaths {
+    // Homebrew, in order of preference (existence decides, not executability).
+    std::vector<std::string> brewExecutables = {"/opt/homebrew/bin/brew", "/usr/local/bin/brew"};
+    // Trusted roots of a cache folder that Homebrew reports, after home +
+    // "/Library/Caches/Homebrew".
+    std::vector<std::string> brewCacheRoots = {"/opt/homebrew/Library/Caches",
+                                               "/usr/local/Homebrew/Library/Caches",
+                                               "/Library/Caches/Homebrew"};
+    // Trusted folders for npm, yarn and pnpm, searched before home + "/.local/bin",
+    // home + "/.volta/bin" and home + "/.nvm/versions/node".
+    std::vector<std::string> nodeToolFolders = {"/opt/homebrew/bin", "/usr/local/bin"};
+    // docker, in order of preference (existence decides, not executability).
+    std::vector<std::string> dockerExecutables = {"/usr/local/bin/docker",
+                                                  "/opt/homebrew/bin/docker"};
+    // Limit of each query, counted from the tool's launch.
+    std::chrono::duration<double> queryTimeout = std::chrono::seconds(10);
+};
 
 // Developer and snapshot tools (Xcode data, simulator runtimes, local snapshots).
 struct DeveloperToolPaths {
