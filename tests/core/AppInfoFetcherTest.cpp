@@ -114,16 +114,12 @@ TEST_F(AppInfoFetcherTest, SystemVolumeBundlesAreRefusedAlsoThroughLinksAndDotDo
     writeAppBundle(dir / "System/Applications/Chess.app", "com.example.chess");
     writeAppBundle(dir / "System/Library/Tool.app", "com.example.systool");
     test::makeDirs(dir / "Applications");
-    ASSERT_EQ(::symlink((dir / "System/Library/Tool.app").c_str(),
-                        (dir / "Applications/Tool.app").c_str()),
-              0);
+    test::makeSymlink(dir / "System/Library/Tool.app", dir / "Applications/Tool.app");
     writeAppBundle(dir / "Applications/Real.app", "com.example.real");
     // A link elsewhere is listed under the path where it was found.
     writeAppBundle(dir / "Elsewhere/Target.app", "com.example.target");
     test::makeDirs(dir / "home/Applications");
-    ASSERT_EQ(::symlink((dir / "Elsewhere/Target.app").c_str(),
-                        (dir / "home/Applications/Alias.app").c_str()),
-              0);
+    test::makeSymlink(dir / "Elsewhere/Target.app", dir / "home/Applications/Alias.app");
 
     EXPECT_EQ(listedPaths(), (std::vector<std::string>{dir / "home/Applications/Alias.app",
                                                        dir / "Applications/Real.app"}));

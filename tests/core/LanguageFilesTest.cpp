@@ -107,9 +107,8 @@ TEST_F(LanguageFilesTest, LinkedLocalizationIsNotOfferedButCountsTowardsTwo) {
     makeApp(dir / "Elsewhere.app", {"de"});
     makeApp(dir / "Linked.app", {"fr"});
     test::writeFile(dir / "Linked.app/Contents/Resources/notes.txt", "not a localization");
-    ASSERT_EQ(::symlink((dir / "Elsewhere.app/Contents/Resources/de.lproj").c_str(),
-                        (dir / "Linked.app/Contents/Resources/de.lproj").c_str()),
-              0);
+    test::makeSymlink(dir / "Elsewhere.app/Contents/Resources/de.lproj",
+                      dir / "Linked.app/Contents/Resources/de.lproj");
     EXPECT_EQ(offered(dir / "Linked.app"), std::vector<std::string>{"fr.lproj"});
 }
 
@@ -121,12 +120,8 @@ TEST_F(LanguageFilesTest, SearchSkipsOwnBundleAnyVelvoroAndSystemAndSortsBySize)
     makeApp(dir / "Applications/Own.app", {"fr", "de"}, 8000);
     makeApp(dir / "home/Applications/Velvoro.app", {"fr", "de"}, 8000);
     makeApp(dir / "System/Applications/Sys.app", {"fr", "de"}, 8000);
-    ASSERT_EQ(::symlink((dir / "System/Applications/Sys.app").c_str(),
-                        (dir / "Applications/Sys.app").c_str()),
-              0);
-    ASSERT_EQ(::symlink((dir / "Applications/Own.app").c_str(),
-                        (dir / "home/Applications/OwnLink.app").c_str()),
-              0);
+    test::makeSymlink(dir / "System/Applications/Sys.app", dir / "Applications/Sys.app");
+    test::makeSymlink(dir / "Applications/Own.app", dir / "home/Applications/OwnLink.app");
     options.ownBundlePath = dir / "Applications/Own.app";
 
     auto findings = LanguageFileFinder(options).findLanguageFiles(
@@ -172,7 +167,7 @@ TEST(FolderByteSizeTest, CountsHiddenFilesAndPackageContentsButNotLinks) {
     test::writeFileOfSize(dir / "f.lproj/a.strings", 100);
     test::writeFileOfSize(dir / "f.lproj/.hidden", 20);
     test::writeFileOfSize(dir / "f.lproj/Inner.bundle/x", 3);
-    ASSERT_EQ(::symlink((dir / "f.lproj/a.strings").c_str(), (dir / "f.lproj/link").c_str()), 0);
+    test::makeSymlink(dir / "f.lproj/a.strings", dir / "f.lproj/link");
     EXPECT_EQ(folderByteSize(dir / "f.lproj"), 123);
     EXPECT_EQ(folderByteSize(dir / "missing"), 0);
 }

@@ -227,7 +227,7 @@ TEST(UniversalBinaryTest, FilesOnDiskAreBoundedByTheirOwnSize) {
     ASSERT_TRUE(reader.parseFatFile(dir / "fat"));
     EXPECT_EQ(reader.parseFatFile(dir / "fat")->reclaimableBytes, 1000);
     // Reached through a link, the link's own size bounds the slices.
-    ASSERT_EQ(::symlink((dir / "fat").c_str(), (dir / "link").c_str()), 0);
+    test::makeSymlink(dir / "fat", dir / "link");
     EXPECT_FALSE(reader.parseFatFile(dir / "link"));
     // A fifo neither blocks nor parses.
     ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
@@ -248,9 +248,9 @@ TEST(UniversalBinaryTest, InspectsTheMainExecutableAndTheFrameworksLayout) {
              fatHeader(0xcafebabe, {{kX86, 3, 100}, {kI386, 3, 40}}));
     const std::string fw = app + "/Contents/Frameworks";
     writeFat(fw + "/libOne.dylib", fatHeader(0xcafebabe, {{kArm, 0, 7}}));
-    ASSERT_EQ(::symlink("libOne.dylib", (fw + "/libLink.dylib").c_str()), 0);
+    test::makeSymlink("libOne.dylib", fw + "/libLink.dylib");
     writeFat(fw + "/Kit.framework/Versions/A/Kit", fatHeader(0xcafebabf, {{kI386, 3, 11}}));
-    ASSERT_EQ(::symlink("A", (fw + "/Kit.framework/Versions/Current").c_str()), 0);
+    test::makeSymlink("A", fw + "/Kit.framework/Versions/Current");
     writeFat(fw + "/Kit.framework/Versions/A/Deeper/Hidden",
              fatHeader(0xcafebabe, {{kI386, 3, 9}}));
     writeFat(fw + "/Flat.framework/Flat", fatHeader(0xcafebabe, {{kI386, 3, 13}}));
@@ -317,12 +317,8 @@ TEST(UniversalBinaryTest, ScanFindsAppsOneLevelDownSkipsSystemAndOwnBundleAndSor
     add(dir / "home/Applications/Mine.app", 50);
     add(dir / "Applications/Own.app", 800);
     add(dir / "System/Applications/Sys.app", 700);
-    ASSERT_EQ(::symlink((dir / "System/Applications/Sys.app").c_str(),
-                        (dir / "Applications/Sys.app").c_str()),
-              0);
-    ASSERT_EQ(::symlink((dir / "Applications/Own.app").c_str(),
-                        (dir / "home/Applications/OwnLink.app").c_str()),
-              0);
+    test::makeSymlink(dir / "System/Applications/Sys.app", dir / "Applications/Sys.app");
+    test::makeSymlink(dir / "Applications/Own.app", dir / "home/Applications/OwnLink.app");
 
     auto reader = readerFor(dir, false, dir / "Applications/Own.app");
     std::vector<std::string> found;
