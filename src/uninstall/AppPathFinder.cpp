@@ -32,20 +32,40 @@ std::string withoutTrailingSlashes(std::string path) {
     return path;
 }
 
-// The names in one folder (hidden names included), in the order the file system lists them;
-// none when the folder cannot be listed. A link to a folder is listed as that folder.
-std::optional<std::vector<std::string>> listFolder(const std::string& path, bool skipHidden) {
+// One name of a folder listing and what it is, symbolic links followed.
+struct FolderEntry {
+    enum class Kind { folder, other, missing };  // missing: vanished, or a broken link
+    std::string name;
+    Kind kind;
+};
+
+// The entries of one folder in the order the file system lists them; none when the folder cannot
+// be listed. A link to a folder is listed as that folder. The search has to enter links to
+// folders, which the shared tree walker never does, so this is a shallow listing of its own; the
+// types come from the listing where it can tell, else from a stat relative to the folder.
+std::optional<std::vector<FolderEntry>> listFolder(const std::string& path, bool skipHidden) {
     if (path.empty()) return std::nullopt;
     std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(path.c_str()), ::closedir);
     if (!dir) return std::nullopt;
-    std::vector<std::string> names;
+    std::vector<FolderEntry> entries;
     while (const dirent* entry = ::readdir(dir.get())) {
         std::string_view name = entry->d_name;
         if (name == "." || name == "..") continue;
         if (skipHidden && name.front() == '.') continue;
-        names.emplace_back(name);
+        FolderEntry::Kind kind = FolderEntry::Kind::other;
+        if (entry->d_type == DT_DIR) {
+            kind = FolderEntry::Kind::folder;
+        } else if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat st;
+            if (::fstatat(::dirfd(dir.get()), entry->d_name, &st, 0) != 0) {
+                kind = FolderEntry::Kind::missing;
+            } else if (S_ISDIR(st.st_mode)) {
+                kind = FolderEntry::Kind::folder;
+            }
+        }
+        entries.push_back({std::string(name), kind});
     }
-    return names;
+    return entries;
 }
 
 // The entry key: a folder or a name without extension keeps its whole name, anything else loses
@@ -237,17 +257,17 @@ void AppPathFinder::merge(const std::vector<std::string>& found) {
 
 void AppPathFinder::searchDirectory(const std::string& path, int depth, int maxDepth,
                                     bool isLibraryRoot) {
-    std::optional<std::vector<std::string>> names = listFolder(path, false);
-    if (!names) return;
+    std::optional<std::vector<FolderEntry>> entries = listFolder(path, false);
+    if (!entries) return;
     const auto& libraryNames = libraryFolderNames();
     const auto& protectedNames = protectedLibraryFolderNames();
     std::vector<std::string> found;
     std::vector<std::string> toEnter;
-    for (const std::string& name : *names) {
+    for (const FolderEntry& listed : *entries) {
+        if (listed.kind == FolderEntry::Kind::missing) continue;
+        const std::string& name = listed.name;
+        const bool isFolder = listed.kind == FolderEntry::Kind::folder;
         std::string entry = appendingPathComponent(path, name);
-        struct stat st;
-        if (::stat(entry.c_str(), &st) != 0) continue;  // gone, or a broken link
-        const bool isFolder = S_ISDIR(st.st_mode);
         const std::string key = entryKey(name, isFolder);
         if (isExcluded(key, entry)) continue;
         if (matchesApp(key)) {
@@ -337,9 +357,10 @@ bool AppPathFinder::isExcluded(std::string_view key, const std::string& path) co
 std::vector<std::string> AppPathFinder::findContainerDirectories() const {
     std::vector<std::string> containers;
     const std::string folder = environment_.home + "/Library/Containers";
-    std::optional<std::vector<std::string>> names = listFolder(folder, true);
-    if (!names) return containers;
-    for (const std::string& name : *names) {
+    std::optional<std::vector<FolderEntry>> entries = listFolder(folder, true);
+    if (!entries) return containers;
+    for (const FolderEntry& listed : *entries) {
+        const std::string& name = listed.name;
         const std::string entry = folder + "/" + name;
         // Containers named by a generated identifier say whose they are in their metadata.
         if (characterCount(name) == 36 && contains(name, "-")) {
