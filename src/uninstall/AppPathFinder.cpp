@@ -23,15 +23,6 @@ bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
-bool startsWith(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
-}
-
-std::string withoutTrailingSlashes(std::string path) {
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
-    return path;
-}
-
 // One name of a folder listing and what it is, symbolic links followed.
 struct FolderEntry {
     enum class Kind { folder, other, missing };  // missing: vanished, or a broken link
@@ -191,7 +182,7 @@ void AppPathFinder::findPaths(Completion completion, Executor executor) {
     std::shared_ptr<AppPathFinder> self = shared_from_this();
     {
         std::lock_guard lock(collectionMutex_);
-        collectionSet_.insert(withoutTrailingSlashes(appInfo_.path));
+        collectionSet_.insert(normalizeLexically(appInfo_.path));
     }
     std::vector<std::string> searchPaths = locations_.appSearch.paths;
     auto run = [self, searchPaths = std::move(searchPaths), completion = std::move(completion),
@@ -207,11 +198,13 @@ void AppPathFinder::findPaths(Completion completion, Executor executor) {
             deliver();
         }
     };
+    // Shared, so that the task is still there to run when no thread can be started.
+    auto task = std::make_shared<decltype(run)>(std::move(run));
     try {
-        std::thread(std::move(run)).detach();
+        std::thread([task] { (*task)(); }).detach();
     } catch (const std::system_error&) {
         // No thread to be had: search on the caller's thread rather than never answering.
-        run();
+        (*task)();
     }
 }
 
@@ -340,13 +333,13 @@ bool AppPathFinder::isExcluded(std::string_view key, const std::string& path) co
     if (!environment_.skipConditions) return false;
     for (const SkipCondition& skip : *environment_.skipConditions) {
         for (const std::string& skipPath : skip.skipPaths) {
-            if (startsWith(path, skipPath)) return true;
+            if (path.starts_with(skipPath)) return true;
         }
         for (const std::string& prefix : skip.skipPrefixes) {
-            if (!startsWith(key, prefix)) continue;
+            if (!key.starts_with(prefix)) continue;
             bool allowed = false;
             for (const std::string& allow : skip.allowPrefixes)
-                allowed = allowed || startsWith(key, allow);
+                allowed = allowed || key.starts_with(allow);
             if (!allowed) return true;
             break;  // an allowed name: this record excludes nothing further
         }
