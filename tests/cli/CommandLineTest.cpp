@@ -49,6 +49,9 @@ protected:
         CliEnvironment env(out, err);
         env.engineOptions.home = home_.path();
         env.engineOptions.defaults = &defaults_;
+        // No real tool of the machine is ever started.
+        env.engineOptions.developerTools = {home_ / "bin/xcode-select", home_ / "bin/xcrun",
+                                            home_ / "bin/tmutil", home_ / "bin/diskutil"};
         env.installedApps = std::move(apps);
         CliRun result;
         result.status = runCLI(arguments, env);
