@@ -1,10 +1,93 @@
+#include <limits>
+#include <string_view>
+
+#include "core/CacheScannerSupport.h"
+#include "core/DecimalSizeText.h"
+#include "core/Logger.h"
+#include "core/ProcessRunner.h"
 #include "core/ScanEngine.h"
+#include "platform/Paths.h"
+#include "platform/TextEncoding.h"
 
 namespace sorvane {
+namespace {
 
-// Not built yet: yields an empty result.
-CategoryResult ScanEngine::scanDockerCache(ScanRun&) {
-    return CategoryResult::make(CleaningCategory::dockerCache, {});
+// Cache and log folders of the container tools, below the home folder.
+constexpr std::string_view kDockerFolders[] = {
+    "/Library/Containers/com.docker.docker/Data/cache",
+    "/Library/Containers/com.docker.docker/Data/log",
+    "/Library/Containers/com.docker.docker/Data/tmp",
+    "/Library/Group Containers/group.com.docker/Caches",
+    "/.docker/cli-plugins/.cache",
+    "/.docker/buildx/cache",
+    "/.orbstack/log",
+    "/Library/Caches/dev.kdrag0n.MacVirt",
+    "/Library/Logs/OrbStack",
+};
+
+constexpr std::string_view kPruneItemName =
+    "Docker prune (stopped containers, dangling images, build cache)";
+
+// The first word of each non-empty line, read as a size; lines without one add nothing. The sum
+// saturates rather than overflows.
+int64_t sumOfFirstWordSizes(std::string_view output) {
+    int64_t total = 0;
+    while (!output.empty()) {
+        const size_t newline = output.find('\n');
+        std::string_view line = output.substr(0, newline);
+        output =
+            newline == std::string_view::npos ? std::string_view() : output.substr(newline + 1);
+
+        const size_t wordStart = line.find_first_not_of(' ');
+        if (wordStart == std::string_view::npos) continue;
+        line.remove_prefix(wordStart);
+        if (auto bytes = parseDockerSize(line.substr(0, line.find(' ')))) {
+            if (__builtin_add_overflow(total, *bytes, &total)) {
+                total = std::numeric_limits<int64_t>::max();
+            }
+        }
+    }
+    return total;
+}
+
+}  // namespace
+
+std::optional<int64_t> ScanEngine::reclaimableDockerSpace(ScanRun& run,
+                                                          const std::string& dockerBin) {
+    ProcessRunResult result =
+        ProcessRunner::run(dockerBin, {"system", "df", "--format", "{{.Reclaimable}}"},
+                           options_.cacheTools.queryTimeout, std::nullopt, run.stop);
+    if (!result.ok()) {
+        if (!result.error().isCancellation()) {
+            Logger::shared().log("docker system df failed: " + result.error().description(),
+                                 LogLevel::warning, "reclaimableDockerSpace(dockerBin:)");
+        }
+        return std::nullopt;
+    }
+    if (result.output().status != 0 || !isValidUtf8(result.output().stdout)) return std::nullopt;
+    return sumOfFirstWordSizes(result.output().stdout);
+}
+
+CategoryResult ScanEngine::scanDockerCache(ScanRun& run) {
+    std::vector<CleanableItem> items;
+    for (std::string_view suffix : kDockerFolders) {
+        const std::string folder = home() + std::string(suffix);
+        if (auto item = measuredFolderItem(*this, run, folder, lastPathComponent(folder),
+                                           CleaningCategory::dockerCache)) {
+            items.push_back(std::move(*item));
+        }
+    }
+
+    auto docker = firstExistingPath(options_.cacheTools.dockerExecutables);
+    if (docker && !run.stop.stop_requested()) {
+        auto reclaimable = reclaimableDockerSpace(run, *docker);
+        if (reclaimable && *reclaimable > 0) {
+            // No path: the cleanup runs the engine's prune instead of deleting a file.
+            items.push_back(CleanableItem::make(std::string(kPruneItemName), "", *reclaimable,
+                                                CleaningCategory::dockerCache, false));
+        }
+    }
+    return CategoryResult::make(CleaningCategory::dockerCache, std::move(items));
 }
 
 }  // namespace sorvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -24,12 +25,21 @@ int64_t allocatedSizeOfDirectory(const std::string& path, std::stop_token stop =
 // A folder that is not a link is measured as a folder, anything else as a file.
 std::optional<int64_t> allocatedSize(const std::string& path, std::stop_token stop = {});
 
+// The folder measure behind allocatedSizeOfDirectory and the scan engine: st_blocks * 512 of every
+// regular file below `path` whose name and ancestors' names do not begin with ".", links never
+// followed below the root. The root itself is entered through a link only when `followRootLink`.
+// `onVisit` (may be empty) sees the path of every visited entry. Returns the partial sum when
+// `stop` is requested and 0 when the folder cannot be opened.
+int64_t measureAllocatedBytes(const std::string& path, std::stop_token stop, bool followRootLink,
+                              const std::function<void(std::string_view path)>& onVisit);
+
 // The ten folders below `home` where cloud and file-provider services keep their state.
 std::vector<std::string> cloudProviderStateRoots(std::string_view home);
 std::vector<std::string> cloudProviderStateRoots();
 
 // True when the standardized or the symlink-resolved path contains "com~apple~", equals a root
-// or lies below one.
+// or lies below one. The roots are also formed from the symlink-resolved home, so that a home
+// reached through a link does not let a resolved path slip past them.
 bool isCloudProviderStatePath(const std::string& path, std::string_view home);
 bool isCloudProviderStatePath(const std::string& path);
 

@@ -1,10 +1,200 @@
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+
+#include "core/CacheScannerSupport.h"
+#include "core/Logger.h"
+#include "core/ProcessRunner.h"
 #include "core/ScanEngine.h"
+#include "platform/Paths.h"
+#include "platform/TextEncoding.h"
+#include "platform/UnicodeText.h"
 
 namespace sorvane {
+namespace {
 
-// Not built yet: yields an empty result.
-CategoryResult ScanEngine::scanNodeCache(ScanRun&) {
-    return CategoryResult::make(CleaningCategory::nodeCache, {});
+struct ManagerCache {
+    std::string_view name;  // display name of the manager's items
+    ScanEngine::NodeCacheManager manager;
+    std::string_view cli;
+    std::vector<std::string> args;
+};
+
+const std::array<ManagerCache, 3>& managerCaches() {
+    static const std::array<ManagerCache, 3> caches = {{
+        {"npm cache", ScanEngine::NodeCacheManager::npm, "npm", {"config", "get", "cache"}},
+        {"yarn classic cache", ScanEngine::NodeCacheManager::yarn, "yarn", {"cache", "dir"}},
+        {"pnpm content-addressable store",
+         ScanEngine::NodeCacheManager::pnpm,
+         "pnpm",
+         {"store", "path"}},
+    }};
+    return caches;
+}
+
+bool isExecutableFile(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           ::access(path.c_str(), X_OK) == 0;
+}
+
+// Names of a folder's entries in the order the file system lists them; empty when unreadable.
+std::vector<std::string> entryNames(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string_view name(entry->d_name);
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const auto& part : parts) {
+        if (!text.empty()) text += ' ';
+        text += part;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string_view ScanEngine::rawValue(NodeCacheManager manager) {
+    switch (manager) {
+        case NodeCacheManager::npm:
+            return "npm";
+        case NodeCacheManager::yarn:
+            return "yarn";
+        case NodeCacheManager::pnpm:
+            return "pnpm";
+    }
+    return "npm";
+}
+
+std::optional<std::string> ScanEngine::findExecutable(const std::string& name,
+                                                      const std::vector<std::string>& folders) {
+    for (const auto& folder : folders) {
+        std::string candidate = appendingPathComponent(folder, name);
+        if (isExecutableFile(candidate)) return candidate;
+        if (!folder.ends_with("/.nvm/versions/node")) continue;
+        for (const auto& version : entryNames(folder)) {
+            candidate = appendingPathComponent(folder, version + "/bin/" + name);
+            if (isExecutableFile(candidate)) return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScanEngine::runCommandReadingStdout(
+    ScanRun& run, const std::string& executable, const std::vector<std::string>& args) {
+    ProcessRunResult result = ProcessRunner::run(executable, args, options_.cacheTools.queryTimeout,
+                                                 std::nullopt, run.stop);
+    if (!result.ok()) {
+        if (!result.error().isCancellation()) {
+            Logger::shared().log(
+                executable + " " + joined(args) + " failed: " + result.error().description(),
+                LogLevel::warning, "runCommandReadingStdout(executable:args:)");
+        }
+        return std::nullopt;
+    }
+    if (result.output().status != 0 || !isValidUtf8(result.output().stdout)) return std::nullopt;
+    return result.output().stdout;
+}
+
+std::vector<std::string> ScanEngine::defaultCachePaths(NodeCacheManager manager,
+                                                       const std::string& home) {
+    const std::string base = standardize(home, home);
+    switch (manager) {
+        case NodeCacheManager::npm:
+            return {base + "/.npm", base + "/Library/Caches/npm"};
+        case NodeCacheManager::yarn:
+            return {base + "/Library/Caches/Yarn", base + "/.cache/yarn"};
+        case NodeCacheManager::pnpm:
+            return {base + "/Library/pnpm/store", base + "/.local/share/pnpm/store",
+                    base + "/.pnpm-store", base + "/.cache/pnpm"};
+    }
+    return {};
+}
+
+std::optional<std::string> ScanEngine::validatedCachePath(std::string_view text,
+                                                          NodeCacheManager manager,
+                                                          const std::string& home) {
+    const std::string trimmed = trimmingWhitespaceAndNewlines(text);
+    if (trimmed.empty() || trimmed.front() != '/' || containsControlCharacter(trimmed)) {
+        return std::nullopt;
+    }
+    const std::string resolved = canonicalPath(standardize(trimmed, home), home);
+    // The well-known folders with only the home part resolved: a home reached through a link
+    // does not refuse everything, while a well-known folder that is itself a link leading
+    // outside still fails, since its resolved form lies elsewhere.
+    for (const auto& folder : defaultCachePaths(manager, canonicalPath(home, home))) {
+        if (isPathEqualOrBelow(resolved, folder)) return resolved;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> ScanEngine::collapseNestedPaths(std::vector<std::string> paths) {
+    sortByPathLength(paths);
+    std::vector<std::string> kept;
+    for (auto& path : paths) {
+        bool nested = false;
+        for (const auto& outer : kept) {
+            if (isPathEqualOrBelow(path, outer)) {
+                nested = true;
+                break;
+            }
+        }
+        if (!nested) kept.push_back(std::move(path));
+    }
+    return kept;
+}
+
+CategoryResult ScanEngine::scanNodeCache(ScanRun& run) {
+    std::vector<std::string> toolFolders = options_.cacheTools.nodeToolFolders;
+    for (const char* suffix : {"/.local/bin", "/.volta/bin", "/.nvm/versions/node"}) {
+        toolFolders.push_back(home() + suffix);
+    }
+
+    std::vector<CleanableItem> items;
+    for (const ManagerCache& cache : managerCaches()) {
+        if (run.stop.stop_requested()) break;
+
+        std::vector<std::string> candidates;
+        for (const auto& folder : defaultCachePaths(cache.manager, home())) {
+            if (auto accepted = validatedCachePath(folder, cache.manager, home())) {
+                candidates.push_back(std::move(*accepted));
+            }
+        }
+        if (auto tool = findExecutable(std::string(cache.cli), toolFolders)) {
+            if (auto answer = runCommandReadingStdout(run, *tool, cache.args)) {
+                if (auto accepted = validatedCachePath(*answer, cache.manager, home())) {
+                    if (std::find(candidates.begin(), candidates.end(), *accepted) ==
+                        candidates.end()) {
+                        candidates.push_back(std::move(*accepted));
+                    }
+                } else {
+                    Logger::shared().log("Refusing untrusted " +
+                                             std::string(rawValue(cache.manager)) + " cache path",
+                                         LogLevel::warning, "scanNodeCache()");
+                }
+            }
+        }
+        if (run.stop.stop_requested()) break;
+
+        for (const auto& path : collapseNestedPaths(std::move(candidates))) {
+            if (auto item = measuredFolderItem(*this, run, path, std::string(cache.name),
+                                               CleaningCategory::nodeCache)) {
+                items.push_back(std::move(*item));
+            }
+        }
+    }
+    return CategoryResult::make(CleaningCategory::nodeCache, std::move(items));
 }
 
 }  // namespace sorvane

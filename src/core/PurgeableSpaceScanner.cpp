@@ -1,10 +1,170 @@
+#include <ctime>
+#include <variant>
+
+#include "core/Logger.h"
 #include "core/ScanEngine.h"
+#include "platform/PropertyList.h"
+#include "platform/Status.h"
+#include "platform/Subprocess.h"
+#include "platform/TextEncoding.h"
 
 namespace sorvane {
+namespace {
 
-// Not built yet: yields an empty result.
+constexpr std::string_view kSnapshotSizeSource = "getSnapshotSize(name:)";
+
+// One reading of the volume tool's snapshot listing: the tool's launch error, an unreadable
+// listing (no value), or the snapshot dictionaries.
+struct LaunchFailure {
+    std::string description;
+};
+using SnapshotListing = std::variant<LaunchFailure, std::optional<PlistArray>>;
+
+SnapshotListing readSnapshotListing(const DeveloperToolPaths& tools) {
+    // The snapshot names are only compared with this output; none is ever passed to a tool.
+    SubprocessResult result =
+        runSubprocess(tools.diskutil, {"apfs", "listSnapshots", "/", "-plist"});
+    if (result.outcome == SubprocessResult::Outcome::failedToStart)
+        return LaunchFailure{errnoDescription(result.launchError)};
+    std::optional<PlistValue> plist = parsePropertyList(std::string_view(result.standardOutput));
+    if (!plist) return std::optional<PlistArray>();
+    const PlistValue* snapshots = plist->find("Snapshots");
+    const PlistArray* array = snapshots ? snapshots->asArray() : nullptr;
+    if (!array) return std::optional<PlistArray>();
+    for (const PlistValue& entry : *array)
+        if (!entry.asDict()) return std::optional<PlistArray>();
+    return std::optional<PlistArray>(*array);
+}
+
+int64_t snapshotSize(const SnapshotListing& listing, const std::string& name) {
+    if (const auto* failure = std::get_if<LaunchFailure>(&listing)) {
+        Logger::shared().log("diskutil apfs listSnapshots failed: " + failure->description,
+                             LogLevel::warning, kSnapshotSizeSource);
+        return 0;
+    }
+    const auto& snapshots = std::get<std::optional<PlistArray>>(listing);
+    if (!snapshots) {
+        Logger::shared().log("Could not parse APFS snapshot plist for " + name, LogLevel::info,
+                             kSnapshotSizeSource);
+        return 0;
+    }
+    for (const PlistValue& entry : *snapshots) {
+        const PlistValue* snapshotName = entry.find("SnapshotName");
+        const PlistValue* dataSize = entry.find("DataSize");
+        if (!snapshotName || snapshotName->asString() != name || !dataSize) continue;
+        if (std::optional<int64_t> size = dataSize->asInteger()) return *size;
+    }
+    Logger::shared().log("Snapshot " + name + " not found in APFS listing", LogLevel::info,
+                         kSnapshotSizeSource);
+    return 0;
+}
+
+bool readDigits(std::string_view text, size_t pos, size_t count, int& out) {
+    out = 0;
+    for (size_t i = pos; i < pos + count; ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        out = out * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+// "yyyy-MM-dd-HHmmss" in the current time zone, the whole piece and nothing else.
+std::optional<Date> snapshotDate(std::string_view piece) {
+    if (piece.size() != 17 || piece[4] != '-' || piece[7] != '-' || piece[10] != '-')
+        return std::nullopt;
+    int year, month, day, hour, minute, second;
+    if (!readDigits(piece, 0, 4, year) || !readDigits(piece, 5, 2, month) ||
+        !readDigits(piece, 8, 2, day) || !readDigits(piece, 11, 2, hour) ||
+        !readDigits(piece, 13, 2, minute) || !readDigits(piece, 15, 2, second))
+        return std::nullopt;
+    struct tm tm {};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_sec = second;
+    tm.tm_isdst = -1;
+    struct tm check = tm;
+    const time_t t = ::mktime(&check);
+    // mktime normalises out-of-range fields; a date that had to be normalised is not a date.
+    if (t == static_cast<time_t>(-1) || check.tm_year != tm.tm_year || check.tm_mon != tm.tm_mon ||
+        check.tm_mday != tm.tm_mday || check.tm_min != tm.tm_min || check.tm_sec != tm.tm_sec)
+        return std::nullopt;
+    return Date{} + std::chrono::seconds(static_cast<long long>(t));
+}
+
+std::optional<Date> dateFromSnapshotName(std::string_view name) {
+    size_t start = 0;
+    while (true) {
+        const size_t dot = name.find('.', start);
+        if (auto date = snapshotDate(name.substr(start, dot - start))) return date;
+        if (dot == std::string_view::npos) return std::nullopt;
+        start = dot + 1;
+    }
+}
+
+std::string_view trimBlanksAndTabs(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
 CategoryResult ScanEngine::scanPurgeableSpace(ScanRun&) {
-    return CategoryResult::make(CleaningCategory::purgeableSpace, {});
+    std::vector<CleanableItem> items;
+    const int64_t purgeable = getDiskInfo().purgeableSpace;
+    if (purgeable > 0)
+        items.push_back(CleanableItem::make("APFS Purgeable Space", "", purgeable,
+                                            CleaningCategory::purgeableSpace, true));
+    for (const SnapshotInfo& snapshot : getLocalSnapshots()) {
+        if (snapshot.size <= 0) continue;
+        items.push_back(CleanableItem::make("TM Snapshot: " + snapshot.name, snapshot.name,
+                                            snapshot.size, CleaningCategory::purgeableSpace, false,
+                                            snapshot.date));
+    }
+    CategoryResult result =
+        CategoryResult::make(CleaningCategory::purgeableSpace, std::move(items));
+    // Snapshot sizes are shown beside the purgeable figure but are not part of it.
+    result.totalSize = purgeable > 0 ? purgeable : 0;
+    return result;
+}
+
+std::vector<ScanEngine::SnapshotInfo> ScanEngine::getLocalSnapshots() {
+    SubprocessResult result =
+        runSubprocess(options_.developerTools.tmutil, {"listlocalsnapshots", "/"});
+    if (result.outcome == SubprocessResult::Outcome::failedToStart) {
+        Logger::shared().log(
+            "tmutil listlocalsnapshots failed: " + errnoDescription(result.launchError),
+            LogLevel::info, "getLocalSnapshots()");
+        return {};
+    }
+    const std::string& output = result.standardOutput;
+    if (!isValidUtf8(output)) return {};
+
+    // The volume listing is read once, when the first snapshot line needs it, and serves every
+    // line; each line still logs its own outcome.
+    std::optional<SnapshotListing> listing;
+    std::vector<SnapshotInfo> snapshots;
+    size_t start = 0;
+    while (start <= output.size()) {
+        size_t end = output.find('\n', start);
+        if (end == std::string::npos) end = output.size();
+        const std::string_view line =
+            trimBlanksAndTabs(std::string_view(output).substr(start, end - start));
+        start = end + 1;
+        if (line.empty() || line.find("TimeMachine") == std::string_view::npos) continue;
+        const std::string name(line);
+        if (!listing) listing = readSnapshotListing(options_.developerTools);
+        const int64_t size = snapshotSize(*listing, name);
+        if (size >= 1) snapshots.push_back({name, size, dateFromSnapshotName(name)});
+    }
+    return snapshots;
+}
+
+int64_t ScanEngine::getSnapshotSize(const std::string& name) {
+    return snapshotSize(readSnapshotListing(options_.developerTools), name);
 }
 
 }  // namespace sorvane

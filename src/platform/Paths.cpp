@@ -45,7 +45,8 @@ bool lexists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-// Removes ".", empty components and ".." lexically; absolute paths keep their root.
+}  // namespace
+
 std::string normalizeLexically(std::string_view path) {
     const bool absolute = !path.empty() && path[0] == '/';
     std::vector<std::string_view> out;
@@ -69,8 +70,6 @@ std::string normalizeLexically(std::string_view path) {
     if (result.empty() && !path.empty()) result = absolute ? "/" : ".";
     return result;
 }
-
-}  // namespace
 
 std::string currentHomeDirectory() {
     const char* env = std::getenv("HOME");

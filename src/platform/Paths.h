@@ -23,6 +23,11 @@ const std::string& homeDirectoryPath();
 std::string standardize(std::string_view path, std::string_view home);
 std::string standardize(std::string_view path);
 
+// Only the lexical part of standardization: ".", empty components and ".." removed (an absolute
+// path keeps its root), no "~" and no "/private" rule. For results that must name exactly the
+// item that was found.
+std::string normalizeLexically(std::string_view path);
+
 // The path with every symbolic link resolved: the real path of the longest existing prefix with
 // the missing tail appended (its "." and ".." removed lexically). A leading "~" is expanded and a
 // relative path is taken relative to the working folder. The "/private" rule is not applied.

@@ -8,7 +8,6 @@
 
 #include <map>
 
-#include "core/SubprocessAvailable.h"
 #include "support/TempDir.h"
 
 namespace sorvane {
@@ -121,7 +120,6 @@ TEST(FullDiskAccessManagerTest, PrimingReadsEveryPathInOrderInTheBackground) {
 }
 
 TEST(FullDiskAccessManagerTest, ResetRunsThePrivacyToolAndReadsItsStatus) {
-    SKIP_WITHOUT_SUBPROCESS_RUNNER();
     Fixture f;
     const std::string tool = f.root / "tccutil";
     const std::string argsFile = f.root / "args";

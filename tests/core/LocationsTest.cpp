@@ -4,9 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <optional>
 
+#include "core/ScopedEnvironment.h"
 #include "platform/Paths.h"
 #include "support/TempDir.h"
 
@@ -15,29 +14,8 @@ namespace {
 
 constexpr size_t kFixedAppEntries = 59;
 
-// Sets or clears TMPDIR for one test and restores it afterwards.
-class ScopedTmpdir {
-public:
-    explicit ScopedTmpdir(const char* value) {
-        if (const char* old = std::getenv("TMPDIR")) saved_ = old;
-        if (value)
-            ::setenv("TMPDIR", value, 1);
-        else
-            ::unsetenv("TMPDIR");
-    }
-    ~ScopedTmpdir() {
-        if (saved_)
-            ::setenv("TMPDIR", saved_->c_str(), 1);
-        else
-            ::unsetenv("TMPDIR");
-    }
-
-private:
-    std::optional<std::string> saved_;
-};
-
 TEST(LocationsTest, FixedEntriesFollowTheSearchOrder) {
-    ScopedTmpdir tmp("/var/folders/xy/T/");
+    test::ScopedEnvironment tmp("TMPDIR", "/var/folders/xy/T/");
     Locations loc("/Users/ann");
     const auto& apps = loc.appSearch.paths;
     EXPECT_EQ(loc.appSearch.name, "Apps");
@@ -74,7 +52,7 @@ TEST(LocationsTest, FixedEntriesFollowTheSearchOrder) {
 }
 
 TEST(LocationsTest, UnsetTmpdirLeavesAnEmptyEntry) {
-    ScopedTmpdir tmp(nullptr);
+    test::ScopedEnvironment tmp("TMPDIR", nullptr);
     Locations loc("/Users/ann");
     EXPECT_EQ(loc.tempDir, "");
     ASSERT_EQ(loc.appSearch.paths.size(), kFixedAppEntries);

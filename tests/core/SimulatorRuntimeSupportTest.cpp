@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/Logger.h"
-#include "core/SubprocessAvailable.h"
 #include "support/TempDir.h"
 
 namespace sorvane {
@@ -158,7 +157,6 @@ std::vector<LogEntry> logSince(size_t start) {
 }
 
 TEST(SimulatorRuntimeSupportTest, RunToolReportsStatusOrMinusOne) {
-    SKIP_WITHOUT_SUBPROCESS_RUNNER();
     FakeTools tools;
     tools.developerDirectory(3);
     EXPECT_EQ(srs::runTool(tools.paths.xcodeSelect, {"-p"}), 3);
@@ -168,7 +166,6 @@ TEST(SimulatorRuntimeSupportTest, RunToolReportsStatusOrMinusOne) {
 }
 
 TEST(SimulatorRuntimeSupportTest, RunXcrunChecksTheDeveloperDirectoryFirst) {
-    SKIP_WITHOUT_SUBPROCESS_RUNNER();
     FakeTools tools;
     tools.developerDirectory(2);
     tools.xcrun("echo hi\n");
@@ -188,7 +185,6 @@ TEST(SimulatorRuntimeSupportTest, RunXcrunChecksTheDeveloperDirectoryFirst) {
 }
 
 TEST(SimulatorRuntimeSupportTest, RunXcrunReportsALaunchFailure) {
-    SKIP_WITHOUT_SUBPROCESS_RUNNER();
     FakeTools tools;
     tools.developerDirectory(0);
     const size_t mark = Logger::shared().entries().size();
@@ -203,7 +199,6 @@ TEST(SimulatorRuntimeSupportTest, RunXcrunReportsALaunchFailure) {
 }
 
 TEST(SimulatorRuntimeSupportTest, RunXcrunDrainsBothStreams) {
-    SKIP_WITHOUT_SUBPROCESS_RUNNER();
     FakeTools tools;
     tools.developerDirectory(0);
     // Far more than a pipe holds, on both streams, so a runner that reads one stream at a time
@@ -221,7 +216,6 @@ TEST(SimulatorRuntimeSupportTest, RunXcrunDrainsBothStreams) {
 }
 
 TEST(SimulatorRuntimeSupportTest, RunXcrunDropsOutputThatIsNotUtf8) {
-    SKIP_WITHOUT_SUBPROCESS_RUNNER();
     FakeTools tools;
     tools.developerDirectory(0);
     tools.xcrun("printf '\\377\\376'\nprintf 'fine' >&2\n");

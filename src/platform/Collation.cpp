@@ -1,0 +1,61 @@
+#include "platform/Collation.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/coll.h>
+#include <unicode/unistr.h>
+
+namespace sorvane {
+
+LocalizedStandardCollator::LocalizedStandardCollator() {
+    UErrorCode status = U_ZERO_ERROR;
+    collator_.reset(icu::Collator::createInstance(icu::Locale::getDefault(), status));
+    if (U_FAILURE(status)) {
+        status = U_ZERO_ERROR;
+        collator_.reset(icu::Collator::createInstance(icu::Locale::getRoot(), status));
+    }
+    if (collator_) {
+        status = U_ZERO_ERROR;
+        collator_->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
+    }
+}
+
+LocalizedStandardCollator::~LocalizedStandardCollator() = default;
+
+int LocalizedStandardCollator::compare(std::string_view a, std::string_view b) const {
+    if (collator_) {
+        UErrorCode status = U_ZERO_ERROR;
+        UCollationResult result = collator_->compareUTF8(
+            icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
+            icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
+        if (U_SUCCESS(status)) return static_cast<int>(result);
+    }
+    return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
+}
+
+size_t characterCount(std::string_view text) {
+    bool simple = true;
+    for (size_t i = 0; i < text.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        // Plain ASCII is one character per byte, except the pair "\r\n".
+        if (c >= 0x80 || (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
+            simple = false;
+            break;
+        }
+    }
+    if (simple) return text.size();
+
+    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> breaks(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getDefault(), status));
+    if (U_FAILURE(status) || !breaks) return static_cast<size_t>(unicode.countChar32());
+    breaks->setText(unicode);
+    size_t count = 0;
+    for (int32_t pos = breaks->next(); pos != icu::BreakIterator::DONE; pos = breaks->next()) {
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace sorvane

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+#include <unicode/uversion.h>
+
+U_NAMESPACE_BEGIN
+class Collator;
+U_NAMESPACE_END
+
+namespace sorvane {
+
+// The "localized standard" order of texts for the current locale: ICU collation in which digits
+// compare by numeric value ("file2" before "file10"). Texts are UTF-8; invalid bytes compare as
+// replacement characters.
+// Thread safety: compare() may be called from several threads at once.
+class LocalizedStandardCollator {
+public:
+    LocalizedStandardCollator();
+    ~LocalizedStandardCollator();
+    LocalizedStandardCollator(const LocalizedStandardCollator&) = delete;
+    LocalizedStandardCollator& operator=(const LocalizedStandardCollator&) = delete;
+
+    // Negative, zero or positive as `a` sorts before, equal to or after `b`.
+    int compare(std::string_view a, std::string_view b) const;
+
+private:
+    std::unique_ptr<icu::Collator> collator_;
+};
+
+// The number of user-perceived characters (grapheme clusters) of a UTF-8 text.
+size_t characterCount(std::string_view text);
+
+}  // namespace sorvane

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace sorvane {
+
+// The few name rules that decide how a folder is seen, kept here so every walk agrees.
+
+// A hidden entry: its name begins with ".".
+bool isHiddenName(std::string_view name);
+
+// A package (a folder shown as one file, such as an application bundle): a folder whose
+// lower-cased extension is one of a fixed list (app, bundle, framework, plugin, kext, appex, xpc,
+// pkg, mpkg, prefpane, qlgenerator, photoslibrary, rtfd, xcodeproj, xcworkspace, xcarchive,
+// playground). Only the name is judged; the caller knows whether it is a folder.
+bool isPackageName(std::string_view name);
+
+}  // namespace sorvane
