@@ -340,10 +340,8 @@ TEST(ScanCategoryEndToEnd, ScannerFailuresAreLoggedAndTheScanStillFinishes) {
     auto brokenTools = [](RootFixture& f) {
         wholeMac(f);
         // Present but not executable: starting them fails.
-        for (const char* tool : {"/opt/homebrew/bin/brew", "/usr/local/bin/docker"}) {
-            f.remove(tool);
-            f.file(tool, "#!/bin/sh\n");
-        }
+        f.file("/opt/homebrew/bin/brew", "#!/bin/sh\n");
+        f.file("/usr/local/bin/docker", "#!/bin/sh\n");
     };
     RUN_IN_ROOT(run, brokenTools, {"scan", "--json"});
     EXPECT_EQ(run.exitStatus, 0);
