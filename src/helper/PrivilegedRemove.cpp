@@ -11,7 +11,6 @@
 // never exits with 126 or 127, which pkexec uses for its own answers.
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,20 +73,6 @@ std::optional<uid_t> parseUid(const char* text) {
         if (value > 0xfffffffeull) return std::nullopt;
     }
     return static_cast<uid_t>(value);
-}
-
-std::optional<std::string> passwordHome(uid_t uid) {
-    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(static_cast<size_t>(size < 16384 ? 16384 : size));
-    struct passwd pwd;
-    struct passwd* found = nullptr;
-    if (::getpwuid_r(uid, &pwd, buffer.data(), buffer.size(), &found) != 0 || !found ||
-        !found->pw_dir || found->pw_dir[0] != '/') {
-        return std::nullopt;
-    }
-    std::string home = found->pw_dir;
-    while (home.size() > 1 && home.back() == '/') home.pop_back();
-    return home;
 }
 
 // Reads the staging file if it is a regular file, not a link, owned by `owner`.
@@ -162,14 +147,8 @@ int run(int argc, char** argv) {
     // rights; with raised rights the home folder comes from the password database.
     const bool ownRights =
         pkexecUid == nullptr && ::getuid() == ::geteuid() && ::getgid() == ::getegid();
-    std::optional<std::string> home;
-    const char* envHome = std::getenv("HOME");
-    if (ownRights && envHome && envHome[0] == '/') {
-        home = envHome;
-        while (home->size() > 1 && home->back() == '/') home->pop_back();
-    } else {
-        home = passwordHome(*caller);
-    }
+    std::optional<std::string> home =
+        ownRights ? std::optional(currentHomeDirectory()) : passwordDatabaseHome(*caller);
     if (!home) return fatal("no home folder for user " + std::to_string(*caller));
 
     std::string error;

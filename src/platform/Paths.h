@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@ namespace sorvane {
 // The current user's home folder: $HOME when it is absolute, else the password database entry.
 // Never ends with "/" (except for "/" itself). Computed anew on each call.
 std::string currentHomeDirectory();
+
+// The home folder the password database records for `uid`, without a trailing "/"; none when the
+// user is unknown or the entry is not absolute.
+std::optional<std::string> passwordDatabaseHome(unsigned uid);
 
 // The home folder, computed once per process.
 const std::string& homeDirectoryPath();

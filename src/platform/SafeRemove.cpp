@@ -129,7 +129,8 @@ private:
         struct stat record {};
         UniqueFd fd;
         bool listed = false;
-        std::vector<std::string> entries;
+        // Entry names with their type as the folder listing gave it (DT_UNKNOWN when it did not).
+        std::vector<std::pair<std::string, unsigned char>> entries;
         size_t next = 0;
     };
 
@@ -176,7 +177,7 @@ private:
         errno = 0;
         while (struct dirent* entry = ::readdir(dir)) {
             std::string_view name(entry->d_name);
-            if (name != "." && name != "..") frame.entries.emplace_back(name);
+            if (name != "." && name != "..") frame.entries.emplace_back(name, entry->d_type);
             errno = 0;
         }
         if (errno != 0) fail(errno, frame.path);
@@ -238,8 +239,17 @@ private:
                 leaveTop();
                 continue;
             }
-            std::string name = frame.entries[frame.next++];
+            auto [name, type] = frame.entries[frame.next++];
             std::string childPath = appendingPathComponent(frame.path, name);
+            // Most entries are plain files: unlink them at once. unlinkat without AT_REMOVEDIR
+            // refuses a folder (EISDIR), so a folder put there since the listing is examined below.
+            if (type != DT_DIR && type != DT_UNKNOWN) {
+                if (::unlinkat(frame.fd.get(), name.c_str(), 0) == 0 || errno == ENOENT) continue;
+                if (errno != EISDIR) {
+                    fail(errno, childPath);
+                    continue;
+                }
+            }
             struct stat st;
             if (::fstatat(frame.fd.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
                 if (errno != ENOENT) fail(errno, childPath);

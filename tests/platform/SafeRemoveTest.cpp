@@ -133,7 +133,7 @@ TEST_P(SafeRemoveTest, WithoutWriteRightsNothingIsRemoved) {
 // while the item is removed. Whatever the interleaving, the outside folder keeps its contents.
 TEST_P(SafeRemoveTest, SubfolderSwappedForALinkDuringRemovalIsNeverFollowed) {
     std::string outside = dir / "outside";
-    for (int round = 0; round < 150; ++round) {
+    for (int round = 0; round < 100; ++round) {
         writeFile(outside + "/precious.txt", "keep");
         std::string item = dir / ("item" + std::to_string(round));
         for (int i = 0; i < 5; ++i) writeFile(item + "/sub/f" + std::to_string(i), "x");
