@@ -16,14 +16,6 @@ constexpr std::string_view kPruneSource = "pruneDockerSystem()";
 constexpr std::string_view kPurgeSource = "purgePurgeableSpace()";
 constexpr std::string_view kSimulatorSource = "deleteSimulatorRuntime(identifier:reportedSize:)";
 
-ActionOutcome outcome(int64_t bytes, bool handled, std::optional<std::string> message) {
-    ActionOutcome result;
-    result.bytesFreed = bytes;
-    result.handled = handled;
-    result.message = std::move(message);
-    return result;
-}
-
 // Tool output is text only when it is valid UTF-8; anything else reads as empty.
 std::string_view utf8TextOrEmpty(const std::string& bytes) {
     return isValidUtf8(bytes) ? std::string_view(bytes) : std::string_view();
@@ -83,25 +75,26 @@ ActionOutcome runDockerPrune(const ManagedActionTools& tools) {
         std::string_view standardError = utf8TextOrEmpty(run.standardError);
         for (std::string_view phrase : {"Cannot connect", "dial unix", "daemon"}) {
             if (standardError.find(phrase) != std::string_view::npos)
-                return outcome(0, false,
-                               "Docker isn't running \u2014 start Docker Desktop or OrbStack, then "
-                               "clean again");
+                return ActionOutcome{
+                    0, false,
+                    "Docker isn't running \u2014 start Docker Desktop or OrbStack, then "
+                    "clean again"};
         }
         std::string status = exitStatusText(run);
         Logger::shared().log(
             "docker system prune exited " + status + ": " + std::string(standardError),
             LogLevel::error, kPruneSource);
-        return outcome(0, false, "docker system prune failed (exit " + status + ")");
+        return ActionOutcome{0, false, "docker system prune failed (exit " + status + ")"};
     }
 
     std::optional<int64_t> reclaimed =
         parseByteSize(reclaimedSpaceText(utf8TextOrEmpty(run.standardOutput)));
-    if (!reclaimed) return outcome(0, false, std::nullopt);
+    if (!reclaimed) return ActionOutcome{0, false, std::nullopt};
     // Never report a loss as a gain.
     int64_t freed = std::max<int64_t>(*reclaimed, 0);
     Logger::shared().log("docker system prune reclaimed " + std::to_string(freed) + " bytes",
                          LogLevel::info, kPruneSource);
-    return outcome(freed, false, std::nullopt);
+    return ActionOutcome{freed, false, std::nullopt};
 }
 
 ActionOutcome runPurgeablePurge(const ManagedActionTools& tools,
@@ -119,7 +112,7 @@ ActionOutcome runPurgeablePurge(const ManagedActionTools& tools,
     int64_t gained = 0;
     // Other programs may fill the disk meanwhile: a shrinking free space is no gain.
     if (after <= before || __builtin_sub_overflow(after, before, &gained)) gained = 0;
-    return outcome(gained, false, std::nullopt);
+    return ActionOutcome{gained, false, std::nullopt};
 }
 
 bool isPlainRuntimeIdentifier(std::string_view identifier) {
@@ -151,18 +144,18 @@ ActionOutcome runSimulatorRuntimeDeletion(const ManagedActionTools& tools,
         Logger::shared().log("Deleted simulator runtime " + identifier + " (~" +
                                  std::to_string(reportedSize) + " bytes)",
                              LogLevel::info, kSimulatorSource);
-        return outcome(reportedSize, true, std::nullopt);
+        return ActionOutcome{reportedSize, true, std::nullopt};
     }
     const std::string& detail = run.standardError.empty() ? run.standardOutput : run.standardError;
     if (detail == toolsMissing) return ActionOutcome::notRun(toolsMissing);
     if (localizedCaseInsensitiveContains(detail, "CoreSimulator") ||
         localizedCaseInsensitiveContains(detail, "simdiskimaged"))
-        return outcome(0, false,
-                       "Simulator services unavailable \u2014 open Xcode once, then try again");
+        return ActionOutcome{
+            0, false, "Simulator services unavailable \u2014 open Xcode once, then try again"};
     Logger::shared().log("simctl runtime delete " + identifier + " exited " +
                              std::to_string(run.status) + ": " + detail,
                          LogLevel::error, kSimulatorSource);
-    return outcome(0, false, "Couldn't delete simulator runtime " + identifier);
+    return ActionOutcome{0, false, "Couldn't delete simulator runtime " + identifier};
 }
 
 // The engine's managed actions: serialised with its passes, their tools from its options.
