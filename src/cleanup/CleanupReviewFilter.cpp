@@ -23,9 +23,12 @@ const LocalizedStandardCollator& nameCollator() {
     return collator;
 }
 
-}  // namespace
-
-bool sortsBefore(CleanupSortOrder order, const CleanableItem& a, const CleanableItem& b) {
+// The decision of sortsBefore with the name comparison supplied by the caller (`compareNames()`
+// gives a negative, zero or positive number), so that sorting can use precomputed collation keys
+// and still decide exactly as the one-pair comparison does.
+template <typename CompareNames>
+bool sortsBeforeWith(CleanupSortOrder order, const CleanableItem& a, const CleanableItem& b,
+                     CompareNames compareNames) {
     switch (order) {
         case CleanupSortOrder::largest:
             if (a.size != b.size) return a.size > b.size;
@@ -44,9 +47,15 @@ bool sortsBefore(CleanupSortOrder order, const CleanableItem& a, const Cleanable
         case CleanupSortOrder::name:
             break;
     }
-    int names = nameCollator().compare(a.name, b.name);
+    int names = compareNames();
     if (names != 0) return names < 0;
     return a.path < b.path;
+}
+
+}  // namespace
+
+bool sortsBefore(CleanupSortOrder order, const CleanableItem& a, const CleanableItem& b) {
+    return sortsBeforeWith(order, a, b, [&] { return nameCollator().compare(a.name, b.name); });
 }
 
 const std::array<CleanupSizeFilter, 4>& allCleanupSizeFilters() {
@@ -131,23 +140,35 @@ std::optional<CleanupSortOrder> cleanupSortOrderFromRawValue(std::string_view te
 std::vector<CleanableItem> CleanupReviewFilter::apply(const std::vector<CleanableItem>& items,
                                                       Date now) const {
     const std::string trimmedQuery = trimmingWhitespaceAndNewlines(query);
+    std::optional<CaseInsensitiveSearch> search;
+    if (!trimmedQuery.empty()) search.emplace(trimmedQuery);
     std::optional<Date> cutoff = cutoffDate(age, now);
     int64_t minimum = minimumSize(size);
 
-    std::vector<CleanableItem> kept;
+    // Collation keys are made only for the items whose names are compared, at most once each.
+    struct Kept {
+        const CleanableItem* item;
+        mutable std::optional<std::string> nameKey;
+        const std::string& key() const {
+            if (!nameKey) nameKey = nameCollator().sortKey(item->name);
+            return *nameKey;
+        }
+    };
+    std::vector<Kept> kept;
     for (const CleanableItem& item : items) {
         if (item.size < minimum) continue;
         if (cutoff && !(item.lastModified && *item.lastModified < *cutoff)) continue;
-        if (!trimmedQuery.empty() && !localizedCaseInsensitiveContains(item.name, trimmedQuery) &&
-            !localizedCaseInsensitiveContains(item.path, trimmedQuery))
-            continue;
-        kept.push_back(item);
+        if (search && !search->isFoundIn(item.name) && !search->isFoundIn(item.path)) continue;
+        kept.push_back({&item, std::nullopt});
     }
-    std::stable_sort(kept.begin(), kept.end(),
-                     [this](const CleanableItem& a, const CleanableItem& b) {
-                         return sortsBefore(order, a, b);
-                     });
-    return kept;
+    std::stable_sort(kept.begin(), kept.end(), [this](const Kept& a, const Kept& b) {
+        return sortsBeforeWith(order, *a.item, *b.item, [&] { return a.key().compare(b.key()); });
+    });
+
+    std::vector<CleanableItem> result;
+    result.reserve(kept.size());
+    for (const Kept& entry : kept) result.push_back(*entry.item);
+    return result;
 }
 
 }  // namespace sorvane

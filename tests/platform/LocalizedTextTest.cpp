@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unicode/locid.h>
 
+#include <string>
+
 namespace sorvane {
 namespace {
 
@@ -35,6 +37,14 @@ TEST(LocalizedTextTest, CaseInsensitiveContainment) {
     EXPECT_FALSE(localizedCaseInsensitiveContains("anything", ""));
     EXPECT_FALSE(localizedCaseInsensitiveContains("short", "longer text"));
     EXPECT_TRUE(localizedCaseInsensitiveContains("bad \xff byte", "BAD"));
+    // ASCII needles in texts with other letters take the full folding.
+    const std::string kelvinSign = "\xe2\x84\xaa";
+    EXPECT_TRUE(localizedCaseInsensitiveContains(kelvinSign + "elvin", "kelvin"));
+    CaseInsensitiveSearch search("Log");
+    EXPECT_TRUE(search.isFoundIn("system.LOG"));
+    EXPECT_TRUE(search.isFoundIn("KATALOG \xc3\xbc"));
+    EXPECT_FALSE(search.isFoundIn("Kata\xc5\x82og"));  // ł is no l
+    EXPECT_FALSE(search.isFoundIn("lo g"));
     // Outside Turkish, dotless ı is a letter of its own.
     EXPECT_FALSE(localizedCaseInsensitiveContains("KIRMIZI", "k\xc4\xb1rm\xc4\xb1z\xc4\xb1"));
 
@@ -42,6 +52,7 @@ TEST(LocalizedTextTest, CaseInsensitiveContainment) {
     EXPECT_TRUE(localizedCaseInsensitiveContains("KIRMIZI", "k\xc4\xb1rm\xc4\xb1z\xc4\xb1"));
     EXPECT_TRUE(localizedCaseInsensitiveContains("\xc4\xb0stanbul", "istanbul"));  // İstanbul
     EXPECT_FALSE(localizedCaseInsensitiveContains("ISTANBUL", "istanbul"));
+    EXPECT_TRUE(localizedCaseInsensitiveContains("ISTANBUL", "\xc4\xb1stanbul"));
 }
 
 }  // namespace
