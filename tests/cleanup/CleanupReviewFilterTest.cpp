@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "core/ScopedEnvironment.h"
+#include "support/LocalTime.h"
 
 namespace sorvane {
 namespace {
@@ -26,18 +27,6 @@ protected:
     ScopedEnvironment all_{"LC_ALL", nullptr};
     ScopedEnvironment lang_{"LANG", "en_US.UTF-8"};
 };
-
-Date localDate(int year, int month, int day, int hour = 12, int minute = 0, int second = 0) {
-    struct tm tm {};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_sec = second;
-    tm.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(mktime(&tm));
-}
 
 CleanableItem item(std::string name, std::string path, int64_t size = 0,
                    std::optional<Date> modified = std::nullopt) {
@@ -95,7 +84,7 @@ TEST_F(CleanupReviewFilterTest, SizeMinimumIsInclusiveAndDecimal) {
     for (const Case& c : cases) {
         CleanupReviewFilter filter;
         filter.size = c.filter;
-        auto kept = filter.apply({item("a", "/a", c.size)}, localDate(2024, 6, 1));
+        auto kept = filter.apply({item("a", "/a", c.size)}, test::localTime(2024, 6, 1));
         EXPECT_EQ(kept.size() == 1, c.kept) << rawValue(c.filter) << " " << c.size;
     }
 }
@@ -106,34 +95,35 @@ TEST_F(CleanupReviewFilterTest, CutoffsAreCalendarArithmetic) {
         Date now;
         std::optional<Date> expected;
     } cases[] = {
-        {CleanupAgeFilter::any, localDate(2024, 8, 31), std::nullopt},
+        {CleanupAgeFilter::any, test::localTime(2024, 8, 31), std::nullopt},
         // Six months before 31 August is the last day of February, 29th in a leap year.
-        {CleanupAgeFilter::sixMonths, localDate(2024, 8, 31, 10, 30),
-         localDate(2024, 2, 29, 10, 30)},
-        {CleanupAgeFilter::sixMonths, localDate(2023, 8, 31), localDate(2023, 2, 28)},
-        {CleanupAgeFilter::year, localDate(2024, 2, 29), localDate(2023, 2, 28)},
-        {CleanupAgeFilter::year, localDate(2024, 1, 15, 8), localDate(2023, 1, 15, 8)},
+        {CleanupAgeFilter::sixMonths, test::localTime(2024, 8, 31, 10, 30),
+         test::localTime(2024, 2, 29, 10, 30)},
+        {CleanupAgeFilter::sixMonths, test::localTime(2023, 8, 31), test::localTime(2023, 2, 28)},
+        {CleanupAgeFilter::year, test::localTime(2024, 2, 29), test::localTime(2023, 2, 28)},
+        {CleanupAgeFilter::year, test::localTime(2024, 1, 15, 8), test::localTime(2023, 1, 15, 8)},
         // 30 calendar days, not one month; across the autumn clock change the wall-clock time
         // stays, so the span is 30 days and one hour.
-        {CleanupAgeFilter::month, localDate(2024, 3, 31), localDate(2024, 3, 1)},
-        {CleanupAgeFilter::month, localDate(2024, 11, 15, 12), localDate(2024, 10, 16, 12)},
+        {CleanupAgeFilter::month, test::localTime(2024, 3, 31), test::localTime(2024, 3, 1)},
+        {CleanupAgeFilter::month, test::localTime(2024, 11, 15, 12),
+         test::localTime(2024, 10, 16, 12)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(rawValue(c.filter));
         EXPECT_EQ(cutoffDate(c.filter, c.now), c.expected);
     }
-    auto now = localDate(2024, 11, 15, 12);
+    auto now = test::localTime(2024, 11, 15, 12);
     EXPECT_EQ(now - *cutoffDate(CleanupAgeFilter::month, now), std::chrono::hours(30 * 24 + 1));
 }
 
 TEST_F(CleanupReviewFilterTest, AgeNeedsADateStrictlyBeforeTheCutoff) {
-    ManualClock clock(localDate(2024, 8, 31, 12));
-    Date cutoff = localDate(2024, 2, 29, 12);
+    ManualClock clock(test::localTime(2024, 8, 31, 12));
+    Date cutoff = test::localTime(2024, 2, 29, 12);
     std::vector<CleanableItem> items = {
         item("at cutoff", "/a", 1, cutoff),
         item("just before", "/b", 1, cutoff - std::chrono::seconds(1)),
         item("undated", "/c", 1),
-        item("recent", "/d", 1, localDate(2024, 8, 1)),
+        item("recent", "/d", 1, test::localTime(2024, 8, 1)),
     };
     CleanupReviewFilter filter;
     filter.age = CleanupAgeFilter::sixMonths;
@@ -152,7 +142,7 @@ TEST_F(CleanupReviewFilterTest, QueryIsTrimmedCaseInsensitiveAndSearchesNameThen
         item("Archive.zip", "/Users/me/Downloads/ARCHIVE.zip", 2),
         item("data", "/Users/me/Projects/old-Backups/data", 1),
     };
-    Date now = localDate(2024, 6, 1);
+    Date now = test::localTime(2024, 6, 1);
     struct Case {
         const char* query;
         std::vector<std::string> expected;
@@ -175,13 +165,13 @@ TEST_F(CleanupReviewFilterTest, QueryIsTrimmedCaseInsensitiveAndSearchesNameThen
 }
 
 TEST_F(CleanupReviewFilterTest, OrdersWithNumericNamesThenPaths) {
-    Date d1 = localDate(2020, 1, 1), d2 = localDate(2021, 1, 1);
+    Date d1 = test::localTime(2020, 1, 1), d2 = test::localTime(2021, 1, 1);
     std::vector<CleanableItem> items = {
         item("log10", "/z/log10", 5, d2), item("log2", "/y/log2", 5),
         item("Log2", "/x/Log2", 9, d1),   item("log2", "/a/log2", 5),
         item("big", "/big", 50, d2),      item("alpha", "/alpha", 1),
     };
-    Date now = localDate(2024, 6, 1);
+    Date now = test::localTime(2024, 6, 1);
     struct Case {
         CleanupSortOrder order;
         std::vector<std::string> paths;
@@ -214,7 +204,7 @@ TEST_F(CleanupReviewFilterTest, EmptyInputGivesEmptyOutputForEveryChoice) {
         for (auto age : allCleanupAgeFilters())
             for (auto order : allCleanupSortOrders()) {
                 CleanupReviewFilter filter{"x", size, age, order};
-                EXPECT_TRUE(filter.apply({}, localDate(2024, 6, 1)).empty());
+                EXPECT_TRUE(filter.apply({}, test::localTime(2024, 6, 1)).empty());
             }
 }
 
