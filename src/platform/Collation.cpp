@@ -32,7 +32,7 @@ int LocalizedStandardCollator::compare(std::string_view a, std::string_view b) c
     return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
 }
 
-size_t characterCount(std::string_view text) {
+size_t graphemeClusterCount(std::string_view text) {
     bool simple = true;
     for (size_t i = 0; i < text.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(text[i]);
