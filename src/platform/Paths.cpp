@@ -45,7 +45,8 @@ bool lexists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-// Removes ".", empty components and ".." lexically; absolute paths keep their root.
+}  // namespace
+
 std::string normalizeLexically(std::string_view path) {
     const bool absolute = !path.empty() && path[0] == '/';
     std::vector<std::string_view> out;
@@ -70,21 +71,23 @@ std::string normalizeLexically(std::string_view path) {
     return result;
 }
 
-}  // namespace
-
 std::string currentHomeDirectory() {
     const char* env = std::getenv("HOME");
     if (env && env[0] == '/') return stripTrailingSlashes(env);
+    return passwordDatabaseHome(::getuid()).value_or("/");
+}
+
+std::optional<std::string> passwordDatabaseHome(unsigned uid) {
     long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     if (size < 16384) size = 16384;
     std::vector<char> buffer(static_cast<size_t>(size));
     struct passwd pwd;
     struct passwd* result = nullptr;
-    if (::getpwuid_r(::getuid(), &pwd, buffer.data(), buffer.size(), &result) == 0 && result &&
-        result->pw_dir && result->pw_dir[0] == '/') {
+    if (::getpwuid_r(static_cast<uid_t>(uid), &pwd, buffer.data(), buffer.size(), &result) == 0 &&
+        result && result->pw_dir && result->pw_dir[0] == '/') {
         return stripTrailingSlashes(result->pw_dir);
     }
-    return "/";
+    return std::nullopt;
 }
 
 const std::string& homeDirectoryPath() {

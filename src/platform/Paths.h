@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ namespace sorvane {
 // Never ends with "/" (except for "/" itself). Computed anew on each call.
 std::string currentHomeDirectory();
 
+// The home folder the password database records for `uid`, without a trailing "/"; none when the
+// user is unknown or the entry is not absolute.
+std::optional<std::string> passwordDatabaseHome(unsigned uid);
+
 // The home folder, computed once per process.
 const std::string& homeDirectoryPath();
 
@@ -22,6 +27,11 @@ const std::string& homeDirectoryPath();
 // existing item. Symbolic links are not resolved. An empty path stays empty.
 std::string standardize(std::string_view path, std::string_view home);
 std::string standardize(std::string_view path);
+
+// Only the lexical part of standardization: ".", empty components and ".." removed (an absolute
+// path keeps its root), no "~" and no "/private" rule. For results that must name exactly the
+// item that was found.
+std::string normalizeLexically(std::string_view path);
 
 // The path with every symbolic link resolved: the real path of the longest existing prefix with
 // the missing tail appended (its "." and ".." removed lexically). A leading "~" is expanded and a

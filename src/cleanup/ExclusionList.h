@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/UserDefaults.h"
+
+namespace sorvane {
+
+// The user's list of files and folders that cleanups never touch, kept in the defaults store as
+// standardized absolute paths, unique, in ascending byte order.
+
+inline constexpr std::string_view kExcludedPathsKey = "settings.cleaning.excludedPaths";
+
+// Adds the standardized form of an absolute path to the stored list. A relative path or one that
+// holds a NUL byte is ignored.
+void addExcludedPath(std::string_view path, UserDefaults& defaults);
+
+// The stored list; a missing or unreadable value is an empty list.
+std::vector<std::string> readExcludedPaths(const UserDefaults& defaults);
+
+// True when the absolute `path` is covered by the list: it is an excluded item, lies inside one,
+// or is a folder that holds one; compared in standardized and in symlink-resolved form, so an
+// exclusion made through a link also covers the link's target and the reverse. An entry "/"
+// covers every absolute path; entries that are not absolute are ignored.
+bool isExcludedPath(std::string_view path, const std::vector<std::string>& excludedPaths);
+
+// The list prepared once for many coverage tests (a removal pass tests every item against it).
+class ExclusionMatcher {
+public:
+    explicit ExclusionMatcher(const std::vector<std::string>& excludedPaths);
+    bool covers(std::string_view path) const;
+
+private:
+    // Per entry: its standardized form, then its symlink-resolved form.
+    std::vector<std::pair<std::string, std::string>> forms_;
+};
+
+}  // namespace sorvane

@@ -1,0 +1,189 @@
+#include "cleanup/PathSafety.h"
+
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <limits>
+
+#include "core/FileSizes.h"
+#include "core/Logger.h"
+#include "platform/Paths.h"
+#include "platform/Status.h"
+
+namespace sorvane {
+namespace {
+
+// True when `path` begins with `root` followed by "/" (no second "/" when the root ends with one).
+bool liesInside(std::string_view path, std::string_view root) {
+    if (root.empty()) return false;
+    if (root.back() == '/') return path.starts_with(root);
+    return path.size() > root.size() && path.starts_with(root) && path[root.size()] == '/';
+}
+
+bool isDirectChild(std::string_view path, std::string_view folder) {
+    return standardize(deletingLastPathComponent(path)) == standardize(folder);
+}
+
+}  // namespace
+
+const std::vector<std::string>& homeDeletionRootSuffixes() {
+    static const std::vector<std::string> kSuffixes = {
+        "/Library/Caches",
+        "/Library/Logs",
+        "/Library/Saved Application State",
+        "/Library/HTTPStorages",
+        "/Library/WebKit",
+        "/Library/Containers",
+        "/Library/Group Containers",
+        "/Library/Application Support",
+        "/Library/Preferences",
+        "/Library/LaunchAgents",
+        "/Library/Mail Downloads",
+        "/Library/Developer/Xcode/DerivedData",
+        "/Library/Developer/Xcode/Archives",
+        "/Library/Developer/CoreSimulator/Caches",
+        "/Library/Developer/Xcode/iOS DeviceSupport",
+        "/Library/Developer/Xcode/watchOS DeviceSupport",
+        "/Library/Developer/Xcode/tvOS DeviceSupport",
+        "/Library/Developer/XCTestDevices",
+        "/Library/Developer/Xcode/UserData/Previews",
+        "/Library/org.swift.swiftpm",
+        "/Library/pnpm/store",
+        "/.Trash",
+        "/.npm",
+        "/.pnpm-store",
+        "/.cache",
+        "/.local/share/pnpm/store",
+        "/Library/Containers/com.docker.docker",
+        "/.docker/cli-plugins/.cache",
+        "/.docker/buildx/cache",
+        "/.orbstack/log",
+    };
+    return kSuffixes;
+}
+
+std::vector<std::string> deletionRoots(std::string_view home, const SafetyRoots& roots) {
+    std::vector<std::string> result;
+    result.reserve(homeDeletionRootSuffixes().size() + roots.absoluteDeletionRoots.size());
+    for (const std::string& suffix : homeDeletionRootSuffixes()) {
+        result.push_back(std::string(home) + suffix);
+    }
+    result.insert(result.end(), roots.absoluteDeletionRoots.begin(),
+                  roots.absoluteDeletionRoots.end());
+    return result;
+}
+
+bool isSafeToDelete(const std::string& resolvedPath, std::string_view home,
+                    const SafetyRoots& roots) {
+    if (isCloudProviderStatePath(resolvedPath, home)) {
+        Logger::shared().log("Refusing to delete cloud provider state: " + resolvedPath,
+                             LogLevel::warning, "isSafeToDelete(resolvedPath:)");
+        return false;
+    }
+    std::string path = standardize(resolvedPath, home);
+    for (const std::string& root : deletionRoots(home, roots)) {
+        if (path == root || liesInside(path, root)) return true;
+    }
+    return false;
+}
+
+bool isSafeLargeFilePath(const std::string& path, std::string_view home) {
+    std::string standardized = standardize(path, home);
+    for (const char* folder : {"/Downloads/", "/Documents/", "/Desktop/"}) {
+        if (standardized.starts_with(std::string(home) + folder)) return true;
+    }
+    return false;
+}
+
+bool isAllowedAdminTarget(const std::string& path, std::string_view home,
+                          const SafetyRoots& roots) {
+    std::string standardized = standardize(path, home);
+    std::vector<std::string> applicationFolders = roots.applicationFolders;
+    applicationFolders.push_back(std::string(home) + "/Applications");
+    for (const std::string& folder : applicationFolders) {
+        if (isInsideAppBundle(standardized, folder)) return true;
+    }
+    for (const std::string& folder : roots.receiptFolders) {
+        if (isReceiptFile(standardized, folder)) return true;
+    }
+    for (const std::string& folder : roots.launchdJobFolders) {
+        if (isPlistFile(standardized, folder)) return true;
+    }
+    return false;
+}
+
+bool pathContainsSymlink(const std::string& path, std::string_view home) {
+    std::string current = path;
+    if (!current.empty() && current[0] != '/' && current[0] != '~') {
+        char cwd[PATH_MAX];
+        if (::getcwd(cwd, sizeof cwd) != nullptr) current = appendingPathComponent(cwd, current);
+    }
+    current = standardize(current, home);
+    if (current.empty() || current == "/") return false;
+    while (true) {
+        struct stat st;
+        if (::lstat(current.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && current != "/tmp" &&
+            current != "/var") {
+            return true;
+        }
+        std::string parent = deletingLastPathComponent(current);
+        if (parent == current || parent == "/" || parent.empty()) return false;
+        current = std::move(parent);
+    }
+}
+
+bool isPath(std::string_view path, std::string_view root) {
+    std::string standardRoot = standardize(root);
+    if (path == standardRoot) return true;
+    return liesInside(path, standardRoot);
+}
+
+bool isInsideAppBundle(std::string_view path, std::string_view root) {
+    if (!isPath(path, root)) return false;
+    std::string standardRoot = standardize(root);
+    if (path == standardRoot) return false;
+    std::string_view rest = path.substr(standardRoot.size());
+    size_t pos = 0;
+    while (pos < rest.size()) {
+        size_t next = rest.find('/', pos);
+        if (next == std::string_view::npos) next = rest.size();
+        std::string_view piece = rest.substr(pos, next - pos);
+        if (piece.size() >= 4) {
+            std::string tail(piece.substr(piece.size() - 4));
+            for (char& c : tail) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+            if (tail == ".app") return true;
+        }
+        pos = next + 1;
+    }
+    return false;
+}
+
+bool isReceiptFile(std::string_view path, std::string_view folder) {
+    std::string ext = pathExtensionLower(path);
+    return (ext == "plist" || ext == "bom") && isDirectChild(path, folder);
+}
+
+bool isPlistFile(std::string_view path, std::string_view folder) {
+    return pathExtensionLower(path) == "plist" && isDirectChild(path, folder);
+}
+
+int64_t currentFreeSpace(const std::string& volumePath) {
+    struct statvfs vfs;
+    if (::statvfs(volumePath.c_str(), &vfs) != 0) {
+        Logger::shared().log("Cannot read filesystem attributes: " + errnoDescription(errno),
+                             LogLevel::warning, "getCurrentFreeSpace()");
+        return 0;
+    }
+    unsigned long long bytes = 0;
+    if (__builtin_mul_overflow(static_cast<unsigned long long>(vfs.f_bavail),
+                               static_cast<unsigned long long>(vfs.f_frsize), &bytes) ||
+        bytes > static_cast<unsigned long long>(std::numeric_limits<int64_t>::max())) {
+        return std::numeric_limits<int64_t>::max();
+    }
+    return static_cast<int64_t>(bytes);
+}
+
+}  // namespace sorvane

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sorvane {
+
+// The rules that stand between a reviewed item and its permanent deletion, as plain functions so
+// that the removal passes and the privileged helper judge paths identically. None changes
+// anything on disk. Home-relative folders are formed from the `home` handed in; the absolute
+// folders come from a SafetyRoots value whose defaults are the system's real folders (tests point
+// them at fixtures).
+
+struct SafetyRoots {
+    // Deletion roots that do not depend on the home folder, in the order they are tried.
+    std::vector<std::string> absoluteDeletionRoots = {
+        "/Library/Caches",
+        "/Library/Logs",
+        "/opt/homebrew/Library/Caches",
+        "/usr/local/Homebrew/Library/Caches",
+        "/private/var/log",
+        "/private/var/tmp",
+        "/private/tmp",
+        "/var/log",
+        "/var/tmp",
+        "/tmp",
+    };
+    // Folders whose application bundles the administrator pass may remove; home + "/Applications"
+    // is tried after these.
+    std::vector<std::string> applicationFolders = {"/Applications"};
+    // Installer receipt folders (both forms, since standardization may drop "/private").
+    std::vector<std::string> receiptFolders = {"/private/var/db/receipts", "/var/db/receipts"};
+    // System launchd job folders.
+    std::vector<std::string> launchdJobFolders = {"/Library/LaunchDaemons",
+                                                  "/Library/LaunchAgents"};
+};
+
+// The suffixes that, appended to the home folder, form the home-relative deletion roots.
+const std::vector<std::string>& homeDeletionRootSuffixes();
+
+// All deletion roots in the order they are tried: the home-relative ones, then the absolute ones.
+std::vector<std::string> deletionRoots(std::string_view home, const SafetyRoots& roots);
+
+// True when the standardized path equals a deletion root or lies inside one. Cloud-provider state
+// is refused first, with a warning in the log.
+bool isSafeToDelete(const std::string& resolvedPath, std::string_view home,
+                    const SafetyRoots& roots);
+
+// True when the standardized path lies inside (never equals) the user's Downloads, Documents or
+// Desktop folder.
+bool isSafeLargeFilePath(const std::string& path, std::string_view home);
+
+// True for application bundles (and anything inside them) in the Applications folders, installer
+// receipts and system launchd job files.
+bool isAllowedAdminTarget(const std::string& path, std::string_view home, const SafetyRoots& roots);
+
+// True when the path (standardized; a relative path is taken from the working folder) or any
+// folder above it is a symbolic link. "/tmp" and "/var" are never counted (system links on the
+// system this was made for), and "/" is not tested. An unreadable level counts as no link.
+bool pathContainsSymlink(const std::string& path, std::string_view home);
+
+// True when `path` (compared unchanged) equals the standardized `root` or lies inside it.
+bool isPath(std::string_view path, std::string_view root);
+// True when `path` lies strictly inside `root` and a component below the root ends in ".app"
+// (any case).
+bool isInsideAppBundle(std::string_view path, std::string_view root);
+// True for a direct child of `folder` whose extension is "plist" or "bom" (any case).
+bool isReceiptFile(std::string_view path, std::string_view folder);
+// True for a direct child of `folder` whose extension is "plist" (any case).
+bool isPlistFile(std::string_view path, std::string_view folder);
+
+// Free bytes available on the volume holding `volumePath`; 0, with a warning in the log, when the
+// figures cannot be read.
+int64_t currentFreeSpace(const std::string& volumePath);
+
+}  // namespace sorvane

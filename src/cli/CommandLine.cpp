@@ -1,0 +1,212 @@
+#include "cli/CommandLine.h"
+
+#include <fmt/format.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <mutex>
+#include <ostream>
+#include <thread>
+
+#include "cli/TextColumns.h"
+#include "core/ScanEngine.h"
+#include "platform/ByteCount.h"
+#include "sorvane/Version.h"
+
+namespace sorvane {
+namespace {
+
+// The form in which a category filter and a display name are compared: lower case, no spaces.
+std::string categoryKey(const std::string& text) {
+    std::string lowered;
+    icu::UnicodeString::fromUTF8(text).toLower(icu::Locale::getRoot()).toUTF8String(lowered);
+    lowered.erase(std::remove(lowered.begin(), lowered.end(), ' '), lowered.end());
+    return lowered;
+}
+
+std::string joinedCategoryNames() {
+    std::string joined;
+    for (CleaningCategory category : defaultScanCategories()) {
+        if (!joined.empty()) joined += ", ";
+        joined += displayName(category);
+    }
+    return joined;
+}
+
+int64_t saturatingAdd(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? INT64_MAX : INT64_MIN;
+    return sum;
+}
+
+}  // namespace
+
+const std::unordered_set<std::string>& cliCommandWords() {
+    static const std::unordered_set<std::string> kWords = {
+        "scan", "disk-info", "list", "help", "--help", "-h", "version", "--version", "-v"};
+    return kWords;
+}
+
+bool isCommandLineInvocation(const std::vector<std::string>& arguments) {
+    return arguments.size() >= 2 && cliCommandWords().count(arguments[1]) > 0;
+}
+
+int runCLI(const std::vector<std::string>& arguments, CliEnvironment& env) {
+    if (arguments.empty()) {
+        printUsage(env.out);
+        return 0;
+    }
+    const std::string& command = arguments.front();
+    std::vector<std::string> options(arguments.begin() + 1, arguments.end());
+    if (command == "scan") return cliScan(options, env);
+    if (command == "disk-info") {
+        printDiskInfo(env);
+        return 0;
+    }
+    if (command == "list") return printInstalledApps(env);
+    if (command == "help" || command == "--help" || command == "-h") {
+        printUsage(env.out);
+        return 0;
+    }
+    if (command == "version" || command == "--version" || command == "-v") {
+        printVersion(env.out);
+        return 0;
+    }
+    printCLIError("Unknown command: " + command, env.err);
+    printUsage(env.out);
+    return 1;
+}
+
+int cliScan(const std::vector<std::string>& options, CliEnvironment& env) {
+    const bool json = std::find(options.begin(), options.end(), "--json") != options.end();
+    std::vector<CleaningCategory> categories = defaultScanCategories();
+    if (std::optional<std::string> filter = cliOptionValue("--category", options)) {
+        const std::string key = categoryKey(*filter);
+        auto match = std::find_if(categories.begin(), categories.end(), [&](CleaningCategory c) {
+            return categoryKey(displayName(c)) == key;
+        });
+        if (match == categories.end()) {
+            printCLIError("Unknown category: " + *filter, env.err);
+            env.out << "Available: " << joinedCategoryNames() << '\n';
+            return 1;
+        }
+        categories = {*match};
+    }
+
+    ScanEngine engine(env.engineOptions);
+    std::mutex rowsMutex;  // rows are appended one at a time, in the order the scans finish
+    std::vector<ScanRow> rows;
+    {
+        std::vector<std::jthread> scans;
+        scans.reserve(categories.size());
+        for (CleaningCategory category : categories) {
+            scans.emplace_back([&engine, &rowsMutex, &rows, category] {
+                CategoryResult result = engine.scan(category);
+                std::lock_guard lock(rowsMutex);
+                rows.push_back({displayName(category), static_cast<int64_t>(result.items.size()),
+                                result.totalSize});
+            });
+        }
+    }  // every scan has finished here: the threads are joined without a time limit
+
+    if (json)
+        printScanJSON(rows, env.out);
+    else
+        printScanTable(rows, env.out);
+    return 0;
+}
+
+void printScanJSON(const std::vector<ScanRow>& rows, std::ostream& out) {
+    // The display names hold no character that JSON escapes, so they are written as they are.
+    std::string text = "[\n";
+    for (size_t i = 0; i < rows.size(); ++i) {
+        text += fmt::format("    {{\"category\": \"{}\", \"items\": {}, \"bytes\": {}}}",
+                            rows[i].category, rows[i].items, rows[i].bytes);
+        text += i + 1 < rows.size() ? ",\n" : "\n";
+    }
+    text += "]\n";
+    out << text;
+}
+
+void printScanTable(const std::vector<ScanRow>& rows, std::ostream& out) {
+    const std::string rule = "----------------------  -----     --------\n";
+    std::string text = "Category                Items     Size\n" + rule;
+    int64_t totalItems = 0;
+    int64_t totalBytes = 0;
+    for (const ScanRow& row : rows) {
+        text += fmt::format("{:<22}  {:<5}     {}\n", row.category, row.items,
+                            formatByteCount(row.bytes));
+        totalItems = saturatingAdd(totalItems, row.items);
+        totalBytes = saturatingAdd(totalBytes, row.bytes);
+    }
+    text += rule;
+    text += fmt::format("Total                   {:<5}     {}\n", totalItems,
+                        formatByteCount(totalBytes));
+    out << text;
+}
+
+void printDiskInfo(CliEnvironment& env) {
+    ScanEngine engine(env.engineOptions);
+    DiskInfo info;
+    std::jthread([&] { info = engine.getDiskInfo(); }).join();
+    std::string text = "Disk Usage:\n";
+    text += "  Total:     " + formatByteCount(info.totalSpace) + "\n";
+    text += "  Used:      " + formatByteCount(info.usedSpace) + "\n";
+    text += "  Free:      " + formatByteCount(info.freeSpace) + "\n";
+    if (info.purgeableSpace > 0)
+        text += "  Purgeable: " + formatByteCount(info.purgeableSpace) + "\n";
+    env.out << text;
+}
+
+int printInstalledApps(CliEnvironment& env) {
+    std::optional<std::vector<ListedApp>> apps;
+    if (env.installedApps) apps = env.installedApps();
+    if (!apps) {
+        // Printing an empty list here would claim that nothing is installed.
+        printCLIError("Listing installed applications is not available in this build", env.err);
+        return 1;
+    }
+    std::string text = fmt::format("Installed Apps ({}):\n", apps->size());
+    for (const ListedApp& app : *apps) {
+        text += "  " + paddedOrCut(app.appName, 35) + " " +
+                paddedOrCut(formatByteCount(app.size), 12) + " " + app.bundleIdentifier + "\n";
+    }
+    env.out << text;
+    return 0;
+}
+
+void printUsage(std::ostream& out) {
+    out << "Sorvane CLI\n"
+           "\n"
+           "Usage: sorvane <command> [options]\n"
+           "\n"
+           "Commands:\n"
+           "  scan                    Scan all categories\n"
+           "  scan --category <name>  Scan a specific category\n"
+           "  scan --json             Output as JSON\n"
+           "  disk-info               Show disk usage\n"
+           "  list                    List installed apps\n"
+           "  version                 Show version\n"
+           "  help                    Show this help\n"
+           "\n"
+           "Categories:\n"
+           "  "
+        << joinedCategoryNames() << '\n';
+}
+
+void printVersion(std::ostream& out) { out << "Velvoro " << kVersion << '\n'; }
+
+void printCLIError(const std::string& message, std::ostream& err) {
+    err << "Error: " << message << '\n';
+    err.flush();
+}
+
+std::optional<std::string> cliOptionValue(const std::string& flag,
+                                          const std::vector<std::string>& options) {
+    auto it = std::find(options.begin(), options.end(), flag);
+    if (it == options.end() || it + 1 == options.end()) return std::nullopt;
+    return *(it + 1);
+}
+
+}  // namespace sorvane

@@ -1,0 +1,420 @@
+#include "uninstall/AppPathFinder.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
+
+#include "platform/Paths.h"
+#include "platform/PropertyList.h"
+#include "platform/UserDefaults.h"
+#include "uninstall/NameKeys.h"
+
+namespace sorvane {
+namespace {
+
+constexpr size_t kMinimumKeyLength = 5;
+constexpr std::string_view kContainerMetadataFile = ".com.apple.containermanagerd.metadata.plist";
+
+bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+// One name of a folder listing and what it is, symbolic links followed.
+struct FolderEntry {
+    enum class Kind { folder, other, missing };  // missing: vanished, or a broken link
+    std::string name;
+    Kind kind;
+};
+
+// The entries of one folder in the order the file system lists them; none when the folder cannot
+// be listed. A link to a folder is listed as that folder. The search has to enter links to
+// folders, which the shared tree walker never does, so this is a shallow listing of its own; the
+// types come from the listing where it can tell, else from a stat relative to the folder.
+std::optional<std::vector<FolderEntry>> listFolder(const std::string& path, bool skipHidden) {
+    if (path.empty()) return std::nullopt;
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(path.c_str()), ::closedir);
+    if (!dir) return std::nullopt;
+    std::vector<FolderEntry> entries;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        if (skipHidden && name.front() == '.') continue;
+        FolderEntry::Kind kind = FolderEntry::Kind::other;
+        if (entry->d_type == DT_DIR) {
+            kind = FolderEntry::Kind::folder;
+        } else if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat st;
+            if (::fstatat(::dirfd(dir.get()), entry->d_name, &st, 0) != 0) {
+                kind = FolderEntry::Kind::missing;
+            } else if (S_ISDIR(st.st_mode)) {
+                kind = FolderEntry::Kind::folder;
+            }
+        }
+        entries.push_back({std::string(name), kind});
+    }
+    return entries;
+}
+
+// The entry key: a folder or a name without extension keeps its whole name, anything else loses
+// its last extension (a property list named after a bundle identifier gives that identifier's
+// key). A leading dot does not start an extension.
+std::string entryKey(std::string_view name, bool isFolder) {
+    if (!isFolder) {
+        size_t dot = name.rfind('.');
+        if (dot != std::string_view::npos && dot != 0 && dot + 1 < name.size()) {
+            name = name.substr(0, dot);
+        }
+    }
+    return normalizedName(name);
+}
+
+std::string removingAllOccurrences(std::string text, std::string_view part) {
+    for (size_t pos = text.find(part); pos != std::string::npos; pos = text.find(part, pos)) {
+        text.erase(pos, part.size());
+    }
+    return text;
+}
+
+std::optional<std::string> normalizedIfPresent(const std::optional<std::string>& text) {
+    if (!text) return std::nullopt;
+    return normalizedName(*text);
+}
+
+std::optional<std::string> strippedName(const std::string& appName) {
+    std::string stripped = normalizedName(strippingTrailingVersion(appName));
+    if (stripped.empty() || stripped == normalizedName(appName)) return std::nullopt;
+    return stripped;
+}
+
+std::vector<std::string> normalizedEntitlementList(
+    const std::optional<std::vector<std::string>>& entitlements) {
+    std::vector<std::string> out;
+    if (!entitlements) return out;
+    for (const std::string& entitlement : *entitlements) {
+        std::string key = normalizedName(entitlement);
+        if (!key.empty()) out.push_back(std::move(key));
+    }
+    return out;
+}
+
+bool pathExists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+AppPathFinder::Environment AppPathFinder::Environment::standard() {
+    Environment environment;
+    environment.home = homeDirectoryPath();
+    // The process-wide tables live until the process ends; the pointers do not own them.
+    environment.appConditions = std::shared_ptr<const std::vector<AppCondition>>(
+        std::shared_ptr<void>(), &sorvane::appConditions());
+    environment.skipConditions = std::shared_ptr<const std::vector<SkipCondition>>(
+        std::shared_ptr<void>(), &sorvane::skipConditions());
+    return environment;
+}
+
+AppPathFinder::Environment AppPathFinder::Environment::forHome(std::string_view home) {
+    Environment environment;
+    environment.home = std::string(home);
+    environment.appConditions =
+        std::make_shared<const std::vector<AppCondition>>(makeAppConditions(home));
+    environment.skipConditions =
+        std::make_shared<const std::vector<SkipCondition>>(makeSkipConditions(home));
+    return environment;
+}
+
+AppPathFinder::Key AppPathFinder::makeKey(std::optional<std::string> text) {
+    if (!text) return {};
+    Key key;
+    key.usable = characterCount(*text) >= kMinimumKeyLength;
+    key.text = std::move(*text);
+    return key;
+}
+
+AppPathFinder::AppPathFinder(AppInfo appInfo, Locations locations, Sensitivity sensitivity,
+                             Environment environment)
+    : appInfo_(std::move(appInfo)),
+      locations_(std::move(locations)),
+      sensitivity_(sensitivity),
+      environment_(std::move(environment)),
+      normalizedBundleID_(normalizedName(appInfo_.bundleIdentifier)),
+      bundleLastTwo_(bundleLastTwoKey(appInfo_.bundleIdentifier)),
+      normalizedAppName_(normalizedName(appInfo_.appName)),
+      appNameLettersOnly_(lettersOnlyName(appInfo_.appName)),
+      pathComponentName_(
+          normalizedName(removingAllOccurrences(lastPathComponent(appInfo_.path), ".app"))),
+      companyName_(companyComponent(appInfo_.bundleIdentifier)),
+      baseBundleID_(normalizedIfPresent(sorvane::baseBundleID(appInfo_.bundleIdentifier))),
+      strippedAppName_(strippedName(appInfo_.appName)),
+      normalizedEntitlements_(normalizedEntitlementList(appInfo_.entitlements)),
+      normalizedTeamID_(normalizedIfPresent(appInfo_.teamIdentifier)),
+      appNameKey_(makeKey(normalizedAppName_)),
+      pathComponentKey_(makeKey(pathComponentName_)),
+      lettersOnlyKey_(makeKey(appNameLettersOnly_)),
+      bundleIDKey_(makeKey(normalizedBundleID_)),
+      lastTwoKey_(makeKey(bundleLastTwo_)),
+      baseBundleIDKey_(makeKey(baseBundleID_)),
+      strippedAppNameKey_(makeKey(strippedAppName_)),
+      companyKey_(makeKey(companyName_)),
+      teamKey_(makeKey(normalizedTeamID_)) {}
+
+std::shared_ptr<AppPathFinder> AppPathFinder::create(AppInfo appInfo, Locations locations,
+                                                     Sensitivity sensitivity,
+                                                     Environment environment) {
+    return std::make_shared<AppPathFinder>(std::move(appInfo), std::move(locations), sensitivity,
+                                           std::move(environment));
+}
+
+AppPathFinder::Sensitivity AppPathFinder::sensitivityFromDefaults(const UserDefaults& defaults) {
+    const std::string stored = defaults.string("settings.general.searchSensitivity").valueOr("");
+    if (stored == "Strict") return Sensitivity::strict;
+    if (stored == "Deep") return Sensitivity::deep;
+    return Sensitivity::enhanced;
+}
+
+void AppPathFinder::findPaths(Completion completion, Executor executor) {
+    std::shared_ptr<AppPathFinder> self = shared_from_this();
+    {
+        std::lock_guard lock(collectionMutex_);
+        collectionSet_.insert(normalizeLexically(appInfo_.path));
+    }
+    std::vector<std::string> searchPaths = locations_.appSearch.paths;
+    auto run = [self, searchPaths = std::move(searchPaths), completion = std::move(completion),
+                executor = std::move(executor)]() mutable {
+        self->runSearch(std::move(searchPaths));
+        Paths result = self->finishCollection();
+        auto deliver = [completion = std::move(completion), result = std::move(result)]() mutable {
+            completion(std::move(result));
+        };
+        if (executor) {
+            executor(std::move(deliver));
+        } else {
+            deliver();
+        }
+    };
+    // Shared, so that the task is still there to run when no thread can be started.
+    auto task = std::make_shared<decltype(run)>(std::move(run));
+    try {
+        std::thread([task] { (*task)(); }).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had: search on the caller's thread rather than never answering.
+        (*task)();
+    }
+}
+
+void AppPathFinder::runSearch(std::vector<std::string> searchPaths) {
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < searchPaths.size(); i = next++) searchLocation(searchPaths[i]);
+    };
+    const size_t wanted =
+        std::min(searchPaths.size(), std::max<size_t>(environment_.maxWorkers, 1));
+    {
+        std::vector<std::jthread> helpers;
+        for (size_t i = 1; i < wanted; ++i) {
+            try {
+                helpers.emplace_back(work);
+            } catch (const std::system_error&) {
+                break;  // fewer helpers; this thread still works through every folder
+            }
+        }
+        work();
+    }  // the helpers are joined here
+}
+
+void AppPathFinder::searchLocation(const std::string& path) {
+    const bool libraryRoot = isLibraryRoot(path);
+    searchDirectory(path, 0, libraryRoot ? 2 : 1, libraryRoot);
+}
+
+bool AppPathFinder::isLibraryRoot(const std::string& path) const {
+    return path == environment_.home + "/Library" || path == environment_.systemLibrary;
+}
+
+bool AppPathFinder::isCollected(const std::string& path) const {
+    std::lock_guard lock(collectionMutex_);
+    return collectionSet_.count(path) != 0;
+}
+
+void AppPathFinder::merge(const std::vector<std::string>& found) {
+    if (found.empty()) return;
+    std::lock_guard lock(collectionMutex_);
+    collectionSet_.insert(found.begin(), found.end());
+}
+
+void AppPathFinder::searchDirectory(const std::string& path, int depth, int maxDepth,
+                                    bool isLibraryRoot) {
+    std::optional<std::vector<FolderEntry>> entries = listFolder(path, false);
+    if (!entries) return;
+    const auto& libraryNames = libraryFolderNames();
+    const auto& protectedNames = protectedLibraryFolderNames();
+    std::vector<std::string> found;
+    std::vector<std::string> toEnter;
+    for (const FolderEntry& listed : *entries) {
+        if (listed.kind == FolderEntry::Kind::missing) continue;
+        const std::string& name = listed.name;
+        const bool isFolder = listed.kind == FolderEntry::Kind::folder;
+        std::string entry = appendingPathComponent(path, name);
+        const std::string key = entryKey(name, isFolder);
+        if (isExcluded(key, entry)) continue;
+        if (matchesApp(key)) {
+            // Deep inside a Library root a match stands for its vendor folder, unless that folder
+            // is one of the Library's own folders.
+            if (isLibraryRoot && depth == 2 && !libraryNames.count(lastPathComponent(path))) {
+                found.push_back(path);
+            } else {
+                found.push_back(entry);
+            }
+        }
+        if (isFolder && depth < maxDepth &&
+            !(isLibraryRoot && depth == 0 && protectedNames.count(name))) {
+            toEnter.push_back(std::move(entry));
+        }
+    }
+    merge(found);
+    for (const std::string& folder : toEnter) {
+        searchDirectory(folder, depth + 1, maxDepth, isLibraryRoot);
+    }
+}
+
+std::vector<const AppCondition*> AppPathFinder::applicableRules() const {
+    std::vector<const AppCondition*> rules;
+    if (!environment_.appConditions) return rules;
+    for (const AppCondition& rule : *environment_.appConditions) {
+        if (!rule.bundleID.empty() && rule.bundleID == normalizedBundleID_) rules.push_back(&rule);
+    }
+    return rules;
+}
+
+bool AppPathFinder::matchesApp(std::string_view key) const {
+    if (environment_.appConditions) {
+        for (const AppCondition& rule : *environment_.appConditions) {
+            if (rule.bundleID.empty() || rule.bundleID != normalizedBundleID_) continue;
+            for (const std::string& term : rule.excludeTerms) {
+                if (contains(key, term)) return false;
+            }
+            for (const std::string& term : rule.includeTerms) {
+                if (contains(key, term)) return true;
+            }
+        }
+    }
+
+    const bool strict = sensitivity_ == Sensitivity::strict;
+    for (const std::string& entitlement : normalizedEntitlements_) {
+        if (strict ? key == entitlement : contains(key, entitlement)) return true;
+    }
+
+    auto primary = [&](const Key& name) {
+        return name.usable && (strict ? key == name.text : contains(key, name.text));
+    };
+    if (primary(appNameKey_) || primary(pathComponentKey_) || primary(lettersOnlyKey_)) {
+        return true;
+    }
+    auto contained = [&](const Key& name) { return name.usable && contains(key, name.text); };
+    if (contained(bundleIDKey_)) return true;
+    if (strict) return false;
+
+    if (contained(lastTwoKey_) || contained(baseBundleIDKey_) || contained(strippedAppNameKey_)) {
+        return true;
+    }
+    if (sensitivity_ == Sensitivity::enhanced) return false;
+
+    return contained(companyKey_) || contained(teamKey_);
+}
+
+bool AppPathFinder::isExcluded(std::string_view key, const std::string& path) const {
+    if (isCollected(path)) return true;
+    if (!environment_.skipConditions) return false;
+    for (const SkipCondition& skip : *environment_.skipConditions) {
+        for (const std::string& skipPath : skip.skipPaths) {
+            if (path.starts_with(skipPath)) return true;
+        }
+        for (const std::string& prefix : skip.skipPrefixes) {
+            if (!key.starts_with(prefix)) continue;
+            bool allowed = false;
+            for (const std::string& allow : skip.allowPrefixes)
+                allowed = allowed || key.starts_with(allow);
+            if (!allowed) return true;
+            break;  // an allowed name: this record excludes nothing further
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> AppPathFinder::findContainerDirectories() const {
+    std::vector<std::string> containers;
+    const std::string folder = environment_.home + "/Library/Containers";
+    std::optional<std::vector<FolderEntry>> entries = listFolder(folder, true);
+    if (!entries) return containers;
+    for (const FolderEntry& listed : *entries) {
+        const std::string& name = listed.name;
+        const std::string entry = folder + "/" + name;
+        // Containers named by a generated identifier say whose they are in their metadata.
+        if (characterCount(name) == 36 && contains(name, "-")) {
+            std::optional<PlistValue> metadata =
+                loadPropertyList(entry + "/" + std::string(kContainerMetadataFile));
+            if (metadata && metadata->asDict()) {
+                const PlistValue* identifier = metadata->find("MCMMetadataIdentifier");
+                std::optional<std::string> text =
+                    identifier ? identifier->asString() : std::nullopt;
+                if (text && *text == appInfo_.bundleIdentifier) containers.push_back(entry);
+            }
+        }
+        if (bundleIDKey_.usable && normalizedName(name) == normalizedBundleID_) {
+            containers.push_back(entry);
+        }
+    }
+    return containers;
+}
+
+void AppPathFinder::applyAppConditions() {
+    for (const AppCondition* rule : applicableRules()) {
+        if (rule->forceIncludePaths) {
+            for (const std::string& path : *rule->forceIncludePaths) {
+                if (pathExists(path)) collectionSet_.insert(path);
+            }
+        }
+        if (rule->forceExcludePaths) {
+            for (const std::string& path : *rule->forceExcludePaths) collectionSet_.erase(path);
+        }
+    }
+}
+
+AppPathFinder::Paths AppPathFinder::finishCollection() {
+    merge(findContainerDirectories());
+    std::lock_guard lock(collectionMutex_);
+    applyAppConditions();
+    return consolidatedPaths({collectionSet_.begin(), collectionSet_.end()});
+}
+
+AppPathFinder::Paths AppPathFinder::consolidatedPaths(const std::vector<std::string>& paths) {
+    std::vector<std::string> sorted;
+    sorted.reserve(paths.size());
+    for (const std::string& path : paths) sorted.push_back(normalizeLexically(path));
+    std::sort(sorted.begin(), sorted.end());
+
+    // Sorted ascending, an ancestor comes before everything below it, so each path only needs
+    // its own ancestors looked up among the paths already kept.
+    std::unordered_set<std::string> kept;
+    std::vector<std::string> result;
+    for (std::string& path : sorted) {
+        bool inside = false;
+        for (size_t slash = path.find('/', 1); slash != std::string::npos && !inside;
+             slash = path.find('/', slash + 1)) {
+            inside = kept.count(path.substr(0, slash)) != 0;
+        }
+        if (inside) continue;
+        kept.insert(path);
+        result.push_back(std::move(path));
+    }
+    if (result.size() == 1 && contains(result.front(), ".Trash")) return {};
+    return Paths(result.begin(), result.end());
+}
+
+}  // namespace sorvane

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace sorvane {
+
+// The fixed tables that steer the uninstaller's related-file search and guard removals in the
+// home folder. Each process-wide table is built once, on first read, from the home folder of that
+// moment (a thread-safe function-local static) and is immutable afterwards, so any thread may read
+// it without locks. The make… functions build a table for a given home folder (tests).
+
+// A correction of the name matching for one application, tied to it by its normalised bundle
+// identifier.
+struct AppCondition {
+    std::string bundleID;                   // normalised
+    std::vector<std::string> includeTerms;  // normalised; a key containing one belongs to the app
+    std::vector<std::string> excludeTerms;  // normalised; tried before the include terms
+    // Paths (no trailing "/") always added to / taken out of the application's files. A list is
+    // absent when the rule has none; paths missing when the rule was built are dropped from it.
+    std::optional<std::vector<std::string>> forceIncludePaths;
+    std::optional<std::vector<std::string>> forceExcludePaths;
+
+    // Normalises the identifier and terms and keeps only the forced paths that exist now
+    // (symbolic links followed).
+    AppCondition(std::string_view bundleID, const std::vector<std::string_view>& includeTerms,
+                 const std::vector<std::string_view>& excludeTerms,
+                 const std::optional<std::vector<std::string>>& forceIncludePaths,
+                 const std::optional<std::vector<std::string>>& forceExcludePaths);
+};
+
+// Names and paths the related-file search never collects.
+struct SkipCondition {
+    std::vector<std::string> skipPrefixes;   // normalised-name prefixes
+    std::vector<std::string> allowPrefixes;  // normalised-name prefixes that lift a skip prefix
+    std::vector<std::string> skipPaths;      // plain text prefixes of absolute paths
+};
+
+// The 26 per-application rules, in table order.
+const std::vector<AppCondition>& appConditions();
+std::vector<AppCondition> makeAppConditions(std::string_view home);
+
+// The one skip record; its skip paths end with the sensitive home paths.
+const std::vector<SkipCondition>& skipConditions();
+std::vector<SkipCondition> makeSkipConditions(std::string_view home);
+
+// The 36 credential and configuration paths of the home folder, in table order.
+const std::vector<std::string>& sensitiveHomePaths();
+std::vector<std::string> makeSensitiveHomePaths(std::string_view home);
+
+// The 147 system folder names of a Library folder that the search does not enter (exact,
+// case-sensitive).
+const std::unordered_set<std::string>& protectedLibraryFolderNames();
+
+}  // namespace sorvane

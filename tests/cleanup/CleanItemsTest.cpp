@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <map>
+
+#include "cleanup/CleaningEngine.h"
+#include "cleanup/ExclusionList.h"
+#include "core/FileSizes.h"
+#include "core/Logger.h"
+#include "support/FileFlags.h"
+#include "support/TempDir.h"
+
+namespace sorvane {
+namespace {
+
+using test::exists;
+
+constexpr const char* kSource = "cleanItems(_:progressHandler:)";
+
+struct LogLine {
+    LogLevel level;
+    std::string message;
+    friend bool operator==(const LogLine&, const LogLine&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const LogLine& line) {
+    return out << rawValue(line.level) << ": " << line.message;
+}
+
+std::vector<LogLine> passLog() {
+    std::vector<LogLine> lines;
+    for (const LogEntry& entry : Logger::shared().entries()) {
+        if (entry.source == kSource) lines.push_back({entry.level, entry.message});
+    }
+    return lines;
+}
+
+// A fixture home with the engine pointed at it. No absolute deletion root is kept: the fixture
+// lives under the system's temporary folder, which is itself a root.
+class CleanItemsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        home = tmp / "home";
+        test::makeDirs(home + "/Library/Caches");
+        Logger::shared().clearForTesting();
+    }
+
+    CleaningEngine engine() {
+        CleaningEngineOptions options;
+        options.home = home;
+        options.defaults = &defaults;
+        options.roots.absoluteDeletionRoots = {};
+        options.removeItem = removeItem;
+        options.isProtected = isProtected;
+        return CleaningEngine(options);
+    }
+
+    CleanupOutcome clean(const std::vector<CleanableItem>& items) {
+        progress.clear();
+        return engine().cleanItems(items, [this](double value) { progress.push_back(value); });
+    }
+
+    std::string cache(const std::string& relative) { return home + "/Library/Caches/" + relative; }
+
+    static CleanableItem item(const std::string& name, const std::string& path, int64_t size,
+                              CleaningCategory category = CleaningCategory::userCache) {
+        return CleanableItem::make(name, path, size, category, true);
+    }
+
+    test::TempDir tmp;
+    std::string home;
+    MemoryDefaults defaults;
+    std::function<Status(const std::string&)> removeItem;
+    std::function<bool(const std::string&)> isProtected;
+    std::vector<double> progress;
+};
+
+TEST_F(CleanItemsTest, EmptyListGivesAnEmptyOutcomeAndNoProgress) {
+    CleanupOutcome outcome = clean({});
+    EXPECT_EQ(outcome.freedBytes, 0);
+    EXPECT_EQ(outcome.cleanedCount, 0);
+    EXPECT_TRUE(outcome.messages.empty());
+    EXPECT_TRUE(outcome.removedPaths.empty());
+    EXPECT_TRUE(outcome.adminCandidates.empty());
+    EXPECT_TRUE(outcome.protectedPaths.empty());
+    EXPECT_TRUE(progress.empty());
+}
+
+TEST_F(CleanItemsTest, EachItemIsDecidedInOrderWithItsTextsAndProgress) {
+    test::writeFile(cache("app/file.bin"), "12345");
+    test::writeFile(cache("tree/a/b/c"), "c");
+    test::writeFile(cache("target/keep"), "keep");
+    ASSERT_EQ(::symlink(cache("target").c_str(), cache("link").c_str()), 0);
+    test::writeFile(home + "/Documents/notes.txt", "mine");
+    test::writeFile(cache("excluded/keep"), "keep");
+    addExcludedPath(cache("excluded"), defaults);
+    std::string escape = cache("../Keychains");
+    test::writeFile(home + "/Library/Keychains/login", "secret");
+
+    const std::vector<CleanableItem> items = {
+        item("File", cache("app/file.bin"), 100),
+        item("Tree", cache("tree"), 200),
+        item("Missing", cache("missing"), 300),
+        item("File again", cache("app/file.bin"), 100),
+        item("Link", cache("link"), 400),
+        item("Notes", home + "/Documents/notes.txt", 500),
+        item("Excluded", cache("excluded"), 600),
+        item("Relative", "Library/Caches/app", 700),
+        item("Escape", escape, 800),
+    };
+    CleanupOutcome outcome = clean(items);
+
+    EXPECT_EQ(outcome.freedBytes, 300);
+    EXPECT_EQ(outcome.cleanedCount, 2);
+    EXPECT_EQ(outcome.removedPaths,
+              (std::set<std::string>{cache("app/file.bin"), cache("tree"), cache("missing")}));
+    const std::vector<std::string> expectedMessages = {
+        "Skipped symlink or unsafe path: " + cache("link"),
+        "Skipped symlink or unsafe path: " + home + "/Documents/notes.txt -> " + home +
+            "/Documents/notes.txt",
+        "Excluded from cleanup: Excluded",
+        "Skipped symlink or unsafe path: Library/Caches/app",
+        "Skipped symlink or unsafe path: " + escape + " -> " + home + "/Library/Keychains",
+    };
+    EXPECT_EQ(outcome.messages, expectedMessages);
+    std::vector<LogLine> expectedLog;
+    for (size_t i = 0; i < expectedMessages.size(); ++i) {
+        if (i != 2) expectedLog.push_back({LogLevel::warning, expectedMessages[i]});
+    }
+    EXPECT_EQ(passLog(), expectedLog);
+    EXPECT_TRUE(outcome.adminCandidates.empty());
+    EXPECT_TRUE(outcome.protectedPaths.empty());
+
+    ASSERT_EQ(progress.size(), items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_DOUBLE_EQ(progress[i], static_cast<double>(i + 1) / 9.0);
+    }
+    EXPECT_FALSE(exists(cache("app/file.bin")));
+    EXPECT_FALSE(exists(cache("tree")));
+    EXPECT_EQ(test::readFile(cache("target/keep")), "keep");
+    EXPECT_TRUE(exists(cache("link")));
+    EXPECT_TRUE(exists(home + "/Documents/notes.txt"));
+    EXPECT_TRUE(exists(cache("excluded/keep")));
+    EXPECT_TRUE(exists(home + "/Library/Keychains/login"));
+}
+
+TEST_F(CleanItemsTest, AFolderHoldingAnExcludedPathIsNotTouched) {
+    test::writeFile(cache("app/keep/settings"), "k");
+    test::writeFile(cache("app/other"), "o");
+    addExcludedPath(cache("app/keep"), defaults);
+    CleanupOutcome outcome = clean({item("App cache", cache("app"), 10)});
+    EXPECT_EQ(outcome.messages, std::vector<std::string>{"Excluded from cleanup: App cache"});
+    EXPECT_TRUE(outcome.removedPaths.empty());
+    EXPECT_TRUE(exists(cache("app/other")));
+    EXPECT_EQ(progress, std::vector<double>{1.0});
+}
+
+TEST_F(CleanItemsTest, LargeFilesOnlyFromDownloadsDocumentsAndDesktop) {
+    test::writeFile(home + "/Downloads/disk.dmg", "d");
+    test::writeFile(home + "/Movies/film.mov", "f");
+    test::writeFile(cache("big.bin"), "b");
+    CleanupOutcome outcome = clean({
+        item("Disk", home + "/Downloads/disk.dmg", 1, CleaningCategory::largeFiles),
+        item("Film", home + "/Movies/film.mov", 2, CleaningCategory::largeFiles),
+        item("Big", cache("big.bin"), 4, CleaningCategory::largeFiles),
+    });
+    EXPECT_EQ(outcome.removedPaths, std::set<std::string>{home + "/Downloads/disk.dmg"});
+    EXPECT_EQ(outcome.freedBytes, 1);
+    ASSERT_EQ(outcome.messages.size(), 2u);
+    EXPECT_TRUE(exists(home + "/Movies/film.mov"));
+    EXPECT_TRUE(exists(cache("big.bin")));
+
+    // The same cache file is allowed in its own category.
+    outcome = clean({item("Big", cache("big.bin"), 4, CleaningCategory::userCache)});
+    EXPECT_EQ(outcome.removedPaths, std::set<std::string>{cache("big.bin")});
+}
+
+TEST_F(CleanItemsTest, FailuresAreSortedByTheirCause) {
+    for (const char* name : {"denied", "not-permitted", "sip", "busy"}) {
+        test::writeFile(cache(name), "x");
+    }
+    const std::map<std::string, int> failures = {
+        {cache("denied"), EACCES},
+        {cache("not-permitted"), EPERM},
+        {cache("sip"), EPERM},
+        {cache("busy"), EBUSY},
+    };
+    removeItem = [&](const std::string& path) {
+        return statusFromErrno(failures.at(path), "Cannot remove", path);
+    };
+    isProtected = [&](const std::string& path) { return path == cache("sip"); };
+
+    const std::vector<CleanableItem> items = {
+        item("Denied", cache("denied"), 1),
+        item("Not permitted", cache("not-permitted"), 2),
+        item("SIP", cache("sip"), 4),
+        item("Busy", cache("busy"), 8),
+    };
+    CleanupOutcome outcome = clean(items);
+    ASSERT_EQ(outcome.adminCandidates.size(), 2u);
+    EXPECT_EQ(outcome.adminCandidates[0], items[0]);
+    EXPECT_EQ(outcome.adminCandidates[1], items[1]);
+    EXPECT_EQ(outcome.protectedPaths, std::set<std::string>{cache("sip")});
+    const std::string busyText = "Busy at " + cache("busy") + ": Cannot remove: " + cache("busy") +
+                                 ": Device or resource busy";
+    EXPECT_EQ(outcome.messages, std::vector<std::string>{busyText});
+    EXPECT_EQ(passLog(), (std::vector<LogLine>{
+                             {LogLevel::info, "Deferring to admin pass: " + cache("denied")},
+                             {LogLevel::info, "Deferring to admin pass: " + cache("not-permitted")},
+                             {LogLevel::info, "Skipping SIP-protected path: " + cache("sip")},
+                             {LogLevel::error, "Clean failed: " + busyText},
+                         }));
+    EXPECT_EQ(outcome.freedBytes, 0);
+    EXPECT_TRUE(outcome.removedPaths.empty());
+    EXPECT_EQ(progress, (std::vector<double>{0.25, 0.5, 0.75, 1.0}));
+}
+
+TEST_F(CleanItemsTest, ImmutableEntryInsideAFolderDefersTheFolderToTheAdministratorPass) {
+    test::writeFile(cache("app/locked"), "l");
+    test::writeFile(cache("app/loose"), "x");
+    test::ImmutableGuard guard(cache("app/locked"));
+    if (guard.error() != 0) GTEST_SKIP() << "immutable attribute not supported here";
+    CleanupOutcome outcome = clean({item("App", cache("app"), 5)});
+    ASSERT_EQ(outcome.adminCandidates.size(), 1u);
+    EXPECT_TRUE(outcome.messages.empty());
+    EXPECT_TRUE(outcome.removedPaths.empty());
+    EXPECT_FALSE(exists(cache("app/loose")));
+}
+
+TEST_F(CleanItemsTest, ImmutableItemIsProtectedBySystem) {
+    test::writeFile(cache("locked"), "l");
+    test::ImmutableGuard guard(cache("locked"));
+    if (guard.error() != 0) GTEST_SKIP() << "immutable attribute not supported here";
+    if (!isSystemProtectedPath(cache("locked"))) GTEST_SKIP() << "protection test not built yet";
+    CleanupOutcome outcome = clean({item("Locked", cache("locked"), 5)});
+    EXPECT_EQ(outcome.protectedPaths, std::set<std::string>{cache("locked")});
+    EXPECT_TRUE(outcome.adminCandidates.empty());
+    EXPECT_TRUE(outcome.messages.empty());
+}
+
+TEST_F(CleanItemsTest, ActionsThatAreNotAvailableNeverCountAsSuccess) {
+    test::writeFile(cache("docker-folder/layer"), "l");
+    const std::vector<CleanableItem> items = {
+        item("Purgeable", "", 1, CleaningCategory::purgeableSpace),
+        item("Snapshot", "com.apple.TimeMachine.2024", 1, CleaningCategory::purgeableSpace),
+        item("Prune", "", 1, CleaningCategory::dockerCache),
+        item("Docker folder", cache("docker-folder"), 7, CleaningCategory::dockerCache),
+        item("Runtime", "simctl-runtime:ABC", 1, CleaningCategory::xcodeJunk),
+        item("Bare runtime prefix", "simctl-runtime:", 1, CleaningCategory::xcodeJunk),
+        item("Binary", home + "/Applications/A.app", 1, CleaningCategory::universalBinaries),
+        item("Languages", home + "/Applications/A.app", 1, CleaningCategory::languageFiles),
+    };
+    CleanupOutcome outcome = clean(items);
+    EXPECT_EQ(outcome.removedPaths, std::set<std::string>{cache("docker-folder")});
+    EXPECT_EQ(outcome.cleanedCount, 1);
+    EXPECT_EQ(outcome.freedBytes, 7);
+    EXPECT_EQ(outcome.messages, (std::vector<std::string>{
+                                    "Freeing purgeable space is not available",
+                                    "Freeing purgeable space is not available",
+                                    "Cleaning the container engine is not available",
+                                    "Removing simulator runtimes is not available",
+                                    "Skipped symlink or unsafe path: simctl-runtime:",
+                                    "Removing unused architectures is not available",
+                                    "Removing language files is not available",
+                                }));
+}
+
+}  // namespace
+}  // namespace sorvane

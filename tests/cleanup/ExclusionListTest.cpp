@@ -1,0 +1,101 @@
+#include "cleanup/ExclusionList.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "support/TempDir.h"
+
+namespace sorvane {
+namespace {
+
+std::vector<std::string> stored(const UserDefaults& defaults) {
+    return defaults.stringList(kExcludedPathsKey).valueOr({"<absent>"});
+}
+
+TEST(ExclusionListTest, AddingStoresStandardizedUniqueEntriesInByteOrder) {
+    MemoryDefaults defaults;
+    addExcludedPath("/Users/t/Caches/", defaults);
+    EXPECT_EQ(stored(defaults), std::vector<std::string>{"/Users/t/Caches"});
+
+    addExcludedPath("/Users/t/Caches", defaults);
+    addExcludedPath("/b", defaults);
+    addExcludedPath("/B", defaults);
+    addExcludedPath("/a/./x/../y//", defaults);
+    addExcludedPath("/\xc3\xa9t\xc3\xa9", defaults);
+    addExcludedPath("relative/path", defaults);
+    addExcludedPath("", defaults);
+    addExcludedPath(std::string_view("/nul\0byte", 9), defaults);
+    EXPECT_EQ(stored(defaults), (std::vector<std::string>{"/B", "/Users/t/Caches", "/a/y", "/b",
+                                                          "/\xc3\xa9t\xc3\xa9"}));
+}
+
+TEST(ExclusionListTest, StoredEntriesAreKeptAsTheyAreWhenAnotherIsAdded) {
+    MemoryDefaults defaults;
+    defaults.set(kExcludedPathsKey, PlistValue::stringList({"/z", "/z", "/m/"}));
+    addExcludedPath("/a", defaults);
+    EXPECT_EQ(stored(defaults), (std::vector<std::string>{"/a", "/m/", "/z"}));
+}
+
+TEST(ExclusionListTest, UnreadableListIsEmpty) {
+    MemoryDefaults defaults;
+    EXPECT_TRUE(readExcludedPaths(defaults).empty());
+    defaults.set(kExcludedPathsKey, PlistValue("/not/a/list"));
+    EXPECT_TRUE(readExcludedPaths(defaults).empty());
+}
+
+TEST(ExclusionListTest, CoverageOfItemsAroundAnExcludedFolder) {
+    test::TempDir dir;
+    std::string folder = dir / "Caches/app";
+    test::writeFile(folder + "/data", "x");
+    test::makeDirs(dir / "Caches/appendix");
+    const std::vector<std::string> list = {folder};
+    struct Case {
+        std::string path;
+        bool covered;
+    };
+    const Case cases[] = {
+        {folder, true},
+        {folder + "/", true},
+        {folder + "/data", true},
+        {folder + "/not/yet/created", true},
+        {dir / "Caches", true},  // holds the excluded folder
+        {dir.path(), true},
+        {dir / "Caches/appendix", false},
+        {dir / "Caches/ap", false},
+        {dir / "Caches/app/../appendix", false},
+        {"relative/app", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(isExcludedPath(c.path, list), c.covered) << c.path;
+}
+
+TEST(ExclusionListTest, SpecialEntries) {
+    EXPECT_TRUE(isExcludedPath("/any/where", {"/"}));
+    EXPECT_FALSE(isExcludedPath("relative", {"/"}));
+    EXPECT_FALSE(isExcludedPath("/any/where", {}));
+    EXPECT_FALSE(isExcludedPath("/any/where", {"any/where", "", "any"}));
+    EXPECT_TRUE(isExcludedPath("/any/where", {"relative", "/any//where/"}));
+}
+
+TEST(ExclusionListTest, LinksCoverTheirTargetsAndTheReverse) {
+    test::TempDir dir;
+    test::writeFile(dir / "target/file", "x");
+    ASSERT_EQ(::symlink((dir / "target").c_str(), (dir / "link").c_str()), 0);
+    EXPECT_TRUE(isExcludedPath(dir / "target/file", {dir / "link"}));
+    EXPECT_TRUE(isExcludedPath(dir / "link/file", {dir / "target"}));
+    EXPECT_TRUE(isExcludedPath(dir / "link/gone/later", {dir / "target/gone"}));
+    EXPECT_FALSE(isExcludedPath(dir / "link/other", {dir / "target/file"}));
+}
+
+TEST(ExclusionListTest, AVanishedEntryStillCoversWhatIsCreatedAgainThere) {
+    test::TempDir dir;
+    std::string entry = dir / "was/here";
+    const std::vector<std::string> list = {entry};
+    EXPECT_TRUE(isExcludedPath(entry + "/new", list));
+    test::writeFile(entry + "/new", "x");
+    EXPECT_TRUE(isExcludedPath(entry + "/new", list));
+    EXPECT_TRUE(isExcludedPath(dir / "was", list));
+}
+
+}  // namespace
+}  // namespace sorvane

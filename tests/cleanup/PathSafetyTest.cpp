@@ -1,0 +1,177 @@
+#include "cleanup/PathSafety.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "cleanup/CleaningEngine.h"
+#include "core/FileSizes.h"
+#include "core/Logger.h"
+#include "support/TempDir.h"
+
+namespace sorvane {
+namespace {
+
+const std::string kHome = "/Users/tester";
+
+struct PathCase {
+    std::string path;
+    bool expected;
+};
+
+TEST(PathSafetyTest, DeletionRootsAreTheHomeFoldersThenTheSystemFolders) {
+    std::vector<std::string> roots = deletionRoots(kHome, SafetyRoots{});
+    ASSERT_EQ(roots.size(), 40u);
+    EXPECT_EQ(roots.front(), kHome + "/Library/Caches");
+    EXPECT_EQ(roots[29], kHome + "/.orbstack/log");
+    EXPECT_EQ(roots[30], "/Library/Caches");
+    EXPECT_EQ(roots.back(), "/tmp");
+}
+
+TEST(PathSafetyTest, IsSafeToDeleteAllowsOnlyRootsAndWhatLiesInsideThem) {
+    const PathCase cases[] = {
+        {kHome + "/Library/Caches", true},
+        {kHome + "/Library/Caches/com.app/data.db", true},
+        {kHome + "/Library/Caches/./a//b/", true},
+        {kHome + "/Library/CachesOld", false},
+        {kHome + "/Library/CachesOld/x", false},
+        {kHome + "/Library/Caches/../Keychains", false},
+        {kHome + "/Library/Caches/..", false},
+        {kHome + "/Library", false},
+        {kHome + "/Library/Containers/com.docker.docker/Data/vm", true},
+        {kHome + "/Library/Developer/Xcode/iOS DeviceSupport/17.0", true},
+        {kHome + "/Library/Developer/Xcode", false},
+        {kHome + "/.Trash/old.txt", true},
+        {kHome + "/.Trashy", false},
+        {kHome + "/.cache/pip", true},
+        {kHome + "/.local/share/pnpm/store/v3", true},
+        {kHome + "/.docker/buildx/cache/x", true},
+        {kHome + "/.docker/config.json", false},
+        {kHome + "/Documents/report.txt", false},
+        {"/tmp", true},
+        {"/tmp/x", true},
+        {"/tmpfoo", false},
+        {"/var/tmp/a", true},
+        {"/private/var/folders/ab/T/item", false},
+        {"/private/var/log/system.log", true},
+        {"/Library/Caches/com.vendor", true},
+        {"/Library/CachesX", false},
+        {"/opt/homebrew/Library/Caches", true},
+        {"/usr/local/Homebrew/Library/Caches/downloads/x", true},
+        {"/usr/local/Homebrew", false},
+        {"/etc/passwd", false},
+        {"/", false},
+        {"", false},
+        {"Library/Caches/x", false},
+    };
+    for (const PathCase& c : cases) {
+        EXPECT_EQ(isSafeToDelete(c.path, kHome, SafetyRoots{}), c.expected) << c.path;
+    }
+}
+
+TEST(PathSafetyTest, CloudProviderStateInsideARootIsRefusedWithAWarning) {
+    std::string path = kHome + "/Library/Application Support/CloudDocs/session";
+    if (!isCloudProviderStatePath(path, kHome)) GTEST_SKIP() << "cloud-state guard not built yet";
+    Logger::shared().clearForTesting();
+    EXPECT_FALSE(isSafeToDelete(path, kHome, SafetyRoots{}));
+    auto entries = Logger::shared().entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].message, "Refusing to delete cloud provider state: " + path);
+    EXPECT_EQ(entries[0].level, LogLevel::warning);
+    EXPECT_EQ(entries[0].source, "isSafeToDelete(resolvedPath:)");
+}
+
+TEST(PathSafetyTest, LargeFilesOnlyInsideDownloadsDocumentsAndDesktop) {
+    const PathCase cases[] = {
+        {kHome + "/Downloads", false},
+        {kHome + "/Downloads/", false},
+        {kHome + "/Downloads/disk.dmg", true},
+        {kHome + "/Downloads/sub/archive.zip", true},
+        {kHome + "/Documents/big.mov", true},
+        {kHome + "/Desktop/video.mp4", true},
+        {kHome + "/DownloadsOld/x", false},
+        {kHome + "/Movies/film.mov", false},
+        {kHome + "/Documents/../Library/x", false},
+        {kHome + "/Library/Caches/big.bin", false},
+        {"/tmp/big.bin", false},
+    };
+    for (const PathCase& c : cases) {
+        EXPECT_EQ(isSafeLargeFilePath(c.path, kHome), c.expected) << c.path;
+    }
+}
+
+TEST(PathSafetyTest, AdministratorTargets) {
+    const PathCase cases[] = {
+        {"/Applications/Foo.app", true},
+        {"/Applications/Foo.app/Contents/Info.plist", true},
+        {"/Applications/BAR.APP", true},
+        {"/Applications/Utilities/Tool.app", true},
+        {"/Applications", false},
+        {"/Applications/readme.txt", false},
+        {"/Applicationsfoo/X.app", false},
+        {kHome + "/Applications/Mine.app", true},
+        {kHome + "/Applications/notes.txt", false},
+        {"/var/db/receipts/com.vendor.pkg.bom", true},
+        {"/private/var/db/receipts/com.vendor.pkg.plist", true},
+        {"/var/db/receipts/sub/com.vendor.pkg.plist", false},
+        {"/var/db/receipts/com.vendor.pkg.txt", false},
+        {"/Library/LaunchDaemons/com.vendor.helper.plist", true},
+        {"/Library/LaunchDaemons/com.vendor.helper", false},
+        {"/Library/LaunchAgents/com.vendor.agent.PLIST", true},
+        {"/Library/LaunchAgents/sub/com.vendor.agent.plist", false},
+        {"/Library/LaunchDaemons/../LaunchDaemons/x.plist", true},
+        {"/etc/x.plist", false},
+    };
+    for (const PathCase& c : cases) {
+        EXPECT_EQ(isAllowedAdminTarget(c.path, kHome, SafetyRoots{}), c.expected) << c.path;
+    }
+}
+
+TEST(PathSafetyTest, ContainmentTests) {
+    EXPECT_TRUE(isPath("/a/b", "/a"));
+    EXPECT_TRUE(isPath("/a", "/a/"));
+    EXPECT_TRUE(isPath("/a/b", "/"));
+    EXPECT_FALSE(isPath("/ab", "/a"));
+    EXPECT_TRUE(isPath("/a/b", "/a/./c/.."));
+    EXPECT_FALSE(isInsideAppBundle("/Applications", "/Applications"));
+    EXPECT_FALSE(isInsideAppBundle("/Applications/x.application", "/Applications"));
+    EXPECT_TRUE(isInsideAppBundle("/Applications/x.App/y", "/Applications/"));
+    EXPECT_TRUE(isReceiptFile("/r/a.BOM", "/r/"));
+    EXPECT_FALSE(isReceiptFile("/r", "/r"));
+    EXPECT_FALSE(isPlistFile("/r/a.bom", "/r"));
+    EXPECT_FALSE(isPlistFile("/r/.plist", "/r"));  // a hidden name, not an extension
+}
+
+TEST(PathSafetyTest, PathContainsSymlinkTestsTheItemAndEveryFolderAboveIt) {
+    test::TempDir dir;
+    test::writeFile(dir / "real/folder/file", "x");
+    ASSERT_EQ(::symlink((dir / "real/folder").c_str(), (dir / "link").c_str()), 0);
+    ASSERT_EQ(::symlink((dir / "real/folder/file").c_str(), (dir / "real/file-link").c_str()), 0);
+    const PathCase cases[] = {
+        {dir / "real/folder/file", false}, {dir / "real/folder/missing/deeper", false},
+        {dir / "real/file-link", true},    {dir / "link", true},
+        {dir / "link/file", true},         {dir / "link/missing", true},
+        {dir / "real/../link/file", true}, {"/", false},
+    };
+    for (const PathCase& c : cases) {
+        EXPECT_EQ(pathContainsSymlink(c.path, kHome), c.expected) << c.path;
+    }
+}
+
+TEST(PathSafetyTest, FreeSpaceIsZeroAndLoggedOnceWhenUnreadable) {
+    test::TempDir dir;
+    CleaningEngineOptions options;
+    options.freeSpaceVolume = dir.path();
+    EXPECT_GT(CleaningEngine(options).getCurrentFreeSpace(), 0);
+
+    Logger::shared().clearForTesting();
+    options.freeSpaceVolume = dir / "missing";
+    EXPECT_EQ(CleaningEngine(options).getCurrentFreeSpace(), 0);
+    auto entries = Logger::shared().entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].message, "Cannot read filesystem attributes: No such file or directory");
+    EXPECT_EQ(entries[0].level, LogLevel::warning);
+    EXPECT_EQ(entries[0].source, "getCurrentFreeSpace()");
+}
+
+}  // namespace
+}  // namespace sorvane

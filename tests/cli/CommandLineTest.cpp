@@ -1,0 +1,323 @@
+#include "cli/CommandLine.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+#include "support/TempDir.h"
+
+namespace sorvane {
+namespace {
+
+const char* const kUsage =
+    "Sorvane CLI\n"
+    "\n"
+    "Usage: sorvane <command> [options]\n"
+    "\n"
+    "Commands:\n"
+    "  scan                    Scan all categories\n"
+    "  scan --category <name>  Scan a specific category\n"
+    "  scan --json             Output as JSON\n"
+    "  disk-info               Show disk usage\n"
+    "  list                    List installed apps\n"
+    "  version                 Show version\n"
+    "  help                    Show this help\n"
+    "\n"
+    "Categories:\n"
+    "  System Junk, User Cache, AI Apps, Mail Files, Trash Bins, Large & Old Files, Xcode Junk, "
+    "Brew Cache, Node Cache, Docker Cache\n";
+
+const char* const kAvailable =
+    "Available: System Junk, User Cache, AI Apps, Mail Files, Trash Bins, Large & Old Files, "
+    "Xcode Junk, Brew Cache, Node Cache, Docker Cache\n";
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the command line in-process against an empty fixture home.
+class CommandLineTest : public ::testing::Test {
+protected:
+    CliRun run(const std::vector<std::string>& arguments, InstalledAppsSource apps = nullptr) {
+        std::ostringstream out;
+        std::ostringstream err;
+        CliEnvironment env(out, err);
+        env.engineOptions.home = home_.path();
+        env.engineOptions.defaults = &defaults_;
+        // No real tool of the machine is ever started.
+        env.engineOptions.developerTools = {home_ / "bin/xcode-select", home_ / "bin/xcrun",
+                                            home_ / "bin/tmutil", home_ / "bin/diskutil"};
+        env.engineOptions.cacheTools.brewExecutables = {home_ / "bin/brew"};
+        env.engineOptions.cacheTools.brewCacheRoots = {};
+        env.engineOptions.cacheTools.nodeToolFolders = {home_ / "bin"};
+        env.engineOptions.cacheTools.dockerExecutables = {home_ / "bin/docker"};
+        env.installedApps = std::move(apps);
+        CliRun result;
+        result.status = runCLI(arguments, env);
+        result.out = out.str();
+        result.err = err.str();
+        return result;
+    }
+
+    test::TempDir home_;
+    MemoryDefaults defaults_;
+};
+
+TEST(CommandWordsTest, OnlyTheNineWordsInSecondPlaceSelectTheCommandLine) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool expected;
+    };
+    const std::vector<Case> cases = {
+        {{"sorvane"}, false},
+        {{}, false},
+        {{"sorvane", "scan"}, true},
+        {{"sorvane", "disk-info", "x"}, true},
+        {{"sorvane", "list"}, true},
+        {{"sorvane", "help"}, true},
+        {{"sorvane", "--help"}, true},
+        {{"sorvane", "-h"}, true},
+        {{"sorvane", "version"}, true},
+        {{"sorvane", "--version"}, true},
+        {{"sorvane", "-v"}, true},
+        {{"sorvane", "Scan"}, false},
+        {{"sorvane", " scan"}, false},
+        {{"sorvane", "--uninstall-app", "/Applications/A.app"}, false},
+        {{"sorvane", "--json", "scan"}, false},
+    };
+    for (const Case& c : cases) {
+        std::string joined;
+        for (const auto& a : c.arguments) joined += "[" + a + "]";
+        EXPECT_EQ(isCommandLineInvocation(c.arguments), c.expected) << joined;
+    }
+    EXPECT_EQ(cliCommandWords().size(), 9u);
+}
+
+TEST(CommandLineOptionTest, ValueFollowsTheFirstOccurrence) {
+    using Options = std::vector<std::string>;
+    EXPECT_EQ(cliOptionValue("--category", Options{"--category", "Trash Bins"}), "Trash Bins");
+    EXPECT_EQ(cliOptionValue("--category", Options{"--category", "a", "--category", "b"}), "a");
+    EXPECT_EQ(cliOptionValue("--category", Options{"--json", "--category"}), std::nullopt);
+    EXPECT_EQ(cliOptionValue("--category", Options{"--json"}), std::nullopt);
+    EXPECT_EQ(cliOptionValue("--category", Options{"--category", "--json"}), "--json");
+    EXPECT_EQ(cliOptionValue("--category", Options{"--category", ""}), "");
+}
+
+TEST_F(CommandLineTest, UsageVersionAndUnknownCommands) {
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const std::string usage = kUsage;
+    const std::vector<Case> cases = {
+        {{}, 0, usage, ""},
+        {{"help"}, 0, usage, ""},
+        {{"--help"}, 0, usage, ""},
+        {{"-h", "--json", "extra"}, 0, usage, ""},
+        {{"version"}, 0, "Velvoro 2.0.0\n", ""},
+        {{"--version"}, 0, "Velvoro 2.0.0\n", ""},
+        {{"-v", "scan"}, 0, "Velvoro 2.0.0\n", ""},
+        {{"Scan"}, 1, usage, "Error: Unknown command: Scan\n"},
+        {{"--json", "scan"}, 1, usage, "Error: Unknown command: --json\n"},
+        {{""}, 1, usage, "Error: Unknown command: \n"},
+        {{"caf\xc3\xa9"}, 1, usage, "Error: Unknown command: caf\xc3\xa9\n"},
+    };
+    for (const Case& c : cases) {
+        CliRun r = run(c.arguments);
+        std::string label = c.arguments.empty() ? "(none)" : c.arguments.front();
+        EXPECT_EQ(r.status, c.status) << label;
+        EXPECT_EQ(r.out, c.out) << label;
+        EXPECT_EQ(r.err, c.err) << label;
+    }
+}
+
+TEST_F(CommandLineTest, CategoriesOutsideTheDefaultsAreUnknown) {
+    for (std::string filter : {"Smart Scan", "Purgeable Space", "Universal Binaries",
+                               "Language Files", "nonsense", "", "Brew_Cache"}) {
+        for (bool json : {false, true}) {
+            std::vector<std::string> arguments = {"scan", "--category", filter};
+            if (json) arguments.insert(arguments.begin() + 1, "--json");
+            CliRun r = run(arguments);
+            EXPECT_EQ(r.status, 1) << filter;
+            EXPECT_EQ(r.err, "Error: Unknown category: " + filter + "\n");
+            EXPECT_EQ(r.out, kAvailable) << filter;
+        }
+    }
+}
+
+// The names of the rows of a JSON run, checking the fixed layout of every line on the way.
+std::vector<std::string> jsonRowNames(const std::string& out) {
+    std::vector<std::string> names;
+    nlohmann::json array = nlohmann::json::parse(out);
+    EXPECT_TRUE(array.is_array());
+    std::istringstream lines(out);
+    std::string line;
+    std::vector<std::string> all;
+    while (std::getline(lines, line)) all.push_back(line);
+    EXPECT_EQ(all.front(), "[");
+    EXPECT_EQ(all.back(), "]");
+    EXPECT_EQ(all.size(), array.size() + 2);
+    for (size_t i = 0; i < array.size(); ++i) {
+        const auto& row = array[i];
+        names.push_back(row["category"].get<std::string>());
+        std::string expected = "    {\"category\": \"" + names.back() +
+                               "\", \"items\": " + std::to_string(row["items"].get<int64_t>()) +
+                               ", \"bytes\": " + std::to_string(row["bytes"].get<int64_t>()) + "}" +
+                               (i + 1 < array.size() ? "," : "");
+        EXPECT_EQ(all[i + 1], expected);
+        EXPECT_EQ(row.size(), 3u);
+    }
+    return names;
+}
+
+TEST_F(CommandLineTest, CategoryFilterIgnoresLetterCaseAndSpaces) {
+    struct Case {
+        std::vector<std::string> options;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {{"--json", "--category", "Brew Cache"}, "Brew Cache"},
+        {{"--json", "--category", "brewcache"}, "Brew Cache"},
+        {{"--category", "TRASH  BINS", "--json"}, "Trash Bins"},
+        {{"--category", " trash bins ", "--json"}, "Trash Bins"},
+        {{"--category", "large&oldfiles", "--json"}, "Large & Old Files"},
+        {{"--category", "mail files", "--category", "nonsense", "--json"}, "Mail Files"},
+        {{"--category", "Ai Apps", "--json"}, "AI Apps"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = {"scan"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        CliRun r = run(arguments);
+        EXPECT_EQ(r.status, 0) << c.expected;
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(jsonRowNames(r.out), std::vector<std::string>{c.expected});
+    }
+}
+
+TEST_F(CommandLineTest, ScanWithoutFilterCoversTheTenDefaultCategories) {
+    std::set<std::string> expected;
+    for (CleaningCategory category : defaultScanCategories())
+        expected.insert(displayName(category));
+
+    // "--category" as the last option is ignored.
+    CliRun json = run({"scan", "--json", "--category"});
+    EXPECT_EQ(json.status, 0);
+    std::vector<std::string> names = jsonRowNames(json.out);
+    EXPECT_EQ(names.size(), 10u);
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
+
+    CliRun table = run({"scan"});
+    EXPECT_EQ(table.status, 0);
+    EXPECT_EQ(table.err, "");
+    std::istringstream lines(table.out);
+    std::vector<std::string> all;
+    for (std::string line; std::getline(lines, line);) all.push_back(line);
+    ASSERT_EQ(all.size(), 14u);
+    EXPECT_EQ(all[0], "Category                Items     Size");
+    EXPECT_EQ(all[1], "----------------------  -----     --------");
+    EXPECT_EQ(all[12], all[1]);
+    EXPECT_EQ(all[13].substr(0, 24), "Total                   ");
+    std::set<std::string> rowNames;
+    for (size_t i = 2; i < 12; ++i) {
+        std::string name = all[i].substr(0, 22);
+        rowNames.insert(name.substr(0, name.find_last_not_of(' ') + 1));
+    }
+    EXPECT_EQ(rowNames, expected);
+}
+
+TEST_F(CommandLineTest, EmptyCategoryPrintsZeroRow) {
+    CliRun table = run({"scan", "--category", "Trash Bins"});
+    EXPECT_EQ(table.status, 0);
+    EXPECT_EQ(table.out,
+              "Category                Items     Size\n"
+              "----------------------  -----     --------\n"
+              "Trash Bins              0         Zero KB\n"
+              "----------------------  -----     --------\n"
+              "Total                   0         Zero KB\n");
+    CliRun json = run({"scan", "--category", "trash bins", "--json"});
+    EXPECT_EQ(json.out, "[\n    {\"category\": \"Trash Bins\", \"items\": 0, \"bytes\": 0}\n]\n");
+}
+
+TEST(ScanOutputTest, TableAndJsonLayout) {
+    const std::vector<ScanRow> rows = {
+        {"Large & Old Files", 3, 1500000},
+        {"Trash Bins", 123456, 999},
+        {"Docker Cache", 1, 1},
+    };
+    std::ostringstream table;
+    printScanTable(rows, table);
+    EXPECT_EQ(table.str(),
+              "Category                Items     Size\n"
+              "----------------------  -----     --------\n"
+              "Large & Old Files       3         1.5 MB\n"
+              "Trash Bins              123456     999 bytes\n"
+              "Docker Cache            1         1 byte\n"
+              "----------------------  -----     --------\n"
+              "Total                   123460     1.5 MB\n");
+
+    std::ostringstream json;
+    printScanJSON(rows, json);
+    EXPECT_EQ(json.str(),
+              "[\n"
+              "    {\"category\": \"Large & Old Files\", \"items\": 3, \"bytes\": 1500000},\n"
+              "    {\"category\": \"Trash Bins\", \"items\": 123456, \"bytes\": 999},\n"
+              "    {\"category\": \"Docker Cache\", \"items\": 1, \"bytes\": 1}\n"
+              "]\n");
+
+    std::ostringstream empty;
+    printScanJSON({}, empty);
+    EXPECT_EQ(empty.str(), "[\n]\n");
+}
+
+TEST_F(CommandLineTest, DiskInfoPrintsFourLinesWithoutPurgeableSpace) {
+    CliRun r = run({"disk-info", "--json"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    std::istringstream lines(r.out);
+    std::vector<std::string> all;
+    for (std::string line; std::getline(lines, line);) all.push_back(line);
+    ASSERT_EQ(all.size(), 4u) << r.out;
+    EXPECT_EQ(all[0], "Disk Usage:");
+    EXPECT_EQ(all[1].substr(0, 13), "  Total:     ");
+    EXPECT_EQ(all[2].substr(0, 13), "  Used:      ");
+    EXPECT_EQ(all[3].substr(0, 13), "  Free:      ");
+}
+
+TEST_F(CommandLineTest, ListPadsAndCutsColumns) {
+    auto apps = [] {
+        return std::optional<std::vector<ListedApp>>(std::vector<ListedApp>{
+            {"An Application With A Very Long Name Indeed", 1500000, "com.example.long"},
+            {"Short", 0, "com.example.short"},
+            {"Big", 123456789012345, "Big"},
+        });
+    };
+    CliRun r = run({"list", "--json"}, apps);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out,
+              "Installed Apps (3):\n"
+              "  An Application With A Very Long Nam 1.5 MB       com.example.long\n"
+              "  Short                               Zero KB      com.example.short\n"
+              "  Big                                 123.46 TB    Big\n");
+
+    CliRun none = run(
+        {"list"}, [] { return std::optional<std::vector<ListedApp>>(std::vector<ListedApp>{}); });
+    EXPECT_EQ(none.out, "Installed Apps (0):\n");
+}
+
+TEST_F(CommandLineTest, ListWithoutAnApplicationSourceFailsInsteadOfClaimingNoApps) {
+    CliRun r = run({"list"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("Error: ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace sorvane
