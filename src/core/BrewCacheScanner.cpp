@@ -29,23 +29,18 @@ ProcessEnvironment environmentWithoutHomebrewVariables() {
     return environment;
 }
 
-bool liesInAnyRoot(const std::string& path, const std::vector<std::string>& roots) {
-    for (const auto& root : roots) {
-        if (isPathEqualOrBelow(path, root)) return true;
-    }
-    return false;
-}
-
 // The standardized form of Homebrew's answer when it may be measured. Both the lexical form and
 // the form with every link resolved must lie in a trusted root, so neither "../" nor a link
 // inside a cache root leads elsewhere; a root that is itself a link counts by its target too.
 std::optional<std::string> trustedCachePath(const std::string& answer, const std::string& home,
                                             const std::vector<std::string>& roots) {
+    // A NUL cannot be part of a file name: everything after it would be cut off unseen.
+    if (answer.find('\0') != std::string::npos) return std::nullopt;
     const std::string standardized = standardize(answer, home);
-    if (!liesInAnyRoot(standardized, roots)) return std::nullopt;
+    if (!isPathInAnyFolder(standardized, roots)) return std::nullopt;
     std::vector<std::string> resolvedRoots = roots;
     for (const auto& root : roots) resolvedRoots.push_back(resolveSymlinks(root, home));
-    if (!liesInAnyRoot(resolveSymlinks(standardized, home), resolvedRoots)) return std::nullopt;
+    if (!isPathInAnyFolder(resolveSymlinks(standardized, home), resolvedRoots)) return std::nullopt;
     return standardized;
 }
 

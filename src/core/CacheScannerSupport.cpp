@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include "platform/Paths.h"
+
 namespace sorvane {
 
 bool pathExists(const std::string& path) {
@@ -14,6 +16,13 @@ std::optional<std::string> firstExistingPath(const std::vector<std::string>& pat
         if (pathExists(path)) return path;
     }
     return std::nullopt;
+}
+
+bool isPathInAnyFolder(const std::string& path, const std::vector<std::string>& folders) {
+    for (const auto& folder : folders) {
+        if (isPathEqualOrBelow(path, folder)) return true;
+    }
+    return false;
 }
 
 std::optional<CleanableItem> measuredFolderItem(ScanEngine& engine, ScanRun& run,

@@ -1,10 +1,107 @@
+#include <cmath>
+#include <limits>
+
 #include "core/ScanEngine.h"
+#include "platform/DirectoryWalker.h"
+#include "platform/Paths.h"
 
 namespace sorvane {
+namespace {
 
-// Not built yet: yields an empty result.
-CategoryResult ScanEngine::scanLargeFiles(ScanRun&) {
-    return CategoryResult::make(CleaningCategory::largeFiles, {});
+constexpr int64_t kMebibyte = 1048576;
+// An old file counts only above this size.
+constexpr int64_t kOldFileMinimumBytes = 10 * kMebibyte;
+
+constexpr int64_t kDefaultThresholdMegabytes = 100;
+constexpr int64_t kDefaultAgeMonths = 12;
+
+// The rules of one scan, read from the settings at its start.
+struct LargeFileRules {
+    int64_t thresholdBytes = 0;
+    std::optional<Date> cutoff;  // none: no file counts as old
+    std::vector<std::string> excludedFolders;
+    bool skipHidden = true;
+};
+
+// A setting stored as a whole number: an integer, or a real without a fraction that fits.
+std::optional<int64_t> wholeNumber(const UserDefaults& defaults, std::string_view key) {
+    if (auto integer = defaults.integer(key); integer.present()) return integer.value;
+    if (auto real = defaults.real(key); real.present()) {
+        const double value = real.value;
+        if (std::isfinite(value) && value == std::trunc(value) && value >= -9223372036854775808.0 &&
+            value < 9223372036854775808.0)
+            return static_cast<int64_t>(value);
+    }
+    return std::nullopt;
+}
+
+LargeFileRules readRules(const UserDefaults& defaults, const Clock& clock, std::string_view home) {
+    LargeFileRules rules;
+    const int64_t megabytes =
+        std::max<int64_t>(wholeNumber(defaults, "settings.cleaning.largeFileThreshold")
+                              .value_or(kDefaultThresholdMegabytes),
+                          1);
+    // Thresholds whose byte count does not fit saturate: then no file is large by size alone.
+    rules.thresholdBytes = megabytes > std::numeric_limits<int64_t>::max() / kMebibyte
+                               ? std::numeric_limits<int64_t>::max()
+                               : megabytes * kMebibyte;
+
+    const int64_t months = std::max<int64_t>(
+        wholeNumber(defaults, "settings.cleaning.oldFileMonths").value_or(kDefaultAgeMonths), 1);
+    rules.cutoff = addingMonths(clock.now(), -months);
+
+    for (const std::string& folder :
+         defaults.stringList("settings.cleaning.largeFileExcludedFolders").valueOr({})) {
+        std::string standardized = standardize(folder, home);
+        if (!standardized.empty()) rules.excludedFolders.push_back(std::move(standardized));
+    }
+
+    rules.skipHidden = defaults.boolean("settings.cleaning.skipHiddenFiles").valueOr(true);
+    return rules;
+}
+
+Date modificationTime(const struct stat& st) {
+    return Date{} +
+           std::chrono::duration_cast<Date::duration>(std::chrono::seconds(st.st_mtim.tv_sec) +
+                                                      std::chrono::nanoseconds(st.st_mtim.tv_nsec));
+}
+
+}  // namespace
+
+CategoryResult ScanEngine::scanLargeFiles(ScanRun& run) {
+    const LargeFileRules rules = readRules(*options_.defaults, *options_.clock, home());
+
+    WalkOptions walkOptions;
+    walkOptions.skipHidden = rules.skipHidden;
+    walkOptions.skipPackageDescendants = true;
+
+    std::vector<CleanableItem> items;
+    for (const char* folder : {"/Downloads", "/Documents", "/Desktop"}) {
+        const std::string root = home() + folder;
+        // A root that cannot be opened contributes nothing; unreadable folders below are passed
+        // over by the walk itself.
+        (void)walkDirectory(root, walkOptions, [&](const WalkEntry& entry) {
+            const std::string path(entry.path());
+            if (!rules.excludedFolders.empty() &&
+                isInsideExcludedFolder(path, rules.excludedFolders))
+                return WalkAction::skipDescendants;
+            reportPath(run, path);
+            if (!entry.isRegularFile()) return WalkAction::proceed;
+            const struct stat* st = entry.status();
+            if (!st || !S_ISREG(st->st_mode)) return WalkAction::proceed;
+            const int64_t size = st->st_size;
+            const Date modified = modificationTime(*st);
+            const bool large = size > rules.thresholdBytes;
+            const bool old =
+                rules.cutoff && modified < *rules.cutoff && size > kOldFileMinimumBytes;
+            if (large || old)
+                items.push_back(CleanableItem::make(std::string(entry.name()), path, size,
+                                                    CleaningCategory::largeFiles, false, modified));
+            return WalkAction::proceed;
+        });
+    }
+    sortedBySizeDescending(items);
+    return CategoryResult::make(CleaningCategory::largeFiles, std::move(items));
 }
 
 }  // namespace sorvane

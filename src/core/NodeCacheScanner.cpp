@@ -129,14 +129,20 @@ std::optional<std::string> ScanEngine::validatedCachePath(std::string_view text,
     if (trimmed.empty() || trimmed.front() != '/' || containsControlCharacter(trimmed)) {
         return std::nullopt;
     }
-    const std::string resolved = canonicalPath(standardize(trimmed, home), home);
+    const std::string standardized = standardize(trimmed, home);
+    const std::string resolved = canonicalPath(standardized, home);
     // The well-known folders with only the home part resolved: a home reached through a link
     // does not refuse everything, while a well-known folder that is itself a link leading
     // outside still fails, since its resolved form lies elsewhere.
-    for (const auto& folder : defaultCachePaths(manager, canonicalPath(home, home))) {
-        if (isPathEqualOrBelow(resolved, folder)) return resolved;
+    const auto folders = defaultCachePaths(manager, canonicalPath(home, home));
+    if (!isPathInAnyFolder(resolved, folders)) return std::nullopt;
+    // Like every path a tool reports, the answer as written must lie there too, so a link kept
+    // elsewhere that leads into a cache folder is not taken for the folder.
+    if (!isPathInAnyFolder(standardized, folders) &&
+        !isPathInAnyFolder(standardized, defaultCachePaths(manager, home))) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return resolved;
 }
 
 std::vector<std::string> ScanEngine::collapseNestedPaths(std::vector<std::string> paths) {

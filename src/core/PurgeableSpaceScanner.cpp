@@ -1,8 +1,8 @@
-#include <ctime>
 #include <variant>
 
 #include "core/Logger.h"
 #include "core/ScanEngine.h"
+#include "platform/CivilTime.h"
 #include "platform/PropertyList.h"
 #include "platform/Status.h"
 #include "platform/Subprocess.h"
@@ -59,46 +59,13 @@ int64_t snapshotSize(const SnapshotListing& listing, const std::string& name) {
     return 0;
 }
 
-bool readDigits(std::string_view text, size_t pos, size_t count, int& out) {
-    out = 0;
-    for (size_t i = pos; i < pos + count; ++i) {
-        if (text[i] < '0' || text[i] > '9') return false;
-        out = out * 10 + (text[i] - '0');
-    }
-    return true;
-}
-
-// "yyyy-MM-dd-HHmmss" in the current time zone, the whole piece and nothing else.
-std::optional<Date> snapshotDate(std::string_view piece) {
-    if (piece.size() != 17 || piece[4] != '-' || piece[7] != '-' || piece[10] != '-')
-        return std::nullopt;
-    int year, month, day, hour, minute, second;
-    if (!readDigits(piece, 0, 4, year) || !readDigits(piece, 5, 2, month) ||
-        !readDigits(piece, 8, 2, day) || !readDigits(piece, 11, 2, hour) ||
-        !readDigits(piece, 13, 2, minute) || !readDigits(piece, 15, 2, second))
-        return std::nullopt;
-    struct tm tm {};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_sec = second;
-    tm.tm_isdst = -1;
-    struct tm check = tm;
-    const time_t t = ::mktime(&check);
-    // mktime normalises out-of-range fields; a date that had to be normalised is not a date.
-    if (t == static_cast<time_t>(-1) || check.tm_year != tm.tm_year || check.tm_mon != tm.tm_mon ||
-        check.tm_mday != tm.tm_mday || check.tm_min != tm.tm_min || check.tm_sec != tm.tm_sec)
-        return std::nullopt;
-    return Date{} + std::chrono::seconds(static_cast<long long>(t));
-}
-
 std::optional<Date> dateFromSnapshotName(std::string_view name) {
     size_t start = 0;
     while (true) {
         const size_t dot = name.find('.', start);
-        if (auto date = snapshotDate(name.substr(start, dot - start))) return date;
+        // "yyyy-MM-dd-HHmmss" in the current time zone, the whole piece and nothing else.
+        if (auto time = parseCivilTime(name.substr(start, dot - start), "YYYY-MM-DD-hhmmss"))
+            return dateFromLocalTime(*time);
         if (dot == std::string_view::npos) return std::nullopt;
         start = dot + 1;
     }

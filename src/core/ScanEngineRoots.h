@@ -10,8 +10,14 @@ namespace sorvane {
 // Fixed absolute folders and tool paths of the scanners, with the real locations as defaults.
 // No environment variable changes them in a release build: unit tests set them explicitly.
 
-// Folders of the directory scanners (system junk).
-struct DirectoryScanRoots {};
+// System folders of the system-junk scan (the home-relative ones come from the engine's home).
+struct DirectoryScanRoots {
+    std::string libraryCaches = "/Library/Caches";
+    std::string libraryLogs = "/Library/Logs";
+    std::string privateVarLog = "/private/var/log";
+    std::string tmp = "/tmp";
+    std::string privateVarTmp = "/private/var/tmp";
+};
 
 // Tools queried by the Homebrew, Node and Docker cache scanners, and the folders their answers
 // must lie in. Home-relative folders are formed from the engine's home and are not listed here.

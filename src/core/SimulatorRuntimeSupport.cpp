@@ -2,15 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <limits>
 
-#include <unicode/coll.h>
-#include <unicode/locid.h>
-#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "core/Logger.h"
+#include "platform/CivilTime.h"
+#include "platform/Collation.h"
 #include "platform/Status.h"
 #include "platform/Subprocess.h"
 #include "platform/TextEncoding.h"
@@ -59,43 +57,6 @@ int64_t int64Member(const nlohmann::json& object, const char* key) {
     return 0;
 }
 
-bool readDigits(std::string_view text, size_t pos, size_t count, int& out) {
-    out = 0;
-    for (size_t i = pos; i < pos + count; ++i) {
-        if (text[i] < '0' || text[i] > '9') return false;
-        out = out * 10 + (text[i] - '0');
-    }
-    return true;
-}
-
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int daysIn(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
-}
-
-// Localized standard order (numbers compared by value) for the current locale.
-class LocalizedStandardCollator {
-public:
-    LocalizedStandardCollator() {
-        UErrorCode status = U_ZERO_ERROR;
-        collator_.reset(icu::Collator::createInstance(icu::Locale::getDefault(), status));
-        if (U_FAILURE(status)) collator_.reset();
-        if (collator_) collator_->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
-    }
-    int compare(std::string_view a, std::string_view b) const {
-        if (!collator_) return a.compare(b);
-        UErrorCode status = U_ZERO_ERROR;
-        return collator_->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
-                                      icu::StringPiece(b.data(), static_cast<int32_t>(b.size())),
-                                      status);
-    }
-
-private:
-    std::unique_ptr<icu::Collator> collator_;
-};
-
 }  // namespace
 
 int32_t runTool(const std::string& path, const std::vector<std::string>& arguments) {
@@ -139,39 +100,22 @@ XcrunResult runXcrun(const DeveloperToolPaths& tools, const std::vector<std::str
 }
 
 std::optional<Date> parseInternetDateTime(std::string_view text) {
-    // YYYY-MM-DDTHH:MM:SS then Z (20 characters) or ±HH:MM (25 characters).
+    // "YYYY-MM-DDThh:mm:ss" followed by "Z" or a "+hh:mm"/"-hh:mm" offset.
     if (text.size() != 20 && text.size() != 25) return std::nullopt;
-    if (text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':')
-        return std::nullopt;
-    int year, month, day, hour, minute, second;
-    if (!readDigits(text, 0, 4, year) || !readDigits(text, 5, 2, month) ||
-        !readDigits(text, 8, 2, day) || !readDigits(text, 11, 2, hour) ||
-        !readDigits(text, 14, 2, minute) || !readDigits(text, 17, 2, second))
-        return std::nullopt;
-    if (month < 1 || month > 12 || day < 1 || day > daysIn(year, month) || hour > 23 ||
-        minute > 59 || second > 59)
-        return std::nullopt;
-    long offsetSeconds = 0;
-    if (text.size() == 20) {
-        if (text[19] != 'Z') return std::nullopt;
-    } else {
-        const char sign = text[19];
-        int offsetHours, offsetMinutes;
-        if ((sign != '+' && sign != '-') || text[22] != ':' ||
-            !readDigits(text, 20, 2, offsetHours) || !readDigits(text, 23, 2, offsetMinutes) ||
-            offsetHours > 23 || offsetMinutes > 59)
-            return std::nullopt;
-        offsetSeconds = (offsetHours * 3600L + offsetMinutes * 60L) * (sign == '+' ? 1 : -1);
+    const std::optional<CivilTime> time = parseCivilTime(text.substr(0, 19), "YYYY-MM-DDThh:mm:ss");
+    if (!time) return std::nullopt;
+    std::chrono::seconds offset{0};
+    const std::string_view zone = text.substr(19);
+    if (zone != "Z") {
+        const std::optional<CivilTime> hhmm =
+            zone.size() == 6 ? parseCivilTime(zone.substr(1), "hh:mm") : std::nullopt;
+        if (!hhmm || (zone[0] != '+' && zone[0] != '-')) return std::nullopt;
+        offset = std::chrono::hours(hhmm->hour) + std::chrono::minutes(hhmm->minute);
+        if (zone[0] == '-') offset = -offset;
     }
-    struct tm tm {};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_sec = second;
-    const time_t utc = ::timegm(&tm);
-    return Date{} + std::chrono::seconds(static_cast<long long>(utc) - offsetSeconds);
+    const std::optional<Date> utc = dateFromUtc(*time);
+    if (!utc) return std::nullopt;
+    return *utc - offset;
 }
 
 std::optional<std::string> platformName(const std::optional<std::string>& platformIdentifier) {

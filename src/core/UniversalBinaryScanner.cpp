@@ -1,10 +1,29 @@
 #include "core/ScanEngine.h"
+#include "core/UniversalBinary.h"
 
 namespace sorvane {
 
-// Not built yet: yields an empty result.
-CategoryResult ScanEngine::scanUniversalBinaries(ScanRun&) {
-    return CategoryResult::make(CleaningCategory::universalBinaries, {});
+CategoryResult ScanEngine::scanUniversalBinaries(ScanRun& run) {
+    UniversalBinaryOptions options;
+    options.home = options_.home;
+    options.roots = options_.applicationRoots;
+    UniversalBinaryReader reader(std::move(options));
+    std::vector<UniversalBinaryFinding> findings = reader.scanApps(
+        {options_.applicationRoots.applications, appendingPathComponent(home(), "Applications")});
+
+    std::vector<CleanableItem> items;
+    for (const UniversalBinaryFinding& finding : findings) {
+        reportPath(run, finding.appPath);
+        std::string archs;
+        for (const std::string& arch : finding.removableArchs) {
+            if (!archs.empty()) archs += ", ";
+            archs += arch;
+        }
+        items.push_back(CleanableItem::make(
+            finding.appName + " (" + archs + ")", finding.appPath, finding.reclaimableBytes,
+            CleaningCategory::universalBinaries, false, modificationDate(finding.appPath)));
+    }
+    return CategoryResult::make(CleaningCategory::universalBinaries, std::move(items));
 }
 
 }  // namespace sorvane

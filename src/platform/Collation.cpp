@@ -4,6 +4,8 @@
 #include <unicode/coll.h>
 #include <unicode/unistr.h>
 
+#include <cstdint>
+
 namespace sorvane {
 
 LocalizedStandardCollator::LocalizedStandardCollator() {
@@ -21,15 +23,41 @@ LocalizedStandardCollator::LocalizedStandardCollator() {
 
 LocalizedStandardCollator::~LocalizedStandardCollator() = default;
 
-int LocalizedStandardCollator::compare(std::string_view a, std::string_view b) const {
-    if (collator_) {
+namespace {
+
+int compareWith(const icu::Collator* collator, std::string_view a, std::string_view b) {
+    constexpr size_t kMax = static_cast<size_t>(INT32_MAX);
+    if (collator && a.size() <= kMax && b.size() <= kMax) {
         UErrorCode status = U_ZERO_ERROR;
-        UCollationResult result = collator_->compareUTF8(
+        UCollationResult result = collator->compareUTF8(
             icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
             icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
         if (U_SUCCESS(status)) return static_cast<int>(result);
     }
     return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
+}
+
+}  // namespace
+
+int LocalizedStandardCollator::compare(std::string_view a, std::string_view b) const {
+    return compareWith(collator_.get(), a, b);
+}
+
+CaseInsensitiveCollator::CaseInsensitiveCollator(const char* localeName) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale locale = localeName ? icu::Locale(localeName) : icu::Locale::getDefault();
+    collator_.reset(icu::Collator::createInstance(locale, status));
+    if (U_FAILURE(status)) {
+        status = U_ZERO_ERROR;
+        collator_.reset(icu::Collator::createInstance(icu::Locale::getRoot(), status));
+    }
+    if (collator_) collator_->setStrength(icu::Collator::SECONDARY);
+}
+
+CaseInsensitiveCollator::~CaseInsensitiveCollator() = default;
+
+int CaseInsensitiveCollator::compare(std::string_view a, std::string_view b) const {
+    return compareWith(collator_.get(), a, b);
 }
 
 size_t characterCount(std::string_view text) {

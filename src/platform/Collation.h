@@ -30,6 +30,24 @@ private:
     std::unique_ptr<icu::Collator> collator_;
 };
 
+// The "localized case-insensitive" order of texts: ICU collation for the current locale (or the
+// named one) at secondary strength, so letters and accents count and letter case does not.
+// Thread safety: compare() may be called from several threads at once.
+class CaseInsensitiveCollator {
+public:
+    explicit CaseInsensitiveCollator(const char* localeName = nullptr);
+    ~CaseInsensitiveCollator();
+    CaseInsensitiveCollator(const CaseInsensitiveCollator&) = delete;
+    CaseInsensitiveCollator& operator=(const CaseInsensitiveCollator&) = delete;
+
+    // Negative, zero or positive as `a` sorts before, equal to or after `b`.
+    int compare(std::string_view a, std::string_view b) const;
+    bool less(std::string_view a, std::string_view b) const { return compare(a, b) < 0; }
+
+private:
+    std::unique_ptr<icu::Collator> collator_;
+};
+
 // The number of user-perceived characters (grapheme clusters) of a UTF-8 text.
 size_t characterCount(std::string_view text);
 

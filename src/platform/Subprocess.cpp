@@ -205,6 +205,12 @@ SubprocessResult runSubprocess(const std::string& executable,
         [[maybe_unused]] ssize_t ignored = ::write(fd, &one, sizeof one);
     });
 
+    // A stop that arrived while this run was being prepared still means "never started".
+    if (options.stop.stop_requested()) {
+        result.outcome = Outcome::cancelled;
+        return result;
+    }
+
     pid_t pid = -1;
     int spawnError = ::posix_spawn(&pid, executable.c_str(), &setup.actions, &setup.attributes,
                                    argv.data(), envp.data());

@@ -23,29 +23,40 @@ bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
-bool startsWith(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
-}
+// One name of a folder listing and what it is, symbolic links followed.
+struct FolderEntry {
+    enum class Kind { folder, other, missing };  // missing: vanished, or a broken link
+    std::string name;
+    Kind kind;
+};
 
-std::string withoutTrailingSlashes(std::string path) {
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
-    return path;
-}
-
-// The names in one folder (hidden names included), in the order the file system lists them;
-// none when the folder cannot be listed. A link to a folder is listed as that folder.
-std::optional<std::vector<std::string>> listFolder(const std::string& path, bool skipHidden) {
+// The entries of one folder in the order the file system lists them; none when the folder cannot
+// be listed. A link to a folder is listed as that folder. The search has to enter links to
+// folders, which the shared tree walker never does, so this is a shallow listing of its own; the
+// types come from the listing where it can tell, else from a stat relative to the folder.
+std::optional<std::vector<FolderEntry>> listFolder(const std::string& path, bool skipHidden) {
     if (path.empty()) return std::nullopt;
     std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(path.c_str()), ::closedir);
     if (!dir) return std::nullopt;
-    std::vector<std::string> names;
+    std::vector<FolderEntry> entries;
     while (const dirent* entry = ::readdir(dir.get())) {
         std::string_view name = entry->d_name;
         if (name == "." || name == "..") continue;
         if (skipHidden && name.front() == '.') continue;
-        names.emplace_back(name);
+        FolderEntry::Kind kind = FolderEntry::Kind::other;
+        if (entry->d_type == DT_DIR) {
+            kind = FolderEntry::Kind::folder;
+        } else if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat st;
+            if (::fstatat(::dirfd(dir.get()), entry->d_name, &st, 0) != 0) {
+                kind = FolderEntry::Kind::missing;
+            } else if (S_ISDIR(st.st_mode)) {
+                kind = FolderEntry::Kind::folder;
+            }
+        }
+        entries.push_back({std::string(name), kind});
     }
-    return names;
+    return entries;
 }
 
 // The entry key: a folder or a name without extension keeps its whole name, anything else loses
@@ -171,7 +182,7 @@ void AppPathFinder::findPaths(Completion completion, Executor executor) {
     std::shared_ptr<AppPathFinder> self = shared_from_this();
     {
         std::lock_guard lock(collectionMutex_);
-        collectionSet_.insert(withoutTrailingSlashes(appInfo_.path));
+        collectionSet_.insert(normalizeLexically(appInfo_.path));
     }
     std::vector<std::string> searchPaths = locations_.appSearch.paths;
     auto run = [self, searchPaths = std::move(searchPaths), completion = std::move(completion),
@@ -187,11 +198,13 @@ void AppPathFinder::findPaths(Completion completion, Executor executor) {
             deliver();
         }
     };
+    // Shared, so that the task is still there to run when no thread can be started.
+    auto task = std::make_shared<decltype(run)>(std::move(run));
     try {
-        std::thread(std::move(run)).detach();
+        std::thread([task] { (*task)(); }).detach();
     } catch (const std::system_error&) {
         // No thread to be had: search on the caller's thread rather than never answering.
-        run();
+        (*task)();
     }
 }
 
@@ -237,17 +250,17 @@ void AppPathFinder::merge(const std::vector<std::string>& found) {
 
 void AppPathFinder::searchDirectory(const std::string& path, int depth, int maxDepth,
                                     bool isLibraryRoot) {
-    std::optional<std::vector<std::string>> names = listFolder(path, false);
-    if (!names) return;
+    std::optional<std::vector<FolderEntry>> entries = listFolder(path, false);
+    if (!entries) return;
     const auto& libraryNames = libraryFolderNames();
     const auto& protectedNames = protectedLibraryFolderNames();
     std::vector<std::string> found;
     std::vector<std::string> toEnter;
-    for (const std::string& name : *names) {
+    for (const FolderEntry& listed : *entries) {
+        if (listed.kind == FolderEntry::Kind::missing) continue;
+        const std::string& name = listed.name;
+        const bool isFolder = listed.kind == FolderEntry::Kind::folder;
         std::string entry = appendingPathComponent(path, name);
-        struct stat st;
-        if (::stat(entry.c_str(), &st) != 0) continue;  // gone, or a broken link
-        const bool isFolder = S_ISDIR(st.st_mode);
         const std::string key = entryKey(name, isFolder);
         if (isExcluded(key, entry)) continue;
         if (matchesApp(key)) {
@@ -320,13 +333,13 @@ bool AppPathFinder::isExcluded(std::string_view key, const std::string& path) co
     if (!environment_.skipConditions) return false;
     for (const SkipCondition& skip : *environment_.skipConditions) {
         for (const std::string& skipPath : skip.skipPaths) {
-            if (startsWith(path, skipPath)) return true;
+            if (path.starts_with(skipPath)) return true;
         }
         for (const std::string& prefix : skip.skipPrefixes) {
-            if (!startsWith(key, prefix)) continue;
+            if (!key.starts_with(prefix)) continue;
             bool allowed = false;
             for (const std::string& allow : skip.allowPrefixes)
-                allowed = allowed || startsWith(key, allow);
+                allowed = allowed || key.starts_with(allow);
             if (!allowed) return true;
             break;  // an allowed name: this record excludes nothing further
         }
@@ -337,9 +350,10 @@ bool AppPathFinder::isExcluded(std::string_view key, const std::string& path) co
 std::vector<std::string> AppPathFinder::findContainerDirectories() const {
     std::vector<std::string> containers;
     const std::string folder = environment_.home + "/Library/Containers";
-    std::optional<std::vector<std::string>> names = listFolder(folder, true);
-    if (!names) return containers;
-    for (const std::string& name : *names) {
+    std::optional<std::vector<FolderEntry>> entries = listFolder(folder, true);
+    if (!entries) return containers;
+    for (const FolderEntry& listed : *entries) {
+        const std::string& name = listed.name;
         const std::string entry = folder + "/" + name;
         // Containers named by a generated identifier say whose they are in their metadata.
         if (characterCount(name) == 36 && contains(name, "-")) {

@@ -243,22 +243,4 @@ std::string strippingTrailingVersion(std::string_view appName) {
     return std::string(trimSpacesAndTabs(appName.substr(0, trailingVersionStart(appName))));
 }
 
-size_t characterCount(std::string_view text) {
-    if (isAscii(text)) return text.size();
-    size_t count = 0;
-    transformValidRuns(text, true, [&](std::string_view run) {
-        forEachCluster(run, [&](const icu::UnicodeString&, int32_t, int32_t) { ++count; });
-        return std::string();
-    });
-    // Each invalid byte sequence was copied through as its own character.
-    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    const auto length = static_cast<int32_t>(text.size());
-    for (int32_t i = 0; i < length;) {
-        UChar32 c;
-        U8_NEXT(bytes, i, length, c);
-        if (c < 0) ++count;
-    }
-    return count;
-}
-
 }  // namespace sorvane

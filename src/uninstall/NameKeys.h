@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Collation.h"  // characterCount
+
 namespace sorvane {
 
 // Short keys derived from an application's name and bundle identifier, compared with the keys of
@@ -43,9 +45,5 @@ std::optional<std::string> baseBundleID(std::string_view bundleIdentifier);
 // groups of "." and digits, optional white space at the very end (Unicode white space and decimal
 // digits), then spaces and tabs trimmed from both ends.
 std::string strippingTrailingVersion(std::string_view appName);
-
-// The number of user-perceived characters (grapheme clusters); each invalid UTF-8 sequence counts
-// as one.
-size_t characterCount(std::string_view text);
 
 }  // namespace sorvane

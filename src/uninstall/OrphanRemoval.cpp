@@ -7,10 +7,6 @@
 namespace sorvane {
 namespace {
 
-bool startsWith(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
-}
-
 const std::vector<std::string>& lowerForbiddenFragments() {
     static const std::vector<std::string> lowered = [] {
         std::vector<std::string> out;
@@ -77,7 +73,7 @@ bool OrphanRemovalPolicy::isOrphanRemovalAllowed(std::string_view path) const {
     const std::string lower = lowerCased(resolved);
     bool insideRoot = false;
     for (const std::string& root : lowerRoots_) {
-        if (startsWith(lower, root)) {
+        if (lower.starts_with(root)) {
             insideRoot = true;
             break;
         }
@@ -91,7 +87,7 @@ bool OrphanRemovalPolicy::isOrphanRemovalAllowed(std::string_view path) const {
     // The name as passed in: a link named like a system component is refused whatever it points
     // to.
     const std::string name = lowerCased(lastPathComponent(path));
-    if (startsWith(name, "com.apple.") || name == ".globalpreferences.plist") return false;
+    if (name.starts_with("com.apple.") || name == ".globalpreferences.plist") return false;
     return true;
 }
 

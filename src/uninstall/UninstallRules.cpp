@@ -17,17 +17,12 @@ std::vector<std::string> normalizedAll(const std::vector<std::string_view>& term
     return out;
 }
 
-std::string withoutTrailingSlashes(std::string path) {
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
-    return path;
-}
-
 std::optional<std::vector<std::string>> existingPaths(
     const std::optional<std::vector<std::string>>& paths) {
     if (!paths) return std::nullopt;
     std::vector<std::string> kept;
     for (const std::string& path : *paths) {
-        std::string clean = withoutTrailingSlashes(path);
+        std::string clean = normalizeLexically(path);
         struct stat st;
         if (::stat(clean.c_str(), &st) == 0) kept.push_back(std::move(clean));
     }

@@ -49,6 +49,13 @@ protected:
         CliEnvironment env(out, err);
         env.engineOptions.home = home_.path();
         env.engineOptions.defaults = &defaults_;
+        // No real tool of the machine is ever started.
+        env.engineOptions.developerTools = {home_ / "bin/xcode-select", home_ / "bin/xcrun",
+                                            home_ / "bin/tmutil", home_ / "bin/diskutil"};
+        env.engineOptions.cacheTools.brewExecutables = {home_ / "bin/brew"};
+        env.engineOptions.cacheTools.brewCacheRoots = {};
+        env.engineOptions.cacheTools.nodeToolFolders = {home_ / "bin"};
+        env.engineOptions.cacheTools.dockerExecutables = {home_ / "bin/docker"};
         env.installedApps = std::move(apps);
         CliRun result;
         result.status = runCLI(arguments, env);

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
-
 #include "core/CacheScannerFixture.h"
+#include "core/ScopedEnvironment.h"
 
 namespace sorvane {
 namespace {
@@ -61,10 +60,11 @@ TEST_F(BrewCacheScannerTest, TheAnswerIsMeasuredOnlyInsideTheTrustedRoots) {
         {optCaches() + "/../../../etc", {defaultFolder()}, optCaches() + "/../../../etc"},
         {optCaches() + "/escape\n", {defaultFolder()}, optCaches() + "/escape"},
         {"\n", {defaultFolder()}, ""},
+        {optCaches() + "/\\0x", {defaultFolder()}, optCaches() + std::string("/\0x", 3)},
     };
     for (const auto& c : cases) {
         Logger::shared().clearForTesting();
-        writeExecutable(brew, "#!/bin/sh\nprintf '%s' '" + c.answer + "'\n");
+        writeExecutable(brew, "#!/bin/sh\nprintf '" + c.answer + "'\n");
         CategoryResult result = scan(CleaningCategory::brewCache);
         EXPECT_EQ(pathsOf(result), c.folders) << c.answer;
         std::vector<std::string> expectedLog;
@@ -78,7 +78,6 @@ TEST_F(BrewCacheScannerTest, TheAnswerIsMeasuredOnlyInsideTheTrustedRoots) {
 TEST_F(BrewCacheScannerTest, FailedOrUnreadableAnswersLeaveTheDefaultFolder) {
     makeCacheFolder(defaultFolder());
     makeCacheFolder(optCaches() + "/Homebrew");
-    options.cacheTools.queryTimeout = 200ms;
     const std::string brew = dir / "opt/homebrew/bin/brew";
     const std::string answer = "printf '%s' '" + optCaches() + "/Homebrew'";
 
@@ -94,6 +93,10 @@ TEST_F(BrewCacheScannerTest, FailedOrUnreadableAnswersLeaveTheDefaultFolder) {
     };
     for (const auto& c : cases) {
         Logger::shared().clearForTesting();
+        // Only the hanging tool may reach the limit; a busy machine must not cut the others short.
+        options.cacheTools.queryTimeout = c.script.find("sleep") != std::string::npos
+                                              ? std::chrono::duration<double>(0.2)
+                                              : std::chrono::duration<double>(10);
         writeExecutable(brew, "#!/bin/sh\n" + c.script + "\n");
         CategoryResult result = scan(CleaningCategory::brewCache);
         EXPECT_EQ(pathsOf(result), std::vector<std::string>{defaultFolder()}) << c.script;
@@ -117,9 +120,10 @@ TEST_F(BrewCacheScannerTest, HomebrewSeesNoneOfTheApplicationsHomebrewVariables)
     writeExecutable(dir / "opt/homebrew/bin/brew",
                     "#!/bin/sh\necho \"${HOMEBREW_CACHE:-unset} $HOMEBREW_NO_ANALYTICS $1\" > '" +
                         seen + "'\n");
-    ::setenv("HOMEBREW_CACHE", "/tmp/elsewhere", 1);
-    scan(CleaningCategory::brewCache);
-    ::unsetenv("HOMEBREW_CACHE");
+    {
+        test::ScopedEnvironment cache("HOMEBREW_CACHE", "/tmp/elsewhere");
+        scan(CleaningCategory::brewCache);
+    }
     EXPECT_EQ(test::readFile(seen), "unset 1 --cache\n");
 }
 

@@ -92,7 +92,6 @@ TEST_F(DockerCacheScannerTest, TheFirstExistingDockerIsAsked) {
 }
 
 TEST_F(DockerCacheScannerTest, NoPruneItemWithoutAPositiveAnswer) {
-    options.cacheTools.queryTimeout = 200ms;
     const struct {
         std::string script;
         std::string logged;
@@ -106,6 +105,10 @@ TEST_F(DockerCacheScannerTest, NoPruneItemWithoutAPositiveAnswer) {
     };
     for (const auto& c : cases) {
         Logger::shared().clearForTesting();
+        // Only the hanging tool may reach the limit; a busy machine must not cut the others short.
+        options.cacheTools.queryTimeout = c.script.find("sleep") != std::string::npos
+                                              ? std::chrono::duration<double>(0.2)
+                                              : std::chrono::duration<double>(10);
         writeExecutable(localDocker(), "#!/bin/sh\n" + c.script + "\n");
         CategoryResult result = scan(CleaningCategory::dockerCache);
         EXPECT_TRUE(result.items.empty()) << c.script;

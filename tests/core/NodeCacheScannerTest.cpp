@@ -63,6 +63,7 @@ TEST_F(NodeCacheScannerTest, AnswersAreAcceptedOnlyInsideTheManagersFolders) {
     makeCacheFolder(home + "/.npm");
     makeCacheFolder(home + "/Library/Caches/npm/sub");
     makeCacheFolder(dir / "outside");
+    ASSERT_EQ(::symlink((home + "/.npm").c_str(), (dir / "npm-link").c_str()), 0);
     const std::string npmFolders[] = {home + "/.npm", home + "/Library/Caches/npm"};
     const struct {
         std::string answer;
@@ -71,6 +72,7 @@ TEST_F(NodeCacheScannerTest, AnswersAreAcceptedOnlyInsideTheManagersFolders) {
         {home + "/Library/Caches/npm/sub\\n", false},
         {"  " + home + "/.npm/../.npm/x\\n", false},
         {dir / "outside", true},
+        {dir / "npm-link", true},  // a link elsewhere leading into ~/.npm
         {home + "/.npm/../../outside", true},
         {".npm", true},
         {home + "/.npm\\n" + home + "/Library/Caches/npm", true},  // two lines
@@ -109,7 +111,6 @@ TEST_F(NodeCacheScannerTest, AnAcceptedAnswerOutsideTheWellKnownFoldersOnDiskIsA
 
 TEST_F(NodeCacheScannerTest, FailuresOfTheToolLeaveTheWellKnownFolders) {
     makeCacheFolder(home + "/.npm");
-    options.cacheTools.queryTimeout = 200ms;
     const std::string npm = dir / "opt/homebrew/bin/npm";
     const struct {
         std::string script;
@@ -123,6 +124,10 @@ TEST_F(NodeCacheScannerTest, FailuresOfTheToolLeaveTheWellKnownFolders) {
     };
     for (const auto& c : cases) {
         Logger::shared().clearForTesting();
+        // Only the hanging tool may reach the limit; a busy machine must not cut the others short.
+        options.cacheTools.queryTimeout = c.script.find("sleep") != std::string::npos
+                                              ? std::chrono::duration<double>(0.2)
+                                              : std::chrono::duration<double>(10);
         writeExecutable(npm, "#!/bin/sh\n" + c.script + "\n");
         EXPECT_EQ(pathsOf(scan(CleaningCategory::nodeCache)),
                   std::vector<std::string>{home + "/.npm"})

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "core/ScopedEnvironment.h"
 #include "support/TempDir.h"
 
 namespace sorvane {
@@ -53,11 +54,13 @@ TEST(ProcessRunnerTest, EachStreamHoldsExactlyTheLimit) {
 }
 
 TEST(ProcessRunnerTest, HomebrewOptOutsAreForcedIntoEveryEnvironment) {
-    ::setenv("SORVANE_RUNNER_TEST", "app", 1);
-    ::setenv("HOMEBREW_NO_ASK", "0", 1);
-    ProcessRunResult inherited = ProcessRunner::run("/usr/bin/env", {}, 10s);
-    ::unsetenv("SORVANE_RUNNER_TEST");
-    ::unsetenv("HOMEBREW_NO_ASK");
+    std::optional<ProcessRunResult> inheritedRun;
+    {
+        test::ScopedEnvironment app("SORVANE_RUNNER_TEST", "app");
+        test::ScopedEnvironment ask("HOMEBREW_NO_ASK", "0");
+        inheritedRun = ProcessRunner::run("/usr/bin/env", {}, 10s);
+    }
+    const ProcessRunResult& inherited = *inheritedRun;
     ASSERT_TRUE(inherited.ok());
     auto lines = sortedLines(inherited.output().stdout);
     for (const char* expected :

@@ -115,6 +115,45 @@ TEST(XcodeScannerTest, RuntimeItemsAreUnselectedAndNamedForPeople) {
     EXPECT_FALSE(item.isSelected);
     EXPECT_EQ(item.lastModified, Date{} + std::chrono::seconds(1714558830));
     EXPECT_EQ(result.totalSize, 500);
+    EXPECT_EQ(reported, std::vector<std::string>{"iOS 17.2"});  // the name, not the path
+}
+
+TEST(XcodeScannerTest, FoldersComeFirstInTableOrderThenRuntimes) {
+    XcodeFixture f;
+    f.developerTools(0,
+                     "cat <<'EOF'\n"
+                     R"({"A": {"identifier": "small", "sizeBytes": 10},
+                         "B": {"identifier": "big", "sizeBytes": 90000000}})"
+                     "\nEOF\n");
+    const std::string home = f.options.home;
+    test::writeFileOfSize(home + "/Library/org.swift.swiftpm/cache/a", 8192);
+    test::writeFileOfSize(home + "/Library/Developer/Xcode/Archives/2024/x.xcarchive/a", 4096);
+    test::writeFileOfSize(home + "/Library/Developer/Xcode/DerivedData/App-abc/Build/b", 4096);
+    test::writeFileOfSize(home + "/Library/Caches/org.swift.swiftpm/repositories/r", 4096);
+    test::makeDirs(home + "/Library/Developer/XCTestDevices");  // empty: no item
+    test::writeFile(home + "/Library/Developer/CoreSimulator/Caches/.hidden", "x");  // not counted
+
+    ScanEngine engine(f.options);
+    CategoryResult result = engine.scan(CleaningCategory::xcodeJunk);
+    std::vector<std::string> paths;
+    for (const CleanableItem& item : result.items) paths.push_back(item.path);
+    EXPECT_EQ(paths, (std::vector<std::string>{
+                         home + "/Library/Developer/Xcode/DerivedData",
+                         home + "/Library/Developer/Xcode/Archives",
+                         home + "/Library/Caches/org.swift.swiftpm",
+                         home + "/Library/org.swift.swiftpm",
+                         "simctl-runtime:big",
+                         "simctl-runtime:small",
+                     }));
+    ASSERT_EQ(result.items.size(), 6u);
+    EXPECT_EQ(result.items[0].name, "DerivedData");
+    EXPECT_TRUE(result.items[0].isSelected);
+    EXPECT_FALSE(result.items[0].lastModified);
+    EXPECT_EQ(result.items[3].name, "org.swift.swiftpm");
+    EXPECT_GE(result.items[3].size, 8192);
+    int64_t total = 0;
+    for (const CleanableItem& item : result.items) total += item.size;
+    EXPECT_EQ(result.totalSize, total);  // selected or not
 }
 
 }  // namespace

@@ -276,14 +276,10 @@ TEST(ScanCategoryEndToEnd, DISABLED_MailFiles) { expectCategoryAlone("Mail Files
 TEST(ScanCategoryEndToEnd, DISABLED_TrashBins) { expectCategoryAlone("Trash Bins"); }
 // Waits for the large and old files scanner.
 TEST(ScanCategoryEndToEnd, DISABLED_LargeFiles) { expectCategoryAlone("Large & Old Files"); }
-// Waits for the Xcode data and simulator runtime scanner.
-TEST(ScanCategoryEndToEnd, DISABLED_XcodeJunk) { expectCategoryAlone("Xcode Junk"); }
-// Waits for the process runner and the Homebrew cache scanner.
-TEST(ScanCategoryEndToEnd, DISABLED_BrewCache) { expectCategoryAlone("Brew Cache"); }
-// Waits for the process runner and the Node cache scanner.
-TEST(ScanCategoryEndToEnd, DISABLED_NodeCache) { expectCategoryAlone("Node Cache"); }
-// Waits for the process runner and the Docker cache scanner.
-TEST(ScanCategoryEndToEnd, DISABLED_DockerCache) { expectCategoryAlone("Docker Cache"); }
+TEST(ScanCategoryEndToEnd, XcodeJunk) { expectCategoryAlone("Xcode Junk"); }
+TEST(ScanCategoryEndToEnd, BrewCache) { expectCategoryAlone("Brew Cache"); }
+TEST(ScanCategoryEndToEnd, NodeCache) { expectCategoryAlone("Node Cache"); }
+TEST(ScanCategoryEndToEnd, DockerCache) { expectCategoryAlone("Docker Cache"); }
 
 // The lines of `text` between the header and the closing rule, sorted (rows come in the order
 // the scans finish).
@@ -295,8 +291,8 @@ std::vector<std::string> sortedLines(const std::string& text) {
     return lines;
 }
 
-// Waits for every default category's scanner (scan engine frame, directory, large-file, Xcode,
-// Homebrew, Node and Docker scanners, process runner).
+// Waits for the scan engine frame, the directory category scanners and the large and old
+// files scanner.
 TEST(ScanCategoryEndToEnd, DISABLED_FullScanTotalsAreTheSumOfItsRows) {
     std::string expectedRows;
     std::vector<std::string> expectedJson;
@@ -340,8 +336,7 @@ TEST(ScanCategoryEndToEnd, DISABLED_FullScanTotalsAreTheSumOfItsRows) {
     EXPECT_EQ(jsonRows, expectedJson);
 }
 
-// Waits for the process runner and the Homebrew and Docker scanners.
-TEST(ScanCategoryEndToEnd, DISABLED_ScannerFailuresAreLoggedAndTheScanStillFinishes) {
+TEST(ScanCategoryEndToEnd, ScannerFailuresAreLoggedAndTheScanStillFinishes) {
     auto brokenTools = [](RootFixture& f) {
         wholeMac(f);
         // Present but not executable: starting them fails.

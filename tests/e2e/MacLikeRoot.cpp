@@ -178,6 +178,7 @@ void RootFixture::file(const std::string& path, std::string_view contents) {
     dir(deletingLastPathComponent(path));
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) fail("cannot create", path);
+    if (::fchmod(fd, 0644) != 0) fail("cannot chmod", path);  // also when it existed
     while (!contents.empty()) {
         ssize_t n = ::write(fd, contents.data(), contents.size());
         if (n < 0 && errno == EINTR) continue;

@@ -27,7 +27,7 @@ inline constexpr uint64_t kRootVolumeBytes = 1ull << 30;
 class RootFixture {
 public:
     void dir(const std::string& path);
-    // A file with `contents`, parent folders created.
+    // A file with `contents` and mode 0644 (also when it existed), parent folders created.
     void file(const std::string& path, std::string_view contents);
     // A file of `size` bytes that are written (allocated), parent folders created.
     void fileOfSize(const std::string& path, size_t size);

@@ -66,7 +66,7 @@ TEST(BundleTest, OpenFailsForMissingPathsAndFilesButFollowsLinks) {
     TempDir dir;
     test::writeFile(dir / "File.app", "x");
     test::writeAppBundle(dir / "Real.app", "com.example.real");
-    ASSERT_EQ(::symlink((dir / "Real.app").c_str(), (dir / "Link.app").c_str()), 0);
+    test::makeSymlink(dir / "Real.app", dir / "Link.app");
     EXPECT_FALSE(Bundle::open(dir / "Missing.app"));
     EXPECT_FALSE(Bundle::open(dir / "File.app"));
     EXPECT_FALSE(Bundle::open(""));

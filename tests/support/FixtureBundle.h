@@ -1,5 +1,8 @@
 #pragma once
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <string>
 
 #include "platform/PropertyList.h"
@@ -22,6 +25,11 @@ inline void writeAppBundle(const std::string& bundlePath, const std::string& ide
     if (!identifier.empty()) info.set("CFBundleIdentifier", identifier);
     if (!name.empty()) info.set("CFBundleName", name);
     writeInfoPlist(bundlePath, info, binary);
+}
+
+// Creates a symbolic link at `link` pointing to `target`; fails the test when it cannot.
+inline void makeSymlink(const std::string& target, const std::string& link) {
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0) << link;
 }
 
 }  // namespace sorvane::test

@@ -212,6 +212,7 @@ TEST(AppPathFinderTest, WalksSearchFoldersToTheirDepth) {
     test::writeFile(plain + "/sub/Editor3D Pro 2.log", "");
     test::writeFile(plain + "/sub/deeper/editor3dpro2.txt", "");
     test::writeFile(plain + "/reminders-editor3dpro2", "");  // a skip prefix
+    test::writeFile(plain + "/.editor3dpro2rc", "");         // hidden, and no extension
     test::writeFile(outside + "/linked/editor3dpro2.log", "");
     ASSERT_EQ(::symlink((outside + "/linked").c_str(), (plain + "/link").c_str()), 0);
     ASSERT_EQ(::symlink((outside + "/missing").c_str(), (plain + "/editor3dpro2-broken").c_str()),
@@ -234,6 +235,7 @@ TEST(AppPathFinderTest, WalksSearchFoldersToTheirDepth) {
         f.systemLibrary + "/Application Support/VendorCo",
         plain + "/editor3dpro2",
         plain + "/sub/Editor3D Pro 2.log",
+        plain + "/.editor3dpro2rc",
         plain + "/link/editor3dpro2.log",
     };
     EXPECT_EQ(found, expected);

@@ -1,0 +1,141 @@
+#include "core/AppInfoFetcher.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "core/FileSizes.h"
+#include "platform/Bundle.h"
+#include "platform/Collation.h"
+#include "platform/DirectoryWalker.h"
+
+namespace sorvane {
+namespace {
+
+// The extension is exactly "app" (letter case counts), as bundles are recognised by name.
+bool hasAppExtension(std::string_view path) {
+    std::string name = lastPathComponent(path);
+    size_t dot = name.rfind('.');
+    return dot != std::string::npos && dot > 0 &&
+           name.compare(dot + 1, std::string::npos, "app") == 0;
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The icon file that "CFBundleIconFile" names in Contents/Resources (".icns" added when the name
+// has no extension); empty when it names none, names a path, or the file is missing.
+std::string iconFilePath(const Bundle& bundle) {
+    std::optional<std::string> name = bundle.string("CFBundleIconFile");
+    if (!name || name->empty() || name->find('/') != std::string::npos || *name == "." ||
+        *name == "..") {
+        return {};
+    }
+    std::string file = *name;
+    if (file.find('.') == std::string::npos) file += ".icns";
+    std::string path = appendingPathComponent(bundle.contentsPath(), "Resources/" + file);
+    return isRegularFile(path) ? path : std::string();
+}
+
+}  // namespace
+
+const std::unordered_set<std::string>& protectedBundleIDs() {
+    static const std::unordered_set<std::string> ids = {
+        "com.apple.Safari",     "com.apple.finder",
+        "com.apple.AppStore",   "com.apple.systempreferences",
+        "com.apple.Terminal",   "com.apple.ActivityMonitor",
+        "com.apple.dt.Xcode",   "com.apple.mail",
+        "com.apple.iCal",       "com.apple.AddressBook",
+        "com.apple.Preview",    "com.apple.TextEdit",
+        "com.apple.calculator", "com.apple.MobileSMS",
+        "com.apple.FaceTime",   "com.apple.Music",
+        "com.apple.TV",         "com.apple.Podcasts",
+        "com.apple.News",       "com.apple.Maps",
+        "com.apple.Photos",     "com.apple.Notes",
+        "com.apple.reminders",  "com.apple.Stocks",
+        "com.apple.Home",       "com.apple.weather",
+        "com.apple.clock",      "com.apple.Passwords",
+    };
+    return ids;
+}
+
+AppInfoFetcher::AppInfoFetcher(InstalledAppsOptions options) : options_(std::move(options)) {}
+
+std::vector<ApplicationSearchRoot> AppInfoFetcher::searchRoots() const {
+    return {
+        {options_.roots.applications, 8},
+        {appendingPathComponent(options_.home, "Applications"), 8},
+        {options_.roots.systemApplications, 8},
+        {options_.roots.usersShared, 6},
+    };
+}
+
+std::optional<InstalledApp> AppInfoFetcher::makeInstalledApp(const std::string& path) {
+    std::optional<Bundle> bundle = Bundle::open(path);
+    if (!bundle) return std::nullopt;
+    InstalledApp app;
+    app.id = Uuid::generate();
+    app.appName = bundle->displayName();
+    app.bundleIdentifier = bundle->identifierOrFileName();
+    app.path = path;
+    app.icon = iconFilePath(*bundle);
+    app.size = allocatedSize(path).value_or(0);
+    return app;
+}
+
+std::vector<InstalledApp> AppInfoFetcher::fetchInstalledApps() const {
+    std::vector<InstalledApp> result;
+    std::unordered_set<std::string> seen;
+    for (const ApplicationSearchRoot& root : searchRoots()) {
+        WalkOptions walk;
+        walk.skipHidden = true;
+        walk.skipPackageDescendants = true;
+        // A missing or unreadable root, or folder below it, contributes nothing.
+        (void)walkDirectory(root.path, walk, [&](const WalkEntry& entry) {
+            if (!hasAppExtension(entry.name())) {
+                return entry.depth() >= root.depthLimit ? WalkAction::skipDescendants
+                                                        : WalkAction::proceed;
+            }
+            // A bundle is never searched for further bundles.
+            std::string path(entry.path());
+            if (options_.roots.isOnSystemVolume(path, options_.home)) {
+                return WalkAction::skipDescendants;
+            }
+            std::optional<InstalledApp> app = makeInstalledApp(path);
+            if (!app || seen.count(app->bundleIdentifier) > 0 ||
+                protectedBundleIDs().count(app->bundleIdentifier) > 0) {
+                return WalkAction::skipDescendants;
+            }
+            seen.insert(app->bundleIdentifier);
+            result.push_back(std::move(*app));
+            return WalkAction::skipDescendants;
+        });
+    }
+    sortInstalledAppsByName(result);
+    return result;
+}
+
+std::optional<InstalledApp> AppInfoFetcher::installedApp(const std::string& path) const {
+    if (!hasAppExtension(path) || options_.roots.isOnSystemVolume(path, options_.home)) {
+        return std::nullopt;
+    }
+    std::optional<InstalledApp> app = makeInstalledApp(path);
+    if (!app || protectedBundleIDs().count(app->bundleIdentifier) > 0) return std::nullopt;
+    return app;
+}
+
+void AppInfoFetcher::sortInstalledAppsByName(std::vector<InstalledApp>& apps) {
+    CaseInsensitiveCollator collator;
+    std::stable_sort(apps.begin(), apps.end(), [&](const InstalledApp& a, const InstalledApp& b) {
+        return collator.less(a.appName, b.appName);
+    });
+}
+
+const AppInfoFetcher& sharedAppInfoFetcher() {
+    static const AppInfoFetcher fetcher;
+    return fetcher;
+}
+
+}  // namespace sorvane

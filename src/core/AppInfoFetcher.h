@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "core/InstalledApp.h"
+#include "core/ScanEngineRoots.h"
+#include "platform/Paths.h"
+
+namespace sorvane {
+
+// Where the installed-application list looks: the application folders and the home folder whose
+// "Applications" folder is searched too. The defaults are the real ones; tests use fixtures.
+struct InstalledAppsOptions {
+    std::string home = homeDirectoryPath();
+    ApplicationRoots roots;
+};
+
+// One folder searched for applications and the deepest level visited (its entries are level 1).
+struct ApplicationSearchRoot {
+    std::string path;
+    int depthLimit = 0;
+};
+
+// Bundle identifiers of the system's own applications: never listed, never uninstalled.
+const std::unordered_set<std::string>& protectedBundleIDs();
+
+// Builds the list of installed applications: walks the application folders for ".app" bundles,
+// leaves out the system's own and repeated identifiers and sorts the rest by name.
+// Reads the file system only; writes nothing, logs nothing.
+// Thread safety: no mutable state; every operation may run on any thread at the same time.
+class AppInfoFetcher {
+public:
+    explicit AppInfoFetcher(InstalledAppsOptions options = {});
+
+    // The search roots in order: the applications folder, the home's, the system's (8 levels
+    // each) and the shared users' folder (6 levels).
+    std::vector<ApplicationSearchRoot> searchRoots() const;
+
+    // Every installed application below the roots, sorted by name; an empty list at worst.
+    std::vector<InstalledApp> fetchInstalledApps() const;
+
+    // The record for one bundle handed in from outside (any location), or none when it is no
+    // acceptable application bundle.
+    std::optional<InstalledApp> installedApp(const std::string& path) const;
+
+    // The record for a bundle without any of the list's filters; none when no folder is there.
+    static std::optional<InstalledApp> makeInstalledApp(const std::string& path);
+
+    // Stable ascending order of `appName` by the current locale's case-insensitive collation.
+    static void sortInstalledAppsByName(std::vector<InstalledApp>& apps);
+
+    const InstalledAppsOptions& options() const { return options_; }
+
+private:
+    InstalledAppsOptions options_;
+};
+
+// The process-wide fetcher with the real locations, created on first use.
+const AppInfoFetcher& sharedAppInfoFetcher();
+
+}  // namespace sorvane

@@ -1,0 +1,201 @@
+#include "core/LanguageFiles.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "core/ApplicationFolders.h"
+#include "core/Logger.h"
+#include "platform/ApplicationPreferences.h"
+#include "platform/DirectoryWalker.h"
+#include "platform/Locale.h"
+
+namespace sorvane {
+namespace {
+
+constexpr std::string_view kLprojExtension = ".lproj";
+
+std::string asciiLower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
+
+bool isLprojName(std::string_view name) {
+    std::string lower = asciiLower(name);
+    return lower.size() >= kLprojExtension.size() &&
+           lower.compare(lower.size() - kLprojExtension.size(), kLprojExtension.size(),
+                         kLprojExtension) == 0;
+}
+
+int64_t totalOf(const LanguageFileFinding& finding) {
+    int64_t total = 0;
+    for (const auto& lproj : finding.lprojs) {
+        if (__builtin_add_overflow(total, lproj.size, &total)) return INT64_MAX;
+    }
+    return total;
+}
+
+bool exists(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+std::string normalizedLanguageCode(std::string_view code) {
+    std::string out = asciiLower(code);
+    std::replace(out.begin(), out.end(), '_', '-');
+    return out;
+}
+
+std::optional<std::string> baseLanguageCode(std::string_view code) {
+    while (!code.empty()) {
+        size_t dash = code.find('-');
+        std::string_view piece = code.substr(0, dash);
+        if (!piece.empty()) return std::string(piece);
+        if (dash == std::string_view::npos) break;
+        code.remove_prefix(dash + 1);
+    }
+    return std::nullopt;
+}
+
+void insertLanguageCode(const std::string& code, std::set<std::string>& codes) {
+    codes.insert(code);
+    if (auto base = baseLanguageCode(code)) codes.insert(*base);
+}
+
+std::set<std::string> keptLanguageCodes(const std::vector<std::string>& preferred) {
+    std::set<std::string> codes = {"en", "english", "base"};
+    for (const std::string& language : preferred) {
+        insertLanguageCode(normalizedLanguageCode(language), codes);
+    }
+    return codes;
+}
+
+std::set<std::string> keptLanguageCodes() { return keptLanguageCodes(preferredLanguages()); }
+
+int64_t folderByteSize(const std::string& path) {
+    int64_t total = 0;
+    (void)walkDirectory(path, WalkOptions{}, [&](const WalkEntry& entry) {
+        if (entry.isRegularFile()) {
+            const struct stat* st = entry.status();
+            if (st && st->st_size > 0 && __builtin_add_overflow(total, st->st_size, &total)) {
+                total = INT64_MAX;
+            }
+        }
+        return WalkAction::proceed;
+    });
+    return total;
+}
+
+LanguageFileFinder::LanguageFileFinder(LanguageFilesOptions options)
+    : options_(std::move(options)) {}
+
+std::optional<LanguageFileFinding> LanguageFileFinder::inspect(
+    const std::string& appPath, const std::set<std::string>& keep,
+    const std::optional<std::string>& ownPath) const {
+    const std::string standardized = standardize(appPath, options_.home);
+    if (options_.roots.isOnSystemVolume(appPath, options_.home)) return std::nullopt;
+    if (ownPath &&
+        (standardized == *ownPath || canonicalPath(appPath, options_.home) == *ownPath)) {
+        return std::nullopt;
+    }
+    if (lastPathComponent(standardized) == "Velvoro.app") return std::nullopt;
+
+    const std::string resources = appPath + "/Contents/Resources";
+    struct stat st;
+    if (::stat(resources.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+    Status error;
+    std::optional<std::vector<std::string>> names = listDirectoryNames(resources, &error);
+    if (!names) {
+        Logger::shared().log("Cannot read " + resources + ": " + errnoDescription(error.sysErrno()),
+                             LogLevel::warning, "inspect(appPath:keep:ownPath:fileManager:)");
+        return std::nullopt;
+    }
+    if (std::count_if(names->begin(), names->end(), isLprojName) < 2) return std::nullopt;
+
+    std::set<std::string> kept = keep;
+    if (std::optional<PlistValue> info = readInfoDictionary(appPath)) {
+        if (const PlistValue* region = info->find("CFBundleDevelopmentRegion")) {
+            if (auto code = region->asString()) {
+                insertLanguageCode(normalizedLanguageCode(*code), kept);
+            }
+        }
+        const PlistValue* identifierValue = info->find("CFBundleIdentifier");
+        std::optional<std::string> identifier =
+            identifierValue ? identifierValue->asString() : std::nullopt;
+        if (identifier) {
+            std::optional<PlistValue> languages =
+                applicationPreference(*identifier, "AppleLanguages", options_.home);
+            if (auto list = languages ? languages->asStringList() : std::nullopt) {
+                for (const std::string& language : *list) {
+                    insertLanguageCode(normalizedLanguageCode(language), kept);
+                }
+            }
+        }
+    }
+
+    LanguageFileFinding finding;
+    for (const std::string& name : *names) {
+        if (!isLprojName(name)) continue;
+        std::string_view stem(name);
+        stem.remove_suffix(kLprojExtension.size());
+        if (kept.count(normalizedLanguageCode(stem)) > 0) continue;
+        std::string path = resources + "/" + name;
+        if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) continue;
+        finding.lprojs.push_back({path, folderByteSize(path)});
+    }
+    if (finding.lprojs.empty()) return std::nullopt;
+    finding.appName = nameWithoutExtension(appPath);
+    finding.appPath = appPath;
+    finding.appStore = exists(appPath + "/Contents/_MASReceipt");
+    return finding;
+}
+
+std::vector<LanguageFileFinding> LanguageFileFinder::findLanguageFiles(
+    const std::vector<std::string>& roots) const {
+    const std::set<std::string> keep = keptLanguageCodes(
+        options_.preferredLanguages ? *options_.preferredLanguages : preferredLanguages());
+    std::optional<std::string> ownPath;
+    if (options_.ownBundlePath && !options_.ownBundlePath->empty()) {
+        ownPath = canonicalPath(*options_.ownBundlePath, options_.home);
+    }
+    std::vector<LanguageFileFinding> findings;
+    for (const std::string& root : roots) {
+        for (const std::string& appPath : findAppBundles(root)) {
+            if (auto finding = inspect(appPath, keep, ownPath)) {
+                findings.push_back(std::move(*finding));
+            }
+        }
+    }
+    sortFindingsBySize(findings);
+    return findings;
+}
+
+void sortFindingsBySize(std::vector<LanguageFileFinding>& findings) {
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const LanguageFileFinding& a, const LanguageFileFinding& b) {
+                         return totalOf(a) > totalOf(b);
+                     });
+}
+
+std::vector<LanguageFileRow> languageFileRows(const std::vector<LanguageFileFinding>& findings) {
+    std::vector<LanguageFileRow> rows;
+    for (const LanguageFileFinding& finding : findings) {
+        for (const LanguageFileFinding::Lproj& lproj : finding.lprojs) {
+            std::string folderCode = nameWithoutExtension(lproj.path);
+            std::string tag = folderCode;
+            std::replace(tag.begin(), tag.end(), '_', '-');
+            std::string language = localizedLanguageName(tag);
+            if (language.empty()) language = folderCode;
+            rows.push_back(
+                {finding.appName + " - " + language, lproj.path, lproj.size, finding.appStore});
+        }
+    }
+    return rows;
+}
+
+}  // namespace sorvane

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/ScanEngineRoots.h"
+#include "platform/Bundle.h"
+#include "platform/Paths.h"
+
+namespace sorvane {
+
+// One application with at least one localization folder the user does not need.
+struct LanguageFileFinding {
+    struct Lproj {
+        std::string path;  // the ".lproj" folder
+        int64_t size = 0;  // logical bytes of its regular files
+    };
+    std::string appName;        // the bundle's file name without its extension
+    std::string appPath;        // as found, not standardized
+    std::vector<Lproj> lprojs;  // in the order of the Resources listing
+    bool appStore = false;      // Contents/_MASReceipt exists
+};
+
+// One offered localization folder as the scan shows it.
+struct LanguageFileRow {
+    std::string label;  // "<app> - <language name>"
+    std::string path;
+    int64_t size = 0;
+    bool appStore = false;
+};
+
+// Lower case with "_" turned into "-" ("pt_BR" -> "pt-br").
+std::string normalizedLanguageCode(std::string_view code);
+// The first non-empty piece before a "-" ("zh-hans-cn" -> "zh"); none when there is none.
+std::optional<std::string> baseLanguageCode(std::string_view code);
+// Inserts the code unchanged and, when it has one, its base code.
+void insertLanguageCode(const std::string& code, std::set<std::string>& codes);
+
+// Codes whose localizations are never offered: "en", "english", "base" and every preferred
+// language's normalized and base code. Computed afresh on every call.
+std::set<std::string> keptLanguageCodes(const std::vector<std::string>& preferred);
+std::set<std::string> keptLanguageCodes();  // the user's preferred languages
+
+// Logical bytes of the regular files below a folder, hidden files and package contents included,
+// links never followed; 0 when it cannot be read.
+int64_t folderByteSize(const std::string& path);
+
+struct LanguageFilesOptions {
+    std::string home = homeDirectoryPath();
+    ApplicationRoots roots;
+    // The user's preferred languages; none reads them from the environment at each search.
+    std::optional<std::vector<std::string>> preferredLanguages;
+    // The running program's own bundle, never inspected; none when it runs from no bundle.
+    std::optional<std::string> ownBundlePath = runningApplicationBundlePath();
+};
+
+// Finds localization folders of applications for languages the user does not use. Reads only.
+// Thread safety: no mutable state; operations may run on any thread at the same time.
+class LanguageFileFinder {
+public:
+    explicit LanguageFileFinder(LanguageFilesOptions options = {});
+
+    // None for the system's bundles, the program's own bundle (`ownPath`: standardized, links
+    // resolved), any "Velvoro.app", bundles without Resources or with fewer than two
+    // localizations, and bundles whose localizations are all kept.
+    std::optional<LanguageFileFinding> inspect(const std::string& appPath,
+                                               const std::set<std::string>& keep,
+                                               const std::optional<std::string>& ownPath) const;
+    // Findings of the applications in the roots and one folder below, largest total first.
+    std::vector<LanguageFileFinding> findLanguageFiles(const std::vector<std::string>& roots) const;
+
+    const LanguageFilesOptions& options() const { return options_; }
+
+private:
+    LanguageFilesOptions options_;
+};
+
+// Stable, descending by the sum of a finding's localization sizes.
+void sortFindingsBySize(std::vector<LanguageFileFinding>& findings);
+
+// One row per offered folder, labelled with the current locale's name of its language (the
+// folder's base name where the locale has none).
+std::vector<LanguageFileRow> languageFileRows(const std::vector<LanguageFileFinding>& findings);
+
+}  // namespace sorvane

@@ -1,0 +1,66 @@
+#include "platform/CivilTime.h"
+
+#include <ctime>
+
+namespace sorvane {
+namespace {
+
+bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int daysIn(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+struct tm toTm(const CivilTime& time) {
+    struct tm tm {};
+    tm.tm_year = time.year - 1900;
+    tm.tm_mon = time.month - 1;
+    tm.tm_mday = time.day;
+    tm.tm_hour = time.hour;
+    tm.tm_min = time.minute;
+    tm.tm_sec = time.second;
+    tm.tm_isdst = -1;
+    return tm;
+}
+
+}  // namespace
+
+std::optional<CivilTime> parseCivilTime(std::string_view text, std::string_view layout) {
+    if (text.size() != layout.size()) return std::nullopt;
+    CivilTime time;
+    int* fields[] = {&time.year, &time.month, &time.day, &time.hour, &time.minute, &time.second};
+    constexpr std::string_view kLetters = "YMDhms";
+    bool seen[6] = {};
+    for (size_t i = 0; i < text.size(); ++i) {
+        const size_t field = kLetters.find(layout[i]);
+        if (field == std::string_view::npos) {
+            if (text[i] != layout[i]) return std::nullopt;
+            continue;
+        }
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        if (!seen[field]) *fields[field] = 0;
+        seen[field] = true;
+        *fields[field] = *fields[field] * 10 + (text[i] - '0');
+    }
+    if (time.month < 1 || time.month > 12 || time.day < 1 ||
+        time.day > daysIn(time.year, time.month) || time.hour > 23 || time.minute > 59 ||
+        time.second > 59)
+        return std::nullopt;
+    return time;
+}
+
+std::optional<Date> dateFromUtc(const CivilTime& time) {
+    struct tm tm = toTm(time);
+    return Date{} + std::chrono::seconds(static_cast<long long>(::timegm(&tm)));
+}
+
+std::optional<Date> dateFromLocalTime(const CivilTime& time) {
+    // A wall-clock time that the zone skips (a daylight-saving gap) is moved forward by mktime.
+    struct tm tm = toTm(time);
+    const time_t t = ::mktime(&tm);
+    if (t == static_cast<time_t>(-1)) return std::nullopt;
+    return Date{} + std::chrono::seconds(static_cast<long long>(t));
+}
+
+}  // namespace sorvane

@@ -1,0 +1,68 @@
+#include "platform/Locale.h"
+
+#include <unicode/locdspnm.h>
+#include <unicode/locid.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+namespace sorvane {
+
+std::string languageTagFromLocaleName(std::string_view name) {
+    size_t end = name.find_first_of(".@");
+    if (end != std::string_view::npos) name = name.substr(0, end);
+    if (name.empty() || name == "C" || name == "POSIX") return {};
+    std::string tag(name);
+    std::replace(tag.begin(), tag.end(), '_', '-');
+    return tag;
+}
+
+std::vector<std::string> preferredLanguages(const EnvironmentLookup& lookup) {
+    std::vector<std::string> languages;
+    auto add = [&](std::string_view localeName) {
+        std::string tag = languageTagFromLocaleName(localeName);
+        if (!tag.empty() && std::find(languages.begin(), languages.end(), tag) == languages.end()) {
+            languages.push_back(std::move(tag));
+        }
+    };
+    if (const char* list = lookup("LANGUAGE")) {
+        std::string_view rest = list;
+        while (!rest.empty()) {
+            size_t colon = rest.find(':');
+            add(rest.substr(0, colon));
+            if (colon == std::string_view::npos) break;
+            rest.remove_prefix(colon + 1);
+        }
+    }
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = lookup(variable)) add(value);
+    }
+    if (languages.empty()) languages.emplace_back("en");
+    return languages;
+}
+
+std::vector<std::string> preferredLanguages() {
+    return preferredLanguages([](const char* name) { return std::getenv(name); });
+}
+
+std::string localizedLanguageName(std::string_view tag) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale locale = icu::Locale::forLanguageTag(
+        icu::StringPiece(tag.data(), static_cast<int32_t>(tag.size())), status);
+    if (U_FAILURE(status) || locale.isBogus() || locale.getLanguage()[0] == '\0') return {};
+    // Without substitution ICU answers nothing, instead of the code itself, for what it cannot
+    // name.
+    UDisplayContext contexts[] = {UDISPCTX_STANDARD_NAMES, UDISPCTX_NO_SUBSTITUTE};
+    std::unique_ptr<icu::LocaleDisplayNames> names(
+        icu::LocaleDisplayNames::createInstance(icu::Locale::getDefault(), contexts, 2));
+    if (!names) return {};
+    icu::UnicodeString text;
+    names->localeDisplayName(locale, text);
+    if (text.isBogus() || text.isEmpty()) return {};
+    std::string out;
+    text.toUTF8String(out);
+    return out;
+}
+
+}  // namespace sorvane
