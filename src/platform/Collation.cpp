@@ -78,7 +78,7 @@ int CaseInsensitiveCollator::compare(std::string_view a, std::string_view b) con
     return compareWith(collator_.get(), a, b);
 }
 
-size_t characterCount(std::string_view text) {
+size_t graphemeClusterCount(std::string_view text) {
     bool simple = true;
     for (size_t i = 0; i < text.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(text[i]);

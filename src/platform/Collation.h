@@ -54,6 +54,6 @@ private:
 };
 
 // The number of user-perceived characters (grapheme clusters) of a UTF-8 text.
-size_t characterCount(std::string_view text);
+size_t graphemeClusterCount(std::string_view text);
 
 }  // namespace sorvane

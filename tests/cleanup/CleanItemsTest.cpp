@@ -1,8 +1,12 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <map>
+#include <thread>
 
 #include "cleanup/CleaningEngine.h"
 #include "cleanup/ExclusionList.h"
@@ -242,6 +246,30 @@ TEST_F(CleanItemsTest, ImmutableItemIsProtectedBySystem) {
     EXPECT_EQ(outcome.protectedPaths, std::set<std::string>{cache("locked")});
     EXPECT_TRUE(outcome.adminCandidates.empty());
     EXPECT_TRUE(outcome.messages.empty());
+}
+
+// While the pass removes a cache folder, a helper thread keeps exchanging one of its subfolders
+// with a link to a folder outside every root. The outside folder must survive every round.
+TEST_F(CleanItemsTest, SubfolderSwappedForALinkWhileThePassRunsIsNeverFollowed) {
+    std::string outside = tmp / "outside";
+    for (int round = 0; round < 40; ++round) {
+        test::writeFile(outside + "/precious", "keep");
+        std::string folder = cache("race" + std::to_string(round));
+        for (int i = 0; i < 5; ++i) test::writeFile(folder + "/sub/f" + std::to_string(i), "x");
+        ASSERT_EQ(::symlink(outside.c_str(), (folder + "/swap").c_str()), 0);
+        std::atomic<bool> stop{false};
+        std::thread swapper([&] {
+            std::string a = folder + "/sub";
+            std::string b = folder + "/swap";
+            while (!stop.load())
+                ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE);
+        });
+        CleanupOutcome outcome = clean({item("Race", folder, 1)});
+        stop = true;
+        swapper.join();
+        ASSERT_EQ(test::readFile(outside + "/precious"), "keep") << "round " << round;
+        EXPECT_EQ(outcome.removedPaths.size() + outcome.messages.size(), 1u);
+    }
 }
 
 TEST_F(CleanItemsTest, ActionsWhoseToolsAreMissingNeverCountAsSuccess) {

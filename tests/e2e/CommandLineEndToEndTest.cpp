@@ -264,16 +264,11 @@ TEST(CommandLineEndToEnd, LostStandardOutputIsNeverReportedAsSuccess) {
     EXPECT_EQ(full.err, "Error: Cannot write standard output: No space left on device\n");
 }
 
-// Waits for the scan engine frame and the directory category scanners.
-TEST(ScanCategoryEndToEnd, DISABLED_SystemJunk) { expectCategoryAlone("System Junk"); }
-// Waits for the scan engine frame and the directory category scanners.
-TEST(ScanCategoryEndToEnd, DISABLED_UserCache) { expectCategoryAlone("User Cache"); }
-// Waits for the scan engine frame and the directory category scanners.
-TEST(ScanCategoryEndToEnd, DISABLED_AIApps) { expectCategoryAlone("AI Apps"); }
-// Waits for the scan engine frame and the directory category scanners.
-TEST(ScanCategoryEndToEnd, DISABLED_MailFiles) { expectCategoryAlone("Mail Files"); }
-// Waits for the scan engine frame and the directory category scanners.
-TEST(ScanCategoryEndToEnd, DISABLED_TrashBins) { expectCategoryAlone("Trash Bins"); }
+TEST(ScanCategoryEndToEnd, SystemJunk) { expectCategoryAlone("System Junk"); }
+TEST(ScanCategoryEndToEnd, UserCache) { expectCategoryAlone("User Cache"); }
+TEST(ScanCategoryEndToEnd, AIApps) { expectCategoryAlone("AI Apps"); }
+TEST(ScanCategoryEndToEnd, MailFiles) { expectCategoryAlone("Mail Files"); }
+TEST(ScanCategoryEndToEnd, TrashBins) { expectCategoryAlone("Trash Bins"); }
 // Waits for the large and old files scanner.
 TEST(ScanCategoryEndToEnd, DISABLED_LargeFiles) { expectCategoryAlone("Large & Old Files"); }
 TEST(ScanCategoryEndToEnd, XcodeJunk) { expectCategoryAlone("Xcode Junk"); }
