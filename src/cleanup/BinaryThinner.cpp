@@ -29,6 +29,23 @@ std::string BinaryThinner::ThinningError::message() const {
     return {};
 }
 
+BinaryThinner::Result BinaryThinner::thin(const UniversalBinaryFinding& finding) {
+    std::lock_guard lock(mutex_);
+    BundleChange change;
+    for (const FatBinary& binary : finding.fatBinaries)
+        if (!binary.removableArchs.empty()) change.thinnedBinaries.push_back(binary);
+    if (change.thinnedBinaries.empty())
+        return {0, ThinningError{ThinningError::Kind::nothingToThin, finding.appPath, {}}};
+    const size_t targets = change.thinnedBinaries.size();
+    Result result = stagedModifyLocked(standardize(finding.appPath), finding.appName, change);
+    if (!result.ok()) return result;
+    Logger::shared().log("Thinned " + finding.appName + ": freed " +
+                             std::to_string(result.freedBytes) + " bytes across " +
+                             std::to_string(targets) + " binaries",
+                         LogLevel::info, "thin(_:)");
+    return result;
+}
+
 BinaryThinner::Result BinaryThinner::removeLocalization(const std::string& lprojPath,
                                                         const std::string& appPath) {
     std::lock_guard lock(mutex_);
@@ -40,7 +57,7 @@ BinaryThinner::Result BinaryThinner::removeLocalization(const std::string& lproj
                                  "localization is outside the app bundle"}};
     std::string name = lastPathComponent(app);
     if (size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
-    return stagedModifyLocked(app, name, BundleChange{{lproj}});
+    return stagedModifyLocked(app, name, BundleChange{{}, {lproj}});
 }
 
 BinaryThinner::Result BinaryThinner::stagedModify(const std::string& appPath,

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/UniversalBinary.h"
+
 namespace sorvane {
 
 // The one way to change an application bundle (dropping code slices or a localization folder).
@@ -45,8 +47,13 @@ public:
     // A change to a bundle, as a description: while modification is withdrawn nothing applies
     // it. Paths are absolute and lie inside the bundle.
     struct BundleChange {
+        std::vector<FatBinary> thinnedBinaries;  // each loses its removableArchs slices
         std::vector<std::string> removedFolders;
     };
+
+    // Drops the removable slices of the finding's universal files. Fails with nothingToThin when
+    // no file has one.
+    Result thin(const UniversalBinaryFinding& finding);
 
     // Removes one localization folder of a bundle. Both paths are standardized first; a folder
     // that does not lie inside the bundle fails with swapFailed.

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "cleanup/BinaryThinner.h"
 #include "cleanup/CleanupOutcome.h"
 #include "cleanup/ExclusionList.h"
 #include "cleanup/ManagedActions.h"
 #include "cleanup/PathSafety.h"
 #include "core/ScanModels.h"
+#include "core/UniversalBinary.h"
 #include "platform/Status.h"
 #include "platform/UserDefaults.h"
 
@@ -41,6 +43,8 @@ struct CleaningEngineOptions {
     std::string stagingParent;
     // The tools of the managed actions (container-engine prune, purge, simulator runtimes).
     ManagedActionTools managedTools;
+    // How an application is inspected again before its slices would be dropped.
+    UniversalBinaryOptions universalBinaries;
 };
 
 // The cleanup engine: removes reviewed items under the path-safety rules and the exclusion list,
@@ -100,6 +104,8 @@ private:
     bool isProtected(const std::string& path) const;
 
     const CleaningEngineOptions options_;
+    // Every change to an application bundle goes through it (and is refused there).
+    BinaryThinner binaryThinner_;
     // Recursive: a pass holds it while it awaits an action of the same engine.
     std::recursive_mutex mutex_;
 };

@@ -54,7 +54,7 @@ TEST(BinaryThinnerTest, EveryBundleChangeIsRefusedAndNothingOnDiskChanges) {
     EXPECT_EQ(entries[0].level, LogLevel::warning);
     EXPECT_EQ(entries[0].source, "stagedModify(appPath:appName:modify:)");
 
-    auto direct = thinner.stagedModify(app, "Demo", {{app + "/Contents/Resources/fr.lproj"}});
+    auto direct = thinner.stagedModify(app, "Demo", {{}, {app + "/Contents/Resources/fr.lproj"}});
     EXPECT_EQ(*direct.error, (Error{Kind::signatureProtected, "Demo", ""}));
     EXPECT_EQ(test::snapshotTree(dir.path()), before);
 }
@@ -71,6 +71,28 @@ TEST(BinaryThinnerTest, LocalizationOutsideTheBundleIsRefusedBeforeStaging) {
                   (Error{Kind::swapFailed, lproj, "localization is outside the app bundle"}));
     }
     EXPECT_TRUE(Logger::shared().entries().empty());
+}
+
+TEST(BinaryThinnerTest, ThinningNeedsRemovableSlicesAndIsThenRefused) {
+    BinaryThinner thinner;
+    Logger::shared().clearForTesting();
+    UniversalBinaryFinding finding;
+    finding.appPath = "/Applications/./Demo.app/";
+    finding.appName = "Demo Display";
+    finding.fatBinaries = {{"/Applications/Demo.app/Contents/MacOS/Demo", {}, 0}};
+    auto nothing = thinner.thin(finding);
+    EXPECT_EQ(*nothing.error, (Error{Kind::nothingToThin, "/Applications/./Demo.app/", ""}));
+    EXPECT_TRUE(Logger::shared().entries().empty());
+
+    finding.fatBinaries.push_back({"/Applications/Demo.app/Contents/MacOS/Demo", {"x86_64"}, 10});
+    auto refused = thinner.thin(finding);
+    EXPECT_EQ(*refused.error, (Error{Kind::signatureProtected, "Demo Display", ""}));
+    EXPECT_EQ(refused.freedBytes, 0);
+    auto entries = Logger::shared().entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].message,
+              "Refusing to modify app bundle at /Applications/Demo.app: bundle "
+              "modification is withdrawn");
 }
 
 }  // namespace

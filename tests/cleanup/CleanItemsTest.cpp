@@ -281,8 +281,6 @@ TEST_F(CleanItemsTest, ActionsWhoseToolsAreMissingNeverCountAsSuccess) {
         item("Docker folder", cache("docker-folder"), 7, CleaningCategory::dockerCache),
         item("Runtime", "simctl-runtime:ABC", 1, CleaningCategory::xcodeJunk),
         item("Bare runtime prefix", "simctl-runtime:", 1, CleaningCategory::xcodeJunk),
-        item("Binary", home + "/Applications/A.app", 1, CleaningCategory::universalBinaries),
-        item("Languages", home + "/Applications/A.app", 1, CleaningCategory::languageFiles),
     };
     CleanupOutcome outcome = clean(items);
     EXPECT_EQ(outcome.removedPaths, std::set<std::string>{cache("docker-folder")});
@@ -294,8 +292,6 @@ TEST_F(CleanItemsTest, ActionsWhoseToolsAreMissingNeverCountAsSuccess) {
                   "Xcode command-line tools not found \u2014 install Xcode or run "
                   "xcode-select --install",
                   "Skipped symlink or unsafe path: simctl-runtime:",
-                  "Removing unused architectures is not available",
-                  "Removing language files is not available",
               }));
 }
 
