@@ -9,6 +9,7 @@
 
 #include "cleanup/CleanupOutcome.h"
 #include "cleanup/ExclusionList.h"
+#include "cleanup/ManagedActions.h"
 #include "cleanup/PathSafety.h"
 #include "core/ScanModels.h"
 #include "platform/Status.h"
@@ -38,6 +39,8 @@ struct CleaningEngineOptions {
     // Where the administrator pass makes its private staging folder; empty means $TMPDIR, else
     // "/tmp".
     std::string stagingParent;
+    // The tools of the managed actions (container-engine prune, purge, simulator runtimes).
+    ManagedActionTools managedTools;
 };
 
 // The cleanup engine: removes reviewed items under the path-safety rules and the exclusion list,

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include <unicode/uversion.h>
@@ -25,6 +26,10 @@ public:
 
     // Negative, zero or positive as `a` sorts before, equal to or after `b`.
     int compare(std::string_view a, std::string_view b) const;
+
+    // Bytes whose plain order is the order of compare(): for sorting many texts without
+    // converting them at every comparison.
+    std::string sortKey(std::string_view text) const;
 
 private:
     std::unique_ptr<icu::Collator> collator_;

@@ -57,6 +57,11 @@ protected:
         options.roots.absoluteDeletionRoots = {};
         options.removeItem = removeItem;
         options.isProtected = isProtected;
+        // Never the machine's real tools: the managed actions find none of theirs.
+        options.managedTools.docker = {tmp / "no-docker"};
+        options.managedTools.developer.xcodeSelect = tmp / "no-xcode-select";
+        options.managedTools.developer.xcrun = tmp / "no-xcrun";
+        options.managedTools.developer.diskutil = tmp / "no-diskutil";
         return CleaningEngine(options);
     }
 
@@ -267,7 +272,7 @@ TEST_F(CleanItemsTest, SubfolderSwappedForALinkWhileThePassRunsIsNeverFollowed) 
     }
 }
 
-TEST_F(CleanItemsTest, ActionsThatAreNotAvailableNeverCountAsSuccess) {
+TEST_F(CleanItemsTest, ActionsWhoseToolsAreMissingNeverCountAsSuccess) {
     test::writeFile(cache("docker-folder/layer"), "l");
     const std::vector<CleanableItem> items = {
         item("Purgeable", "", 1, CleaningCategory::purgeableSpace),
@@ -283,15 +288,15 @@ TEST_F(CleanItemsTest, ActionsThatAreNotAvailableNeverCountAsSuccess) {
     EXPECT_EQ(outcome.removedPaths, std::set<std::string>{cache("docker-folder")});
     EXPECT_EQ(outcome.cleanedCount, 1);
     EXPECT_EQ(outcome.freedBytes, 7);
-    EXPECT_EQ(outcome.messages, (std::vector<std::string>{
-                                    "Freeing purgeable space is not available",
-                                    "Freeing purgeable space is not available",
-                                    "Cleaning the container engine is not available",
-                                    "Removing simulator runtimes is not available",
-                                    "Skipped symlink or unsafe path: simctl-runtime:",
-                                    "Removing unused architectures is not available",
-                                    "Removing language files is not available",
-                                }));
+    EXPECT_EQ(outcome.messages,
+              (std::vector<std::string>{
+                  "Docker CLI not found \u2014 install Docker Desktop or OrbStack",
+                  "Xcode command-line tools not found \u2014 install Xcode or run "
+                  "xcode-select --install",
+                  "Skipped symlink or unsafe path: simctl-runtime:",
+                  "Removing unused architectures is not available",
+                  "Removing language files is not available",
+              }));
 }
 
 }  // namespace
