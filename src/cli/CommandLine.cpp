@@ -64,7 +64,10 @@ int runCLI(const std::vector<std::string>& arguments, CliEnvironment& env) {
         printDiskInfo(env);
         return 0;
     }
-    if (command == "list") return printInstalledApps(env);
+    if (command == "list") {
+        printInstalledApps(env);
+        return 0;
+    }
     if (command == "help" || command == "--help" || command == "-h") {
         printUsage(env.out);
         return 0;
@@ -159,21 +162,14 @@ void printDiskInfo(CliEnvironment& env) {
     env.out << text;
 }
 
-int printInstalledApps(CliEnvironment& env) {
-    std::optional<std::vector<ListedApp>> apps;
-    if (env.installedApps) apps = env.installedApps();
-    if (!apps) {
-        // Printing an empty list here would claim that nothing is installed.
-        printCLIError("Listing installed applications is not available in this build", env.err);
-        return 1;
-    }
-    std::string text = fmt::format("Installed Apps ({}):\n", apps->size());
-    for (const ListedApp& app : *apps) {
+void printInstalledApps(CliEnvironment& env) {
+    std::vector<InstalledApp> apps = AppInfoFetcher(env.installedAppsOptions).fetchInstalledApps();
+    std::string text = fmt::format("Installed Apps ({}):\n", apps.size());
+    for (const InstalledApp& app : apps) {
         text += "  " + paddedOrCut(app.appName, 35) + " " +
                 paddedOrCut(formatByteCount(app.size), 12) + " " + app.bundleIdentifier + "\n";
     }
     env.out << text;
-    return 0;
 }
 
 void printUsage(std::ostream& out) {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "core/AppInfoFetcher.h"
 #include "core/ScanEngineOptions.h"
 #include "core/ScanModels.h"
 
@@ -24,16 +24,6 @@ const std::unordered_set<std::string>& cliCommandWords();
 // the command words.
 bool isCommandLineInvocation(const std::vector<std::string>& arguments);
 
-// What `list` shows of one installed application.
-struct ListedApp {
-    std::string appName;
-    int64_t size = 0;
-    std::string bundleIdentifier;
-};
-
-// The installed applications in the order they are shown; none when no list can be made.
-using InstalledAppsSource = std::function<std::optional<std::vector<ListedApp>>()>;
-
 // Everything a run reads and writes. Lifetime: both streams must outlive the run.
 struct CliEnvironment {
     CliEnvironment(std::ostream& out, std::ostream& err) : out(out), err(err) {}
@@ -41,7 +31,7 @@ struct CliEnvironment {
     std::ostream& out;
     std::ostream& err;
     ScanEngineOptions engineOptions;
-    InstalledAppsSource installedApps;
+    InstalledAppsOptions installedAppsOptions;
 };
 
 // Runs one command; `arguments` excludes the executable's path. Returns the exit status.
@@ -62,8 +52,7 @@ int cliScan(const std::vector<std::string>& options, CliEnvironment& env);
 void printScanJSON(const std::vector<ScanRow>& rows, std::ostream& out);
 void printScanTable(const std::vector<ScanRow>& rows, std::ostream& out);
 void printDiskInfo(CliEnvironment& env);
-// Returns the exit status.
-int printInstalledApps(CliEnvironment& env);
+void printInstalledApps(CliEnvironment& env);
 void printUsage(std::ostream& out);
 void printVersion(std::ostream& out);
 // "Error: " + message + line break on the error stream.

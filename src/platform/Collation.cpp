@@ -3,6 +3,9 @@
 #include <unicode/brkiter.h>
 #include <unicode/coll.h>
 #include <unicode/unistr.h>
+#include <unicode/utext.h>
+
+#include <algorithm>
 
 #include <cstdint>
 
@@ -78,7 +81,18 @@ int CaseInsensitiveCollator::compare(std::string_view a, std::string_view b) con
     return compareWith(collator_.get(), a, b);
 }
 
-size_t graphemeClusterCount(std::string_view text) {
+namespace {
+
+// Grapheme clusters of a UTF-8 text: how many there are (counting stops after `limit`) and the
+// byte offset where the `limit`-th one ends (the text's size when it has fewer).
+struct CharacterWalk {
+    size_t count = 0;
+    size_t endOfLimit = 0;
+};
+
+CharacterWalk walkCharacters(std::string_view text, size_t limit) {
+    CharacterWalk walk;
+    walk.endOfLimit = text.size();
     bool simple = true;
     for (size_t i = 0; i < text.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(text[i]);
@@ -88,20 +102,43 @@ size_t graphemeClusterCount(std::string_view text) {
             break;
         }
     }
-    if (simple) return text.size();
+    if (simple) {
+        walk.count = std::min(text.size(), limit == SIZE_MAX ? limit : limit + 1);
+        if (limit < text.size()) walk.endOfLimit = limit;
+        return walk;
+    }
 
-    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    // UText over the UTF-8 bytes keeps boundaries as byte offsets, so a cut never splits a
+    // sequence; ill-formed bytes read as replacement characters.
     UErrorCode status = U_ZERO_ERROR;
+    UText* utext = utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status);
     std::unique_ptr<icu::BreakIterator> breaks(
         icu::BreakIterator::createCharacterInstance(icu::Locale::getDefault(), status));
-    if (U_FAILURE(status) || !breaks) return static_cast<size_t>(unicode.countChar32());
-    breaks->setText(unicode);
-    size_t count = 0;
-    for (int32_t pos = breaks->next(); pos != icu::BreakIterator::DONE; pos = breaks->next()) {
-        ++count;
+    if (U_FAILURE(status) || !breaks) {
+        utext_close(utext);
+        // Without the rules, code points: lead bytes start them.
+        for (size_t i = 1; i <= text.size() && walk.count <= limit; ++i) {
+            if (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+            if (++walk.count == limit) walk.endOfLimit = i;
+        }
+        return walk;
     }
-    return count;
+    breaks->setText(utext, status);
+    for (int32_t pos = breaks->next(); pos != icu::BreakIterator::DONE && walk.count <= limit;
+         pos = breaks->next()) {
+        if (++walk.count == limit) walk.endOfLimit = static_cast<size_t>(pos);
+    }
+    utext_close(utext);
+    return walk;
+}
+
+}  // namespace
+
+size_t graphemeClusterCount(std::string_view text) { return walkCharacters(text, SIZE_MAX).count; }
+
+std::string_view characterPrefix(std::string_view text, size_t count) {
+    if (count == 0) return text.substr(0, 0);
+    return text.substr(0, walkCharacters(text, count).endOfLimit);
 }
 
 }  // namespace sorvane

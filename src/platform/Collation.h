@@ -56,4 +56,8 @@ private:
 // The number of user-perceived characters (grapheme clusters) of a UTF-8 text.
 size_t graphemeClusterCount(std::string_view text);
 
+// The first `count` user-perceived characters of a UTF-8 text (all of it when it has fewer); a
+// cut never splits a cluster or a UTF-8 sequence.
+std::string_view characterPrefix(std::string_view text, size_t count);
+
 }  // namespace sorvane

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/ByteCount.h"
 #include "support/TempDir.h"
 
 namespace sorvane {
@@ -43,7 +44,7 @@ struct CliRun {
 // Runs the command line in-process against an empty fixture home.
 class CommandLineTest : public ::testing::Test {
 protected:
-    CliRun run(const std::vector<std::string>& arguments, InstalledAppsSource apps = nullptr) {
+    CliRun run(const std::vector<std::string>& arguments) {
         std::ostringstream out;
         std::ostringstream err;
         CliEnvironment env(out, err);
@@ -52,11 +53,16 @@ protected:
         // No real tool of the machine is ever started.
         env.engineOptions.developerTools = {home_ / "bin/xcode-select", home_ / "bin/xcrun",
                                             home_ / "bin/tmutil", home_ / "bin/diskutil"};
+        env.engineOptions.directoryRoots = {system_ / "Library/Caches", system_ / "Library/Logs",
+                                            system_ / "private/var/log", system_ / "tmp",
+                                            system_ / "private/var/tmp"};
+        env.engineOptions.diskInfoPath = system_.path();
+        env.engineOptions.applicationRoots = appsOptions().roots;
         env.engineOptions.cacheTools.brewExecutables = {home_ / "bin/brew"};
         env.engineOptions.cacheTools.brewCacheRoots = {};
         env.engineOptions.cacheTools.nodeToolFolders = {home_ / "bin"};
         env.engineOptions.cacheTools.dockerExecutables = {home_ / "bin/docker"};
-        env.installedApps = std::move(apps);
+        env.installedAppsOptions = appsOptions();
         CliRun result;
         result.status = runCLI(arguments, env);
         result.out = out.str();
@@ -64,7 +70,19 @@ protected:
         return result;
     }
 
+    // The application folders of the fixture, beside the home folder.
+    InstalledAppsOptions appsOptions() const {
+        InstalledAppsOptions options;
+        options.home = home_.path();
+        options.roots.applications = system_ / "Applications";
+        options.roots.systemApplications = system_ / "System/Applications";
+        options.roots.usersShared = system_ / "Users/Shared";
+        options.roots.system = system_ / "System";
+        return options;
+    }
+
     test::TempDir home_;
+    test::TempDir system_;
     MemoryDefaults defaults_;
 };
 
@@ -290,33 +308,53 @@ TEST_F(CommandLineTest, DiskInfoPrintsFourLinesWithoutPurgeableSpace) {
     EXPECT_EQ(all[3].substr(0, 13), "  Free:      ");
 }
 
+void writeBundle(const std::string& path, const std::string& name, const std::string& identifier) {
+    test::writeFile(path + "/Contents/Info.plist",
+                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n"
+                    "<key>CFBundleName</key><string>" +
+                        name +
+                        "</string>\n"
+                        "<key>CFBundleIdentifier</key><string>" +
+                        identifier +
+                        "</string>\n"
+                        "</dict></plist>\n");
+}
+
 TEST_F(CommandLineTest, ListPadsAndCutsColumns) {
-    auto apps = [] {
-        return std::optional<std::vector<ListedApp>>(std::vector<ListedApp>{
-            {"An Application With A Very Long Name Indeed", 1500000, "com.example.long"},
-            {"Short", 0, "com.example.short"},
-            {"Big", 123456789012345, "Big"},
-        });
+    const std::string accented = "R\xc3\xa9sum\xc3\xa9 Studio Pro " + std::string(30, 'x');  // 48
+    writeBundle(system_ / "Applications/Long.app", "An Application With A Very Long Name Indeed",
+                "com.example.long");
+    test::writeFileOfSize(system_ / "Applications/Long.app/Contents/MacOS/Long", 150000);
+    writeBundle(system_ / "Applications/Resume.app", accented, "com.example.resume");
+    writeBundle(home_ / "Applications/Short.app", "Short", "com.example.short");
+    writeBundle(system_ / "Applications/Safari.app", "Safari", "com.apple.Safari");
+
+    std::vector<InstalledApp> apps = AppInfoFetcher(appsOptions()).fetchInstalledApps();
+    ASSERT_EQ(apps.size(), 3u);
+    auto sizeColumn = [&](size_t i) {
+        std::string text = formatByteCount(apps[i].size);
+        return text + std::string(12 - text.size(), ' ');
     };
-    CliRun r = run({"list", "--json"}, apps);
+    CliRun r = run({"list", "--json"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out,
               "Installed Apps (3):\n"
-              "  An Application With A Very Long Nam 1.5 MB       com.example.long\n"
-              "  Short                               Zero KB      com.example.short\n"
-              "  Big                                 123.46 TB    Big\n");
-
-    CliRun none = run(
-        {"list"}, [] { return std::optional<std::vector<ListedApp>>(std::vector<ListedApp>{}); });
-    EXPECT_EQ(none.out, "Installed Apps (0):\n");
+              "  An Application With A Very Long Nam " +
+                  sizeColumn(0) +
+                  " com.example.long\n"
+                  "  R\xc3\xa9sum\xc3\xa9 Studio Pro " +
+                  std::string(17, 'x') + " " + sizeColumn(1) +
+                  " com.example.resume\n"
+                  "  Short                               " +
+                  sizeColumn(2) + " com.example.short\n");
 }
 
-TEST_F(CommandLineTest, ListWithoutAnApplicationSourceFailsInsteadOfClaimingNoApps) {
+TEST_F(CommandLineTest, ListWithNoApplicationsPrintsACountOfZero) {
     CliRun r = run({"list"});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.rfind("Error: ", 0), 0u);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "Installed Apps (0):\n");
+    EXPECT_EQ(r.err, "");
 }
 
 }  // namespace

@@ -269,8 +269,7 @@ TEST(ScanCategoryEndToEnd, UserCache) { expectCategoryAlone("User Cache"); }
 TEST(ScanCategoryEndToEnd, AIApps) { expectCategoryAlone("AI Apps"); }
 TEST(ScanCategoryEndToEnd, MailFiles) { expectCategoryAlone("Mail Files"); }
 TEST(ScanCategoryEndToEnd, TrashBins) { expectCategoryAlone("Trash Bins"); }
-// Waits for the large and old files scanner.
-TEST(ScanCategoryEndToEnd, DISABLED_LargeFiles) { expectCategoryAlone("Large & Old Files"); }
+TEST(ScanCategoryEndToEnd, LargeFiles) { expectCategoryAlone("Large & Old Files"); }
 TEST(ScanCategoryEndToEnd, XcodeJunk) { expectCategoryAlone("Xcode Junk"); }
 TEST(ScanCategoryEndToEnd, BrewCache) { expectCategoryAlone("Brew Cache"); }
 TEST(ScanCategoryEndToEnd, NodeCache) { expectCategoryAlone("Node Cache"); }
@@ -286,9 +285,7 @@ std::vector<std::string> sortedLines(const std::string& text) {
     return lines;
 }
 
-// Waits for the scan engine frame, the directory category scanners and the large and old
-// files scanner.
-TEST(ScanCategoryEndToEnd, DISABLED_FullScanTotalsAreTheSumOfItsRows) {
+TEST(ScanCategoryEndToEnd, FullScanTotalsAreTheSumOfItsRows) {
     std::string expectedRows;
     std::vector<std::string> expectedJson;
     int64_t items = 0;
@@ -349,8 +346,7 @@ TEST(ScanCategoryEndToEnd, ScannerFailuresAreLoggedAndTheScanStillFinishes) {
     EXPECT_NE(run.log.find("\tdocker system df failed: "), std::string::npos) << run.log;
 }
 
-// Waits for the scan engine's disk figures.
-TEST(DiskInfoEndToEnd, DISABLED_FiguresOfTheRootVolume) {
+TEST(DiskInfoEndToEnd, FiguresOfTheRootVolume) {
     // Nothing is written into the root, so its volume (the overlay's upper tmpfs) is empty.
     RUN_IN_ROOT(run, nullptr, {"disk-info"});
     EXPECT_EQ(run.exitStatus, 0);
@@ -380,8 +376,7 @@ std::string infoPlist(const std::string& name, const std::string& identifier) {
            "</dict></plist>\n";
 }
 
-// Waits for the installed-application list.
-TEST(ListEndToEnd, DISABLED_LongNamesAreCut) {
+TEST(ListEndToEnd, LongNamesAreCut) {
     auto apps = [](RootFixture& f) {
         const std::string longApp = "/Applications/Long Name.app";
         f.file(longApp + "/Contents/Info.plist",
