@@ -1,6 +1,7 @@
 #include "cleanup/BinaryThinner.h"
 
 #include "core/Logger.h"
+#include "platform/Bundle.h"
 #include "platform/Paths.h"
 
 namespace sorvane {
@@ -55,9 +56,7 @@ BinaryThinner::Result BinaryThinner::removeLocalization(const std::string& lproj
     if (!lproj.starts_with(prefix))
         return {0, ThinningError{ThinningError::Kind::swapFailed, lprojPath,
                                  "localization is outside the app bundle"}};
-    std::string name = lastPathComponent(app);
-    if (size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
-    return stagedModifyLocked(app, name, BundleChange{{}, {lproj}});
+    return stagedModifyLocked(app, nameWithoutExtension(app), BundleChange{{}, {lproj}});
 }
 
 BinaryThinner::Result BinaryThinner::stagedModify(const std::string& appPath,
