@@ -31,6 +31,19 @@ std::vector<LogLine> logLines() {
     return lines;
 }
 
+// The outcome and log lines of an item that passed every check and met the thinner's refusal.
+void expectRefusal(const ActionOutcome& outcome, const std::string& refusal,
+                   const std::string& bundle, const std::string& source) {
+    EXPECT_EQ(outcome.bytesFreed, 0);
+    EXPECT_FALSE(outcome.handled);
+    EXPECT_EQ(outcome.message, refusal);
+    EXPECT_EQ(logLines(), (std::vector<LogLine>{{LogLevel::warning,
+                                                 "Refusing to modify app bundle at " + bundle +
+                                                     ": bundle modification is withdrawn",
+                                                 "stagedModify(appPath:appName:modify:)"},
+                                                {LogLevel::error, refusal, source}}));
+}
+
 void appendBigEndian(std::string& bytes, uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8)
         bytes.push_back(static_cast<char>((value >> shift) & 0xff));
@@ -149,15 +162,7 @@ TEST_F(BundleChangingActionsTest, LanguageItemsEndInTheRefusalAndChangeNothing) 
     const std::string refusal =
         "Couldn't remove localization Demo - French: Cannot thin Demo: it is signed and "
         "notarized, and stripping a slice would break its signature";
-    EXPECT_EQ(refused.bytesFreed, 0);
-    EXPECT_FALSE(refused.handled);
-    EXPECT_EQ(refused.message, refusal);
-    EXPECT_EQ(logLines(),
-              (std::vector<LogLine>{{LogLevel::warning,
-                                     "Refusing to modify app bundle at " + demo +
-                                         ": bundle modification is withdrawn",
-                                     "stagedModify(appPath:appName:modify:)"},
-                                    {LogLevel::error, refusal, "removeLanguageFileItem(_:)"}}));
+    expectRefusal(refused, refusal, demo, "removeLanguageFileItem(_:)");
 
     struct Case {
         std::string path;
@@ -212,15 +217,7 @@ TEST_F(BundleChangingActionsTest, UniversalBinaryItems) {
     const std::string refusal =
         "Couldn't thin Fat Name (x86_64): Cannot thin Fat Name: it is signed and notarized, and "
         "stripping a slice would break its signature";
-    EXPECT_EQ(refused.bytesFreed, 0);
-    EXPECT_FALSE(refused.handled);
-    EXPECT_EQ(refused.message, refusal);
-    EXPECT_EQ(logLines(),
-              (std::vector<LogLine>{
-                  {LogLevel::warning,
-                   "Refusing to modify app bundle at " + fat + ": bundle modification is withdrawn",
-                   "stagedModify(appPath:appName:modify:)"},
-                  {LogLevel::error, refusal, "thinUniversalBinaryItem(_:)"}}));
+    expectRefusal(refused, refusal, fat, "thinUniversalBinaryItem(_:)");
 
     Logger::shared().clearForTesting();
     ActionOutcome handled =
