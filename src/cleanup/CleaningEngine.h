@@ -9,6 +9,7 @@
 
 #include "cleanup/CleanupOutcome.h"
 #include "cleanup/ExclusionList.h"
+#include "cleanup/ManagedActions.h"
 #include "cleanup/PathSafety.h"
 #include "core/ScanModels.h"
 #include "platform/Status.h"
@@ -38,6 +39,8 @@ struct CleaningEngineOptions {
     // Where the administrator pass makes its private staging folder; empty means $TMPDIR, else
     // "/tmp".
     std::string stagingParent;
+    // The tools of the managed actions (container-engine prune, purge, simulator runtimes).
+    ManagedActionTools managedTools;
 };
 
 // The cleanup engine: removes reviewed items under the path-safety rules and the exclusion list,
@@ -45,8 +48,9 @@ struct CleaningEngineOptions {
 // bundle-changing actions that some items stand for. Deletion is permanent.
 //
 // Thread safety: the removal passes and the actions are serialised by one lock (an action called
-// by a pass runs inside the pass's hold of it). The predicates read only fixed options and may run
-// on any thread. The engine keeps no state between calls.
+// by a pass runs inside the pass's hold of it); the administrator pass lets go of it while the
+// user authenticates. The predicates read only fixed options and may run on any thread. The engine
+// keeps no state between calls.
 class CleaningEngine {
 public:
     explicit CleaningEngine(CleaningEngineOptions options = {});
@@ -59,10 +63,13 @@ public:
     CleanupOutcome cleanItems(const std::vector<CleanableItem>& items,
                               const std::function<void(double)>& progressHandler);
 
-    // Deletes, with one request for administrator rights, the items the user may not delete.
+    // Deletes, with one request for administrator rights, the items the user may not delete: the
+    // items are validated again, their resolved paths staged in a private file and handed to the
+    // privileged helper; afterwards each item is judged gone, protected or surviving.
     CleanupOutcome cleanWithAdminPrivileges(const std::vector<CleanableItem>& items);
 
-    // Managed actions.
+    // Managed actions (ManagedActions.cpp). An action that cannot run answers with `ran` false
+    // and a message, never with success.
     ActionOutcome pruneDockerSystem();
     ActionOutcome deleteSimulatorRuntime(const std::string& identifier, int64_t reportedSize);
     ActionOutcome purgePurgeableSpace();
@@ -70,7 +77,7 @@ public:
     bool isSafeToDelete(const std::string& resolvedPath) const;
     bool isSafeLanguageFilePath(const std::string& path) const;
 
-    // Bundle-changing actions.
+    // Bundle-changing actions (BundleChangingActions.cpp), same contract.
     ActionOutcome thinUniversalBinaryItem(const CleanableItem& item);
     ActionOutcome removeLanguageFileItem(const CleanableItem& item);
 

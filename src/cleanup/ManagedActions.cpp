@@ -1,22 +1,179 @@
+#include "cleanup/ManagedActions.h"
+
 #include "cleanup/CleaningEngine.h"
+#include "core/Logger.h"
+#include "core/SimulatorRuntimeSupport.h"
+#include "platform/FileIO.h"
+#include "platform/LocalizedText.h"
+#include "platform/Status.h"
+#include "platform/Subprocess.h"
+#include "platform/TextEncoding.h"
 
 namespace sorvane {
+namespace {
 
-// --- Not built yet: each action answers that it is not available and never reports success. ---
+constexpr std::string_view kPruneSource = "pruneDockerSystem()";
+constexpr std::string_view kPurgeSource = "purgePurgeableSpace()";
+constexpr std::string_view kSimulatorSource = "deleteSimulatorRuntime(identifier:reportedSize:)";
+
+// Tool output is text only when it is valid UTF-8; anything else reads as empty.
+std::string_view utf8TextOrEmpty(const std::string& bytes) {
+    return isValidUtf8(bytes) ? std::string_view(bytes) : std::string_view();
+}
+
+std::string exitStatusText(const SubprocessResult& result) {
+    // A tool ended by a signal reports the shell's convention, 128 + the signal.
+    int status = result.outcome == SubprocessResult::Outcome::signaled ? 128 + result.signal
+                                                                       : result.exitStatus;
+    return std::to_string(status);
+}
+
+// The size text of the last "Total reclaimed space:" line: its last non-empty piece between
+// colons. Empty when there is no such line.
+std::string_view reclaimedSpaceText(std::string_view output) {
+    std::string_view totalLine;
+    for (size_t start = 0; start < output.size();) {
+        size_t end = output.find('\n', start);
+        if (end == std::string_view::npos) end = output.size();
+        std::string_view line = output.substr(start, end - start);
+        if (line.find("Total reclaimed space:") != std::string_view::npos) totalLine = line;
+        start = end + 1;
+    }
+    std::string_view lastPiece;
+    for (size_t start = 0; start < totalLine.size();) {
+        size_t end = totalLine.find(':', start);
+        if (end == std::string_view::npos) end = totalLine.size();
+        if (end > start) lastPiece = totalLine.substr(start, end - start);
+        start = end + 1;
+    }
+    return lastPiece;
+}
+
+}  // namespace
+
+ActionOutcome runDockerPrune(const ManagedActionTools& tools) {
+    const std::string* docker = nullptr;
+    for (const std::string& candidate : tools.docker) {
+        if (isExecutableFile(candidate)) {
+            docker = &candidate;
+            break;
+        }
+    }
+    if (docker == nullptr)
+        return ActionOutcome::notRun(
+            "Docker CLI not found \u2014 install Docker Desktop or OrbStack");
+
+    SubprocessResult run = runSubprocess(*docker, {"system", "prune", "-f"});
+    if (run.outcome == SubprocessResult::Outcome::failedToStart) {
+        std::string description = errnoDescription(run.launchError);
+        Logger::shared().log("docker system prune failed to launch: " + description,
+                             LogLevel::error, kPruneSource);
+        return ActionOutcome::notRun("Couldn't run docker system prune: " + description);
+    }
+
+    if (run.outcome != SubprocessResult::Outcome::exited || run.exitStatus != 0) {
+        std::string_view standardError = utf8TextOrEmpty(run.standardError);
+        for (std::string_view phrase : {"Cannot connect", "dial unix", "daemon"}) {
+            if (standardError.find(phrase) != std::string_view::npos)
+                return ActionOutcome{
+                    0, false,
+                    "Docker isn't running \u2014 start Docker Desktop or OrbStack, then "
+                    "clean again"};
+        }
+        std::string status = exitStatusText(run);
+        Logger::shared().log(
+            "docker system prune exited " + status + ": " + std::string(standardError),
+            LogLevel::error, kPruneSource);
+        return ActionOutcome{0, false, "docker system prune failed (exit " + status + ")"};
+    }
+
+    std::optional<int64_t> reclaimed =
+        parseByteSize(reclaimedSpaceText(utf8TextOrEmpty(run.standardOutput)));
+    if (!reclaimed) return ActionOutcome{0, false, std::nullopt};
+    // Never report a loss as a gain.
+    int64_t freed = std::max<int64_t>(*reclaimed, 0);
+    Logger::shared().log("docker system prune reclaimed " + std::to_string(freed) + " bytes",
+                         LogLevel::info, kPruneSource);
+    return ActionOutcome{freed, false, std::nullopt};
+}
+
+ActionOutcome runPurgeablePurge(const ManagedActionTools& tools,
+                                const std::function<int64_t()>& freeSpace) {
+    int64_t before = freeSpace();
+    SubprocessResult run = runSubprocess(tools.developer.diskutil, {"apfs", "purgePurgeable", "/"});
+    if (run.outcome == SubprocessResult::Outcome::failedToStart) {
+        Logger::shared().log("diskutil purge failed: " + errnoDescription(run.launchError),
+                             LogLevel::error, kPurgeSource);
+        ActionOutcome notRun;
+        notRun.ran = false;
+        return notRun;
+    }
+    int64_t after = freeSpace();
+    int64_t gained = 0;
+    // Other programs may fill the disk meanwhile: a shrinking free space is no gain.
+    if (after <= before || __builtin_sub_overflow(after, before, &gained)) gained = 0;
+    return ActionOutcome{gained, false, std::nullopt};
+}
+
+bool isPlainRuntimeIdentifier(std::string_view identifier) {
+    if (identifier.empty() || identifier.front() == '-') return false;
+    for (char c : identifier) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                     c == '.' || c == '_' || c == '-';
+        if (!plain) return false;
+    }
+    return true;
+}
+
+ActionOutcome runSimulatorRuntimeDeletion(const ManagedActionTools& tools,
+                                          const std::string& identifier, int64_t reportedSize) {
+    if (!isPlainRuntimeIdentifier(identifier)) {
+        // It would reach the tool as an option or as something other than one runtime.
+        Logger::shared().log(
+            "Refusing simulator runtime identifier that is not a plain name: " + identifier,
+            LogLevel::warning, kSimulatorSource);
+        return ActionOutcome::notRun("Couldn't delete simulator runtime " + identifier);
+    }
+    const std::string toolsMissing(SimulatorRuntimeSupport::kCommandLineToolsNotFound);
+    if (SimulatorRuntimeSupport::runTool(tools.developer.xcodeSelect, {"-p"}) != 0)
+        return ActionOutcome::notRun(toolsMissing);
+
+    SimulatorRuntimeSupport::XcrunResult run = SimulatorRuntimeSupport::runXcrun(
+        tools.developer, {"simctl", "runtime", "delete", identifier});
+    if (run.status == 0) {
+        Logger::shared().log("Deleted simulator runtime " + identifier + " (~" +
+                                 std::to_string(reportedSize) + " bytes)",
+                             LogLevel::info, kSimulatorSource);
+        return ActionOutcome{reportedSize, true, std::nullopt};
+    }
+    const std::string& detail = run.standardError.empty() ? run.standardOutput : run.standardError;
+    if (detail == toolsMissing) return ActionOutcome::notRun(toolsMissing);
+    if (localizedCaseInsensitiveContains(detail, "CoreSimulator") ||
+        localizedCaseInsensitiveContains(detail, "simdiskimaged"))
+        return ActionOutcome{
+            0, false, "Simulator services unavailable \u2014 open Xcode once, then try again"};
+    Logger::shared().log("simctl runtime delete " + identifier + " exited " +
+                             std::to_string(run.status) + ": " + detail,
+                         LogLevel::error, kSimulatorSource);
+    return ActionOutcome{0, false, "Couldn't delete simulator runtime " + identifier};
+}
+
+// The engine's managed actions: serialised with its passes, their tools from its options.
 
 ActionOutcome CleaningEngine::pruneDockerSystem() {
     std::lock_guard lock(mutex_);
-    return ActionOutcome::notRun("Cleaning the container engine is not available");
+    return runDockerPrune(options_.managedTools);
 }
 
-ActionOutcome CleaningEngine::deleteSimulatorRuntime(const std::string&, int64_t) {
+ActionOutcome CleaningEngine::deleteSimulatorRuntime(const std::string& identifier,
+                                                     int64_t reportedSize) {
     std::lock_guard lock(mutex_);
-    return ActionOutcome::notRun("Removing simulator runtimes is not available");
+    return runSimulatorRuntimeDeletion(options_.managedTools, identifier, reportedSize);
 }
 
 ActionOutcome CleaningEngine::purgePurgeableSpace() {
     std::lock_guard lock(mutex_);
-    return ActionOutcome::notRun("Freeing purgeable space is not available");
+    return runPurgeablePurge(options_.managedTools, [this] { return getCurrentFreeSpace(); });
 }
 
 }  // namespace sorvane

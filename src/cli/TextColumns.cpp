@@ -8,7 +8,7 @@ std::string paddedOrCut(std::string_view text, size_t width) {
     std::string_view kept = characterPrefix(text, width);
     if (kept.size() < text.size()) return std::string(kept);
     std::string result(text);
-    result.append(width - characterCount(text), ' ');
+    result.append(width - graphemeClusterCount(text), ' ');
     return result;
 }
 

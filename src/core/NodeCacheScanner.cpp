@@ -9,6 +9,7 @@
 #include "core/Logger.h"
 #include "core/ProcessRunner.h"
 #include "core/ScanEngine.h"
+#include "platform/FileIO.h"
 #include "platform/Paths.h"
 #include "platform/TextEncoding.h"
 #include "platform/UnicodeText.h"
@@ -33,12 +34,6 @@ const std::array<ManagerCache, 3>& managerCaches() {
          {"store", "path"}},
     }};
     return caches;
-}
-
-bool isExecutableFile(const std::string& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-           ::access(path.c_str(), X_OK) == 0;
 }
 
 // Names of a folder's entries in the order the file system lists them; empty when unreadable.

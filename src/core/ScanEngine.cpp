@@ -208,7 +208,7 @@ void ScanEngine::sortByPathLength(std::vector<std::string>& texts) {
     };
     std::vector<Keyed> keyed;
     keyed.reserve(texts.size());
-    for (std::string& text : texts) keyed.push_back({characterCount(text), std::move(text)});
+    for (std::string& text : texts) keyed.push_back({graphemeClusterCount(text), std::move(text)});
     std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
         if (a.length != b.length) return a.length < b.length;
         return collator.compare(a.text, b.text) < 0;

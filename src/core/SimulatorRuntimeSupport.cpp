@@ -12,6 +12,7 @@
 #include "platform/Status.h"
 #include "platform/Subprocess.h"
 #include "platform/TextEncoding.h"
+#include "platform/UnicodeText.h"
 
 namespace sorvane::SimulatorRuntimeSupport {
 namespace {
@@ -20,13 +21,6 @@ constexpr std::string_view kRunXcrunSource = "runXcrun(_:availabilityCheck:)";
 
 std::string utf8OrEmpty(std::string bytes) {
     return isValidUtf8(bytes) ? std::move(bytes) : std::string();
-}
-
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\n\r\v\f";
-    const size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
 std::optional<std::string> textMember(const nlohmann::json& object, const char* key) {
@@ -145,7 +139,7 @@ std::string runtimeDisplayName(const std::optional<std::string>& platform,
 }
 
 std::optional<std::vector<RuntimeInfo>> parseRuntimeList(std::string_view json) {
-    const std::string_view text = trimmed(json);
+    const std::string text = trimmingWhitespaceAndNewlines(json);
     if (text.empty()) return std::nullopt;
     const nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!root.is_object()) return std::nullopt;  // also a parse error (a discarded value)

@@ -26,6 +26,24 @@ LocalizedStandardCollator::LocalizedStandardCollator() {
 
 LocalizedStandardCollator::~LocalizedStandardCollator() = default;
 
+std::string LocalizedStandardCollator::sortKey(std::string_view text) const {
+    constexpr size_t kMax = static_cast<size_t>(INT32_MAX);
+    if (!collator_ || text.size() > kMax / 4) return std::string(text);  // the fallback order
+    icu::UnicodeString source = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    std::string key(64 + text.size() * 2, '\0');
+    auto* buffer = reinterpret_cast<uint8_t*>(key.data());
+    int32_t length = collator_->getSortKey(source, buffer, static_cast<int32_t>(key.size()));
+    if (length > static_cast<int32_t>(key.size())) {
+        key.resize(static_cast<size_t>(length));
+        buffer = reinterpret_cast<uint8_t*>(key.data());
+        length = collator_->getSortKey(source, buffer, length);
+    }
+    // The key ends with a NUL that adds nothing to the order.
+    key.resize(length > 0 ? static_cast<size_t>(length) - 1 : 0);
+    return key;
+}
+
 namespace {
 
 int compareWith(const icu::Collator* collator, std::string_view a, std::string_view b) {
@@ -116,7 +134,7 @@ CharacterWalk walkCharacters(std::string_view text, size_t limit) {
 
 }  // namespace
 
-size_t characterCount(std::string_view text) { return walkCharacters(text, SIZE_MAX).count; }
+size_t graphemeClusterCount(std::string_view text) { return walkCharacters(text, SIZE_MAX).count; }
 
 std::string_view characterPrefix(std::string_view text, size_t count) {
     if (count == 0) return text.substr(0, 0);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include <unicode/uversion.h>
@@ -26,6 +27,10 @@ public:
     // Negative, zero or positive as `a` sorts before, equal to or after `b`.
     int compare(std::string_view a, std::string_view b) const;
 
+    // Bytes whose plain order is the order of compare(): for sorting many texts without
+    // converting them at every comparison.
+    std::string sortKey(std::string_view text) const;
+
 private:
     std::unique_ptr<icu::Collator> collator_;
 };
@@ -49,7 +54,7 @@ private:
 };
 
 // The number of user-perceived characters (grapheme clusters) of a UTF-8 text.
-size_t characterCount(std::string_view text);
+size_t graphemeClusterCount(std::string_view text);
 
 // The first `count` user-perceived characters of a UTF-8 text (all of it when it has fewer); a
 // cut never splits a cluster or a UTF-8 sequence.

@@ -83,4 +83,10 @@ Status makeDirectories(const std::string& path, unsigned mode) {
     return Status::success();
 }
 
+bool isExecutableFile(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           ::access(path.c_str(), X_OK) == 0;
+}
+
 }  // namespace sorvane

@@ -15,6 +15,9 @@ std::optional<std::string> readWholeFile(const std::string& path, size_t maxByte
 // `path`, so readers see the old or the new content, never a mix.
 Status writeFileAtomically(const std::string& path, std::string_view contents, unsigned mode);
 
+// Whether `path` (symbolic links followed) is a regular file this process may execute.
+bool isExecutableFile(const std::string& path);
+
 // mkdir -p with the given mode for folders it creates.
 Status makeDirectories(const std::string& path, unsigned mode);
 

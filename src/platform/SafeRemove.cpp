@@ -109,10 +109,13 @@ public:
 
     Status run(const std::string& name, const std::string& path, const struct stat& record) {
         Frame root(name, path, record);
-        if (enter(rootParentFd_, root)) {
-            stack_.push_back(std::move(root));
-            loop();
+        if (!enter(rootParentFd_, root)) {
+            // Gone since it was examined (no failure recorded), or not the folder examined.
+            return statusFromErrno(firstErr_ == 0 ? ENOENT : firstErr_, "Cannot remove",
+                                   firstErr_ == 0 ? path : firstErrPath_);
         }
+        stack_.push_back(std::move(root));
+        loop();
         if (::unlinkat(rootParentFd_, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
             fail(errno, path);
         }

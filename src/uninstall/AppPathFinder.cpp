@@ -132,7 +132,7 @@ AppPathFinder::Environment AppPathFinder::Environment::forHome(std::string_view 
 AppPathFinder::Key AppPathFinder::makeKey(std::optional<std::string> text) {
     if (!text) return {};
     Key key;
-    key.usable = characterCount(*text) >= kMinimumKeyLength;
+    key.usable = graphemeClusterCount(*text) >= kMinimumKeyLength;
     key.text = std::move(*text);
     return key;
 }
@@ -356,7 +356,7 @@ std::vector<std::string> AppPathFinder::findContainerDirectories() const {
         const std::string& name = listed.name;
         const std::string entry = folder + "/" + name;
         // Containers named by a generated identifier say whose they are in their metadata.
-        if (characterCount(name) == 36 && contains(name, "-")) {
+        if (graphemeClusterCount(name) == 36 && contains(name, "-")) {
             std::optional<PlistValue> metadata =
                 loadPropertyList(entry + "/" + std::string(kContainerMetadataFile));
             if (metadata && metadata->asDict()) {

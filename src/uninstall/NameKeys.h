@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Collation.h"  // characterCount
+#include "platform/Collation.h"  // graphemeClusterCount
 
 namespace sorvane {
 

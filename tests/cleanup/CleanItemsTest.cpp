@@ -1,8 +1,12 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <map>
+#include <thread>
 
 #include "cleanup/CleaningEngine.h"
 #include "cleanup/ExclusionList.h"
@@ -53,6 +57,11 @@ protected:
         options.roots.absoluteDeletionRoots = {};
         options.removeItem = removeItem;
         options.isProtected = isProtected;
+        // Never the machine's real tools: the managed actions find none of theirs.
+        options.managedTools.docker = {tmp / "no-docker"};
+        options.managedTools.developer.xcodeSelect = tmp / "no-xcode-select";
+        options.managedTools.developer.xcrun = tmp / "no-xcrun";
+        options.managedTools.developer.diskutil = tmp / "no-diskutil";
         return CleaningEngine(options);
     }
 
@@ -239,7 +248,31 @@ TEST_F(CleanItemsTest, ImmutableItemIsProtectedBySystem) {
     EXPECT_TRUE(outcome.messages.empty());
 }
 
-TEST_F(CleanItemsTest, ActionsThatAreNotAvailableNeverCountAsSuccess) {
+// While the pass removes a cache folder, a helper thread keeps exchanging one of its subfolders
+// with a link to a folder outside every root. The outside folder must survive every round.
+TEST_F(CleanItemsTest, SubfolderSwappedForALinkWhileThePassRunsIsNeverFollowed) {
+    std::string outside = tmp / "outside";
+    for (int round = 0; round < 40; ++round) {
+        test::writeFile(outside + "/precious", "keep");
+        std::string folder = cache("race" + std::to_string(round));
+        for (int i = 0; i < 5; ++i) test::writeFile(folder + "/sub/f" + std::to_string(i), "x");
+        ASSERT_EQ(::symlink(outside.c_str(), (folder + "/swap").c_str()), 0);
+        std::atomic<bool> stop{false};
+        std::thread swapper([&] {
+            std::string a = folder + "/sub";
+            std::string b = folder + "/swap";
+            while (!stop.load())
+                ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE);
+        });
+        CleanupOutcome outcome = clean({item("Race", folder, 1)});
+        stop = true;
+        swapper.join();
+        ASSERT_EQ(test::readFile(outside + "/precious"), "keep") << "round " << round;
+        EXPECT_EQ(outcome.removedPaths.size() + outcome.messages.size(), 1u);
+    }
+}
+
+TEST_F(CleanItemsTest, ActionsWhoseToolsAreMissingNeverCountAsSuccess) {
     test::writeFile(cache("docker-folder/layer"), "l");
     const std::vector<CleanableItem> items = {
         item("Purgeable", "", 1, CleaningCategory::purgeableSpace),
@@ -255,15 +288,15 @@ TEST_F(CleanItemsTest, ActionsThatAreNotAvailableNeverCountAsSuccess) {
     EXPECT_EQ(outcome.removedPaths, std::set<std::string>{cache("docker-folder")});
     EXPECT_EQ(outcome.cleanedCount, 1);
     EXPECT_EQ(outcome.freedBytes, 7);
-    EXPECT_EQ(outcome.messages, (std::vector<std::string>{
-                                    "Freeing purgeable space is not available",
-                                    "Freeing purgeable space is not available",
-                                    "Cleaning the container engine is not available",
-                                    "Removing simulator runtimes is not available",
-                                    "Skipped symlink or unsafe path: simctl-runtime:",
-                                    "Removing unused architectures is not available",
-                                    "Removing language files is not available",
-                                }));
+    EXPECT_EQ(outcome.messages,
+              (std::vector<std::string>{
+                  "Docker CLI not found \u2014 install Docker Desktop or OrbStack",
+                  "Xcode command-line tools not found \u2014 install Xcode or run "
+                  "xcode-select --install",
+                  "Skipped symlink or unsafe path: simctl-runtime:",
+                  "Removing unused architectures is not available",
+                  "Removing language files is not available",
+              }));
 }
 
 }  // namespace

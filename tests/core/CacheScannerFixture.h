@@ -28,13 +28,6 @@ protected:
         options.cacheTools.nodeToolFolders = {dir / "opt/homebrew/bin", dir / "usr/local/bin"};
         options.cacheTools.dockerExecutables = {dir / "usr/local/bin/docker",
                                                 dir / "opt/homebrew/bin/docker"};
-        // Items need a measuring engine; until it measures, these scans cannot be judged.
-        writeFileOfSize(dir / "probe/file", 8192);
-        ScanEngine probe(options);
-        ScanRun run;
-        if (probe.directoryAllocatedSize(run, dir / "probe") == 0) {
-            GTEST_SKIP() << "the scan engine does not measure folders in this build";
-        }
     }
 
     // A folder holding one file of data.

@@ -8,6 +8,7 @@
 
 #include "core/ScanEngine.h"
 #include "core/ScopedEnvironment.h"
+#include "support/LocalTime.h"
 #include "support/TempDir.h"
 
 namespace sorvane {
@@ -15,25 +16,12 @@ namespace {
 
 constexpr int64_t kMiB = 1048576;
 
-// A local wall-clock time (the tests fix the zone to UTC+2).
-Date localTime(int year, int month, int day, int hour = 12, int minute = 0, int second = 0) {
-    struct tm tm {};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_sec = second;
-    tm.tm_isdst = -1;
-    return Date{} + std::chrono::seconds(::mktime(&tm));
-}
-
 struct LargeFilesFixture {
     test::ScopedEnvironment tz{"TZ", "XYZ-2"};
     test::TempDir dir;
     std::string home = dir / "home";
     MemoryDefaults defaults;
-    ManualClock clock{localTime(2024, 3, 31)};
+    ManualClock clock{test::localTime(2024, 3, 31)};
     ScanEngineOptions options;
 
     LargeFilesFixture() {
@@ -56,7 +44,7 @@ struct LargeFilesFixture {
         ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
     }
     void recentFile(const std::string& relative, int64_t size) {
-        file(relative, size, localTime(2024, 3, 30));
+        file(relative, size, test::localTime(2024, 3, 30));
     }
 
     std::vector<std::string> scanPaths() {
@@ -71,15 +59,15 @@ struct LargeFilesFixture {
 
 TEST(LargeFilesScannerTest, DefaultThresholdsAtTheirEdges) {
     LargeFilesFixture f;
-    const Date old = localTime(2023, 1, 1);
+    const Date old = test::localTime(2023, 1, 1);
     f.recentFile("Downloads/exactly100.bin", 100 * kMiB);
     f.recentFile("Downloads/above100.bin", 100 * kMiB + 1);
     f.file("Documents/old-exactly10.bin", 10 * kMiB, old);
     f.file("Documents/old-above10.bin", 10 * kMiB + 1, old);
     f.recentFile("Desktop/recent-above10.bin", 10 * kMiB + 1);
     // Cutoff: 31 March 2024 minus twelve months = 31 March 2023, 12:00 local.
-    f.file("Desktop/at-cutoff.bin", 20 * kMiB, localTime(2023, 3, 31, 12));
-    f.file("Desktop/before-cutoff.bin", 30 * kMiB, localTime(2023, 3, 31, 11, 59, 59));
+    f.file("Desktop/at-cutoff.bin", 20 * kMiB, test::localTime(2023, 3, 31, 12));
+    f.file("Desktop/before-cutoff.bin", 30 * kMiB, test::localTime(2023, 3, 31, 11, 59, 59));
 
     ScanEngine engine(f.options);
     CategoryResult result = engine.scan(CleaningCategory::largeFiles);
@@ -120,7 +108,7 @@ TEST(LargeFilesScannerTest, PackagesLinksAndHiddenEntries) {
 }
 
 TEST(LargeFilesScannerTest, SettingsAndTheirFallbacks) {
-    const Date twoMonthsOld = localTime(2024, 1, 30);
+    const Date twoMonthsOld = test::localTime(2024, 1, 30);
     const struct {
         const char* name;
         std::vector<std::pair<const char*, PlistValue>> settings;
@@ -181,8 +169,8 @@ TEST(LargeFilesScannerTest, MonthArithmeticClampsTheDay) {
     // One month before 31 March 2024 is 29 February 2024 at the same time of day.
     LargeFilesFixture f;
     f.defaults.set("settings.cleaning.oldFileMonths", 1);
-    f.file("Desktop/before.bin", 20 * kMiB, localTime(2024, 2, 29, 11, 59, 59));
-    f.file("Desktop/after.bin", 30 * kMiB, localTime(2024, 2, 29, 12, 0, 1));
+    f.file("Desktop/before.bin", 20 * kMiB, test::localTime(2024, 2, 29, 11, 59, 59));
+    f.file("Desktop/after.bin", 30 * kMiB, test::localTime(2024, 2, 29, 12, 0, 1));
     EXPECT_EQ(f.scanPaths(), std::vector<std::string>{"Desktop/before.bin"});
 }
 

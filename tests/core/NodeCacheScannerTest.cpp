@@ -183,9 +183,6 @@ TEST(NodeCacheHelpersTest, FindExecutableLooksIntoNvmVersionsAndSkipsNonExecutab
 }
 
 TEST(NodeCacheHelpersTest, CollapseKeepsTheOutermostPathsShortestFirst) {
-    std::vector<std::string> probe = {"/bb", "/a"};
-    ScanEngine::sortByPathLength(probe);
-    if (probe.front() != "/a") GTEST_SKIP() << "the path-length order is not built in this build";
     EXPECT_EQ(ScanEngine::collapseNestedPaths(
                   {"/h/.npm/_cacache", "/h/.npm", "/h/.npmrc", "/h/.npm", "/h/Library/Caches/npm"}),
               (std::vector<std::string>{"/h/.npm", "/h/.npmrc", "/h/Library/Caches/npm"}));

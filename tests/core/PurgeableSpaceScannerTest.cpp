@@ -158,6 +158,9 @@ TEST(PurgeableSpaceScannerTest, ToolFailuresLeaveSnapshotsOutWithTheirLogLines) 
         for (size_t i = 0; i < log.size(); ++i) {
             EXPECT_EQ(log[i].level, c.log[i].first);
             EXPECT_EQ(log[i].message, c.log[i].second);
+            EXPECT_EQ(log[i].source, c.log[i].second.starts_with("tmutil")
+                                         ? "getLocalSnapshots()"
+                                         : "getSnapshotSize(name:)");
         }
     }
 }

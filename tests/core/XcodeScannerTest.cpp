@@ -84,6 +84,9 @@ TEST(XcodeScannerTest, RuntimeListOutcomes) {
         for (size_t i = 0; i < log.size(); ++i) {
             EXPECT_EQ(log[i].level, c.log[i].first);
             EXPECT_EQ(log[i].message, c.log[i].second);
+            EXPECT_EQ(log[i].source, c.log[i].second.starts_with("Xcode command-line")
+                                         ? "scanSimulatorRuntimes()"
+                                         : "listSimulatorRuntimes()");
         }
         const std::string xcodeSelectCall = f.options.developerTools.xcodeSelect + " -p\n";
         if (c.xcodeSelectStatus != 0) {

@@ -7,6 +7,8 @@
 #include <ctime>
 #include <limits>
 
+#include "support/LocalTime.h"
+
 namespace sorvane {
 namespace {
 
@@ -32,17 +34,6 @@ private:
     std::string old_;
 };
 
-Date localDate(int year, int month, int day, int hour = 12, int minute = 0) {
-    struct tm tm {};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(mktime(&tm));
-}
-
 TEST(DateTest, ReferenceSecondsRoundTrip) {
     EXPECT_DOUBLE_EQ(unixSeconds(*dateFromReferenceSeconds(0)), 978307200.0);
     EXPECT_DOUBLE_EQ(secondsSinceReferenceDate(*dateFromReferenceSeconds(12.5)), 12.5);
@@ -58,22 +49,23 @@ TEST(DateTest, MonthArithmeticClampsDay) {
         long long months;
         Date expected;
     } cases[] = {
-        {localDate(2024, 8, 31), -6, localDate(2024, 2, 29)},
-        {localDate(2023, 8, 31), -6, localDate(2023, 2, 28)},
-        {localDate(2024, 3, 31), -1, localDate(2024, 2, 29)},
-        {localDate(2024, 1, 15), -13, localDate(2022, 12, 15)},
-        {localDate(2024, 1, 31), 1, localDate(2024, 2, 29)},
+        {test::localTime(2024, 8, 31), -6, test::localTime(2024, 2, 29)},
+        {test::localTime(2023, 8, 31), -6, test::localTime(2023, 2, 28)},
+        {test::localTime(2024, 3, 31), -1, test::localTime(2024, 2, 29)},
+        {test::localTime(2024, 1, 15), -13, test::localTime(2022, 12, 15)},
+        {test::localTime(2024, 1, 31), 1, test::localTime(2024, 2, 29)},
     };
     for (const auto& c : cases) EXPECT_EQ(addingMonths(c.from, c.months), c.expected);
-    EXPECT_FALSE(addingMonths(localDate(2024, 1, 1), std::numeric_limits<long long>::min()));
-    EXPECT_FALSE(addingMonths(localDate(2024, 1, 1), 12LL * 100000000));
+    EXPECT_FALSE(addingMonths(test::localTime(2024, 1, 1), std::numeric_limits<long long>::min()));
+    EXPECT_FALSE(addingMonths(test::localTime(2024, 1, 1), 12LL * 100000000));
 }
 
 TEST(DateTest, DayArithmeticKeepsWallClockAcrossDaylightSaving) {
     ScopedTimeZone tz("Europe/Berlin");
     // 30 days before 15 April 09:30 crosses the change of 31 March.
-    EXPECT_EQ(addingDays(localDate(2024, 4, 15, 9, 30), -30), localDate(2024, 3, 16, 9, 30));
-    EXPECT_FALSE(addingDays(localDate(2024, 4, 15), std::numeric_limits<long long>::max()));
+    EXPECT_EQ(addingDays(test::localTime(2024, 4, 15, 9, 30), -30),
+              test::localTime(2024, 3, 16, 9, 30));
+    EXPECT_FALSE(addingDays(test::localTime(2024, 4, 15), std::numeric_limits<long long>::max()));
 }
 
 TEST(DateTest, ManualClockMovesOnlyWhenTold) {

@@ -103,10 +103,10 @@ TEST(NameKeysTest, StrippingTrailingVersion) {
 }
 
 TEST(NameKeysTest, CharacterCount) {
-    EXPECT_EQ(characterCount("abcde"), 5u);
-    EXPECT_EQ(characterCount("cafe\xcc\x81"), 4u);
-    EXPECT_EQ(characterCount("日本"), 2u);
-    EXPECT_EQ(characterCount("ab\xff"), 3u);
+    EXPECT_EQ(graphemeClusterCount("abcde"), 5u);
+    EXPECT_EQ(graphemeClusterCount("cafe\xcc\x81"), 4u);
+    EXPECT_EQ(graphemeClusterCount("日本"), 2u);
+    EXPECT_EQ(graphemeClusterCount("ab\xff"), 3u);
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+#include <unicode/locid.h>
+
+#include "platform/Collation.h"
+
+namespace sorvane {
+namespace {
+
+TEST(CollationSortKeyTest, KeysOrderLikeTheComparison) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale saved = icu::Locale::getDefault();
+    icu::Locale::setDefault(icu::Locale("en_US"), status);
+    {
+        LocalizedStandardCollator collator;
+        const char* texts[] = {"file10", "file2", "File2", "apple", "Banana", "img007", "img7",
+                               "\xc3\xa4pfel", "zebra", "", "a\xff", "report 2", "report 10"};
+        for (const char* a : texts) {
+            for (const char* b : texts) {
+                int compared = collator.compare(a, b);
+                int keys = collator.sortKey(a).compare(collator.sortKey(b));
+                EXPECT_EQ((compared > 0) - (compared < 0), (keys > 0) - (keys < 0))
+                    << a << " vs " << b;
+            }
+        }
+        EXPECT_LT(collator.sortKey("file2"), collator.sortKey("file10"));
+    }
+    icu::Locale::setDefault(saved, status);
+}
+
+}  // namespace
+}  // namespace sorvane
