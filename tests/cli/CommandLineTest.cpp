@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/ByteCount.h"
+#include "support/FixtureBundle.h"
 #include "support/TempDir.h"
 
 namespace sorvane {
@@ -308,26 +309,14 @@ TEST_F(CommandLineTest, DiskInfoPrintsFourLinesWithoutPurgeableSpace) {
     EXPECT_EQ(all[3].substr(0, 13), "  Free:      ");
 }
 
-void writeBundle(const std::string& path, const std::string& name, const std::string& identifier) {
-    test::writeFile(path + "/Contents/Info.plist",
-                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n"
-                    "<key>CFBundleName</key><string>" +
-                        name +
-                        "</string>\n"
-                        "<key>CFBundleIdentifier</key><string>" +
-                        identifier +
-                        "</string>\n"
-                        "</dict></plist>\n");
-}
-
 TEST_F(CommandLineTest, ListPadsAndCutsColumns) {
     const std::string accented = "R\xc3\xa9sum\xc3\xa9 Studio Pro " + std::string(30, 'x');  // 48
-    writeBundle(system_ / "Applications/Long.app", "An Application With A Very Long Name Indeed",
-                "com.example.long");
+    test::writeAppBundle(system_ / "Applications/Long.app", "com.example.long",
+                         "An Application With A Very Long Name Indeed");
     test::writeFileOfSize(system_ / "Applications/Long.app/Contents/MacOS/Long", 150000);
-    writeBundle(system_ / "Applications/Resume.app", accented, "com.example.resume");
-    writeBundle(home_ / "Applications/Short.app", "Short", "com.example.short");
-    writeBundle(system_ / "Applications/Safari.app", "Safari", "com.apple.Safari");
+    test::writeAppBundle(system_ / "Applications/Resume.app", "com.example.resume", accented);
+    test::writeAppBundle(home_ / "Applications/Short.app", "com.example.short", "Short");
+    test::writeAppBundle(system_ / "Applications/Safari.app", "com.apple.Safari", "Safari");
 
     std::vector<InstalledApp> apps = AppInfoFetcher(appsOptions()).fetchInstalledApps();
     ASSERT_EQ(apps.size(), 3u);

@@ -9,6 +9,7 @@
 
 #include "e2e/MacLikeRoot.h"
 #include "platform/ByteCount.h"
+#include "platform/PropertyList.h"
 
 namespace sorvane::e2e {
 namespace {
@@ -363,17 +364,10 @@ TEST(DiskInfoEndToEnd, FiguresOfTheRootVolume) {
 }
 
 std::string infoPlist(const std::string& name, const std::string& identifier) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-           "<plist version=\"1.0\"><dict>\n"
-           "<key>CFBundleName</key><string>" +
-           name +
-           "</string>\n"
-           "<key>CFBundleIdentifier</key><string>" +
-           identifier +
-           "</string>\n"
-           "</dict></plist>\n";
+    PlistValue info{PlistDict{}};
+    info.set("CFBundleName", name);
+    info.set("CFBundleIdentifier", identifier);
+    return serializePropertyListXml(info);
 }
 
 TEST(ListEndToEnd, LongNamesAreCut) {
