@@ -8,12 +8,28 @@ cd "$root"
 bash scripts/install-deps.sh
 jobs=$(nproc)
 
+# Runs a command with the machine's /usr/local/bin and /opt/homebrew hidden behind empty folders
+# (in a private mount namespace), so that no test can ever start a real tool installed there, such
+# as docker. Without namespaces the command runs as it is.
+isolated() {
+    if [[ $(id -u) -eq 0 ]] && unshare --mount --propagation private true 2>/dev/null; then
+        unshare --mount --propagation private bash -c '
+            for dir in /usr/local/bin /opt/homebrew; do
+                [[ -d $dir ]] && mount -t tmpfs -o ro,mode=0755 sorvane-hidden "$dir"
+            done
+            exec "$@"' isolated "$@"
+    else
+        "$@"
+    fi
+}
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
+isolated ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSORVANE_WERROR=ON \
     -DSORVANE_SANITIZE=ON -DSORVANE_ENGINES_ONLY=ON >/dev/null
 cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600 -LE e2e
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+isolated ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600 -LE e2e

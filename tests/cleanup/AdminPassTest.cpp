@@ -72,6 +72,11 @@ protected:
         options.isProtected = isProtected;
         options.privilegedRunner = runner;
         options.stagingParent = staging;
+        // Never the machine's real tools: the managed actions find none of theirs.
+        options.managedTools.docker = {tmp / "no-docker"};
+        options.managedTools.developer.xcodeSelect = tmp / "no-xcode-select";
+        options.managedTools.developer.xcrun = tmp / "no-xcrun";
+        options.managedTools.developer.diskutil = tmp / "no-diskutil";
         return CleaningEngine(options);
     }
 
