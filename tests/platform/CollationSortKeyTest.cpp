@@ -12,8 +12,9 @@ TEST(CollationSortKeyTest, KeysOrderLikeTheComparison) {
     icu::Locale::setDefault(icu::Locale("en_US"), status);
     {
         LocalizedStandardCollator collator;
-        const char* texts[] = {"file10", "file2", "File2", "apple", "Banana", "img007", "img7",
-                               "\xc3\xa4pfel", "zebra", "", "a\xff", "report 2", "report 10"};
+        const char* texts[] = {"file10", "file2",    "File2",        "apple", "Banana",
+                               "img007", "img7",     "\xc3\xa4pfel", "zebra", "",
+                               "a\xff",  "report 2", "report 10"};
         for (const char* a : texts) {
             for (const char* b : texts) {
                 int compared = collator.compare(a, b);
