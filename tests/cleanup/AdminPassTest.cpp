@@ -7,6 +7,7 @@
 
 #include "cleanup/CleaningEngine.h"
 #include "cleanup/ExclusionList.h"
+#include "cleanup/MissingTools.h"
 #include "cleanup/PrivilegedRunner.h"
 #include "core/Logger.h"
 #include "platform/Paths.h"
@@ -72,11 +73,7 @@ protected:
         options.isProtected = isProtected;
         options.privilegedRunner = runner;
         options.stagingParent = staging;
-        // Never the machine's real tools: the managed actions find none of theirs.
-        options.managedTools.docker = {tmp / "no-docker"};
-        options.managedTools.developer.xcodeSelect = tmp / "no-xcode-select";
-        options.managedTools.developer.xcrun = tmp / "no-xcrun";
-        options.managedTools.developer.diskutil = tmp / "no-diskutil";
+        options.managedTools = test::missingManagedTools(tmp.path());
         return CleaningEngine(options);
     }
 

@@ -10,6 +10,7 @@
 
 #include "cleanup/CleaningEngine.h"
 #include "cleanup/ExclusionList.h"
+#include "cleanup/MissingTools.h"
 #include "core/FileSizes.h"
 #include "core/Logger.h"
 #include "support/FileFlags.h"
@@ -57,11 +58,7 @@ protected:
         options.roots.absoluteDeletionRoots = {};
         options.removeItem = removeItem;
         options.isProtected = isProtected;
-        // Never the machine's real tools: the managed actions find none of theirs.
-        options.managedTools.docker = {tmp / "no-docker"};
-        options.managedTools.developer.xcodeSelect = tmp / "no-xcode-select";
-        options.managedTools.developer.xcrun = tmp / "no-xcrun";
-        options.managedTools.developer.diskutil = tmp / "no-diskutil";
+        options.managedTools = test::missingManagedTools(tmp.path());
         return CleaningEngine(options);
     }
 

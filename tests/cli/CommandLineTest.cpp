@@ -8,29 +8,14 @@
 #include <sstream>
 
 #include "platform/ByteCount.h"
+#include "support/ExpectedUsage.h"
 #include "support/FixtureBundle.h"
 #include "support/TempDir.h"
 
 namespace sorvane {
 namespace {
 
-const char* const kUsage =
-    "Sorvane CLI\n"
-    "\n"
-    "Usage: sorvane <command> [options]\n"
-    "\n"
-    "Commands:\n"
-    "  scan                    Scan all categories\n"
-    "  scan --category <name>  Scan a specific category\n"
-    "  scan --json             Output as JSON\n"
-    "  disk-info               Show disk usage\n"
-    "  list                    List installed apps\n"
-    "  version                 Show version\n"
-    "  help                    Show this help\n"
-    "\n"
-    "Categories:\n"
-    "  System Junk, User Cache, AI Apps, Mail Files, Trash Bins, Large & Old Files, Xcode Junk, "
-    "Brew Cache, Node Cache, Docker Cache\n";
+const char* const kUsage = test::kExpectedUsage;
 
 const char* const kAvailable =
     "Available: System Junk, User Cache, AI Apps, Mail Files, Trash Bins, Large & Old Files, "

@@ -10,6 +10,7 @@
 #include "e2e/MacLikeRoot.h"
 #include "platform/ByteCount.h"
 #include "platform/PropertyList.h"
+#include "support/ExpectedUsage.h"
 
 namespace sorvane::e2e {
 namespace {
@@ -30,23 +31,7 @@ Invocation invocation(std::vector<std::string> arguments,
     if (outcome.kind == Outcome::Kind::skipped) GTEST_SKIP() << outcome.message; \
     ASSERT_EQ(outcome.kind, Outcome::Kind::ran) << outcome.message
 
-const std::string kUsage =
-    "Sorvane CLI\n"
-    "\n"
-    "Usage: sorvane <command> [options]\n"
-    "\n"
-    "Commands:\n"
-    "  scan                    Scan all categories\n"
-    "  scan --category <name>  Scan a specific category\n"
-    "  scan --json             Output as JSON\n"
-    "  disk-info               Show disk usage\n"
-    "  list                    List installed apps\n"
-    "  version                 Show version\n"
-    "  help                    Show this help\n"
-    "\n"
-    "Categories:\n"
-    "  System Junk, User Cache, AI Apps, Mail Files, Trash Bins, Large & Old Files, Xcode Junk, "
-    "Brew Cache, Node Cache, Docker Cache\n";
+const std::string kUsage = test::kExpectedUsage;
 
 // --- fixtures, one per category; together they form a whole Mac whose categories do not overlap
 
