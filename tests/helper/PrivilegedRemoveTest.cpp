@@ -19,12 +19,11 @@ namespace {
 using test::exists;
 
 // The helper judges paths by the real system folders, and the system's temporary folder is one
-// of them: fixtures live in the build tree instead, where no rule allows anything by itself.
+// of them (so may be the build tree, when it lies under /tmp): fixtures live in a folder of ours
+// under /var/lib instead, where no rule allows anything by itself.
 struct FixturesOutsideTmp {
     FixturesOutsideTmp() {
-        const char* binary = std::getenv("SORVANE_TEST_BINARY_DIR");
-        std::string base =
-            std::string(binary && binary[0] == '/' ? binary : ".") + "/helper-fixtures";
+        const std::string base = "/var/lib/sorvane-tests";
         std::filesystem::create_directories(base);
         ::setenv("TMPDIR", std::filesystem::canonical(base).c_str(), 1);
     }
