@@ -19,22 +19,6 @@ bool isDirectoryFollowingLinks(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::vector<std::string>> listDirectoryNames(const std::string& folder,
-                                                           Status* error) {
-    std::vector<std::string> names;
-    WalkOptions options;
-    options.maxDepth = 1;
-    Status status = walkDirectory(folder, options, [&](const WalkEntry& entry) {
-        names.emplace_back(entry.name());
-        return WalkAction::skipDescendants;
-    });
-    if (!status.ok()) {
-        if (error) *error = std::move(status);
-        return std::nullopt;
-    }
-    return names;
-}
-
 std::vector<std::string> findAppBundles(const std::string& folder) {
     std::vector<std::string> bundles;
     std::optional<std::vector<std::string>> names = listDirectoryNames(folder);

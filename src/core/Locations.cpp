@@ -1,12 +1,10 @@
 #include "core/Locations.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
-#include <cstring>
-#include <memory>
 
+#include "platform/DirectoryWalker.h"
 #include "platform/Paths.h"
 
 namespace sorvane {
@@ -134,15 +132,11 @@ std::pair<std::string, std::string> cacheAndTempDirectories(std::string_view hom
 std::vector<std::string> applicationSupportSubfolders(std::string_view home) {
     std::vector<std::string> names;
     const std::string folder = applicationSupportFolder(home);
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
-    if (!dir) return names;
-    while (const dirent* entry = ::readdir(dir.get())) {
-        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+    for (std::string& name : listDirectoryNames(folder).value_or(std::vector<std::string>{})) {
         // stat follows links: a link to a folder counts, a broken link or a file does not.
         struct stat st;
-        const std::string path = appendingPathComponent(folder, entry->d_name);
-        if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-            names.emplace_back(entry->d_name);
+        const std::string path = appendingPathComponent(folder, name);
+        if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) names.push_back(std::move(name));
     }
     return names;
 }

@@ -1,4 +1,3 @@
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 #include "core/Logger.h"
 #include "core/ProcessRunner.h"
 #include "core/ScanEngine.h"
+#include "platform/DirectoryWalker.h"
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
 #include "platform/TextEncoding.h"
@@ -34,19 +34,6 @@ const std::array<ManagerCache, 3>& managerCaches() {
          {"store", "path"}},
     }};
     return caches;
-}
-
-// Names of a folder's entries in the order the file system lists them; empty when unreadable.
-std::vector<std::string> entryNames(const std::string& folder) {
-    std::vector<std::string> names;
-    DIR* dir = ::opendir(folder.c_str());
-    if (dir == nullptr) return names;
-    while (const dirent* entry = ::readdir(dir)) {
-        std::string_view name(entry->d_name);
-        if (name != "." && name != "..") names.emplace_back(name);
-    }
-    ::closedir(dir);
-    return names;
 }
 
 std::string joined(const std::vector<std::string>& parts) {
@@ -78,7 +65,8 @@ std::optional<std::string> ScanEngine::findExecutable(const std::string& name,
         std::string candidate = appendingPathComponent(folder, name);
         if (isExecutableFile(candidate)) return candidate;
         if (!folder.ends_with("/.nvm/versions/node")) continue;
-        for (const auto& version : entryNames(folder)) {
+        for (const auto& version :
+             listDirectoryNames(folder).value_or(std::vector<std::string>{})) {
             candidate = appendingPathComponent(folder, version + "/bin/" + name);
             if (isExecutableFile(candidate)) return candidate;
         }

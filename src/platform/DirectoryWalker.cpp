@@ -289,4 +289,20 @@ Status walkDirectory(const std::string& root, const WalkOptions& options,
     return walk.run(root);
 }
 
+std::optional<std::vector<std::string>> listDirectoryNames(const std::string& folder,
+                                                           Status* error) {
+    std::vector<std::string> names;
+    WalkOptions options;
+    options.maxDepth = 1;
+    Status status = walkDirectory(folder, options, [&](const WalkEntry& entry) {
+        names.emplace_back(entry.name());
+        return WalkAction::skipDescendants;
+    });
+    if (!status.ok()) {
+        if (error) *error = std::move(status);
+        return std::nullopt;
+    }
+    return names;
+}
+
 }  // namespace sorvane

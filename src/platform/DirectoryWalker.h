@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Status.h"
 
@@ -79,5 +81,11 @@ using WalkVisitor = std::function<WalkAction(const WalkEntry& entry)>;
 // (with the errno) when the root cannot be opened or listed, StatusCode::cancelled when the stop
 // token ended it, and success otherwise (also when the visitor asked to stop).
 Status walkDirectory(const std::string& root, const WalkOptions& options, const WalkVisitor& visit);
+
+// The names in a folder (shallow, hidden names included) in the order the file system lists
+// them; none when the folder cannot be listed, with the reason in `error` when one is passed. A
+// link to a folder is listed as the folder.
+std::optional<std::vector<std::string>> listDirectoryNames(const std::string& folder,
+                                                           Status* error = nullptr);
 
 }  // namespace sorvane
