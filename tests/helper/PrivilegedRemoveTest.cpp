@@ -88,9 +88,20 @@ protected:
         return path;
     }
 
+    // An engine on the fixture home whose administrator pass runs the helper through `runner`.
+    CleaningEngineOptions engineOptions(std::shared_ptr<PrivilegedRunner> runner) {
+        CleaningEngineOptions options;
+        options.home = home;
+        options.defaults = &defaults;
+        options.roots.absoluteDeletionRoots = {};
+        options.privilegedRunner = std::move(runner);
+        return options;
+    }
+
     FixturesOutsideTmp outside;
     test::TempDir tmp;
     std::string home;
+    MemoryDefaults defaults;
 };
 
 TEST_F(PrivilegedRemoveTest, PassThroughTheHelperRemovesAwkwardNames) {
@@ -105,12 +116,7 @@ TEST_F(PrivilegedRemoveTest, PassThroughTheHelperRemovesAwkwardNames) {
             CleanableItem::make(name, cache(name), 1, CleaningCategory::systemJunk, true));
     }
     auto runner = std::make_shared<DirectRunner>(home);
-    CleaningEngineOptions options;
-    options.home = home;
-    MemoryDefaults defaults;
-    options.defaults = &defaults;
-    options.roots.absoluteDeletionRoots = {};
-    options.privilegedRunner = runner;
+    CleaningEngineOptions options = engineOptions(runner);
     CleanupOutcome outcome = CleaningEngine(options).cleanWithAdminPrivileges(items);
 
     EXPECT_TRUE(runner->stderrLines.empty()) << runner->stderrLines.front();
@@ -192,12 +198,7 @@ TEST_F(PrivilegedRemoveTest, FailedRemovalIsReportedAndTheItemSurvives) {
     test::ImmutableGuard guard(cache("locked"));
     if (guard.error() != 0) GTEST_SKIP() << "immutable attribute not supported here";
     auto runner = std::make_shared<DirectRunner>(home);
-    CleaningEngineOptions options;
-    options.home = home;
-    MemoryDefaults defaults;
-    options.defaults = &defaults;
-    options.roots.absoluteDeletionRoots = {};
-    options.privilegedRunner = runner;
+    CleaningEngineOptions options = engineOptions(runner);
     options.isProtected = [](const std::string&) { return false; };
     CleanupOutcome outcome = CleaningEngine(options).cleanWithAdminPrivileges({
         CleanableItem::make("Locked", cache("locked"), 1, CleaningCategory::systemJunk, true),
