@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/ProcessRunner.h"
+#include "core/ExternalTool.h"
 #include "platform/Subprocess.h"
 
 namespace {
@@ -24,7 +24,7 @@ BENCHMARK(BM_SpawnTrue)->Unit(benchmark::kMicrosecond);
 void BM_CollectFourMebibytes(benchmark::State& state) {
     for (auto _ : state) {
         auto result =
-            sorvane::ProcessRunner::run("/usr/bin/head", {"-c", "4194304", "/dev/zero"}, 10s);
+            sorvane::runExternalTool(sorvane::externalToolRunner(), "/usr/bin/head", {"-c", "4194304", "/dev/zero"}, 10s);
         benchmark::DoNotOptimize(result.ok());
     }
     state.SetBytesProcessed(state.iterations() * 4194304);

@@ -9,7 +9,7 @@
 
 #include "cleanup/CleanupOutcome.h"
 #include "core/DecimalSizeText.h"
-#include "core/ScanEngineRoots.h"
+#include "platform/SystemPaths.h"
 
 namespace sorvane {
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/SystemPaths.h"
+
 namespace sorvane {
 
 // The rules that stand between a reviewed item and its permanent deletion, as plain functions so
@@ -12,30 +14,6 @@ namespace sorvane {
 // anything on disk. Home-relative folders are formed from the `home` handed in; the absolute
 // folders come from a SafetyRoots value whose defaults are the system's real folders (tests point
 // them at fixtures).
-
-struct SafetyRoots {
-    // Deletion roots that do not depend on the home folder, in the order they are tried.
-    std::vector<std::string> absoluteDeletionRoots = {
-        "/Library/Caches",
-        "/Library/Logs",
-        "/opt/homebrew/Library/Caches",
-        "/usr/local/Homebrew/Library/Caches",
-        "/private/var/log",
-        "/private/var/tmp",
-        "/private/tmp",
-        "/var/log",
-        "/var/tmp",
-        "/tmp",
-    };
-    // Folders whose application bundles the administrator pass may remove; home + "/Applications"
-    // is tried after these.
-    std::vector<std::string> applicationFolders = {"/Applications"};
-    // Installer receipt folders (both forms, since standardization may drop "/private").
-    std::vector<std::string> receiptFolders = {"/private/var/db/receipts", "/var/db/receipts"};
-    // System launchd job folders.
-    std::vector<std::string> launchdJobFolders = {"/Library/LaunchDaemons",
-                                                  "/Library/LaunchAgents"};
-};
 
 // The suffixes that, appended to the home folder, form the home-relative deletion roots.
 const std::vector<std::string>& homeDeletionRootSuffixes();

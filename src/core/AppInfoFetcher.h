@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/InstalledApp.h"
-#include "core/ScanEngineRoots.h"
+#include "platform/SystemPaths.h"
 #include "platform/Paths.h"
 
 namespace sorvane {

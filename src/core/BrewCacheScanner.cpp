@@ -2,7 +2,7 @@
 
 #include "core/CacheScannerSupport.h"
 #include "core/Logger.h"
-#include "core/ProcessRunner.h"
+#include "core/ExternalTool.h"
 #include "core/ScanEngine.h"
 #include "platform/Paths.h"
 #include "platform/TextEncoding.h"
@@ -52,8 +52,8 @@ CategoryResult ScanEngine::scanBrewCache(ScanRun& run) {
     std::vector<std::string> folders = {defaultFolder};
 
     if (auto brew = firstExistingPath(tools.brewExecutables)) {
-        ProcessRunResult result =
-            ProcessRunner::run(*brew, {"--cache"}, tools.queryTimeout,
+        ToolRunResult result =
+            runExternalTool(externalToolRunner(), *brew, {"--cache"}, tools.queryTimeout,
                                environmentWithoutHomebrewVariables(), run.stop);
         if (!result.ok() && result.error().isCancellation()) {
             return CategoryResult::make(CleaningCategory::brewCache, {});
@@ -62,8 +62,8 @@ CategoryResult ScanEngine::scanBrewCache(ScanRun& run) {
             Logger::shared().log(
                 "Failed to run " + *brew + " --cache: " + result.error().description(),
                 LogLevel::warning, kSource);
-        } else if (result.output().status == 0 && isValidUtf8(result.output().stdout)) {
-            const std::string answer = trimmingWhitespaceAndNewlines(result.output().stdout);
+        } else if (result.output().status == 0 && isValidUtf8(result.output().standardOutput)) {
+            const std::string answer = trimmingWhitespaceAndNewlines(result.output().standardOutput);
             if (!answer.empty()) {
                 std::vector<std::string> roots = {defaultFolder};
                 roots.insert(roots.end(), tools.brewCacheRoots.begin(), tools.brewCacheRoots.end());

@@ -4,7 +4,7 @@
 #include "core/CacheScannerSupport.h"
 #include "core/DecimalSizeText.h"
 #include "core/Logger.h"
-#include "core/ProcessRunner.h"
+#include "core/ExternalTool.h"
 #include "core/ScanEngine.h"
 #include "platform/Paths.h"
 #include "platform/TextEncoding.h"
@@ -54,8 +54,8 @@ int64_t sumOfFirstWordSizes(std::string_view output) {
 
 std::optional<int64_t> ScanEngine::reclaimableDockerSpace(ScanRun& run,
                                                           const std::string& dockerBin) {
-    ProcessRunResult result =
-        ProcessRunner::run(dockerBin, {"system", "df", "--format", "{{.Reclaimable}}"},
+    ToolRunResult result =
+        runExternalTool(externalToolRunner(), dockerBin, {"system", "df", "--format", "{{.Reclaimable}}"},
                            options_.cacheTools.queryTimeout, std::nullopt, run.stop);
     if (!result.ok()) {
         if (!result.error().isCancellation()) {
@@ -64,8 +64,8 @@ std::optional<int64_t> ScanEngine::reclaimableDockerSpace(ScanRun& run,
         }
         return std::nullopt;
     }
-    if (result.output().status != 0 || !isValidUtf8(result.output().stdout)) return std::nullopt;
-    return sumOfFirstWordSizes(result.output().stdout);
+    if (result.output().status != 0 || !isValidUtf8(result.output().standardOutput)) return std::nullopt;
+    return sumOfFirstWordSizes(result.output().standardOutput);
 }
 
 CategoryResult ScanEngine::scanDockerCache(ScanRun& run) {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ScanEngineRoots.h"
+#include "platform/SystemPaths.h"
 #include "platform/Bundle.h"
 #include "platform/Paths.h"
 

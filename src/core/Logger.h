@@ -9,14 +9,10 @@
 #include <vector>
 
 #include "platform/Date.h"
+#include "platform/LogSink.h"
 #include "platform/Uuid.h"
 
 namespace sorvane {
-
-enum class LogLevel { debug, info, warning, error };
-
-const std::string& rawValue(LogLevel level);
-std::optional<LogLevel> logLevelFromRawValue(std::string_view text);
 
 struct LogEntry {
     Uuid id;
@@ -30,13 +26,13 @@ struct LogEntry {
 // argument of a fixed format, never a format) and is kept in a list of the newest 1000 entries.
 // Thread safety: `log` may be called from any thread; it never waits for the main thread (the
 // command-line mode blocks its main thread while scans log).
-class Logger {
+class Logger final : public LogSink {
 public:
     static constexpr size_t kMaxEntries = 1000;
 
     static Logger& shared();
 
-    void log(std::string_view message, LogLevel level, std::string_view source);
+    void log(std::string_view message, LogLevel level, std::string_view source) override;
 
     // The kept entries, oldest first.
     std::vector<LogEntry> entries() const;

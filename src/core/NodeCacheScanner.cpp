@@ -6,7 +6,7 @@
 
 #include "core/CacheScannerSupport.h"
 #include "core/Logger.h"
-#include "core/ProcessRunner.h"
+#include "core/ExternalTool.h"
 #include "core/ScanEngine.h"
 #include "platform/DirectoryWalker.h"
 #include "platform/FileIO.h"
@@ -76,7 +76,7 @@ std::optional<std::string> ScanEngine::findExecutable(const std::string& name,
 
 std::optional<std::string> ScanEngine::runCommandReadingStdout(
     ScanRun& run, const std::string& executable, const std::vector<std::string>& args) {
-    ProcessRunResult result = ProcessRunner::run(executable, args, options_.cacheTools.queryTimeout,
+    ToolRunResult result = runExternalTool(externalToolRunner(), executable, args, options_.cacheTools.queryTimeout,
                                                  std::nullopt, run.stop);
     if (!result.ok()) {
         if (!result.error().isCancellation()) {
@@ -86,8 +86,8 @@ std::optional<std::string> ScanEngine::runCommandReadingStdout(
         }
         return std::nullopt;
     }
-    if (result.output().status != 0 || !isValidUtf8(result.output().stdout)) return std::nullopt;
-    return result.output().stdout;
+    if (result.output().status != 0 || !isValidUtf8(result.output().standardOutput)) return std::nullopt;
+    return result.output().standardOutput;
 }
 
 std::vector<std::string> ScanEngine::defaultCachePaths(NodeCacheManager manager,

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/ScanEngineRoots.h"
+#include "platform/SystemPaths.h"
 #include "platform/Date.h"
 #include "platform/Paths.h"
 #include "platform/UserDefaults.h"

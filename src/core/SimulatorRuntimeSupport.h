@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ScanEngineRoots.h"
+#include "platform/SystemPaths.h"
 #include "core/ScanModels.h"
 #include "platform/Date.h"
 

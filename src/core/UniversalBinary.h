@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ScanEngineRoots.h"
+#include "platform/SystemPaths.h"
 #include "platform/Bundle.h"
 #include "platform/Paths.h"
 #include "platform/Uuid.h"

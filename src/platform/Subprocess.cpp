@@ -1,4 +1,5 @@
 #include "platform/Subprocess.h"
+#include "platform/ProcessRunner.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -388,6 +389,36 @@ SubprocessResult runSubprocess(const std::string& executable,
     } else {
         result.outcome = Outcome::exited;
     }
+    return result;
+}
+
+}  // namespace sorvane
+
+namespace sorvane {
+
+int ProcessResult::terminationStatus() const {
+    if (outcome == Outcome::exited) return exitStatus;
+    if (outcome == Outcome::signaled) return 128 + signal;
+    return -1;
+}
+
+ProcessResult PosixProcessRunner::run(const ProcessRequest& request) {
+    SubprocessOptions options;
+    options.timeout = request.timeout;
+    options.outputLimit = request.outputLimit;
+    options.environment = request.environment;
+    options.inheritEnvironment = request.inheritEnvironment;
+    options.stop = request.stop;
+    options.killAfter = request.killAfter;
+    options.forceFinishAfter = request.finishAfter;
+    SubprocessResult raw = runSubprocess(request.executable, request.arguments, options);
+    ProcessResult result;
+    result.outcome = static_cast<ProcessResult::Outcome>(raw.outcome);
+    result.exitStatus = raw.exitStatus;
+    result.signal = raw.signal;
+    result.launchError = raw.launchError;
+    result.standardOutput = std::move(raw.standardOutput);
+    result.standardError = std::move(raw.standardError);
     return result;
 }
 

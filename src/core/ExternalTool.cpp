@@ -1,4 +1,4 @@
-#include "core/ProcessRunner.h"
+#include "core/ExternalTool.h"
 
 #include <cmath>
 
@@ -26,7 +26,7 @@ std::chrono::milliseconds timeoutInMilliseconds(std::chrono::duration<double> ti
 
 }  // namespace
 
-std::optional<ApplicationUpdaterError> ProcessRunError::updaterError() const {
+std::optional<ApplicationUpdaterError> ToolRunError::updaterError() const {
     switch (kind_) {
         case Kind::timedOut:
             return ApplicationUpdaterError::timedOut();
@@ -39,23 +39,30 @@ std::optional<ApplicationUpdaterError> ProcessRunError::updaterError() const {
     return std::nullopt;
 }
 
-std::string ProcessRunError::description() const {
+std::string ToolRunError::description() const {
     if (auto error = updaterError()) return error->description();
     if (kind_ == Kind::launchFailed) return errnoDescription(errno_);
     return "The operation was cancelled.";
 }
 
-ProcessRunResult ProcessRunner::run(const std::string& executable,
-                                    const std::vector<std::string>& arguments,
-                                    std::chrono::duration<double> timeout,
-                                    const std::optional<ProcessEnvironment>& environment,
-                                    std::stop_token stop) {
-    SubprocessOptions options;
+ProcessRunner& externalToolRunner() {
+    static PosixProcessRunner runner;
+    return runner;
+}
+
+ToolRunResult runExternalTool(ProcessRunner& runner, const std::string& executable,
+                              const std::vector<std::string>& arguments,
+                              std::chrono::duration<double> timeout,
+                              const std::optional<ProcessEnvironment>& environment,
+                              std::stop_token stop, ExternalToolTiming timing) {
+    ProcessRequest options;
+    options.executable = executable;
+    options.arguments = arguments;
     options.timeout = timeoutInMilliseconds(timeout);
-    options.outputLimit = kOutputLimit;
+    options.outputLimit = kToolOutputLimit;
     options.stop = std::move(stop);
-    options.killAfter = kKillAfter;
-    options.forceFinishAfter = kForceFinishAfter;
+    options.killAfter = timing.killAfter;
+    options.finishAfter = timing.finishAfter;
     if (environment) {
         options.inheritEnvironment = false;
         for (const auto& [name, value] : *environment)
@@ -65,25 +72,25 @@ ProcessRunResult ProcessRunner::run(const std::string& executable,
     // had: they keep Homebrew quiet and non-interactive.
     for (const char* name : kHomebrewOptOuts) options.environment.emplace_back(name, "1");
 
-    SubprocessResult result = runSubprocess(executable, arguments, options);
-    using Outcome = SubprocessResult::Outcome;
+    ProcessResult result = runner.run(options);
+    using Outcome = ProcessResult::Outcome;
     switch (result.outcome) {
         case Outcome::failedToStart:
-            return ProcessRunError::launchFailed(result.launchError);
+            return ToolRunError::launchFailed(result.launchError);
         case Outcome::timedOut:
-            return ProcessRunError::timedOut();
+            return ToolRunError::timedOut();
         case Outcome::cancelled:
-            return ProcessRunError::cancelled();
+            return ToolRunError::cancelled();
         case Outcome::outputLimitExceeded:
-            return ProcessRunError::outputLimitExceeded();
+            return ToolRunError::outputLimitExceeded();
         case Outcome::exited:
         case Outcome::signaled:
             break;
     }
-    BrewProcessOutput output;
-    output.stdout = std::move(result.standardOutput);
-    output.stderr = std::move(result.standardError);
-    output.status = result.outcome == Outcome::signaled ? 128 + result.signal : result.exitStatus;
+    ToolOutput output;
+    output.standardOutput = std::move(result.standardOutput);
+    output.standardError = std::move(result.standardError);
+    output.status = result.terminationStatus();
     return output;
 }
 

@@ -1,4 +1,4 @@
-#include "core/ScanEngineRoots.h"
+#include "platform/SystemPaths.h"
 #include "platform/Paths.h"
 
 namespace sorvane {
