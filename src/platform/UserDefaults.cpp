@@ -92,11 +92,18 @@ std::optional<PlistValue> MemoryDefaults::object(std::string_view key) const {
 void MemoryDefaults::set(std::string_view key, PlistValue value) {
     std::lock_guard lock(mutex_);
     root_.set(key, std::move(value));
+    ++writeCount_;
 }
 
 void MemoryDefaults::remove(std::string_view key) {
     std::lock_guard lock(mutex_);
     root_.erase(key);
+    ++writeCount_;
+}
+
+size_t MemoryDefaults::writeCount() const {
+    std::lock_guard lock(mutex_);
+    return writeCount_;
 }
 
 PlistFileDefaults::PlistFileDefaults(std::string path, Reporter report)

@@ -52,9 +52,13 @@ public:
     void set(std::string_view key, PlistValue value) override;
     void remove(std::string_view key) override;
 
+    // Calls of set() and remove() so far, for tests that check what an operation writes.
+    size_t writeCount() const;
+
 private:
     mutable std::mutex mutex_;
     PlistValue root_;
+    size_t writeCount_ = 0;
 };
 
 // Settings in a property-list file. Every change is made under an exclusive lock on a lock file
