@@ -1,5 +1,6 @@
 #include "state/AppState.h"
 
+#include <iterator>
 #include <limits>
 
 namespace sorvane {
@@ -65,107 +66,44 @@ void AppState::flushChanges() {
 }
 
 void AppState::emitFieldChanged(Field field) {
-    switch (field) {
-        case Field::scanState:
-            emit scanStateChanged();
-            break;
-        case Field::categoryResults:
-            emit categoryResultsChanged();
-            break;
-        case Field::diskInfo:
-            emit diskInfoChanged();
-            break;
-        case Field::totalJunkSize:
-            emit totalJunkSizeChanged();
-            break;
-        case Field::totalFreedSpace:
-            emit totalFreedSpaceChanged();
-            break;
-        case Field::scanProgress:
-            emit scanProgressChanged();
-            break;
-        case Field::scanWasCancelled:
-            emit scanWasCancelledChanged();
-            break;
-        case Field::lastScanDate:
-            emit lastScanDateChanged();
-            break;
-        case Field::cleanProgress:
-            emit cleanProgressChanged();
-            break;
-        case Field::currentScanCategory:
-            emit currentScanCategoryChanged();
-            break;
-        case Field::lastCleanedDate:
-            emit lastCleanedDateChanged();
-            break;
-        case Field::selectedCleanupItems:
-            emit selectedCleanupItemsChanged();
-            break;
-        case Field::deselectedItems:
-            emit deselectedItemsChanged();
-            break;
-        case Field::hasFullDiskAccess:
-            emit hasFullDiskAccessChanged();
-            break;
-        case Field::fdaBannerDismissed:
-            emit fdaBannerDismissedChanged();
-            break;
-        case Field::cleanError:
-            emit cleanErrorChanged();
-            break;
-        case Field::lastCleanupHadFailures:
-            emit lastCleanupHadFailuresChanged();
-            break;
-        case Field::cleanErrorIsFDAFixable:
-            emit cleanErrorIsFDAFixableChanged();
-            break;
-        case Field::pendingPermissionRetryItems:
-            emit pendingPermissionRetryItemsChanged();
-            break;
-        case Field::installedApps:
-            emit installedAppsChanged();
-            break;
-        case Field::selectedApp:
-            emit selectedAppChanged();
-            break;
-        case Field::discoveredFiles:
-            emit discoveredFilesChanged();
-            break;
-        case Field::selectedFiles:
-            emit selectedFilesChanged();
-            break;
-        case Field::orphanedFiles:
-            emit orphanedFilesChanged();
-            break;
-        case Field::isSearchingOrphans:
-            emit isSearchingOrphansChanged();
-            break;
-        case Field::isLoadingApps:
-            emit isLoadingAppsChanged();
-            break;
-        case Field::isScanningAppFiles:
-            emit isScanningAppFilesChanged();
-            break;
-        case Field::isRemovingAppFiles:
-            emit isRemovingAppFilesChanged();
-            break;
-        case Field::removalError:
-            emit removalErrorChanged();
-            break;
-        case Field::removalNeedsFullDiskAccess:
-            emit removalNeedsFullDiskAccessChanged();
-            break;
-        case Field::lastFailedRemovalURLs:
-            emit lastFailedRemovalURLsChanged();
-            break;
-        case Field::appFileScanLocationCount:
-            emit appFileScanLocationCountChanged();
-            break;
-        case Field::pendingExternalApp:
-            emit pendingExternalAppChanged();
-            break;
-    }
+    // In the order of Field.
+    static constexpr void (AppState::*kSignals[])() = {
+        &AppState::scanStateChanged,
+        &AppState::categoryResultsChanged,
+        &AppState::diskInfoChanged,
+        &AppState::totalJunkSizeChanged,
+        &AppState::totalFreedSpaceChanged,
+        &AppState::scanProgressChanged,
+        &AppState::scanWasCancelledChanged,
+        &AppState::lastScanDateChanged,
+        &AppState::cleanProgressChanged,
+        &AppState::currentScanCategoryChanged,
+        &AppState::lastCleanedDateChanged,
+        &AppState::selectedCleanupItemsChanged,
+        &AppState::deselectedItemsChanged,
+        &AppState::hasFullDiskAccessChanged,
+        &AppState::fdaBannerDismissedChanged,
+        &AppState::cleanErrorChanged,
+        &AppState::lastCleanupHadFailuresChanged,
+        &AppState::cleanErrorIsFDAFixableChanged,
+        &AppState::pendingPermissionRetryItemsChanged,
+        &AppState::installedAppsChanged,
+        &AppState::selectedAppChanged,
+        &AppState::discoveredFilesChanged,
+        &AppState::selectedFilesChanged,
+        &AppState::orphanedFilesChanged,
+        &AppState::isSearchingOrphansChanged,
+        &AppState::isLoadingAppsChanged,
+        &AppState::isScanningAppFilesChanged,
+        &AppState::isRemovingAppFilesChanged,
+        &AppState::removalErrorChanged,
+        &AppState::removalNeedsFullDiskAccessChanged,
+        &AppState::lastFailedRemovalURLsChanged,
+        &AppState::appFileScanLocationCountChanged,
+        &AppState::pendingExternalAppChanged,
+    };
+    static_assert(std::size(kSignals) == kFieldCount);
+    (this->*kSignals[static_cast<size_t>(field)])();
 }
 
 // ---- Fields that screens set ----

@@ -133,9 +133,8 @@ CategoryResult AppState::applyExcludedPaths(const CategoryResult& result) const 
     std::vector<CleanableItem> kept;
     kept.reserve(result.items.size());
     for (const CleanableItem& item : result.items) {
-        const bool absolute = !item.path.empty() && item.path.front() == '/';
-        if (absolute && matcher.covers(item.path)) continue;
-        kept.push_back(item);
+        // Paths that are not absolute (managed actions, runtimes) are never covered.
+        if (!matcher.covers(item.path)) kept.push_back(item);
     }
     return CategoryResult::make(result.category, std::move(kept));
 }
