@@ -113,6 +113,18 @@ private:
     bool ended_ = false;
 };
 
+// One record of a buffer that FileSystem::readDirectory filled: the entry's name (NUL-terminated
+// in the buffer), type and inode, and the record's length (the next one starts there). "." and
+// ".." are records like any other.
+struct DirectoryRecord {
+    std::string_view name;
+    DirectoryReader::Type type = DirectoryReader::Type::unknown;
+    uint64_t inode = 0;
+    size_t length = 0;
+};
+// Precondition: `record` is the start of a whole record, 8-byte aligned.
+DirectoryRecord directoryRecordAt(const char* record);
+
 // The names in a folder (hidden names included), in listing order; none when it cannot be opened
 // or read, with the errno in `error` when one is passed. `follow` decides whether the folder itself
 // may be reached through a link.
