@@ -1,6 +1,6 @@
 #include "system/ProtectionAudit.h"
 
-#include <cmath>
+#include <algorithm>
 #include <future>
 
 #include "platform/Bundle.h"
@@ -61,13 +61,6 @@ std::string asciiLowerCased(std::string text) {
     return text;
 }
 
-std::chrono::milliseconds timeoutInMilliseconds(std::chrono::duration<double> timeout) {
-    const double ms = std::ceil(timeout.count() * 1000.0);
-    if (!(ms > 0)) return std::chrono::milliseconds(0);
-    constexpr double kDay = 24.0 * 3600 * 1000;
-    return std::chrono::milliseconds(static_cast<int64_t>(std::min(ms, kDay)));
-}
-
 std::string decodedAndTrimmed(const std::string& bytes) {
     return trimmingWhitespaceAndNewlines(decodingUtf8Lossily(bytes));
 }
@@ -120,13 +113,13 @@ ProtectionProcessRequest ProtectionAudit::processRequest(ProtectionCommand comma
 
 ProtectionCommandResult ProtectionAudit::run(const SystemContext& context,
                                              ProtectionCommand command,
-                                             std::chrono::duration<double> timeout,
+                                             std::chrono::milliseconds timeout,
                                              std::stop_token stop) {
     ProtectionProcessRequest tool = processRequest(command, context.paths().inspectors);
     ProcessRequest request;
     request.executable = tool.executableURL;
     request.arguments = tool.arguments;
-    request.timeout = timeoutInMilliseconds(timeout);
+    request.timeout = std::max(timeout, std::chrono::milliseconds(0));
     request.outputLimit = kOutputLimit;
     request.overflow = ProcessRequest::Overflow::keepDraining;
     request.killAfter = kKillAfter;

@@ -27,7 +27,7 @@ public:
     using XProtectInspector = std::function<ProtectionFinding()>;
 
     // Each tool's limit, counted from its launch.
-    static constexpr std::chrono::duration<double> kDefaultTimeout{4.0};
+    static constexpr std::chrono::milliseconds kDefaultTimeout{4000};
 
     // The application's audit: run() with kDefaultTimeout through the context's process runner,
     // and inspectXProtect() of the context's bundles.
@@ -48,13 +48,13 @@ public:
                                                    const InspectorTools& tools);
 
     // Runs one command's tool: standard input empty, each stream's first 65,536 bytes kept and
-    // the rest read and dropped. At the timeout (0 or less counts as 0) or on a stop request the
-    // tool's process group is asked to terminate and killed 0.25 s later; the run waits at most
+    // the rest read and dropped. At the timeout (a negative one counts as 0) or on a stop request
+    // the tool's process group is asked to terminate and killed 0.25 s later; the run waits at most
     // 1 s after the terminate request for the tool's end, and lets go of pipes that a leftover
     // process keeps open 0.25 s after the tool's end. So a run lasts at most the timeout plus
     // about 1.25 s.
     static ProtectionCommandResult run(const SystemContext& context, ProtectionCommand command,
-                                       std::chrono::duration<double> timeout,
+                                       std::chrono::milliseconds timeout,
                                        std::stop_token stop = {});
 
     // The verdict on one check from one run: unknown unless the tool exited with 0 in time,

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "support/ChildProcesses.h"
 #include "support/TempDir.h"
 
 namespace sorvane {
@@ -31,36 +32,9 @@ ProcessRequest shell(const std::string& script) {
 
 ProcessResult run(const ProcessRequest& request) { return PosixProcessRunner().run(request); }
 
-// True while `pid` names a process or an unreaped zombie.
-bool processExists(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
-
-// Whether `pid` has ended within `limit`: gone, or a zombie left for whoever inherited it.
-bool endsWithin(pid_t pid, std::chrono::seconds limit) {
-    const auto until = SteadyClock::now() + limit;
-    do {
-        const std::string stat = test::readFile("/proc/" + std::to_string(pid) + "/stat");
-        const auto close = stat.rfind(')');
-        if (close == std::string::npos || stat.compare(close, 4, ") Z ") == 0) return true;
-        std::this_thread::yield();
-    } while (SteadyClock::now() < until);
-    return false;
-}
-
-// The pid a fake tool wrote into `path`, waiting for the write (the tool writes it first thing).
-pid_t awaitPid(const std::string& path) {
-    std::string text;
-    while ((text = test::readFile(path)).find('\n') == std::string::npos) std::this_thread::yield();
-    return static_cast<pid_t>(std::atol(text.c_str()));
-}
-
-// A process this test started outside the runner's reach (a leftover descendant) is ended when
-// the test ends, whatever it asserted.
-struct KillOnExit {
-    pid_t pid = 0;
-    ~KillOnExit() {
-        if (pid > 0) ::kill(pid, SIGKILL);
-    }
-};
+using test::awaitPidFile;
+using test::endsWithin;
+using test::KillOnExit;
 
 // The seconds a run took, for generous upper bounds only.
 template <typename F>
@@ -113,7 +87,7 @@ TEST(PosixProcessRunnerTest, ReportsASignalTheToolDidNotGetFromTheRunner) {
 }
 
 TEST(PosixProcessRunnerTest, TheToolLeadsAProcessGroupOfItsOwn) {
-    ProcessResult r = run(shell("echo $$; ps -o pgid= -p $$"));
+    ProcessResult r = run(shell("echo $$; cut -d' ' -f5 /proc/$$/stat"));
     ASSERT_TRUE(r.exitedWith(0));
     const auto newline = r.standardOutput.find('\n');
     EXPECT_EQ(std::atol(r.standardOutput.substr(0, newline).c_str()),
@@ -220,8 +194,8 @@ TEST(PosixProcessRunnerTest, AStopDuringTheRunEndsTheToolsGroup) {
     request.killAfter = 200ms;
     request.finishAfter = 2s;
     auto pending = std::async(std::launch::async, [&] { return run(request); });
-    const pid_t pid = awaitPid(dir / "pid");
-    KillOnExit child{awaitPid(dir / "child")};
+    const pid_t pid = awaitPidFile(dir / "pid");
+    KillOnExit child{awaitPidFile(dir / "child")};
     double seconds = secondsFor([&] {
         source.request_stop();
         ProcessResult r = pending.get();
@@ -229,7 +203,7 @@ TEST(PosixProcessRunnerTest, AStopDuringTheRunEndsTheToolsGroup) {
         EXPECT_EQ(r.signal, SIGTERM);
     });
     EXPECT_LT(seconds, 10.0);
-    EXPECT_FALSE(processExists(pid));
+    EXPECT_TRUE(endsWithin(pid, 0ms));
     EXPECT_TRUE(endsWithin(child.pid, 5s));  // it got the same SIGTERM
 }
 
@@ -246,8 +220,8 @@ TEST(PosixProcessRunnerTest, TimeoutKillsAToolThatIgnoresTerminate) {
     EXPECT_EQ(r.signal, SIGKILL);
     EXPECT_EQ(r.exitStatus, -1);
     EXPECT_LT(seconds, 4.0);
-    const pid_t pid = awaitPid(dir / "pid");
-    EXPECT_FALSE(processExists(pid));
+    const pid_t pid = awaitPidFile(dir / "pid");
+    EXPECT_TRUE(endsWithin(pid, 0ms));
 }
 
 // The tool exits but its child keeps both streams open. With a grace period the run ends shortly
@@ -261,11 +235,11 @@ TEST(PosixProcessRunnerTest, ADescendantHoldingThePipesNeverHoldsTheCaller) {
     graced.pipeGraceAfterExit = 200ms;
     ProcessResult r;
     double seconds = secondsFor([&] { r = run(graced); });
-    KillOnExit leftover{awaitPid(dir / "child")};
+    KillOnExit leftover{awaitPidFile(dir / "child")};
     EXPECT_TRUE(r.exitedWith(0));
     EXPECT_EQ(r.standardOutput, "before");
     EXPECT_LT(seconds, 5.0);
-    EXPECT_TRUE(processExists(leftover.pid));  // left alone: only its pipes were let go
+    EXPECT_FALSE(endsWithin(leftover.pid, 0ms));  // left alone: only its pipes were let go
 
     ProcessRequest timed = shell(script);
     timed.timeout = 200ms;
@@ -275,7 +249,7 @@ TEST(PosixProcessRunnerTest, ADescendantHoldingThePipesNeverHoldsTheCaller) {
     EXPECT_EQ(r.outcome, Outcome::timedOut);
     EXPECT_EQ(r.exitStatus, 0);
     EXPECT_LT(seconds, 5.0);
-    KillOnExit stopped{awaitPid(dir / "child")};
+    KillOnExit stopped{awaitPidFile(dir / "child")};
     EXPECT_TRUE(endsWithin(stopped.pid, 5s));
 }
 
@@ -289,7 +263,7 @@ TEST(PosixProcessRunnerTest, FinishAfterAbandonsPipesHeldOutsideTheGroup) {
     request.finishAfter = 500ms;
     ProcessResult r;
     double seconds = secondsFor([&] { r = run(request); });
-    KillOnExit escaped{awaitPid(dir / "escaped")};
+    KillOnExit escaped{awaitPidFile(dir / "escaped")};
     EXPECT_EQ(r.outcome, Outcome::timedOut);
     EXPECT_LT(seconds, 5.0);
 }

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "core/ScopedEnvironment.h"
+#include "support/ChildProcesses.h"
 #include "support/TestSystem.h"
 
 namespace sorvane {
@@ -200,13 +201,6 @@ protected:
         timing.pipeGraceAfterExit = 200ms;
     }
     std::string pidFile() const { return system.root() + "/pid"; }
-    pid_t awaitPid() {
-        std::string text;
-        while ((text = test::readFile(pidFile())).find('\n') == std::string::npos)
-            std::this_thread::yield();
-        return static_cast<pid_t>(std::atol(text.c_str()));
-    }
-    bool gone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 };
 
 TEST_F(PerformanceInspectorToolTest, AToolThatIgnoresTerminateIsKilledAndTheListingTimesOut) {
@@ -218,7 +212,7 @@ TEST_F(PerformanceInspectorToolTest, AToolThatIgnoresTerminateIsKilledAndTheList
     EXPECT_EQ(listing->issues, (std::vector<PerformanceInspectionIssue>{
                                    {"Could not list Time Machine snapshots",
                                     "tmutil did not finish within the allowed time."}}));
-    EXPECT_TRUE(gone(awaitPid()));
+    EXPECT_TRUE(test::endsWithin(test::awaitPidFile(pidFile()), 0ms));
 }
 
 TEST_F(PerformanceInspectorToolTest, CancellingASlowListingStopsTheTool) {
@@ -228,12 +222,12 @@ TEST_F(PerformanceInspectorToolTest, CancellingASlowListingStopsTheTool) {
     auto pending = std::async(std::launch::async, [&] {
         return inspector(system.contextWithRealProcesses()).inspect(stop.get_token());
     });
-    const pid_t pid = awaitPid();
+    const pid_t pid = test::awaitPidFile(pidFile());
     const auto start = std::chrono::steady_clock::now();
     stop.request_stop();
     EXPECT_EQ(pending.get(), std::nullopt);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
-    EXPECT_TRUE(gone(pid));
+    EXPECT_TRUE(test::endsWithin(pid, 0ms));
 }
 
 // The tool prints and exits, leaving a child that holds its output open: the listing ends shortly
@@ -245,7 +239,7 @@ TEST_F(PerformanceInspectorToolTest, AChildHoldingTheOutputDoesNotHoldTheListing
     const auto start = std::chrono::steady_clock::now();
     auto listing = inspector(system.contextWithRealProcesses()).listSnapshots();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
-    ::kill(awaitPid(), SIGKILL);
+    test::KillOnExit leftover{test::awaitPidFile(pidFile())};
     ASSERT_TRUE(listing);
     EXPECT_TRUE(listing->issues.empty());
     ASSERT_EQ(listing->snapshots.size(), 1u);

@@ -7,6 +7,7 @@
 #include <future>
 #include <thread>
 
+#include "support/ChildProcesses.h"
 #include "support/FixtureBundle.h"
 #include "support/TestSystem.h"
 
@@ -208,19 +209,12 @@ protected:
     void writeTool(const std::string& script) {
         test::writeExecutable(system.paths.inspectors.spctl, "#!/bin/sh\n" + script);
     }
-    ProtectionCommandResult run(std::chrono::duration<double> timeout = 10s,
+    ProtectionCommandResult run(std::chrono::milliseconds timeout = 10s,
                                 std::stop_token stop = {}) {
         return ProtectionAudit::run(system.contextWithRealProcesses(),
                                     ProtectionCommand::gatekeeper, timeout, std::move(stop));
     }
-    pid_t awaitPid() {
-        std::string text;
-        while ((text = test::readFile(pidFile())).find('\n') == std::string::npos)
-            std::this_thread::yield();
-        return static_cast<pid_t>(std::atol(text.c_str()));
-    }
     std::string pidFile() const { return system.root() + "/pid"; }
-    bool gone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
     test::TestSystem system;
 };
@@ -247,7 +241,7 @@ TEST_F(ProtectionRunTest, AToolThatIgnoresTerminateIsKilledAfterTheTimeout) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 300ms + 1500ms + 2s);  // the bound + slack
     EXPECT_TRUE(result.timedOut);
     EXPECT_EQ(result.exitCode, SIGKILL);
-    EXPECT_TRUE(gone(awaitPid()));
+    EXPECT_TRUE(test::endsWithin(test::awaitPidFile(pidFile()), 0ms));
     EXPECT_EQ(ProtectionAudit::makeFinding(Check::gatekeeper, result).detail, kTimedOut);
 }
 
@@ -265,7 +259,7 @@ TEST_F(ProtectionRunTest, AChildHoldingTheOutputDoesNotHoldTheRun) {
     const auto start = std::chrono::steady_clock::now();
     ProtectionCommandResult result = run();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
-    ::kill(awaitPid(), SIGKILL);
+    test::KillOnExit leftover{test::awaitPidFile(pidFile())};
     EXPECT_EQ(result, exited(0, "Assessments Enabled"));
 }
 
@@ -273,13 +267,13 @@ TEST_F(ProtectionRunTest, CancellationStopsTheToolOrNeverStartsIt) {
     writeTool("echo $$ > '" + pidFile() + "'\nexec sleep 30\n");
     std::stop_source stop;
     auto pending = std::async(std::launch::async, [&] { return run(60s, stop.get_token()); });
-    const pid_t pid = awaitPid();
+    const pid_t pid = test::awaitPidFile(pidFile());
     stop.request_stop();
     ProtectionCommandResult result = pending.get();
     EXPECT_TRUE(result.cancelled);
     EXPECT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitCode, SIGTERM);
-    EXPECT_TRUE(gone(pid));
+    EXPECT_TRUE(test::endsWithin(pid, 0ms));
 
     const std::string marker = system.root() + "/ran";
     writeTool("touch '" + marker + "'\n");
