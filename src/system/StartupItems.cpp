@@ -156,9 +156,12 @@ std::optional<StartupScanResult> scanStartupItems(const SystemContext& context,
     StartupScanResult result;
     for (const StartupFolder& folder : startupFolders(context)) {
         if (stop.stop_requested()) return std::nullopt;
+        // Only a folder that is not there is passed over in silence; one that cannot be reached
+        // is reported below.
         FileStatus folderStatus;
-        if (files.status(AT_FDCWD, folder.path.c_str(), Follow::yes, folderStatus) == ENOENT)
-            continue;
+        const int statusError =
+            files.status(AT_FDCWD, folder.path.c_str(), Follow::yes, folderStatus);
+        if (statusError == ENOENT || statusError == ENOTDIR) continue;
         int listError = 0;
         auto names = listFolderNames(files, folder.path, Follow::yes, &listError);
         if (!names) {

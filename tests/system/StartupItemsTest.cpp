@@ -254,6 +254,8 @@ TEST_F(StartupScanTest, UnreadableFoldersAndFilesBecomeIssuesAndTheScanGoesOn) {
 }
 
 TEST_F(StartupScanTest, MissingFoldersAreNoIssueAndAStopEndsTheScanWithoutAResult) {
+    test::writeFile(system.root() + "/file", "");
+    system.paths.startup.systemAgents = system.root() + "/file/LaunchAgents";
     auto empty = scanStartupItems(system.context());
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->items.empty());
