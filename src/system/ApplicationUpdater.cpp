@@ -134,41 +134,45 @@ void ApplicationUpdater::checkForUpdates(std::stop_token stop) {
     if (isChecking_ || isUpgrading_) return;
     refreshBrewLocation();
     if (!brewURL_) {
-        assign(errorMessage_,
-               std::optional<std::string>(
-                   ApplicationUpdaterError::homebrewNotInstalled().description()),
-               Field::errorMessage);
+        setErrorMessage(ApplicationUpdaterError::homebrewNotInstalled().description());
         assign(hasChecked_, false, Field::hasChecked);
         return;
     }
     assign(isChecking_, true, Field::isChecking);
-    assign(errorMessage_, std::optional<std::string>(), Field::errorMessage);
+    setErrorMessage(std::nullopt);
     assign(statusMessage_, std::optional<std::string>(), Field::statusMessage);
 
+    refreshUpdates(
+        *brewURL_, std::move(stop),
+        [](ApplicationUpdater& self, const Failure& failure) { self.failCheck(failure); },
+        [](ApplicationUpdater& self, const auto& presentations) {
+            self.finishCheck(presentations);
+        });
+}
+
+void ApplicationUpdater::refreshUpdates(std::string brew, std::stop_token stop,
+                                        FailureStep onFailure, PresentationStep onPresentations) {
     const SystemContext context = context_;
-    const std::string brew = *brewURL_;
-    inBackground([context, brew, stop] { return fetchOutdatedCasks(context, brew, stop); },
-                 [context, brew, stop](ApplicationUpdater& self,
-                                       const Outcome<std::vector<ManagedAppUpdate>>& outcome) {
-                     if (auto* failure = std::get_if<Failure>(&outcome)) {
-                         self.failCheck(*failure);
-                         return;
-                     }
-                     self.assign(self.updates_, std::get<0>(outcome), Field::updates);
-                     const std::vector<ManagedAppUpdate> updates = self.updates_;
-                     self.inBackground(
-                         [context, brew, stop, updates] {
-                             return loadCaskPresentations(context, updates, brew, stop);
-                         },
-                         [](ApplicationUpdater& self, const auto& presentations) {
-                             self.finishCheck(presentations);
-                         });
-                 });
+    inBackground(
+        [context, brew, stop] { return fetchOutdatedCasks(context, brew, stop); },
+        [context, brew, stop, onFailure, onPresentations](
+            ApplicationUpdater& self, const Outcome<std::vector<ManagedAppUpdate>>& outcome) {
+            if (auto* failure = std::get_if<Failure>(&outcome)) {
+                onFailure(self, *failure);
+                return;
+            }
+            self.assign(self.updates_, std::get<0>(outcome), Field::updates);
+            const std::vector<ManagedAppUpdate> updates = self.updates_;
+            self.inBackground(
+                [context, brew, stop, updates] {
+                    return loadCaskPresentations(context, updates, brew, stop);
+                },
+                onPresentations);
+        });
 }
 
 void ApplicationUpdater::failCheck(const Failure& failure) {
-    if (!failure.cancelled)
-        assign(errorMessage_, std::optional<std::string>(failure.message), Field::errorMessage);
+    if (!failure.cancelled) setErrorMessage(failure.message);
     assign(isChecking_, false, Field::isChecking);
 }
 
@@ -185,10 +189,7 @@ void ApplicationUpdater::upgradeSelected(std::vector<ManagedAppUpdate> confirmed
                                          std::stop_token stop) {
     if (isChecking_ || isUpgrading_) return;
     if (!brewURL_) {
-        assign(errorMessage_,
-               std::optional<std::string>(
-                   ApplicationUpdaterError::homebrewNotInstalled().description()),
-               Field::errorMessage);
+        setErrorMessage(ApplicationUpdaterError::homebrewNotInstalled().description());
         return;
     }
     std::vector<std::string> requested;
@@ -202,13 +203,12 @@ void ApplicationUpdater::upgradeSelected(std::vector<ManagedAppUpdate> confirmed
     std::sort(requested.begin(), requested.end());
 
     assign(isUpgrading_, true, Field::isUpgrading);
-    assign(errorMessage_, std::optional<std::string>(), Field::errorMessage);
+    setErrorMessage(std::nullopt);
     assign(statusMessage_, std::optional<std::string>(), Field::statusMessage);
 
     auto arguments = upgradeArguments(requested);
     if (auto* error = std::get_if<ApplicationUpdaterError>(&arguments)) {
-        assign(errorMessage_, std::optional<std::string>(error->description()),
-               Field::errorMessage);
+        setErrorMessage(error->description());
         assign(isUpgrading_, false, Field::isUpgrading);
         return;
     }
@@ -220,9 +220,7 @@ void ApplicationUpdater::upgradeSelected(std::vector<ManagedAppUpdate> confirmed
         },
         [brew, requested, stop](ApplicationUpdater& self, const std::optional<Failure>& failure) {
             if (failure) {
-                if (!failure->cancelled)
-                    self.assign(self.errorMessage_, std::optional<std::string>(failure->message),
-                                Field::errorMessage);
+                if (!failure->cancelled) self.setErrorMessage(failure->message);
                 self.assign(self.isUpgrading_, false, Field::isUpgrading);
                 return;
             }
@@ -232,31 +230,18 @@ void ApplicationUpdater::upgradeSelected(std::vector<ManagedAppUpdate> confirmed
 
 void ApplicationUpdater::recheckAfterUpgrade(std::string brew, std::vector<std::string> requested,
                                              std::stop_token stop) {
-    const SystemContext context = context_;
-    inBackground(
-        [context, brew, stop] { return fetchOutdatedCasks(context, brew, stop); },
-        [context, brew, requested, stop](ApplicationUpdater& self,
-                                         const Outcome<std::vector<ManagedAppUpdate>>& outcome) {
-            if (auto* failure = std::get_if<Failure>(&outcome)) {
-                self.assign(self.statusMessage_,
-                            std::optional<std::string>(
-                                "Homebrew finished. Check again to verify installed versions."),
-                            Field::statusMessage);
-                if (!failure->cancelled)
-                    self.assign(self.errorMessage_, std::optional<std::string>(failure->message),
-                                Field::errorMessage);
-                self.assign(self.isUpgrading_, false, Field::isUpgrading);
-                return;
-            }
-            self.assign(self.updates_, std::get<0>(outcome), Field::updates);
-            const std::vector<ManagedAppUpdate> updates = self.updates_;
-            self.inBackground(
-                [context, brew, stop, updates] {
-                    return loadCaskPresentations(context, updates, brew, stop);
-                },
-                [requested](ApplicationUpdater& self, const auto& presentations) {
-                    self.finishUpgrade(requested, presentations);
-                });
+    refreshUpdates(
+        std::move(brew), std::move(stop),
+        [](ApplicationUpdater& self, const Failure& failure) {
+            self.assign(self.statusMessage_,
+                        std::optional<std::string>(
+                            "Homebrew finished. Check again to verify installed versions."),
+                        Field::statusMessage);
+            if (!failure.cancelled) self.setErrorMessage(failure.message);
+            self.assign(self.isUpgrading_, false, Field::isUpgrading);
+        },
+        [requested](ApplicationUpdater& self, const auto& presentations) {
+            self.finishUpgrade(requested, presentations);
         });
 }
 

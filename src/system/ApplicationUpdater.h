@@ -115,6 +115,14 @@ private:
     template <typename Work, typename Then>
     void inBackground(Work work, Then then);
 
+    using FailureStep = std::function<void(ApplicationUpdater&, const Failure&)>;
+    using PresentationStep = std::function<void(
+        ApplicationUpdater&, const std::map<std::string, InstalledCaskPresentation>&)>;
+    // Fetches the outdated list and publishes it, then loads its presentations and hands them to
+    // `onPresentations`; a failed fetch goes to `onFailure` instead. Shared by the check and the
+    // re-check after an upgrade.
+    void refreshUpdates(std::string brew, std::stop_token stop, FailureStep onFailure,
+                        PresentationStep onPresentations);
     void failCheck(const Failure& failure);
     void finishCheck(std::map<std::string, InstalledCaskPresentation> presentations);
     void recheckAfterUpgrade(std::string brew, std::vector<std::string> requested,
@@ -124,6 +132,9 @@ private:
     // Drops from the selection every token that is not an unpinned entry of `updates`.
     void keepOnlySelectableTokens();
 
+    void setErrorMessage(std::optional<std::string> message) {
+        assign(errorMessage_, std::move(message), Field::errorMessage);
+    }
     template <typename T>
     void assign(T& field, T value, Field which) {
         field = std::move(value);
