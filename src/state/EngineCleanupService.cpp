@@ -1,0 +1,28 @@
+#include "state/EngineCleanupService.h"
+
+#include "state/OffMainThread.h"
+
+namespace sorvane {
+
+void EngineCleanupService::cleanItems(std::vector<CleanableItem> items,
+                                      std::function<void(double)> progress,
+                                      std::function<void(CleanupOutcome)> done) {
+    runOffMainThread<CleanupOutcome>(
+        background_, mainQueue_,
+        [this, items = std::move(items), progress = std::move(progress)] {
+            return engine_.cleanItems(items, [&progress](double fraction) {
+                if (progress) progress(fraction);
+            });
+        },
+        std::move(done));
+}
+
+void EngineCleanupService::cleanWithAdminPrivileges(std::vector<CleanableItem> items,
+                                                    std::function<void(CleanupOutcome)> done) {
+    runOffMainThread<CleanupOutcome>(
+        background_, mainQueue_,
+        [this, items = std::move(items)] { return engine_.cleanWithAdminPrivileges(items); },
+        std::move(done));
+}
+
+}  // namespace sorvane
