@@ -9,8 +9,8 @@ void EngineCleanupService::cleanItems(std::vector<CleanableItem> items,
                                       std::function<void(CleanupOutcome)> done) {
     runOffMainThread<CleanupOutcome>(
         background_, mainQueue_,
-        [this, items = std::move(items), progress = std::move(progress)] {
-            return engine_.cleanItems(items, [&progress](double fraction) {
+        [&engine = engine_, items = std::move(items), progress = std::move(progress)] {
+            return engine.cleanItems(items, [&progress](double fraction) {
                 if (progress) progress(fraction);
             });
         },
@@ -21,7 +21,9 @@ void EngineCleanupService::cleanWithAdminPrivileges(std::vector<CleanableItem> i
                                                     std::function<void(CleanupOutcome)> done) {
     runOffMainThread<CleanupOutcome>(
         background_, mainQueue_,
-        [this, items = std::move(items)] { return engine_.cleanWithAdminPrivileges(items); },
+        [&engine = engine_, items = std::move(items)] {
+            return engine.cleanWithAdminPrivileges(items);
+        },
         std::move(done));
 }
 

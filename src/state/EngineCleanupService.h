@@ -8,7 +8,8 @@ namespace sorvane {
 
 // The cleanup engine behind the state container's seam: both passes run on the background
 // executor (the engine serialises them), progress is handed on from the worker, outcomes are
-// posted to the main queue. The engine and both executors must outlive every call still running.
+// posted to the main queue. Work still running holds the engine and the main queue, not the
+// adapter: both must outlive the background executor's work.
 class EngineCleanupService final : public CleanupService {
 public:
     EngineCleanupService(CleaningEngine& engine, Executor& background, Executor& mainQueue)

@@ -10,15 +10,16 @@ void EngineScanService::scan(CleaningCategory category, PathReport onPath, std::
     // the main queue ahead of the result.
     runOffMainThread<CategoryResult>(
         background_, mainQueue_,
-        [this, category, onPath = std::move(onPath), stop = std::move(stop)] {
-            return engine_.scan(category, onPath, stop);
+        [&engine = engine_, category, onPath = std::move(onPath), stop = std::move(stop)] {
+            return engine.scan(category, onPath, stop);
         },
         std::move(done));
 }
 
 void EngineScanService::readDiskInfo(std::function<void(DiskInfo)> done) {
     runOffMainThread<DiskInfo>(
-        background_, mainQueue_, [this] { return engine_.getDiskInfo(); }, std::move(done));
+        background_, mainQueue_, [&engine = engine_] { return engine.getDiskInfo(); },
+        std::move(done));
 }
 
 }  // namespace sorvane

@@ -7,8 +7,8 @@
 namespace sorvane {
 
 // The scan engine behind the state container's seam: each scan and disk read runs on the
-// background executor, its result is posted to the main queue. The engine and both executors must
-// outlive every call still running.
+// background executor, its result is posted to the main queue. Work still running holds the engine
+// and the main queue, not the adapter: both must outlive the background executor's work.
 class EngineScanService final : public ScanService {
 public:
     EngineScanService(ScanEngine& engine, Executor& background, Executor& mainQueue)
