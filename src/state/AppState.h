@@ -287,6 +287,12 @@ private:
     ScanService::PathReport makeScanPathReport(uint64_t generation);
     void updateScanPath(const std::string& path, uint64_t generation);
 
+    // ---- Selection ----
+    void selectWholeCategory(CleaningCategory category, bool selected);
+    // The set that holds the user's change of this item's choice, and that set's field.
+    std::unordered_set<Uuid>& changesOfChoice(const CleanableItem& item);
+    static Field fieldOfChoice(const CleanableItem& item);
+
     // ---- Cleanup runs ----
 
     // ---- Cleanup failure state and access retry ----

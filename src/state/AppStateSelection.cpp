@@ -8,68 +8,47 @@
 #include "state/AppState.h"
 
 namespace sorvane {
-namespace {
-
-void flip(std::unordered_set<Uuid>& ids, const Uuid& id) {
-    if (ids.erase(id) == 0) ids.insert(id);
-}
-
-}  // namespace
 
 void AppState::setSelection(bool selected, const std::vector<CleanableItem>& items) {
     if (isBusy(scanState_) || items.empty()) return;
     UpdateBatch batch(*this);
     for (const CleanableItem& item : items) {
-        if (isItemSelected(item) == selected) continue;
-        if (item.isSelected) {
-            flip(deselectedItems_, item.id);
-            published(Field::deselectedItems);
-        } else {
-            flip(selectedCleanupItems_, item.id);
-            published(Field::selectedCleanupItems);
-        }
+        if (isItemSelected(item) != selected) toggleItemSelection(item);
     }
 }
 
 void AppState::toggleItemSelection(const CleanableItem& item) {
     // Flipping the id in the set of its choice flips the effective selection.
-    if (item.isSelected) {
-        flip(deselectedItems_, item.id);
-        published(Field::deselectedItems);
-    } else {
-        flip(selectedCleanupItems_, item.id);
-        published(Field::selectedCleanupItems);
-    }
+    std::unordered_set<Uuid>& ids = changesOfChoice(item);
+    if (ids.erase(item.id) == 0) ids.insert(item.id);
+    published(fieldOfChoice(item));
 }
 
-void AppState::selectAllItems(CleaningCategory category) {
+void AppState::selectAllItems(CleaningCategory category) { selectWholeCategory(category, true); }
+
+void AppState::deselectAllItems(CleaningCategory category) { selectWholeCategory(category, false); }
+
+void AppState::selectWholeCategory(CleaningCategory category, bool selected) {
     auto found = categoryResults_.find(category);
     if (found == categoryResults_.end()) return;
     UpdateBatch batch(*this);
     for (const CleanableItem& item : found->second.items) {
-        if (item.isSelected) {
-            deselectedItems_.erase(item.id);
-            published(Field::deselectedItems);
+        // A chosen item is selected while its id is out of its set, another while it is in.
+        if (item.isSelected != selected) {
+            changesOfChoice(item).insert(item.id);
         } else {
-            selectedCleanupItems_.insert(item.id);
-            published(Field::selectedCleanupItems);
+            changesOfChoice(item).erase(item.id);
         }
+        published(fieldOfChoice(item));
     }
 }
 
-void AppState::deselectAllItems(CleaningCategory category) {
-    auto found = categoryResults_.find(category);
-    if (found == categoryResults_.end()) return;
-    UpdateBatch batch(*this);
-    for (const CleanableItem& item : found->second.items) {
-        if (item.isSelected) {
-            deselectedItems_.insert(item.id);
-            published(Field::deselectedItems);
-        } else {
-            selectedCleanupItems_.erase(item.id);
-            published(Field::selectedCleanupItems);
-        }
-    }
+std::unordered_set<Uuid>& AppState::changesOfChoice(const CleanableItem& item) {
+    return item.isSelected ? deselectedItems_ : selectedCleanupItems_;
+}
+
+AppState::Field AppState::fieldOfChoice(const CleanableItem& item) {
+    return item.isSelected ? Field::deselectedItems : Field::selectedCleanupItems;
 }
 
 int AppState::selectedItemCount(CleaningCategory category) const {
