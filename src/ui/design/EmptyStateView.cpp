@@ -1,0 +1,158 @@
+#include "ui/design/EmptyStateView.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "ui/design/AnimationClock.h"
+#include "ui/design/Easing.h"
+#include "ui/design/Palette.h"
+#include "ui/design/ProminentButton.h"
+#include "ui/design/ReduceMotion.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/StaggeredReveal.h"
+#include "ui/design/SymbolImages.h"
+#include "ui/design/Theme.h"
+#include "ui/design/Typography.h"
+
+namespace sorvane::ui {
+namespace {
+// Position within a repeating, reversing leg of `legSeconds`: 0 → 1 on even legs, 1 → 0 on odd.
+double pingPong(double elapsed, double legSeconds) {
+    const double legs = elapsed / legSeconds;
+    const double leg = std::floor(legs);
+    const double p = easeInOut(legs - leg);
+    return std::fmod(leg, 2.0) == 0 ? p : 1 - p;
+}
+}  // namespace
+
+BadgeAppearance emptyStateBadge(std::optional<double> elapsed, bool reduceMotion,
+                                const EmptyStateMetrics& m) {
+    if (reduceMotion) return {1, 0};
+    if (!elapsed) return {m.unpoppedScale, m.floatOffset};
+    const double pop = springProgress(m.popSpring, *elapsed);
+    const double up = pingPong(std::max(*elapsed, 0.0), m.floatHalfPeriod);
+    return {m.unpoppedScale + (1 - m.unpoppedScale) * pop, m.floatOffset * (1 - 2 * up)};
+}
+
+EmptyStateView::EmptyStateView(const QString& title, Symbol systemImage, const QString& description,
+                               std::function<void()> action, std::optional<QString> actionLabel,
+                               std::optional<QColor> tint, QWidget* parent)
+    : QWidget(parent),
+      systemImage_(systemImage),
+      tint_(std::move(tint)),
+      badgePlace_(new QWidget(this)),
+      description_(new QLabel(description, this)),
+      frames_(this, [this](double) { return appearedAt_.has_value() && !still_; }) {
+    const EmptyStateMetrics& m = kEmptyState;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(static_cast<int>(m.spacing));
+    layout->addStretch(1);
+
+    // The badge is painted by this view over an empty placeholder, so its float and pop may
+    // reach past the placeholder without being cut off.
+    const int side = static_cast<int>(m.badgeSide);
+    badgePlace_->setFixedSize(side, side);
+    badgePlace_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    layout->addWidget(badgePlace_, 0, Qt::AlignHCenter);
+
+    auto* titleLabel = new QLabel(title, this);
+    QFont titleFont = textStyleFont(TextStyle::title3);
+    titleFont.setWeight(QFont::Bold);
+    titleLabel->setFont(titleFont);
+    titleLabel->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(titleLabel, 0, Qt::AlignHCenter);
+
+    description_->setFont(textStyleFont(TextStyle::callout));
+    description_->setAlignment(Qt::AlignHCenter);
+    description_->setWordWrap(true);
+    // As wide as the text up to the limit, and as high as the wrapped lines need: a box layout
+    // that centres an item gives it its size hint, which a wrapping label does not get right.
+    const int textWidth = description_->fontMetrics().horizontalAdvance(description) + 1;
+    const int width = std::min(textWidth, static_cast<int>(m.descriptionMaxWidth));
+    description_->setFixedSize(width, description_->heightForWidth(width));
+    colorDescription();
+    layout->addWidget(description_, 0, Qt::AlignHCenter);
+
+    reveals_ = {StaggeredReveal::apply(titleLabel, 0, m.revealBaseDelay),
+                StaggeredReveal::apply(description_, 1, m.revealBaseDelay)};
+    if (action && actionLabel) {
+        auto* button = new ProminentButton(*actionLabel, this);
+        connect(button, &QPushButton::clicked, this, [action = std::move(action)] { action(); });
+        layout->addSpacing(static_cast<int>(m.buttonExtraSpace));
+        layout->addWidget(button, 0, Qt::AlignHCenter);
+        reveals_.append(StaggeredReveal::apply(button, 2, m.revealBaseDelay));
+        button_ = button;
+    }
+    layout->addStretch(1);
+}
+
+BadgeAppearance EmptyStateView::badgeAppearance() const {
+    std::optional<double> elapsed;
+    if (appearedAt_) elapsed = AnimationClock::shared().now() - *appearedAt_;
+    return emptyStateBadge(elapsed, still_);
+}
+
+void EmptyStateView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous()) return;
+    appearedAt_ = AnimationClock::shared().now();
+    still_ = ReduceMotion::enabled();
+    if (still_) {
+        frames_.stop();
+        update();
+    } else {
+        frames_.request();  // the float runs for as long as the view is shown
+    }
+}
+
+void EmptyStateView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (event->spontaneous()) return;
+    appearedAt_.reset();
+    frames_.stop();
+}
+
+void EmptyStateView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) colorDescription();
+}
+
+void EmptyStateView::colorDescription() {
+    QPalette colors = description_->palette();
+    const QColor secondary = SystemColors::secondaryLabel(palette());
+    if (colors.color(QPalette::WindowText) == secondary) return;
+    colors.setColor(QPalette::WindowText, secondary);
+    description_->setPalette(colors);
+}
+
+QColor EmptyStateView::badgeColor() const {
+    return tint_ ? *tint_ : SystemColors::secondaryLabel(palette());
+}
+
+void EmptyStateView::paintEvent(QPaintEvent*) {
+    const EmptyStateMetrics& m = kEmptyState;
+    const BadgeAppearance look = badgeAppearance();
+    const QColor color = badgeColor();
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    const QPointF center = QRectF(badgePlace_->geometry()).center();
+    painter.translate(center + QPointF(0, look.offsetY));
+    painter.scale(look.scale, look.scale);
+    const QRectF circle(-m.badgeSide / 2, -m.badgeSide / 2, m.badgeSide, m.badgeSide);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(withOpacity(color, m.badgeFillOpacity));
+    painter.drawEllipse(circle);
+    const qreal inset = m.badgeBorderWidth / 2;
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(withOpacity(color, m.badgeBorderOpacity), m.badgeBorderWidth));
+    painter.drawEllipse(circle.adjusted(inset, inset, -inset, -inset));
+    paintSymbol(painter, systemImage_, QPointF(0, 0), m.symbolSize, color, m.symbolWeight);
+}
+
+}  // namespace sorvane::ui
