@@ -46,7 +46,8 @@ EmptyStateView::EmptyStateView(const QString& title, Symbol systemImage, const Q
       systemImage_(systemImage),
       tint_(std::move(tint)),
       badgePlace_(new QWidget(this)),
-      description_(new QLabel(description, this)),
+      title_(new QLabel(title, this)),
+      description_(new QLabel(this)),
       frames_(this, [this](double) { return appearedAt_.has_value() && !still_; }) {
     const EmptyStateMetrics& m = kEmptyState;
     auto* layout = new QVBoxLayout(this);
@@ -61,25 +62,20 @@ EmptyStateView::EmptyStateView(const QString& title, Symbol systemImage, const Q
     badgePlace_->setAttribute(Qt::WA_TransparentForMouseEvents);
     layout->addWidget(badgePlace_, 0, Qt::AlignHCenter);
 
-    auto* titleLabel = new QLabel(title, this);
     QFont titleFont = textStyleFont(TextStyle::title3);
     titleFont.setWeight(QFont::Bold);
-    titleLabel->setFont(titleFont);
-    titleLabel->setAlignment(Qt::AlignHCenter);
-    layout->addWidget(titleLabel, 0, Qt::AlignHCenter);
+    title_->setFont(titleFont);
+    title_->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(title_, 0, Qt::AlignHCenter);
 
     description_->setFont(textStyleFont(TextStyle::callout));
     description_->setAlignment(Qt::AlignHCenter);
     description_->setWordWrap(true);
-    // As wide as the text up to the limit, and as high as the wrapped lines need: a box layout
-    // that centres an item gives it its size hint, which a wrapping label does not get right.
-    const int textWidth = description_->fontMetrics().horizontalAdvance(description) + 1;
-    const int width = std::min(textWidth, static_cast<int>(m.descriptionMaxWidth));
-    description_->setFixedSize(width, description_->heightForWidth(width));
+    setDescription(description);
     colorDescription();
     layout->addWidget(description_, 0, Qt::AlignHCenter);
 
-    reveals_ = {StaggeredReveal::apply(titleLabel, 0, m.revealBaseDelay),
+    reveals_ = {StaggeredReveal::apply(title_, 0, m.revealBaseDelay),
                 StaggeredReveal::apply(description_, 1, m.revealBaseDelay)};
     if (action && actionLabel) {
         auto* button = new ProminentButton(*actionLabel, this);
@@ -90,6 +86,27 @@ EmptyStateView::EmptyStateView(const QString& title, Symbol systemImage, const Q
         button_ = button;
     }
     layout->addStretch(1);
+}
+
+void EmptyStateView::setTitle(const QString& title) { title_->setText(title); }
+
+void EmptyStateView::setDescription(const QString& description) {
+    description_->setText(description);
+    // As wide as the text up to the limit, and as high as the wrapped lines need: a box layout
+    // that centres an item gives it its size hint, which a wrapping label does not get right.
+    const int textWidth = description_->fontMetrics().horizontalAdvance(description) + 1;
+    const int width = std::min(textWidth, static_cast<int>(kEmptyState.descriptionMaxWidth));
+    description_->setFixedSize(width, description_->heightForWidth(width));
+}
+
+void EmptyStateView::setSystemImage(Symbol systemImage) {
+    systemImage_ = systemImage;
+    update();
+}
+
+void EmptyStateView::setTint(std::optional<QColor> tint) {
+    tint_ = std::move(tint);
+    update();
 }
 
 BadgeAppearance EmptyStateView::badgeAppearance() const {

@@ -41,6 +41,12 @@ public:
                    std::optional<QString> actionLabel = std::nullopt,
                    std::optional<QColor> tint = std::nullopt, QWidget* parent = nullptr);
 
+    // New texts, symbol or tint redraw the view without replaying its animation.
+    void setTitle(const QString& title);
+    void setDescription(const QString& description);
+    void setSystemImage(Symbol systemImage);
+    void setTint(std::optional<QColor> tint);
+
     BadgeAppearance badgeAppearance() const;
     // The action button, or null when the view has none.
     QWidget* actionButton() const { return button_; }
@@ -59,6 +65,7 @@ private:
     Symbol systemImage_;
     std::optional<QColor> tint_;
     QWidget* badgePlace_;
+    QLabel* title_;
     QLabel* description_;
     QWidget* button_ = nullptr;
     QList<StaggeredReveal*> reveals_;

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QTest>
 #include <QVBoxLayout>
 #include <memory>
@@ -52,6 +53,11 @@ TEST_F(WidgetTest, UnderReduceMotionEveryComponentShowsItsEndStateAtOnce) {
     c.window.show();
     EXPECT_EQ(c.donut->reveal(), 1);
     EXPECT_EQ(c.gauge->rotation(), 0);
+    QAccessibleInterface* gauge = QAccessible::queryAccessibleInterface(c.gauge);
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(gauge->childCount(), 0);  // one element
+    EXPECT_EQ(gauge->text(QAccessible::Name), QStringLiteral("SCANNING"));
+    EXPECT_EQ(gauge->text(QAccessible::Value), QStringLiteral("40 percent"));
     EXPECT_EQ(c.count->shown(), 5'000'000);
     EXPECT_EQ(c.count->text(), QStringLiteral("5 MB"));
     EXPECT_EQ(c.medal->appearance().scale, 1);
@@ -176,6 +182,13 @@ TEST_F(WidgetTest, EmptyStatePopsFloatsAndRevealsItsTextsInTurn) {
     EXPECT_NEAR(view.badgeAppearance().offsetY, -5, 1e-6);
     EXPECT_NEAR(view.badgeAppearance().scale, 1, 1e-3);
     EXPECT_TRUE(clock().isRunning());  // the float goes on while shown
+    // New texts on a view that stays on screen do not replay the pop or the reveal.
+    view.setTitle(QStringLiteral("Still nothing"));
+    view.setDescription(
+        QStringLiteral("A longer explanation that has to wrap onto a second line "
+                       "because it is wider than the limit."));
+    EXPECT_NEAR(view.badgeAppearance().scale, 1, 1e-3);
+    for (StaggeredReveal* reveal : reveals) EXPECT_EQ(reveal->appearance().opacity, 1);
     view.hide();
     EXPECT_FALSE(clock().isRunning());
 }

@@ -1,3 +1,4 @@
+#include <QPushButton>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -116,9 +117,22 @@ protected:
     }
 };
 
+TEST_F(ConfettiViewTest, ClicksPassThroughToTheContentBeneath) {
+    QWidget window;
+    auto* button = new QPushButton(QStringLiteral("Beneath"), &window);
+    button->setGeometry(50, 50, 100, 30);
+    auto* confetti = new ConfettiView(false, ConfettiMode::rain(), 2.6, &window);
+    confetti->setGeometry(0, 0, 400, 300);
+    confetti->raise();
+    window.resize(400, 300);
+    window.show();
+    confetti->setTrigger(true);
+    EXPECT_EQ(window.childAt(60, 60), button);
+    EXPECT_EQ(window.childAt(300, 250), nullptr);
+}
+
 TEST_F(ConfettiViewTest, ANewerBatchSurvivesTheCleanUpOfTheOlderOne) {
     auto view = makeView();
-    EXPECT_TRUE(view->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_FALSE(clock().isRunning());
 
     view->setTrigger(true);
