@@ -1,21 +1,20 @@
 #include "ui/design/EmptyStateView.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
-#include "ui/design/AnimationClock.h"
 #include "ui/design/Easing.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ProminentButton.h"
-#include "ui/design/ReduceMotion.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/StaggeredReveal.h"
-#include "ui/design/SymbolImages.h"
+#include "ui/design/SymbolDisc.h"
 #include "ui/design/Theme.h"
 #include "ui/design/Typography.h"
 
@@ -48,7 +47,12 @@ EmptyStateView::EmptyStateView(const QString& title, Symbol systemImage, const Q
       badgePlace_(new QWidget(this)),
       title_(new QLabel(title, this)),
       description_(new QLabel(this)),
-      frames_(this, [this](double) { return appearedAt_.has_value() && !still_; }) {
+      // The float runs for as long as the view is shown.
+      frames_(this,
+              [this](double) {
+                  return appearance_.isMovingWithin(std::numeric_limits<double>::infinity());
+              }),
+      appearance_(this, frames_) {
     const EmptyStateMetrics& m = kEmptyState;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -110,29 +114,7 @@ void EmptyStateView::setTint(std::optional<QColor> tint) {
 }
 
 BadgeAppearance EmptyStateView::badgeAppearance() const {
-    std::optional<double> elapsed;
-    if (appearedAt_) elapsed = AnimationClock::shared().now() - *appearedAt_;
-    return emptyStateBadge(elapsed, still_);
-}
-
-void EmptyStateView::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (event->spontaneous()) return;
-    appearedAt_ = AnimationClock::shared().now();
-    still_ = ReduceMotion::enabled();
-    if (still_) {
-        frames_.stop();
-        update();
-    } else {
-        frames_.request();  // the float runs for as long as the view is shown
-    }
-}
-
-void EmptyStateView::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    if (event->spontaneous()) return;
-    appearedAt_.reset();
-    frames_.stop();
+    return emptyStateBadge(appearance_.elapsed(), appearance_.still());
 }
 
 void EmptyStateView::changeEvent(QEvent* event) {
@@ -157,19 +139,11 @@ void EmptyStateView::paintEvent(QPaintEvent*) {
     const BadgeAppearance look = badgeAppearance();
     const QColor color = badgeColor();
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    const QPointF center = QRectF(badgePlace_->geometry()).center();
-    painter.translate(center + QPointF(0, look.offsetY));
+    painter.translate(QRectF(badgePlace_->geometry()).center() + QPointF(0, look.offsetY));
     painter.scale(look.scale, look.scale);
-    const QRectF circle(-m.badgeSide / 2, -m.badgeSide / 2, m.badgeSide, m.badgeSide);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(withOpacity(color, m.badgeFillOpacity));
-    painter.drawEllipse(circle);
-    const qreal inset = m.badgeBorderWidth / 2;
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(withOpacity(color, m.badgeBorderOpacity), m.badgeBorderWidth));
-    painter.drawEllipse(circle.adjusted(inset, inset, -inset, -inset));
-    paintSymbol(painter, systemImage_, QPointF(0, 0), m.symbolSize, color, m.symbolWeight);
+    paintSymbolDisc(painter, systemImage_, color,
+                    {m.badgeSide, m.badgeFillOpacity, m.badgeBorderWidth, m.badgeBorderOpacity,
+                     m.symbolSize, m.symbolWeight});
 }
 
 }  // namespace sorvane::ui

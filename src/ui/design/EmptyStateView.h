@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "ui/design/Appearance.h"
 #include "ui/design/FrameRequester.h"
 #include "ui/design/Metrics.h"
 #include "ui/design/Symbol.h"
@@ -53,8 +54,6 @@ public:
     QList<StaggeredReveal*> reveals() const { return reveals_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -69,9 +68,8 @@ private:
     QLabel* description_;
     QWidget* button_ = nullptr;
     QList<StaggeredReveal*> reveals_;
-    std::optional<double> appearedAt_;
-    bool still_ = false;
     FrameRequester frames_;
+    Appearance appearance_;
 };
 
 }  // namespace sorvane::ui

@@ -5,14 +5,12 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QShowEvent>
 #include <cmath>
+#include <limits>
 
-#include "ui/design/AnimationClock.h"
 #include "ui/design/GaugeGeometry.h"
 #include "ui/design/Metrics.h"
 #include "ui/design/Palette.h"
-#include "ui/design/ReduceMotion.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/Theme.h"
 #include "ui/design/Typography.h"
@@ -56,7 +54,11 @@ ScanningGauge::ScanningGauge(double progress, const QColor& tint, const QString&
       progress_(progress),
       tint_(tint),
       label_(label),
-      frames_(this, [this](double) { return spinningSince_.has_value(); }) {
+      frames_(this,
+              [this](double) {
+                  return appearance_.isMovingWithin(std::numeric_limits<double>::infinity());
+              }),
+      appearance_(this, frames_) {
     installAccessibleFactory();
 }
 
@@ -74,29 +76,14 @@ void ScanningGauge::setTint(const QColor& tint) {
 }
 
 double ScanningGauge::rotation() const {
-    std::optional<double> elapsed;
-    if (spinningSince_) elapsed = AnimationClock::shared().now() - *spinningSince_;
-    return gaugeRotation(elapsed);
+    // Under reduce motion nothing starts: the arc stays at twelve o'clock.
+    return gaugeRotation(appearance_.still() ? std::nullopt : appearance_.elapsed());
 }
 
 QString ScanningGauge::percentText() const { return tr("%1%").arg(gaugePercent(progress_)); }
 
 QString ScanningGauge::accessibleValue() const {
     return tr("%1 percent").arg(gaugePercent(progress_));
-}
-
-void ScanningGauge::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (event->spontaneous() || ReduceMotion::enabled()) return;
-    spinningSince_ = AnimationClock::shared().now();
-    frames_.request();
-}
-
-void ScanningGauge::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    if (event->spontaneous()) return;
-    spinningSince_.reset();
-    frames_.stop();
 }
 
 void ScanningGauge::paintEvent(QPaintEvent*) {

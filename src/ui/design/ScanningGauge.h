@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <QWidget>
+#include "ui/design/Appearance.h"
 #include "ui/design/FrameRequester.h"
 
 namespace sorvane::ui {
@@ -33,16 +34,14 @@ public:
     QString accessibleValue() const;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     double progress_;
     QColor tint_;
     QString label_;
-    std::optional<double> spinningSince_;
     FrameRequester frames_;
+    Appearance appearance_;
 };
 
 }  // namespace sorvane::ui

@@ -1,12 +1,9 @@
 #include "ui/design/StaggeredReveal.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <QWidget>
 
-#include "ui/design/AnimationClock.h"
 #include "ui/design/Easing.h"
-#include "ui/design/ReduceMotion.h"
 
 namespace sorvane::ui {
 
@@ -28,39 +25,21 @@ StaggeredReveal::StaggeredReveal(QWidget* target, int index, double baseDelay)
       index_(index),
       baseDelay_(baseDelay),
       frames_(
-          target, [this](double now) { return isMoving(now); },
+          target, [this](double) { return isMoving(); },
           [this] {
               // Once in place the element paints as if it had no effect at all.
-              if (!isMoving(AnimationClock::shared().now())) setEnabled(false);
-          }) {
-    target->installEventFilter(this);
-    if (target->isVisible()) appear();
-}
+              if (!isMoving()) setEnabled(false);
+          }),
+      appearance_(target, frames_, [this] { setEnabled(!appearance_.still()); }) {}
 
-bool StaggeredReveal::isMoving(double now) const {
-    return appearedAt_ && !still_ && now - *appearedAt_ < index_ * baseDelay_ + kReveal.duration;
+bool StaggeredReveal::isMoving() const {
+    return appearance_.isMovingWithin(index_ * baseDelay_ + kReveal.duration);
 }
 
 RevealAppearance StaggeredReveal::appearance() const {
-    if (!appearedAt_) return {0, kReveal.offset};
-    return revealAppearance(index_, baseDelay_, AnimationClock::shared().now() - *appearedAt_,
-                            still_);
-}
-
-void StaggeredReveal::appear() {
-    appearedAt_ = AnimationClock::shared().now();
-    still_ = ReduceMotion::enabled();
-    setEnabled(!still_);
-    if (still_) {
-        frames_.stop();
-    } else {
-        frames_.request();
-    }
-}
-
-bool StaggeredReveal::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show && !event->spontaneous()) appear();
-    return QGraphicsEffect::eventFilter(watched, event);
+    const std::optional<double> elapsed = appearance_.elapsed();
+    if (!elapsed) return {0, kReveal.offset};
+    return revealAppearance(index_, baseDelay_, *elapsed, appearance_.still());
 }
 
 void StaggeredReveal::draw(QPainter* painter) {

@@ -2,8 +2,7 @@
 
 #include <QGraphicsEffect>
 
-#include <optional>
-
+#include "ui/design/Appearance.h"
 #include "ui/design/FrameRequester.h"
 #include "ui/design/Metrics.h"
 
@@ -35,20 +34,17 @@ public:
     RevealAppearance appearance() const;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void draw(QPainter* painter) override;
     QRectF boundingRectFor(const QRectF& rect) const override;
 
 private:
     StaggeredReveal(QWidget* target, int index, double baseDelay);
-    void appear();
-    bool isMoving(double now) const;
+    bool isMoving() const;
 
     int index_;
     double baseDelay_;
-    std::optional<double> appearedAt_;  // clock time of the last appearance
-    bool still_ = false;                // reduce motion was on when it appeared
     FrameRequester frames_;
+    Appearance appearance_;
 };
 
 }  // namespace sorvane::ui

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "ui/design/Appearance.h"
 #include "ui/design/FrameRequester.h"
 #include "ui/design/Metrics.h"
 
@@ -32,16 +33,13 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QColor tint_;
     qreal size_;
-    std::optional<double> appearedAt_;
-    bool still_ = false;
     FrameRequester frames_;
+    Appearance appearance_;
 };
 
 }  // namespace sorvane::ui

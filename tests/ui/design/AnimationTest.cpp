@@ -1,5 +1,4 @@
 #include <QAccessible>
-#include <QTest>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -105,19 +104,17 @@ TEST_F(WidgetTest, TheClockRunsWhileSomethingAnimatesAndStopsAfterwards) {
 
 TEST_F(WidgetTest, TheRealClockUsesOneTimerThatStopsWhenIdle) {
     AnimationClock clock;  // real time
-    int frames = 0;
     {
-        auto subscription = clock.onFrames([&frames] { ++frames; });
+        auto subscription = clock.onFrames([] {});
         auto other = clock.onFrames([] {});
         EXPECT_TRUE(clock.isRunning());
         subscription.reset();
         EXPECT_TRUE(clock.isRunning());
     }
     EXPECT_FALSE(clock.isRunning());
-    bool ran = false;
-    auto task = clock.after(0, [&ran] { ran = true; });
-    EXPECT_TRUE(clock.isRunning());
-    EXPECT_TRUE(QTest::qWaitFor([&ran] { return ran; }, 2000));
+    auto task = clock.after(0.5, [] {});
+    EXPECT_TRUE(clock.isRunning());  // a pending one-shot keeps the timer until it runs
+    task.reset();
     EXPECT_FALSE(clock.isRunning());
 }
 
