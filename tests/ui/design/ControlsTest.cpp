@@ -83,6 +83,13 @@ TEST_F(WidgetTest, ACardIsLaidOutByItsVisibleEdgesAndCastsItsShadowOutside) {
     EXPECT_EQ(card->overflow(), QMargins());
     const QImage flat = render(window);
     EXPECT_EQ(flat.pixelColor(160, card->geometry().bottom() + 3).rgb(), background.rgb());
+
+    // A height given to the card is the height of its visible frame.
+    card->setSpec({.padding = 16, .elevation = CardElevation::raised});
+    card->setFixedFrameSize({-1, 120});
+    layout->activate();
+    EXPECT_EQ(card->layoutFrame().height(), 120);
+    EXPECT_EQ(below->geometry().top(), card->y() + card->layoutFrame().bottom() + 1 + 10);
 }
 
 TEST_F(WidgetTest, CardAccentBarSitsAtTheTopCentreWhateverTheWidth) {
