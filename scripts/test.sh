@@ -23,7 +23,7 @@ isolated() {
     fi
 }
 
-# Qt programs under test never need a display.
+# The widget tests and the screenshot gallery draw off screen, never on a real display.
 export QT_QPA_PLATFORM=offscreen
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_WERROR=ON >/dev/null
