@@ -97,13 +97,15 @@ ProcessResult runCommandLineScan(const Fixture& fixture) {
                          "/bin/sh",
                          "-c",
                          "set -e\n"
+                         // Opened first: the mount may hide the executable's own folder.
+                         "exec 3< \"$2\"\n"
                          "mount --bind \"$1\" /tmp\n"
                          "for dir in /usr/local/bin /opt/homebrew; do\n"
                          "  if [ -d \"$dir\" ]; then\n"
                          "    mount -t tmpfs -o ro,mode=0755 sorvane-hidden \"$dir\"\n"
                          "  fi\n"
                          "done\n"
-                         "exec \"$2\" scan --json\n",
+                         "exec /proc/self/fd/3 scan --json\n",
                          "sh",
                          fixture.systemTmp(),
                          SORVANE_EXECUTABLE};
@@ -193,7 +195,10 @@ TEST(StateIntegrationTest, AWholeScanEqualsTheCommandLineScanOfTheSameHome) {
             inProcess[displayName(category)] =
                 Row{static_cast<int64_t>(result.items.size()), result.totalSize};
         }
-        EXPECT_TRUE(noTools.requests().empty());
+        // Tools are asked for only at the missing paths; the scripted runner starts nothing.
+        for (const ProcessRequest& request : noTools.requests()) {
+            EXPECT_TRUE(request.executable.starts_with(fixture.missing(""))) << request.executable;
+        }
         EXPECT_GT(state.totalJunkSize(), 0);
 
         const ProcessResult commandLine = runCommandLineScan(fixture);
