@@ -1,6 +1,6 @@
 #include "state/AppState.h"
 
-#include <iterator>
+#include <array>
 #include <limits>
 
 namespace sorvane {
@@ -67,7 +67,8 @@ void AppState::flushChanges() {
 
 void AppState::emitFieldChanged(Field field) {
     // In the order of Field.
-    static constexpr void (AppState::*kSignals[])() = {
+    using Signal = void (AppState::*)();
+    static constexpr std::array<Signal, kFieldCount> kSignals = {
         &AppState::scanStateChanged,
         &AppState::categoryResultsChanged,
         &AppState::diskInfoChanged,
@@ -102,7 +103,7 @@ void AppState::emitFieldChanged(Field field) {
         &AppState::appFileScanLocationCountChanged,
         &AppState::pendingExternalAppChanged,
     };
-    static_assert(std::size(kSignals) == kFieldCount);
+    static_assert(kSignals.back() != nullptr, "one signal per field");
     (this->*kSignals[static_cast<size_t>(field)])();
 }
 
