@@ -68,7 +68,7 @@ void AppState::flushChanges() {
 void AppState::emitFieldChanged(Field field) {
     // In the order of Field.
     using Signal = void (AppState::*)();
-    static constexpr std::array<Signal, kFieldCount> kSignals = {
+    static constexpr auto kSignals = std::to_array<Signal>({
         &AppState::scanStateChanged,
         &AppState::categoryResultsChanged,
         &AppState::diskInfoChanged,
@@ -102,8 +102,8 @@ void AppState::emitFieldChanged(Field field) {
         &AppState::lastFailedRemovalURLsChanged,
         &AppState::appFileScanLocationCountChanged,
         &AppState::pendingExternalAppChanged,
-    };
-    static_assert(kSignals.back() != nullptr, "one signal per field");
+    });
+    static_assert(kSignals.size() == kFieldCount);
     (this->*kSignals[static_cast<size_t>(field)])();
 }
 
