@@ -103,7 +103,7 @@ PlistFileDefaults::PlistFileDefaults(std::string path, Reporter report)
     : path_(std::move(path)), report_(std::move(report)) {
     if (!report_) {
         report_ = [](const std::string& message) {
-            writeSystemLog(SystemLogPriority::error, message, "error", "UserDefaults");
+            SystemLogWriter().write(SystemLogPriority::error, message, "error", "UserDefaults");
         };
     }
 }
@@ -188,10 +188,14 @@ std::string PlistFileDefaults::lastWriteError() const {
     return lastWriteError_;
 }
 
+std::string defaultsFilePath(std::string_view configurationFolder) {
+    return std::string(configurationFolder) + "/com.sorvane.app.plist";
+}
+
 std::string standardDefaultsPath() {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     std::string base = (xdg && xdg[0] == '/') ? std::string(xdg) : homeDirectoryPath() + "/.config";
-    return base + "/sorvane/com.sorvane.app.plist";
+    return defaultsFilePath(base + "/sorvane");
 }
 
 UserDefaults& standardUserDefaults() {

@@ -13,11 +13,16 @@
 
 namespace sorvane::test {
 
+// Every fixed folder and tool path of `SystemPaths{}` moved below `root` ("/usr/bin/tmutil"
+// becomes root + "/usr/bin/tmutil"), so that an engine can reach nothing of the machine's own.
+// A path added to SystemPaths must be added here too.
+SystemPaths systemPathsBelow(const std::string& root);
+
 // One test's system: a fresh temporary folder with a home ("<tmp>/home", created), configuration,
 // data and temporary folders inside it, in-memory settings, a manual clock, a capturing log, a
 // scripted process runner and a file system that can be made to fail. The SystemPaths keep their
-// real defaults: a test points the ones its engine reads at fixtures (context().withPaths(...) or
-// by changing `paths` before calling context()).
+// real defaults: a test points the ones its engine reads at fixtures (context().withPaths(...),
+// by changing `paths` before calling context(), or all at once with sandboxPaths()).
 // Use `realProcesses` for the few tests that are about starting real programs.
 class TestSystem {
 public:
@@ -28,11 +33,19 @@ public:
 
     std::string home() const { return dir.path() + "/home"; }
     const std::string& root() const { return dir.path(); }
+    // Moves every fixed path below "<tmp>/root" and returns that folder (see systemPathsBelow).
+    std::string sandboxPaths() {
+        const std::string root = dir.path() + "/root";
+        makeDirs(root);
+        paths = systemPathsBelow(root);
+        return root;
+    }
 
     SystemContext context() {
-        return SystemContext(SystemContext::Folders{home(), dir.path() + "/config",
-                                                    dir.path() + "/tmp", dir.path() + "/data"},
-                             paths, languages, defaults, clock, log, processes, files);
+        return SystemContext(
+            SystemContext::Folders{home(), dir.path() + "/config", dir.path() + "/tmp",
+                                   dir.path() + "/data", temporaryFromEnvironment},
+            paths, languages, defaults, clock, log, processes, files, program);
     }
     // The same, with the real process runner.
     SystemContext contextWithRealProcesses() { return context().withProcesses(realProcesses); }
@@ -40,6 +53,10 @@ public:
     TempDir dir;
     SystemPaths paths;
     std::vector<std::string> languages{"en"};
+    // What $TMPDIR said, as it stands; none by default.
+    std::string temporaryFromEnvironment;
+    // No bundle, an Intel machine, an empty environment.
+    SystemContext::Program program;
     MemoryDefaults defaults;
     ManualClock clock{dateFromUnixSeconds(1'700'000'000).value()};
     CapturingLog log;
@@ -47,5 +64,54 @@ public:
     PosixProcessRunner realProcesses;
     FaultInjectingFileSystem files{posixFileSystem()};
 };
+
+inline SystemPaths systemPathsBelow(const std::string& root) {
+    auto below = [&](std::string& path) {
+        if (!path.empty()) path = root + path;
+    };
+    auto allBelow = [&](std::vector<std::string>& list) {
+        for (std::string& path : list) below(path);
+    };
+    SystemPaths paths;
+    DirectoryScanRoots& directories = paths.directoryRoots;
+    for (std::string* path :
+         {&directories.libraryCaches, &directories.libraryLogs, &directories.privateVarLog,
+          &directories.tmp, &directories.privateVarTmp}) {
+        below(*path);
+    }
+    allBelow(paths.cacheTools.brewExecutables);
+    allBelow(paths.cacheTools.brewCacheRoots);
+    allBelow(paths.cacheTools.nodeToolFolders);
+    allBelow(paths.cacheTools.dockerExecutables);
+    DeveloperToolPaths& developer = paths.developerTools;
+    for (std::string* path :
+         {&developer.xcodeSelect, &developer.xcrun, &developer.tmutil, &developer.diskutil}) {
+        below(*path);
+    }
+    ApplicationRoots& applications = paths.applicationRoots;
+    for (std::string* path : {&applications.applications, &applications.systemApplications,
+                              &applications.usersShared, &applications.system}) {
+        below(*path);
+    }
+    allBelow(paths.safety.absoluteDeletionRoots);
+    allBelow(paths.safety.applicationFolders);
+    allBelow(paths.safety.receiptFolders);
+    allBelow(paths.safety.launchdJobFolders);
+    below(paths.privacy.privacyFolder);
+    below(paths.privacy.tccutil);
+    below(paths.administrator.pkexec);
+    below(paths.uninstall.systemLibrary);
+    below(paths.startup.systemAgents);
+    below(paths.startup.systemDaemons);
+    InspectorTools& inspectors = paths.inspectors;
+    for (std::string* path :
+         {&inspectors.tmutil, &inspectors.spctl, &inspectors.fdesetup, &inspectors.socketfilterfw,
+          &inspectors.csrutil, &inspectors.xprotectApp, &inspectors.xprotectBundle}) {
+        below(*path);
+    }
+    below(paths.resources.procRoot);
+    below(paths.disk.startupVolume);
+    return paths;
+}
 
 }  // namespace sorvane::test
