@@ -11,6 +11,7 @@
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
 #include "platform/SystemLog.h"
+#include "platform/UniqueFd.h"
 
 namespace sorvane {
 namespace {
@@ -39,23 +40,19 @@ std::string stampOf(const std::string& path) {
            std::to_string(st.st_mtim.tv_nsec);
 }
 
+// An exclusive lock on a lock file, released when the descriptor closes.
 class FileLock {
 public:
-    explicit FileLock(const std::string& path) {
-        fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd_ >= 0) {
-            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    explicit FileLock(const std::string& path)
+        : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600)) {
+        if (fd_) {
+            while (::flock(fd_.get(), LOCK_EX) != 0 && errno == EINTR) {
             }
         }
     }
-    ~FileLock() {
-        if (fd_ >= 0) ::close(fd_);  // closing releases the lock
-    }
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
 
 private:
-    int fd_ = -1;
+    UniqueFd fd_;
 };
 
 }  // namespace

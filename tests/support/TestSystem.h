@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -66,51 +67,36 @@ public:
 };
 
 inline SystemPaths systemPathsBelow(const std::string& root) {
-    auto below = [&](std::string& path) {
-        if (!path.empty()) path = root + path;
-    };
-    auto allBelow = [&](std::vector<std::string>& list) {
-        for (std::string& path : list) below(path);
-    };
     SystemPaths paths;
+    auto below = [&](std::initializer_list<std::string*> list) {
+        for (std::string* path : list)
+            if (!path->empty()) *path = root + *path;
+    };
+    auto allBelow = [&](std::initializer_list<std::vector<std::string>*> lists) {
+        for (std::vector<std::string>* list : lists)
+            for (std::string& path : *list) below({&path});
+    };
     DirectoryScanRoots& directories = paths.directoryRoots;
-    for (std::string* path :
-         {&directories.libraryCaches, &directories.libraryLogs, &directories.privateVarLog,
-          &directories.tmp, &directories.privateVarTmp}) {
-        below(*path);
-    }
-    allBelow(paths.cacheTools.brewExecutables);
-    allBelow(paths.cacheTools.brewCacheRoots);
-    allBelow(paths.cacheTools.nodeToolFolders);
-    allBelow(paths.cacheTools.dockerExecutables);
+    below({&directories.libraryCaches, &directories.libraryLogs, &directories.privateVarLog,
+           &directories.tmp, &directories.privateVarTmp});
+    CacheToolPaths& cacheTools = paths.cacheTools;
+    allBelow({&cacheTools.brewExecutables, &cacheTools.brewCacheRoots, &cacheTools.nodeToolFolders,
+              &cacheTools.dockerExecutables});
     DeveloperToolPaths& developer = paths.developerTools;
-    for (std::string* path :
-         {&developer.xcodeSelect, &developer.xcrun, &developer.tmutil, &developer.diskutil}) {
-        below(*path);
-    }
+    below({&developer.xcodeSelect, &developer.xcrun, &developer.tmutil, &developer.diskutil});
     ApplicationRoots& applications = paths.applicationRoots;
-    for (std::string* path : {&applications.applications, &applications.systemApplications,
-                              &applications.usersShared, &applications.system}) {
-        below(*path);
-    }
-    allBelow(paths.safety.absoluteDeletionRoots);
-    allBelow(paths.safety.applicationFolders);
-    allBelow(paths.safety.receiptFolders);
-    allBelow(paths.safety.launchdJobFolders);
-    below(paths.privacy.privacyFolder);
-    below(paths.privacy.tccutil);
-    below(paths.administrator.pkexec);
-    below(paths.uninstall.systemLibrary);
-    below(paths.startup.systemAgents);
-    below(paths.startup.systemDaemons);
+    below({&applications.applications, &applications.systemApplications, &applications.usersShared,
+           &applications.system});
+    SafetyRoots& safety = paths.safety;
+    allBelow({&safety.absoluteDeletionRoots, &safety.applicationFolders, &safety.receiptFolders,
+              &safety.launchdJobFolders});
     InspectorTools& inspectors = paths.inspectors;
-    for (std::string* path :
-         {&inspectors.tmutil, &inspectors.spctl, &inspectors.fdesetup, &inspectors.socketfilterfw,
-          &inspectors.csrutil, &inspectors.xprotectApp, &inspectors.xprotectBundle}) {
-        below(*path);
-    }
-    below(paths.resources.procRoot);
-    below(paths.disk.startupVolume);
+    below({&paths.privacy.privacyFolder, &paths.privacy.tccutil, &paths.administrator.pkexec,
+           &paths.uninstall.systemLibrary, &paths.startup.systemAgents,
+           &paths.startup.systemDaemons, &inspectors.tmutil, &inspectors.spctl,
+           &inspectors.fdesetup, &inspectors.socketfilterfw, &inspectors.csrutil,
+           &inspectors.xprotectApp, &inspectors.xprotectBundle, &paths.resources.procRoot,
+           &paths.disk.startupVolume});
     return paths;
 }
 
