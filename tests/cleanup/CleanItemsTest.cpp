@@ -238,7 +238,7 @@ TEST_F(CleanItemsTest, ImmutableItemIsProtectedBySystem) {
     test::writeFile(cache("locked"), "l");
     test::ImmutableGuard guard(cache("locked"));
     if (guard.error() != 0) GTEST_SKIP() << "immutable attribute not supported here";
-    if (!isSystemProtectedPath(cache("locked"))) GTEST_SKIP() << "protection test not built yet";
+    ASSERT_TRUE(isSystemProtectedPath(cache("locked")));
     CleanupOutcome outcome = clean({item("Locked", cache("locked"), 5)});
     EXPECT_EQ(outcome.protectedPaths, std::set<std::string>{cache("locked")});
     EXPECT_TRUE(outcome.adminCandidates.empty());

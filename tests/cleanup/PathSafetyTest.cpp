@@ -70,7 +70,7 @@ TEST(PathSafetyTest, IsSafeToDeleteAllowsOnlyRootsAndWhatLiesInsideThem) {
 
 TEST(PathSafetyTest, CloudProviderStateInsideARootIsRefusedWithAWarning) {
     std::string path = kHome + "/Library/Application Support/CloudDocs/session";
-    if (!isCloudProviderStatePath(path, kHome)) GTEST_SKIP() << "cloud-state guard not built yet";
+    ASSERT_TRUE(isCloudProviderStatePath(path, kHome));
     Logger::shared().clearForTesting();
     EXPECT_FALSE(isSafeToDelete(path, kHome, SafetyRoots{}));
     auto entries = Logger::shared().entries();
