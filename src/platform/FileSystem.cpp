@@ -244,6 +244,23 @@ std::optional<std::vector<std::string>> listFolderNames(const FileSystem& files,
     return names;
 }
 
+std::optional<std::string> readFileContents(const FileSystem& files, const std::string& path,
+                                            size_t maxBytes) {
+    UniqueFd fd;
+    if (files.openForReading(AT_FDCWD, path.c_str(), fd) != 0) return std::nullopt;
+    FileStatus status;
+    if (files.statusOf(fd.get(), status) != 0 || !status.isRegular()) return std::nullopt;
+    std::string contents;
+    char buffer[16384];
+    for (;;) {
+        size_t count = 0;
+        if (files.read(fd.get(), buffer, sizeof buffer, count) != 0) return std::nullopt;
+        if (count == 0) return contents;
+        if (count > maxBytes - std::min(maxBytes, contents.size())) return std::nullopt;
+        contents.append(buffer, count);
+    }
+}
+
 void FaultInjectingFileSystem::fail(Operation operation, std::string path, int error) {
     std::lock_guard lock(mutex_);
     rules_.push_back(Rule{operation, std::move(path), error});

@@ -133,6 +133,12 @@ std::optional<std::vector<std::string>> listFolderNames(const FileSystem& files,
                                                         Follow follow = Follow::yes,
                                                         int* error = nullptr);
 
+// A whole regular file read through `files` (a final link is not followed); none when it cannot
+// be opened or read, is not a regular file, or holds more than `maxBytes`. Files of /proc report
+// size 0, so the size is learnt by reading, never from the status.
+std::optional<std::string> readFileContents(const FileSystem& files, const std::string& path,
+                                            size_t maxBytes);
+
 // Wraps another FileSystem and makes chosen calls fail: each rule names an operation, the absolute
 // path the call acts on (for descriptor calls, the path of the open descriptor) and the errno to
 // return. Every other call passes through unchanged. For tests.

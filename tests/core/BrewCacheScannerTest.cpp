@@ -73,7 +73,7 @@ TEST_F(BrewCacheScannerTest, TheAnswerIsMeasuredOnlyInsideTheTrustedRoots) {
     };
     for (const auto& c : cases) {
         system.log.clear();
-        processes().clearRules();
+        processes().reset();
         brewAnswers(localBrew(), ScriptedProcessRunner::exited(0, c.answer));
         CategoryResult result = scan(CleaningCategory::brewCache);
         EXPECT_EQ(pathsOf(result), c.folders) << c.answer;
@@ -109,7 +109,7 @@ TEST_F(BrewCacheScannerTest, FailedOrUnreadableAnswersLeaveTheDefaultFolder) {
     };
     for (const auto& c : cases) {
         system.log.clear();
-        processes().clearRules();
+        processes().reset();
         brewAnswers(optBrew(), c.result);
         CategoryResult result = scan(CleaningCategory::brewCache);
         EXPECT_EQ(pathsOf(result), std::vector<std::string>{defaultFolder()}) << c.logged;

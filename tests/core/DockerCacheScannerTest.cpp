@@ -110,7 +110,7 @@ TEST_F(DockerCacheScannerTest, NoPruneItemWithoutAPositiveAnswer) {
     };
     for (const auto& c : cases) {
         system.log.clear();
-        processes().clearRules();
+        processes().reset();
         dockerAnswers(localDocker(), c.result);
         CategoryResult result = scan(CleaningCategory::dockerCache);
         EXPECT_TRUE(result.items.empty()) << c.logged;

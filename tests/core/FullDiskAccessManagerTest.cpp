@@ -135,7 +135,7 @@ TEST(FullDiskAccessManagerTest, ResetRunsThePrivacyToolAndReadsItsStatus) {
     source.request_stop();
     EXPECT_TRUE(request.stop.stop_requested());
 
-    f.system.processes.clearRules();
+    f.system.processes.reset();
     f.system.processes.answer(tool, test::ScriptedProcessRunner::exited(1));
     EXPECT_FALSE(f.manager().resetFullDiskAccess());
 }

@@ -79,7 +79,7 @@ TEST_F(NodeCacheScannerTest, AnswersAreAcceptedOnlyInsideTheManagersFolders) {
     };
     for (const auto& c : cases) {
         system.log.clear();
-        processes().clearRules();
+        processes().reset();
         tool(root + "/opt/homebrew/bin/npm", c.answer);
         CategoryResult result = scan(CleaningCategory::nodeCache);
         EXPECT_EQ(pathsOf(result), npmFolders) << c.answer;
@@ -100,7 +100,7 @@ TEST_F(NodeCacheScannerTest, AnAcceptedAnswerOutsideTheWellKnownFoldersOnDiskIsA
     ASSERT_EQ(::rename((home + "/Library/pnpm/store").c_str(), (root + "/store").c_str()), 0);
     makeCacheFolder(home + "/Library/pnpm/other");
     makeCacheFolder(home + "/.pnpm-store/v3");
-    processes().clearRules();
+    processes().reset();
     tool(pnpm, home + "/.pnpm-store/v3\n");
     CategoryResult result = scan(CleaningCategory::nodeCache);
     EXPECT_EQ(pathsOf(result), std::vector<std::string>{home + "/.pnpm-store"});
@@ -124,7 +124,7 @@ TEST_F(NodeCacheScannerTest, FailuresOfTheToolLeaveTheWellKnownFolders) {
     };
     for (const auto& c : cases) {
         system.log.clear();
-        processes().clearRules();
+        processes().reset();
         test::writeExecutable(npm, "");
         processes().answer(npm, c.result);
         EXPECT_EQ(pathsOf(scan(CleaningCategory::nodeCache)),

@@ -118,7 +118,7 @@ TEST_F(PurgeableSpaceScannerTest, ToolFailuresLeaveSnapshotsOutWithTheirLogLines
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         system.log.clear();
-        processes().clearRules();
+        processes().reset();
         if (c.tmutilOutput) tmutil(*c.tmutilOutput);
         if (c.diskutilOutput) diskutil(*c.diskutilOutput);
         CategoryResult result = scan(CleaningCategory::purgeableSpace);

@@ -171,7 +171,7 @@ TEST(SimulatorRuntimeSupportTest, RunToolReportsStatusOrMinusOne) {
         {test::ScriptedProcessRunner::withOutcome(ProcessResult::Outcome::cancelled), -1},
     };
     for (const auto& c : cases) {
-        tools.processes.clearRules();
+        tools.processes.reset();
         tools.processes.answer(tools.paths.xcodeSelect, c.result);
         EXPECT_EQ(srs::runTool(tools.launch, tools.paths.xcodeSelect, {"-p"}), c.status);
     }

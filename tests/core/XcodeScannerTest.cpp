@@ -65,15 +65,13 @@ TEST_F(XcodeScannerTest, RuntimeListOutcomes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         system.log.clear();
-        processes().clearRules();
-        const size_t before = processes().requests().size();
+        processes().reset();
         developerTools(c.xcodeSelectStatus, c.xcrun);
         CategoryResult result = scan(CleaningCategory::xcodeJunk);
         EXPECT_EQ(result.items.size(), c.items);
         EXPECT_EQ(logLines(), c.log);
 
-        const auto all = processes().commandLines();
-        const std::vector<std::string> calls(all.begin() + static_cast<long>(before), all.end());
+        const auto calls = processes().commandLines();
         const std::string probe = tools().xcodeSelect + " -p";
         if (c.xcodeSelectStatus != 0) {
             EXPECT_EQ(calls, std::vector<std::string>{probe}) << "xcrun must not start";

@@ -54,11 +54,6 @@ public:
             std::move(executable), [result](const ProcessRequest&) { return result; },
             std::move(matcher));
     }
-    // Forgets every rule (the recorded requests stay).
-    void clearRules() {
-        std::lock_guard lock(mutex_);
-        rules_.clear();
-    }
     void hangUntilStopped(std::string executable, ArgumentMatcher matcher = nullptr) {
         on(
             std::move(executable),
@@ -84,6 +79,13 @@ public:
     int hanging() const {
         std::lock_guard lock(hangMutex_);
         return hanging_;
+    }
+
+    // Forgets every rule and every recorded request, for tables of cases that share a fixture.
+    void reset() {
+        std::lock_guard lock(mutex_);
+        rules_.clear();
+        requests_.clear();
     }
 
     std::vector<ProcessRequest> requests() const {
