@@ -92,7 +92,7 @@ int cliScan(const std::vector<std::string>& options, CliEnvironment& env) {
         categories = {*match};
     }
 
-    ScanEngine engine(env.system, env.toolTiming);
+    ScanEngine engine(env.system);
     std::mutex rowsMutex;  // rows are appended one at a time, in the order the scans finish
     std::vector<ScanRow> rows;
     {
@@ -145,7 +145,7 @@ void printScanTable(const std::vector<ScanRow>& rows, std::ostream& out) {
 }
 
 void printDiskInfo(CliEnvironment& env) {
-    ScanEngine engine(env.system, env.toolTiming);
+    ScanEngine engine(env.system);
     DiskInfo info;
     std::jthread([&] { info = engine.getDiskInfo(); }).join();
     std::string text = "Disk Usage:\n";

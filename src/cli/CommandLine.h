@@ -7,7 +7,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/ExternalTool.h"
 #include "core/ScanModels.h"
 #include "platform/SystemContext.h"
 
@@ -33,8 +32,6 @@ struct CliEnvironment {
     std::ostream& out;
     std::ostream& err;
     SystemContext system;
-    // How long a stopped tool is given before it is killed.
-    ExternalToolTiming toolTiming;
 };
 
 // Runs one command; `arguments` excludes the executable's path. Returns the exit status.

@@ -62,12 +62,6 @@ LargeFileRules readRules(const UserDefaults& defaults, const Clock& clock, std::
     return rules;
 }
 
-Date modificationTime(const FileStatus& status) {
-    return Date{} + std::chrono::duration_cast<Date::duration>(
-                        std::chrono::seconds(status.modified.tv_sec) +
-                        std::chrono::nanoseconds(status.modified.tv_nsec));
-}
-
 }  // namespace
 
 CategoryResult scanLargeFiles(ScanContext& scan) {
@@ -93,7 +87,7 @@ CategoryResult scanLargeFiles(ScanContext& scan) {
             const FileStatus* status = entry.status();
             if (!status || !status->isRegular()) return WalkAction::proceed;
             const int64_t size = status->size;
-            const Date modified = modificationTime(*status);
+            const Date modified = dateFromTimespec(status->modified);
             const bool large = size > rules.thresholdBytes;
             const bool old =
                 rules.cutoff && modified < *rules.cutoff && size > kOldFileMinimumBytes;

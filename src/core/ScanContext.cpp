@@ -14,11 +14,6 @@ namespace {
 constexpr int64_t kReportIntervalNanos = 100'000'000;  // 0.1 s
 constexpr int64_t kSmallestListedSize = 1024;          // entries of this size or less are left out
 
-Date dateFromTimespec(const timespec& ts) {
-    return Date(std::chrono::duration_cast<Date::duration>(std::chrono::seconds(ts.tv_sec) +
-                                                           std::chrono::nanoseconds(ts.tv_nsec)));
-}
-
 }  // namespace
 
 bool ProgressThrottle::admit(const Clock& clock) {

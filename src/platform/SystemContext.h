@@ -96,11 +96,6 @@ public:
         copy.files_ = &files;
         return copy;
     }
-    SystemContext withLog(LogSink& log) const {
-        SystemContext copy = *this;
-        copy.log_ = &log;
-        return copy;
-    }
 
 private:
     Folders folders_;
