@@ -32,8 +32,10 @@ void ignoreLogMessage(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
 
 // Starts libvips once per process. Loaders marked untrusted (the ones fed through large
 // third-party parsers never meant for hostile files) are blocked; operations are not cached,
-// since every file is opened once and a cache would only hold memory; and the library's warnings
-// do not reach standard error, where the engines never write.
+// since every file is opened once and a cache would only hold memory; each image is worked on by
+// one thread, since the finder decodes several photos at once on threads of its own and more
+// threads per image only compete with those (and cost memory); and the library's warnings do not
+// reach standard error, where the engines never write.
 bool imageLibraryReady() {
     static const bool ready = [] {
         if (vips_init("sorvane") != 0) {
@@ -42,6 +44,7 @@ bool imageLibraryReady() {
         }
         vips_block_untrusted_set(TRUE);
         vips_cache_set_max(0);
+        vips_concurrency_set(1);
         g_log_set_handler("VIPS",
                           static_cast<GLogLevelFlags>(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE |
                                                       G_LOG_LEVEL_INFO | G_LOG_LEVEL_DEBUG),
