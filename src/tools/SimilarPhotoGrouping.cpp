@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/Collation.h"
+#include "platform/Saturating.h"
 #include "tools/VisualSignature.h"
 
 namespace sorvane {
@@ -12,12 +13,7 @@ namespace {
 
 int64_t totalBytes(const SimilarPhotoGroup& group) {
     int64_t total = 0;
-    for (const SimilarPhoto& photo : group.photos) {
-        // Sizes come from the file system; a sum past the range stays at its largest value.
-        if (__builtin_add_overflow(total, photo.size, &total)) {
-            return std::numeric_limits<int64_t>::max();
-        }
-    }
+    for (const SimilarPhoto& photo : group.photos) total = saturatingAdd(total, photo.size);
     return total;
 }
 

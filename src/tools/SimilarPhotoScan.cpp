@@ -1,6 +1,6 @@
 #include "tools/SimilarPhotoScan.h"
 
-#include <limits>
+#include "platform/Saturating.h"
 
 namespace sorvane {
 
@@ -14,12 +14,7 @@ int64_t SimilarPhotoScanResult::groupedPhotoCount() const {
 int64_t SimilarPhotoScanResult::groupedBytes() const {
     int64_t bytes = 0;
     for (const SimilarPhotoGroup& group : groups) {
-        for (const SimilarPhoto& photo : group.photos) {
-            // Sizes come from the file system; a sum past the range stays at its largest value.
-            if (__builtin_add_overflow(bytes, photo.size, &bytes)) {
-                return std::numeric_limits<int64_t>::max();
-            }
-        }
+        for (const SimilarPhoto& photo : group.photos) bytes = saturatingAdd(bytes, photo.size);
     }
     return bytes;
 }
