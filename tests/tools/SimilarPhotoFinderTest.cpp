@@ -305,8 +305,8 @@ TEST_F(SimilarPhotoFinderTest, LimitsStopDiscoveryJustPastTheirValues) {
         bool entryLimitReached;
     };
     const Case cases[] = {
-        {"exactly 500 photos", {500, 10000}, "jpg", 500, 500, 500, false, false},
-        {"a 501st photo", {500, 10000}, "jpg", 501, 501, 500, true, false},
+        {"exactly the photo limit", {20, 10000}, "jpg", 20, 20, 20, false, false},
+        {"one photo past it", {20, 10000}, "jpg", 21, 21, 20, true, false},
         {"two photos past the limit", {3, 10000}, "jpg", 5, 4, 3, true, false},
         {"exactly the entry limit", {500, 6}, "txt", 6, 6, 0, false, false},
         {"one entry past it", {500, 6}, "txt", 7, 6, 0, false, true},
