@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <numeric>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -43,23 +45,17 @@ struct Candidate {
     std::optional<Date> modifiedAt;
 };
 
-// A hashed file that passed its identity check, with its path's sort key.
+// A candidate that was hashed and whose identity after hashing still equals the one the walk
+// took (so the candidate's identity is the fresh one).
+struct HashedCandidate {
+    uint32_t candidate;  // index in the candidate list
+    Sha256Digest digest;
+};
+
+// A file of a group, with its path's sort key.
 struct HashedFile {
     DuplicateFile file;
     std::string sortKey;
-};
-
-// The key under which hashed files are gathered: equal length and equal digest.
-struct DigestKey {
-    int64_t size = 0;
-    std::string digest;
-    friend bool operator==(const DigestKey&, const DigestKey&) = default;
-};
-
-struct DigestKeyHash {
-    size_t operator()(const DigestKey& key) const noexcept {
-        return std::hash<std::string>()(key.digest) ^ std::hash<int64_t>()(key.size);
-    }
 };
 
 // The oldest first, an unknown date counting as the distant past; equal dates by path.
@@ -120,9 +116,9 @@ DuplicateFinderOutcome<DuplicateScanResult> DuplicateFinder::scan(const std::str
         if (progress) progress({phase, inspected, toHash, hashed, bytes, std::move(current)});
     };
 
-    // The walk's working state.
-    std::unordered_map<int64_t, std::vector<Candidate>> buckets;
-    std::unordered_map<DuplicatePhysicalFileID, std::string> storage;
+    // The walk's working state: every regular file in the order met (hard links are told apart
+    // after the walk), the skipped entries and the count.
+    std::vector<Candidate> walkedFiles;
     std::vector<DuplicateSkippedFile> skipped;
     int64_t filesInspected = 0;
 
@@ -156,18 +152,11 @@ DuplicateFinderOutcome<DuplicateScanResult> DuplicateFinder::scan(const std::str
         if (!haveStatus || !status.isRegular()) return WalkAction::proceed;
 
         ++filesInspected;
-        const DuplicateFileIdentity identity = fileIdentity(status);
-        auto [first, isNew] = storage.try_emplace({identity.device, identity.inode}, url);
-        if (!isNew) {
-            skipped.push_back({url, DuplicateSkipReason::hardLink,
-                               "Shares storage with " + lastPathComponent(first->second)});
-        } else {
-            buckets[identity.size].push_back(
-                Candidate{{url, {}}, identity, dateFromFileTime(status.modified)});
-        }
+        walkedFiles.push_back(Candidate{
+            {std::move(url), {}}, fileIdentity(status), dateFromFileTime(status.modified)});
         if (filesInspected == 1 || filesInspected % kDiscoveryReportInterval == 0) {
             report(DuplicateScanProgress::Phase::discovering, filesInspected, 0, 0, 0,
-                   std::move(url));
+                   walkedFiles.back().url.path);
         }
         return WalkAction::proceed;
     });
@@ -175,17 +164,56 @@ DuplicateFinderOutcome<DuplicateScanResult> DuplicateFinder::scan(const std::str
     if (!walked.ok()) return DuplicateFinderError::invalidFolder(root);
     if (stop.stop_requested()) return DuplicateFinderCancelled{};
 
+    // Files sharing their storage: the name met first stays, the others are hard links of it.
+    // Sorting by (device, inode, order met) finds them without a map entry per file.
+    std::vector<size_t> order(walkedFiles.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    auto storageOf = [&](size_t i) {
+        return std::tie(walkedFiles[i].identity.device, walkedFiles[i].identity.inode);
+    };
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return std::tuple_cat(storageOf(a), std::tie(a)) <
+               std::tuple_cat(storageOf(b), std::tie(b));
+    });
+    std::vector<bool> isLink(walkedFiles.size(), false);
+    for (size_t k = 1; k < order.size(); ++k) {
+        size_t first = order[k - 1];
+        while (k < order.size() && storageOf(order[k]) == storageOf(first)) {
+            const size_t link = order[k++];
+            isLink[link] = true;
+            skipped.push_back(
+                {std::move(walkedFiles[link].url.path), DuplicateSkipReason::hardLink,
+                 "Shares storage with " + lastPathComponent(walkedFiles[first].url.path)});
+        }
+    }
+
     // Only lengths shared by two or more files can hold duplicates; they are hashed in path
-    // order, whatever their lengths.
-    std::vector<Candidate> candidates;
-    for (auto& [size, bucket] : buckets) {
-        if (bucket.size() < 2) continue;
-        for (Candidate& candidate : bucket) candidates.push_back(std::move(candidate));
+    // order, whatever their lengths. Keys are taken of the path below the root, which all
+    // candidates share and which therefore cannot change their order.
+    std::erase_if(order, [&](size_t i) { return isLink[i]; });
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return walkedFiles[a].identity.size < walkedFiles[b].identity.size;
+    });
+    std::vector<bool> isCandidate(walkedFiles.size(), false);
+    for (size_t start = 0, end = 0; start < order.size(); start = end) {
+        end = start + 1;
+        const int64_t length = walkedFiles[order[start]].identity.size;
+        while (end < order.size() && walkedFiles[order[end]].identity.size == length) ++end;
+        for (size_t k = start; end - start >= 2 && k < end; ++k) isCandidate[order[k]] = true;
     }
-    buckets.clear();
-    for (Candidate& candidate : candidates) {
-        candidate.url.key = collator_->sortKey(candidate.url.path);
+    order = {};
+    // The walk's list becomes the candidate list in place: memory is touched once.
+    std::vector<Candidate> candidates = std::move(walkedFiles);
+    size_t kept = 0;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        if (!isCandidate[i]) continue;
+        Candidate& file = candidates[i];
+        file.url.key = collator_->sortKey(std::string_view(file.url.path).substr(root.size()));
+        file.url.key.shrink_to_fit();  // the key's working buffer is larger than the key
+        if (kept != i) candidates[kept] = std::move(file);
+        ++kept;
     }
+    candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(kept), candidates.end());
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& a, const Candidate& b) { return pathSortsBefore(a.url, b.url); });
     const auto filesToHash = static_cast<int64_t>(candidates.size());
@@ -193,11 +221,13 @@ DuplicateFinderOutcome<DuplicateScanResult> DuplicateFinder::scan(const std::str
            candidates.empty() ? std::nullopt : std::optional(candidates.front().url.path));
 
     Sha256FileHasher hasher(files);
-    std::unordered_map<DigestKey, std::vector<HashedFile>, DigestKeyHash> hashed;
+    std::vector<HashedCandidate> hashed;
+    hashed.reserve(candidates.size());
     int64_t bytesHashed = 0;
     int64_t filesHashed = 0;
-    for (Candidate& candidate : candidates) {
+    for (size_t index = 0; index < candidates.size(); ++index) {
         if (stop.stop_requested()) return DuplicateFinderCancelled{};
+        const Candidate& candidate = candidates[index];
         const std::string& url = candidate.url.path;
         auto digest = hasher.sha256FileDigest(
             url, {candidate.identity.device, candidate.identity.inode}, stop);
@@ -211,10 +241,7 @@ DuplicateFinderOutcome<DuplicateScanResult> DuplicateFinder::scan(const std::str
         } else if (!fresh || *fresh != candidate.identity) {
             skipped.push_back({url, DuplicateSkipReason::changedDuringScan, std::nullopt});
         } else {
-            DuplicateFile file{url, fresh->size, candidate.modifiedAt, std::move(digest.digest),
-                               *fresh};
-            DigestKey key{fresh->size, file.digest};
-            hashed[std::move(key)].push_back({std::move(file), std::move(candidate.url.key)});
+            hashed.push_back({static_cast<uint32_t>(index), digest.digest});
             bytesHashed += fresh->size;
         }
         ++filesHashed;
@@ -222,13 +249,31 @@ DuplicateFinderOutcome<DuplicateScanResult> DuplicateFinder::scan(const std::str
                bytesHashed, url);
     }
 
+    // Equal length and equal digest make a group; a key with one file leaves no trace.
+    auto keyOrder = [&](const HashedCandidate& a, const HashedCandidate& b) {
+        const int64_t lengthA = candidates[a.candidate].identity.size;
+        const int64_t lengthB = candidates[b.candidate].identity.size;
+        if (lengthA != lengthB) return lengthA < lengthB;
+        return a.digest < b.digest;
+    };
+    std::sort(hashed.begin(), hashed.end(), keyOrder);
     std::vector<SortableGroup> groups;
-    for (auto& [key, list] : hashed) {
-        if (list.size() < 2) continue;
+    for (size_t start = 0, end = 0; start < hashed.size(); start = end) {
+        end = start + 1;
+        while (end < hashed.size() && !keyOrder(hashed[start], hashed[end])) ++end;
+        if (end - start < 2) continue;
+        const std::string digest = hexDigestString(hashed[start].digest);
+        std::vector<HashedFile> list;
+        for (size_t i = start; i < end; ++i) {
+            Candidate& candidate = candidates[hashed[i].candidate];
+            list.push_back({DuplicateFile{std::move(candidate.url.path), candidate.identity.size,
+                                          candidate.modifiedAt, digest, candidate.identity},
+                            std::move(candidate.url.key)});
+        }
         std::sort(list.begin(), list.end(), fileSortsBefore);
         SortableGroup entry;
         entry.firstPath = {list.front().file.url, list.front().sortKey};
-        entry.group.digest = list.front().file.digest;
+        entry.group.digest = digest;
         entry.saving = static_cast<int64_t>(list.size() - 1) * list.front().file.size;
         for (HashedFile& file : list) entry.group.files.push_back(std::move(file.file));
         groups.push_back(std::move(entry));
@@ -240,7 +285,8 @@ DuplicateFinderOutcome<DuplicateScanResult> DuplicateFinder::scan(const std::str
     std::vector<std::pair<SortablePath, DuplicateSkippedFile>> unique;
     for (DuplicateSkippedFile& entry : skipped) {
         if (!seen.insert(entry.id()).second) continue;
-        SortablePath path{entry.url, collator_->sortKey(entry.url)};
+        SortablePath path{entry.url,
+                          collator_->sortKey(std::string_view(entry.url).substr(root.size()))};
         unique.emplace_back(std::move(path), std::move(entry));
     }
     std::stable_sort(unique.begin(), unique.end(), [](const auto& a, const auto& b) {

@@ -28,7 +28,7 @@ Verification verifyFile(const FileSystem& files, Sha256FileHasher& hasher,
     using Outcome = Sha256FileHasher::Result::Outcome;
     if (result.outcome == Outcome::cancelled) return DuplicateFinderCancelled{};
     if (result.outcome != Outcome::digest) return DuplicateFinderError(changed, file.url);
-    if (result.digest != digest) return DuplicateFinderError(mismatch, file.url);
+    if (hexDigestString(result.digest) != digest) return DuplicateFinderError(mismatch, file.url);
     if (!unchanged()) return DuplicateFinderError(changed, file.url);
     return std::monostate{};
 }

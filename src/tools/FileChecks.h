@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/FileSystem.h"
 #include "tools/DuplicateRecords.h"
@@ -29,6 +30,6 @@ bool isPackageURL(const FileSystem& files, const std::string& path);
 
 // Whether the item's content is not on this machine. Linux has no cloud drive with placeholders
 // of its own, so only the placeholder's name counts: a last extension "icloud" in any letter case.
-bool isCloudPlaceholder(const std::string& path);
+bool isCloudPlaceholder(std::string_view path);
 
 }  // namespace sorvane

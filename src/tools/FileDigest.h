@@ -1,14 +1,21 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <stop_token>
 #include <string>
 
 #include "platform/FileSystem.h"
+#include "platform/UniqueFd.h"
 #include "tools/DuplicateRecords.h"
 
 namespace sorvane {
+
+using Sha256Digest = std::array<unsigned char, 32>;
+
+// The digest as 64 lowercase hexadecimal digits, two per byte.
+std::string hexDigestString(const Sha256Digest& digest);
 
 // SHA-256 digests of whole files, read sequentially in chunks of 1 MiB through a FileSystem (the
 // computation is OpenSSL's, which uses the processor's SHA instructions).
@@ -19,13 +26,13 @@ public:
 
     struct Result {
         enum class Outcome {
-            digest,      // `digest` holds the 64 lowercase hexadecimal digits
+            digest,      // `digest` holds the file's digest
             unreadable,  // the file could not be opened or read; `error` is the errno
             changed,     // the path no longer names the expected regular file
             cancelled,   // the stop token was triggered
         };
         Outcome outcome = Outcome::unreadable;
-        std::string digest;
+        Sha256Digest digest{};
         int error = 0;
     };
 
@@ -42,6 +49,8 @@ public:
                             std::stop_token stop);
 
 private:
+    int openFile(const std::string& path, UniqueFd& out);
+
     struct State;
     const FileSystem& files_;
     std::unique_ptr<State> state_;

@@ -318,9 +318,9 @@ TEST(Sha256FileHasherTest, DigestsWholeFilesAcrossChunksAndStopsWhenAsked) {
         return hasher.sha256FileDigest(path, {identity->device, identity->inode}, stop);
     };
     using Outcome = Sha256FileHasher::Result::Outcome;
-    EXPECT_EQ(digestOf(dir / "abc").digest,
+    EXPECT_EQ(hexDigestString(digestOf(dir / "abc").digest),
               "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    EXPECT_EQ(digestOf(dir / "big").digest,
+    EXPECT_EQ(hexDigestString(digestOf(dir / "big").digest),
               "cba43ae58a8ec68e5029ceb255b44d4e344c3ea1c04962c75da63f60988baa0f");
 
     std::stop_source stopped;
