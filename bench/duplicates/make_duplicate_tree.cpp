@@ -18,29 +18,18 @@
 #include <string>
 #include <vector>
 
+#include "../support/FixtureTree.h"
+
 namespace {
 
-// A fixed generator so every run builds the same tree.
-struct Lcg {
-    uint64_t state = 0x9E3779B97F4A7C15ull;
-    uint64_t next() {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return state >> 17;
-    }
-    uint64_t below(uint64_t n) { return next() % n; }
-};
+using sorvane::bench::fail;
+using sorvane::bench::Lcg;
 
 uint64_t splitMix(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
-}
-
-[[noreturn]] void fail(const char* what, const std::string& path) {
-    std::fprintf(stderr, "make_duplicate_tree: %s %s: %s\n", what, path.c_str(),
-                 std::strerror(errno));
-    std::exit(1);
 }
 
 // Mostly small files, a few large ones: about 1.5 GB for 100,000 files.
