@@ -1,19 +1,20 @@
 #include "tools/SimilarPhotoFinder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
 #include <condition_variable>
-#include <limits>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include "platform/Collation.h"
+#include "platform/Date.h"
 #include "platform/DirectoryWalker.h"
 #include "platform/FileNameRules.h"
 #include "platform/Paths.h"
+#include "tools/FileChecks.h"
 #include "tools/PhotoDecoder.h"
 #include "tools/SimilarPhotoGrouping.h"
 #include "tools/VisualSignature.h"
@@ -38,16 +39,6 @@ SimilarPhotoFileIdentity identityOf(const FileStatus& status) {
     identity.modifiedSeconds = status.modified.tv_sec;
     identity.modifiedNanoseconds = status.modified.tv_nsec;
     return identity;
-}
-
-// A modification time as a date; none outside the range a date can hold.
-std::optional<Date> dateOf(const timespec& time) {
-    using std::chrono::nanoseconds;
-    using std::chrono::seconds;
-    constexpr int64_t kLimit = std::numeric_limits<int64_t>::max() / 1'000'000'000 - 1;
-    if (time.tv_sec > kLimit || time.tv_sec < -kLimit) return std::nullopt;
-    return Date(std::chrono::duration_cast<Date::duration>(seconds(time.tv_sec) +
-                                                           nanoseconds(time.tv_nsec)));
 }
 
 // Analyses the candidates 0, 1, 2, ... on worker threads ahead of the caller, who takes the
@@ -139,7 +130,7 @@ const std::set<std::string>& SimilarPhotoFinder::supportedImageExtensions() {
 }
 
 bool SimilarPhotoFinder::isCloudPlaceholder(const std::string& path) {
-    return pathExtensionLower(path) == "icloud";
+    return sorvane::isCloudPlaceholder(path);
 }
 
 std::optional<AnalyzedPhoto> SimilarPhotoFinder::analyzePhoto(const Candidate& candidate) const {
@@ -182,10 +173,9 @@ SimilarPhotoScanOutcome SimilarPhotoFinder::scan(const std::string& folder,
     using Phase = SimilarPhotoScanProgress::Phase;
     const FileSystem& files = context_.files();
     const std::string root = normalizeLexically(folder);
-    FileStatus rootStatus;
-    if (root.empty() || root[0] != '/' ||
-        files.status(AT_FDCWD, root.c_str(), Follow::no, rootStatus) != 0 ||
-        !rootStatus.isDirectory() || isPackageName(lastPathComponent(root)) ||
+    // A link to a folder is refused too: the status is read without following it.
+    if (root.empty() || root[0] != '/' || !hasFileType(files, root, S_IFDIR) ||
+        hasFileType(files, root, S_IFLNK) || isPackageURL(files, root) ||
         isCloudPlaceholder(root)) {
         return SimilarPhotoFinderError::invalidFolder(root);
     }
@@ -230,7 +220,7 @@ SimilarPhotoScanOutcome SimilarPhotoFinder::scan(const std::string& folder,
                 ++entriesVisited;
                 return WalkAction::stop;
             }
-            candidates.push_back({url, identityOf(status), dateOf(status.modified)});
+            candidates.push_back({url, identityOf(status), dateFromFileTime(status.modified)});
             const auto found = static_cast<int64_t>(candidates.size());
             if (found == 1 || found % kDiscoveryReportInterval == 0) {
                 report(Phase::discovering, entriesVisited + 1, found, 0, url);
