@@ -87,10 +87,11 @@ CategoryResult scanLargeFiles(ScanContext& scan) {
             const FileStatus* status = entry.status();
             if (!status || !status->isRegular()) return WalkAction::proceed;
             const int64_t size = status->size;
-            const Date modified = dateFromTimespec(status->modified);
+            // A time stamp outside the representable range makes no file old.
+            const std::optional<Date> modified = dateFromFileTime(status->modified);
             const bool large = size > rules.thresholdBytes;
-            const bool old =
-                rules.cutoff && modified < *rules.cutoff && size > kOldFileMinimumBytes;
+            const bool old = rules.cutoff && modified && *modified < *rules.cutoff &&
+                             size > kOldFileMinimumBytes;
             if (large || old)
                 items.push_back(CleanableItem::make(std::string(entry.name()), path, size,
                                                     CleaningCategory::largeFiles, false, modified));

@@ -76,7 +76,7 @@ std::vector<CleanableItem> ScanContext::scanDirectory(
                 return WalkAction::proceed;
             }
             size = again.size;
-            date = dateFromTimespec(again.modified);
+            date = dateFromFileTime(again.modified);
         }
         if (size <= kSmallestListedSize) return WalkAction::proceed;
         items.push_back(CleanableItem::make(std::string(entry.name()), std::move(fullPath), size,
@@ -103,7 +103,7 @@ int64_t ScanContext::measureFolder(const std::string& path, bool followRootLink)
 std::optional<Date> ScanContext::modificationDate(const std::string& path) const {
     FileStatus status;
     if (files().status(AT_FDCWD, path.c_str(), Follow::no, status) != 0) return std::nullopt;
-    return dateFromTimespec(status.modified);
+    return dateFromFileTime(status.modified);
 }
 
 std::optional<FileStatus> ScanContext::readableStatus(const std::string& path) const {
