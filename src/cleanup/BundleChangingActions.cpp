@@ -1,11 +1,11 @@
-#include <sys/stat.h>
+#include "cleanup/BundleChangingActions.h"
+
+#include <fcntl.h>
 
 #include <algorithm>
 
-#include "cleanup/CleaningEngine.h"
+#include "cleanup/PathSafety.h"
 #include "core/LanguageFiles.h"
-#include "core/Logger.h"
-#include "core/UniversalBinary.h"
 #include "platform/Bundle.h"
 #include "platform/Paths.h"
 
@@ -29,20 +29,33 @@ std::vector<std::string> applicationFolders(const SafetyRoots& roots, const std:
     return folders;
 }
 
-ActionOutcome refused(const std::string& message, LogLevel level, std::string_view source) {
-    Logger::shared().log(message, level, source);
-    return ActionOutcome{0, false, message};
+UniversalBinaryOptions forContext(UniversalBinaryOptions options, const SystemContext& context) {
+    options.home = context.home();
+    options.roots = context.paths().applicationRoots;
+    return options;
 }
 
 }  // namespace
 
-bool CleaningEngine::isSafeLanguageFilePath(const std::string& path) const {
-    const std::string home = homeFolder();
+BundleChangingActions::BundleChangingActions(const SystemContext& context,
+                                             UniversalBinaryOptions universalBinaries)
+    : context_(context),
+      universalBinaries_(forContext(std::move(universalBinaries), context)),
+      binaryThinner_(context) {}
+
+ActionOutcome BundleChangingActions::refused(const std::string& message, LogLevel level,
+                                             std::string_view source) const {
+    context_.log().log(message, level, source);
+    return ActionOutcome{0, false, message};
+}
+
+bool BundleChangingActions::isSafeLanguageFilePath(const std::string& path) const {
+    const std::string& home = context_.home();
     const std::string standardized = standardize(path, home);
     if (pathExtensionLower(standardized) != "lproj") return false;
-    const std::vector<std::string> folders = applicationFolders(options_.roots, home);
+    const std::vector<std::string> folders = applicationFolders(context_.paths().safety, home);
     if (std::none_of(folders.begin(), folders.end(),
-                     [&](const std::string& folder) { return isPath(standardized, folder); }))
+                     [&](const std::string& folder) { return isPath(standardized, folder, home); }))
         return false;
 
     const std::string resources = deletingLastPathComponent(standardized);
@@ -53,7 +66,7 @@ bool CleaningEngine::isSafeLanguageFilePath(const std::string& path) const {
         return false;
 
     const std::string code = normalizedLanguageCode(nameWithoutExtension(standardized));
-    if (keptLanguageCodes().contains(code)) return false;
+    if (keptLanguageCodes(context_.preferredLanguages()).contains(code)) return false;
 
     // The development region is the language the application is written in: never offered.
     std::optional<PlistValue> info = readInfoDictionary(bundle);
@@ -67,23 +80,22 @@ bool CleaningEngine::isSafeLanguageFilePath(const std::string& path) const {
     return !base || code != *base;
 }
 
-ActionOutcome CleaningEngine::thinUniversalBinaryItem(const CleanableItem& item) {
-    std::lock_guard lock(mutex_);
-    const std::string home = homeFolder();
+ActionOutcome BundleChangingActions::thinUniversalBinaryItem(const CleanableItem& item) {
+    const std::string& home = context_.home();
     const std::string resolved = resolveSymlinks(item.path, home);
     const std::string standardized = standardize(resolved, home);
-    const std::vector<std::string> folders = applicationFolders(options_.roots, home);
+    const std::vector<std::string> folders = applicationFolders(context_.paths().safety, home);
     if (std::none_of(folders.begin(), folders.end(), [&](const std::string& folder) {
-            return isInsideAppBundle(standardized, folder);
+            return isInsideAppBundle(standardized, folder, home);
         }))
         return refused("Skipped unsafe path for thinning: " + item.path + " -> " + resolved,
                        LogLevel::warning, kThinSource);
 
     std::optional<UniversalBinaryFinding> finding =
-        UniversalBinaryReader(options_.universalBinaries).inspectAppIfAllowed(resolved);
+        UniversalBinaryReader(universalBinaries_).inspectAppIfAllowed(resolved);
     if (!finding) {
-        Logger::shared().log("No removable slices left in " + item.path + "; marking handled",
-                             LogLevel::info, kThinSource);
+        context_.log().log("No removable slices left in " + item.path + "; marking handled",
+                           LogLevel::info, kThinSource);
         return ActionOutcome{0, true, std::nullopt};
     }
     BinaryThinner::Result thinned = binaryThinner_.thin(*finding);
@@ -95,17 +107,16 @@ ActionOutcome CleaningEngine::thinUniversalBinaryItem(const CleanableItem& item)
                    kThinSource);
 }
 
-ActionOutcome CleaningEngine::removeLanguageFileItem(const CleanableItem& item) {
-    std::lock_guard lock(mutex_);
-    const std::string home = homeFolder();
+ActionOutcome BundleChangingActions::removeLanguageFileItem(const CleanableItem& item) {
+    const std::string& home = context_.home();
     const std::string resolved = resolveSymlinks(item.path, home);
     const std::string standardized = standardize(resolved, home);
     if (!isSafeLanguageFilePath(standardized))
         return refused("Skipped symlink or unsafe path: " + item.path + " -> " + resolved,
                        LogLevel::warning, kLanguageSource);
 
-    struct stat st;
-    if (::stat(standardized.c_str(), &st) != 0)
+    FileStatus status;
+    if (context_.files().status(AT_FDCWD, standardized.c_str(), Follow::yes, status) != 0)
         return ActionOutcome{0, true, std::nullopt};  // gone
 
     // The bundle above "Contents/Resources".

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "cleanup/PathSafety.h"
+#include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/SafeRemove.h"
 #include "platform/Status.h"
@@ -121,14 +122,15 @@ std::optional<std::string> readStagingFile(const char* path, uid_t owner, std::s
 std::optional<std::string> refusal(const std::string& path, const std::string& home,
                                    const SafetyRoots& roots) {
     if (path.empty() || path[0] != '/') return "not an absolute path";
-    if (pathContainsSymlink(path, home) || resolveSymlinks(path, home) != path) {
+    if (pathContainsSymlink(path, home, posixFileSystem()) || resolveSymlinks(path, home) != path) {
         return "not a resolved path (a symbolic link, \".\" or \"..\" on the way)";
     }
     std::string standardized = standardize(path, home);
     for (const std::string& root : deletionRoots(home, roots)) {
         if (standardize(root, home) == standardized) return "an allowed folder itself";
     }
-    if (!isSafeToDelete(path, home, roots) && !isAllowedAdminTarget(path, home, roots) &&
+    // The cloud-state refusal is reported below like every other one, so it needs no log.
+    if (!isSafeToDelete(path, home, roots, nullptr) && !isAllowedAdminTarget(path, home, roots) &&
         !isSafeLargeFilePath(path, home)) {
         return "outside the folders that may be cleaned";
     }
