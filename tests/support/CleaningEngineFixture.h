@@ -11,13 +11,13 @@
 namespace sorvane::test {
 
 // One test's cleaning engine: a TestSystem (home with an empty Library/Caches folder) whose fixed
-// paths all point into its temporary folder,
-// so that no test reaches a folder of the machine or starts one of its tools. There is no absolute
-// deletion root (the home's roots remain), the Applications folder is "<tmp>/Applications", and
-// docker, xcode-select, xcrun, diskutil and pkexec are paths below "<tmp>/tools" that do not exist
-// until a test places them; the scripted runner answers only what a test scripts. Universal
-// binaries are judged as on a 64-bit ARM machine running from no bundle. Tests change
-// `system.paths` or `options` before calling engine().
+// paths all point into its temporary folder, so that no test reaches a folder of the machine or
+// starts one of its tools. There is no absolute deletion root (the home's roots remain), the
+// Applications folder is "<tmp>/Applications", and docker, xcode-select, xcrun, diskutil and
+// pkexec are paths below "<tmp>/tools" that do not exist until a test places them; the scripted
+// runner answers only what a test scripts. Universal binaries are judged as on a 64-bit ARM
+// machine running from no bundle. Tests change `system.paths` or `options` before calling
+// engine().
 class CleaningEngineFixture {
 public:
     CleaningEngineFixture() {
