@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cleanup/CleaningEngine.h"
+#include "cleanup/LogSources.h"
 #include "cleanup/PrivilegedHelper.h"
 #include "core/FileSizes.h"
 #include "platform/Paths.h"
@@ -18,8 +19,6 @@
 
 namespace sorvane {
 namespace {
-
-constexpr std::string_view kSource = "cleanWithAdminPrivileges(items:)";
 
 // Identity of a file. Linux hands out a freed inode number again at once, so a file deleted and
 // recreated under the same path is told apart by its birth time as well, where the file system
@@ -115,7 +114,7 @@ private:
 AdminPass::AdminPass(const CleaningEngine& engine) : engine_(engine), context_(engine.context()) {}
 
 void AdminPass::log(const std::string& message, LogLevel level) const {
-    context_.log().log(message, level, kSource);
+    context_.log().log(message, level, LogSource::cleanWithAdminPrivileges);
 }
 
 std::optional<std::string> AdminPass::validateAdminItem(const CleanableItem& item,

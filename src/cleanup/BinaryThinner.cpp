@@ -1,5 +1,6 @@
 #include "cleanup/BinaryThinner.h"
 
+#include "cleanup/LogSources.h"
 #include "platform/Bundle.h"
 #include "platform/Paths.h"
 
@@ -43,7 +44,7 @@ BinaryThinner::Result BinaryThinner::thin(const UniversalBinaryFinding& finding)
     context_.log().log("Thinned " + finding.appName + ": freed " +
                            std::to_string(result.freedBytes) + " bytes across " +
                            std::to_string(targets) + " binaries",
-                       LogLevel::info, "thin(_:)");
+                       LogLevel::info, LogSource::thin);
     return result;
 }
 
@@ -71,7 +72,7 @@ BinaryThinner::Result BinaryThinner::stagedModifyLocked(const std::string& appPa
                                                         const BundleChange& /*modify*/) {
     context_.log().log(
         "Refusing to modify app bundle at " + appPath + ": bundle modification is withdrawn",
-        LogLevel::warning, "stagedModify(appPath:appName:modify:)");
+        LogLevel::warning, LogSource::stagedModify);
     return {0, ThinningError{ThinningError::Kind::signatureProtected, appName, {}}};
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "cleanup/LogSources.h"
 #include "cleanup/PathSafety.h"
 #include "core/LanguageFiles.h"
 #include "platform/Bundle.h"
@@ -11,9 +12,6 @@
 
 namespace sorvane {
 namespace {
-
-constexpr std::string_view kThinSource = "thinUniversalBinaryItem(_:)";
-constexpr std::string_view kLanguageSource = "removeLanguageFileItem(_:)";
 
 std::string asciiLowercase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
@@ -89,22 +87,22 @@ ActionOutcome BundleChangingActions::thinUniversalBinaryItem(const CleanableItem
             return isInsideAppBundle(standardized, folder, home);
         }))
         return refused("Skipped unsafe path for thinning: " + item.path + " -> " + resolved,
-                       LogLevel::warning, kThinSource);
+                       LogLevel::warning, LogSource::thinUniversalBinaryItem);
 
     std::optional<UniversalBinaryFinding> finding =
         UniversalBinaryReader(universalBinaries_).inspectAppIfAllowed(resolved);
     if (!finding) {
         context_.log().log("No removable slices left in " + item.path + "; marking handled",
-                           LogLevel::info, kThinSource);
+                           LogLevel::info, LogSource::thinUniversalBinaryItem);
         return ActionOutcome{0, true, std::nullopt};
     }
     BinaryThinner::Result thinned = binaryThinner_.thin(*finding);
     if (thinned.ok()) return ActionOutcome{thinned.freedBytes, true, std::nullopt};
     if (thinned.error->kind == BinaryThinner::ThinningError::Kind::needsAdmin)
         return refused(item.name + ": needs administrator access to thin; skipped",
-                       LogLevel::warning, kThinSource);
+                       LogLevel::warning, LogSource::thinUniversalBinaryItem);
     return refused("Couldn't thin " + item.name + ": " + thinned.error->message(), LogLevel::error,
-                   kThinSource);
+                   LogSource::thinUniversalBinaryItem);
 }
 
 ActionOutcome BundleChangingActions::removeLanguageFileItem(const CleanableItem& item) {
@@ -113,7 +111,7 @@ ActionOutcome BundleChangingActions::removeLanguageFileItem(const CleanableItem&
     const std::string standardized = standardize(resolved, home);
     if (!isSafeLanguageFilePath(standardized))
         return refused("Skipped symlink or unsafe path: " + item.path + " -> " + resolved,
-                       LogLevel::warning, kLanguageSource);
+                       LogLevel::warning, LogSource::removeLanguageFileItem);
 
     FileStatus status;
     if (context_.files().status(AT_FDCWD, standardized.c_str(), Follow::yes, status) != 0)
@@ -126,9 +124,9 @@ ActionOutcome BundleChangingActions::removeLanguageFileItem(const CleanableItem&
     if (removed.ok()) return ActionOutcome{item.size, true, std::nullopt};
     if (removed.error->kind == BinaryThinner::ThinningError::Kind::needsAdmin)
         return refused(item.name + ": needs administrator access to modify the app; skipped",
-                       LogLevel::warning, kLanguageSource);
+                       LogLevel::warning, LogSource::removeLanguageFileItem);
     return refused("Couldn't remove localization " + item.name + ": " + removed.error->message(),
-                   LogLevel::error, kLanguageSource);
+                   LogLevel::error, LogSource::removeLanguageFileItem);
 }
 
 }  // namespace sorvane

@@ -1,5 +1,6 @@
 #include "cleanup/ManagedActions.h"
 
+#include "cleanup/LogSources.h"
 #include "core/SimulatorRuntimeSupport.h"
 #include "platform/FileIO.h"
 #include "platform/LocalizedText.h"
@@ -8,10 +9,6 @@
 
 namespace sorvane {
 namespace {
-
-constexpr std::string_view kPruneSource = "pruneDockerSystem()";
-constexpr std::string_view kPurgeSource = "purgePurgeableSpace()";
-constexpr std::string_view kSimulatorSource = "deleteSimulatorRuntime(identifier:reportedSize:)";
 
 // Tool output is text only when it is valid UTF-8; anything else reads as empty.
 std::string_view utf8TextOrEmpty(const std::string& bytes) {
@@ -66,7 +63,7 @@ ActionOutcome runDockerPrune(const SystemContext& context) {
     if (run.outcome == ProcessResult::Outcome::failedToStart) {
         std::string description = errnoDescription(run.launchError);
         context.log().log("docker system prune failed to launch: " + description, LogLevel::error,
-                          kPruneSource);
+                          LogSource::pruneDockerSystem);
         return ActionOutcome::notRun("Couldn't run docker system prune: " + description);
     }
 
@@ -83,7 +80,7 @@ ActionOutcome runDockerPrune(const SystemContext& context) {
         std::string status = std::to_string(run.terminationStatus());
         context.log().log(
             "docker system prune exited " + status + ": " + std::string(standardError),
-            LogLevel::error, kPruneSource);
+            LogLevel::error, LogSource::pruneDockerSystem);
         return ActionOutcome{0, false, "docker system prune failed (exit " + status + ")"};
     }
 
@@ -93,7 +90,7 @@ ActionOutcome runDockerPrune(const SystemContext& context) {
     // Never report a loss as a gain.
     int64_t freed = std::max<int64_t>(*reclaimed, 0);
     context.log().log("docker system prune reclaimed " + std::to_string(freed) + " bytes",
-                      LogLevel::info, kPruneSource);
+                      LogLevel::info, LogSource::pruneDockerSystem);
     return ActionOutcome{freed, false, std::nullopt};
 }
 
@@ -104,7 +101,7 @@ ActionOutcome runPurgeablePurge(const SystemContext& context,
         runToEnd(context, context.paths().developerTools.diskutil, {"apfs", "purgePurgeable", "/"});
     if (run.outcome == ProcessResult::Outcome::failedToStart) {
         context.log().log("diskutil purge failed: " + errnoDescription(run.launchError),
-                          LogLevel::error, kPurgeSource);
+                          LogLevel::error, LogSource::purgePurgeableSpace);
         ActionOutcome notRun;
         notRun.ran = false;
         return notRun;
@@ -132,7 +129,7 @@ ActionOutcome runSimulatorRuntimeDeletion(const SystemContext& context,
         // It would reach the tool as an option or as something other than one runtime.
         context.log().log(
             "Refusing simulator runtime identifier that is not a plain name: " + identifier,
-            LogLevel::warning, kSimulatorSource);
+            LogLevel::warning, LogSource::deleteSimulatorRuntime);
         return ActionOutcome::notRun("Couldn't delete simulator runtime " + identifier);
     }
     const DeveloperToolPaths& tools = context.paths().developerTools;
@@ -145,7 +142,7 @@ ActionOutcome runSimulatorRuntimeDeletion(const SystemContext& context,
     if (run.status == 0) {
         context.log().log("Deleted simulator runtime " + identifier + " (~" +
                               std::to_string(reportedSize) + " bytes)",
-                          LogLevel::info, kSimulatorSource);
+                          LogLevel::info, LogSource::deleteSimulatorRuntime);
         return ActionOutcome{reportedSize, true, std::nullopt};
     }
     const std::string& detail = run.standardError.empty() ? run.standardOutput : run.standardError;
@@ -156,7 +153,7 @@ ActionOutcome runSimulatorRuntimeDeletion(const SystemContext& context,
             0, false, "Simulator services unavailable \u2014 open Xcode once, then try again"};
     context.log().log("simctl runtime delete " + identifier + " exited " +
                           std::to_string(run.status) + ": " + detail,
-                      LogLevel::error, kSimulatorSource);
+                      LogLevel::error, LogSource::deleteSimulatorRuntime);
     return ActionOutcome{0, false, "Couldn't delete simulator runtime " + identifier};
 }
 

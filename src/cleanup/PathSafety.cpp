@@ -7,6 +7,7 @@
 #include <climits>
 #include <limits>
 
+#include "cleanup/LogSources.h"
 #include "core/FileSizes.h"
 #include "platform/Paths.h"
 #include "platform/Status.h"
@@ -79,7 +80,7 @@ bool isSafeToDelete(const std::string& resolvedPath, std::string_view home,
     if (isCloudProviderStatePath(resolvedPath, home)) {
         if (log) {
             log->log("Refusing to delete cloud provider state: " + resolvedPath, LogLevel::warning,
-                     "isSafeToDelete(resolvedPath:)");
+                     LogSource::isSafeToDelete);
         }
         return false;
     }
@@ -174,7 +175,7 @@ int64_t currentFreeSpace(const FileSystem& files, LogSink& log) {
     VolumeStatus volume;
     if (int error = files.volumeStatus(kFreeSpaceVolume, volume); error != 0) {
         log.log("Cannot read filesystem attributes: " + errnoDescription(error), LogLevel::warning,
-                "getCurrentFreeSpace()");
+                LogSource::getCurrentFreeSpace);
         return 0;
     }
     unsigned long long bytes = 0;

@@ -5,13 +5,12 @@
 #include <cerrno>
 
 #include "cleanup/CleaningEngine.h"
+#include "cleanup/LogSources.h"
 #include "core/FileSizes.h"
 #include "platform/Paths.h"
 
 namespace sorvane {
 namespace {
-
-constexpr std::string_view kSource = "cleanItems(_:progressHandler:)";
 
 bool isPermissionErrno(int err) { return err == EACCES || err == EPERM; }
 
@@ -65,7 +64,7 @@ CleanupOutcome RemovalPass::run(const std::vector<CleanableItem>& items,
 }
 
 void RemovalPass::log(const std::string& text, LogLevel level) {
-    context_.log().log(text, level, kSource);
+    context_.log().log(text, level, LogSource::cleanItems);
 }
 
 void RemovalPass::skip(const std::string& text, CleanupOutcome& outcome) {
