@@ -26,6 +26,7 @@
 #include "platform/Paths.h"
 #include "platform/SafeRemove.h"
 #include "platform/Status.h"
+#include "platform/UniqueFd.h"
 
 namespace sorvane {
 namespace {
@@ -78,14 +79,14 @@ std::optional<uid_t> parseUid(const char* text) {
 
 // Reads the staging file if it is a regular file, not a link, owned by `owner`.
 std::optional<std::string> readStagingFile(const char* path, uid_t owner, std::string& error) {
-    int fd = ::open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+    UniqueFd fd(::open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd) {
         error = statusFromErrno(errno, "cannot open staging file", path).message();
         return std::nullopt;
     }
     struct stat st;
     std::optional<std::string> content;
-    if (::fstat(fd, &st) != 0) {
+    if (::fstat(fd.get(), &st) != 0) {
         error = statusFromErrno(errno, "cannot examine staging file", path).message();
     } else if (!S_ISREG(st.st_mode)) {
         error = std::string("staging file is not a regular file: ") + path;
@@ -97,7 +98,7 @@ std::optional<std::string> readStagingFile(const char* path, uid_t owner, std::s
         std::string bytes;
         char buffer[65536];
         while (true) {
-            ssize_t n = ::read(fd, buffer, sizeof buffer);
+            ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
                 error = statusFromErrno(errno, "cannot read staging file", path).message();
@@ -114,7 +115,6 @@ std::optional<std::string> readStagingFile(const char* path, uid_t owner, std::s
             }
         }
     }
-    ::close(fd);
     return content;
 }
 
