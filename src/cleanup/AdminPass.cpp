@@ -12,8 +12,8 @@
 #include "cleanup/CleaningEngine.h"
 #include "cleanup/LogSources.h"
 #include "cleanup/PrivilegedHelper.h"
-#include "core/FileSizes.h"
 #include "platform/Paths.h"
+#include "platform/ProtectionFlags.h"
 #include "platform/UniqueFd.h"
 #include "platform/Uuid.h"
 
@@ -207,7 +207,7 @@ CleanupOutcome AdminPass::run(const std::vector<CleanableItem>& items,
             context_.files().status(AT_FDCWD, entry.resolved.c_str(), Follow::no, status);
         if (statusError == ENOENT || statusError == ENOTDIR) {
             gone = true;
-        } else if (isSystemProtectedPath(entry.resolved)) {
+        } else if (isSystemProtectedPath(context_.files(), entry.resolved)) {
             outcome.protectedPaths.insert(item.path);
             log("Admin pass skipped SIP-protected path: " + item.path, LogLevel::info);
             continue;

@@ -7,18 +7,12 @@
 #include "cleanup/LogSources.h"
 #include "cleanup/PathSafety.h"
 #include "core/LanguageFiles.h"
+#include "platform/AsciiText.h"
 #include "platform/Bundle.h"
 #include "platform/Paths.h"
 
 namespace sorvane {
 namespace {
-
-std::string asciiLowercase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
-        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    });
-    return text;
-}
 
 // The applications folders in the order they are tried: the fixed ones, then the user's own.
 std::vector<std::string> applicationFolders(const SafetyRoots& roots, const std::string& home) {
@@ -60,7 +54,7 @@ bool BundleChangingActions::isSafeLanguageFilePath(const std::string& path) cons
     const std::string contents = deletingLastPathComponent(resources);
     const std::string bundle = deletingLastPathComponent(contents);
     if (lastPathComponent(resources) != "Resources" || lastPathComponent(contents) != "Contents" ||
-        !asciiLowercase(lastPathComponent(bundle)).ends_with(".app"))
+        !asciiLowercased(lastPathComponent(bundle)).ends_with(".app"))
         return false;
 
     const std::string code = normalizedLanguageCode(nameWithoutExtension(standardized));

@@ -81,7 +81,8 @@ bool CleaningEngine::isSafeLargeFilePath(const std::string& resolvedPath) const 
 }
 
 int64_t CleaningEngine::getCurrentFreeSpace() const {
-    return currentFreeSpace(context_.files(), context_.log());
+    // The start-up volume.
+    return currentFreeSpace(context_.files(), "/", context_.log());
 }
 
 }  // namespace sorvane

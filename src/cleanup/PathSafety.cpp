@@ -5,11 +5,12 @@
 
 #include <cerrno>
 #include <climits>
-#include <limits>
 
 #include "cleanup/LogSources.h"
-#include "core/FileSizes.h"
+#include "platform/AsciiText.h"
+#include "platform/CloudProviderState.h"
 #include "platform/Paths.h"
+#include "platform/Saturating.h"
 #include "platform/Status.h"
 
 namespace sorvane {
@@ -152,11 +153,7 @@ bool isInsideAppBundle(std::string_view path, std::string_view root, std::string
         size_t next = rest.find('/', pos);
         if (next == std::string_view::npos) next = rest.size();
         std::string_view piece = rest.substr(pos, next - pos);
-        if (piece.size() >= 4) {
-            std::string tail(piece.substr(piece.size() - 4));
-            for (char& c : tail) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-            if (tail == ".app") return true;
-        }
+        if (asciiLowercased(piece).ends_with(".app")) return true;
         pos = next + 1;
     }
     return false;
@@ -171,19 +168,14 @@ bool isPlistFile(std::string_view path, std::string_view folder, std::string_vie
     return pathExtensionLower(path) == "plist" && isDirectChild(path, folder, home);
 }
 
-int64_t currentFreeSpace(const FileSystem& files, LogSink& log) {
-    VolumeStatus volume;
-    if (int error = files.volumeStatus(kFreeSpaceVolume, volume); error != 0) {
+int64_t currentFreeSpace(const FileSystem& files, const std::string& volume, LogSink& log) {
+    VolumeStatus status;
+    if (int error = files.volumeStatus(volume.c_str(), status); error != 0) {
         log.log("Cannot read filesystem attributes: " + errnoDescription(error), LogLevel::warning,
                 LogSource::getCurrentFreeSpace);
         return 0;
     }
-    unsigned long long bytes = 0;
-    if (__builtin_mul_overflow(volume.availableBlocks, volume.fragmentSize, &bytes) ||
-        bytes > static_cast<unsigned long long>(std::numeric_limits<int64_t>::max())) {
-        return std::numeric_limits<int64_t>::max();
-    }
-    return static_cast<int64_t>(bytes);
+    return volumeBytes(status.availableBlocks, status.fragmentSize);
 }
 
 }  // namespace sorvane

@@ -54,11 +54,8 @@ bool isReceiptFile(std::string_view path, std::string_view folder, std::string_v
 // True for a direct child of `folder` whose extension is "plist" (any case).
 bool isPlistFile(std::string_view path, std::string_view folder, std::string_view home);
 
-// The volume whose free space the purge measures: the start-up volume.
-inline constexpr const char* kFreeSpaceVolume = "/";
-
-// Free bytes available on kFreeSpaceVolume, as `files` reads them; 0, with a warning in `log`,
-// when the figures cannot be read.
-int64_t currentFreeSpace(const FileSystem& files, LogSink& log);
+// Free bytes available on the volume holding `volume`, as `files` reads them; 0, with a warning in
+// `log`, when the figures cannot be read.
+int64_t currentFreeSpace(const FileSystem& files, const std::string& volume, LogSink& log);
 
 }  // namespace sorvane

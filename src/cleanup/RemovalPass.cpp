@@ -6,8 +6,8 @@
 
 #include "cleanup/CleaningEngine.h"
 #include "cleanup/LogSources.h"
-#include "core/FileSizes.h"
 #include "platform/Paths.h"
+#include "platform/ProtectionFlags.h"
 
 namespace sorvane {
 namespace {
@@ -151,7 +151,7 @@ void RemovalPass::treat(const CleanableItem& item, const ExclusionMatcher& exclu
         return;
     }
     if (isPermissionErrno(removal.sysErrno())) {
-        if (isSystemProtectedPath(path)) {
+        if (isSystemProtectedPath(context_.files(), path)) {
             outcome.protectedPaths.insert(path);
             log("Skipping SIP-protected path: " + path, LogLevel::info);
         } else {

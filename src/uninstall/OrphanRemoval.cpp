@@ -61,9 +61,7 @@ bool OrphanRemovalPolicy::isOrphanRemovalAllowed(std::string_view path) const {
     if (path.empty() || path.front() != '/') return false;
 
     const std::string resolved = canonicalPath(path, home_);
-    for (const std::string& sensitive : sensitivePaths_) {
-        if (isPathEqualOrBelow(resolved, sensitive)) return false;
-    }
+    if (isPathEqualOrBelowAny(resolved, sensitivePaths_)) return false;
 
     const std::string lower = lowerCased(resolved);
     bool insideRoot = false;
