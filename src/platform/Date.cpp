@@ -104,6 +104,11 @@ public:
 };
 }  // namespace
 
+Date dateFromTimespec(const timespec& time) {
+    return Date(std::chrono::duration_cast<Date::duration>(std::chrono::seconds(time.tv_sec) +
+                                                           std::chrono::nanoseconds(time.tv_nsec)));
+}
+
 Clock& systemClock() {
     static SystemClock clock;
     return clock;
