@@ -41,7 +41,7 @@ void BM_FindPaths(benchmark::State& state) {
     // The real file system, without the test wrapper's bookkeeping.
     const SystemContext context = tree.system.context().withFiles(posixFileSystem());
     for (auto _ : state) {
-        Locations locations(tree.home);
+        Locations locations(context);
         locations.appSearch.paths = tree.searchPaths;
         auto finder = AppPathFinder::create(
             {"Vendor App 7", "com.vendor7.App", tree.applications + "/Vendor App 7.app", {}, {}},

@@ -7,6 +7,7 @@
 #include "cleanup/LogSources.h"
 #include "cleanup/PathSafety.h"
 #include "core/LanguageFiles.h"
+#include "core/UniversalBinary.h"
 #include "platform/AsciiText.h"
 #include "platform/Bundle.h"
 #include "platform/Paths.h"
@@ -21,19 +22,10 @@ std::vector<std::string> applicationFolders(const SafetyRoots& roots, const std:
     return folders;
 }
 
-UniversalBinaryOptions forContext(UniversalBinaryOptions options, const SystemContext& context) {
-    options.home = context.home();
-    options.roots = context.paths().applicationRoots;
-    return options;
-}
-
 }  // namespace
 
-BundleChangingActions::BundleChangingActions(const SystemContext& context,
-                                             UniversalBinaryOptions universalBinaries)
-    : context_(context),
-      universalBinaries_(forContext(std::move(universalBinaries), context)),
-      binaryThinner_(context) {}
+BundleChangingActions::BundleChangingActions(const SystemContext& context)
+    : context_(context), binaryThinner_(context) {}
 
 ActionOutcome BundleChangingActions::refused(const std::string& message, LogLevel level,
                                              std::string_view source) const {
@@ -84,7 +76,7 @@ ActionOutcome BundleChangingActions::thinUniversalBinaryItem(const CleanableItem
                        LogLevel::warning, LogSource::thinUniversalBinaryItem);
 
     std::optional<UniversalBinaryFinding> finding =
-        UniversalBinaryReader(universalBinaries_).inspectAppIfAllowed(resolved);
+        UniversalBinaryReader(context_).inspectAppIfAllowed(resolved);
     if (!finding) {
         context_.log().log("No removable slices left in " + item.path + "; marking handled",
                            LogLevel::info, LogSource::thinUniversalBinaryItem);

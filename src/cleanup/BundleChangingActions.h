@@ -5,7 +5,6 @@
 #include "cleanup/BinaryThinner.h"
 #include "cleanup/CleanupOutcome.h"
 #include "core/ScanModels.h"
-#include "core/UniversalBinary.h"
 #include "platform/SystemContext.h"
 
 namespace sorvane {
@@ -20,8 +19,7 @@ namespace sorvane {
 // context must outlive the object.
 class BundleChangingActions {
 public:
-    // `universalBinaries` gets the context's home folder and application roots.
-    BundleChangingActions(const SystemContext& context, UniversalBinaryOptions universalBinaries);
+    explicit BundleChangingActions(const SystemContext& context);
 
     // True for a localization folder (extension "lproj") directly in Contents/Resources of an
     // application bundle in one of the Applications folders, whose language is neither kept (a
@@ -36,7 +34,6 @@ private:
                           std::string_view source) const;
 
     const SystemContext& context_;
-    const UniversalBinaryOptions universalBinaries_;
     // Every change to an application bundle goes through it (and is refused there).
     BinaryThinner binaryThinner_;
 };

@@ -15,10 +15,10 @@ ItemRemover removerOrDefault(ItemRemover remover) {
 
 }  // namespace
 
-CleaningEngine::CleaningEngine(const SystemContext& context, CleaningEngineOptions options)
+CleaningEngine::CleaningEngine(const SystemContext& context, ItemRemover removeItem)
     : context_(context),
-      removeItem_(removerOrDefault(std::move(options.removeItem))),
-      bundleActions_(context_, std::move(options.universalBinaries)) {}
+      removeItem_(removerOrDefault(std::move(removeItem))),
+      bundleActions_(context_) {}
 
 CleaningEngine::~CleaningEngine() = default;
 
@@ -81,8 +81,7 @@ bool CleaningEngine::isSafeLargeFilePath(const std::string& resolvedPath) const 
 }
 
 int64_t CleaningEngine::getCurrentFreeSpace() const {
-    // The start-up volume.
-    return currentFreeSpace(context_.files(), "/", context_.log());
+    return currentFreeSpace(context_.files(), context_.paths().disk.startupVolume, context_.log());
 }
 
 }  // namespace sorvane

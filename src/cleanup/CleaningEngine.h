@@ -9,20 +9,9 @@
 #include "cleanup/CleanupOutcome.h"
 #include "cleanup/RemovalPass.h"
 #include "core/ScanModels.h"
-#include "core/UniversalBinary.h"
 #include "platform/SystemContext.h"
 
 namespace sorvane {
-
-// What the cleaning engine takes besides the system context.
-struct CleaningEngineOptions {
-    // How an application is inspected again before its slices would be dropped (this machine's
-    // processor family, the running program's own bundle). Its home folder and application roots
-    // are replaced by the context's.
-    UniversalBinaryOptions universalBinaries;
-    // Removes one item; empty means removeItemNoFollow. Tests make a removal fail here.
-    ItemRemover removeItem;
-};
 
 // The cleanup engine: removes reviewed items under the path-safety rules and the exclusion list,
 // hands what the user may not delete to one administrator pass, and runs the managed and
@@ -36,7 +25,9 @@ struct CleaningEngineOptions {
 // only fixed state and may run on any thread. The engine keeps no state between calls.
 class CleaningEngine {
 public:
-    explicit CleaningEngine(const SystemContext& context, CleaningEngineOptions options = {});
+    // `removeItem` removes one item; empty means removeItemNoFollow. Tests make a removal fail
+    // there.
+    explicit CleaningEngine(const SystemContext& context, ItemRemover removeItem = {});
     ~CleaningEngine();
     CleaningEngine(const CleaningEngine&) = delete;
     CleaningEngine& operator=(const CleaningEngine&) = delete;

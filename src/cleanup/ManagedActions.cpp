@@ -1,6 +1,7 @@
 #include "cleanup/ManagedActions.h"
 
 #include "cleanup/LogSources.h"
+#include "core/ExternalTool.h"
 #include "core/SimulatorRuntimeSupport.h"
 #include "platform/FileIO.h"
 #include "platform/LocalizedText.h"
@@ -15,14 +16,8 @@ std::string_view utf8TextOrEmpty(const std::string& bytes) {
     return isValidUtf8(bytes) ? std::string_view(bytes) : std::string_view();
 }
 
-// Runs a tool to its end: no time limit, no cancellation, standard output and error collected.
-ProcessResult runToEnd(const SystemContext& context, const std::string& tool,
-                       std::vector<std::string> arguments) {
-    ProcessRequest request;
-    request.executable = tool;
-    request.arguments = std::move(arguments);
-    return context.processes().run(request);
-}
+// The actions wait for their tools to end: no time limit and no cancellation.
+ToolLaunch toEnd(const SystemContext& context) { return ToolLaunch{context.processes(), {}, {}}; }
 
 // The size text of the last "Total reclaimed space:" line: its last non-empty piece between
 // colons. Empty when there is no such line.
@@ -59,7 +54,7 @@ ActionOutcome runDockerPrune(const SystemContext& context) {
         return ActionOutcome::notRun(
             "Docker CLI not found \u2014 install Docker Desktop or OrbStack");
 
-    ProcessResult run = runToEnd(context, *docker, {"system", "prune", "-f"});
+    ProcessResult run = runToolToCompletion(toEnd(context), *docker, {"system", "prune", "-f"});
     if (run.outcome == ProcessResult::Outcome::failedToStart) {
         std::string description = errnoDescription(run.launchError);
         context.log().log("docker system prune failed to launch: " + description, LogLevel::error,
@@ -97,8 +92,8 @@ ActionOutcome runDockerPrune(const SystemContext& context) {
 ActionOutcome runPurgeablePurge(const SystemContext& context,
                                 const std::function<int64_t()>& freeSpace) {
     int64_t before = freeSpace();
-    ProcessResult run =
-        runToEnd(context, context.paths().developerTools.diskutil, {"apfs", "purgePurgeable", "/"});
+    ProcessResult run = runToolToCompletion(toEnd(context), context.paths().developerTools.diskutil,
+                                            {"apfs", "purgePurgeable", "/"});
     if (run.outcome == ProcessResult::Outcome::failedToStart) {
         context.log().log("diskutil purge failed: " + errnoDescription(run.launchError),
                           LogLevel::error, LogSource::purgePurgeableSpace);
@@ -134,11 +129,11 @@ ActionOutcome runSimulatorRuntimeDeletion(const SystemContext& context,
     }
     const DeveloperToolPaths& tools = context.paths().developerTools;
     const std::string toolsMissing(SimulatorRuntimeSupport::kCommandLineToolsNotFound);
-    if (SimulatorRuntimeSupport::runTool(tools.xcodeSelect, {"-p"}) != 0)
+    if (SimulatorRuntimeSupport::runTool(toEnd(context), tools.xcodeSelect, {"-p"}) != 0)
         return ActionOutcome::notRun(toolsMissing);
 
-    SimulatorRuntimeSupport::XcrunResult run =
-        SimulatorRuntimeSupport::runXcrun(tools, {"simctl", "runtime", "delete", identifier});
+    SimulatorRuntimeSupport::XcrunResult run = SimulatorRuntimeSupport::runXcrun(
+        toEnd(context), context.log(), tools, {"simctl", "runtime", "delete", identifier});
     if (run.status == 0) {
         context.log().log("Deleted simulator runtime " + identifier + " (~" +
                               std::to_string(reportedSize) + " bytes)",

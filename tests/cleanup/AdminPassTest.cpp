@@ -208,13 +208,13 @@ TEST_F(AdminPassTest, StagingFileThatCannotBeWrittenEndsThePass) {
 
 TEST_F(AdminPassTest, WithoutPkexecEveryItemSurvivesAndTheReasonIsLogged) {
     test::writeFile(cache("a"), "x");
-    system.paths.administrator.pkexec = tool("no-pkexec");
+    system.paths.administrator.pkexec = system.root() + "/no-pkexec";
     CleanupOutcome outcome = engine().cleanWithAdminPrivileges({item("A", cache("a"), 1)});
     EXPECT_EQ(outcome.messages,
               std::vector<std::string>{"A at " + cache("a") + " survived admin removal"});
     EXPECT_EQ(logOf(kSource)[1],
               "error: Admin clean incomplete: Administrator rights are not available: " +
-                  tool("no-pkexec") + " is not installed");
+                  system.root() + "/no-pkexec" + " is not installed");
     EXPECT_TRUE(exists(cache("a")));
 }
 

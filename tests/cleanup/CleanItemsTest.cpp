@@ -153,7 +153,7 @@ TEST_F(CleanItemsTest, FailuresAreSortedByTheirCause) {
         {cache("sip"), EPERM},
         {cache("busy"), EBUSY},
     };
-    options.removeItem = [&](const std::string& path) {
+    removeItem = [&](const std::string& path) {
         return statusFromErrno(failures.at(path), "Cannot remove", path);
     };
 

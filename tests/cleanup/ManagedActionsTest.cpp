@@ -19,20 +19,13 @@ constexpr const char* kPruneSource = "pruneDockerSystem()";
 constexpr const char* kPurgeSource = "purgePurgeableSpace()";
 constexpr const char* kSimulatorSource = "deleteSimulatorRuntime(identifier:reportedSize:)";
 
-// A fake tool that appends its arguments to `record`, prints the given texts and exits.
-std::string fakeTool(const std::string& record, const std::string& out, const std::string& err,
-                     int status) {
-    return "#!/bin/sh\necho \"$*\" >> '" + record + "'\nprintf '%s' '" + out + "'\nprintf '%s' '" +
-           err + "' >&2\nexit " + std::to_string(status) + "\n";
-}
-
 class ManagedActionsTest : public ::testing::Test, protected test::CleaningEngineFixture {
 protected:
     const std::vector<std::string>& docker() const {
         return system.paths.cacheTools.dockerExecutables;
     }
     const DeveloperToolPaths& developer() const { return system.paths.developerTools; }
-    std::string record() const { return system.root() + "/calls"; }
+    std::string selectProbe() const { return developer().xcodeSelect + " -p"; }
 };
 
 TEST_F(ManagedActionsTest, PruneResultsForEveryToolAnswer) {
@@ -149,7 +142,7 @@ TEST_F(ManagedActionsTest, PurgeReportsOnlyMeasuredGain) {
     EXPECT_FALSE(system.processes.requests()[0].timeout);
     EXPECT_TRUE(system.log.lines().empty());
 
-    system.paths.developerTools.diskutil = tool("missing-diskutil");
+    system.paths.developerTools.diskutil = system.root() + "/missing-diskutil";
     ActionOutcome failed = runPurgeablePurge(system.context(), [] { return int64_t{1}; });
     EXPECT_EQ(failed.bytesFreed, 0);
     EXPECT_FALSE(failed.ran);
@@ -191,40 +184,49 @@ TEST_F(ManagedActionsTest, SimulatorRuntimeDeletion) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         system.log.clear();
-        ::unlink(record().c_str());
-        test::writeExecutable(developer().xcodeSelect,
-                              fakeTool(record(), "/dev", "", c.selectStatus));
-        test::writeExecutable(developer().xcrun, fakeTool(record(), c.out, c.err, c.status));
-        ActionOutcome result = runSimulatorRuntimeDeletion(system.context(), id, 4'000);
+        ScriptedProcessRunner processes;
+        processes.answer(developer().xcodeSelect,
+                         ScriptedProcessRunner::exited(c.selectStatus, "/dev"));
+        processes.answer(developer().xcrun, ScriptedProcessRunner::exited(c.status, c.out, c.err));
+        ActionOutcome result =
+            runSimulatorRuntimeDeletion(system.context().withProcesses(processes), id, 4'000);
         EXPECT_EQ(result.bytesFreed, c.freed);
         EXPECT_EQ(result.handled, c.handled);
         EXPECT_EQ(result.ran, c.ran);
         EXPECT_EQ(result.message.value_or(""), c.message);
         EXPECT_EQ(logOf(kSimulatorSource), c.log);
+        // The probe runs once here and once more inside the xcrun runner, then xcrun; neither
+        // has a time limit.
+        std::vector<std::string> expected = {selectProbe()};
+        if (c.selectStatus == 0) {
+            expected.push_back(selectProbe());
+            expected.push_back(developer().xcrun + " simctl runtime delete " + id);
+        }
+        EXPECT_EQ(processes.commandLines(), expected);
+        for (const ProcessRequest& request : processes.requests()) EXPECT_FALSE(request.timeout);
     }
-    // The last case ran the probe twice (once here, once before xcrun) and then xcrun.
-    EXPECT_EQ(test::readFile(record()), "-p\n-p\nsimctl runtime delete " + id + "\n");
 }
 
 TEST_F(ManagedActionsTest, SimulatorToolsVanishingBetweenProbesGiveTheToolsMessage) {
     // The first probe succeeds, the one inside the xcrun runner fails.
-    std::string counter = system.root() + "/probes";
-    test::writeExecutable(
-        developer().xcodeSelect,
-        "#!/bin/sh\nif [ -e '" + counter + "' ]; then exit 1; fi\ntouch '" + counter + "'\n");
-    test::writeExecutable(developer().xcrun, fakeTool(record(), "", "", 0));
+    int probes = 0;
+    system.processes.on(developer().xcodeSelect, [&probes](const ProcessRequest&) {
+        return ScriptedProcessRunner::exited(probes++ == 0 ? 0 : 1);
+    });
+    system.processes.answer(developer().xcrun, ScriptedProcessRunner::exited(0));
     ActionOutcome result = runSimulatorRuntimeDeletion(system.context(), "abc", 10);
     EXPECT_EQ(result.bytesFreed, 0);
     EXPECT_FALSE(result.handled);
     EXPECT_FALSE(result.ran);
     EXPECT_EQ(result.message, kToolsMissing);
     EXPECT_TRUE(logOf(kSimulatorSource).empty());
-    EXPECT_FALSE(test::exists(record()));
+    EXPECT_EQ(system.processes.commandLines(),
+              (std::vector<std::string>{selectProbe(), selectProbe()}));
 }
 
 TEST_F(ManagedActionsTest, UnsafeRuntimeIdentifiersNeverReachATool) {
-    test::writeExecutable(developer().xcodeSelect, fakeTool(record(), "", "", 0));
-    test::writeExecutable(developer().xcrun, fakeTool(record(), "", "", 0));
+    system.processes.answer(developer().xcodeSelect, ScriptedProcessRunner::exited(0));
+    system.processes.answer(developer().xcrun, ScriptedProcessRunner::exited(0));
     for (const std::string id :
          {"-rf", "--all", "a b", "a/b", "a;b", "r\xc3\xa9sum\xc3\xa9", "", "x\ny"}) {
         ActionOutcome result = runSimulatorRuntimeDeletion(system.context(), id, 5);
@@ -232,7 +234,7 @@ TEST_F(ManagedActionsTest, UnsafeRuntimeIdentifiersNeverReachATool) {
         EXPECT_FALSE(result.handled) << id;
         EXPECT_EQ(result.message, "Couldn't delete simulator runtime " + id);
     }
-    EXPECT_FALSE(test::exists(record()));
+    EXPECT_TRUE(system.processes.requests().empty());
     EXPECT_TRUE(isPlainRuntimeIdentifier("com.apple.CoreSimulator.SimRuntime.iOS-17_2"));
     EXPECT_TRUE(isPlainRuntimeIdentifier("A1B2C3D4-0000-1111-2222-333344445555"));
 }
@@ -241,8 +243,8 @@ TEST_F(ManagedActionsTest, TheEnginesPassRunsEachActionWithItsTools) {
     placeTool(docker()[0]);
     system.processes.answer(docker()[0],
                             ScriptedProcessRunner::exited(0, "Total reclaimed space: 2kB"));
-    test::writeExecutable(developer().xcodeSelect, fakeTool(record(), "", "", 0));
-    test::writeExecutable(developer().xcrun, fakeTool(record(), "", "", 0));
+    system.processes.answer(developer().xcodeSelect, ScriptedProcessRunner::exited(0));
+    system.processes.answer(developer().xcrun, ScriptedProcessRunner::exited(0));
 
     auto prune = CleanableItem::make("Docker prune", "", 9, CleaningCategory::dockerCache, true);
     auto runtime = CleanableItem::make("iOS 17", "simctl-runtime:abc", 4'000,
@@ -253,10 +255,11 @@ TEST_F(ManagedActionsTest, TheEnginesPassRunsEachActionWithItsTools) {
     EXPECT_EQ(outcome.cleanedCount, 2);
     EXPECT_EQ(outcome.removedPaths, (std::set<std::string>{"", "simctl-runtime:abc"}));
     EXPECT_TRUE(outcome.messages.empty());
-    EXPECT_EQ(test::readFile(record()), "-p\n-p\nsimctl runtime delete abc\n");
-    EXPECT_EQ(system.processes.commandLines(),
-              (std::vector<std::string>{docker()[0] + " system prune -f",
-                                        developer().diskutil + " apfs purgePurgeable /"}));
+    EXPECT_EQ(
+        system.processes.commandLines(),
+        (std::vector<std::string>{docker()[0] + " system prune -f", selectProbe(), selectProbe(),
+                                  developer().xcrun + " simctl runtime delete abc",
+                                  developer().diskutil + " apfs purgePurgeable /"}));
 }
 
 }  // namespace

@@ -173,7 +173,8 @@ TEST(PathSafetyTest, FreeSpaceIsZeroAndLoggedOnceWhenUnreadable) {
     EXPECT_GT(fixture.engine().getCurrentFreeSpace(), 0);
     EXPECT_TRUE(fixture.system.log.lines().empty());
 
-    fixture.system.files.fail(FaultInjectingFileSystem::Operation::volumeStatus, "/", ENOENT);
+    fixture.system.files.fail(FaultInjectingFileSystem::Operation::volumeStatus,
+                              fixture.system.paths.disk.startupVolume, ENOENT);
     EXPECT_EQ(fixture.engine().getCurrentFreeSpace(), 0);
     EXPECT_EQ(fixture.logOf("getCurrentFreeSpace()"),
               std::vector<std::string>{

@@ -11,41 +11,29 @@
 namespace sorvane::test {
 
 // One test's cleaning engine: a TestSystem (home with an empty Library/Caches folder) whose fixed
-// paths all point into its temporary folder, so that no test reaches a folder of the machine or
-// starts one of its tools. There is no absolute deletion root (the home's roots remain), the
-// Applications folder is "<tmp>/Applications", and docker, xcode-select, xcrun, diskutil and
-// pkexec are paths below "<tmp>/tools" that do not exist until a test places them; the scripted
-// runner answers only what a test scripts. Universal binaries are judged as on a 64-bit ARM
-// machine running from no bundle. Tests change `system.paths` or `options` before calling
+// paths all lie below "<tmp>/root" (TestSystem::sandboxPaths), so that no test reaches a folder
+// of the machine or starts one of its tools: docker, xcode-select, xcrun, diskutil and pkexec do
+// not exist there until a test places them, and the scripted runner answers only what a test
+// scripts. There is no absolute deletion root (the home's roots remain). Universal binaries are
+// judged as on a 64-bit ARM machine. Tests change `system` or `removeItem` before calling
 // engine().
 class CleaningEngineFixture {
 public:
     CleaningEngineFixture() {
         makeDirs(home() + "/Library/Caches");
-        SafetyRoots& safety = system.paths.safety;
-        safety.absoluteDeletionRoots = {};
-        safety.applicationFolders = {applications()};
-        system.paths.cacheTools.dockerExecutables = {tool("usr-local/docker"),
-                                                     tool("homebrew/docker")};
-        DeveloperToolPaths& developer = system.paths.developerTools;
-        developer.xcodeSelect = tool("xcode-select");
-        developer.xcrun = tool("xcrun");
-        developer.diskutil = tool("diskutil");
-        system.paths.administrator.pkexec = tool("pkexec");
-        options.universalBinaries.hostIsArm64 = true;
-        options.universalBinaries.ownBundlePath = std::nullopt;
+        system.sandboxPaths();
+        system.paths.safety.absoluteDeletionRoots = {};
+        system.program.hostIsArm64 = true;
     }
 
-    CleaningEngine engine() { return CleaningEngine(system.context(), options); }
+    CleaningEngine engine() { return CleaningEngine(system.context(), removeItem); }
 
     std::string home() const { return system.home(); }
     std::string cache(std::string_view relative) const {
         return home() + "/Library/Caches/" + std::string(relative);
     }
-    std::string applications() const { return system.root() + "/Applications"; }
-    std::string tool(std::string_view name) const {
-        return system.root() + "/tools/" + std::string(name);
-    }
+    // The Applications folder whose bundles the administrator pass may remove.
+    std::string applications() const { return system.paths.safety.applicationFolders.at(0); }
     // Puts an executable file at `path`, for code that checks a tool exists before it asks the
     // runner to start it; the scripted runner answers in its place, so it never runs.
     static void placeTool(const std::string& path) {
@@ -80,7 +68,7 @@ public:
     }
 
     TestSystem system;
-    CleaningEngineOptions options;
+    ItemRemover removeItem;
 };
 
 }  // namespace sorvane::test

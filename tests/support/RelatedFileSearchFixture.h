@@ -34,7 +34,7 @@ public:
     std::shared_ptr<AppPathFinder> finder(
         AppPathFinder::AppInfo app, std::vector<std::string> searchPaths,
         AppPathFinder::Sensitivity sensitivity = AppPathFinder::Sensitivity::enhanced) {
-        Locations locations(home);
+        Locations locations(system.context());
         locations.appSearch.paths = std::move(searchPaths);
         return AppPathFinder::create(std::move(app), std::move(locations), sensitivity,
                                      system.context());
