@@ -96,7 +96,7 @@ void AppState::excludeItem(const CleanableItem& item) {
     // Managed actions without a file and simulator runtimes have no path to exclude.
     if (item.path.empty() || item.path.starts_with(kSimulatorRuntimePathPrefix)) return;
     if (isBusy(scanState_)) return;
-    addExcludedPath(item.path, services_.system.defaults());
+    addExcludedPath(item.path, services_.system.defaults(), services_.system.home());
     UpdateBatch batch(*this);
     if (!categoryResults_.empty()) {
         for (auto& [category, result] : categoryResults_) result = applyExcludedPaths(result);
@@ -108,7 +108,7 @@ void AppState::excludeItem(const CleanableItem& item) {
 CategoryResult AppState::applyExcludedPaths(const CategoryResult& result) const {
     const std::vector<std::string> excluded = readExcludedPaths(services_.system.defaults());
     if (excluded.empty()) return result;
-    const ExclusionMatcher matcher(excluded);
+    const ExclusionMatcher matcher(excluded, services_.system.home());
     std::vector<CleanableItem> kept;
     kept.reserve(result.items.size());
     for (const CleanableItem& item : result.items) {

@@ -138,24 +138,22 @@ TEST(StateIntegrationTest, AWholeScanEqualsTheCommandLineScanOfTheSameHome) {
     test::CapturingLog log;
     test::ScriptedProcessRunner noTools;  // starts nothing; every request is recorded
 
-    ScanEngineOptions scanOptions;
-    scanOptions.home = fixture.home();
-    scanOptions.defaults = &defaults;
-    scanOptions.directoryRoots.tmp = fixture.systemTmp();
-    scanOptions.cacheTools.brewExecutables = {fixture.missing("brew")};
-    scanOptions.cacheTools.nodeToolFolders = {fixture.missing("bin")};
-    scanOptions.cacheTools.dockerExecutables = {fixture.missing("docker")};
-    scanOptions.developerTools = {fixture.missing("xcode-select"), fixture.missing("xcrun"),
-                                  fixture.missing("tmutil"), fixture.missing("diskutil")};
-    ScanEngine scanEngine(scanOptions);
-    CleaningEngineOptions cleaningOptions;
-    cleaningOptions.home = fixture.home();
-    cleaningOptions.defaults = &defaults;
-    CleaningEngine cleaningEngine(cleaningOptions);
-    FullDiskAccessManager::Configuration accessConfiguration;
-    accessConfiguration.home = fixture.home();
-    FullDiskAccessManager accessManager(accessConfiguration);
-    AppInfoFetcher appFetcher(InstalledAppsOptions{fixture.home(), {}});
+    SystemPaths paths;
+    paths.directoryRoots.tmp = fixture.systemTmp();
+    paths.cacheTools.brewExecutables = {fixture.missing("brew")};
+    paths.cacheTools.nodeToolFolders = {fixture.missing("bin")};
+    paths.cacheTools.dockerExecutables = {fixture.missing("docker")};
+    paths.developerTools = {fixture.missing("xcode-select"), fixture.missing("xcrun"),
+                            fixture.missing("tmutil"), fixture.missing("diskutil")};
+    const SystemContext system(
+        SystemContext::Folders{fixture.home(), fixture.systemTmp() + "/h/config",
+                               fixture.systemTmp(), fixture.systemTmp() + "/h/data", ""},
+        paths, {"en"}, defaults, systemClock(), log, noTools, posixFileSystem());
+
+    ScanEngine scanEngine(system);
+    CleaningEngine cleaningEngine(system);
+    FullDiskAccessManager accessManager(system);
+    AppInfoFetcher appFetcher(system);
 
     MainThreadExecutor mainQueue;
     ThreadPoolExecutor pool(4);
@@ -167,10 +165,6 @@ TEST(StateIntegrationTest, AWholeScanEqualsTheCommandLineScanOfTheSameHome) {
     test::FakeRelatedFileSearch relatedFiles;
     test::RecordingNotifier notifier;
     test::RecordingFeedback feedback;
-    const SystemContext system(
-        SystemContext::Folders{fixture.home(), fixture.systemTmp() + "/h/config",
-                               fixture.systemTmp(), fixture.systemTmp() + "/h/data"},
-        SystemPaths{}, {"en"}, defaults, systemClock(), log, noTools, posixFileSystem());
 
     {
         AppState state(StateServices{system, mainQueue, pool, timers, scanner, cleaner,
