@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "platform/AsciiText.h"
 #include "platform/Paths.h"
 #include "state/AppState.h"
 #include "uninstall/UninstallRules.h"
@@ -19,15 +20,6 @@ constexpr std::string_view kRemoveSource = "removeSelectedFiles(confirmedURLs:)"
 constexpr std::string_view kFinishSource =
     "finishRemoval(removedAny:needsFullDiskAccess:attemptedAdmin:failed:adminError:)";
 constexpr std::string_view kApplySource = "applyRemovedAppFiles(_:)";
-
-std::string joined(const std::vector<std::string>& parts, std::string_view separator) {
-    std::string text;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) text += separator;
-        text += parts[i];
-    }
-    return text;
-}
 
 // The home folder's credential and shell configuration paths, each as written and with its links
 // resolved: a home folder reached through a link must not open a way past the test.
@@ -102,9 +94,9 @@ void AppState::removeSelectedFiles(std::optional<std::set<std::string>> confirme
     assign(removalNeedsFullDiskAccess_, false, Field::removalNeedsFullDiskAccess);
     if (!blocked.empty()) {
         const std::string count = std::to_string(blocked.size());
-        log.log(
-            "Refused to delete " + count + " high-risk home dotpath(s): " + joined(blocked, ", "),
-            LogLevel::warning, kRemoveSource);
+        log.log("Refused to delete " + count +
+                    " high-risk home dotpath(s): " + joinedText(blocked, ", "),
+                LogLevel::warning, kRemoveSource);
         std::set<std::string> selected = selectedFiles_;
         for (const std::string& path : blocked) selected.erase(path);
         assign(selectedFiles_, std::move(selected), Field::selectedFiles);
@@ -165,7 +157,7 @@ void AppState::adminPassFinished(const AppFileTrashResult& trashed,
                                    LogLevel::info, kRemoveSource);
     }
     finishRemoval(!trashed.removed.empty() || !removed.empty(), trashed.needsFullDiskAccess, true,
-                  failed, joined(outcome.messages, "; "));
+                  failed, joinedText(outcome.messages, "; "));
 }
 
 void AppState::finishRemoval(bool removedAny, bool needsFullDiskAccess, bool attemptedAdmin,
