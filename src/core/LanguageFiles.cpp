@@ -62,8 +62,6 @@ std::set<std::string> keptLanguageCodes(const std::vector<std::string>& preferre
     return codes;
 }
 
-std::set<std::string> keptLanguageCodes() { return keptLanguageCodes(preferredLanguages()); }
-
 int64_t folderByteSize(const FileSystem& files, const std::string& path) {
     int64_t total = 0;
     (void)walkDirectory(files, path, WalkOptions{}, [&](const WalkEntry& entry) {

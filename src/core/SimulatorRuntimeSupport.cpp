@@ -80,16 +80,6 @@ XcrunResult runXcrun(const ToolLaunch& launch, LogSink& log, const DeveloperTool
             utf8OrEmpty(std::move(result.standardError))};
 }
 
-int32_t runTool(const std::string& path, const std::vector<std::string>& arguments) {
-    return runTool(ToolLaunch{externalToolRunner(), {}, {}}, path, arguments);
-}
-
-XcrunResult runXcrun(const DeveloperToolPaths& tools, const std::vector<std::string>& arguments,
-                     const AvailabilityCheck& availabilityCheck) {
-    return runXcrun(ToolLaunch{externalToolRunner(), {}, {}}, Logger::shared(), tools, arguments,
-                    availabilityCheck);
-}
-
 std::optional<Date> parseInternetDateTime(std::string_view text) {
     // "YYYY-MM-DDThh:mm:ss" followed by "Z" or a "+hh:mm"/"-hh:mm" offset.
     if (text.size() != 20 && text.size() != 25) return std::nullopt;

@@ -131,10 +131,6 @@ UniversalBinaryReader::UniversalBinaryReader(const SystemContext& system)
                             system.program().hostIsArm64, system.program().bundlePath,
                             system.files(), system.log()) {}
 
-UniversalBinaryReader::UniversalBinaryReader(UniversalBinaryOptions options)
-    : UniversalBinaryReader(options.home, options.roots, options.hostIsArm64, options.ownBundlePath,
-                            posixFileSystem(), Logger::shared()) {}
-
 UniversalBinaryReader::UniversalBinaryReader(std::string home, ApplicationRoots roots,
                                              bool hostIsArm64,
                                              const std::optional<std::string>& ownBundlePath,
