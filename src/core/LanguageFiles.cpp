@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/ApplicationFolders.h"
-#include "core/LogSources.h"
 #include "platform/ApplicationPreferences.h"
 #include "platform/AsciiText.h"
 #include "platform/Bundle.h"
 #include "platform/DirectoryWalker.h"
 #include "platform/Locale.h"
+#include "platform/LogSources.h"
 #include "platform/Paths.h"
 #include "platform/Saturating.h"
 

@@ -6,11 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/LogSources.h"
 #include "core/Logger.h"
 #include "platform/AsciiText.h"
 #include "platform/CivilTime.h"
 #include "platform/Collation.h"
+#include "platform/LogSources.h"
 #include "platform/Status.h"
 #include "platform/TextEncoding.h"
 #include "platform/UnicodeText.h"

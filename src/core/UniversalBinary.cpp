@@ -9,9 +9,9 @@
 #include <set>
 
 #include "core/ApplicationFolders.h"
-#include "core/LogSources.h"
 #include "core/Logger.h"
 #include "platform/ByteCursor.h"
+#include "platform/LogSources.h"
 
 namespace sorvane {
 namespace {
