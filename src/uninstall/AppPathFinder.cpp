@@ -7,6 +7,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/AsciiText.h"
 #include "platform/Paths.h"
 #include "platform/PropertyList.h"
 #include "platform/UserDefaults.h"
@@ -103,6 +104,13 @@ std::vector<std::string> normalizedEntitlementList(
     return out;
 }
 
+// An application bundle by its name: the extension "app" in any case.
+bool isApplicationBundleName(std::string_view name) {
+    const size_t dot = name.rfind('.');
+    return dot != std::string_view::npos && dot != 0 &&
+           asciiLowercased(name.substr(dot + 1)) == "app";
+}
+
 bool pathExists(const FileSystem& files, const std::string& path) {
     FileStatus status;
     return files.status(AT_FDCWD, path.c_str(), Follow::yes, status) == 0;
@@ -125,6 +133,7 @@ AppPathFinder::AppPathFinder(AppInfo appInfo, Locations locations, Sensitivity s
       sensitivity_(sensitivity),
       context_(context),
       maxWorkers_(maxWorkers),
+      bundlePath_(normalizeLexically(appInfo_.path)),
       rules_(uninstallRules(context)),
       normalizedBundleID_(normalizedName(appInfo_.bundleIdentifier)),
       bundleLastTwo_(bundleLastTwoKey(appInfo_.bundleIdentifier)),
@@ -166,7 +175,7 @@ void AppPathFinder::findPaths(Completion completion, Executor executor) {
     std::shared_ptr<AppPathFinder> self = shared_from_this();
     {
         std::lock_guard lock(collectionMutex_);
-        collectionSet_.insert(normalizeLexically(appInfo_.path));
+        collectionSet_.insert(bundlePath_);
     }
     std::vector<std::string> searchPaths = locations_.appSearch.paths;
     auto run = [self, searchPaths = std::move(searchPaths), completion = std::move(completion),
@@ -235,8 +244,16 @@ void AppPathFinder::searchDirectory(const std::string& path, int depth, int maxD
                                     bool isLibraryRoot) {
     std::optional<std::vector<FolderEntry>> entries = listFolder(context_.files(), path, false);
     if (!entries) return;
-    const auto& libraryNames = libraryFolderNames();
     const auto& protectedNames = protectedLibraryFolderNames();
+    // Deep inside a Library root a match stands for its vendor folder, unless that folder is one
+    // of the Library's own folders. The vendor folder is taken only when everything in it belongs
+    // to the application: a folder shared with other applications would take their data along.
+    // The answer rests on the listing alone, never on what other workers have collected so far,
+    // so timing cannot change it.
+    const bool vendorLevel =
+        isLibraryRoot && depth == 2 && !libraryFolderNames().count(lastPathComponent(path));
+    bool anyMatch = false;
+    bool allBelong = true;
     std::vector<std::string> found;
     std::vector<std::string> toEnter;
     for (const FolderEntry& listed : *entries) {
@@ -245,21 +262,21 @@ void AppPathFinder::searchDirectory(const std::string& path, int depth, int maxD
         const bool isFolder = listed.kind == FolderEntry::Kind::folder;
         std::string entry = appendingPathComponent(path, name);
         const std::string key = entryKey(name, isFolder);
-        if (isExcluded(key, entry)) continue;
-        if (matchesApp(key)) {
-            // Deep inside a Library root a match stands for its vendor folder, unless that folder
-            // is one of the Library's own folders.
-            if (isLibraryRoot && depth == 2 && !libraryNames.count(lastPathComponent(path))) {
-                found.push_back(path);
-            } else {
-                found.push_back(entry);
-            }
-        }
+        if (isSkipped(key, entry)) continue;
+        const bool ownBundle = entry == bundlePath_;
+        // Another application is never part of this one, whatever its name shares with it.
+        const bool otherApplication = isFolder && !ownBundle && isApplicationBundleName(name);
+        const bool matches = !ownBundle && !otherApplication && matchesApp(key);
+        anyMatch = anyMatch || matches;
+        allBelong = allBelong && (matches || ownBundle);
+        if (otherApplication || isCollected(entry)) continue;
+        if (matches) found.push_back(entry);
         if (isFolder && depth < maxDepth &&
             !(isLibraryRoot && depth == 0 && protectedNames.count(name))) {
             toEnter.push_back(std::move(entry));
         }
     }
+    if (vendorLevel && anyMatch && allBelong) found.assign(1, path);
     merge(found);
     for (const std::string& folder : toEnter) {
         searchDirectory(folder, depth + 1, maxDepth, isLibraryRoot);
@@ -309,7 +326,10 @@ bool AppPathFinder::matchesApp(std::string_view key) const {
 }
 
 bool AppPathFinder::isExcluded(std::string_view key, const std::string& path) const {
-    if (isCollected(path)) return true;
+    return isCollected(path) || isSkipped(key, path);
+}
+
+bool AppPathFinder::isSkipped(std::string_view key, const std::string& path) const {
     for (const SkipCondition& skip : rules_.skipConditions) {
         for (const std::string& skipPath : skip.skipPaths) {
             if (path.starts_with(skipPath)) return true;

@@ -23,9 +23,12 @@ class UserDefaults;
 // list of a Locations a few levels deep on a small pool of worker threads, matches entry names
 // against the application's name keys at the chosen sensitivity, honours the per-application and
 // skip rules, adds the sandbox containers found through their metadata and the forced paths, and
-// keeps only the outermost of nested results. It moves nothing. The home folder, the system
-// Library folder (`paths().uninstall.systemLibrary`), the rule tables (uninstallRules()) and every
-// listing and existence test come from the context, whose services must outlive the search.
+// keeps only the outermost of nested results. A vendor folder deep in a Library root is taken
+// whole only when everything in it belongs to the application, and another application's bundle
+// is never taken, so no other application's data goes with this one. It moves nothing. The home
+// folder, the system Library folder (`paths().uninstall.systemLibrary`), the rule tables
+// (uninstallRules()) and every listing and existence test come from the context, whose services
+// must outlive the search.
 //
 // Thread safety: the key fields are immutable after construction; the collected set is guarded by
 // a mutex that is never held while a folder is listed. One finder serves one search: findPaths()
@@ -116,6 +119,8 @@ private:
     Paths finishCollection();
     bool isLibraryRoot(const std::string& path) const;
     bool isCollected(const std::string& path) const;
+    // The skip rules alone (skip paths, skip prefixes), without the already-collected test.
+    bool isSkipped(std::string_view normalizedName, const std::string& path) const;
     void merge(const std::vector<std::string>& found);
     std::vector<const AppCondition*> applicableRules() const;
 
@@ -124,6 +129,7 @@ private:
     const Sensitivity sensitivity_;
     const SystemContext context_;
     const size_t maxWorkers_;
+    const std::string bundlePath_;  // appInfo_.path standardized, as seeded into the set
     const UninstallRuleTables& rules_;
 
     mutable std::mutex collectionMutex_;

@@ -248,17 +248,74 @@ TEST(AppPathFinderTest, LoneResultInTheTrashGivesNothing) {
     EXPECT_EQ(search(f.finder(app, {f.root + "/empty"})), Paths{});
 }
 
-TEST(AppPathFinderTest, OverlappingSearchFoldersGiveEitherGranularity) {
-    Fixture f;
-    const std::string support = f.home + "/Library/Application Support";
-    test::writeFile(support + "/VendorCo/editor3dpro2.json", "");
-    const std::string app = f.applications + "/Editor3D Pro 2.app";
-    for (int run = 0; run < 20; ++run) {
-        const Paths found = search(f.finder(f.editor(), {f.home + "/Library", support}));
-        // Whichever work item reaches the file first decides; both answers are valid.
-        EXPECT_TRUE(found == (Paths{app, support + "/VendorCo"}) ||
-                    found == (Paths{app, support + "/VendorCo/editor3dpro2.json"}))
-            << ::testing::PrintToString(found);
+// Several applications of one vendor share folders; the search list overlaps the way the real one
+// does (a Library root and folders inside it), so work items race for the same entries.
+struct SharedFoldersFixture : test::RelatedFileSearchFixture {
+    const std::string lib = home + "/Library";
+    const std::string support = lib + "/Application Support";
+    const std::string byHost = lib + "/Preferences/ByHost";
+    const std::string crashes = support + "/CrashReporter";
+    const std::string sysSupport = systemLibrary + "/Application Support";
+    const std::string app = applications + "/Acme Writer 3.app";
+
+    SharedFoldersFixture() {
+        test::makeDirs(app + "/Contents");
+        // Preferences per host of this application, another one and the system.
+        test::writeFile(byHost + "/com.acme.writer3.0A1B2C3D.plist", "");
+        test::writeFile(byHost + "/com.acme.paint.0A1B2C3D.plist", "");
+        test::writeFile(byHost + "/.GlobalPreferences.0A1B2C3D.plist", "");
+        // A vendor folder shared with another application's licence.
+        test::writeFile(support + "/Acme/Acme Writer 3/settings.json", "");
+        test::writeFile(support + "/Acme/Acme Paint License.lic", "");
+        // A vendor folder of this application alone (the skipped .DS_Store does not count).
+        test::writeFile(support + "/AcmeLabs/acmewriter3.json", "");
+        test::writeFile(support + "/AcmeLabs/.DS_Store", "");
+        // Crash reports of two applications.
+        test::writeFile(crashes + "/Acme Writer 3_2026-12-01-101010_host.cpu_resource.diag", "");
+        test::writeFile(crashes + "/Acme Paint_2026-12-01-101010_host.cpu_resource.diag", "");
+        // Another application whose name extends this one's, installed and inside a vendor folder.
+        test::writeFile(applications + "/Acme Writer Pro.app/Acme Writer 3 Bridge", "");
+        test::makeDirs(sysSupport + "/Acme/Acme Writer Pro.app/Contents");
+        test::writeFile(sysSupport + "/Acme/acmewriter3.cfg", "");
+    }
+
+    AppPathFinder::AppInfo writer() const {
+        return {"Acme Writer 3", "com.acme.writer3", app, std::nullopt, std::nullopt};
+    }
+    std::vector<std::string> searchList() const {
+        return {lib, support, crashes, byHost, applications, systemLibrary, sysSupport};
+    }
+};
+
+TEST(AppPathFinderTest, FoldersSharedWithOtherApplicationsAreNeverTakenWhole) {
+    SharedFoldersFixture f;
+    const Paths expected = {
+        f.app,
+        f.byHost + "/com.acme.writer3.0A1B2C3D.plist",
+        f.support + "/Acme/Acme Writer 3",
+        f.support + "/AcmeLabs",
+        f.crashes + "/Acme Writer 3_2026-12-01-101010_host.cpu_resource.diag",
+        f.sysSupport + "/Acme/acmewriter3.cfg",
+    };
+    // Whichever work item reaches an entry first, the answer about whole folders is the same.
+    for (int run = 0; run < 10; ++run) {
+        EXPECT_EQ(search(f.finder(f.writer(), f.searchList())), expected) << "run " << run;
+    }
+}
+
+TEST(AppPathFinderTest, AnotherApplicationIsNeverTaken) {
+    SharedFoldersFixture f;
+    for (Sensitivity sensitivity :
+         {Sensitivity::strict, Sensitivity::enhanced, Sensitivity::deep}) {
+        for (int run = 0; run < 5; ++run) {
+            const Paths found =
+                search(f.finder(f.writer(), {f.applications, f.systemLibrary}, sensitivity));
+            EXPECT_EQ(found.count(f.applications + "/Acme Writer Pro.app"), 0u);
+            EXPECT_EQ(found.count(f.applications + "/Acme Writer Pro.app/Acme Writer 3 Bridge"),
+                      0u);
+            EXPECT_EQ(found.count(f.sysSupport + "/Acme"), 0u);
+            EXPECT_EQ(found.count(f.app), 1u);
+        }
     }
 }
 
