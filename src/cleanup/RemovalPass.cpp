@@ -5,8 +5,8 @@
 #include <cerrno>
 
 #include "cleanup/CleaningEngine.h"
-#include "cleanup/LogSources.h"
 #include "cleanup/PathSafety.h"
+#include "platform/LogSources.h"
 #include "platform/Paths.h"
 #include "platform/ProtectionFlags.h"
 
