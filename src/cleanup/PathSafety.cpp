@@ -1,6 +1,7 @@
 #include "cleanup/PathSafety.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -65,7 +66,16 @@ std::optional<std::string> removalTarget(std::string_view path, std::string_view
         return std::nullopt;
     }
     std::string lexical = normalizeLexically(path);
-    if (standardize(lexical, home) != lexical) return std::nullopt;
+    const std::string standardized = standardize(lexical, home);
+    if (standardized == lexical) return lexical;
+    // Both spellings may name one item, as where "/tmp" links to "/private/tmp"; anything else
+    // would be judged as one item and remove another.
+    struct stat checked;
+    struct stat removed;
+    if (::lstat(standardized.c_str(), &checked) != 0 || ::lstat(lexical.c_str(), &removed) != 0 ||
+        checked.st_dev != removed.st_dev || checked.st_ino != removed.st_ino) {
+        return std::nullopt;
+    }
     return lexical;
 }
 

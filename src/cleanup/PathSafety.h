@@ -46,9 +46,9 @@ bool pathContainsSymlink(const std::string& path, std::string_view home, const F
 
 // The one spelling of an item path that the removal passes and the privileged helper check and
 // then remove: the path with "." and ".." components and repeated or trailing "/" taken out. None
-// when the path is not absolute, holds a NUL byte, or its standardized form names another item
-// (a leading "/private" that standardization drops because the shorter path exists): such a path
-// would be judged as one item and remove another.
+// when the path is not absolute, holds a NUL byte, or its standardized form (a leading "/private"
+// dropped because the shorter path exists) is not the very same item: such a path would be
+// judged as one item and remove another.
 std::optional<std::string> removalTarget(std::string_view path, std::string_view home);
 
 // The containment tests below standardize their folder argument against `home`.
