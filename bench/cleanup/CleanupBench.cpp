@@ -1,5 +1,6 @@
 // Removal speed of the descriptor-relative remover against the standard library's remove_all on
-// the same tree, and the cost of the exclusion test and of a whole per-item pass.
+// the same tree, its cost on very deep trees, and the cost of the exclusion test and of a whole
+// per-item pass.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include "cleanup/ExclusionList.h"
 #include "platform/SafeRemove.h"
 #include "support/CleaningEngineFixture.h"
+#include "support/FolderChain.h"
 #include "support/TempDir.h"
 
 namespace sorvane {
@@ -36,6 +38,28 @@ void BM_RemoveItemNoFollow(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 10200);
 }
 BENCHMARK(BM_RemoveItemNoFollow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A chain of folders one inside the other, far deeper than the remover's descriptor bound and
+// far past PATH_MAX: the time should grow linearly with the depth.
+void BM_RemoveDeepChain(benchmark::State& state) {
+    test::TempDir dir;
+    const size_t depth = static_cast<size_t>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        test::makeDirs(dir / "chain");
+        test::makeFolderChain(dir / "chain", depth, "d");
+        state.ResumeTiming();
+        Status status = removeItemNoFollow(dir / "chain");
+        if (!status.ok()) state.SkipWithError(status.message().c_str());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(depth));
+}
+BENCHMARK(BM_RemoveDeepChain)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(30000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void BM_StdRemoveAll(benchmark::State& state) {
     test::TempDir dir;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <map>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "cleanup/CleaningEngine.h"
+#include "cleanup/PathSafety.h"
 #include "cleanup/PrivilegedHelper.h"
 #include "platform/LogSources.h"
 #include "platform/Paths.h"
@@ -121,16 +123,19 @@ std::optional<std::string> AdminPass::validateAdminItem(const CleanableItem& ite
                                                         const ExclusionMatcher& exclusions) const {
     const std::string& path = item.path;
     if (exclusions.covers(path)) return std::nullopt;
-    // Neither a relative path nor one cut short by a NUL byte names a file to delete.
-    if (path.empty() || path[0] != '/' || path.find('\0') != std::string::npos) {
+    // The one spelling that is checked here is the one staged (and checked again by the helper):
+    // a relative path, one cut short by a NUL byte, or a "/private" twin of an existing path
+    // would be judged as one file and remove another.
+    const std::optional<std::string> target = removalTarget(path, context_.home());
+    if (!target) {
         log("Refusing admin escalation for unsafe path: " + path, LogLevel::warning);
         return std::nullopt;
     }
-    if (engine_.pathContainsSymlink(path)) {
+    if (engine_.pathContainsSymlink(*target)) {
         log("Refusing admin escalation for symlinked path: " + path, LogLevel::warning);
         return std::nullopt;
     }
-    std::string resolved = resolveSymlinks(path, context_.home());
+    std::string resolved = resolveSymlinks(*target, context_.home());
     bool allowed = item.category == CleaningCategory::largeFiles
                        ? engine_.isSafeLargeFilePath(resolved)
                        : engine_.isSafeToDelete(resolved) || engine_.isAllowedAdminTarget(resolved);
@@ -146,18 +151,23 @@ CleanupOutcome AdminPass::run(const std::vector<CleanableItem>& items,
     log("Admin pass starting with " + std::to_string(items.size()) + " item(s)", LogLevel::info);
     const ExclusionMatcher exclusions(readExcludedPaths(context_.defaults()), context_.home());
 
+    // One entry per file: the same file handed in under several spellings is staged, removed
+    // and counted once, and every spelling is reported with it.
     struct Entry {
-        const CleanableItem* item;
+        std::vector<const CleanableItem*> items;
         std::string resolved;
     };
     std::vector<Entry> entries;
     for (const CleanableItem& item : items) {
         std::optional<std::string> resolved = validateAdminItem(item, exclusions);
         if (!resolved) continue;
-        // The same file handed in twice is removed and counted once.
-        bool seen = false;
-        for (const Entry& entry : entries) seen = seen || entry.resolved == *resolved;
-        if (!seen) entries.push_back({&item, std::move(*resolved)});
+        auto same = std::find_if(entries.begin(), entries.end(),
+                                 [&](const Entry& entry) { return entry.resolved == *resolved; });
+        if (same != entries.end()) {
+            same->items.push_back(&item);
+        } else {
+            entries.push_back({{&item}, std::move(*resolved)});
+        }
     }
     if (entries.empty()) {
         log("Admin pass: no items survived validation", LogLevel::warning);
@@ -200,15 +210,21 @@ CleanupOutcome AdminPass::run(const std::vector<CleanableItem>& items,
 
     CleanupOutcome outcome;
     for (const Entry& entry : entries) {
-        const CleanableItem& item = *entry.item;
+        const CleanableItem& item = *entry.items.front();
         bool gone = false;
         FileStatus status;
         const int statusError =
             context_.files().status(AT_FDCWD, entry.resolved.c_str(), Follow::no, status);
         if (statusError == ENOENT || statusError == ENOTDIR) {
             gone = true;
+        } else if (statusError != 0) {
+            // Out of the user's sight (inside a folder only an administrator may enter): what
+            // the helper reports it removed is all there is to go by.
+            gone = result.removedEntries.contains(entry.resolved);
         } else if (isSystemProtectedPath(context_.files(), entry.resolved)) {
-            outcome.protectedPaths.insert(item.path);
+            for (const CleanableItem* spelling : entry.items) {
+                outcome.protectedPaths.insert(spelling->path);
+            }
             log("Admin pass skipped SIP-protected path: " + item.path, LogLevel::info);
             continue;
         } else {
@@ -220,7 +236,9 @@ CleanupOutcome AdminPass::run(const std::vector<CleanableItem>& items,
             }
         }
         if (gone) {
-            outcome.removedPaths.insert(item.path);
+            for (const CleanableItem* spelling : entry.items) {
+                outcome.removedPaths.insert(spelling->path);
+            }
             ++outcome.cleanedCount;
             addFreedBytes(outcome, item.size);
         } else {

@@ -1,6 +1,7 @@
 #include "cleanup/PathSafety.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include "platform/Paths.h"
 #include "platform/Saturating.h"
 #include "platform/Status.h"
+#include "platform/UniqueFd.h"
 
 namespace sorvane {
 namespace {
@@ -27,7 +29,55 @@ bool isDirectChild(std::string_view path, std::string_view folder, std::string_v
     return standardize(deletingLastPathComponent(path), home) == standardize(folder, home);
 }
 
+bool isSystemLink(std::string_view path) { return path == "/tmp" || path == "/var"; }
+
+// pathContainsSymlink for a standardized absolute path of PATH_MAX bytes or more, which the
+// system calls refuse whole: each level is examined relative to its folder's descriptor. A level
+// that cannot be examined or opened hides the levels below it, which then count as no link, as
+// they would when examined by their whole path.
+bool longPathContainsSymlink(const std::string& path, const FileSystem& files) {
+    UniqueFd folder;
+    if (files.openDirectory(AT_FDCWD, "/", Follow::yes, folder) != 0) return false;
+    std::string prefix;
+    const std::vector<std::string_view> parts = splitText(path, '/', false);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const std::string name(parts[i]);
+        prefix += '/';
+        prefix += name;
+        FileStatus status;
+        if (files.status(folder.get(), name.c_str(), Follow::no, status) != 0) return false;
+        const bool systemLink = i == 0 && isSystemLink(prefix);
+        if (status.isSymlink() && !systemLink) return true;
+        if (i + 1 == parts.size()) return false;
+        UniqueFd next;
+        if (files.openDirectory(folder.get(), name.c_str(), systemLink ? Follow::yes : Follow::no,
+                                next) != 0) {
+            return false;
+        }
+        folder = std::move(next);
+    }
+    return false;
+}
+
 }  // namespace
+
+std::optional<std::string> removalTarget(std::string_view path, std::string_view home) {
+    if (path.empty() || path[0] != '/' || path.find('\0') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string lexical = normalizeLexically(path);
+    const std::string standardized = standardize(lexical, home);
+    if (standardized == lexical) return lexical;
+    // Both spellings may name one item, as where "/tmp" links to "/private/tmp"; anything else
+    // would be judged as one item and remove another.
+    struct stat checked;
+    struct stat removed;
+    if (::lstat(standardized.c_str(), &checked) != 0 || ::lstat(lexical.c_str(), &removed) != 0 ||
+        checked.st_dev != removed.st_dev || checked.st_ino != removed.st_ino) {
+        return std::nullopt;
+    }
+    return lexical;
+}
 
 const std::vector<std::string>& homeDeletionRootSuffixes() {
     static const std::vector<std::string> kSuffixes = {
@@ -125,10 +175,11 @@ bool pathContainsSymlink(const std::string& path, std::string_view home, const F
     }
     current = standardize(current, home);
     if (current.empty() || current == "/") return false;
+    if (current.size() >= PATH_MAX) return longPathContainsSymlink(current, files);
     while (true) {
         FileStatus status;
         if (files.status(AT_FDCWD, current.c_str(), Follow::no, status) == 0 &&
-            status.isSymlink() && current != "/tmp" && current != "/var") {
+            status.isSymlink() && !isSystemLink(current)) {
             return true;
         }
         std::string parent = deletingLastPathComponent(current);

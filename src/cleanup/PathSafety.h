@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,8 +40,16 @@ bool isAllowedAdminTarget(const std::string& path, std::string_view home, const 
 // True when the path (standardized; a relative path is taken from the working folder) or any
 // folder above it is a symbolic link, as `files` sees it. "/tmp" and "/var" are never counted
 // (system links on the system this was made for), and "/" is not tested. An unreadable level
-// counts as no link.
+// counts as no link. A path too long for one system call is examined a component at a time from
+// "/" down, so every level is seen whatever its length.
 bool pathContainsSymlink(const std::string& path, std::string_view home, const FileSystem& files);
+
+// The one spelling of an item path that the removal passes and the privileged helper check and
+// then remove: the path with "." and ".." components and repeated or trailing "/" taken out. None
+// when the path is not absolute, holds a NUL byte, or its standardized form (a leading "/private"
+// dropped because the shorter path exists) is not the very same item: such a path would be
+// judged as one item and remove another.
+std::optional<std::string> removalTarget(std::string_view path, std::string_view home);
 
 // The containment tests below standardize their folder argument against `home`.
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "platform/ProcessRunner.h"
 #include "platform/SystemPaths.h"
@@ -16,6 +18,9 @@ struct PrivilegedRunResult {
     };
     Kind kind = Kind::completed;
     std::string errorText;
+    // The staged paths the helper reports gone (removed by it or already missing), byte for byte
+    // as staged. It names them on its standard output, each followed by a NUL byte.
+    std::set<std::string> removedEntries;
 };
 
 // The helper executable: the installed one, or the one built beside this program when it runs
@@ -31,7 +36,11 @@ PrivilegedRunResult runPrivilegedHelper(ProcessRunner& processes, const Administ
 // Reads the end of a pkexec run of the helper. Exit 0 is success, 126 (authentication dismissed)
 // the user's cancel and 127 a refused authorization; a pkexec that is not there says that
 // administrator rights are not available. Any other failure's text comes from the helper's
-// standard error, one refusal a line, joined into one line.
+// standard error, one refusal a line, joined into one line. Whenever the helper itself ran to its
+// end, its report of what it removed is kept.
 PrivilegedRunResult privilegedRunResult(const ProcessResult& result, const std::string& pkexec);
+
+// The entries of the helper's report: NUL-terminated paths; an unterminated tail is dropped.
+std::set<std::string> parseRemovedEntries(std::string_view report);
 
 }  // namespace sorvane

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "cleanup/CleaningEngine.h"
+#include "cleanup/PathSafety.h"
 #include "platform/LogSources.h"
 #include "platform/Paths.h"
 #include "platform/ProtectionFlags.h"
@@ -107,23 +108,25 @@ void RemovalPass::treat(const CleanableItem& item, const ExclusionMatcher& exclu
         return;
     }
 
-    // A relative path would be judged against whatever the working folder is, and a NUL byte
-    // would cut the path short at the system call: neither names a file we may delete.
-    if (path.empty() || path[0] != '/' || path.find('\0') != std::string::npos ||
-        engine_.pathContainsSymlink(path)) {
+    // Everything below checks and removes one spelling of the path, so the item judged is the
+    // item removed. A relative path would be judged against whatever the working folder is, a
+    // NUL byte would cut the path short at the system call, and a "/private" path whose shorter
+    // twin exists would be judged as the twin: none names a file we may delete.
+    const std::optional<std::string> target = removalTarget(path, context_.home());
+    if (!target || engine_.pathContainsSymlink(*target)) {
         skip("Skipped symlink or unsafe path: " + path, outcome);
         return;
     }
 
     FileStatus status;
-    const int statusError = context_.files().status(AT_FDCWD, path.c_str(), Follow::yes, status);
+    const int statusError = context_.files().status(AT_FDCWD, target->c_str(), Follow::yes, status);
     if (statusError == ENOENT || statusError == ENOTDIR) {
         outcome.removedPaths.insert(path);
         return;
     }
 
     const std::string& home = context_.home();
-    const std::string resolved = resolveSymlinks(path, home);
+    const std::string resolved = resolveSymlinks(*target, home);
     const bool safe = item.category == CleaningCategory::largeFiles
                           ? engine_.isSafeLargeFilePath(resolved)
                           : engine_.isSafeToDelete(resolved);
@@ -132,13 +135,13 @@ void RemovalPass::treat(const CleanableItem& item, const ExclusionMatcher& exclu
         return;
     }
 
-    if (resolveSymlinks(path, home) != resolved || engine_.pathContainsSymlink(path)) {
+    if (resolveSymlinks(*target, home) != resolved || engine_.pathContainsSymlink(*target)) {
         skip("Aborting delete: path resolution changed between check and unlink for " + path,
              outcome);
         return;
     }
 
-    Status removal = removeItem_(path);
+    Status removal = removeItem_(*target);
     if (removal.ok()) {
         addFreedBytes(outcome, item.size);
         ++outcome.cleanedCount;
@@ -151,7 +154,7 @@ void RemovalPass::treat(const CleanableItem& item, const ExclusionMatcher& exclu
         return;
     }
     if (isPermissionErrno(removal.sysErrno())) {
-        if (isSystemProtectedPath(context_.files(), path)) {
+        if (isSystemProtectedPath(context_.files(), *target)) {
             outcome.protectedPaths.insert(path);
             log("Skipping SIP-protected path: " + path, LogLevel::info);
         } else {

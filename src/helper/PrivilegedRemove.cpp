@@ -6,6 +6,12 @@
 // that user's home folder, the allowed folders themselves are refused (only entries inside them
 // are removed), and removal never follows a symbolic link.
 //
+// Every path is removed exactly as staged and checked: a path not already in its one checked form
+// is refused, and removal never leaves the file system of the path it removes (a folder where
+// another file system is mounted is neither entered nor removed, and is reported).
+//
+// Standard output names each staged path that is gone (removed, or already missing), each
+// followed by a NUL byte, so the caller can tell what happened to paths it cannot examine itself.
 // Exit status: 0 when every path was removed or already gone, 1 when any path was refused or could
 // not be removed (one line each on standard error), 2 when the staging file cannot be used. It
 // never exits with 126 or 127, which pkexec uses for its own answers.
@@ -52,6 +58,16 @@ std::string printable(std::string_view path) {
         }
     }
     return out;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
 }
 
 void report(std::string_view what, std::string_view path, std::string_view why) {
@@ -122,6 +138,10 @@ std::optional<std::string> readStagingFile(const char* path, uid_t owner, std::s
 std::optional<std::string> refusal(const std::string& path, const std::string& home,
                                    const SafetyRoots& roots) {
     if (path.empty() || path[0] != '/') return "not an absolute path";
+    if (removalTarget(path, home) != path) {
+        return "not in standard form (\".\", \"..\", \"//\" or a \"/private\" twin of an existing "
+               "path)";
+    }
     if (pathContainsSymlink(path, home, posixFileSystem()) || resolveSymlinks(path, home) != path) {
         return "not a resolved path (a symbolic link, \".\" or \"..\" on the way)";
     }
@@ -159,6 +179,7 @@ int run(int argc, char** argv) {
 
     const SafetyRoots roots;
     bool allRemoved = true;
+    std::string removed;
     size_t start = 0;
     while (!content->empty() && start <= content->size()) {
         size_t end = content->find('\0', start);
@@ -171,11 +192,15 @@ int run(int argc, char** argv) {
             continue;
         }
         Status status = removeItemNoFollow(path);
-        if (!status.ok() && status.sysErrno() != ENOENT) {
+        if (status.ok() || status.sysErrno() == ENOENT) {
+            removed += path;
+            removed += '\0';
+        } else {
             report("cannot remove", path, status.message());
             allRemoved = false;
         }
     }
+    if (!writeAll(STDOUT_FILENO, removed)) allRemoved = false;
     return allRemoved ? 0 : 1;
 }
 

@@ -5,6 +5,7 @@
 #include <linux/openat2.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -33,8 +34,10 @@ int openFolderNoSymlinks(const std::string& folder, AncestorWalk walk, int& err)
         how.resolve = RESOLVE_NO_SYMLINKS;
         long fd = ::syscall(SYS_openat2, AT_FDCWD, folder.c_str(), &how, sizeof how);
         if (fd >= 0) return static_cast<int>(fd);
-        // Kernels before 5.6, and sandboxes that filter the call, fall back to the walk below.
-        if (errno != ENOSYS && errno != EPERM) {
+        // Kernels before 5.6, and sandboxes that filter the call, fall back to the walk below; so
+        // does a path longer than the kernel takes in one piece, which is opened a component at a
+        // time.
+        if (errno != ENOSYS && errno != EPERM && errno != ENAMETOOLONG) {
             err = errno;
             return -1;
         }
@@ -62,42 +65,86 @@ int openFolderNoSymlinks(const std::string& folder, AncestorWalk walk, int& err)
     return current.release();
 }
 
-bool sameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+// What the remover needs to know of an entry: its identity, its type, and the mount it lies on.
+struct EntryRecord {
+    dev_t device = 0;
+    ino_t inode = 0;
+    mode_t mode = 0;
+    bool mountRoot = false;
+    bool hasMountId = false;
+    uint64_t mountId = 0;
+
+    bool sameFile(const EntryRecord& other) const {
+        return device == other.device && inode == other.inode;
+    }
+    // Whether this entry lies on another file system than `base`, or is where one is mounted: a
+    // mount root, another device, or (where the kernel tells) another mount. A bind mount of a
+    // folder of the same file system shares the device, so the device alone is not enough.
+    // Only folders are compared by device: overlayfs reports the device of the lower layer for
+    // other files.
+    bool leaves(const EntryRecord& base) const {
+        return mountRoot || (S_ISDIR(mode) && device != base.device) ||
+               (hasMountId && base.hasMountId && mountId != base.mountId);
+    }
+};
+
+// statx of `name` in `dirFd` (or of `dirFd` itself when `name` is empty), never following a link
+// and never triggering an automount. 0 or the errno.
+int recordOf(int dirFd, const char* name, EntryRecord& out) {
+    struct statx stx {};
+    int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (*name == '\0' ? AT_EMPTY_PATH : 0);
+    if (::statx(dirFd, name, flags, STATX_TYPE | STATX_INO | STATX_MNT_ID, &stx) != 0) return errno;
+    out.device = makedev(stx.stx_dev_major, stx.stx_dev_minor);
+    out.inode = stx.stx_ino;
+    out.mode = stx.stx_mode;
+    out.mountRoot = (stx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
+                    (stx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    out.hasMountId = (stx.stx_mask & STATX_MNT_ID) != 0;
+    out.mountId = stx.stx_mnt_id;
+    return 0;
+}
+
+Status otherFileSystem(const std::string& path) {
+    return Status(
+        StatusCode::io,
+        "Cannot remove: " + path + ": another file system is mounted there; it was left untouched",
+        EXDEV);
 }
 
 // Removes the contents of one folder and then the folder, depth first, holding at most
-// `maxOpen` folder descriptors. Each folder's entry names are read once when it is first entered,
-// so a folder that had to be closed resumes where it stopped after it is reopened. A failure is
-// recorded (the first one is reported) and the walk goes on with the rest of the tree.
+// `maxOpen` folder descriptors and never leaving the folder's file system. Each folder's entry
+// names are read once when it is first entered, so a folder that had to be closed resumes where
+// it stopped. A closed folder is reached again by climbing from its open child through "..",
+// checked against the folder's recorded device and inode, so a deep tree costs linear time; only
+// when that check fails is it reopened from the nearest open ancestor down, each step checked
+// again. A failure is recorded (the first one is reported) and the walk goes on with the rest.
 class TreeRemover {
 public:
     TreeRemover(int rootParentFd, size_t maxOpen)
         : rootParentFd_(rootParentFd), maxOpen_(maxOpen < 2 ? 2 : maxOpen) {}
 
-    Status run(const std::string& name, const std::string& path, const struct stat& record) {
-        Frame root(name, path, record);
-        if (!enter(rootParentFd_, root)) {
+    Status run(const std::string& name, const std::string& path, const EntryRecord& record) {
+        itemPath_ = path;
+        base_ = record;
+        Frame root(name, record);
+        if (!enter(rootParentFd_, root, 0)) {
             // Gone since it was examined (no failure recorded), or not the folder examined.
-            return statusFromErrno(firstErr_ == 0 ? ENOENT : firstErr_, "Cannot remove",
-                                   firstErr_ == 0 ? path : firstErrPath_);
+            if (failure_.ok()) return statusFromErrno(ENOENT, "Cannot remove", path);
+            return failure_;
         }
         stack_.push_back(std::move(root));
         loop();
         if (::unlinkat(rootParentFd_, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
-            fail(errno, path);
+            fail(errno, kItem, {});
         }
-        return firstErr_ == 0 ? Status::success()
-                              : statusFromErrno(firstErr_, "Cannot remove", firstErrPath_);
+        return failure_;
     }
 
 private:
     struct Frame {
-        Frame(std::string n, std::string p, const struct stat& r)
-            : name(std::move(n)), path(std::move(p)), record(r) {}
+        Frame(std::string n, const EntryRecord& r) : name(std::move(n)), record(r) {}
         std::string name;
-        std::string path;
-        struct stat record {};
+        EntryRecord record;
         UniqueFd fd;
         bool listed = false;
         // Entry names with their type as the folder listing gave it (DT_UNKNOWN when it did not).
@@ -105,45 +152,70 @@ private:
         size_t next = 0;
     };
 
-    void fail(int err, const std::string& path) {
-        if (firstErr_ == 0) {
-            firstErr_ = err;
-            firstErrPath_ = path;
+    // Marks "the item itself" where a folder depth is expected.
+    static constexpr size_t kItem = static_cast<size_t>(-1);
+
+    // The path of entry `name` of the folder at `depth` (0 is the item), or of the item itself
+    // for kItem. Built only for a report, so that deep trees keep no path per folder.
+    std::string pathOf(size_t depth, std::string_view name) const {
+        if (depth == kItem) return itemPath_;
+        std::string path = itemPath_;
+        for (size_t i = 1; i <= depth && i < stack_.size(); ++i) {
+            path = appendingPathComponent(path, stack_[i].name);
         }
+        return name.empty() ? path : appendingPathComponent(path, name);
     }
 
-    // Opens `frame` relative to `parentFd` without following a link and checks that it is the
-    // folder that was recorded; a folder swapped for a link or another folder is never entered.
-    bool enter(int parentFd, Frame& frame) {
+    // Records a failure of entry `name` of the folder at `depth` (kItem: of the item). Only the
+    // first failure is kept.
+    void fail(int err, size_t depth, std::string_view name) {
+        if (!failure_.ok()) return;
+        std::string path = pathOf(depth, name);
+        failure_ =
+            err == EXDEV ? otherFileSystem(path) : statusFromErrno(err, "Cannot remove", path);
+    }
+
+    // Opens `frame`, which stands at `depth` (0 is the item), relative to `parentFd` without
+    // following a link and checks that it is the folder that was recorded and lies on the item's
+    // file system; a folder swapped for a link, another folder or a mount is never entered.
+    bool enter(int parentFd, Frame& frame, size_t depth) {
+        const size_t parentDepth = depth == 0 ? kItem : depth - 1;
+        const std::string_view name = depth == 0 ? std::string_view() : frame.name;
         UniqueFd fd(::openat(parentFd, frame.name.c_str(),
                              O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!fd.valid()) {
             int err = errno;
-            if (err != ENOENT) fail(err == ENOTDIR ? ELOOP : err, frame.path);
+            if (err != ENOENT) fail(err == ENOTDIR ? ELOOP : err, parentDepth, name);
             return false;
         }
-        struct stat now;
-        if (::fstat(fd.get(), &now) != 0) {
-            fail(errno, frame.path);
+        EntryRecord now;
+        int err = recordOf(fd.get(), "", now);
+        if (err == 0 && !now.sameFile(frame.record)) err = ESTALE;
+        if (err == 0 && now.leaves(base_)) err = EXDEV;
+        if (err != 0) {
+            fail(err, parentDepth, name);
             return false;
         }
-        if (!sameFile(now, frame.record)) {
-            fail(ESTALE, frame.path);
-            return false;
+        if (!frame.listed) {
+            if (int listErr = list(fd.get(), frame); listErr != 0) {
+                fail(listErr, parentDepth, name);
+                if (!frame.listed) return false;
+            }
         }
-        if (!frame.listed && !list(fd.get(), frame)) return false;
         frame.fd = std::move(fd);
         ++openCount_;
         return true;
     }
 
-    bool list(int fd, Frame& frame) {
+    // Reads the folder's entry names; 0 or the errno of the failure. A listing cut short by a
+    // read error still counts as listed: what was read is removed, and the error is reported.
+    int list(int fd, Frame& frame) {
         int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
         DIR* dir = copy < 0 ? nullptr : ::fdopendir(copy);
         if (dir == nullptr) {
-            fail(errno, frame.path);
+            int err = errno;
             if (copy >= 0) ::close(copy);
-            return false;
+            return err;
         }
         errno = 0;
         while (struct dirent* entry = ::readdir(dir)) {
@@ -151,10 +223,10 @@ private:
             if (name != "." && name != "..") frame.entries.emplace_back(name, entry->d_type);
             errno = 0;
         }
-        if (errno != 0) fail(errno, frame.path);
+        int err = errno;
         ::closedir(dir);
         frame.listed = true;
-        return true;
+        return err;
     }
 
     void close(Frame& frame) {
@@ -165,36 +237,56 @@ private:
     }
 
     // Closes the shallowest open folders until the bound holds; the deepest one stays open.
+    // Closed folders always form the shallow end of the stack, `firstOpen_` folders long.
     void limitOpenDescriptors() {
-        for (size_t i = 0; openCount_ > maxOpen_ && i + 1 < stack_.size(); ++i) close(stack_[i]);
+        while (openCount_ > maxOpen_ && firstOpen_ + 1 < stack_.size()) close(stack_[firstOpen_++]);
     }
 
-    // Makes the deepest folder usable again after it was closed. Closed folders always form the
-    // shallow end of the stack, so the walk starts at the nearest open ancestor (or at the item's
-    // parent) and checks every folder on the way against its record.
+    // Reaches the closed parent of the deepest folder again through that folder's "..".
+    bool climbToParent(const Frame& child) {
+        Frame& parent = stack_.back();
+        UniqueFd fd(
+            ::openat(child.fd.get(), "..", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!fd.valid()) return false;
+        EntryRecord now;
+        if (recordOf(fd.get(), "", now) != 0 || !now.sameFile(parent.record)) return false;
+        parent.fd = std::move(fd);
+        ++openCount_;
+        firstOpen_ = stack_.size() - 1;
+        return true;
+    }
+
+    // Makes the deepest folder usable again from the nearest open ancestor (or the item's
+    // parent) down, checking every folder on the way against its record.
     bool reopenTop() {
         size_t top = stack_.size() - 1;
         size_t start = top;
         while (start > 0 && !stack_[start - 1].fd.valid()) --start;
         for (size_t i = start; i <= top; ++i) {
             int parentFd = i == 0 ? rootParentFd_ : stack_[i - 1].fd.get();
-            if (!enter(parentFd, stack_[i])) return false;
+            if (!enter(parentFd, stack_[i], i)) return false;
             // Only the deepest `maxOpen` folders are worth keeping once the walk is done.
             if (i > 0 && top - (i - 1) >= maxOpen_) close(stack_[i - 1]);
         }
+        firstOpen_ = 0;
+        while (firstOpen_ < top && !stack_[firstOpen_].fd.valid()) ++firstOpen_;
         return true;
     }
 
-    // The deepest folder is finished: close it and remove it from its parent.
+    // The deepest folder is finished: climb back to its parent and remove it there.
     void leaveTop() {
         Frame done = std::move(stack_.back());
-        close(done);
         stack_.pop_back();
-        if (stack_.empty()) return;  // the item itself is removed by run()
-        if (!stack_.back().fd.valid() && !reopenTop()) return;
+        if (stack_.empty()) {  // the item itself is removed by run()
+            close(done);
+            return;
+        }
+        bool reachable = stack_.back().fd.valid() || climbToParent(done) || reopenTop();
+        close(done);
+        if (!reachable) return;
         if (::unlinkat(stack_.back().fd.get(), done.name.c_str(), AT_REMOVEDIR) != 0 &&
             errno != ENOENT) {
-            fail(errno, done.path);
+            fail(errno, stack_.size() - 1, done.name);
         }
     }
 
@@ -203,32 +295,38 @@ private:
             if (!stack_.back().fd.valid() && !reopenTop()) {
                 // No longer reachable as recorded: its rest is left alone.
                 stack_.pop_back();
+                if (firstOpen_ > stack_.size()) firstOpen_ = stack_.size();
                 continue;
             }
+            const size_t depth = stack_.size() - 1;
             Frame& frame = stack_.back();
             if (frame.next >= frame.entries.size()) {
                 leaveTop();
                 continue;
             }
             auto [name, type] = frame.entries[frame.next++];
-            std::string childPath = appendingPathComponent(frame.path, name);
             // Most entries are plain files: unlink them at once. unlinkat without AT_REMOVEDIR
             // refuses a folder (EISDIR), so a folder put there since the listing is examined below.
             if (type != DT_DIR && type != DT_UNKNOWN) {
                 if (::unlinkat(frame.fd.get(), name.c_str(), 0) == 0 || errno == ENOENT) continue;
-                if (errno != EISDIR) {
-                    fail(errno, childPath);
+                if (errno != EISDIR && errno != EBUSY) {
+                    fail(errno, depth, name);
                     continue;
                 }
             }
-            struct stat st;
-            if (::fstatat(frame.fd.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-                if (errno != ENOENT) fail(errno, childPath);
+            EntryRecord record;
+            if (int err = recordOf(frame.fd.get(), name.c_str(), record); err != 0) {
+                if (err != ENOENT) fail(err, depth, name);
                 continue;
             }
-            if (S_ISDIR(st.st_mode)) {
-                Frame child(name, std::move(childPath), st);
-                if (enter(frame.fd.get(), child)) {
+            // Something mounted here (a folder or a single file) belongs to another file system.
+            if (record.leaves(base_)) {
+                fail(EXDEV, depth, name);
+                continue;
+            }
+            if (S_ISDIR(record.mode)) {
+                Frame child(std::move(name), record);
+                if (enter(frame.fd.get(), child, depth + 1)) {
                     stack_.push_back(std::move(child));
                     limitOpenDescriptors();
                 }
@@ -236,7 +334,7 @@ private:
             }
             // A link inside the tree is removed as the link itself: unlinkat never follows it.
             if (::unlinkat(frame.fd.get(), name.c_str(), 0) != 0 && errno != ENOENT) {
-                fail(errno, childPath);
+                fail(errno, depth, name);
             }
         }
     }
@@ -244,9 +342,11 @@ private:
     int rootParentFd_;
     size_t maxOpen_;
     size_t openCount_ = 0;
+    size_t firstOpen_ = 0;
+    std::string itemPath_;
+    EntryRecord base_;
     std::vector<Frame> stack_;
-    int firstErr_ = 0;
-    std::string firstErrPath_;
+    Status failure_;
 };
 
 }  // namespace
@@ -269,19 +369,25 @@ Status removeItemNoFollow(const std::string& path, const SafeRemoveOptions& opti
     UniqueFd parentFd(openFolderNoSymlinks(parent, options.walk, err));
     if (!parentFd.valid()) return statusFromErrno(err, "Cannot remove", path);
 
-    struct stat st;
-    if (::fstatat(parentFd.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        return statusFromErrno(errno, "Cannot remove", path);
+    EntryRecord item;
+    if (int statErr = recordOf(parentFd.get(), name.c_str(), item); statErr != 0) {
+        return statusFromErrno(statErr, "Cannot remove", path);
     }
-    if (S_ISLNK(st.st_mode)) return statusFromErrno(ELOOP, "Cannot remove", path);
-    if (!S_ISDIR(st.st_mode)) {
+    if (S_ISLNK(item.mode)) return statusFromErrno(ELOOP, "Cannot remove", path);
+    // The item itself may not be where another file system is mounted.
+    EntryRecord parentRecord;
+    if (int statErr = recordOf(parentFd.get(), "", parentRecord); statErr != 0) {
+        return statusFromErrno(statErr, "Cannot remove", path);
+    }
+    if (item.leaves(parentRecord)) return otherFileSystem(path);
+    if (!S_ISDIR(item.mode)) {
         if (::unlinkat(parentFd.get(), name.c_str(), 0) != 0) {
             return statusFromErrno(errno, "Cannot remove", path);
         }
         return Status::success();
     }
     TreeRemover remover(parentFd.get(), options.maxOpenDirectories);
-    return remover.run(name, path, st);
+    return remover.run(name, path, item);
 }
 
 }  // namespace sorvane

@@ -195,6 +195,54 @@ TEST_F(AdminPassTest, SurvivorCheckTellsGoneRecreatedProtectedAndSurvivingApart)
     EXPECT_TRUE(stagingFolderIsEmpty());
 }
 
+// One file under two spellings is staged, removed and counted once, and both spellings are
+// reported removed, so no screen keeps listing a file that is gone.
+TEST_F(AdminPassTest, TheSameFileUnderTwoSpellingsIsCountedOnceAndReportedUnderBoth) {
+    test::writeFile(cache("com.dupe"), "x");
+    effect = [&] { ::unlink(cache("com.dupe").c_str()); };
+    CleanupOutcome outcome = engine().cleanWithAdminPrivileges(
+        {item("Dupe", cache("com.dupe"), 10), item("Dupe again", cache("./com.dupe"), 10)});
+    EXPECT_EQ(stagingContent, cache("com.dupe"));
+    EXPECT_EQ(outcome.removedPaths,
+              (std::set<std::string>{cache("com.dupe"), cache("./com.dupe")}));
+    EXPECT_EQ(outcome.cleanedCount, 1);
+    EXPECT_EQ(outcome.freedBytes, 10);
+    EXPECT_TRUE(outcome.messages.empty());
+}
+
+// Paths the user cannot examine (inside a folder only an administrator may enter) are judged by
+// what the helper reports it removed; the user's own failing look is not read as "still there".
+TEST_F(AdminPassTest, PathsOutOfTheUsersSightAreJudgedByTheHelpersReport) {
+    for (const char* name : {"reported", "unreported", "visible"}) {
+        test::writeFile(cache(std::string("root-only/") + name), "x");
+    }
+    for (const char* name : {"reported", "unreported"}) {
+        system.files.fail(FaultInjectingFileSystem::Operation::status,
+                          cache(std::string("root-only/") + name), EACCES);
+    }
+    effect = [&] {
+        for (const char* name : {"reported", "unreported"}) {
+            ::unlink(cache(std::string("root-only/") + name).c_str());
+        }
+    };
+    // The visible file is reported removed but is still there, unchanged: the user's own look
+    // decides for it.
+    answer = ScriptedProcessRunner::exited(
+        0, cache("root-only/reported") + '\0' + cache("root-only/visible") + '\0');
+    CleanupOutcome outcome = engine().cleanWithAdminPrivileges({
+        item("Reported", cache("root-only/reported"), 1),
+        item("Unreported", cache("root-only/unreported"), 2),
+        item("Visible", cache("root-only/visible"), 4),
+    });
+    EXPECT_EQ(outcome.removedPaths, std::set<std::string>{cache("root-only/reported")});
+    EXPECT_EQ(outcome.freedBytes, 1);
+    EXPECT_EQ(outcome.messages,
+              (std::vector<std::string>{
+                  "Unreported at " + cache("root-only/unreported") + " survived admin removal",
+                  "Visible at " + cache("root-only/visible") + " survived admin removal",
+              }));
+}
+
 TEST_F(AdminPassTest, StagingFileThatCannotBeWrittenEndsThePass) {
     test::writeFile(cache("a"), "x");
     ASSERT_EQ(::rmdir(staging().c_str()), 0);
@@ -216,6 +264,21 @@ TEST_F(AdminPassTest, WithoutPkexecEveryItemSurvivesAndTheReasonIsLogged) {
               "error: Admin clean incomplete: Administrator rights are not available: " +
                   system.root() + "/no-pkexec" + " is not installed");
     EXPECT_TRUE(exists(cache("a")));
+}
+
+TEST(PrivilegedRunResultTest, TheHelpersReportOfRemovedPathsIsKeptWheneverItRan) {
+    using test::ScriptedProcessRunner;
+    const std::string report = std::string("/a b\n") + '\0' + "/c" + '\0' + "/unterminated";
+    const std::set<std::string> entries = {"/a b\n", "/c"};
+    EXPECT_EQ(parseRemovedEntries(report), entries);
+    EXPECT_EQ(
+        privilegedRunResult(ScriptedProcessRunner::exited(0, report), "pkexec").removedEntries,
+        entries);
+    EXPECT_EQ(
+        privilegedRunResult(ScriptedProcessRunner::exited(1, report), "pkexec").removedEntries,
+        entries);
+    EXPECT_TRUE(privilegedRunResult(ScriptedProcessRunner::exited(126, report), "pkexec")
+                    .removedEntries.empty());
 }
 
 TEST(PrivilegedRunResultTest, ExitStatusesOfPkexecAndTheHelper) {

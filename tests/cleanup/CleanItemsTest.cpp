@@ -11,8 +11,11 @@
 
 #include "cleanup/CleaningEngine.h"
 #include "cleanup/ExclusionList.h"
+#include "platform/SafeRemove.h"
 #include "support/CleaningEngineFixture.h"
 #include "support/FileFlags.h"
+#include "support/FolderChain.h"
+#include "support/PrivateTmpfs.h"
 #include "support/TempDir.h"
 
 namespace sorvane {
@@ -226,6 +229,58 @@ TEST_F(CleanItemsTest, SubfolderSwappedForALinkWhileThePassRunsIsNeverFollowed) 
         ASSERT_EQ(test::readFile(outside + "/precious"), "keep") << "round " << round;
         EXPECT_EQ(outcome.removedPaths.size() + outcome.messages.size(), 1u);
     }
+}
+
+// Each of these is judged by a form other than the one a removal would act on, so each is
+// refused before anything is removed: a "/private" twin of an existing path (judged as the twin)
+// and a path whose link lies past PATH_MAX (where whole-path calls see nothing).
+TEST_F(CleanItemsTest, PathsThatWouldBeJudgedByAnotherFormAreSkipped) {
+    test::writeFile(cache("App/data"), "keep");
+    test::writeFile(system.root() + "/outside/precious", "keep");
+    test::FolderChain chain =
+        test::makeFolderChain(home() + "/Library/Caches", 22, std::string(200, 'd'));
+    ASSERT_EQ(::symlinkat((system.root() + "/outside").c_str(), chain.fd.get(), "link"), 0);
+    const std::string twin = "/private" + cache("App");
+    const std::string linked = chain.path + "/link/precious";
+
+    CleanupOutcome outcome = clean({item("Twin", twin, 1), item("Linked", linked, 2)});
+    EXPECT_EQ(outcome.messages, (std::vector<std::string>{
+                                    "Skipped symlink or unsafe path: " + twin,
+                                    "Skipped symlink or unsafe path: " + linked,
+                                }));
+    EXPECT_TRUE(outcome.removedPaths.empty());
+    EXPECT_EQ(test::readFile(cache("App/data")), "keep");
+    EXPECT_EQ(test::readFile(system.root() + "/outside/precious"), "keep");
+    EXPECT_TRUE(removeItemNoFollow(cache(std::string(200, 'd'))).ok());
+}
+
+// A folder of another file system mounted inside an item is neither entered nor removed: the
+// item is reported with the reason and everything else in it is removed.
+TEST_F(CleanItemsTest, AMountInsideAnItemIsLeftAloneAndReported) {
+    const std::string outside = system.root() + "/outside";
+    test::writeFile(outside + "/precious", "keep");
+    test::writeFile(cache("M/loose"), "x");
+    test::makeDirs(cache("M/mnt"));
+    CleaningEngine cleaner = engine();
+    test::ChildOutcome child = test::runInPrivateMountNamespace(
+        [&] { return test::bindMount(outside, cache("M/mnt")); },
+        [&]() -> std::string {
+            CleanupOutcome outcome = cleaner.cleanItems({item("Mounted", cache("M"), 1)}, nullptr);
+            const std::string expected = "Mounted at " + cache("M") +
+                                         ": Cannot remove: " + cache("M/mnt") +
+                                         ": another file system is mounted there; it was left "
+                                         "untouched";
+            if (outcome.messages != std::vector<std::string>{expected})
+                return "messages: " + (outcome.messages.empty() ? "" : outcome.messages[0]);
+            if (!outcome.removedPaths.empty() || outcome.cleanedCount != 0)
+                return "the item counted as removed";
+            if (test::readFile(outside + "/precious") != "keep") return "outside file lost";
+            if (exists(cache("M/loose"))) return "the rest of the item was left";
+            return {};
+        });
+    if (child.kind == test::ChildOutcome::Kind::skipped) GTEST_SKIP() << child.message;
+    EXPECT_EQ(child.kind, test::ChildOutcome::Kind::passed) << child.message;
+    EXPECT_EQ(test::readFile(outside + "/precious"), "keep");
 }
 
 TEST_F(CleanItemsTest, ActionsWhoseToolsAreMissingNeverCountAsSuccess) {

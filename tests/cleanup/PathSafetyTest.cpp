@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "platform/SafeRemove.h"
 #include "support/CapturingLog.h"
 #include "support/CleaningEngineFixture.h"
+#include "support/FolderChain.h"
 #include "support/TempDir.h"
 
 namespace sorvane {
@@ -166,6 +168,49 @@ TEST(PathSafetyTest, UnreadableLevelCountsAsNoLink) {
     files.fail(FaultInjectingFileSystem::Operation::status, dir / "link", EACCES);
     EXPECT_FALSE(pathContainsSymlink(dir / "link/file", kHome, files));
     EXPECT_TRUE(pathContainsSymlink(dir / "link/file", kHome, posixFileSystem()));
+}
+
+// Past PATH_MAX a level cannot be examined by its whole path; every level is still seen.
+TEST(PathSafetyTest, PathContainsSymlinkSeesLinksPastPathMax) {
+    test::TempDir dir;
+    test::writeFile(dir / "outside/file", "x");
+    test::FolderChain chain = test::makeFolderChain(dir.path(), 22, std::string(200, 'd'));
+    ASSERT_GT(chain.path.size(), 4400u);
+    ASSERT_EQ(::symlinkat((dir / "outside").c_str(), chain.fd.get(), "link"), 0);
+    ASSERT_EQ(::mkdirat(chain.fd.get(), "real", 0755), 0);
+    const PathCase cases[] = {
+        {chain.path + "/link", true},
+        {chain.path + "/link/file", true},
+        {chain.path + "/link/missing/deeper", true},
+        {chain.path + "/real", false},
+        {chain.path + "/real/missing/deeper", false},
+    };
+    for (const PathCase& c : cases) {
+        EXPECT_EQ(pathContainsSymlink(c.path, kHome, posixFileSystem()), c.expected)
+            << c.path.substr(4000);
+    }
+    EXPECT_TRUE(removeItemNoFollow(chain.path.substr(0, dir.path().size() + 201)).ok());
+}
+
+TEST(PathSafetyTest, RemovalTargetIsTheOneSpellingThatIsCheckedAndRemoved) {
+    test::TempDir dir;
+    test::writeFile(dir / "twin", "x");
+    const std::string nul = dir / "a" + std::string(1, '\0') + "b";
+    const struct {
+        std::string path;
+        std::optional<std::string> target;
+    } cases[] = {
+        {dir / "twin", dir / "twin"},
+        {dir.path() + "/./a//b/../twin/", dir / "a/twin"},
+        {"/private" + dir / "missing", "/private" + dir / "missing"},
+        {"/private" + dir / "twin", std::nullopt},  // judged as its twin, would remove itself
+        {"/private" + dir.path() + "/x/../twin", std::nullopt},
+        {"relative/path", std::nullopt},
+        {"~/Library/Caches/x", std::nullopt},
+        {"", std::nullopt},
+        {nul, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(removalTarget(c.path, kHome), c.target) << c.path;
 }
 
 TEST(PathSafetyTest, FreeSpaceIsZeroAndLoggedOnceWhenUnreadable) {

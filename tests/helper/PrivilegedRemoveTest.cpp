@@ -11,6 +11,7 @@
 #include "platform/ProcessRunner.h"
 #include "support/CleaningEngineFixture.h"
 #include "support/FileFlags.h"
+#include "support/PrivateTmpfs.h"
 #include "support/TempDir.h"
 
 namespace sorvane {
@@ -139,6 +140,67 @@ TEST_F(PrivilegedRemoveTest, EveryUnsafeEntryIsRefusedAndOnlyTheSafeOnesRemoved)
     EXPECT_EQ(test::readFile(home() + "/Library/Keychains/login"), "keep");
     EXPECT_TRUE(exists(cache("kept/child")));
     EXPECT_TRUE(exists(cache("link")));
+}
+
+TEST_F(PrivilegedRemoveTest, ReportsOnStandardOutputWhatIsGone) {
+    test::writeFile(cache("removed/inner"), "x");
+    test::writeFile(root() + "/outside", "keep");
+    std::string staging =
+        writeStaging({cache("removed"), cache("already-gone"), root() + "/outside"});
+    HelperRun run = runHelper(staging, {{"HOME", home()}});
+    EXPECT_EQ(run.result.exitStatus, 1);
+    EXPECT_EQ(run.result.standardOutput, cache("removed") + '\0' + cache("already-gone") + '\0');
+}
+
+// An item inside a folder only an administrator may enter: the user's own look fails (played
+// here by the file-system seam, since the tests run as root), the real helper removes it and says
+// so, and the pass reports it gone instead of a survivor.
+TEST_F(PrivilegedRemoveTest, AnItemTheUserCannotSeeIsReportedGoneWhenTheHelperRemovedIt) {
+    test::writeFile(cache("root-only/com.item/data"), "x");
+    ASSERT_EQ(::chmod(cache("root-only").c_str(), 0700), 0);
+    fixture.system.files.fail(FaultInjectingFileSystem::Operation::status,
+                              cache("root-only/com.item"), EACCES);
+    CleanupOutcome outcome = fixture.engine().cleanWithAdminPrivileges({CleanableItem::make(
+        "Item", cache("root-only/com.item"), 3, CleaningCategory::systemJunk, true)});
+    EXPECT_TRUE(helperErrors.empty()) << helperErrors.front();
+    EXPECT_EQ(outcome.removedPaths, std::set<std::string>{cache("root-only/com.item")});
+    EXPECT_EQ(outcome.cleanedCount, 1);
+    EXPECT_EQ(outcome.freedBytes, 3);
+    EXPECT_TRUE(outcome.messages.empty());
+    EXPECT_FALSE(exists(cache("root-only/com.item")));
+}
+
+// The helper acts only on the exact path it checked: a "/private" twin of an existing path is
+// refused (it would be judged as the twin), and removal never leaves the item's file system.
+TEST_F(PrivilegedRemoveTest, RemovesOnlyWhatItCheckedAndStaysOnTheItemsFileSystem) {
+    test::writeFile(cache("App/data"), "keep");
+    test::writeFile(root() + "/outside/precious", "keep");
+    test::writeFile(cache("M/loose"), "x");
+    test::makeDirs(cache("M/mnt"));
+    std::string staging = writeStaging({"/private" + cache("App"), cache("M")});
+    test::ChildOutcome child = test::runInPrivateMountNamespace(
+        [&] { return test::bindMount(root() + "/outside", cache("M/mnt")); },
+        [&]() -> std::string {
+            HelperRun run = runHelper(staging, {{"HOME", home()}});
+            if (run.result.exitStatus != 1) return "exit status " + run.result.standardError;
+            if (run.stderrLines.size() != 2) return "report: " + run.result.standardError;
+            if (!run.stderrLines[0].starts_with("sorvane-privileged-remove: refused /private" +
+                                                cache("App") + ": not in standard form"))
+                return "twin: " + run.stderrLines[0];
+            if (run.stderrLines[1] != "sorvane-privileged-remove: cannot remove " + cache("M") +
+                                          ": Cannot remove: " + cache("M/mnt") +
+                                          ": another file system is mounted there; it was left "
+                                          "untouched")
+                return "mount: " + run.stderrLines[1];
+            if (!run.result.standardOutput.empty()) return "reported removed";
+            if (test::readFile(root() + "/outside/precious") != "keep") return "outside lost";
+            if (exists(cache("M/loose"))) return "the rest of the item was left";
+            return {};
+        });
+    EXPECT_EQ(test::readFile(cache("App/data")), "keep");
+    if (child.kind == test::ChildOutcome::Kind::skipped) GTEST_SKIP() << child.message;
+    EXPECT_EQ(child.kind, test::ChildOutcome::Kind::passed) << child.message;
+    EXPECT_EQ(test::readFile(root() + "/outside/precious"), "keep");
 }
 
 TEST_F(PrivilegedRemoveTest, StagingFileMustBeARegularFileOfTheCaller) {

@@ -11,6 +11,8 @@
 #include <thread>
 
 #include "support/FileFlags.h"
+#include "support/FolderChain.h"
+#include "support/PrivateTmpfs.h"
 #include "support/TempDir.h"
 
 namespace sorvane {
@@ -91,7 +93,8 @@ TEST_P(SafeRemoveTest, RefusesUnsafeOrMissingItemsAndTouchesNothing) {
 TEST_P(SafeRemoveTest, DeepTreeWithFewDescriptorsIsRemovedCompletely) {
     std::string deep = dir / "deep";
     std::string level = deep;
-    for (int i = 0; i < 60; ++i) {
+    // Deeper than the descriptor bound many times over: climbing back reopens closed folders.
+    for (int i = 0; i < 200; ++i) {
         level += "/d" + std::to_string(i);
         writeFile(level + "/f", "x");
         writeFile(level + "/side/g", "y");
@@ -101,6 +104,76 @@ TEST_P(SafeRemoveTest, DeepTreeWithFewDescriptorsIsRemovedCompletely) {
     Status s = removeItemNoFollow(deep, o);
     EXPECT_TRUE(s.ok()) << s.message();
     EXPECT_FALSE(exists(deep));
+}
+
+// Paths past PATH_MAX: the item's folders are reached a component at a time, the tree below it
+// is removed however long its paths grow, and a link anywhere on the way is still refused.
+TEST_P(SafeRemoveTest, PathsLongerThanPathMaxAreHandledComponentByComponent) {
+    const std::string name(200, 'n');
+    makeDirs(dir / "long");
+    test::FolderChain folder = test::makeFolderChain(dir / "long", 22, name);
+    ASSERT_GT(folder.path.size(), 4400u);
+    test::FolderChain tree = test::makeFolderChain(folder.fd.get(), folder.path, 1, "tree");
+    test::makeFolderChain(tree.fd.get(), tree.path, 30, name, "f");
+    writeFile(dir / "outside/keep", "keep");
+    ASSERT_EQ(::symlinkat((dir / "outside").c_str(), folder.fd.get(), "link"), 0);
+
+    Status s = removeItemNoFollow(tree.path, options());
+    EXPECT_TRUE(s.ok()) << errnoDescription(s.sysErrno());
+    struct stat st;
+    EXPECT_NE(::fstatat(folder.fd.get(), "tree", &st, AT_SYMLINK_NOFOLLOW), 0);
+    EXPECT_EQ(removeItemNoFollow(folder.path + "/link/keep", options()).sysErrno(), ELOOP);
+    EXPECT_EQ(test::readFile(dir / "outside/keep"), "keep");
+    EXPECT_TRUE(removeItemNoFollow(dir / "long", options()).ok());
+    EXPECT_FALSE(exists(dir / "long"));
+}
+
+// Nothing where another file system is mounted is entered or removed: not a bind mount of an
+// outside folder (same device, another mount), not a tmpfs (another device), not a file mounted
+// over a file, and not the item itself when it is a mount. The rest of the item is removed.
+TEST_P(SafeRemoveTest, NeverLeavesTheItemsFileSystem) {
+    writeFile(dir / "outside/precious", "keep");
+    writeFile(dir / "outside-file", "keep");
+    writeFile(dir / "item/loose", "x");
+    writeFile(dir / "item/sub/loose", "x");
+    makeDirs(dir / "item/sub/bound");
+    makeDirs(dir / "item/tmpfs");
+    writeFile(dir / "item/file-mount", "");
+    makeDirs(dir / "mounted-item");
+    const SafeRemoveOptions o = options();
+    test::ChildOutcome outcome = test::runInPrivateMountNamespace(
+        [&]() -> std::string {
+            for (const std::string& refused : {
+                     test::bindMount(dir / "outside", dir / "item/sub/bound"),
+                     test::mountTmpfs(dir / "item/tmpfs"),
+                     test::bindMount(dir / "outside-file", dir / "item/file-mount"),
+                     test::bindMount(dir / "outside", dir / "mounted-item"),
+                 }) {
+                if (!refused.empty()) return refused;
+            }
+            int fd = ::open((dir / "item/tmpfs/on-tmpfs").c_str(), O_CREAT | O_WRONLY, 0600);
+            if (fd < 0) return "cannot write on the tmpfs";
+            ::close(fd);
+            return {};
+        },
+        [&]() -> std::string {
+            Status s = removeItemNoFollow(dir / "item", o);
+            if (s.ok() || s.sysErrno() != EXDEV) return "removal gave: " + s.message();
+            if (s.message().find("another file system is mounted there") == std::string::npos)
+                return "unclear reason: " + s.message();
+            if (test::readFile(dir / "outside/precious") != "keep") return "outside folder lost";
+            if (test::readFile(dir / "outside-file") != "keep") return "outside file lost";
+            if (!exists(dir / "item/tmpfs/on-tmpfs")) return "the tmpfs was emptied";
+            if (exists(dir / "item/loose") || exists(dir / "item/sub/loose"))
+                return "the rest of the item was left";
+            Status mounted = removeItemNoFollow(dir / "mounted-item", o);
+            if (mounted.sysErrno() != EXDEV) return "mount as item: " + mounted.message();
+            if (test::readFile(dir / "outside/precious") != "keep") return "mounted item emptied";
+            return {};
+        });
+    if (outcome.kind == test::ChildOutcome::Kind::skipped) GTEST_SKIP() << outcome.message;
+    EXPECT_EQ(outcome.kind, test::ChildOutcome::Kind::passed) << outcome.message;
+    EXPECT_EQ(test::readFile(dir / "outside/precious"), "keep");
 }
 
 TEST_P(SafeRemoveTest, PartialFailureRemovesTheRestAndReportsTheFirstError) {

@@ -20,13 +20,12 @@ struct ChildOutcome {
     std::string message;  // why it failed or was skipped
 };
 
-// Runs `body` in a forked child that has a mount namespace of its own with a fresh tmpfs mounted
-// on `mountPoint` (an empty folder inside the test's temporary folder), so the body sees a
-// second file system. Nothing outside the child ever sees the mount; it vanishes with the child.
-// The body returns "" on success or what went wrong. Skipped where mount namespaces or tmpfs
-// mounts are not permitted.
-inline ChildOutcome runWithPrivateTmpfs(const std::string& mountPoint,
-                                        const std::function<std::string()>& body) {
+// Runs `body` in a forked child that has a mount namespace of its own, after `mount` has set up
+// that namespace's mounts (it returns "" or why it cannot, and the test is then skipped). Nothing
+// outside the child ever sees the mounts; they vanish with the child. The body returns "" on
+// success or what went wrong. Skipped where mount namespaces are not permitted.
+inline ChildOutcome runInPrivateMountNamespace(const std::function<std::string()>& mount,
+                                               const std::function<std::string()>& body) {
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0) return {ChildOutcome::Kind::failed, "pipe failed"};
     pid_t pid = ::fork();
@@ -51,10 +50,10 @@ inline ChildOutcome runWithPrivateTmpfs(const std::string& mountPoint,
                    std::strerror(errno) + ")");
         if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
             finish(std::string("SKIP:cannot make mounts private: ") + std::strerror(errno));
-        if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "mode=0755,size=16m") != 0)
-            finish(std::string("SKIP:cannot mount a tmpfs: ") + std::strerror(errno));
         std::string failure;
         try {
+            std::string refused = mount();
+            if (!refused.empty()) finish("SKIP:" + refused);
             failure = body();
         } catch (const std::exception& e) {
             failure = std::string("exception: ") + e.what();
@@ -78,6 +77,29 @@ inline ChildOutcome runWithPrivateTmpfs(const std::string& mountPoint,
     if (report.rfind("SKIP:", 0) == 0) return {ChildOutcome::Kind::skipped, report.substr(5)};
     if (report.rfind("FAIL:", 0) == 0) return {ChildOutcome::Kind::failed, report.substr(5)};
     return {ChildOutcome::Kind::failed, "the child ended without a report"};
+}
+
+// Bind-mounts `source` on `target` (both existing) inside a namespace of
+// runInPrivateMountNamespace;
+// "" or why it cannot.
+inline std::string bindMount(const std::string& source, const std::string& target) {
+    if (::mount(source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) == 0) return {};
+    return "cannot bind-mount " + source + " on " + target + ": " + std::strerror(errno);
+}
+
+// Mounts a small fresh tmpfs on `mountPoint` inside a namespace of runInPrivateMountNamespace;
+// "" or why it cannot.
+inline std::string mountTmpfs(const std::string& mountPoint) {
+    if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "mode=0755,size=16m") == 0) return {};
+    return std::string("cannot mount a tmpfs: ") + std::strerror(errno);
+}
+
+// Runs `body` in a forked child that has a mount namespace of its own with a fresh tmpfs mounted
+// on `mountPoint` (an empty folder inside the test's temporary folder), so the body sees a
+// second file system. Skipped where mount namespaces or tmpfs mounts are not permitted.
+inline ChildOutcome runWithPrivateTmpfs(const std::string& mountPoint,
+                                        const std::function<std::string()>& body) {
+    return runInPrivateMountNamespace([&] { return mountTmpfs(mountPoint); }, body);
 }
 
 }  // namespace sorvane::test
