@@ -23,9 +23,19 @@ AppState::AppState(StateServices services, bool startServices, QObject* parent)
         if (self) self->refreshDiskInfo();
     });
     refreshFullDiskAccess();
+    startScheduler();
 }
 
 AppState::~AppState() = default;
+
+PermissionCoordinator& AppState::permissionCoordinator() {
+    if (!permissionCoordinator_) {
+        permissionCoordinator_ = std::make_unique<PermissionCoordinator>(
+            services_.accessProbe, services_.mainQueue, services_.background, services_.timers,
+            services_.feedback, services_.system.log());
+    }
+    return *permissionCoordinator_;
+}
 
 // ---- Publishing ----
 
