@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/AsciiText.h"
 #include "platform/Saturating.h"
 #include "state/AppState.h"
 
@@ -194,11 +195,9 @@ std::vector<CleanableItem> AppState::survivingItems(const std::vector<CleanableI
                                                     const CleanupOutcome& result) {
     const std::set<std::string>& protectedPaths = result.protectedPaths;
     if (!protectedPaths.empty()) {
-        std::string joined;
-        for (const std::string& path : protectedPaths) {
-            if (!joined.empty()) joined += ", ";
-            joined += path;
-        }
+        // The set keeps them in ascending order.
+        const std::string joined = joinedText(
+            std::vector<std::string>(protectedPaths.begin(), protectedPaths.end()), ", ");
         services_.system.log().log("Skipped " + std::to_string(protectedPaths.size()) +
                                        " macOS-protected item(s): " + joined,
                                    LogLevel::info, "survivingItems(from:result:)");

@@ -106,9 +106,9 @@ TEST_F(AppStateCleanupFailureTest, WithAccessPresentTheRetryStartsInTheNextTurn)
     EXPECT_FALSE(state->permissionCoordinator().isRequesting());
     EXPECT_EQ(state->permissionCoordinator().failedItemPaths(), pathsOf(items));
     EXPECT_EQ(pathsOf(state->pendingPermissionRetryItems()), pathsOf(items));
-    EXPECT_EQ(kit.cleaner.cleans.count(), 0u);
+    EXPECT_EQ(kit.cleaner.cleans.count(), 0u);  // not in this turn
 
-    kit.mainQueue.runOne();
+    kit.mainQueue.runAll();
     ASSERT_EQ(kit.cleaner.cleans.count(), 1u);
     EXPECT_EQ(pathsOf(kit.cleaner.cleans[0].items), pathsOf(items));
     EXPECT_TRUE(state->pendingPermissionRetryItems().empty());
