@@ -18,11 +18,13 @@ int64_t addSaturating(int64_t a, int64_t b) {
 
 AppState::AppState(StateServices services, bool startServices, QObject* parent)
     : QObject(parent), services_(std::move(services)) {
+    subscribeToExternalUninstallRequests();
     if (!startServices) return;
     services_.mainQueue.post([self = weakSelf()] {
         if (self) self->refreshDiskInfo();
     });
     refreshFullDiskAccess();
+    loadInstalledApps();
     startScheduler();
 }
 
