@@ -25,6 +25,7 @@ AppState::AppState(StateServices services, bool startServices, QObject* parent)
     });
     refreshFullDiskAccess();
     loadInstalledApps();
+    startScheduler();
 }
 
 AppState::~AppState() = default;

@@ -23,6 +23,7 @@
 #include "state/BoolBinding.h"
 #include "state/PermissionCoordinator.h"
 #include "state/ScanProgressTicker.h"
+#include "state/SchedulerService.h"
 #include "state/StateServices.h"
 
 namespace sorvane {
@@ -40,7 +41,9 @@ namespace sorvane {
 // Thread affinity: the main thread only. Operations defined in separate files per concern:
 // AppStateScan.cpp (scan runs), AppStateSelection.cpp (selection and exclusions), AppStateApps.cpp
 // (installed applications, external uninstall requests), AppStateRelatedFiles.cpp (related-file
-// searches and removal), AppStateLeftovers.cpp (leftover search).
+// searches and removal), AppStateLeftovers.cpp (leftover search), AppStateCleanup.cpp (cleanup
+// runs), AppStateCleanupFailure.cpp (failure state and access retry), AppStateSchedule.cpp
+// (scheduled scans).
 class AppState final : public QObject {
     Q_OBJECT
 
@@ -172,11 +175,64 @@ public:
     // Removes the exact text from the exclusion list, always rewriting it, and emits changed().
     void removeExcludedPath(const std::string& path);
 
-    // ==== Cleanup runs ====
+    // ==== Cleanup runs (AppStateCleanup.cpp) ====
+    // A run over the effectively selected items of visibleResults() (with `limitedTo`, only those
+    // whose id it holds); it goes on in later turns. Nothing while busy or when no item is chosen.
+    // A run of this kind that removed something ends with the completion feedback.
+    void cleanSelectedItems(std::optional<std::unordered_set<Uuid>> limitedTo = std::nullopt);
+    // The same for the stored result of one category; other categories stay as they are.
+    void cleanCategory(CleaningCategory category,
+                       std::optional<std::unordered_set<Uuid>> limitedTo = std::nullopt);
+    // A run over exactly `items`, started now; `onDone` runs once the run is complete (at once,
+    // when the call is ignored because something is busy).
+    void clean(std::vector<CleanableItem> items, std::function<void()> onDone = {});
+    // The run's items that are still there and count as failures: not removed, not protected by
+    // the system, and naming a file (managed actions and simulator runtimes never do). Logs the
+    // protected paths once.
+    std::vector<CleanableItem> survivingItems(const std::vector<CleanableItem>& items,
+                                              const CleanupOutcome& result);
+    // The haptic pulse, then the completion sound unless sound effects are off.
+    void playCompletionFeedback();
+    // "Sorvane.SoundEffects"; on when absent or not a Boolean.
+    bool soundEffectsEnabled() const;
 
-    // ==== Cleanup failure state and access retry ====
+    // ==== Cleanup failure state and access retry (AppStateCleanupFailure.cpp) ====
+    // Describes the latest cleanup run's failures: the flag, the text, whether Full Disk Access
+    // would fix them (probed now, only when something survived or complained) and the items kept
+    // for a retry.
+    void updateCleanupFailureState(const std::vector<std::string>& messages,
+                                   const std::vector<CleanableItem>& survivors);
+    // Keeps the items and asks the permission coordinator for access; once it is granted the
+    // retry starts in a later turn (also when access was there already).
+    void startCleanWithAccessCheck(std::vector<CleanableItem> items,
+                                   PermissionCoordinator::PromptContext context);
+    // The grant's work: the retry, in a later turn, if the container still exists.
+    void scheduleCleanupRetry(std::vector<CleanableItem> items,
+                              PermissionCoordinator::PromptContext context);
+    // Clears the failure state and cleans the items again (related files of an application go
+    // back to their own removal); `onDone` runs when a cleanup run it started is complete, or at
+    // once when it started none.
+    void retryPendingCleanup(std::vector<CleanableItem> items,
+                             PermissionCoordinator::PromptContext context,
+                             std::function<void()> onDone = {});
 
-    // ==== Scheduler and scheduled scans ====
+    // ==== Scheduler and scheduled scans (AppStateSchedule.cpp) ====
+    // The scheduler, built with the container; the Settings window edits its config.
+    SchedulerService& scheduler() { return scheduler_; }
+    // The scheduler's run: a scan of the configured default categories (selection changes are
+    // forgotten first), then, when so configured, an automatic cleanup of a large enough
+    // selection and a notification of the bytes found. Nothing when the guard refuses.
+    void runScheduledScan();
+    // False while other work runs (a scan, a cleanup, a related-file search or removal, a
+    // leftover search, an open access request) or while the user may be looking at results.
+    bool canRunScheduledScan(bool appIsActive) const;
+    // Posts "Found <bytes> of junk files." under the product's name.
+    void postScanCompletionNotification(int64_t totalSize);
+    // How a scheduled run asks whether the application is the frontmost one (the window layer
+    // sets it once); without it the application counts as in the background.
+    void setApplicationActiveQuery(std::function<bool()> query) {
+        isApplicationActive_ = std::move(query);
+    }
 
     // ==== Installed applications and external uninstall requests ====
     // Sets isLoadingApps and loads the installed applications off the main thread; the list
@@ -324,6 +380,8 @@ private:
     void scanStepFinished(const std::shared_ptr<ScanWalk>& walk, size_t index,
                           CategoryResult result);
     void completeScan();
+    // The scheduler's walk over `categories`, its first step taken now.
+    void walkScheduledScan(std::vector<CleaningCategory> categories);
     bool isCurrent(const ScanWalk& walk) const;
     // The engine's path report for a run: posts each path to the main thread, where
     // updateScanPath() takes it if the run is still current.
@@ -337,10 +395,27 @@ private:
     static Field fieldOfChoice(const CleanableItem& item);
 
     // ---- Cleanup runs ----
+    enum class CleanupKind { selectedItems, category, items };
+    struct CleanupRun;
+    // Takes a token, enters the cleaning state and hands the run's items to the engine.
+    std::shared_ptr<CleanupRun> beginCleanup(CleanupKind kind, std::vector<CleanableItem> items);
+    void performCleanup(const std::shared_ptr<CleanupRun>& run);
+    void firstCleanupPassFinished(const std::shared_ptr<CleanupRun>& run, CleanupOutcome outcome);
+    void completeCleanup(const CleanupRun& run, const CleanupOutcome& outcome);
+    // Takes the removed items out of one stored result; drops the entry when none remain.
+    void rebuildResult(CleaningCategory category, const std::set<std::string>& removedPaths);
+    void handleCleanupProgress(double progress, uint64_t generation);
+    // The effectively selected items of `results` (only ids in `limitedTo`, when given).
+    std::vector<CleanableItem> chosenItems(
+        const std::vector<const CategoryResult*>& results,
+        const std::optional<std::unordered_set<Uuid>>& limitedTo) const;
 
     // ---- Cleanup failure state and access retry ----
 
     // ---- Scheduler and scheduled scans ----
+    // Gives the scheduler its trigger and arms it once onboarding is complete.
+    void startScheduler();
+    void completeScheduledScan();
 
     // ---- Installed applications and external uninstall requests ----
     // Listens to external uninstall requests and takes one that came before the container.
@@ -411,6 +486,9 @@ private:
     // ---- Plain fields of the cleanup runs ----
 
     // ---- Plain fields of the scheduler ----
+    std::function<bool()> isApplicationActive_;
+    SchedulerService scheduler_{services_.system.defaults(), services_.system.clock(),
+                                services_.timers, services_.mainQueue};
 
     // ---- Plain fields of installed applications, related files and leftovers ----
     std::unique_ptr<PermissionCoordinator> permissionCoordinator_;

@@ -1,6 +1,8 @@
 // Scan runs: a walk over categories, one engine call at a time, resumed on the main thread from
 // each result. A run is current while its token is the container's scan token and its stop
-// source has not been asked to stop; anything that arrives for another run is dropped.
+// source has not been asked to stop; anything that arrives for another run is dropped. The
+// scheduler's runs take the same walk, quietly: no path reports, no task to stop (only the token
+// ends them), and selection changes were forgotten at their start rather than per category.
 
 #include <algorithm>
 
@@ -12,6 +14,7 @@ struct AppState::ScanWalk {
     std::vector<CleaningCategory> categories;
     uint64_t generation = 0;
     std::stop_source stop;
+    bool scheduled = false;
 };
 
 void AppState::startScan(std::vector<CleaningCategory> categories, bool resetResults) {
@@ -36,6 +39,14 @@ void AppState::startScan(std::vector<CleaningCategory> categories, bool resetRes
     services_.mainQueue.post([self = weakSelf(), walk] {
         if (self) self->performScanStep(walk, 0);
     });
+}
+
+void AppState::walkScheduledScan(std::vector<CleaningCategory> categories) {
+    auto walk = std::make_shared<ScanWalk>();
+    walk->categories = std::move(categories);
+    walk->generation = scanGeneration_;
+    walk->scheduled = true;
+    performScanStep(walk, 0);
 }
 
 void AppState::rescanCategory(CleaningCategory category) {
@@ -70,7 +81,11 @@ void AppState::performScanStep(const std::shared_ptr<ScanWalk>& walk, size_t ind
     const size_t count = walk->categories.size();
     // Right after the last result was stored, in the same turn: nothing can have intervened.
     if (count > 0 && index == count) {
-        completeScan();
+        if (walk->scheduled) {
+            completeScheduledScan();
+        } else {
+            completeScan();
+        }
         return;
     }
     if (!isCurrent(*walk)) return;
@@ -86,9 +101,11 @@ void AppState::performScanStep(const std::shared_ptr<ScanWalk>& walk, size_t ind
         assign(scanProgress_, progress, Field::scanProgress);
         assign(currentScanCategory_, name, Field::currentScanCategory);
         assign(scanState_, ScanStateScanning{progress, name}, Field::scanState);
-        clearSelection(category);
+        if (!walk->scheduled) clearSelection(category);
     }
-    services_.scanner.scan(category, makeScanPathReport(walk->generation), walk->stop.get_token(),
+    ScanService::PathReport report;
+    if (!walk->scheduled) report = makeScanPathReport(walk->generation);
+    services_.scanner.scan(category, std::move(report), walk->stop.get_token(),
                            [self = weakSelf(), walk, index](CategoryResult result) {
                                if (self) self->scanStepFinished(walk, index, std::move(result));
                            });

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace sorvane {
+
+// Fills a user text whose placeholders are "%@" (a text) and "%lld" (a number) with the given
+// texts, in order; a placeholder without an argument stays as it is. The texts are looked up by
+// their English form with these placeholders, so translated formats keep them too.
+inline std::string fillPlaceholders(std::string_view format,
+                                    std::initializer_list<std::string_view> arguments) {
+    std::string out;
+    auto next = arguments.begin();
+    size_t i = 0;
+    while (i < format.size()) {
+        const std::string_view rest = format.substr(i);
+        const size_t length = rest.starts_with("%@") ? 2 : rest.starts_with("%lld") ? 4 : 0;
+        if (length > 0 && next != arguments.end()) {
+            out += *next++;
+            i += length;
+        } else {
+            out += format[i++];
+        }
+    }
+    return out;
+}
+
+}  // namespace sorvane
