@@ -9,10 +9,10 @@
 #include <set>
 
 #include "core/ApplicationFolders.h"
-#include "core/LogSources.h"
 #include "core/Logger.h"
 #include "platform/ByteCursor.h"
 #include "platform/FileNameRules.h"
+#include "platform/LogSources.h"
 #include "platform/Saturating.h"
 
 namespace sorvane {
@@ -142,10 +142,6 @@ UniversalBinaryReader::UniversalBinaryReader(const SystemContext& system)
     : UniversalBinaryReader(system.home(), system.paths().applicationRoots,
                             system.program().hostIsArm64, system.program().bundlePath,
                             system.files(), system.log()) {}
-
-UniversalBinaryReader::UniversalBinaryReader(UniversalBinaryOptions options)
-    : UniversalBinaryReader(options.home, options.roots, options.hostIsArm64, options.ownBundlePath,
-                            posixFileSystem(), Logger::shared()) {}
 
 UniversalBinaryReader::UniversalBinaryReader(std::string home, ApplicationRoots roots,
                                              bool hostIsArm64,
