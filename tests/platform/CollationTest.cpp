@@ -1,10 +1,12 @@
 #include "platform/Collation.h"
 
 #include <gtest/gtest.h>
-#include <unicode/locid.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "support/ProcessLocale.h"
 
 namespace sorvane {
 namespace {
@@ -19,22 +21,6 @@ TEST(CollationTest, IgnoresCaseButNotLettersOrAccentsAndFollowsTheLanguage) {
     // Bytes that are not UTF-8 still compare consistently.
     EXPECT_EQ(english.compare("\xff", "\xff"), 0);
 }
-
-// Sets ICU's default locale, as the process environment would, for one test.
-class DefaultLocale {
-public:
-    explicit DefaultLocale(const char* name) : saved_(icu::Locale::getDefault()) {
-        UErrorCode status = U_ZERO_ERROR;
-        icu::Locale::setDefault(icu::Locale(name), status);
-    }
-    ~DefaultLocale() {
-        UErrorCode status = U_ZERO_ERROR;
-        icu::Locale::setDefault(saved_, status);
-    }
-
-private:
-    icu::Locale saved_;
-};
 
 TEST(CollationTest, LocalesThatNameNoLanguageUseTheNeutralOrder) {
     // ICU reads LANG=C, POSIX, C.UTF-8 and an empty locale as en_US_POSIX, whose order puts every
@@ -53,7 +39,7 @@ TEST(CollationTest, LocalesThatNameNoLanguageUseTheNeutralOrder) {
         {"en_US_POSIX", {"sv-SE", "de"}, "sv_SE"},  // the most preferred language counts
     };
     for (const Case& c : cases) {
-        DefaultLocale scoped(c.defaultLocale);
+        test::ScopedIcuLocale scoped(c.defaultLocale);
         EXPECT_STREQ(collationLocale(c.languages).getName(), c.collationLocale) << c.defaultLocale;
         CaseInsensitiveCollator caseless(c.languages);
         LocalizedStandardCollator standard(c.languages);

@@ -10,6 +10,28 @@
 
 namespace sorvane::test {
 
+// Sets ICU's default locale (what the process environment would choose) for one scope and
+// restores the previous one afterwards.
+class ScopedIcuLocale {
+public:
+    explicit ScopedIcuLocale(const char* name) : saved_(icu::Locale::getDefault()) { set(name); }
+    ~ScopedIcuLocale() {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::Locale::setDefault(saved_, status);
+    }
+    ScopedIcuLocale(const ScopedIcuLocale&) = delete;
+    ScopedIcuLocale& operator=(const ScopedIcuLocale&) = delete;
+
+    // Changes the default again inside the scope.
+    static void set(const char* name) {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::Locale::setDefault(icu::Locale(name), status);
+    }
+
+private:
+    icu::Locale saved_;
+};
+
 // The letter order that the process's locale asks for. Tests of an order that follows the
 // process locale run once more under each of LANG=C.UTF-8, en_US.UTF-8 and sv_SE.UTF-8
 // (sorvane_add_locale_runs) and pick their expected table with it.
