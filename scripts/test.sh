@@ -8,6 +8,18 @@ cd "$root"
 bash scripts/install-deps.sh
 jobs=$(nproc)
 
+# Some tests run again under LANG=en_US.UTF-8 and sv_SE.UTF-8; generate those locales when the
+# machine lacks them (idempotent; it needs root, and the tests read LANG even without them).
+for name in en_US sv_SE; do
+    if ! locale -a 2>/dev/null | grep -qix "$name.utf-\?8"; then
+        if [[ $(id -u) -eq 0 ]]; then
+            localedef -i "$name" -c -f UTF-8 -A /usr/share/locale/locale.alias "$name.UTF-8"
+        else
+            echo "Locale $name.UTF-8 is missing; run: sudo localedef -i $name -f UTF-8 $name.UTF-8" >&2
+        fi
+    fi
+done
+
 # Runs a command with the machine's /usr/local/bin and /opt/homebrew hidden behind empty folders
 # (in a private mount namespace), so that no test can ever start a real tool installed there, such
 # as docker. Without namespaces the command runs as it is.

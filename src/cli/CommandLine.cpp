@@ -9,6 +9,7 @@
 #include <ostream>
 #include <thread>
 
+#include "cli/TerminalText.h"
 #include "cli/TextColumns.h"
 #include "core/AppInfoFetcher.h"
 #include "core/ScanEngine.h"
@@ -116,11 +117,10 @@ int cliScan(const std::vector<std::string>& options, CliEnvironment& env) {
 }
 
 void printScanJSON(const std::vector<ScanRow>& rows, std::ostream& out) {
-    // The display names hold no character that JSON escapes, so they are written as they are.
     std::string text = "[\n";
     for (size_t i = 0; i < rows.size(); ++i) {
-        text += fmt::format("    {{\"category\": \"{}\", \"items\": {}, \"bytes\": {}}}",
-                            rows[i].category, rows[i].items, rows[i].bytes);
+        text += fmt::format("    {{\"category\": {}, \"items\": {}, \"bytes\": {}}}",
+                            jsonQuoted(rows[i].category), rows[i].items, rows[i].bytes);
         text += i + 1 < rows.size() ? ",\n" : "\n";
     }
     text += "]\n";
@@ -160,9 +160,12 @@ void printDiskInfo(CliEnvironment& env) {
 void printInstalledApps(CliEnvironment& env) {
     std::vector<InstalledApp> apps = AppInfoFetcher(env.system).fetchInstalledApps();
     std::string text = fmt::format("Installed Apps ({}):\n", apps.size());
+    // Names and identifiers come from bundles any program of the user can write: escaped, and
+    // the column measured on the escaped text.
     for (const InstalledApp& app : apps) {
-        text += "  " + paddedOrCut(app.appName, 35) + " " +
-                paddedOrCut(formatByteCount(app.size), 12) + " " + app.bundleIdentifier + "\n";
+        text += "  " + paddedOrCut(escapedForTerminal(app.appName), 35) + " " +
+                paddedOrCut(formatByteCount(app.size), 12) + " " +
+                escapedForTerminal(app.bundleIdentifier) + "\n";
     }
     env.out << text;
 }

@@ -6,6 +6,7 @@
 #include "platform/Bundle.h"
 #include "platform/Collation.h"
 #include "platform/DirectoryWalker.h"
+#include "platform/FileNameRules.h"
 #include "platform/Paths.h"
 
 namespace sorvane {
@@ -28,10 +29,7 @@ bool isRegularFile(const FileSystem& files, const std::string& path) {
 // has no extension); empty when it names none, names a path, or the file is missing.
 std::string iconFilePath(const FileSystem& files, const Bundle& bundle) {
     std::optional<std::string> name = bundle.string("CFBundleIconFile");
-    if (!name || name->empty() || name->find('/') != std::string::npos || *name == "." ||
-        *name == "..") {
-        return {};
-    }
+    if (!name || !isSingleFileName(*name)) return {};
     std::string file = *name;
     if (file.find('.') == std::string::npos) file += ".icns";
     std::string path = appendingPathComponent(bundle.contentsPath(), "Resources/" + file);
@@ -77,7 +75,7 @@ std::optional<InstalledApp> AppInfoFetcher::makeInstalledApp(const std::string& 
     if (!bundle) return std::nullopt;
     InstalledApp app;
     app.id = Uuid::generate();
-    app.appName = bundle->displayName();
+    app.appName = bundle->localizedDisplayName(system_.preferredLanguages());
     app.bundleIdentifier = bundle->identifierOrFileName();
     app.path = path;
     app.icon = iconFilePath(system_.files(), *bundle);
@@ -113,7 +111,7 @@ std::vector<InstalledApp> AppInfoFetcher::fetchInstalledApps() const {
             return WalkAction::skipDescendants;
         });
     }
-    sortInstalledAppsByName(result);
+    sortInstalledAppsByName(result, system_.preferredLanguages());
     return result;
 }
 
@@ -127,8 +125,9 @@ std::optional<InstalledApp> AppInfoFetcher::installedApp(const std::string& path
     return app;
 }
 
-void AppInfoFetcher::sortInstalledAppsByName(std::vector<InstalledApp>& apps) {
-    CaseInsensitiveCollator collator;
+void AppInfoFetcher::sortInstalledAppsByName(std::vector<InstalledApp>& apps,
+                                             const std::vector<std::string>& preferredLanguages) {
+    CaseInsensitiveCollator collator(preferredLanguages);
     std::stable_sort(apps.begin(), apps.end(), [&](const InstalledApp& a, const InstalledApp& b) {
         return collator.less(a.appName, b.appName);
     });

@@ -43,8 +43,10 @@ public:
     // The record for a bundle without any of the list's filters; none when no folder is there.
     std::optional<InstalledApp> makeInstalledApp(const std::string& path) const;
 
-    // Stable ascending order of `appName` by the current locale's case-insensitive collation.
-    static void sortInstalledAppsByName(std::vector<InstalledApp>& apps);
+    // Stable ascending order of `appName` by the case-insensitive collation of the preferred
+    // languages (the neutral order when none names a language).
+    static void sortInstalledAppsByName(std::vector<InstalledApp>& apps,
+                                        const std::vector<std::string>& preferredLanguages);
 
 private:
     SystemContext system_;

@@ -11,7 +11,9 @@
 #include "core/ApplicationFolders.h"
 #include "core/Logger.h"
 #include "platform/ByteCursor.h"
+#include "platform/FileNameRules.h"
 #include "platform/LogSources.h"
+#include "platform/Saturating.h"
 
 namespace sorvane {
 namespace {
@@ -77,6 +79,7 @@ std::optional<FatBinary> parseFatHeader(std::span<const uint8_t> bytes, const st
 
     FatBinary result;
     result.path = path;
+    int64_t keptBytes = 0;  // the slices that stay: native and unknown ones
     for (uint32_t i = 0; i < count; ++i) {
         const size_t start = 8 + i * recordSize;
         if (!cursor.seek(start) || !cursor.has(8)) {
@@ -114,15 +117,24 @@ std::optional<FatBinary> parseFatHeader(std::span<const uint8_t> bytes, const st
             log.log(
                 fmt::format("Universal binary scan: unknown cputype 0x{:x} in {}", cputype, path),
                 LogLevel::debug, LogSource::parseFatFile);
+        }
+        if (slice.kind != SliceKind::removable) {
+            keptBytes = saturatingAdd(keptBytes, sliceSize);
             continue;
         }
-        if (slice.kind == SliceKind::native) continue;
         if (__builtin_add_overflow(result.reclaimableBytes, sliceSize, &result.reclaimableBytes)) {
             return std::nullopt;
         }
         result.removableArchs.emplace_back(slice.name);
     }
     if (result.removableArchs.empty()) return std::nullopt;
+    // Declared slices may overlap (two records at one offset), so their sum is bounded by what
+    // the file holds beside the slices it keeps; nothing left means nothing to reclaim.
+    if (fileSize) {
+        const int64_t room = *fileSize > keptBytes ? *fileSize - keptBytes : 0;
+        result.reclaimableBytes = std::min(result.reclaimableBytes, room);
+        if (result.reclaimableBytes <= 0) return std::nullopt;
+    }
     return result;
 }
 
@@ -232,6 +244,9 @@ std::optional<UniversalBinaryFinding> UniversalBinaryReader::inspectApp(
     std::optional<Bundle> bundle = Bundle::open(appPath);
     std::optional<std::string> executable;
     if (bundle && bundle->hasInfoDictionary()) executable = bundle->string("CFBundleExecutable");
+    // The name is joined below Contents/MacOS: one that is a path or ".." would reach a file
+    // outside the bundle, so it counts as no usable name.
+    if (executable && !isSingleFileName(*executable)) executable.reset();
     if (!executable) {
         log_.log("Universal binary scan: unreadable Info.plist at " + infoPath, LogLevel::warning,
                  LogSource::inspectApp);

@@ -19,7 +19,9 @@ struct FatBinary {
     std::string path;  // as handed in
     // Names of the removable slices in header order; a name repeats when two records map to it.
     std::vector<std::string> removableArchs;
-    int64_t reclaimableBytes = 0;  // sum of the removable slices' declared sizes
+    // The sum of the removable slices' declared sizes, at most the file's size less the slices
+    // it keeps (declared slices can overlap).
+    int64_t reclaimableBytes = 0;
 };
 
 // One application whose executable or embedded libraries carry removable slices.

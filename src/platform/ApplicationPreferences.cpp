@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "platform/FileNameRules.h"
 #include "platform/Paths.h"
 
 namespace sorvane {
@@ -9,11 +10,7 @@ namespace sorvane {
 std::optional<PlistValue> applicationPreference(std::string_view identifier, std::string_view key,
                                                 std::string_view home) {
     // The identifier comes from another application's files: it must stay one file name.
-    if (identifier.empty() || identifier == "." || identifier == ".." ||
-        identifier.find('/') != std::string_view::npos ||
-        identifier.find('\0') != std::string_view::npos) {
-        return std::nullopt;
-    }
+    if (!isSingleFileName(identifier)) return std::nullopt;
     std::string path = appendingPathComponent(home, "Library/Preferences");
     path = appendingPathComponent(path, std::string(identifier) + ".plist");
     struct stat st;

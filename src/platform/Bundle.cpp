@@ -1,9 +1,12 @@
 #include "platform/Bundle.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
+#include <memory>
 
 #include "platform/Paths.h"
 
@@ -23,7 +26,67 @@ bool isRegularFileFollowingLinks(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// A localization or language tag as (language, region), lower case: "pt_BR" -> ("pt", "br");
+// the old English names of the first localizations stand for their language.
+std::pair<std::string, std::string> languageAndRegion(std::string_view name) {
+    static const std::pair<std::string_view, std::string_view> kLegacyNames[] = {
+        {"english", "en"}, {"french", "fr"},  {"german", "de"}, {"japanese", "ja"},
+        {"spanish", "es"}, {"italian", "it"}, {"dutch", "nl"},
+    };
+    std::string lowered(name);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+    std::replace(lowered.begin(), lowered.end(), '_', '-');
+    for (const auto& [legacy, code] : kLegacyNames) {
+        if (lowered == legacy) return {std::string(code), {}};
+    }
+    const size_t dash = lowered.find('-');
+    if (dash == std::string::npos) return {lowered, {}};
+    return {lowered.substr(0, dash), lowered.substr(dash + 1)};
+}
+
+// The names of the ".lproj" folders in `resources`, without the extension, in listing order.
+std::vector<std::string> localizationsIn(const std::string& resources) {
+    std::vector<std::string> names;
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(resources.c_str()), ::closedir);
+    if (!dir) return names;
+    constexpr std::string_view kExtension = ".lproj";
+    while (const dirent* entry = ::readdir(dir.get())) {
+        std::string_view name = entry->d_name;
+        if (name.size() <= kExtension.size() || !name.ends_with(kExtension)) continue;
+        std::string folder = appendingPathComponent(resources, std::string(name));
+        if (!isDirectoryFollowingLinks(folder)) continue;
+        names.emplace_back(name.substr(0, name.size() - kExtension.size()));
+    }
+    return names;
+}
+
 }  // namespace
+
+std::optional<std::string> preferredLocalization(const std::vector<std::string>& localizations,
+                                                 const std::vector<std::string>& preferredLanguages,
+                                                 std::string_view developmentRegion) {
+    auto best = [&](std::string_view tag) -> std::optional<std::string> {
+        const auto [language, region] = languageAndRegion(tag);
+        if (language.empty()) return std::nullopt;
+        // Exact, then the language alone, then the language of another region.
+        for (int pass = 0; pass < 3; ++pass) {
+            for (const std::string& name : localizations) {
+                const auto [nameLanguage, nameRegion] = languageAndRegion(name);
+                if (nameLanguage != language) continue;
+                if ((pass == 0 && nameRegion == region) || (pass == 1 && nameRegion.empty()) ||
+                    pass == 2) {
+                    return name;
+                }
+            }
+        }
+        return std::nullopt;
+    };
+    for (const std::string& tag : preferredLanguages) {
+        if (auto name = best(tag)) return name;
+    }
+    return best(developmentRegion);
+}
 
 std::string nameWithoutExtension(std::string_view path) {
     std::string name = lastPathComponent(path);
@@ -78,6 +141,27 @@ std::string Bundle::identifierOrFileName() const {
 std::string Bundle::displayName() const {
     if (auto name = string("CFBundleDisplayName")) return *name;
     if (auto name = string("CFBundleName")) return *name;
+    return fileNameWithoutExtension();
+}
+
+StringsTable Bundle::localizedInfoStrings(
+    const std::vector<std::string>& preferredLanguages) const {
+    const std::string resources = appendingPathComponent(contentsPath(), "Resources");
+    std::optional<std::string> localization =
+        preferredLocalization(localizationsIn(resources), preferredLanguages,
+                              string("CFBundleDevelopmentRegion").value_or(""));
+    if (!localization) return {};
+    return loadStringsFile(
+               appendingPathComponent(resources, *localization + ".lproj/InfoPlist.strings"))
+        .value_or(StringsTable{});
+}
+
+std::string Bundle::localizedDisplayName(const std::vector<std::string>& preferredLanguages) const {
+    const StringsTable localized = localizedInfoStrings(preferredLanguages);
+    for (const char* key : {"CFBundleDisplayName", "CFBundleName"}) {
+        if (auto value = localized.find(key); value != localized.end()) return value->second;
+        if (auto value = string(key)) return *value;
+    }
     return fileNameWithoutExtension();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/PropertyList.h"
+#include "platform/StringsFile.h"
 
 namespace sorvane {
 
@@ -42,6 +43,14 @@ public:
     // name without its extension.
     std::string displayName() const;
 
+    // The localized information strings: Contents/Resources/<localization>.lproj/
+    // InfoPlist.strings for the localization that best serves the preferred languages (language
+    // tags, most preferred first); empty when there is none or it cannot be read.
+    StringsTable localizedInfoStrings(const std::vector<std::string>& preferredLanguages) const;
+    // As displayName(), each key's localized value (when a string) taking precedence over the
+    // information dictionary's.
+    std::string localizedDisplayName(const std::vector<std::string>& preferredLanguages) const;
+
 private:
     Bundle(std::string path, PlistValue info, bool hasInfo)
         : path_(std::move(path)), info_(std::move(info)), hasInfo_(hasInfo) {}
@@ -53,6 +62,14 @@ private:
 
 // The file name of the last component without its extension ("Example.app" -> "Example").
 std::string nameWithoutExtension(std::string_view path);
+
+// The localization (an ".lproj" folder name without its extension: "de", "pt_BR", "English")
+// that best serves the preferred languages: for each language in order, the localization naming
+// it exactly (letter case, "_" and "-" aside), else one of its language alone, else one of its
+// language for another region; when none serves any, the development region's; else none.
+std::optional<std::string> preferredLocalization(const std::vector<std::string>& localizations,
+                                                 const std::vector<std::string>& preferredLanguages,
+                                                 std::string_view developmentRegion);
 
 // Reads the information dictionary of the bundle at `bundlePath` (Contents/Info.plist); none
 // when it is missing, is no regular file, cannot be parsed or is no dictionary.

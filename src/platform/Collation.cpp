@@ -6,20 +6,47 @@
 #include <unicode/utext.h>
 
 #include <algorithm>
-
 #include <cstdint>
+#include <cstring>
 
 namespace sorvane {
+namespace {
 
-LocalizedStandardCollator::LocalizedStandardCollator() {
+bool namesALanguage(const icu::Locale& locale) {
+    return !locale.isBogus() && locale.getLanguage()[0] != '\0' &&
+           std::strcmp(locale.getVariant(), "POSIX") != 0;
+}
+
+// The collator of the user's locale; the root collator when that one cannot be made.
+std::unique_ptr<icu::Collator> makeCollator(const std::vector<std::string>& preferredLanguages) {
     UErrorCode status = U_ZERO_ERROR;
-    collator_.reset(icu::Collator::createInstance(icu::Locale::getDefault(), status));
-    if (U_FAILURE(status)) {
+    std::unique_ptr<icu::Collator> collator(
+        icu::Collator::createInstance(collationLocale(preferredLanguages), status));
+    if (U_FAILURE(status) || !collator) {
         status = U_ZERO_ERROR;
-        collator_.reset(icu::Collator::createInstance(icu::Locale::getRoot(), status));
+        collator.reset(icu::Collator::createInstance(icu::Locale::getRoot(), status));
     }
+    return collator;
+}
+
+}  // namespace
+
+icu::Locale collationLocale(const std::vector<std::string>& preferredLanguages) {
+    for (const std::string& tag : preferredLanguages) {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::Locale locale = icu::Locale::forLanguageTag(
+            icu::StringPiece(tag.data(), static_cast<int32_t>(tag.size())), status);
+        if (U_SUCCESS(status) && namesALanguage(locale)) return locale;
+    }
+    icu::Locale fallback = icu::Locale::getDefault();
+    return namesALanguage(fallback) ? fallback : icu::Locale::getRoot();
+}
+
+LocalizedStandardCollator::LocalizedStandardCollator(
+    const std::vector<std::string>& preferredLanguages)
+    : collator_(makeCollator(preferredLanguages)) {
     if (collator_) {
-        status = U_ZERO_ERROR;
+        UErrorCode status = U_ZERO_ERROR;
         collator_->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
     }
 }
@@ -64,14 +91,8 @@ int LocalizedStandardCollator::compare(std::string_view a, std::string_view b) c
     return compareWith(collator_.get(), a, b);
 }
 
-CaseInsensitiveCollator::CaseInsensitiveCollator(const char* localeName) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::Locale locale = localeName ? icu::Locale(localeName) : icu::Locale::getDefault();
-    collator_.reset(icu::Collator::createInstance(locale, status));
-    if (U_FAILURE(status)) {
-        status = U_ZERO_ERROR;
-        collator_.reset(icu::Collator::createInstance(icu::Locale::getRoot(), status));
-    }
+CaseInsensitiveCollator::CaseInsensitiveCollator(const std::vector<std::string>& preferredLanguages)
+    : collator_(makeCollator(preferredLanguages)) {
     if (collator_) collator_->setStrength(icu::Collator::SECONDARY);
 }
 

@@ -4,22 +4,31 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <unicode/uversion.h>
 
 U_NAMESPACE_BEGIN
 class Collator;
+class Locale;
 U_NAMESPACE_END
 
 namespace sorvane {
 
-// The "localized standard" order of texts for the current locale: ICU collation in which digits
-// compare by numeric value ("file2" before "file10"). Texts are UTF-8; invalid bytes compare as
-// replacement characters.
+// The locale whose collation orders texts for the user: the first of `preferredLanguages`
+// (language tags, most preferred first) that names a language; without one, ICU's default
+// locale. A locale that names no language ("C", "POSIX", "C.UTF-8" or nothing, which ICU reads
+// as en_US_POSIX, whose collation is plain ASCII order with every capital before every small
+// letter) gives the language-neutral root collation instead.
+icu::Locale collationLocale(const std::vector<std::string>& preferredLanguages = {});
+
+// The "localized standard" order of texts for the user's locale (collationLocale): ICU collation
+// in which digits compare by numeric value ("file2" before "file10"). Texts are UTF-8; invalid
+// bytes compare as replacement characters.
 // Thread safety: compare() may be called from several threads at once.
 class LocalizedStandardCollator {
 public:
-    LocalizedStandardCollator();
+    explicit LocalizedStandardCollator(const std::vector<std::string>& preferredLanguages = {});
     ~LocalizedStandardCollator();
     LocalizedStandardCollator(const LocalizedStandardCollator&) = delete;
     LocalizedStandardCollator& operator=(const LocalizedStandardCollator&) = delete;
@@ -35,12 +44,12 @@ private:
     std::unique_ptr<icu::Collator> collator_;
 };
 
-// The "localized case-insensitive" order of texts: ICU collation for the current locale (or the
-// named one) at secondary strength, so letters and accents count and letter case does not.
+// The "localized case-insensitive" order of texts: ICU collation for the user's locale
+// (collationLocale) at secondary strength, so letters and accents count and letter case does not.
 // Thread safety: compare() may be called from several threads at once.
 class CaseInsensitiveCollator {
 public:
-    explicit CaseInsensitiveCollator(const char* localeName = nullptr);
+    explicit CaseInsensitiveCollator(const std::vector<std::string>& preferredLanguages = {});
     ~CaseInsensitiveCollator();
     CaseInsensitiveCollator(const CaseInsensitiveCollator&) = delete;
     CaseInsensitiveCollator& operator=(const CaseInsensitiveCollator&) = delete;

@@ -9,6 +9,11 @@ namespace sorvane {
 
 bool isHiddenName(std::string_view name) { return !name.empty() && name.front() == '.'; }
 
+bool isSingleFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
 bool isPackageName(std::string_view name) {
     static constexpr std::array<std::string_view, 17> kExtensions = {
         "app",  "bundle",    "framework",   "plugin",    "kext",        "appex",

@@ -9,6 +9,11 @@ namespace sorvane {
 // A hidden entry: its name begins with ".".
 bool isHiddenName(std::string_view name);
 
+// A name from outside (a bundle's identifier, icon or executable name) that is one entry of a
+// folder when joined to it: not empty, not "." or "..", without "/" or NUL. Anything else could
+// lead the join out of the folder.
+bool isSingleFileName(std::string_view name);
+
 // A package (a folder shown as one file, such as an application bundle): a folder whose
 // lower-cased extension is one of a fixed list (app, bundle, framework, plugin, kext, appex, xpc,
 // pkg, mpkg, prefpane, qlgenerator, photoslibrary, rtfd, xcodeproj, xcworkspace, xcarchive,

@@ -90,7 +90,7 @@ DuplicateFinder::DuplicateFinder(const SystemContext& context, TrashHandler tras
     : context_(context),
       trashHandler_(std::move(trashHandler)),
       preTrashHandler_(std::move(preTrashHandler)),
-      collator_(std::make_unique<LocalizedStandardCollator>()) {}
+      collator_(std::make_unique<LocalizedStandardCollator>(context.preferredLanguages())) {}
 
 DuplicateFinder::~DuplicateFinder() = default;
 

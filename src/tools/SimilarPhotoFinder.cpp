@@ -119,7 +119,7 @@ SimilarPhotoFinder::SimilarPhotoFinder(const SystemContext& context, SimilarPhot
                            ? analysisThreads
                            : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u,
                                                          kMaxAutomaticThreads))),
-      collator_(std::make_unique<LocalizedStandardCollator>()) {}
+      collator_(std::make_unique<LocalizedStandardCollator>(context.preferredLanguages())) {}
 
 SimilarPhotoFinder::~SimilarPhotoFinder() = default;
 

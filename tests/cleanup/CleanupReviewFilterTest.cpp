@@ -7,6 +7,7 @@
 
 #include "core/ScopedEnvironment.h"
 #include "support/LocalTime.h"
+#include "support/ProcessLocale.h"
 
 namespace sorvane {
 namespace {
@@ -197,6 +198,38 @@ TEST_F(CleanupReviewFilterTest, OrdersWithNumericNamesThenPaths) {
     }
     CleanableItem same = items[1];
     EXPECT_FALSE(sortsBefore(CleanupSortOrder::name, same, same));
+}
+
+// In the process's own locale, as the review screen runs (also under LANG=C.UTF-8, en_US.UTF-8
+// and sv_SE.UTF-8, see tests/cleanup/CMakeLists.txt): names order without regard to letter case
+// everywhere, Ä where the language puts it.
+TEST(ProcessLocaleOrder, ReviewFilterNamesIgnoreLetterCaseInEveryLocale) {
+    SKIP_UNLESS_PROCESS_LOCALE_IS_KNOWN();
+    std::vector<CleanableItem> items;
+    for (const char* name : {"apple", "Zebra", "banana", "\xe6\x97\xa5\xe6\x9c\xac", "Cache",
+                             "\xc3\x84pple", "cache2"}) {
+        items.push_back(item(name, std::string("/") + name));
+    }
+    CleanupReviewFilter filter;
+    filter.order = CleanupSortOrder::name;
+    const std::vector<std::string> expected =
+        test::processLetterOrder() == test::LetterOrder::swedish
+            ? std::vector<std::string>{"apple",
+                                       "banana",
+                                       "Cache",
+                                       "cache2",
+                                       "Zebra",
+                                       "\xc3\x84pple",
+                                       "\xe6\x97\xa5\xe6\x9c\xac"}
+            : std::vector<std::string>{"apple",
+                                       "\xc3\x84pple",
+                                       "banana",
+                                       "Cache",
+                                       "cache2",
+                                       "Zebra",
+                                       "\xe6\x97\xa5\xe6\x9c\xac"};
+    EXPECT_EQ(namesOf(filter.apply(items, Date())), expected)
+        << "LANG=" << (std::getenv("LANG") ? std::getenv("LANG") : "(unset)");
 }
 
 TEST_F(CleanupReviewFilterTest, EmptyInputGivesEmptyOutputForEveryChoice) {

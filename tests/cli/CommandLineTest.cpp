@@ -301,6 +301,22 @@ TEST_F(CommandLineTest, ListPadsAndCutsColumns) {
                   sizeColumn(2) + " com.example.short\n");
 }
 
+TEST_F(CommandLineTest, ListShowsControlCharactersEscapedOnOneRow) {
+    // Any program of the user can write ~/Applications: a line break must not forge a row and an
+    // escape sequence must not reach the terminal. The name column is measured escaped.
+    test::writeAppBundle(system.home() + "/Applications/Fake.app",
+                         "com.fake\nFake Row  1 TB  com.fake", "Evil\x1b[2J\x1b]0;t\x07Name");
+    CliRun r = run({"list"});
+    EXPECT_EQ(r.status, 0);
+    const std::string size =
+        formatByteCount(AppInfoFetcher(system.context()).fetchInstalledApps().at(0).size);
+    EXPECT_EQ(r.out,
+              "Installed Apps (1):\n"
+              "  Evil\\x1b[2J\\x1b]0;t\\x07Name" +
+                  std::string(35 - 27, ' ') + " " + size + std::string(12 - size.size(), ' ') +
+                  " com.fake\\nFake Row  1 TB  com.fake\n");
+}
+
 TEST_F(CommandLineTest, ListWithNoApplicationsPrintsACountOfZero) {
     CliRun r = run({"list"});
     EXPECT_EQ(r.status, 0);

@@ -1,10 +1,13 @@
 #include "core/AppInfoFetcher.h"
 
 #include <gtest/gtest.h>
-#include <unicode/locid.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
+#include "platform/Locale.h"
 #include "support/FixtureBundle.h"
+#include "support/ProcessLocale.h"
 #include "support/TestSystem.h"
 
 namespace sorvane {
@@ -89,6 +92,30 @@ TEST_F(AppInfoFetcherTest, DisplayNameFallsBackFromDisplayNameToNameToFileName) 
     EXPECT_EQ(names, (std::vector<std::string>{"File Name", "Named", "Shown"}));
 }
 
+TEST_F(AppInfoFetcherTest, LocalizedNamesFollowThePreferredLanguages) {
+    PlistValue info{PlistDict{}};
+    info.set("CFBundleIdentifier", "com.example.loc");
+    info.set("CFBundleName", "LocPlain");
+    test::writeInfoPlist(dir / "Applications/Loc.app", info);
+    const std::string resources = dir / "Applications/Loc.app/Contents/Resources";
+    test::writeFile(resources + "/en.lproj/InfoPlist.strings",
+                    "\"CFBundleName\" = \"LocLocalized\";");
+    test::writeFile(resources + "/de.lproj/InfoPlist.strings",
+                    "\xEF\xBB\xBF\"CFBundleName\" = \"LocDeutsch\";");
+    struct Case {
+        std::vector<std::string> languages;
+        std::string name;
+    } cases[] = {{{"en"}, "LocLocalized"}, {{"de-AT", "en"}, "LocDeutsch"}, {{"fr"}, "LocPlain"}};
+    for (const Case& c : cases) {
+        system.languages = c.languages;
+        auto apps = AppInfoFetcher(options()).fetchInstalledApps();
+        ASSERT_EQ(apps.size(), 1u);
+        EXPECT_EQ(apps[0].appName, c.name) << c.languages.front();
+        EXPECT_EQ(AppInfoFetcher(options()).installedApp(dir / "Applications/Loc.app")->appName,
+                  c.name);
+    }
+}
+
 TEST_F(AppInfoFetcherTest, PackagesHiddenEntriesCapitalExtensionsAndDepthLimitsBoundTheWalk) {
     writeAppBundle(dir / "Applications/Outer.app", "outer");
     writeAppBundle(dir / "Applications/Outer.app/Contents/Helpers/Inner.app", "inner");
@@ -164,33 +191,69 @@ TEST_F(AppInfoFetcherTest, HandedOverBundleIsAcceptedAnywhereWithItsPathAsGiven)
     EXPECT_FALSE(fetcher.installedApp(dir / "Downloads/Missing.app"));
 }
 
-TEST(InstalledAppSortTest, CaseInsensitiveStableAndLocaleAware) {
+TEST(InstalledAppSortTest, CaseInsensitiveStableAndInThePreferredLanguage) {
     auto make = [](std::string name, std::string path) {
         InstalledApp app;
         app.appName = std::move(name);
         app.path = std::move(path);
         return app;
     };
-    std::vector<InstalledApp> apps = {make("zeta", "1"), make("Äpple", "2"), make("alpha", "3"),
-                                      make("Alpha", "4"), make("beta", "5")};
-    icu::Locale saved = icu::Locale::getDefault();
-    UErrorCode status = U_ZERO_ERROR;
+    const std::vector<InstalledApp> apps = {make("zeta", "1"), make("Äpple", "2"),
+                                            make("alpha", "3"), make("Alpha", "4"),
+                                            make("beta", "5")};
+    struct Case {
+        std::vector<std::string> languages;
+        std::vector<std::string> order;
+    } cases[] = {
+        {{"en"}, {"3", "4", "2", "5", "1"}},
+        {{}, {"3", "4", "2", "5", "1"}},
+        {{"sv-SE", "en"}, {"3", "4", "5", "1", "2"}},  // Swedish sorts Ä after Z
+    };
+    for (const Case& c : cases) {
+        std::vector<InstalledApp> sorted = apps;
+        AppInfoFetcher::sortInstalledAppsByName(sorted, c.languages);
+        std::vector<std::string> order;
+        for (const auto& app : sorted) order.push_back(app.path);
+        EXPECT_EQ(order, c.order) << (c.languages.empty() ? "" : c.languages.front());
+    }
+}
 
-    icu::Locale::setDefault(icu::Locale("en_US"), status);
-    auto english = apps;
-    AppInfoFetcher::sortInstalledAppsByName(english);
-    std::vector<std::string> order;
-    for (const auto& app : english) order.push_back(app.path);
-    EXPECT_EQ(order, (std::vector<std::string>{"3", "4", "2", "5", "1"}));
-
-    // Swedish sorts Ä after Z.
-    icu::Locale::setDefault(icu::Locale("sv_SE"), status);
-    auto swedish = apps;
-    AppInfoFetcher::sortInstalledAppsByName(swedish);
-    order.clear();
-    for (const auto& app : swedish) order.push_back(app.path);
-    EXPECT_EQ(order, (std::vector<std::string>{"3", "4", "5", "1", "2"}));
-    icu::Locale::setDefault(saved, status);
+// With the preferred languages read from the process's own environment, as the real program
+// reads them (also under LANG=C.UTF-8, en_US.UTF-8 and sv_SE.UTF-8, see
+// tests/core/CMakeLists.txt): the list ignores letter case in every locale.
+TEST(ProcessLocaleOrder, InstalledAppsIgnoreLetterCaseInEveryLocale) {
+    SKIP_UNLESS_PROCESS_LOCALE_IS_KNOWN();
+    if (const char* language = std::getenv("LANGUAGE"); language && *language)
+        GTEST_SKIP() << "LANGUAGE chooses the preferred languages: " << language;
+    test::TestSystem system;
+    system.languages = preferredLanguages([](const char* name) { return std::getenv(name); });
+    system.paths.applicationRoots.applications = system.dir / "Applications";
+    const char* names[] = {"zed",   "apple",        "Banana",     "\xe6\x97\xa5\xe6\x9c\xac",
+                           "mixed", "\xc3\x84pple", "SafariLower"};
+    for (size_t i = 0; i < std::size(names); ++i) {
+        writeAppBundle(system.dir / ("Applications/" + std::to_string(i) + ".app"),
+                       "id" + std::to_string(i), names[i]);
+    }
+    std::vector<std::string> listed;
+    for (const InstalledApp& app : AppInfoFetcher(system.context()).fetchInstalledApps())
+        listed.push_back(app.appName);
+    const std::vector<std::string> expected =
+        test::processLetterOrder() == test::LetterOrder::swedish
+            ? std::vector<std::string>{"apple",
+                                       "Banana",
+                                       "mixed",
+                                       "SafariLower",
+                                       "zed",
+                                       "\xc3\x84pple",
+                                       "\xe6\x97\xa5\xe6\x9c\xac"}
+            : std::vector<std::string>{"apple",
+                                       "\xc3\x84pple",
+                                       "Banana",
+                                       "mixed",
+                                       "SafariLower",
+                                       "zed",
+                                       "\xe6\x97\xa5\xe6\x9c\xac"};
+    EXPECT_EQ(listed, expected) << "LANG=" << (std::getenv("LANG") ? std::getenv("LANG") : "");
 }
 
 }  // namespace

@@ -135,6 +135,26 @@ TEST(UniversalBinaryTest, HeaderCases) {
          std::nullopt,
          {},
          0},
+        // Declared slices can overlap: what is reclaimable never exceeds the file less what
+        // it keeps.
+        {"overlapping slices",
+         fatHeader(m, {{kArm64, 0, 40000}, {kI386, 3, 40000}, {kX86, 3, 40000}}),
+         true,
+         65536,
+         {"i386", "x86_64"},
+         65536 - 40000},
+        {"overlapping slices without a kept one",
+         fatHeader(m, {{kI386, 3, 40000}, {kX86, 3, 40000}}),
+         true,
+         65536,
+         {"i386", "x86_64"},
+         65536},
+        {"kept slices fill the file",
+         fatHeader(m, {{kArm64, 0, 1000}, {0x01000012, 0, 10}, {kI386, 3, 10}}),
+         true,
+         1000,
+         {},
+         0},
         {"no file size bounds nothing",
          fatHeader(m, {{kI386, 3, 0xffffffff}}),
          false,
@@ -306,6 +326,19 @@ TEST(UniversalBinaryTest, ApplicationsWithoutExecutableNameOrRemovableSlices) {
     EXPECT_EQ(gone->appName, "Gone");
     EXPECT_EQ(gone->reclaimableBytes, 5);
     EXPECT_FALSE(gone->appStore);
+
+    // An executable name is one file of Contents/MacOS: one that climbs out is refused like a
+    // missing name, and the file it names is never opened.
+    testLog.clear();
+    writeFat(dir / "outside", fatHeader(0xcafebabe, {{kI386, 3, 5}}));
+    for (const char* name : {"../../../outside", "sub/Exec", "..", "."}) {
+        writeApp(dir / "Climb.app", name, "Climb");
+        EXPECT_FALSE(reader.inspectApp(dir / "Climb.app")) << name;
+    }
+    EXPECT_EQ(logged(LogLevel::warning),
+              std::vector<std::string>(4, "Universal binary scan: unreadable Info.plist at " +
+                                              (dir / "Climb.app") +
+                                              "/Contents/Info.plist @inspectApp(at:)"));
 
     // Native only: nothing to reclaim.
     writeApp(dir / "Native.app", "Native", "");

@@ -379,5 +379,54 @@ TEST(ListEndToEnd, LongNamesAreCut) {
                   padded(formatByteCount(4096), 12) + " com.example.short\n");
 }
 
+// Under the usual locales of a server, a desktop and a language with its own letter order, the
+// list ignores letter case, prefers localized names, and prints what bundles say about
+// themselves escaped, one row per application.
+TEST(ListEndToEnd, OrderIgnoresLetterCaseInEveryLocaleAndNamesAreEscaped) {
+    const std::string aUmlaut = "\xc3\x84pple", japanese = "\xe6\x97\xa5\xe6\x9c\xac";
+    auto apps = [&](RootFixture& f) {
+        int i = 0;
+        for (const std::string& name :
+             {std::string("zed"), std::string("apple"), std::string("Banana"), japanese,
+              std::string("mixed"), aUmlaut}) {
+            const std::string id = "com.example.app" + std::to_string(i++);
+            f.file("/Applications/" + id + ".app/Contents/Info.plist", infoPlist(name, id));
+        }
+        PlistValue info{PlistDict{}};
+        info.set("CFBundleName", "LocPlain");
+        info.set("CFBundleIdentifier", "com.example.loc");
+        info.set("CFBundleDevelopmentRegion", "en");
+        f.file("/Applications/Loc.app/Contents/Info.plist", serializePropertyListXml(info));
+        f.file("/Applications/Loc.app/Contents/Resources/en.lproj/InfoPlist.strings",
+               "/* localized */ CFBundleName = \"LocLocalized\";\n");
+        f.file(kHomePath + "/Applications/Evil.app/Contents/Info.plist",
+               infoPlist("Evil\x1b[2J", "com.fake\nFake Row  1 TB  com.fake"));
+    };
+    const std::string evil = "Evil\\x1b[2J";
+    const std::vector<std::string> neutral = {"apple",        aUmlaut, "Banana", evil,
+                                              "LocLocalized", "mixed", "zed",    japanese};
+    const std::vector<std::string> swedish = {"apple", "Banana", evil,    "LocLocalized",
+                                              "mixed", "zed",    aUmlaut, japanese};
+    for (const char* lang : {"C.UTF-8", "en_US.UTF-8", "sv_SE.UTF-8"}) {
+        RUN_IN_ROOT(run, apps, {"list"}, {{"LANG", lang}});
+        EXPECT_EQ(run.exitStatus, 0) << lang;
+        std::istringstream lines(run.out);
+        std::string line;
+        std::getline(lines, line);
+        EXPECT_EQ(line, "Installed Apps (8):") << lang;
+        std::vector<std::string> names;
+        while (std::getline(lines, line)) {
+            ASSERT_GT(line.size(), 38u) << line;
+            std::string name = line.substr(2, 35);
+            name.erase(name.find_last_not_of(' ') + 1);
+            names.push_back(name);
+            if (name == evil) {
+                EXPECT_TRUE(line.ends_with(" com.fake\\nFake Row  1 TB  com.fake")) << line;
+            }
+        }
+        EXPECT_EQ(names, std::string(lang) == "sv_SE.UTF-8" ? swedish : neutral) << lang;
+    }
+}
+
 }  // namespace
 }  // namespace sorvane::e2e

@@ -62,6 +62,78 @@ TEST(BundleTest, EmptyStringsAreUsedAsTheyStand) {
     EXPECT_EQ(bundle->displayName(), "");
 }
 
+TEST(BundleTest, PreferredLocalizationServesTheLanguagesInOrder) {
+    using Names = std::vector<std::string>;
+    struct Case {
+        Names localizations;
+        Names preferred;
+        const char* developmentRegion;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {{"de", "en", "sv"}, {"sv-SE", "en"}, "en", "sv"},   // language alone
+        {{"pt", "pt_BR", "pt-PT"}, {"pt-BR"}, "", "pt_BR"},  // exact, "_" or "-"
+        {{"pt-PT", "pt"}, {"pt-BR"}, "", "pt"},              // then the language alone
+        {{"en_GB", "de"}, {"en-US"}, "de", "en_GB"},         // then another region
+        {{"de", "fr"}, {"sv", "fr-CA", "de"}, "", "fr"},     // the first that is served
+        {{"English", "German"}, {"de-DE"}, "", "German"},    // the old names
+        {{"ZH-hans", "en"}, {"zh-Hans"}, "en", "ZH-hans"},   // letter case aside
+        {{"de", "ja"}, {"sv", "en"}, "ja", "ja"},            // the development region
+        {{"de"}, {"sv"}, "en", std::nullopt},
+        {{}, {"en"}, "en", std::nullopt},
+        {{"Base", "de"}, {}, "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(preferredLocalization(c.localizations, c.preferred, c.developmentRegion),
+                  c.expected)
+            << (c.preferred.empty() ? "" : c.preferred.front());
+    }
+}
+
+TEST(BundleTest, LocalizedNamesComeFromInfoPlistStringsInUtf16AndUtf8) {
+    TempDir dir;
+    PlistValue info{PlistDict{}};
+    info.set("CFBundleDisplayName", "LocPlain");
+    info.set("CFBundleName", "PlainName");
+    info.set("CFBundleDevelopmentRegion", "en");
+    test::writeInfoPlist(dir / "Loc.app", info);
+    const std::string resources = dir / "Loc.app/Contents/Resources";
+    test::writeFile(resources + "/en.lproj/InfoPlist.strings",
+                    "/* Localized versions of Info.plist keys */\n"
+                    "CFBundleDisplayName = \"LocLocalized\";\n");
+    // Swedish in UTF-16 (little endian, with its mark), naming only CFBundleName.
+    std::string utf16 = "\xFF\xFE";
+    for (char c : std::string("\"CFBundleName\" = \"Sv\\U00e4rd\";")) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    test::writeFile(resources + "/sv.lproj/InfoPlist.strings", utf16);
+    test::writeFile(resources + "/de.lproj/InfoPlist.strings", "CFBundleDisplayName = broken");
+    test::makeDirs(resources + "/ja.lproj");  // a localization without the file
+
+    auto bundle = Bundle::open(dir / "Loc.app");
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->displayName(), "LocPlain");
+    struct Case {
+        std::vector<std::string> preferred;
+        std::string name;
+    } cases[] = {
+        {{"en"}, "LocLocalized"}, {{"fr", "en-US"}, "LocLocalized"},
+        {{"fr"}, "LocLocalized"},  // the development region's
+        {{"sv-SE"}, "LocPlain"},   // the display name is not localized there
+        {{"de"}, "LocPlain"},      // a file that does not parse adds nothing
+        {{"ja"}, "LocPlain"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(bundle->localizedDisplayName(c.preferred), c.name) << c.preferred.front();
+    }
+    EXPECT_EQ(bundle->localizedInfoStrings({"sv"}),
+              (StringsTable{{"CFBundleName", "Sv\xc3\xa4rd"}}));
+
+    info.erase("CFBundleDisplayName");
+    test::writeInfoPlist(dir / "Loc.app", info);
+    EXPECT_EQ(Bundle::open(dir / "Loc.app")->localizedDisplayName({"sv"}), "Sv\xc3\xa4rd");
+}
+
 TEST(BundleTest, OpenFailsForMissingPathsAndFilesButFollowsLinks) {
     TempDir dir;
     test::writeFile(dir / "File.app", "x");

@@ -1,32 +1,16 @@
 #include "platform/LocalizedText.h"
 
 #include <gtest/gtest.h>
-#include <unicode/locid.h>
 
 #include <string>
+
+#include "support/ProcessLocale.h"
 
 namespace sorvane {
 namespace {
 
-// Sets ICU's default locale for one test and restores it afterwards.
-class ScopedLocale {
-public:
-    explicit ScopedLocale(const char* name) : saved_(icu::Locale::getDefault()) { set(name); }
-    ~ScopedLocale() {
-        UErrorCode status = U_ZERO_ERROR;
-        icu::Locale::setDefault(saved_, status);
-    }
-    static void set(const char* name) {
-        UErrorCode status = U_ZERO_ERROR;
-        icu::Locale::setDefault(icu::Locale(name), status);
-    }
-
-private:
-    icu::Locale saved_;
-};
-
 TEST(LocalizedTextTest, CaseInsensitiveContainment) {
-    ScopedLocale locale("en_US");
+    test::ScopedIcuLocale locale("en_US");
     EXPECT_TRUE(localizedCaseInsensitiveContains("Library/Caches/Google", "CACHES/goo"));
     EXPECT_TRUE(
         localizedCaseInsensitiveContains("Stra\xc3\x9f"
@@ -48,7 +32,7 @@ TEST(LocalizedTextTest, CaseInsensitiveContainment) {
     // Outside Turkish, dotless ı is a letter of its own.
     EXPECT_FALSE(localizedCaseInsensitiveContains("KIRMIZI", "k\xc4\xb1rm\xc4\xb1z\xc4\xb1"));
 
-    ScopedLocale::set("tr_TR");
+    test::ScopedIcuLocale::set("tr_TR");
     EXPECT_TRUE(localizedCaseInsensitiveContains("KIRMIZI", "k\xc4\xb1rm\xc4\xb1z\xc4\xb1"));
     EXPECT_TRUE(localizedCaseInsensitiveContains("\xc4\xb0stanbul", "istanbul"));  // İstanbul
     EXPECT_FALSE(localizedCaseInsensitiveContains("ISTANBUL", "istanbul"));

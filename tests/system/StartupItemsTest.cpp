@@ -1,11 +1,11 @@
 #include "system/StartupItems.h"
 
 #include <gtest/gtest.h>
-#include <unicode/locid.h>
 
 #include <cerrno>
 
 #include "support/FixtureBundle.h"
+#include "support/ProcessLocale.h"
 #include "support/TestSystem.h"
 
 namespace sorvane {
@@ -167,25 +167,9 @@ protected:
     test::TestSystem system;
 };
 
-// The label order is the locale's; the test fixes an English one (the C locale's own collation
-// puts every capital letter first).
-class EnglishCollation {
-public:
-    EnglishCollation() : saved_(icu::Locale::getDefault()) {
-        UErrorCode status = U_ZERO_ERROR;
-        icu::Locale::setDefault(icu::Locale("en_US"), status);
-    }
-    ~EnglishCollation() {
-        UErrorCode status = U_ZERO_ERROR;
-        icu::Locale::setDefault(saved_, status);
-    }
-
-private:
-    icu::Locale saved_;
-};
-
+// The label order is the locale's; the test fixes an English one.
 TEST_F(StartupScanTest, ReadsThePlistFilesOfTheThreeFoldersInDomainAndLabelOrder) {
-    EnglishCollation english;
+    test::ScopedIcuLocale english("en_US");
     writeJob(daemons() + "/d.plist", "a.daemon");
     writeJob(agents() + "/z.plist", "job10");
     writeJob(agents() + "/y.plist", "Job2", true);
