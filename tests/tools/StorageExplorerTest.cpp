@@ -63,6 +63,7 @@ TEST_F(StorageExplorerTest, MeasuresEveryKindOfChildAndOrdersBySizeThenName) {
     writeFileOfSize(at(".hidden"), 20000);
     writeFileOfSize(at("a10"), 5000);
     writeFileOfSize(at("a2"), 5000);
+    writeFileOfSize(at("empty"), 0);
     symlink(at("Data"), at("link"));
     fifo(at("pipe"));
 
@@ -83,13 +84,14 @@ TEST_F(StorageExplorerTest, MeasuresEveryKindOfChildAndOrdersBySizeThenName) {
         {at("a2"), Kind::file, allocated(at("a2")), 1, 0, 0, 0},
         {at("a10"), Kind::file, allocated(at("a10")), 1, 0, 0, 0},
         {at("Extra"), Kind::directory, allocated(at("Extra")), 0, 1, 0, 1},
+        {at("empty"), Kind::file, 0, 1, 0, 0, 0},
     };
     EXPECT_EQ(result.rootURL, root());
     EXPECT_EQ(result.entries, expected);
     int64_t sum = 0;
     for (const StorageEntry& e : expected) sum += e.allocatedSize;
     EXPECT_EQ(result.totalAllocatedSize, sum);  // the root's own blocks are not counted
-    EXPECT_EQ(result.fileCount, 6);
+    EXPECT_EQ(result.fileCount, 7);
     EXPECT_EQ(result.directoryCount, 6);
     EXPECT_EQ(result.inaccessibleCount, 0);
     // Data's three, Extra's one, and the dropped link, FIFO and further hard link.
