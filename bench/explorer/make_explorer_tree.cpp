@@ -7,55 +7,23 @@
 //
 // usage: make_explorer_tree <new folder> [entries]
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "support/FixtureFiles.h"
+
 namespace {
 
-// A fixed generator so every run builds the same tree.
-struct Lcg {
-    uint64_t state = 0x2545F4914F6CDD1Dull;
-    uint64_t next() {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return state >> 17;
-    }
-    uint64_t below(uint64_t n) { return next() % n; }
-};
-
-[[noreturn]] void fail(const char* what, const std::string& path) {
-    std::fprintf(stderr, "make_explorer_tree: %s %s: %s\n", what, path.c_str(),
-                 std::strerror(errno));
-    std::exit(1);
-}
-
-off_t fileSize(Lcg& rng) {
-    uint64_t kind = rng.below(100);
-    if (kind < 10) return 0;
-    if (kind < 70) return static_cast<off_t>(1 + rng.below(4096));
-    if (kind < 95) return static_cast<off_t>(4096 + rng.below(12288));
-    return static_cast<off_t>(16384 + rng.below(49152));
-}
-
-void makeFile(const std::string& path, off_t size) {
-    int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
-    if (fd < 0) fail("cannot create", path);
-    if (size > 0 && ::posix_fallocate(fd, 0, size) != 0) {
-        std::vector<char> bytes(static_cast<size_t>(size), 'x');
-        if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
-            fail("cannot write", path);
-        }
-    }
-    ::close(fd);
-}
+using sorvane::bench::fail;
+using sorvane::bench::fileSize;
+using sorvane::bench::Lcg;
+using sorvane::bench::makeFile;
 
 void makeFolder(const std::string& path) {
     if (::mkdir(path.c_str(), 0755) != 0) fail("cannot create", path);
@@ -74,7 +42,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "make_explorer_tree: at least 1000 entries\n");
         return 2;
     }
-    Lcg rng;
+    Lcg rng(0x2545F4914F6CDD1Dull);
     makeFolder(root);
     long made = 0;
 

@@ -23,8 +23,8 @@ BENCHMARK(BM_SpawnTrue)->Unit(benchmark::kMicrosecond);
 // Collecting a full stream (the runner's cap) through the poll loop.
 void BM_CollectFourMebibytes(benchmark::State& state) {
     for (auto _ : state) {
-        auto result =
-            sorvane::runExternalTool(sorvane::externalToolRunner(), "/usr/bin/head", {"-c", "4194304", "/dev/zero"}, 10s);
+        auto result = sorvane::runExternalTool(sorvane::externalToolRunner(), "/usr/bin/head",
+                                               {"-c", "4194304", "/dev/zero"}, 10s);
         benchmark::DoNotOptimize(result.ok());
     }
     state.SetBytesProcessed(state.iterations() * 4194304);

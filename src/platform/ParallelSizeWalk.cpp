@@ -12,6 +12,7 @@
 #include <system_error>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/FileNameRules.h"
 #include "platform/UniqueFd.h"
@@ -90,14 +91,38 @@ struct Task {
     bool top = false;  // one of the walked entries itself, not yet looked at
 };
 
-// The shared figures of one walked entry. Each task adds its own figures once, when it ends.
-struct ChildSlot {
+// A tally that several threads add to.
+struct AtomicTally {
     std::atomic<int64_t> fileBytes{0};
     std::atomic<int64_t> directoryBytes{0};
     std::atomic<int64_t> files{0};
     std::atomic<int64_t> directories{0};
     std::atomic<int64_t> inaccessible{0};
     std::atomic<int64_t> skipped{0};
+
+    void add(const SizeTally& t) {
+        for (auto [field, value] : {std::pair{&fileBytes, t.fileBytes},
+                                    {&directoryBytes, t.directoryBytes},
+                                    {&files, t.files},
+                                    {&directories, t.directories},
+                                    {&inaccessible, t.inaccessible},
+                                    {&skipped, t.skipped}}) {
+            if (value != 0) field->fetch_add(value, std::memory_order_relaxed);
+        }
+    }
+    SizeTally load() const {
+        return SizeTally{fileBytes.load(std::memory_order_relaxed),
+                         directoryBytes.load(std::memory_order_relaxed),
+                         files.load(std::memory_order_relaxed),
+                         directories.load(std::memory_order_relaxed),
+                         inaccessible.load(std::memory_order_relaxed),
+                         skipped.load(std::memory_order_relaxed)};
+    }
+};
+
+// The shared figures of one walked entry. Each task adds its own figures once, when it ends.
+struct ChildSlot {
+    AtomicTally tally;
     // Regular files with several links met in the subtree; they are credited after the walk.
     std::atomic<int64_t> linkedFiles{0};
     MeasuredKind kind = MeasuredKind::none;  // written by the entry's own task only
@@ -128,28 +153,6 @@ struct LinkOwner {
 struct LinkShard {
     std::mutex mutex;
     std::unordered_map<FileIdentity, LinkOwner, FileIdentityHash> owners;
-};
-
-// Running totals shared for progress reports.
-struct SharedTotals {
-    std::atomic<int64_t> counted{0};
-    std::atomic<int64_t> fileBytes{0};
-    std::atomic<int64_t> directoryBytes{0};
-    std::atomic<int64_t> files{0};
-    std::atomic<int64_t> directories{0};
-    std::atomic<int64_t> inaccessible{0};
-    std::atomic<int64_t> skipped{0};
-
-    SizeTally load() const {
-        SizeTally t;
-        t.fileBytes = fileBytes.load(std::memory_order_relaxed);
-        t.directoryBytes = directoryBytes.load(std::memory_order_relaxed);
-        t.files = files.load(std::memory_order_relaxed);
-        t.directories = directories.load(std::memory_order_relaxed);
-        t.inaccessible = inaccessible.load(std::memory_order_relaxed);
-        t.skipped = skipped.load(std::memory_order_relaxed);
-        return t;
-    }
 };
 
 // What one thread keeps between tasks.
@@ -544,15 +547,10 @@ private:
     // Adds this thread's figures to the shared totals; reports when they crossed a multiple of
     // the cadence, or, for an entry that counted nothing (`again`), when they stand on one.
     void publish(Worker& worker, const Node* folder, std::string_view name, bool again) {
-        const SizeTally& u = worker.unpublished;
-        const int64_t added = u.countedItems();
-        totals_.fileBytes.fetch_add(u.fileBytes, std::memory_order_relaxed);
-        totals_.directoryBytes.fetch_add(u.directoryBytes, std::memory_order_relaxed);
-        totals_.files.fetch_add(u.files, std::memory_order_relaxed);
-        totals_.directories.fetch_add(u.directories, std::memory_order_relaxed);
-        totals_.inaccessible.fetch_add(u.inaccessible, std::memory_order_relaxed);
-        totals_.skipped.fetch_add(u.skipped, std::memory_order_relaxed);
-        const int64_t before = totals_.counted.fetch_add(added);
+        const int64_t added = worker.unpublished.countedItems();
+        totals_.add(worker.unpublished);
+        // The count that places reports moves in one step, so each multiple is crossed once.
+        const int64_t before = counted_.fetch_add(added);
         const int64_t after = before + added;
         worker.unpublished = SizeTally{};
         worker.known = after;
@@ -578,15 +576,7 @@ private:
     }
 
     static void addTo(ChildSlot& slot, const Delta& delta) {
-        const SizeTally& t = delta.tally;
-        if (t.fileBytes) slot.fileBytes.fetch_add(t.fileBytes, std::memory_order_relaxed);
-        if (t.directoryBytes) {
-            slot.directoryBytes.fetch_add(t.directoryBytes, std::memory_order_relaxed);
-        }
-        if (t.files) slot.files.fetch_add(t.files, std::memory_order_relaxed);
-        if (t.directories) slot.directories.fetch_add(t.directories, std::memory_order_relaxed);
-        if (t.inaccessible) slot.inaccessible.fetch_add(t.inaccessible, std::memory_order_relaxed);
-        if (t.skipped) slot.skipped.fetch_add(t.skipped, std::memory_order_relaxed);
+        slot.tally.add(delta.tally);
         if (delta.linkedFiles) {
             slot.linkedFiles.fetch_add(delta.linkedFiles, std::memory_order_relaxed);
         }
@@ -611,12 +601,8 @@ private:
             const ChildSlot& slot = slots_[i];
             MeasuredChild& child = result.children[i];
             child.kind = slot.kind;
-            child.tally.fileBytes += slot.fileBytes.load();
-            child.tally.directoryBytes += slot.directoryBytes.load();
-            child.tally.files += slot.files.load();
-            child.tally.directories += slot.directories.load();
-            child.tally.inaccessible += slot.inaccessible.load();
-            child.tally.skipped += slot.skipped.load() + slot.linkedFiles.load() - credited[i];
+            child.tally += slot.tally.load();
+            child.tally.skipped += slot.linkedFiles.load() - credited[i];
             result.totals += child.tally;
         }
         return result;
@@ -641,7 +627,8 @@ private:
 
     std::atomic<int64_t> openDescriptors_{0};
     LinkShard links_[kLinkShards];
-    SharedTotals totals_;
+    AtomicTally totals_;  // for progress reports
+    std::atomic<int64_t> counted_{0};
     std::mutex reportMutex_;
 };
 

@@ -16,16 +16,11 @@
 namespace sorvane {
 namespace {
 
+using test::allocatedBytesOf;
 using test::makeDirs;
 using test::TempDir;
 using test::writeFileOfSize;
 using Op = FaultInjectingFileSystem::Operation;
-
-int64_t allocated(const std::string& path) {
-    struct stat st {};
-    EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
-    return static_cast<int64_t>(st.st_blocks) * 512;
-}
 
 SizeWalkResult walk(const FileSystem& files, const std::string& folder,
                     const std::vector<std::string>& names, const SizeWalkOptions& options) {
@@ -48,7 +43,7 @@ TEST(ParallelSizeWalkTest, HiddenNamesLeftOutAndEveryHardLinkCountedWhenAsked) {
     options.skipHidden = true;
     SizeWalkResult r = walk(posixFileSystem(), dir.path(), {"d", ".top"}, options);
     ASSERT_FALSE(r.cancelled);
-    SizeTally d{2 * allocated(dir / "d/a"), allocated(dir / "d"), 2, 1, 0, 1};
+    SizeTally d{2 * allocatedBytesOf(dir / "d/a"), allocatedBytesOf(dir / "d"), 2, 1, 0, 1};
     EXPECT_EQ(r.children[0], (MeasuredChild{MeasuredKind::directory, d}));
     EXPECT_EQ(r.children[1], MeasuredChild{});
     EXPECT_EQ(r.totals, d);
@@ -60,9 +55,9 @@ TEST(ParallelSizeWalkTest, UnreadableItemsAreCountedAsInaccessible) {
     TempDir dir;
     writeFileOfSize(dir / "c/f", 5000);
     writeFileOfSize(dir / "c/sub/g", 5000);
-    const int64_t sub = allocated(dir / "c/sub");
-    const int64_t c = allocated(dir / "c");
-    const int64_t file = allocated(dir / "c/f");  // g takes as much
+    const int64_t sub = allocatedBytesOf(dir / "c/sub");
+    const int64_t c = allocatedBytesOf(dir / "c");
+    const int64_t file = allocatedBytesOf(dir / "c/f");  // g takes as much
     const struct {
         Op operation;
         std::string path;

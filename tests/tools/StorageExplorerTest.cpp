@@ -23,16 +23,11 @@
 namespace sorvane {
 namespace {
 
+using test::allocatedBytesOf;
 using test::makeDirs;
 using test::TestSystem;
 using test::writeFileOfSize;
 using Kind = StorageEntry::Kind;
-
-int64_t allocated(const std::string& path) {
-    struct stat st {};
-    EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
-    return static_cast<int64_t>(st.st_blocks) * 512;
-}
 
 void link(const std::string& from, const std::string& to) {
     ASSERT_EQ(::link(from.c_str(), to.c_str()), 0) << to;
@@ -72,18 +67,19 @@ TEST_F(StorageExplorerTest, MeasuresEveryKindOfChildAndOrdersBySizeThenName) {
     ASSERT_TRUE(outcome.ok());
     const StorageScanResult& result = outcome.result();
 
-    const int64_t data = allocated(at("Data")) + allocated(at("Data/inner")) +
-                         allocated(at("Data/big")) + allocated(at("Data/inner/shared"));
-    const int64_t app = allocated(at("App.app")) + allocated(at("App.app/Contents")) +
-                        allocated(at("App.app/Contents/MacOS")) +
-                        allocated(at("App.app/Contents/MacOS/app"));
+    const int64_t data = allocatedBytesOf(at("Data")) + allocatedBytesOf(at("Data/inner")) +
+                         allocatedBytesOf(at("Data/big")) +
+                         allocatedBytesOf(at("Data/inner/shared"));
+    const int64_t app = allocatedBytesOf(at("App.app")) + allocatedBytesOf(at("App.app/Contents")) +
+                        allocatedBytesOf(at("App.app/Contents/MacOS")) +
+                        allocatedBytesOf(at("App.app/Contents/MacOS/app"));
     const std::vector<StorageEntry> expected = {
         {at("Data"), Kind::directory, data, 2, 2, 0, 3},
         {at("App.app"), Kind::package, app, 1, 3, 0, 0},
-        {at(".hidden"), Kind::file, allocated(at(".hidden")), 1, 0, 0, 0},
-        {at("a2"), Kind::file, allocated(at("a2")), 1, 0, 0, 0},
-        {at("a10"), Kind::file, allocated(at("a10")), 1, 0, 0, 0},
-        {at("Extra"), Kind::directory, allocated(at("Extra")), 0, 1, 0, 1},
+        {at(".hidden"), Kind::file, allocatedBytesOf(at(".hidden")), 1, 0, 0, 0},
+        {at("a2"), Kind::file, allocatedBytesOf(at("a2")), 1, 0, 0, 0},
+        {at("a10"), Kind::file, allocatedBytesOf(at("a10")), 1, 0, 0, 0},
+        {at("Extra"), Kind::directory, allocatedBytesOf(at("Extra")), 0, 1, 0, 1},
         {at("empty"), Kind::file, 0, 1, 0, 0, 0},
     };
     EXPECT_EQ(result.rootURL, root());
@@ -196,9 +192,10 @@ TEST_F(StorageExplorerTest, AChildUnreadableToTheUserIsKeptAndCountedAsInaccessi
     ASSERT_EQ(::chmod(at("open/sub").c_str(), 0700), 0);
     const std::vector<StorageEntry> expected = {
         {at("open"), Kind::directory,
-         allocated(at("open")) + allocated(at("open/file")) + allocated(at("open/sub")), 1, 2, 1,
-         0},
-        {at("locked"), Kind::directory, allocated(at("locked")), 0, 1, 1, 0},
+         allocatedBytesOf(at("open")) + allocatedBytesOf(at("open/file")) +
+             allocatedBytesOf(at("open/sub")),
+         1, 2, 1, 0},
+        {at("locked"), Kind::directory, allocatedBytesOf(at("locked")), 0, 1, 1, 0},
     };
     StorageExplorer explorer(system.context());
     // 0: as expected; 1: the scan failed; 2: other figures.
