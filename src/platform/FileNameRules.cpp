@@ -3,33 +3,30 @@
 #include <array>
 #include <string>
 
+#include "platform/AsciiText.h"
+
 namespace sorvane {
-
-bool isHiddenName(std::string_view name) { return !name.empty() && name.front() == '.'; }
-
 namespace {
 
-// The lower-cased extension of a name ("" when there is none; a leading dot starts no extension).
+// The lower-cased extension of a name, "" when it has none or a longer one than `maxLength`. A
+// name that only starts with a dot (".app") has no extension, as elsewhere in the paths.
 std::string lowerExtension(std::string_view name, size_t maxLength) {
     size_t dot = name.rfind('.');
     if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return {};
     std::string_view ext = name.substr(dot + 1);
     if (ext.size() > maxLength) return {};
-    std::string lower(ext);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
+    return asciiLowercased(ext);
 }
 
 }  // namespace
+
+bool isHiddenName(std::string_view name) { return !name.empty() && name.front() == '.'; }
 
 bool isPackageName(std::string_view name) {
     static constexpr std::array<std::string_view, 17> kExtensions = {
         "app",  "bundle",    "framework",   "plugin",    "kext",        "appex",
         "xpc",  "pkg",       "mpkg",        "prefpane",  "qlgenerator", "photoslibrary",
         "rtfd", "xcodeproj", "xcworkspace", "xcarchive", "playground"};
-    // A name that only starts with a dot (".app") has no extension, as elsewhere in the paths.
     const std::string lower = lowerExtension(name, 13);
     if (lower.empty()) return false;
     for (std::string_view known : kExtensions) {
