@@ -15,13 +15,14 @@
 #include <utility>
 
 #include "platform/FileNameRules.h"
+#include "platform/Saturating.h"
 #include "platform/UniqueFd.h"
 
 namespace sorvane {
 
 SizeTally& SizeTally::operator+=(const SizeTally& other) {
-    fileBytes += other.fileBytes;
-    directoryBytes += other.directoryBytes;
+    fileBytes = saturatingAdd(fileBytes, other.fileBytes);
+    directoryBytes = saturatingAdd(directoryBytes, other.directoryBytes);
     files += other.files;
     directories += other.directories;
     inaccessible += other.inaccessible;
@@ -85,10 +86,41 @@ struct Node {
 
 // One subtree to measure: an entry named `name` in the folder `parent`.
 struct Task {
+    enum class Kind : uint8_t {
+        subfolder,  // a folder met in a listing
+        entry,      // one of the walked entries itself, not yet looked at
+        contents,   // the walked folder's own listing (`parent` is the walked folder)
+    };
     std::shared_ptr<Node> parent;
     std::string name;
     uint32_t child = 0;
-    bool top = false;  // one of the walked entries itself, not yet looked at
+    Kind kind = Kind::subfolder;
+
+    bool top() const { return kind == Kind::entry; }
+};
+
+// The path of `name` in `folder` (of the folder itself when `name` is empty).
+std::string pathOf(const Node* folder, std::string_view name) {
+    std::vector<std::string_view> parts;
+    if (!name.empty()) parts.push_back(name);
+    for (const Node* n = folder; n; n = n->parent.get()) parts.push_back(n->name);
+    std::string path;
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
+        if (!path.empty() && path.back() != '/') path += '/';
+        path += *it;
+    }
+    return path;
+}
+
+// What the visit hook sees: an entry whose path is only built when asked for.
+class VisitedEntry final : public SizeWalkVisit {
+public:
+    VisitedEntry(const Node& folder, std::string_view name) : folder_(folder), name_(name) {}
+    std::string path() const override { return pathOf(&folder_, name_); }
+
+private:
+    const Node& folder_;
+    std::string_view name_;
 };
 
 // A tally that several threads add to.
@@ -101,9 +133,15 @@ struct AtomicTally {
     std::atomic<int64_t> skipped{0};
 
     void add(const SizeTally& t) {
-        for (auto [field, value] : {std::pair{&fileBytes, t.fileBytes},
-                                    {&directoryBytes, t.directoryBytes},
-                                    {&files, t.files},
+        for (auto [field, value] :
+             {std::pair{&fileBytes, t.fileBytes}, {&directoryBytes, t.directoryBytes}}) {
+            if (value == 0) continue;
+            int64_t old = field->load(std::memory_order_relaxed);
+            while (!field->compare_exchange_weak(old, saturatingAdd(old, value),
+                                                 std::memory_order_relaxed)) {
+            }
+        }
+        for (auto [field, value] : {std::pair{&files, t.files},
                                     {&directories, t.directories},
                                     {&inaccessible, t.inaccessible},
                                     {&skipped, t.skipped}}) {
@@ -192,8 +230,10 @@ public:
           slots_(new ChildSlot[childCount]),
           childCount_(childCount) {}
 
+    // Measures the named entries of the folder, or, without names and with `contents`, all
+    // that lies below it as entry 0.
     SizeWalkResult run(int folderFd, std::string_view folderPath,
-                       const std::vector<std::string>& names) {
+                       const std::vector<std::string>& names, bool contents) {
         root_ = std::make_shared<Node>();
         root_->name = std::string(folderPath);
         root_->fd.store(folderFd);
@@ -206,8 +246,9 @@ public:
         // The first entry is taken first: the stack is last in, first out.
         stack_.reserve(names.size());
         for (size_t i = names.size(); i-- > 0;) {
-            stack_.push_back(Task{root_, names[i], static_cast<uint32_t>(i), true});
+            stack_.push_back(Task{root_, names[i], static_cast<uint32_t>(i), Task::Kind::entry});
         }
+        if (contents) stack_.push_back(Task{root_, {}, 0, Task::Kind::contents});
         workers_ = 1;
         work();
         // A helper may start another until it ends, so join until none is left.
@@ -293,23 +334,20 @@ private:
         Delta delta;
         ChildSlot& slot = slots_[task.child];
         std::shared_ptr<Node> folder;  // the task's entry, once opened as a folder
-        if (!task.top) {
-            folder = enterFolder(task, nullptr, worker, delta, produced);
-        } else if (options_.skipHidden && isHiddenName(task.name)) {
-            // Neither counted nor entered.
-        } else if (options_.skipCloudPlaceholders && isCloudPlaceholderName(task.name)) {
-            passOver(worker, delta);
-        } else {
-            FileStatus status;
-            if (files_.status(root_->fd.load(), task.name.c_str(), Follow::no, status) != 0) {
-                unreadable(worker, delta);
-            } else if (status.isDirectory()) {
-                folder = enterFolder(task, &status, worker, delta, produced);
-            } else {
-                measureEntry(status, task, *root_, task.name, worker, delta);
-            }
+        switch (task.kind) {
+            case Task::Kind::subfolder:
+                folder = enterFolder(task, nullptr, worker, delta, produced);
+                break;
+            case Task::Kind::contents:
+                folder = task.parent;
+                list(*folder, task, worker, delta);
+                produce(folder, task.child, worker, produced);
+                break;
+            case Task::Kind::entry:
+                folder = measureWalkedEntry(task, worker, delta, produced);
+                break;
         }
-        if (task.top) slot.kind = delta.kind;
+        if (task.top()) slot.kind = delta.kind;
         addTo(slot, delta);
         if (!options_.progress) return;
         // A report at the end of a task names its entry (the name moved into an opened folder).
@@ -318,6 +356,25 @@ private:
         } else {
             publish(worker, task.parent.get(), task.name, false);
         }
+    }
+
+    // One of the walked entries, whose type is not known yet.
+    std::shared_ptr<Node> measureWalkedEntry(Task& task, Worker& worker, Delta& delta,
+                                             std::vector<Task>& produced) {
+        if (options_.skipHidden && isHiddenName(task.name)) return nullptr;
+        visit(*root_, task.name);
+        if (options_.skipCloudPlaceholders && isCloudPlaceholderName(task.name)) {
+            passOver(worker, delta);
+            return nullptr;
+        }
+        FileStatus status;
+        if (files_.status(root_->fd.load(), task.name.c_str(), Follow::no, status) != 0) {
+            unreadable(worker, delta);
+            return nullptr;
+        }
+        if (status.isDirectory()) return enterFolder(task, &status, worker, delta, produced);
+        measureEntry(status, task, *root_, task.name, worker, delta);
+        return nullptr;
     }
 
     // An entry that is not a folder: a regular file counts, anything else is skipped.
@@ -331,7 +388,9 @@ private:
             ++worker.unpublished.skipped;
             afterItem(worker, folder, name, false);
         } else {
-            if (task.top && &folder == task.parent.get()) delta.kind = MeasuredKind::regularFile;
+            if (task.top() && &folder == task.parent.get()) {
+                delta.kind = MeasuredKind::regularFile;
+            }
             countFile(status, task.child, folder, name, worker, delta);
         }
     }
@@ -343,7 +402,7 @@ private:
             ++delta.linkedFiles;
             if (claim(FileIdentity{status.device, status.inode}, child, bytes)) {
                 ++worker.unpublished.files;
-                worker.unpublished.fileBytes += bytes;
+                worker.unpublished.fileBytes = saturatingAdd(worker.unpublished.fileBytes, bytes);
                 afterItem(worker, folder, name, true);
             } else {
                 ++worker.unpublished.skipped;
@@ -352,9 +411,9 @@ private:
             return;
         }
         ++delta.tally.files;
-        delta.tally.fileBytes += bytes;
+        delta.tally.fileBytes = saturatingAdd(delta.tally.fileBytes, bytes);
         ++worker.unpublished.files;
-        worker.unpublished.fileBytes += bytes;
+        worker.unpublished.fileBytes = saturatingAdd(worker.unpublished.fileBytes, bytes);
         afterItem(worker, folder, name, true);
     }
 
@@ -423,30 +482,39 @@ private:
         node->inode = status.inode;
         node->fd.store(fd.release());
         list(*node, task, worker, delta);
+        produce(node, task.child, worker, produced);
+        return node;
+    }
+
+    // Turns the subfolders a listing left in worker.subfolders into tasks. A folder without
+    // any keeps its descriptor only as long as the caller holds the node.
+    void produce(const std::shared_ptr<Node>& node, uint32_t child, Worker& worker,
+                 std::vector<Task>& produced) {
         std::vector<std::string>& subfolders = worker.subfolders;
         if (subfolders.empty() || stopped()) {
             subfolders.clear();
-            return node;  // its descriptor goes with the node
+            return;
         }
-        node->unopened.store(subfolders.size());
-        if (openDescriptors_.fetch_add(1) >= descriptorBudget_) {
-            openDescriptors_.fetch_sub(1);
-            ::close(node->fd.exchange(-1));
+        if (node->ownsFd) {
+            node->unopened.store(subfolders.size());
+            if (openDescriptors_.fetch_add(1) >= descriptorBudget_) {
+                openDescriptors_.fetch_sub(1);
+                ::close(node->fd.exchange(-1));
+            }
         }
         for (std::string& name : subfolders) {
-            produced.push_back(Task{node, std::move(name), task.child, false});
+            produced.push_back(Task{node, std::move(name), child, Task::Kind::subfolder});
         }
         subfolders.clear();
-        return node;
     }
 
     void countFolder(const FileStatus& status, const Task& task, Delta& delta, Worker& worker) {
         const int64_t bytes = std::max<int64_t>(status.allocatedBytes, 0);
         ++delta.tally.directories;
-        delta.tally.directoryBytes += bytes;
+        delta.tally.directoryBytes = saturatingAdd(delta.tally.directoryBytes, bytes);
         ++worker.unpublished.directories;
-        worker.unpublished.directoryBytes += bytes;
-        if (task.top) delta.kind = MeasuredKind::directory;
+        worker.unpublished.directoryBytes = saturatingAdd(worker.unpublished.directoryBytes, bytes);
+        if (task.top()) delta.kind = MeasuredKind::directory;
     }
 
     // Measures the entries of an opened folder; its subfolders are left in worker.subfolders.
@@ -459,6 +527,7 @@ private:
             // The name lies in the reader's buffer, terminated by a NUL.
             const std::string_view name = entry.name;
             if (options_.skipHidden && isHiddenName(name)) continue;
+            visit(folder, name);
             if (options_.skipCloudPlaceholders && isCloudPlaceholderName(name)) {
                 passOver(worker, delta);
                 continue;
@@ -526,6 +595,10 @@ private:
         }
     }
 
+    void visit(const Node& folder, std::string_view name) const {
+        if (options_.visit) options_.visit(VisitedEntry(folder, name));
+    }
+
     // Skipped before its status counts: links, placeholders, pseudo file systems.
     void passOver(Worker& worker, Delta& delta) {
         ++delta.tally.skipped;
@@ -563,18 +636,6 @@ private:
         options_.progress(SizeWalkProgress{pathOf(folder, name), totals_.load()});
     }
 
-    std::string pathOf(const Node* folder, std::string_view name) const {
-        std::vector<std::string_view> parts;
-        if (!name.empty()) parts.push_back(name);
-        for (const Node* n = folder; n; n = n->parent.get()) parts.push_back(n->name);
-        std::string path;
-        for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
-            if (!path.empty() && path.back() != '/') path += '/';
-            path += *it;
-        }
-        return path;
-    }
-
     static void addTo(ChildSlot& slot, const Delta& delta) {
         slot.tally.add(delta.tally);
         if (delta.linkedFiles) {
@@ -593,7 +654,7 @@ private:
             for (const auto& [id, owner] : shard.owners) {
                 MeasuredChild& child = result.children[owner.child];
                 ++child.tally.files;
-                child.tally.fileBytes += owner.bytes;
+                child.tally.fileBytes = saturatingAdd(child.tally.fileBytes, owner.bytes);
                 ++credited[owner.child];
             }
         }
@@ -638,7 +699,13 @@ SizeWalkResult measureChildren(const FileSystem& files, int folderFd, std::strin
                                const std::vector<std::string>& names,
                                const SizeWalkOptions& options) {
     SizeWalk walk(files, options, names.size());
-    return walk.run(folderFd, folderPath, names);
+    return walk.run(folderFd, folderPath, names, false);
+}
+
+SizeWalkResult measureFolderContents(const FileSystem& files, int folderFd,
+                                     std::string_view folderPath, const SizeWalkOptions& options) {
+    SizeWalk walk(files, options, 1);
+    return walk.run(folderFd, folderPath, {}, true);
 }
 
 }  // namespace sorvane

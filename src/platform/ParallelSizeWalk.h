@@ -57,6 +57,17 @@ struct SizeWalkProgress {
     SizeTally totals;
 };
 
+// An entry the walk meets, handed to the visit hook; valid only during the call.
+class SizeWalkVisit {
+public:
+    // The entry's path (the walked folder's path joined with the names below it), built on
+    // demand.
+    virtual std::string path() const = 0;
+
+protected:
+    ~SizeWalkVisit() = default;
+};
+
 struct SizeWalkOptions {
     // Names beginning with "." are neither counted nor entered (at every level).
     bool skipHidden = false;
@@ -75,6 +86,9 @@ struct SizeWalkOptions {
     // while the count stands at such a multiple). Never called by two threads at once, but from
     // any of the walk's threads. May be empty.
     std::function<void(const SizeWalkProgress&)> progress;
+    // Called for every entry met (a skipped hidden one is not met) before it is measured, from
+    // any of the walk's threads and possibly from several at once. May be empty.
+    std::function<void(const SizeWalkVisit&)> visit;
 };
 
 struct SizeWalkResult {
@@ -88,6 +102,12 @@ struct SizeWalkResult {
 SizeWalkResult measureChildren(const FileSystem& files, int folderFd, std::string_view folderPath,
                                const std::vector<std::string>& names,
                                const SizeWalkOptions& options);
+
+// Measures everything below the folder open as `folderFd` as one entry (children[0], whose kind
+// stays `none`): the folder's own blocks are not counted. Its entries are met on the calling
+// thread in listing order; subfolders may go to other threads.
+SizeWalkResult measureFolderContents(const FileSystem& files, int folderFd,
+                                     std::string_view folderPath, const SizeWalkOptions& options);
 
 // Whether a statfs magic number names a kernel pseudo file system that a walk never enters.
 bool isPseudoFileSystem(uint64_t magic);

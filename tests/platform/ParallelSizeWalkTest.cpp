@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,9 +31,9 @@ SizeWalkResult walk(const FileSystem& files, const std::string& folder,
     return measureChildren(files, fd.get(), folder, names, options);
 }
 
-// The scan engine's rules: hidden names are neither counted nor entered, every link of a file
-// counts in full.
-TEST(ParallelSizeWalkTest, HiddenNamesLeftOutAndEveryHardLinkCountedWhenAsked) {
+// The scan engine's folder measure: everything below the folder as one entry, its own blocks left
+// out, hidden names neither counted nor entered nor met, every link of a file counted in full.
+TEST(ParallelSizeWalkTest, FolderContentsWithHiddenNamesLeftOutAndEveryHardLinkCounted) {
     TempDir dir;
     writeFileOfSize(dir / "d/a", 5000);
     ASSERT_EQ(::link((dir / "d/a").c_str(), (dir / "d/b").c_str()), 0);
@@ -39,14 +41,22 @@ TEST(ParallelSizeWalkTest, HiddenNamesLeftOutAndEveryHardLinkCountedWhenAsked) {
     writeFileOfSize(dir / "d/.hd/x", 5000);
     writeFileOfSize(dir / ".top", 5000);
     ASSERT_EQ(::symlink("a", (dir / "d/link").c_str()), 0);
+    std::mutex mutex;
+    std::set<std::string> met;
     SizeWalkOptions options;
     options.skipHidden = true;
-    SizeWalkResult r = walk(posixFileSystem(), dir.path(), {"d", ".top"}, options);
+    options.visit = [&](const SizeWalkVisit& entry) {
+        std::lock_guard lock(mutex);
+        met.insert(entry.path());
+    };
+    UniqueFd fd;
+    ASSERT_EQ(posixFileSystem().openDirectory(AT_FDCWD, dir.path().c_str(), Follow::no, fd), 0);
+    SizeWalkResult r = measureFolderContents(posixFileSystem(), fd.get(), dir.path(), options);
     ASSERT_FALSE(r.cancelled);
-    SizeTally d{2 * allocatedBytesOf(dir / "d/a"), allocatedBytesOf(dir / "d"), 2, 1, 0, 1};
-    EXPECT_EQ(r.children[0], (MeasuredChild{MeasuredKind::directory, d}));
-    EXPECT_EQ(r.children[1], MeasuredChild{});
-    EXPECT_EQ(r.totals, d);
+    SizeTally expected{2 * allocatedBytesOf(dir / "d/a"), allocatedBytesOf(dir / "d"), 2, 1, 0, 1};
+    EXPECT_EQ(r.children, (std::vector<MeasuredChild>{{MeasuredKind::none, expected}}));
+    EXPECT_EQ(r.totals, expected);
+    EXPECT_EQ(met, (std::set<std::string>{dir / "d", dir / "d/a", dir / "d/b", dir / "d/link"}));
 }
 
 // What cannot be read below the walked entries is counted, never fatal: an unreadable status
