@@ -60,6 +60,7 @@ namespace {
 constexpr int64_t kReportEvery = 64;
 constexpr unsigned kDefaultMaxThreads = 8;
 constexpr size_t kLinkShards = 64;
+constexpr size_t kTasksBeforeHelpers = 16;
 
 // One opened folder. Its subfolders' tasks share it: they open themselves relative to `fd`, and
 // progress paths are formed by following `parent` up to the walked folder.
@@ -308,9 +309,13 @@ private:
             std::lock_guard lock(mutex_);
             for (Task& task : produced) stack_.push_back(std::move(task));
             --active_;
+            ++finished_;
             wake = !produced.empty() || active_ == 0;
+            // A small tree is done before a thread would have started: helpers join only once
+            // the walk has proved larger, and only while work waits for them.
             const size_t idle = workers_ - active_;
-            if (stack_.size() > idle && workers_ < maxThreads_ && !stopped()) {
+            if (finished_ >= kTasksBeforeHelpers && stack_.size() > idle &&
+                workers_ < maxThreads_ && !stopped()) {
                 ++workers_;
                 spawn = true;
             }
@@ -680,8 +685,9 @@ private:
     std::mutex mutex_;  // guards stack_, active_, workers_
     std::condition_variable_any ready_;
     std::vector<Task> stack_;
-    size_t active_ = 0;   // threads inside a task
-    size_t workers_ = 0;  // threads taking tasks, the caller's included
+    size_t active_ = 0;    // threads inside a task
+    size_t workers_ = 0;   // threads taking tasks, the caller's included
+    size_t finished_ = 0;  // tasks done
 
     std::mutex threadsMutex_;
     std::vector<std::thread> helpers_;
