@@ -70,6 +70,10 @@ hyperfine -N --warmup 1 --runs 5 --export-csv "$csv" \
 read -r r1 r2 r3 < <(awk -F, '$1 != "command" { mean[$1] = $2 }
     END { printf "%.2f %.2f %.2f\n", mean["explorer"] / mean["gdu"],
           mean["explorer"] / mean["du"], mean["explorer"] / mean["ncdu"] }' "$csv")
+# Processor time (user + system) tells apart the work done from the cores the machine could give.
+awk -F, '$1 != "command" { cpu[$1] = $5 + $6 }
+    END { printf "processor time, ours / theirs: gdu %.2f, du %.2f, ncdu %.2f\n",
+          cpu["explorer"] / cpu["gdu"], cpu["explorer"] / cpu["du"], cpu["explorer"] / cpu["ncdu"] }' "$csv"
 
 scan=$(bash "$here/scan-vs-du.sh" "$build/src/cli/sorvane" "$gen" | tail -n 1)
 r4=${scan##* }

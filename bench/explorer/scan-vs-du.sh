@@ -26,5 +26,6 @@ csv=$work/times.csv
 hyperfine -N --warmup 2 --runs 10 --export-csv "$csv" \
     -n scan "$sorvane scan --category 'User Cache'" \
     -n du "du -s $home/Library/Caches"
-awk -F, '$1 != "command" { mean[$1] = $2 }
-    END { printf "scan: du %.2f\n", mean["scan"] / mean["du"] }' "$csv"
+awk -F, '$1 != "command" { mean[$1] = $2; cpu[$1] = $5 + $6 }
+    END { printf "processor time (user + system), scan / du: %.2f\n", cpu["scan"] / cpu["du"]
+          printf "scan: du %.2f\n", mean["scan"] / mean["du"] }' "$csv"
