@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in scripts/packages.txt (or in the list given as the first
-# argument, such as bench/packages.txt) that are missing.
+# Installs the Debian packages listed in scripts/packages.txt (or in the list file given, such as
+# bench/packages.txt) that are missing.
 # As root it installs them; otherwise it prints the exact command to run and fails.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)

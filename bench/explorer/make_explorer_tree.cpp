@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "support/FixtureFiles.h"
+#include "../support/FixtureTree.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "support/FixtureFiles.h"
+#include "../support/FixtureTree.h"
 
 using sorvane::bench::fail;
 using sorvane::bench::fileSize;

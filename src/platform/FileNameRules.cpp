@@ -35,6 +35,17 @@ bool isPackageName(std::string_view name) {
     return false;
 }
 
-bool isCloudPlaceholderName(std::string_view name) { return lowerExtension(name, 6) == "icloud"; }
+bool isCloudPlaceholderName(std::string_view name) {
+    // Without copying: walks ask this of every entry.
+    constexpr std::string_view kExtension = "icloud";
+    const size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || name.size() - dot - 1 != kExtension.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < kExtension.size(); ++i) {
+        if (asciiLower(name[dot + 1 + i]) != kExtension[i]) return false;
+    }
+    return true;
+}
 
 }  // namespace sorvane

@@ -1,13 +1,13 @@
 #pragma once
 
-// What the benchmarks' tree generators share: a fixed random sequence, the mix of file sizes, and
-// files whose space is reserved with fallocate, so that building a tree writes no file data.
+// Small helpers of the programs that generate benchmark trees: a fixed random sequence, failure
+// reports, the mix of file sizes, and files whose space is reserved with fallocate, so that
+// building a tree writes no file data.
 
 #include <errno.h>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +17,7 @@
 
 namespace sorvane::bench {
 
-// A fixed generator, so that every run builds the same tree.
+// A fixed generator, so every run builds the same tree.
 struct Lcg {
     uint64_t state;
     explicit Lcg(uint64_t seed = 0x9E3779B97F4A7C15ull) : state(seed) {}
@@ -28,6 +28,7 @@ struct Lcg {
     uint64_t below(uint64_t n) { return next() % n; }
 };
 
+// Reports a failed file operation with the errno's text and ends the program.
 [[noreturn]] inline void fail(const char* what, const std::string& path) {
     std::fprintf(stderr, "%s: %s %s: %s\n", program_invocation_short_name, what, path.c_str(),
                  std::strerror(errno));
