@@ -197,7 +197,7 @@ SimilarPhotoScanOutcome SimilarPhotoFinder::scan(const std::string& folder,
     options.followRootSymlink = false;
     options.stop = stop;
     options.onError = [&](std::string_view, int) { ++skippedItems; };
-    const Status walked = walkDirectory(root, options, [&](const WalkEntry& entry) {
+    const Status walked = walkDirectory(files, root, options, [&](const WalkEntry& entry) {
         if (entriesVisited >= limits_.maxEntries) {
             entryLimitReached = true;
             return WalkAction::stop;
