@@ -5,8 +5,8 @@
 #include <mutex>
 
 #include "core/FileSizes.h"
-#include "core/LogSources.h"
 #include "platform/DirectoryWalker.h"
+#include "platform/LogSources.h"
 #include "platform/Paths.h"
 #include "platform/ProtectionFlags.h"
 

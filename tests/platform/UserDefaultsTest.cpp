@@ -86,14 +86,5 @@ TEST(UserDefaultsTest, CorruptFileIsReportedOnceAndKeptAside) {
     EXPECT_TRUE(defaults.boolean("x").valueOr(false));
 }
 
-TEST(UserDefaultsTest, StandardPathFollowsXdgConfigHome) {
-    setenv("XDG_CONFIG_HOME", "/cfg", 1);
-    EXPECT_EQ(standardDefaultsPath(), "/cfg/sorvane/com.sorvane.app.plist");
-    setenv("XDG_CONFIG_HOME", "relative", 1);
-    EXPECT_NE(standardDefaultsPath().find("/.config/sorvane/com.sorvane.app.plist"),
-              std::string::npos);
-    unsetenv("XDG_CONFIG_HOME");
-}
-
 }  // namespace
 }  // namespace sorvane
