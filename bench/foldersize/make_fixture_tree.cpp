@@ -4,34 +4,20 @@
 //
 // usage: make_fixture_tree <new folder> [files=200000] [folders=20000]
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "../support/FixtureTree.h"
 
-namespace {
-
 using sorvane::bench::fail;
+using sorvane::bench::fileSize;
 using sorvane::bench::Lcg;
-
-off_t fileSize(Lcg& rng) {
-    uint64_t kind = rng.below(100);
-    if (kind < 10) return 0;
-    if (kind < 70) return static_cast<off_t>(1 + rng.below(4096));
-    if (kind < 95) return static_cast<off_t>(4096 + rng.below(12288));
-    return static_cast<off_t>(16384 + rng.below(49152));
-}
-
-}  // namespace
+using sorvane::bench::makeFile;
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -64,17 +50,7 @@ int main(int argc, char** argv) {
             continue;
         }
         std::string path = folder + "/" + (j % 263 == 0 ? ".f" : "f") + std::to_string(j) + ".dat";
-        int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
-        if (fd < 0) fail("cannot create", path);
-        off_t size = fileSize(rng);
-        if (size > 0 && ::posix_fallocate(fd, 0, size) != 0) {
-            // Without fallocate support, write the bytes.
-            std::vector<char> zeros(static_cast<size_t>(size), 'x');
-            if (::write(fd, zeros.data(), zeros.size()) != static_cast<ssize_t>(zeros.size())) {
-                fail("cannot write", path);
-            }
-        }
-        ::close(fd);
+        makeFile(path, fileSize(rng));
     }
     return 0;
 }

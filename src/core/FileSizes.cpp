@@ -1,7 +1,6 @@
 #include "core/FileSizes.h"
 
-#include "platform/DirectoryWalker.h"
-#include "platform/Saturating.h"
+#include "platform/UniqueFd.h"
 
 namespace sorvane {
 
@@ -13,24 +12,17 @@ std::optional<int64_t> allocatedSizeOfFile(const FileSystem& files, const std::s
 
 int64_t measureAllocatedBytes(const FileSystem& files, const std::string& path,
                               std::stop_token stop, bool followRootLink,
-                              const std::function<void(std::string_view path)>& onVisit) {
-    WalkOptions options;
+                              const std::function<void(const SizeWalkVisit& entry)>& onVisit) {
+    UniqueFd folder;
+    const Follow follow = followRootLink ? Follow::yes : Follow::no;
+    if (files.openDirectory(AT_FDCWD, path.c_str(), follow, folder) != 0) return 0;
+    SizeWalkOptions options;
     options.skipHidden = true;
-    options.followRootSymlink = followRootLink;
     options.stop = std::move(stop);
-    int64_t total = 0;
-    // The result of the walk does not matter: an unreadable folder adds nothing, a cancelled one
-    // keeps what was summed.
-    (void)walkDirectory(files, path, options, [&](const WalkEntry& entry) {
-        if (onVisit) onVisit(entry.path());
-        if (entry.isRegularFile()) {
-            if (const FileStatus* status = entry.status()) {
-                total = saturatingAdd(total, status->allocatedBytes);
-            }
-        }
-        return WalkAction::proceed;
-    });
-    return total;
+    options.visit = onVisit;
+    // Unreadable parts add nothing and a cancelled walk keeps what was summed; the folders' own
+    // blocks are not part of the measure.
+    return measureFolderContents(files, folder.get(), path, options).totals.fileBytes;
 }
 
 int64_t allocatedSizeOfDirectory(const FileSystem& files, const std::string& path,

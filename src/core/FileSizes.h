@@ -5,9 +5,9 @@
 #include <optional>
 #include <stop_token>
 #include <string>
-#include <string_view>
 
 #include "platform/FileSystem.h"
+#include "platform/ParallelSizeWalk.h"
 
 // The protection and cloud-state rules live in the platform layer; they are included here for
 // the callers that still reach them through this header.
@@ -32,11 +32,14 @@ std::optional<int64_t> allocatedSize(const FileSystem& files, const std::string&
 
 // The folder measure behind allocatedSizeOfDirectory and the scan engine: blocks * 512 of every
 // regular file below `path` whose name and ancestors' names do not begin with ".", links never
-// followed below the root. The root itself is entered through a link only when `followRootLink`.
-// `onVisit` (may be empty) sees the path of every visited entry. Returns the partial sum when
-// `stop` is requested and 0 when the folder cannot be opened.
+// followed below the root, every hard link counted in full, kernel pseudo file systems left out.
+// The root itself is entered through a link only when `followRootLink`. The parallel size walk
+// measures it, so subfolders may be measured on other threads; the sum does not depend on them.
+// `onVisit` (may be empty) sees every visited entry, from any of the walk's threads and possibly
+// from several at once. Returns the partial sum when `stop` is requested and 0 when the folder
+// cannot be opened.
 int64_t measureAllocatedBytes(const FileSystem& files, const std::string& path,
                               std::stop_token stop, bool followRootLink,
-                              const std::function<void(std::string_view path)>& onVisit);
+                              const std::function<void(const SizeWalkVisit& entry)>& onVisit);
 
 }  // namespace sorvane

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <mutex>
+
 #include "core/FileSizes.h"
 #include "platform/DirectoryWalker.h"
 #include "platform/LogSources.h"
@@ -96,8 +98,15 @@ int64_t ScanContext::directoryAllocatedSize(const std::string& path) {
 
 int64_t ScanContext::measureFolder(const std::string& path, bool followRootLink) {
     if (!onPath_) return measureAllocatedBytes(files(), path, stop_, followRootLink, nullptr);
+    // The walk meets entries on several threads: the throttle picks one report, the path is only
+    // built for it, and the callback never runs on two threads at once.
+    std::mutex reporting;
     return measureAllocatedBytes(files(), path, stop_, followRootLink,
-                                 [&](std::string_view visited) { reportPath(visited); });
+                                 [&](const SizeWalkVisit& visited) {
+                                     if (!throttle_.admit(system_.clock())) return;
+                                     std::lock_guard lock(reporting);
+                                     onPath_(visited.path());
+                                 });
 }
 
 std::optional<Date> ScanContext::modificationDate(const std::string& path) const {

@@ -17,7 +17,8 @@
 
 namespace sorvane {
 
-// The progress callback of one scan: receives visited paths, at most one per 0.1 s.
+// The progress callback of one scan: receives visited paths, at most one per 0.1 s. A folder
+// measure calls it from any of its walk's threads, never from two at once.
 using PathCallback = std::function<void(const std::string& path)>;
 
 // The time of the last delivered progress report, shared by every scan of one engine: scans
@@ -37,7 +38,9 @@ private:
 // What one scan of one category works with: the system, its progress callback, its cancellation
 // and the kill delays of its tools, and the building blocks the category scanners share.
 // Lifetime: the services of the system context and the throttle must outlive the scan. One scan
-// runs on one thread; a ScanContext is not shared between threads.
+// runs on one thread (its folder measures use helper threads of their own for the duration of the
+// call, so the context's file system, clock and the throttle must bear calls from several
+// threads); a ScanContext is not shared between threads.
 class ScanContext {
 public:
     ScanContext(SystemContext system, ProgressThrottle& throttle, PathCallback onPath,

@@ -20,4 +20,8 @@ bool isSingleFileName(std::string_view name);
 // playground). Only the name is judged; the caller knows whether it is a folder.
 bool isPackageName(std::string_view name);
 
+// A cloud placeholder: there are no cloud drives here, so a name whose last extension is "icloud"
+// (any letter case) stands for an item whose content is not present locally.
+bool isCloudPlaceholderName(std::string_view name);
+
 }  // namespace sorvane

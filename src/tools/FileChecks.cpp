@@ -38,19 +38,7 @@ bool isPackageURL(const FileSystem& files, const std::string& path) {
 }
 
 bool isCloudPlaceholder(std::string_view path) {
-    // The last component's extension, without copying: the walk asks this of every entry.
-    constexpr std::string_view kExtension = ".icloud";
-    const std::string_view name = path.substr(path.rfind('/') + 1);
-    const size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot == 0 || name.size() - dot != kExtension.size()) {
-        return false;
-    }
-    for (size_t i = 1; i < kExtension.size(); ++i) {
-        char c = name[dot + i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != kExtension[i]) return false;
-    }
-    return true;
+    return isCloudPlaceholderName(path.substr(path.rfind('/') + 1));
 }
 
 }  // namespace sorvane

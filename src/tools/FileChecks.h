@@ -28,8 +28,8 @@ bool hasFileType(const FileSystem& files, const std::string& path, mode_t type);
 // cannot be read.
 bool isPackageURL(const FileSystem& files, const std::string& path);
 
-// Whether the item's content is not on this machine. Linux has no cloud drive with placeholders
-// of its own, so only the placeholder's name counts: a last extension "icloud" in any letter case.
+// Whether the item's content is not on this machine: its last component is a cloud placeholder's
+// name (isCloudPlaceholderName).
 bool isCloudPlaceholder(std::string_view path);
 
 }  // namespace sorvane

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
+#include "platform/DirectoryWalker.h"
 #include "support/TempDir.h"
 
 namespace sorvane {
@@ -59,15 +62,52 @@ TEST(FileSizesTest, AStoppedMeasureReturnsThePartialSum) {
     for (int i = 0; i < 50; ++i) writeFileOfSize(dir / ("f" + std::to_string(i)), 4096);
     std::stop_source source;
     int visits = 0;
-    int64_t partial =
-        measureAllocatedBytes(files, dir.path(), source.get_token(), true, [&](std::string_view) {
-            if (++visits == 10) source.request_stop();
-        });
+    int64_t partial = measureAllocatedBytes(files, dir.path(), source.get_token(), true,
+                                            [&](const SizeWalkVisit&) {
+                                                if (++visits == 10) source.request_stop();
+                                            });
     EXPECT_EQ(partial, 10 * 4096);
     std::stop_source stopped;
     stopped.request_stop();
     EXPECT_EQ(allocatedSizeOfDirectory(files, dir.path(), stopped.get_token()), 0);
     EXPECT_EQ(allocatedSizeOfDirectory(files, dir.path()), 50 * 4096);
+}
+
+// Subfolders are measured on several threads; whatever their timing, the sum is the sequential
+// walk's, every hard link counted in full.
+TEST(FileSizesTest, FolderSizesEqualTheSequentialWalk) {
+    TempDir dir;
+    std::mt19937 random(7);
+    auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+    std::vector<std::string> folders{dir.path()};
+    for (int i = 0; i < 60; ++i) {
+        const std::string parent = folders[pick(folders.size())];
+        folders.push_back(parent + (i % 9 == 0 ? "/.d" : "/d") + std::to_string(i));
+        makeDirs(folders.back());
+    }
+    std::vector<std::string> made;
+    for (int i = 0; i < 400; ++i) {
+        made.push_back(folders[pick(folders.size())] + "/f" + std::to_string(i));
+        writeFileOfSize(made.back(), pick(20000));
+    }
+    for (int i = 0; i < 40; ++i) {
+        const std::string folder = folders[pick(folders.size())];
+        ASSERT_EQ(
+            ::link(made[pick(made.size())].c_str(), (folder + "/h" + std::to_string(i)).c_str()),
+            0);
+        ASSERT_EQ(::symlink("..", (folder + "/l" + std::to_string(i)).c_str()), 0);
+    }
+    int64_t sequential = 0;
+    WalkOptions options;
+    options.skipHidden = true;
+    ASSERT_TRUE(walkDirectory(files, dir.path(), options, [&](const WalkEntry& entry) {
+                    if (entry.isRegularFile()) sequential += entry.status()->allocatedBytes;
+                    return WalkAction::proceed;
+                }).ok());
+    ASSERT_GT(sequential, 0);
+    for (int run = 0; run < 5; ++run) {
+        EXPECT_EQ(allocatedSizeOfDirectory(files, dir.path()), sequential);
+    }
 }
 
 }  // namespace

@@ -70,4 +70,10 @@ bool exists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+int64_t allocatedBytesOf(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+    return static_cast<int64_t>(st.st_blocks) * 512;
+}
+
 }  // namespace sorvane::test

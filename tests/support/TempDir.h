@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -31,5 +32,8 @@ void makeDirs(const std::string& path);
 void writeExecutable(const std::string& path, std::string_view script);
 std::string readFile(const std::string& path);
 bool exists(const std::string& path);  // lstat succeeds
+// The entry's allocated bytes (blocks * 512, a final link not followed); fails the test when it
+// cannot be read.
+int64_t allocatedBytesOf(const std::string& path);
 
 }  // namespace sorvane::test

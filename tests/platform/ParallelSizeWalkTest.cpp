@@ -1,0 +1,131 @@
+#include "platform/ParallelSizeWalk.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <linux/magic.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/FileSystem.h"
+#include "support/TempDir.h"
+
+namespace sorvane {
+namespace {
+
+using test::allocatedBytesOf;
+using test::makeDirs;
+using test::TempDir;
+using test::writeFileOfSize;
+using Op = FaultInjectingFileSystem::Operation;
+
+SizeWalkResult walk(const FileSystem& files, const std::string& folder,
+                    const std::vector<std::string>& names, const SizeWalkOptions& options) {
+    UniqueFd fd;
+    EXPECT_EQ(files.openDirectory(AT_FDCWD, folder.c_str(), Follow::no, fd), 0) << folder;
+    return measureChildren(files, fd.get(), folder, names, options);
+}
+
+// The scan engine's folder measure: everything below the folder as one entry, its own blocks left
+// out, hidden names neither counted nor entered nor met, every link of a file counted in full.
+TEST(ParallelSizeWalkTest, FolderContentsWithHiddenNamesLeftOutAndEveryHardLinkCounted) {
+    TempDir dir;
+    writeFileOfSize(dir / "d/a", 5000);
+    ASSERT_EQ(::link((dir / "d/a").c_str(), (dir / "d/b").c_str()), 0);
+    writeFileOfSize(dir / "d/.h", 5000);
+    writeFileOfSize(dir / "d/.hd/x", 5000);
+    writeFileOfSize(dir / ".top", 5000);
+    ASSERT_EQ(::symlink("a", (dir / "d/link").c_str()), 0);
+    std::mutex mutex;
+    std::set<std::string> met;
+    SizeWalkOptions options;
+    options.skipHidden = true;
+    options.visit = [&](const SizeWalkVisit& entry) {
+        std::lock_guard lock(mutex);
+        met.insert(entry.path());
+    };
+    UniqueFd fd;
+    ASSERT_EQ(posixFileSystem().openDirectory(AT_FDCWD, dir.path().c_str(), Follow::no, fd), 0);
+    SizeWalkResult r = measureFolderContents(posixFileSystem(), fd.get(), dir.path(), options);
+    ASSERT_FALSE(r.cancelled);
+    SizeTally expected{2 * allocatedBytesOf(dir / "d/a"), allocatedBytesOf(dir / "d"), 2, 1, 0, 1};
+    EXPECT_EQ(r.children, (std::vector<MeasuredChild>{{MeasuredKind::none, expected}}));
+    EXPECT_EQ(r.totals, expected);
+    EXPECT_EQ(met, (std::set<std::string>{dir / "d", dir / "d/a", dir / "d/b", dir / "d/link"}));
+}
+
+// What cannot be read below the walked entries is counted, never fatal: an unreadable status
+// loses the item, an unreadable listing keeps the folder.
+TEST(ParallelSizeWalkTest, UnreadableItemsAreCountedAsInaccessible) {
+    TempDir dir;
+    writeFileOfSize(dir / "c/f", 5000);
+    writeFileOfSize(dir / "c/sub/g", 5000);
+    const int64_t sub = allocatedBytesOf(dir / "c/sub");
+    const int64_t c = allocatedBytesOf(dir / "c");
+    const int64_t file = allocatedBytesOf(dir / "c/f");  // g takes as much
+    const struct {
+        Op operation;
+        std::string path;
+        SizeTally expected;
+    } cases[] = {
+        {Op::status, dir / "c/f", {file, c + sub, 1, 2, 1, 0}},
+        {Op::openDirectory, dir / "c/sub", {file, c + sub, 1, 2, 1, 0}},
+        {Op::readDirectory, dir / "c/sub", {file, c + sub, 1, 2, 1, 0}},
+        {Op::status, dir / "c/sub", {file, c, 1, 1, 1, 0}},
+        {Op::openDirectory, dir / "c", {0, c, 0, 1, 1, 0}},
+    };
+    for (const auto& test : cases) {
+        FaultInjectingFileSystem files(posixFileSystem());
+        files.fail(test.operation, test.path, EACCES);
+        SizeWalkResult r = walk(files, dir.path(), {"c"}, {});
+        EXPECT_EQ(r.children[0].tally, test.expected) << test.path;
+        EXPECT_EQ(r.children[0].kind, MeasuredKind::directory) << test.path;
+    }
+}
+
+// With few descriptors to spare, folders waiting for their subfolders close theirs and are
+// reopened, one component at a time, when needed: the figures stay the same.
+TEST(ParallelSizeWalkTest, FiguresHoldWhenDescriptorsRunShort) {
+    TempDir dir;
+    std::string level = dir / "top";
+    for (int depth = 0; depth < 40; ++depth) {
+        for (const char* side : {"/a", "/b", "/c"}) makeDirs(level + side);
+        level += "/next";
+    }
+    writeFileOfSize(level + "/f", 100);
+    SizeWalkResult plenty = walk(posixFileSystem(), dir.path(), {"top"}, {});
+    EXPECT_EQ(plenty.totals.directories, 161);
+    EXPECT_EQ(plenty.totals.files, 1);
+
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    struct rlimit few = saved;
+    few.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
+    for (unsigned threads : {1u, 4u}) {
+        SizeWalkOptions options;
+        options.maxThreads = threads;
+        SizeWalkResult r = walk(posixFileSystem(), dir.path(), {"top"}, options);
+        EXPECT_EQ(r.children, plenty.children) << threads;
+    }
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+}
+
+TEST(ParallelSizeWalkTest, PseudoFileSystemsAreKnownByTheirMagic) {
+    for (uint64_t magic : std::initializer_list<uint64_t>{
+             PROC_SUPER_MAGIC, SYSFS_MAGIC, CGROUP2_SUPER_MAGIC, DEVPTS_SUPER_MAGIC, 0x19800202}) {
+        EXPECT_TRUE(isPseudoFileSystem(magic)) << magic;
+    }
+    for (uint64_t magic : std::initializer_list<uint64_t>{EXT4_SUPER_MAGIC, TMPFS_MAGIC,
+                                                          BTRFS_SUPER_MAGIC, XFS_SUPER_MAGIC}) {
+        EXPECT_FALSE(isPseudoFileSystem(magic)) << magic;
+    }
+}
+
+}  // namespace
+}  // namespace sorvane
