@@ -27,17 +27,18 @@ public:
         std::variant<bool, int64_t, double, std::string, PlistData, Date, PlistArray, PlistDict>;
     enum class Type { boolean, integer, real, string, data, date, array, dictionary };
 
-    PlistValue() : storage_(PlistDict{}) {}
-    PlistValue(bool v) : storage_(v) {}
-    PlistValue(int v) : storage_(int64_t{v}) {}
-    PlistValue(int64_t v) : storage_(v) {}
-    PlistValue(double v) : storage_(v) {}
-    PlistValue(const char* v) : storage_(std::string(v)) {}
-    PlistValue(std::string v) : storage_(std::move(v)) {}
-    PlistValue(PlistData v) : storage_(std::move(v)) {}
-    PlistValue(Date v) : storage_(v) {}
-    PlistValue(PlistArray v) : storage_(std::move(v)) {}
-    PlistValue(PlistDict v) : storage_(std::move(v)) {}
+    // Defined below PlistEntry: building the storage needs the entry type complete.
+    PlistValue();
+    PlistValue(bool v);
+    PlistValue(int v);
+    PlistValue(int64_t v);
+    PlistValue(double v);
+    PlistValue(const char* v);
+    PlistValue(std::string v);
+    PlistValue(PlistData v);
+    PlistValue(Date v);
+    PlistValue(PlistArray v);
+    PlistValue(PlistDict v);
     static PlistValue stringList(const std::vector<std::string>& items);
 
     Type type() const { return static_cast<Type>(storage_.index()); }
@@ -71,6 +72,18 @@ struct PlistEntry {
     PlistValue value;
     friend bool operator==(const PlistEntry&, const PlistEntry&) = default;
 };
+
+inline PlistValue::PlistValue() : storage_(PlistDict{}) {}
+inline PlistValue::PlistValue(bool v) : storage_(v) {}
+inline PlistValue::PlistValue(int v) : storage_(int64_t{v}) {}
+inline PlistValue::PlistValue(int64_t v) : storage_(v) {}
+inline PlistValue::PlistValue(double v) : storage_(v) {}
+inline PlistValue::PlistValue(const char* v) : storage_(std::string(v)) {}
+inline PlistValue::PlistValue(std::string v) : storage_(std::move(v)) {}
+inline PlistValue::PlistValue(PlistData v) : storage_(std::move(v)) {}
+inline PlistValue::PlistValue(Date v) : storage_(v) {}
+inline PlistValue::PlistValue(PlistArray v) : storage_(std::move(v)) {}
+inline PlistValue::PlistValue(PlistDict v) : storage_(std::move(v)) {}
 
 // Parses XML or binary property-list bytes. Untrusted input: returns an error, never crashes.
 std::optional<PlistValue> parsePropertyList(std::span<const uint8_t> bytes);
