@@ -85,14 +85,19 @@ inline PlistValue::PlistValue(Date v) : storage_(v) {}
 inline PlistValue::PlistValue(PlistArray v) : storage_(std::move(v)) {}
 inline PlistValue::PlistValue(PlistDict v) : storage_(std::move(v)) {}
 
-// Parses XML or binary property-list bytes. Untrusted input: returns an error, never crashes.
+// Parses XML or binary property-list bytes. Untrusted input: returns none, never crashes. A value
+// that cannot be read as it stands makes the whole list unreadable: an unknown type, nesting
+// deeper than 512, a string or key holding a NUL byte, a date the format library could not hold.
 std::optional<PlistValue> parsePropertyList(std::span<const uint8_t> bytes);
 std::optional<PlistValue> parsePropertyList(std::string_view bytes);
 // Reads and parses a whole file (at most `maxBytes`).
 std::optional<PlistValue> loadPropertyList(const std::string& path,
                                            size_t maxBytes = 64 * 1024 * 1024);
 
-std::string serializePropertyListXml(const PlistValue& value);
-std::string serializePropertyListBinary(const PlistValue& value);
+// The bytes of `value` as an XML or binary property list. None when the value cannot be stored
+// as it is: a string or key holding a NUL byte, or a date more than about 68 years away from
+// 2001-01-01 (the format library keeps 32-bit seconds and would store another date).
+std::optional<std::string> serializePropertyListXml(const PlistValue& value);
+std::optional<std::string> serializePropertyListBinary(const PlistValue& value);
 
 }  // namespace sorvane

@@ -21,7 +21,7 @@ PlistValue snapshotEntry(const std::string& name, PlistValue dataSize) {
 std::string listingXml(PlistArray snapshots) {
     PlistValue root;
     root.set("Snapshots", std::move(snapshots));
-    return serializePropertyListXml(root);
+    return serializePropertyListXml(root).value();
 }
 
 struct SnapshotFixture {
