@@ -10,6 +10,8 @@
 #include <limits>
 #include <memory>
 
+#include "platform/TextEncoding.h"
+
 namespace sorvane {
 namespace {
 
@@ -95,7 +97,10 @@ std::optional<PlistValue> fromNode(plist_t node, int depth) {
             // (overflow, NaN) into the lowest one; that value is no date.
             if (sec == kUnholdableDateSeconds || usec < 0 || usec >= kMicrosPerSecond)
                 return std::nullopt;
-            auto date = dateFromReferenceSeconds(static_cast<double>(sec) + usec / 1e6);
+            // The seconds are cut toward zero and the microseconds are the fraction's size, so a
+            // date before the reference date lies that fraction below its seconds.
+            const double fraction = usec / 1e6;
+            auto date = dateFromReferenceSeconds(sec < 0 ? sec - fraction : sec + fraction);
             if (!date) return std::nullopt;
             return PlistValue(*date);
         }
@@ -134,11 +139,19 @@ std::optional<PlistValue> fromNode(plist_t node, int depth) {
     }
 }
 
+enum class Format { xml, binary };
+
+// Whether a text can be stored as it is. The binary writer re-encodes every text that is not
+// ASCII from UTF-8 to UTF-16, so there a text must be UTF-8; the XML writer copies the bytes.
+bool storableText(std::string_view text, Format format) {
+    return !hasNul(text) && (format == Format::xml || isValidUtf8(text));
+}
+
 // The library's node for a value; none when the value cannot be stored as it is (a text with a
 // NUL, a date beyond the library's 32-bit seconds), so that nothing different is ever written.
-PlistHandle toNode(const PlistValue& value) {
+PlistHandle toNode(const PlistValue& value, Format format) {
     return std::visit(
-        [](const auto& v) -> PlistHandle {
+        [format](const auto& v) -> PlistHandle {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, bool>) {
                 return PlistHandle(plist_new_bool(v ? 1 : 0));
@@ -147,7 +160,7 @@ PlistHandle toNode(const PlistValue& value) {
             } else if constexpr (std::is_same_v<T, double>) {
                 return PlistHandle(plist_new_real(v));
             } else if constexpr (std::is_same_v<T, std::string>) {
-                if (hasNul(v)) return nullptr;
+                if (!storableText(v, format)) return nullptr;
                 return PlistHandle(plist_new_string(v.c_str()));
             } else if constexpr (std::is_same_v<T, PlistData>) {
                 return PlistHandle(
@@ -160,16 +173,19 @@ PlistHandle toNode(const PlistValue& value) {
                     whole += 1;
                     micros -= kMicrosPerSecond;
                 }
-                // The lowest value is the library's mark for a date it could not hold.
+                // The lowest value is the library's mark for a date it could not hold. Within the
+                // second before the reference date the seconds read back as 0, and the date
+                // would come back after it.
                 if (!(whole > kUnholdableDateSeconds &&
-                      whole <= std::numeric_limits<int32_t>::max()))
+                      whole <= std::numeric_limits<int32_t>::max()) ||
+                    (whole == -1 && micros > 0))
                     return nullptr;
                 return PlistHandle(
                     plist_new_date(static_cast<int32_t>(whole), static_cast<int32_t>(micros)));
             } else if constexpr (std::is_same_v<T, PlistArray>) {
                 PlistHandle array(plist_new_array());
                 for (const auto& item : v) {
-                    PlistHandle child = toNode(item);
+                    PlistHandle child = toNode(item, format);
                     if (!child) return nullptr;
                     plist_array_append_item(array.get(), child.release());
                 }
@@ -177,8 +193,8 @@ PlistHandle toNode(const PlistValue& value) {
             } else {
                 PlistHandle dict(plist_new_dict());
                 for (const auto& entry : v) {
-                    if (hasNul(entry.key)) return nullptr;
-                    PlistHandle child = toNode(entry.value);
+                    if (!storableText(entry.key, format)) return nullptr;
+                    PlistHandle child = toNode(entry.value, format);
                     if (!child) return nullptr;
                     plist_dict_set_item(dict.get(), entry.key.c_str(), child.release());
                 }
@@ -299,7 +315,7 @@ std::optional<PlistValue> loadPropertyList(const std::string& path, size_t maxBy
 }
 
 std::optional<std::string> serializePropertyListXml(const PlistValue& value) {
-    PlistHandle node = toNode(value);
+    PlistHandle node = toNode(value, Format::xml);
     if (!node) return std::nullopt;
     char* xml = nullptr;
     uint32_t length = 0;
@@ -311,7 +327,7 @@ std::optional<std::string> serializePropertyListXml(const PlistValue& value) {
 }
 
 std::optional<std::string> serializePropertyListBinary(const PlistValue& value) {
-    PlistHandle node = toNode(value);
+    PlistHandle node = toNode(value, Format::binary);
     if (!node) return std::nullopt;
     char* bin = nullptr;
     uint32_t length = 0;

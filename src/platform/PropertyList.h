@@ -95,8 +95,10 @@ std::optional<PlistValue> loadPropertyList(const std::string& path,
                                            size_t maxBytes = 64 * 1024 * 1024);
 
 // The bytes of `value` as an XML or binary property list. None when the value cannot be stored
-// as it is: a string or key holding a NUL byte, or a date more than about 68 years away from
-// 2001-01-01 (the format library keeps 32-bit seconds and would store another date).
+// as it is: a string or key holding a NUL byte, a date more than about 68 years away from
+// 2001-01-01 (the format library keeps 32-bit seconds and would store another date), or, in the
+// binary form, a text that is not UTF-8 (it is re-encoded as UTF-16 there). Whatever
+// parsePropertyList returns can be written as XML.
 std::optional<std::string> serializePropertyListXml(const PlistValue& value);
 std::optional<std::string> serializePropertyListBinary(const PlistValue& value);
 

@@ -85,6 +85,19 @@ TEST(PropertyListTest, TextsHoldingANulByteAreMalformed) {
     }
 }
 
+TEST(PropertyListTest, TextsThatAreNotUtf8AreKeptInXmlAndRefusedInBinary) {
+    // The binary writer re-encodes non-ASCII text from UTF-8 to UTF-16 and would change it.
+    const std::string bytes = test::binaryPropertyList(
+        {test::oneEntryDictObject(1, 2), test::asciiObject("k\xf2"), test::asciiObject("v\xff")});
+    std::optional<PlistValue> value = parsePropertyList(bytes);
+    ASSERT_TRUE(value);
+    EXPECT_EQ(*value, PlistValue(PlistDict{{"k\xf2", PlistValue("v\xff")}}));
+    std::optional<std::string> xml = serializePropertyListXml(*value);
+    ASSERT_TRUE(xml);
+    EXPECT_EQ(parsePropertyList(*xml), value);
+    EXPECT_FALSE(serializePropertyListBinary(*value));
+}
+
 TEST(PropertyListTest, DatesTheFormatLibraryCannotHoldAreNoValue) {
     // The library keeps 32-bit seconds since 2001 and turns larger dates into the lowest one.
     const double lowest = std::numeric_limits<int32_t>::min();
@@ -101,6 +114,8 @@ TEST(PropertyListTest, DatesTheFormatLibraryCannotHoldAreNoValue) {
         {"lowest", test::binaryPropertyList({test::dateObject(lowest)}), std::nullopt},
         {"highest", test::binaryPropertyList({test::dateObject(highest)}), highest},
         {"1.5", test::binaryPropertyList({test::dateObject(1.5)}), 1.5},
+        // The library cuts the seconds toward zero and keeps the fraction's size.
+        {"-1.5", test::binaryPropertyList({test::dateObject(-1.5)}), -1.5},
         {"xml 2300", "<plist><date>2300-01-01T00:00:00Z</date></plist>", std::nullopt},
         {"xml 2069", "<plist><date>2069-01-19T03:14:07Z</date></plist>", highest},
     };
@@ -118,9 +133,17 @@ TEST(PropertyListTest, DatesTheFormatLibraryCannotHoldAreNoValue) {
         double seconds;
         bool stored;
     } writes[] = {
-        {highest, true},         {highest + 1, false}, {highest + 0.9999999, false},
-        {lowest + 1, true},      {lowest, false},      {lowest - 0.5, false},
-        {4e9 /* 2127 */, false}, {-1e9, true},         {12.25, true},
+        {highest, true},
+        {highest + 1, false},
+        {highest + 0.9999999, false},
+        {lowest + 1, true},
+        {lowest, false},
+        {lowest - 0.5, false},
+        {4e9 /* 2127 */, false},
+        {-1e9, true},
+        {12.25, true},
+        {-1.5, true},
+        {-0.5, false},  // the second before the reference date would read back after it
     };
     for (const auto& c : writes) {
         PlistValue root;
