@@ -11,7 +11,9 @@
 
 #include "cli/TextColumns.h"
 #include "core/ScanEngine.h"
+#include "platform/AsciiText.h"
 #include "platform/ByteCount.h"
+#include "platform/Saturating.h"
 #include "sorvane/Version.h"
 
 namespace sorvane {
@@ -26,18 +28,10 @@ std::string categoryKey(const std::string& text) {
 }
 
 std::string joinedCategoryNames() {
-    std::string joined;
-    for (CleaningCategory category : defaultScanCategories()) {
-        if (!joined.empty()) joined += ", ";
-        joined += displayName(category);
-    }
-    return joined;
-}
-
-int64_t saturatingAdd(int64_t a, int64_t b) {
-    int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? INT64_MAX : INT64_MIN;
-    return sum;
+    std::vector<std::string> names;
+    for (CleaningCategory category : defaultScanCategories())
+        names.push_back(displayName(category));
+    return joinedText(names, ", ");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <string_view>
 
 #include "core/CacheScannerSupport.h"
-#include "core/Logger.h"
 #include "core/ExternalTool.h"
+#include "core/Logger.h"
 #include "core/ScanEngine.h"
 #include "platform/Paths.h"
 #include "platform/TextEncoding.h"
@@ -37,10 +37,11 @@ std::optional<std::string> trustedCachePath(const std::string& answer, const std
     // A NUL cannot be part of a file name: everything after it would be cut off unseen.
     if (answer.find('\0') != std::string::npos) return std::nullopt;
     const std::string standardized = standardize(answer, home);
-    if (!isPathInAnyFolder(standardized, roots)) return std::nullopt;
+    if (!isPathEqualOrBelowAny(standardized, roots)) return std::nullopt;
     std::vector<std::string> resolvedRoots = roots;
     for (const auto& root : roots) resolvedRoots.push_back(resolveSymlinks(root, home));
-    if (!isPathInAnyFolder(resolveSymlinks(standardized, home), resolvedRoots)) return std::nullopt;
+    if (!isPathEqualOrBelowAny(resolveSymlinks(standardized, home), resolvedRoots))
+        return std::nullopt;
     return standardized;
 }
 
@@ -54,7 +55,7 @@ CategoryResult ScanEngine::scanBrewCache(ScanRun& run) {
     if (auto brew = firstExistingPath(tools.brewExecutables)) {
         ToolRunResult result =
             runExternalTool(externalToolRunner(), *brew, {"--cache"}, tools.queryTimeout,
-                               environmentWithoutHomebrewVariables(), run.stop);
+                            environmentWithoutHomebrewVariables(), run.stop);
         if (!result.ok() && result.error().isCancellation()) {
             return CategoryResult::make(CleaningCategory::brewCache, {});
         }
@@ -63,7 +64,8 @@ CategoryResult ScanEngine::scanBrewCache(ScanRun& run) {
                 "Failed to run " + *brew + " --cache: " + result.error().description(),
                 LogLevel::warning, kSource);
         } else if (result.output().status == 0 && isValidUtf8(result.output().standardOutput)) {
-            const std::string answer = trimmingWhitespaceAndNewlines(result.output().standardOutput);
+            const std::string answer =
+                trimmingWhitespaceAndNewlines(result.output().standardOutput);
             if (!answer.empty()) {
                 std::vector<std::string> roots = {defaultFolder};
                 roots.insert(roots.end(), tools.brewCacheRoots.begin(), tools.brewCacheRoots.end());

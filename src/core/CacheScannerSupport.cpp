@@ -18,13 +18,6 @@ std::optional<std::string> firstExistingPath(const std::vector<std::string>& pat
     return std::nullopt;
 }
 
-bool isPathInAnyFolder(const std::string& path, const std::vector<std::string>& folders) {
-    for (const auto& folder : folders) {
-        if (isPathEqualOrBelow(path, folder)) return true;
-    }
-    return false;
-}
-
 std::optional<CleanableItem> measuredFolderItem(ScanEngine& engine, ScanRun& run,
                                                 const std::string& path, std::string name,
                                                 CleaningCategory category) {

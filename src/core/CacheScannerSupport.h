@@ -16,9 +16,6 @@ bool pathExists(const std::string& path);
 // The first path of the list at which something exists (existence only, not executability).
 std::optional<std::string> firstExistingPath(const std::vector<std::string>& paths);
 
-// True when the path equals one of the folders or lies below it, all compared as given.
-bool isPathInAnyFolder(const std::string& path, const std::vector<std::string>& folders);
-
 // A selected item of the folder when it exists and holds data, measured by the engine.
 std::optional<CleanableItem> measuredFolderItem(ScanEngine& engine, ScanRun& run,
                                                 const std::string& path, std::string name,

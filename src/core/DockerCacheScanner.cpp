@@ -3,10 +3,11 @@
 
 #include "core/CacheScannerSupport.h"
 #include "core/DecimalSizeText.h"
-#include "core/Logger.h"
 #include "core/ExternalTool.h"
+#include "core/Logger.h"
 #include "core/ScanEngine.h"
 #include "platform/Paths.h"
+#include "platform/Saturating.h"
 #include "platform/TextEncoding.h"
 
 namespace sorvane {
@@ -42,9 +43,7 @@ int64_t sumOfFirstWordSizes(std::string_view output) {
         if (wordStart == std::string_view::npos) continue;
         line.remove_prefix(wordStart);
         if (auto bytes = parseDockerSize(line.substr(0, line.find(' ')))) {
-            if (__builtin_add_overflow(total, *bytes, &total)) {
-                total = std::numeric_limits<int64_t>::max();
-            }
+            total = saturatingAdd(total, *bytes);
         }
     }
     return total;
@@ -54,9 +53,9 @@ int64_t sumOfFirstWordSizes(std::string_view output) {
 
 std::optional<int64_t> ScanEngine::reclaimableDockerSpace(ScanRun& run,
                                                           const std::string& dockerBin) {
-    ToolRunResult result =
-        runExternalTool(externalToolRunner(), dockerBin, {"system", "df", "--format", "{{.Reclaimable}}"},
-                           options_.cacheTools.queryTimeout, std::nullopt, run.stop);
+    ToolRunResult result = runExternalTool(
+        externalToolRunner(), dockerBin, {"system", "df", "--format", "{{.Reclaimable}}"},
+        options_.cacheTools.queryTimeout, std::nullopt, run.stop);
     if (!result.ok()) {
         if (!result.error().isCancellation()) {
             Logger::shared().log("docker system df failed: " + result.error().description(),
@@ -64,7 +63,8 @@ std::optional<int64_t> ScanEngine::reclaimableDockerSpace(ScanRun& run,
         }
         return std::nullopt;
     }
-    if (result.output().status != 0 || !isValidUtf8(result.output().standardOutput)) return std::nullopt;
+    if (result.output().status != 0 || !isValidUtf8(result.output().standardOutput))
+        return std::nullopt;
     return sumOfFirstWordSizes(result.output().standardOutput);
 }
 

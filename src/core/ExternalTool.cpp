@@ -54,12 +54,14 @@ ToolRunResult runExternalTool(ProcessRunner& runner, const std::string& executab
                               const std::vector<std::string>& arguments,
                               std::chrono::duration<double> timeout,
                               const std::optional<ProcessEnvironment>& environment,
-                              std::stop_token stop, ExternalToolTiming timing) {
+                              std::stop_token stop, ExternalToolTiming timing,
+                              ProcessRequest::Overflow overflow) {
     ProcessRequest options;
     options.executable = executable;
     options.arguments = arguments;
     options.timeout = timeoutInMilliseconds(timeout);
     options.outputLimit = kToolOutputLimit;
+    options.overflow = overflow;
     options.stop = std::move(stop);
     options.killAfter = timing.killAfter;
     options.finishAfter = timing.finishAfter;

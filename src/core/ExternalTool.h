@@ -92,13 +92,17 @@ struct ExternalToolTiming {
 // before the call means the tool never starts; during the run it stops the tool. When several
 // causes meet, the error is the first of: launch failure, timedOut, cancelled,
 // outputLimitExceeded. A non-zero exit status is not an error.
+// With `overflow` keepDraining a stream beyond kToolOutputLimit does not end the run: the tool is
+// read to its end, its first kToolOutputLimit bytes are kept and the rest is dropped. For tools
+// that must never be killed half-way because they talk too much.
 // Thread safety: blocks its caller until the run is complete; any number of runs may proceed on
 // different threads without delaying each other.
 ToolRunResult runExternalTool(ProcessRunner& runner, const std::string& executable,
                               const std::vector<std::string>& arguments,
                               std::chrono::duration<double> timeout,
                               const std::optional<ProcessEnvironment>& environment = std::nullopt,
-                              std::stop_token stop = {}, ExternalToolTiming timing = {});
+                              std::stop_token stop = {}, ExternalToolTiming timing = {},
+                              ProcessRequest::Overflow overflow = ProcessRequest::Overflow::stop);
 
 // A real runner for callers that have not been handed one yet.
 ProcessRunner& externalToolRunner();

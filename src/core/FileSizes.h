@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-namespace sorvane {
+// The protection and cloud-state rules live in the platform layer; they are included here for
+// the callers that still reach them through this header.
+#include "platform/CloudProviderState.h"
+#include "platform/ProtectionFlags.h"
 
-// Whether the operating system itself forbids changing the path: the immutable or append-only
-// attribute (statx, not following a final link) or the "user.com.apple.rootless" attribute.
-// A path that does not exist is not protected.
-bool isSystemProtectedPath(const std::string& path);
+namespace sorvane {
 
 // Allocated bytes of one file (st_blocks * 512, not following a final link); none when unreadable.
 std::optional<int64_t> allocatedSizeOfFile(const std::string& path);
@@ -32,15 +32,5 @@ std::optional<int64_t> allocatedSize(const std::string& path, std::stop_token st
 // `stop` is requested and 0 when the folder cannot be opened.
 int64_t measureAllocatedBytes(const std::string& path, std::stop_token stop, bool followRootLink,
                               const std::function<void(std::string_view path)>& onVisit);
-
-// The ten folders below `home` where cloud and file-provider services keep their state.
-std::vector<std::string> cloudProviderStateRoots(std::string_view home);
-std::vector<std::string> cloudProviderStateRoots();
-
-// True when the standardized or the symlink-resolved path contains "com~apple~", equals a root
-// or lies below one. The roots are also formed from the symlink-resolved home, so that a home
-// reached through a link does not let a resolved path slip past them.
-bool isCloudProviderStatePath(const std::string& path, std::string_view home);
-bool isCloudProviderStatePath(const std::string& path);
 
 }  // namespace sorvane

@@ -7,24 +7,18 @@
 #include "core/ApplicationFolders.h"
 #include "core/Logger.h"
 #include "platform/ApplicationPreferences.h"
+#include "platform/AsciiText.h"
 #include "platform/DirectoryWalker.h"
 #include "platform/Locale.h"
+#include "platform/Saturating.h"
 
 namespace sorvane {
 namespace {
 
 constexpr std::string_view kLprojExtension = ".lproj";
 
-std::string asciiLower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-}
-
 bool isLprojName(std::string_view name) {
-    std::string lower = asciiLower(name);
+    std::string lower = asciiLowercased(name);
     return lower.size() >= kLprojExtension.size() &&
            lower.compare(lower.size() - kLprojExtension.size(), kLprojExtension.size(),
                          kLprojExtension) == 0;
@@ -32,9 +26,7 @@ bool isLprojName(std::string_view name) {
 
 int64_t totalOf(const LanguageFileFinding& finding) {
     int64_t total = 0;
-    for (const auto& lproj : finding.lprojs) {
-        if (__builtin_add_overflow(total, lproj.size, &total)) return INT64_MAX;
-    }
+    for (const auto& lproj : finding.lprojs) total = saturatingAdd(total, lproj.size);
     return total;
 }
 
@@ -46,7 +38,7 @@ bool exists(const std::string& path) {
 }  // namespace
 
 std::string normalizedLanguageCode(std::string_view code) {
-    std::string out = asciiLower(code);
+    std::string out = asciiLowercased(code);
     std::replace(out.begin(), out.end(), '_', '-');
     return out;
 }
@@ -82,9 +74,7 @@ int64_t folderByteSize(const std::string& path) {
     (void)walkDirectory(path, WalkOptions{}, [&](const WalkEntry& entry) {
         if (entry.isRegularFile()) {
             const struct stat* st = entry.status();
-            if (st && st->st_size > 0 && __builtin_add_overflow(total, st->st_size, &total)) {
-                total = INT64_MAX;
-            }
+            if (st && st->st_size > 0) total = saturatingAdd(total, st->st_size);
         }
         return WalkAction::proceed;
     });

@@ -5,9 +5,10 @@
 #include <array>
 
 #include "core/CacheScannerSupport.h"
-#include "core/Logger.h"
 #include "core/ExternalTool.h"
+#include "core/Logger.h"
 #include "core/ScanEngine.h"
+#include "platform/AsciiText.h"
 #include "platform/DirectoryWalker.h"
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
@@ -34,15 +35,6 @@ const std::array<ManagerCache, 3>& managerCaches() {
          {"store", "path"}},
     }};
     return caches;
-}
-
-std::string joined(const std::vector<std::string>& parts) {
-    std::string text;
-    for (const auto& part : parts) {
-        if (!text.empty()) text += ' ';
-        text += part;
-    }
-    return text;
 }
 
 }  // namespace
@@ -76,17 +68,19 @@ std::optional<std::string> ScanEngine::findExecutable(const std::string& name,
 
 std::optional<std::string> ScanEngine::runCommandReadingStdout(
     ScanRun& run, const std::string& executable, const std::vector<std::string>& args) {
-    ToolRunResult result = runExternalTool(externalToolRunner(), executable, args, options_.cacheTools.queryTimeout,
-                                                 std::nullopt, run.stop);
+    ToolRunResult result =
+        runExternalTool(externalToolRunner(), executable, args, options_.cacheTools.queryTimeout,
+                        std::nullopt, run.stop);
     if (!result.ok()) {
         if (!result.error().isCancellation()) {
-            Logger::shared().log(
-                executable + " " + joined(args) + " failed: " + result.error().description(),
-                LogLevel::warning, "runCommandReadingStdout(executable:args:)");
+            Logger::shared().log(executable + " " + joinedText(args, " ") +
+                                     " failed: " + result.error().description(),
+                                 LogLevel::warning, "runCommandReadingStdout(executable:args:)");
         }
         return std::nullopt;
     }
-    if (result.output().status != 0 || !isValidUtf8(result.output().standardOutput)) return std::nullopt;
+    if (result.output().status != 0 || !isValidUtf8(result.output().standardOutput))
+        return std::nullopt;
     return result.output().standardOutput;
 }
 
@@ -118,11 +112,11 @@ std::optional<std::string> ScanEngine::validatedCachePath(std::string_view text,
     // does not refuse everything, while a well-known folder that is itself a link leading
     // outside still fails, since its resolved form lies elsewhere.
     const auto folders = defaultCachePaths(manager, canonicalPath(home, home));
-    if (!isPathInAnyFolder(resolved, folders)) return std::nullopt;
+    if (!isPathEqualOrBelowAny(resolved, folders)) return std::nullopt;
     // Like every path a tool reports, the answer as written must lie there too, so a link kept
     // elsewhere that leads into a cache folder is not taken for the folder.
-    if (!isPathInAnyFolder(standardized, folders) &&
-        !isPathInAnyFolder(standardized, defaultCachePaths(manager, home))) {
+    if (!isPathEqualOrBelowAny(standardized, folders) &&
+        !isPathEqualOrBelowAny(standardized, defaultCachePaths(manager, home))) {
         return std::nullopt;
     }
     return resolved;

@@ -2,6 +2,7 @@
 
 #include "core/Logger.h"
 #include "core/ScanEngine.h"
+#include "platform/AsciiText.h"
 #include "platform/CivilTime.h"
 #include "platform/PropertyList.h"
 #include "platform/Status.h"
@@ -71,12 +72,6 @@ std::optional<Date> dateFromSnapshotName(std::string_view name) {
     }
 }
 
-std::string_view trimBlanksAndTabs(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 }  // namespace
 
 CategoryResult ScanEngine::scanPurgeableSpace(ScanRun&) {
@@ -119,7 +114,7 @@ std::vector<ScanEngine::SnapshotInfo> ScanEngine::getLocalSnapshots() {
         size_t end = output.find('\n', start);
         if (end == std::string::npos) end = output.size();
         const std::string_view line =
-            trimBlanksAndTabs(std::string_view(output).substr(start, end - start));
+            trimmedOf(std::string_view(output).substr(start, end - start));
         start = end + 1;
         if (line.empty() || line.find("TimeMachine") == std::string_view::npos) continue;
         const std::string name(line);

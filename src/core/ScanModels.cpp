@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "platform/Saturating.h"
+
 namespace sorvane {
 
 CleanableItem CleanableItem::make(std::string name, std::string path, int64_t size,
@@ -27,10 +29,7 @@ bool isFilePathItem(const CleanableItem& item) {
 int64_t totalSizeOf(const std::vector<CleanableItem>& items) {
     int64_t total = 0;
     for (const auto& item : items) {
-        if (__builtin_add_overflow(total, item.size, &total)) {
-            total = item.size > 0 ? std::numeric_limits<int64_t>::max()
-                                  : std::numeric_limits<int64_t>::min();
-        }
+        total = saturatingAdd(total, item.size);
     }
     return total;
 }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Logger.h"
+#include "platform/AsciiText.h"
 #include "platform/CivilTime.h"
 #include "platform/Collation.h"
 #include "platform/Status.h"
@@ -76,14 +77,10 @@ XcrunResult runXcrun(const DeveloperToolPaths& tools, const std::vector<std::str
     }
     SubprocessResult result = runSubprocess(tools.xcrun, arguments);
     if (result.outcome == SubprocessResult::Outcome::failedToStart) {
-        std::string joined;
-        for (const std::string& argument : arguments) {
-            if (!joined.empty()) joined += ' ';
-            joined += argument;
-        }
         const std::string description = errnoDescription(result.launchError);
-        Logger::shared().log("xcrun " + joined + " failed to launch: " + description,
-                             LogLevel::warning, kRunXcrunSource);
+        Logger::shared().log(
+            "xcrun " + joinedText(arguments, " ") + " failed to launch: " + description,
+            LogLevel::warning, kRunXcrunSource);
         return {-1, {}, description};
     }
     const int32_t status = result.outcome == SubprocessResult::Outcome::signaled

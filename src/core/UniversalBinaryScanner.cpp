@@ -1,5 +1,6 @@
 #include "core/ScanEngine.h"
 #include "core/UniversalBinary.h"
+#include "platform/AsciiText.h"
 
 namespace sorvane {
 
@@ -14,14 +15,10 @@ CategoryResult ScanEngine::scanUniversalBinaries(ScanRun& run) {
     std::vector<CleanableItem> items;
     for (const UniversalBinaryFinding& finding : findings) {
         reportPath(run, finding.appPath);
-        std::string archs;
-        for (const std::string& arch : finding.removableArchs) {
-            if (!archs.empty()) archs += ", ";
-            archs += arch;
-        }
         items.push_back(CleanableItem::make(
-            finding.appName + " (" + archs + ")", finding.appPath, finding.reclaimableBytes,
-            CleaningCategory::universalBinaries, false, modificationDate(finding.appPath)));
+            finding.appName + " (" + joinedText(finding.removableArchs, ", ") + ")",
+            finding.appPath, finding.reclaimableBytes, CleaningCategory::universalBinaries, false,
+            modificationDate(finding.appPath)));
     }
     return CategoryResult::make(CleaningCategory::universalBinaries, std::move(items));
 }

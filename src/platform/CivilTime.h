@@ -30,5 +30,8 @@ std::optional<CivilTime> parseCivilTime(std::string_view text, std::string_view 
 std::optional<Date> dateFromUtc(const CivilTime& time,
                                 std::chrono::seconds utcOffset = std::chrono::seconds(0));
 std::optional<Date> dateFromLocalTime(const CivilTime& time);
+// The moment of a civil time as local time in the current time zone only when that wall-clock
+// time exists there: none for a time the zone skips, the earlier moment for one it repeats.
+std::optional<Date> dateFromExistingLocalTime(const CivilTime& time);
 
 }  // namespace sorvane

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "platform/AsciiText.h"
+
 namespace sorvane {
 
 bool isHiddenName(std::string_view name) { return !name.empty() && name.front() == '.'; }
@@ -17,10 +19,7 @@ bool isPackageName(std::string_view name) {
     if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return false;
     std::string_view ext = name.substr(dot + 1);
     if (ext.size() > 13) return false;
-    std::string lower(ext);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
+    const std::string lower = asciiLowercased(ext);
     for (std::string_view known : kExtensions) {
         if (lower == known) return true;
     }

@@ -195,6 +195,12 @@ const FileSystem& posixFileSystem() {
     return instance;
 }
 
+DirectoryRecord directoryRecordAt(const char* record) {
+    const auto* head = reinterpret_cast<const LinuxDirent64Head*>(record);
+    return DirectoryRecord{std::string_view(record + kDirentNameOffset), typeOf(head->d_type),
+                           head->d_ino, head->d_reclen};
+}
+
 bool DirectoryReader::next(Entry& entry) {
     for (;;) {
         if (ended_ || error_ != 0) return false;
@@ -211,13 +217,12 @@ bool DirectoryReader::next(Entry& entry) {
             length_ = bytes;
             offset_ = 0;
         }
-        const auto* record = reinterpret_cast<const LinuxDirent64Head*>(buffer_ + offset_);
-        offset_ += record->d_reclen;
-        std::string_view name(buffer_ + (offset_ - record->d_reclen) + kDirentNameOffset);
-        if (name == "." || name == "..") continue;
-        entry.name = name;
-        entry.type = typeOf(record->d_type);
-        entry.inode = record->d_ino;
+        const DirectoryRecord record = directoryRecordAt(buffer_ + offset_);
+        offset_ += record.length;
+        if (record.name == "." || record.name == "..") continue;
+        entry.name = record.name;
+        entry.type = record.type;
+        entry.inode = record.inode;
         return true;
     }
 }
@@ -237,6 +242,23 @@ std::optional<std::vector<std::string>> listFolderNames(const FileSystem& files,
     if (error) *error = err;
     if (err != 0) return std::nullopt;
     return names;
+}
+
+std::optional<std::string> readFileContents(const FileSystem& files, const std::string& path,
+                                            size_t maxBytes) {
+    UniqueFd fd;
+    if (files.openForReading(AT_FDCWD, path.c_str(), fd) != 0) return std::nullopt;
+    FileStatus status;
+    if (files.statusOf(fd.get(), status) != 0 || !status.isRegular()) return std::nullopt;
+    std::string contents;
+    char buffer[16384];
+    for (;;) {
+        size_t count = 0;
+        if (files.read(fd.get(), buffer, sizeof buffer, count) != 0) return std::nullopt;
+        if (count == 0) return contents;
+        if (count > maxBytes - std::min(maxBytes, contents.size())) return std::nullopt;
+        contents.append(buffer, count);
+    }
 }
 
 void FaultInjectingFileSystem::fail(Operation operation, std::string path, int error) {

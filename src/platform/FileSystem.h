@@ -113,6 +113,18 @@ private:
     bool ended_ = false;
 };
 
+// One record of a buffer that FileSystem::readDirectory filled: the entry's name (NUL-terminated
+// in the buffer), type and inode, and the record's length (the next one starts there). "." and
+// ".." are records like any other.
+struct DirectoryRecord {
+    std::string_view name;
+    DirectoryReader::Type type = DirectoryReader::Type::unknown;
+    uint64_t inode = 0;
+    size_t length = 0;
+};
+// Precondition: `record` is the start of a whole record, 8-byte aligned.
+DirectoryRecord directoryRecordAt(const char* record);
+
 // The names in a folder (hidden names included), in listing order; none when it cannot be opened
 // or read, with the errno in `error` when one is passed. `follow` decides whether the folder itself
 // may be reached through a link.
@@ -120,6 +132,12 @@ std::optional<std::vector<std::string>> listFolderNames(const FileSystem& files,
                                                         const std::string& folder,
                                                         Follow follow = Follow::yes,
                                                         int* error = nullptr);
+
+// A whole regular file read through `files` (a final link is not followed); none when it cannot
+// be opened or read, is not a regular file, or holds more than `maxBytes`. Files of /proc report
+// size 0, so the size is learnt by reading, never from the status.
+std::optional<std::string> readFileContents(const FileSystem& files, const std::string& path,
+                                            size_t maxBytes);
 
 // Wraps another FileSystem and makes chosen calls fail: each rule names an operation, the absolute
 // path the call acts on (for descriptor calls, the path of the open descriptor) and the errno to

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/AsciiText.h"
+
 namespace sorvane {
 namespace {
 
@@ -14,8 +16,6 @@ bool isAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(),
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
-
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // The caseless form: composed, case-folded, composed again. Composed forms keep a mark bound to
 // its letter, so "e" is not found inside "é" whichever way either was written, and the Turkic

@@ -9,19 +9,13 @@
 #include <memory>
 #include <vector>
 
+#include "platform/AsciiText.h"
+
 namespace sorvane {
 namespace {
 
 std::vector<std::string_view> splitComponents(std::string_view path) {
-    std::vector<std::string_view> parts;
-    size_t pos = 0;
-    while (pos <= path.size()) {
-        size_t next = path.find('/', pos);
-        if (next == std::string_view::npos) next = path.size();
-        if (next > pos) parts.push_back(path.substr(pos, next - pos));
-        pos = next + 1;
-    }
-    return parts;
+    return splitText(path, '/', false);
 }
 
 std::string expandTilde(std::string_view path, std::string_view home) {
@@ -178,11 +172,7 @@ std::string pathExtensionLower(std::string_view path) {
     std::string name = lastPathComponent(path);
     size_t dot = name.rfind('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == name.size()) return "";
-    std::string ext = name.substr(dot + 1);
-    for (char& c : ext) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return ext;
+    return asciiLowercased(std::string_view(name).substr(dot + 1));
 }
 
 bool isPathEqualOrBelow(std::string_view path, std::string_view root) {
@@ -190,6 +180,13 @@ bool isPathEqualOrBelow(std::string_view path, std::string_view root) {
     if (root == "/") return !path.empty() && path[0] == '/';
     return path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
            path[root.size()] == '/';
+}
+
+bool isPathEqualOrBelowAny(std::string_view path, const std::vector<std::string>& roots) {
+    for (const std::string& root : roots) {
+        if (isPathEqualOrBelow(path, root)) return true;
+    }
+    return false;
 }
 
 }  // namespace sorvane

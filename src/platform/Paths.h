@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sorvane {
 
@@ -49,7 +50,10 @@ std::string deletingLastPathComponent(std::string_view path);
 std::string appendingPathComponent(std::string_view path, std::string_view component);
 // Lower-cased (ASCII) extension of the last component without the dot, or "".
 std::string pathExtensionLower(std::string_view path);
-// True when `path` equals `root` or lies below it ("root/..."); both compared as given.
+// True when `path` equals `root` or lies below it ("root/..."); both compared as given, exactly
+// and case-sensitively ("/" contains every absolute path).
 bool isPathEqualOrBelow(std::string_view path, std::string_view root);
+// True when `path` equals one of the roots or lies below it, compared as isPathEqualOrBelow does.
+bool isPathEqualOrBelowAny(std::string_view path, const std::vector<std::string>& roots);
 
 }  // namespace sorvane

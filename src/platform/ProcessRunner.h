@@ -58,8 +58,10 @@ struct ProcessResult {
         outputLimitExceeded,
     };
     Outcome outcome = Outcome::failedToStart;
-    int exitStatus = -1;  // exit code for `exited`, else -1
-    int signal = 0;       // for `signaled`
+    // How the tool itself ended, when that was seen (also after a timeout or a cancellation): its
+    // exit code, else -1; or the signal that ended it (whoever sent it), else 0.
+    int exitStatus = -1;
+    int signal = 0;
     int launchError = 0;  // errno for `failedToStart`
     std::string standardOutput;
     std::string standardError;

@@ -66,16 +66,16 @@ int sendSignalThroughPidfd(int pidfd, int sig) {
 
 bool containsNul(const std::string& text) { return text.find('\0') != std::string::npos; }
 
-// "NAME=value" entries: the inherited environment (when asked for) with the options' variables
+// "NAME=value" entries: the inherited environment (when asked for) with the request's variables
 // set on top, each replacing an inherited one of the same name.
-std::vector<std::string> buildEnvironment(const SubprocessOptions& options) {
+std::vector<std::string> buildEnvironment(const ProcessRequest& request) {
     std::vector<std::string> entries;
-    if (options.inheritEnvironment) {
+    if (request.inheritEnvironment) {
         for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
             entries.emplace_back(*entry);
         }
     }
-    for (const auto& [name, value] : options.environment) {
+    for (const auto& [name, value] : request.environment) {
         if (name.empty() || name.find('=') != std::string::npos || containsNul(name) ||
             containsNul(value)) {
             continue;
@@ -110,15 +110,15 @@ struct SpawnSetup {
     SpawnSetup& operator=(const SpawnSetup&) = delete;
 };
 
-// Collects one pipe up to a limit; bytes beyond it are read and dropped.
-struct StreamCollector {
-    explicit StreamCollector(int readEnd) : fd(readEnd) {}
+// One output pipe of the tool: up to a limit of its bytes are kept, the rest is read and dropped.
+struct Stream {
     Descriptor fd;
     std::string data;
+    bool open = false;
     bool overflowed = false;
 
-    // Reads what is available. Returns false once the stream has ended (or failed).
-    bool readAvailable(std::optional<size_t> limit) {
+    // Reads what is available now; closes the stream at its end or on a read error.
+    void readAvailable(std::optional<size_t> limit) {
         std::array<char, 65536> buffer;
         for (;;) {
             ssize_t n = ::read(fd.get(), buffer.data(), buffer.size());
@@ -127,38 +127,95 @@ struct StreamCollector {
                 size_t room = limit ? (*limit > data.size() ? *limit - data.size() : 0) : count;
                 data.append(buffer.data(), std::min(room, count));
                 if (room < count) overflowed = true;
-                if (count < buffer.size()) return true;
+                if (count < buffer.size()) return;
                 continue;
             }
-            if (n == 0) return false;
-            if (errno == EINTR) continue;
-            return errno == EAGAIN || errno == EWOULDBLOCK;
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+            close();
+            return;
         }
+    }
+    void close() {
+        fd.reset();
+        open = false;
     }
 };
 
-}  // namespace
+// Wakes the poll loop from whichever thread requests the stop.
+struct WakeOnStop {
+    int fd;
+    void operator()() const {
+        const uint64_t one = 1;
+        [[maybe_unused]] ssize_t ignored = ::write(fd, &one, sizeof one);
+    }
+};
 
-SubprocessResult runSubprocess(const std::string& executable,
-                               const std::vector<std::string>& arguments,
-                               const SubprocessOptions& options) {
-    using Outcome = SubprocessResult::Outcome;
-    SubprocessResult result;
-    auto failToStart = [&](int error) {
-        result.outcome = Outcome::failedToStart;
-        result.launchError = error;
-        return result;
-    };
+// One run of one tool. The constructor starts it (or notes why it did not start), pollOnce()
+// waits for the next event or deadline and acts on it, finish() reaps the tool and hands back the
+// result. The tool leads a process group of its own, and every signal of a stop goes to that
+// group, so what the tool started stops with it. The tool is reaped only in finish(): until then
+// its pid, and with it the group's id, cannot be reused by another process.
+class Subprocess {
+public:
+    explicit Subprocess(const ProcessRequest& request);
+    Subprocess(const Subprocess&) = delete;
+    Subprocess& operator=(const Subprocess&) = delete;
 
-    if (options.stop.stop_requested()) {
-        result.outcome = Outcome::cancelled;
-        return result;
+    bool done() const { return !started_ || forced_ || (exited_ && !out_.open && !err_.open); }
+    void pollOnce();
+    ProcessResult finish();
+
+private:
+    void spawn();
+    void beginStop(TimePoint now);
+    void signalTool(int sig);
+    void observeExit();
+    std::optional<TimePoint> nextDeadline(TimePoint now) const;
+
+    const ProcessRequest& request_;
+    ProcessResult result_;
+    bool started_ = false;
+
+    Stream out_;
+    Stream err_;
+    Descriptor wake_;
+    std::optional<std::stop_callback<WakeOnStop>> wakeOnStop_;
+
+    pid_t pid_ = -1;
+    Descriptor pidfd_;
+    bool exited_ = false;  // the exit was observed (the tool is a zombie until finish())
+    bool statusLost_ = false;
+    int waitCode_ = 0;  // CLD_EXITED, CLD_KILLED or CLD_DUMPED
+    int waitStatus_ = 0;
+
+    std::optional<TimePoint> deadline_;
+    std::optional<TimePoint> killAt_;
+    std::optional<TimePoint> forceAt_;
+    std::optional<TimePoint> graceEndsAt_;
+    bool stopping_ = false;
+    bool timedOut_ = false;
+    bool cancelled_ = false;
+    bool overflowStop_ = false;
+    bool forced_ = false;
+};
+
+Subprocess::Subprocess(const ProcessRequest& request) : request_(request) {
+    if (request.stop.stop_requested()) {
+        result_.outcome = ProcessResult::Outcome::cancelled;
+        return;
     }
     // A NUL would silently cut an argument short; refuse instead of running something else.
-    if (executable.empty() || containsNul(executable) ||
-        std::any_of(arguments.begin(), arguments.end(), containsNul)) {
-        return failToStart(EINVAL);
+    if (request.executable.empty() || containsNul(request.executable) ||
+        std::any_of(request.arguments.begin(), request.arguments.end(), containsNul)) {
+        result_.launchError = EINVAL;
+        return;
     }
+    spawn();
+}
+
+void Subprocess::spawn() {
+    auto failToStart = [&](int error) { result_.launchError = error; };
     ignoreBrokenPipeSignalOnce();
 
     // Close-on-exec from birth, so a run started concurrently on another thread never inherits
@@ -166,16 +223,16 @@ SubprocessResult runSubprocess(const std::string& executable,
     int outEnds[2];
     int errEnds[2];
     if (::pipe2(outEnds, O_CLOEXEC) != 0) return failToStart(errno);
-    StreamCollector out(outEnds[0]);
+    out_.fd.reset(outEnds[0]);
     Descriptor outWrite(outEnds[1]);
     if (::pipe2(errEnds, O_CLOEXEC) != 0) return failToStart(errno);
-    StreamCollector err(errEnds[0]);
+    err_.fd.reset(errEnds[0]);
     Descriptor errWrite(errEnds[1]);
-    ::fcntl(out.fd.get(), F_SETFL, O_NONBLOCK);
-    ::fcntl(err.fd.get(), F_SETFL, O_NONBLOCK);
+    ::fcntl(out_.fd.get(), F_SETFL, O_NONBLOCK);
+    ::fcntl(err_.fd.get(), F_SETFL, O_NONBLOCK);
 
-    Descriptor wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
-    if (!wake.valid()) return failToStart(errno);
+    wake_.reset(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+    if (!wake_.valid()) return failToStart(errno);
 
     SpawnSetup setup;
     posix_spawn_file_actions_addopen(&setup.actions, 0, "/dev/null", O_RDONLY, 0);
@@ -183,218 +240,214 @@ SubprocessResult runSubprocess(const std::string& executable,
     posix_spawn_file_actions_adddup2(&setup.actions, errWrite.get(), 2);
     // Descriptors of other libraries that lack close-on-exec stay with us.
     posix_spawn_file_actions_addclosefrom_np(&setup.actions, 3);
-    // Ignored signals survive exec; the tool starts with default dispositions and no mask.
+    // Ignored signals survive exec; the tool starts with default dispositions and no mask, in a
+    // new process group whose id is its pid.
     sigset_t all;
     sigset_t none;
     sigfillset(&all);
     sigemptyset(&none);
     posix_spawnattr_setsigdefault(&setup.attributes, &all);
     posix_spawnattr_setsigmask(&setup.attributes, &none);
-    posix_spawnattr_setflags(&setup.attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    posix_spawnattr_setpgroup(&setup.attributes, 0);
+    posix_spawnattr_setflags(
+        &setup.attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
 
     std::vector<std::string> argvTexts;
-    argvTexts.reserve(arguments.size() + 1);
-    argvTexts.push_back(executable);
-    argvTexts.insert(argvTexts.end(), arguments.begin(), arguments.end());
-    std::vector<std::string> envTexts = buildEnvironment(options);
+    argvTexts.reserve(request_.arguments.size() + 1);
+    argvTexts.push_back(request_.executable);
+    argvTexts.insert(argvTexts.end(), request_.arguments.begin(), request_.arguments.end());
+    std::vector<std::string> envTexts = buildEnvironment(request_);
     std::vector<char*> argv = pointersOf(argvTexts);
     std::vector<char*> envp = pointersOf(envTexts);
 
-    // Wakes the poll loop from whichever thread requests the stop, also during the spawn.
-    std::stop_callback wakeOnStop(options.stop, [fd = wake.get()] {
-        const uint64_t one = 1;
-        [[maybe_unused]] ssize_t ignored = ::write(fd, &one, sizeof one);
-    });
-
+    wakeOnStop_.emplace(request_.stop, WakeOnStop{wake_.get()});
     // A stop that arrived while this run was being prepared still means "never started".
-    if (options.stop.stop_requested()) {
-        result.outcome = Outcome::cancelled;
-        return result;
+    if (request_.stop.stop_requested()) {
+        result_.outcome = ProcessResult::Outcome::cancelled;
+        return;
     }
 
-    pid_t pid = -1;
-    int spawnError = ::posix_spawn(&pid, executable.c_str(), &setup.actions, &setup.attributes,
-                                   argv.data(), envp.data());
+    int spawnError = ::posix_spawn(&pid_, request_.executable.c_str(), &setup.actions,
+                                   &setup.attributes, argv.data(), envp.data());
     // Our copies of the write ends go now: the streams end once the tool and everything it
     // started have closed theirs.
     outWrite.reset();
     errWrite.reset();
     if (spawnError != 0) return failToStart(spawnError);
 
-    const TimePoint launched = SteadyClock::now();
-    // The pid stays ours until this thread reaps it; the pidfd makes its exit pollable. Without
-    // pidfd support the loop checks for the exit on a short tick instead.
-    Descriptor pidfd(openPidfd(pid));
-    auto sendSignal = [&](int sig) {
-        if (pidfd.valid()) {
-            sendSignalThroughPidfd(pidfd.get(), sig);
-        } else {
-            ::kill(pid, sig);
-        }
-    };
-
-    bool running = true;  // not yet reaped
-    int waitStatus = 0;
-    bool statusLost = false;
-    auto reapIfExited = [&] {
-        int status = 0;
-        pid_t r;
-        do {
-            r = ::waitpid(pid, &status, WNOHANG);
-        } while (r < 0 && errno == EINTR);
-        if (r == pid) {
-            running = false;
-            waitStatus = status;
-        } else if (r < 0 && errno == ECHILD) {
-            // Reaped behind our back (SIGCHLD ignored): the status is lost, never read as success.
-            running = false;
-            statusLost = true;
-        }
-    };
-
-    std::optional<TimePoint> deadline;
-    if (options.timeout) deadline = launched + *options.timeout;
-    bool outOpen = true;
-    bool errOpen = true;
-    bool timedOut = false;
-    bool cancelled = false;
-    bool overflowed = false;
-    bool forced = false;
-    bool stopping = false;
-    std::optional<TimePoint> killAt;
-    std::optional<TimePoint> forceAt;
-
-    // A running tool is asked to terminate, killed if it stays, and the run is abandoned after
-    // forceFinishAfter even if a descendant keeps a pipe open. A tool that has already exited
-    // leaves nothing to stop: the run finishes at once and drops what is still in the pipes.
-    auto beginStop = [&](TimePoint now) {
-        if (!running) {
-            forced = true;
-            return;
-        }
-        if (stopping) return;
-        stopping = true;
-        sendSignal(SIGTERM);
-        killAt = now + options.killAfter;
-        forceAt = now + options.forceFinishAfter;
-    };
-
-    while (!forced && (running || outOpen || errOpen)) {
-        TimePoint now = SteadyClock::now();
-        if (deadline && !timedOut && now >= *deadline) {
-            timedOut = true;
-            beginStop(now);
-            continue;
-        }
-        if (killAt && now >= *killAt) {
-            killAt.reset();
-            if (running) sendSignal(SIGKILL);
-        }
-        if (forceAt && now >= *forceAt) {
-            forced = true;
-            break;
-        }
-
-        std::optional<TimePoint> next;
-        auto consider = [&](std::optional<TimePoint> t) {
-            if (t && (!next || *t < *next)) next = t;
-        };
-        if (!timedOut) consider(deadline);
-        consider(killAt);
-        consider(forceAt);
-        if (running && !pidfd.valid()) consider(now + std::chrono::milliseconds(20));
-        int waitMs = -1;
-        if (next) {
-            auto remaining = std::chrono::ceil<std::chrono::milliseconds>(*next - now).count();
-            waitMs = static_cast<int>(std::clamp<int64_t>(remaining, 0, 60'000));
-        }
-
-        std::array<pollfd, 4> fds{};
-        nfds_t count = 0;
-        int outIndex = -1, errIndex = -1, pidIndex = -1, wakeIndex = -1;
-        if (outOpen) {
-            outIndex = static_cast<int>(count);
-            fds[count++] = {out.fd.get(), POLLIN, 0};
-        }
-        if (errOpen) {
-            errIndex = static_cast<int>(count);
-            fds[count++] = {err.fd.get(), POLLIN, 0};
-        }
-        if (running && pidfd.valid()) {
-            pidIndex = static_cast<int>(count);
-            fds[count++] = {pidfd.get(), POLLIN, 0};
-        }
-        if (!cancelled) {
-            wakeIndex = static_cast<int>(count);
-            fds[count++] = {wake.get(), POLLIN, 0};
-        }
-        int ready = ::poll(fds.data(), count, waitMs);
-        if (ready < 0) {
-            if (errno == EINTR) continue;
-            // Nothing sensible is left to wait on; stop the tool rather than spin.
-            forced = true;
-            break;
-        }
-        now = SteadyClock::now();
-
-        if (wakeIndex >= 0 && fds[wakeIndex].revents != 0) {
-            uint64_t value;
-            [[maybe_unused]] ssize_t ignored = ::read(wake.get(), &value, sizeof value);
-            cancelled = true;
-            beginStop(now);
-        }
-        if (pidIndex >= 0 && fds[pidIndex].revents != 0) reapIfExited();
-        if (running && !pidfd.valid()) reapIfExited();
-        for (auto [index, stream, open] :
-             {std::tuple{outIndex, &out, &outOpen}, std::tuple{errIndex, &err, &errOpen}}) {
-            if (index < 0 || fds[index].revents == 0) continue;
-            if (!stream->readAvailable(options.outputLimit)) *open = false;
-            if (stream->overflowed && !overflowed) {
-                overflowed = true;
-                beginStop(now);
-            }
-        }
-    }
-
-    if (running) {
-        // Abandoned while still alive (it ignored even SIGKILL so far, e.g. stuck in the kernel):
-        // make sure it dies and is reaped off this thread, so the caller is not held.
-        reapIfExited();
-        if (running) {
-            sendSignal(SIGKILL);
-            std::thread([pid] {
-                while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-                }
-            }).detach();
-        }
-    }
-
-    result.standardOutput = std::move(out.data);
-    result.standardError = std::move(err.data);
-    if (!running && !statusLost) {
-        if (WIFEXITED(waitStatus)) {
-            result.exitStatus = WEXITSTATUS(waitStatus);
-        } else if (WIFSIGNALED(waitStatus)) {
-            result.signal = WTERMSIG(waitStatus);
-        }
-    }
-    if (timedOut) {
-        result.outcome = Outcome::timedOut;
-    } else if (cancelled) {
-        result.outcome = Outcome::cancelled;
-    } else if (overflowed) {
-        result.outcome = Outcome::outputLimitExceeded;
-    } else if (result.signal != 0) {
-        result.outcome = Outcome::signaled;
-    } else {
-        result.outcome = Outcome::exited;
-    }
-    return result;
+    started_ = true;
+    out_.open = true;
+    err_.open = true;
+    // The pidfd makes the exit pollable; without pidfd support the loop looks on a short tick.
+    pidfd_.reset(openPidfd(pid_));
+    if (request_.timeout) deadline_ = SteadyClock::now() + *request_.timeout;
 }
 
-}  // namespace sorvane
+// The group first (it holds the tool and what it started), then the tool itself in case it left
+// the group. Both are safe while the tool is unreaped: its pid names nothing else.
+void Subprocess::signalTool(int sig) {
+    ::kill(-pid_, sig);
+    if (exited_) return;
+    if (pidfd_.valid()) {
+        sendSignalThroughPidfd(pidfd_.get(), sig);
+    } else {
+        ::kill(pid_, sig);
+    }
+}
 
-namespace sorvane {
+// Looks whether the tool has exited, without reaping it.
+void Subprocess::observeExit() {
+    siginfo_t info{};
+    int r;
+    do {
+        r = ::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT);
+    } while (r < 0 && errno == EINTR);
+    if (r == 0 && info.si_pid == pid_) {
+        exited_ = true;
+        waitCode_ = info.si_code;
+        waitStatus_ = info.si_status;
+    } else if (r < 0 && errno == ECHILD) {
+        // Reaped behind our back (SIGCHLD ignored): the status is lost, never read as success.
+        exited_ = true;
+        statusLost_ = true;
+    }
+    if (exited_ && request_.pipeGraceAfterExit)
+        graceEndsAt_ = SteadyClock::now() + *request_.pipeGraceAfterExit;
+}
+
+// The tool (and its group) is asked to terminate, killed if it stays, and the run is abandoned
+// after finishAfter even if something outside the group keeps a pipe open.
+void Subprocess::beginStop(TimePoint now) {
+    if (stopping_) return;
+    stopping_ = true;
+    signalTool(SIGTERM);
+    killAt_ = now + request_.killAfter;
+    forceAt_ = now + request_.finishAfter;
+}
+
+std::optional<TimePoint> Subprocess::nextDeadline(TimePoint now) const {
+    std::optional<TimePoint> next;
+    auto consider = [&](std::optional<TimePoint> t) {
+        if (t && (!next || *t < *next)) next = t;
+    };
+    if (!timedOut_) consider(deadline_);
+    consider(killAt_);
+    consider(forceAt_);
+    consider(graceEndsAt_);
+    if (!exited_ && !pidfd_.valid()) consider(now + std::chrono::milliseconds(20));
+    return next;
+}
+
+void Subprocess::pollOnce() {
+    TimePoint now = SteadyClock::now();
+    if (deadline_ && !timedOut_ && now >= *deadline_) {
+        timedOut_ = true;
+        beginStop(now);
+        return;
+    }
+    if (killAt_ && now >= *killAt_) {
+        killAt_.reset();
+        signalTool(SIGKILL);
+        return;
+    }
+    if (forceAt_ && now >= *forceAt_) {
+        forced_ = true;
+        return;
+    }
+    if (graceEndsAt_ && now >= *graceEndsAt_) {
+        // The tool is done; whatever still holds its pipes is not waited for.
+        out_.close();
+        err_.close();
+        return;
+    }
+
+    int waitMs = -1;
+    if (auto next = nextDeadline(now)) {
+        auto remaining = std::chrono::ceil<std::chrono::milliseconds>(*next - now).count();
+        waitMs = static_cast<int>(std::clamp<int64_t>(remaining, 0, 60'000));
+    }
+    std::array<pollfd, 4> fds{};
+    nfds_t count = 0;
+    auto add = [&](bool wanted, int fd) {
+        if (!wanted) return -1;
+        fds[count] = {fd, POLLIN, 0};
+        return static_cast<int>(count++);
+    };
+    const int outIndex = add(out_.open, out_.fd.get());
+    const int errIndex = add(err_.open, err_.fd.get());
+    const int pidIndex = add(!exited_ && pidfd_.valid(), pidfd_.get());
+    const int wakeIndex = add(!cancelled_, wake_.get());
+    if (::poll(fds.data(), count, waitMs) < 0) {
+        if (errno == EINTR) return;
+        // Nothing sensible is left to wait on; stop the tool rather than spin.
+        forced_ = true;
+        return;
+    }
+    now = SteadyClock::now();
+
+    if (wakeIndex >= 0 && fds[wakeIndex].revents != 0) {
+        uint64_t value;
+        [[maybe_unused]] ssize_t ignored = ::read(wake_.get(), &value, sizeof value);
+        cancelled_ = true;
+        beginStop(now);
+    }
+    if (!exited_ && (pidIndex < 0 || fds[pidIndex].revents != 0)) observeExit();
+    const bool keepDraining = request_.overflow == ProcessRequest::Overflow::keepDraining;
+    for (auto [index, stream] : {std::pair{outIndex, &out_}, std::pair{errIndex, &err_}}) {
+        if (index < 0 || fds[index].revents == 0) continue;
+        stream->readAvailable(request_.outputLimit);
+        if (stream->overflowed && !keepDraining && !overflowStop_) {
+            overflowStop_ = true;
+            beginStop(now);
+        }
+    }
+}
+
+ProcessResult Subprocess::finish() {
+    using Outcome = ProcessResult::Outcome;
+    if (!started_) {
+        if (result_.outcome != Outcome::cancelled) result_.outcome = Outcome::failedToStart;
+        return std::move(result_);
+    }
+    if (!exited_) observeExit();
+    if (!exited_) {
+        // Abandoned while still alive (it ignored even SIGKILL so far, e.g. stuck in the kernel):
+        // make sure it dies and is reaped off this thread, so the caller is not held.
+        signalTool(SIGKILL);
+        std::thread([pid = pid_] {
+            while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    } else if (!statusLost_) {
+        while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        if (waitCode_ == CLD_EXITED) {
+            result_.exitStatus = waitStatus_;
+        } else if (waitCode_ == CLD_KILLED || waitCode_ == CLD_DUMPED) {
+            result_.signal = waitStatus_;
+        }
+    }
+
+    const bool keepDraining = request_.overflow == ProcessRequest::Overflow::keepDraining;
+    result_.standardOutputTruncated = keepDraining && out_.overflowed;
+    result_.standardErrorTruncated = keepDraining && err_.overflowed;
+    result_.standardOutput = std::move(out_.data);
+    result_.standardError = std::move(err_.data);
+    if (timedOut_) {
+        result_.outcome = Outcome::timedOut;
+    } else if (cancelled_) {
+        result_.outcome = Outcome::cancelled;
+    } else if (overflowStop_) {
+        result_.outcome = Outcome::outputLimitExceeded;
+    } else if (result_.signal != 0) {
+        result_.outcome = Outcome::signaled;
+    } else {
+        result_.outcome = Outcome::exited;
+    }
+    return std::move(result_);
+}
+
+}  // namespace
 
 int ProcessResult::terminationStatus() const {
     if (outcome == Outcome::exited) return exitStatus;
@@ -403,17 +456,27 @@ int ProcessResult::terminationStatus() const {
 }
 
 ProcessResult PosixProcessRunner::run(const ProcessRequest& request) {
-    SubprocessOptions options;
-    options.timeout = request.timeout;
-    options.outputLimit = request.outputLimit;
-    options.environment = request.environment;
-    options.inheritEnvironment = request.inheritEnvironment;
-    options.stop = request.stop;
-    options.killAfter = request.killAfter;
-    options.forceFinishAfter = request.finishAfter;
-    SubprocessResult raw = runSubprocess(request.executable, request.arguments, options);
-    ProcessResult result;
-    result.outcome = static_cast<ProcessResult::Outcome>(raw.outcome);
+    Subprocess run(request);
+    while (!run.done()) run.pollOnce();
+    return run.finish();
+}
+
+SubprocessResult runSubprocess(const std::string& executable,
+                               const std::vector<std::string>& arguments,
+                               const SubprocessOptions& options) {
+    ProcessRequest request;
+    request.executable = executable;
+    request.arguments = arguments;
+    request.environment = options.environment;
+    request.inheritEnvironment = options.inheritEnvironment;
+    request.timeout = options.timeout;
+    request.outputLimit = options.outputLimit;
+    request.killAfter = options.killAfter;
+    request.finishAfter = options.forceFinishAfter;
+    request.stop = options.stop;
+    ProcessResult raw = PosixProcessRunner().run(request);
+    SubprocessResult result;
+    result.outcome = static_cast<SubprocessResult::Outcome>(raw.outcome);
     result.exitStatus = raw.exitStatus;
     result.signal = raw.signal;
     result.launchError = raw.launchError;

@@ -9,8 +9,8 @@
 
 namespace sorvane {
 
-// Options of one run of an external tool. The tool is started by absolute path with an argument
-// vector (posix_spawn, never a shell); standard input is /dev/null.
+// The older call form of the process runner, kept for code that has not been handed a
+// ProcessRunner yet: it runs the tool through PosixProcessRunner with the same policies.
 struct SubprocessOptions {
     // Counted from launch; none means no limit.
     std::optional<std::chrono::milliseconds> timeout;
@@ -22,9 +22,9 @@ struct SubprocessOptions {
     bool inheritEnvironment = true;
     // Requesting a stop before the call means the tool is never started.
     std::stop_token stop;
-    // On timeout, cancellation or output overflow: SIGTERM, then SIGKILL after `killAfter`, and
-    // the run is finished (pipes abandoned) after `forceFinishAfter` even if a descendant still
-    // holds a pipe open.
+    // On timeout, cancellation or output overflow: SIGTERM to the tool's process group, SIGKILL
+    // after `killAfter`, and the run is finished (pipes abandoned) after `forceFinishAfter` even if
+    // a descendant still holds a pipe open.
     std::chrono::milliseconds killAfter{2000};
     std::chrono::milliseconds forceFinishAfter{2500};
 };
@@ -39,16 +39,15 @@ struct SubprocessResult {
         outputLimitExceeded,
     };
     Outcome outcome = Outcome::failedToStart;
-    int exitStatus = -1;  // exit code for `exited`, else -1 (also when the status was lost)
-    int signal = 0;       // for `signaled`
+    int exitStatus = -1;  // exit code when the tool exited, else -1
+    int signal = 0;       // the signal that ended the tool, else 0
     int launchError = 0;  // errno for `failedToStart`
     std::string standardOutput;
     std::string standardError;
 };
 
-// Runs a tool to its end (or until stopped) and collects both streams in one poll loop.
-// Thread safety: any number of runs may proceed concurrently; no run inherits another's pipes.
-// Every child is reaped, also after a forced finish.
+// Runs a tool to its end (or until stopped). Thread safety: any number of runs may proceed
+// concurrently.
 SubprocessResult runSubprocess(const std::string& executable,
                                const std::vector<std::string>& arguments,
                                const SubprocessOptions& options = {});

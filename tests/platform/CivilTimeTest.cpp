@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ScopedEnvironment.h"
+
 namespace sorvane {
 namespace {
 
@@ -50,6 +52,27 @@ TEST(CivilTimeTest, MomentsOutsideTheRangeOfDateAreNoDate) {
         EXPECT_EQ(dateFromUtc(c.time).has_value(), c.representable) << c.time.year;
         EXPECT_EQ(dateFromUtc(c.time, -hours(23)).has_value(), c.representable) << c.time.year;
         EXPECT_EQ(dateFromLocalTime(c.time).has_value(), c.representable) << c.time.year;
+    }
+}
+
+// Only wall-clock times that exist in the zone have a moment; a repeated one is its first
+// occurrence. (A lenient conversion would move the skipped 02:30 to 03:30.)
+TEST(CivilTimeTest, ExistingLocalTimeInANewYorkYear) {
+    test::ScopedEnvironment tz("TZ", "America/New_York");
+    const struct {
+        CivilTime time;
+        std::optional<long long> unixSeconds;
+    } cases[] = {
+        {{2024, 1, 15, 12, 34, 56}, 1705340096},  // EST
+        {{2024, 7, 1, 9, 0, 0}, 1719838800},      // EDT
+        {{2024, 3, 10, 2, 30, 0}, std::nullopt},  // skipped
+        {{2024, 3, 10, 3, 0, 0}, 1710054000},     // first minute after the gap
+        {{2024, 11, 3, 1, 30, 0}, 1730611800},    // repeated: the EDT one
+    };
+    for (const auto& c : cases) {
+        std::optional<Date> expected;
+        if (c.unixSeconds) expected = Date{} + std::chrono::seconds(*c.unixSeconds);
+        EXPECT_EQ(dateFromExistingLocalTime(c.time), expected) << c.time.month << "/" << c.time.day;
     }
 }
 

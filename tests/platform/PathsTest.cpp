@@ -88,6 +88,9 @@ TEST(PathHelpersTest, Components) {
     EXPECT_TRUE(isPathEqualOrBelow("/a/b", "/a"));
     EXPECT_FALSE(isPathEqualOrBelow("/ab", "/a"));
     EXPECT_TRUE(isPathEqualOrBelow("/x", "/"));
+    EXPECT_TRUE(isPathEqualOrBelowAny("/b/c", {"/a", "/b"}));
+    EXPECT_FALSE(isPathEqualOrBelowAny("/bc", {"/a", "/b"}));
+    EXPECT_FALSE(isPathEqualOrBelowAny("/a", {}));
 }
 
 }  // namespace

@@ -1,75 +1,137 @@
+#include "platform/ProcessRunner.h"
 #include "platform/Subprocess.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <future>
 #include <string>
 #include <thread>
 
+#include "support/ChildProcesses.h"
 #include "support/TempDir.h"
 
 namespace sorvane {
 namespace {
 
 using namespace std::chrono_literals;
-using Outcome = SubprocessResult::Outcome;
+using Outcome = ProcessResult::Outcome;
+using SteadyClock = std::chrono::steady_clock;
 
 const std::string kSh = "/bin/sh";
 
-SubprocessResult runShell(const std::string& script, SubprocessOptions options = {}) {
-    return runSubprocess(kSh, {"-c", script}, options);
+ProcessRequest shell(const std::string& script) {
+    ProcessRequest request;
+    request.executable = kSh;
+    request.arguments = {"-c", script};
+    return request;
 }
 
-// True while `pid` names a process or an unreaped zombie of ours.
-bool processExists(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
+ProcessResult run(const ProcessRequest& request) { return PosixProcessRunner().run(request); }
 
-pid_t readPid(const std::string& path) {
-    return static_cast<pid_t>(std::atol(test::readFile(path).c_str()));
+using test::awaitPidFile;
+using test::endsWithin;
+using test::KillOnExit;
+
+// The seconds a run took, for generous upper bounds only.
+template <typename F>
+double secondsFor(F&& body) {
+    const auto start = SteadyClock::now();
+    body();
+    return std::chrono::duration<double>(SteadyClock::now() - start).count();
 }
 
-TEST(SubprocessTest, CollectsBothStreamsAndTheExitStatus) {
-    SubprocessResult r = runShell("printf out; printf 'bad thing' >&2; exit 3");
-    EXPECT_EQ(r.outcome, Outcome::exited);
-    EXPECT_EQ(r.exitStatus, 3);
-    EXPECT_EQ(r.standardOutput, "out");
-    EXPECT_EQ(r.standardError, "bad thing");
+TEST(PosixProcessRunnerTest, CollectsBothStreamsAndTheExitStatus) {
+    struct Case {
+        const char* script;
+        int status;
+        const char* out;
+        const char* err;
+    } cases[] = {
+        {"printf out; printf 'bad thing' >&2; exit 3", 3, "out", "bad thing"},
+        {"printf out; exit 1", 1, "out", ""},
+        {"exit 0", 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        ProcessResult r = run(shell(c.script));
+        EXPECT_EQ(r.outcome, Outcome::exited) << c.script;
+        EXPECT_EQ(r.exitStatus, c.status) << c.script;
+        EXPECT_EQ(r.terminationStatus(), c.status) << c.script;
+        EXPECT_EQ(r.standardOutput, c.out) << c.script;
+        EXPECT_EQ(r.standardError, c.err) << c.script;
+        EXPECT_FALSE(r.standardOutputTruncated || r.standardErrorTruncated) << c.script;
+    }
 }
 
-TEST(SubprocessTest, PassesArgumentsVerbatimWithoutAShell) {
-    SubprocessResult r = runSubprocess("/usr/bin/printf", {"%s|", "a b", "$HOME", "", ";ls"});
-    EXPECT_EQ(r.outcome, Outcome::exited);
-    EXPECT_EQ(r.standardOutput, "a b|$HOME||;ls|");
-}
+TEST(PosixProcessRunnerTest, PassesArgumentsVerbatimWithoutAShellAndStandardInputIsEmpty) {
+    ProcessRequest printf;
+    printf.executable = "/usr/bin/printf";
+    printf.arguments = {"%s|", "a b", "$HOME", "", ";ls"};
+    EXPECT_EQ(run(printf).standardOutput, "a b|$HOME||;ls|");
 
-TEST(SubprocessTest, StandardInputIsEmpty) {
-    SubprocessResult r = runSubprocess("/bin/cat", {});
-    EXPECT_EQ(r.outcome, Outcome::exited);
-    EXPECT_EQ(r.exitStatus, 0);
+    ProcessRequest cat;
+    cat.executable = "/bin/cat";
+    ProcessResult r = run(cat);
+    EXPECT_TRUE(r.exitedWith(0));
     EXPECT_EQ(r.standardOutput, "");
 }
 
-TEST(SubprocessTest, ReportsASignalTheToolDidNotGetFromUs) {
-    SubprocessResult r = runShell("kill -9 $$");
+TEST(PosixProcessRunnerTest, ReportsASignalTheToolDidNotGetFromTheRunner) {
+    ProcessResult r = run(shell("kill -9 $$"));
     EXPECT_EQ(r.outcome, Outcome::signaled);
     EXPECT_EQ(r.signal, SIGKILL);
+    EXPECT_EQ(r.terminationStatus(), 128 + SIGKILL);
 }
 
-TEST(SubprocessTest, OutputLimitIsInclusive) {
-    SubprocessOptions options;
-    options.outputLimit = 1000;
-    SubprocessResult exact = runShell("head -c 1000 /dev/zero", options);
-    EXPECT_EQ(exact.outcome, Outcome::exited);
-    EXPECT_EQ(exact.standardOutput.size(), 1000u);
-
-    SubprocessResult over = runShell("head -c 1001 /dev/zero >&2", options);
-    EXPECT_EQ(over.outcome, Outcome::outputLimitExceeded);
-    EXPECT_EQ(over.standardError.size(), 1000u);
+TEST(PosixProcessRunnerTest, TheToolLeadsAProcessGroupOfItsOwn) {
+    ProcessResult r = run(shell("echo $$; cut -d' ' -f5 /proc/$$/stat"));
+    ASSERT_TRUE(r.exitedWith(0));
+    const auto newline = r.standardOutput.find('\n');
+    EXPECT_EQ(std::atol(r.standardOutput.substr(0, newline).c_str()),
+              std::atol(r.standardOutput.substr(newline + 1).c_str()));
+    EXPECT_NE(std::atol(r.standardOutput.c_str()), static_cast<long>(::getpgrp()));
 }
 
-TEST(SubprocessTest, MissingOrInvalidExecutableFailsToStart) {
+TEST(PosixProcessRunnerTest, AnOutputLimitThatStopsIsInclusive) {
+    ProcessRequest exact = shell("head -c 1000 /dev/zero");
+    exact.outputLimit = 1000;
+    ProcessResult fits = run(exact);
+    EXPECT_EQ(fits.outcome, Outcome::exited);
+    EXPECT_EQ(fits.standardOutput.size(), 1000u);
+
+    ProcessRequest over = shell("head -c 1001 /dev/zero >&2");
+    over.outputLimit = 1000;
+    ProcessResult stopped = run(over);
+    EXPECT_EQ(stopped.outcome, Outcome::outputLimitExceeded);
+    EXPECT_EQ(stopped.standardError.size(), 1000u);
+}
+
+// A tool that floods both streams runs to its own end: the excess is read and dropped, so it
+// never blocks on a full pipe and memory stays at the limit.
+TEST(PosixProcessRunnerTest, KeepDrainingDropsTheExcessAndLetsTheToolFinish) {
+    ProcessRequest flood = shell(
+        "head -c 10485760 /dev/zero; head -c 10485760 /dev/zero >&2; printf done >&2; "
+        "exit 4");
+    flood.outputLimit = 65536;
+    flood.overflow = ProcessRequest::Overflow::keepDraining;
+    flood.timeout = 30s;
+    ProcessResult r = run(flood);
+    EXPECT_TRUE(r.exitedWith(4));
+    EXPECT_EQ(r.standardOutput, std::string(65536, '\0'));
+    EXPECT_EQ(r.standardError.size(), 65536u);
+    EXPECT_TRUE(r.standardOutputTruncated);
+    EXPECT_TRUE(r.standardErrorTruncated);
+
+    ProcessRequest small = shell("printf small");
+    small.outputLimit = 65536;
+    small.overflow = ProcessRequest::Overflow::keepDraining;
+    EXPECT_FALSE(run(small).standardOutputTruncated);
+}
+
+TEST(PosixProcessRunnerTest, MissingOrInvalidExecutableFailsToStart) {
     test::TempDir dir;
     test::writeFile(dir / "not-executable", "#!/bin/sh\nexit 0\n");
     struct Case {
@@ -80,95 +142,142 @@ TEST(SubprocessTest, MissingOrInvalidExecutableFailsToStart) {
         {dir / "missing", {}, ENOENT},
         {dir / "not-executable", {}, EACCES},
         {"/bin/echo", {std::string("a\0b", 3)}, EINVAL},
+        {"", {}, EINVAL},
     };
     for (const auto& c : cases) {
-        SubprocessOptions options;
-        options.timeout = 10s;
-        SubprocessResult r = runSubprocess(c.executable, c.arguments, options);
+        ProcessRequest request;
+        request.executable = c.executable;
+        request.arguments = c.arguments;
+        request.timeout = 10s;
+        ProcessResult r = run(request);
         EXPECT_EQ(r.outcome, Outcome::failedToStart) << c.executable;
         EXPECT_EQ(r.launchError, c.error) << c.executable;
+        EXPECT_EQ(r.terminationStatus(), -1) << c.executable;
     }
 }
 
-TEST(SubprocessTest, EnvironmentIsInheritedOrReplacedWithOverridesOnTop) {
+TEST(PosixProcessRunnerTest, EnvironmentIsInheritedOrReplacedWithOverridesOnTop) {
     ::setenv("SORVANE_SUBPROCESS_TEST", "inherited", 1);
-    SubprocessOptions options;
-    options.environment = {{"SORVANE_SUBPROCESS_TEST", "override"}, {"EXTRA", "1"}};
-    SubprocessResult inherited = runSubprocess("/usr/bin/env", {}, options);
+    ProcessRequest request;
+    request.executable = "/usr/bin/env";
+    request.environment = {{"SORVANE_SUBPROCESS_TEST", "override"}, {"EXTRA", "1"}, {"A=B", "x"}};
+    ProcessResult inherited = run(request);
     EXPECT_NE(inherited.standardOutput.find("SORVANE_SUBPROCESS_TEST=override\n"),
               std::string::npos);
     EXPECT_EQ(inherited.standardOutput.find("=inherited"), std::string::npos);
     EXPECT_NE(inherited.standardOutput.find("PATH="), std::string::npos);
 
-    options.inheritEnvironment = false;
-    SubprocessResult only = runSubprocess("/usr/bin/env", {}, options);
+    request.inheritEnvironment = false;
+    ProcessResult only = run(request);
     EXPECT_EQ(only.standardOutput, "SORVANE_SUBPROCESS_TEST=override\nEXTRA=1\n");
     ::unsetenv("SORVANE_SUBPROCESS_TEST");
 }
 
-TEST(SubprocessTest, AStopBeforeTheCallNeverStartsTheTool) {
+TEST(PosixProcessRunnerTest, AStopBeforeTheCallNeverStartsTheTool) {
     test::TempDir dir;
     std::stop_source source;
     source.request_stop();
-    SubprocessOptions options;
-    options.stop = source.get_token();
-    SubprocessResult r = runShell("touch '" + dir / "started" + "'", options);
-    EXPECT_EQ(r.outcome, Outcome::cancelled);
+    ProcessRequest request = shell("touch '" + dir / "started" + "'");
+    request.stop = source.get_token();
+    EXPECT_EQ(run(request).outcome, Outcome::cancelled);
     EXPECT_FALSE(test::exists(dir / "started"));
 }
 
-TEST(SubprocessTest, AStopDuringTheRunEndsTheToolAndReapsIt) {
+// Cancelling reaches the whole group: the tool and the child it left running are both gone when
+// the run returns, and the run did not wait for either to end by itself.
+TEST(PosixProcessRunnerTest, AStopDuringTheRunEndsTheToolsGroup) {
     test::TempDir dir;
     std::stop_source source;
-    SubprocessOptions options;
-    options.stop = source.get_token();
-    auto pending = std::async(std::launch::async, [&] {
-        return runShell("echo $$ > '" + dir / "pid" + "'; exec sleep 30", options);
+    ProcessRequest request = shell("sleep 30 & echo $! > '" + dir / "child" + "'; echo $$ > '" +
+                                   dir / "pid" + "'; wait");
+    request.stop = source.get_token();
+    request.killAfter = 200ms;
+    request.finishAfter = 2s;
+    auto pending = std::async(std::launch::async, [&] { return run(request); });
+    const pid_t pid = awaitPidFile(dir / "pid");
+    KillOnExit child{awaitPidFile(dir / "child")};
+    double seconds = secondsFor([&] {
+        source.request_stop();
+        ProcessResult r = pending.get();
+        EXPECT_EQ(r.outcome, Outcome::cancelled);
+        EXPECT_EQ(r.signal, SIGTERM);
     });
-    while (test::readFile(dir / "pid").empty()) std::this_thread::yield();
-    source.request_stop();
-    SubprocessResult r = pending.get();
-    EXPECT_EQ(r.outcome, Outcome::cancelled);
-    pid_t pid = readPid(dir / "pid");
-    ASSERT_GT(pid, 0);
-    EXPECT_FALSE(processExists(pid));
+    EXPECT_LT(seconds, 10.0);
+    EXPECT_TRUE(endsWithin(pid, 0ms));
+    EXPECT_TRUE(endsWithin(child.pid, 5s));  // it got the same SIGTERM
 }
 
 // A tool that ignores SIGTERM is killed after killAfter; its pid is gone (reaped) afterwards.
-TEST(SubprocessTest, TimeoutKillsAToolThatIgnoresTerminate) {
+TEST(PosixProcessRunnerTest, TimeoutKillsAToolThatIgnoresTerminate) {
     test::TempDir dir;
-    SubprocessOptions options;
-    options.timeout = 300ms;
-    options.killAfter = 200ms;
-    options.forceFinishAfter = 5s;
-    // The pid is written before the timeout can fire, so a slow start cannot fake a kill.
-    SubprocessResult r =
-        runShell("trap '' TERM; echo $$ > '" + dir / "pid" + "'; exec sleep 30", options);
+    ProcessRequest request = shell("trap '' TERM; echo $$ > '" + dir / "pid" + "'; exec sleep 30");
+    request.timeout = 300ms;
+    request.killAfter = 200ms;
+    request.finishAfter = 5s;
+    ProcessResult r;
+    double seconds = secondsFor([&] { r = run(request); });
     EXPECT_EQ(r.outcome, Outcome::timedOut);
-    pid_t pid = readPid(dir / "pid");
-    ASSERT_GT(pid, 0);
-    EXPECT_FALSE(processExists(pid));
+    EXPECT_EQ(r.signal, SIGKILL);
+    EXPECT_EQ(r.exitStatus, -1);
+    EXPECT_LT(seconds, 4.0);
+    const pid_t pid = awaitPidFile(dir / "pid");
+    EXPECT_TRUE(endsWithin(pid, 0ms));
 }
 
-// The tool exits at once but its child keeps stdout open: the run ends at the timeout instead of
-// waiting for the child.
-TEST(SubprocessTest, ADescendantHoldingThePipeEndsAsTimedOut) {
+// The tool exits but its child keeps both streams open. With a grace period the run ends shortly
+// after the tool, as the tool's own exit, with what it printed; without one, the timeout ends the
+// run and the child, being in the tool's group, is asked to stop.
+TEST(PosixProcessRunnerTest, ADescendantHoldingThePipesNeverHoldsTheCaller) {
     test::TempDir dir;
-    SubprocessOptions options;
-    options.timeout = 200ms;
-    SubprocessResult r = runShell("sleep 30 & echo $! > '" + dir / "child" + "'; exit 0", options);
+    const std::string script =
+        "sleep 30 & echo $! > '" + dir / "child" + "'; printf before; exit 0";
+    ProcessRequest graced = shell(script);
+    graced.pipeGraceAfterExit = 200ms;
+    ProcessResult r;
+    double seconds = secondsFor([&] { r = run(graced); });
+    KillOnExit leftover{awaitPidFile(dir / "child")};
+    EXPECT_TRUE(r.exitedWith(0));
+    EXPECT_EQ(r.standardOutput, "before");
+    EXPECT_LT(seconds, 5.0);
+    EXPECT_FALSE(endsWithin(leftover.pid, 0ms));  // left alone: only its pipes were let go
+
+    ProcessRequest timed = shell(script);
+    timed.timeout = 200ms;
+    timed.killAfter = 200ms;
+    timed.finishAfter = 2s;
+    seconds = secondsFor([&] { r = run(timed); });
     EXPECT_EQ(r.outcome, Outcome::timedOut);
-    ::kill(readPid(dir / "child"), SIGKILL);
+    EXPECT_EQ(r.exitStatus, 0);
+    EXPECT_LT(seconds, 5.0);
+    KillOnExit stopped{awaitPidFile(dir / "child")};
+    EXPECT_TRUE(endsWithin(stopped.pid, 5s));
 }
 
-TEST(SubprocessTest, ConcurrentRunsDoNotHoldEachOthersPipes) {
+// A descendant that left the group cannot be signalled; the run is abandoned at finishAfter.
+TEST(PosixProcessRunnerTest, FinishAfterAbandonsPipesHeldOutsideTheGroup) {
+    test::TempDir dir;
+    ProcessRequest request = shell("setsid sh -c 'echo $$ > \"$0\"; exec sleep 30' '" +
+                                   dir / "escaped" + "' & exec sleep 30");
+    request.timeout = 200ms;
+    request.killAfter = 100ms;
+    request.finishAfter = 500ms;
+    ProcessResult r;
+    double seconds = secondsFor([&] { r = run(request); });
+    KillOnExit escaped{awaitPidFile(dir / "escaped")};
+    EXPECT_EQ(r.outcome, Outcome::timedOut);
+    EXPECT_LT(seconds, 5.0);
+}
+
+TEST(PosixProcessRunnerTest, ConcurrentRunsDoNotHoldEachOthersPipes) {
     std::stop_source longStop;
-    SubprocessOptions longOptions;
-    longOptions.stop = longStop.get_token();
-    auto longRun =
-        std::async(std::launch::async, [&] { return runShell("exec sleep 30", longOptions); });
+    ProcessRequest longRequest = shell("exec sleep 30");
+    longRequest.stop = longStop.get_token();
+    auto longRun = std::async(std::launch::async, [&] { return run(longRequest); });
     for (int i = 0; i < 20; ++i) {
-        SubprocessResult r = runSubprocess("/bin/echo", {std::to_string(i)});
+        ProcessRequest echo;
+        echo.executable = "/bin/echo";
+        echo.arguments = {std::to_string(i)};
+        ProcessResult r = run(echo);
         ASSERT_EQ(r.outcome, Outcome::exited);
         ASSERT_EQ(r.standardOutput, std::to_string(i) + "\n");
     }
@@ -176,6 +285,16 @@ TEST(SubprocessTest, ConcurrentRunsDoNotHoldEachOthersPipes) {
     EXPECT_EQ(longRun.wait_for(0s), std::future_status::timeout);
     longStop.request_stop();
     EXPECT_EQ(longRun.get().outcome, Outcome::cancelled);
+}
+
+// The older call form runs through the same runner.
+TEST(PosixProcessRunnerTest, TheOlderCallFormKeepsItsResults) {
+    SubprocessOptions options;
+    options.outputLimit = 3;
+    SubprocessResult r = runSubprocess(kSh, {"-c", "printf abcd; exit 2"}, options);
+    EXPECT_EQ(r.outcome, SubprocessResult::Outcome::outputLimitExceeded);
+    EXPECT_EQ(r.standardOutput, "abc");
+    EXPECT_EQ(runSubprocess(kSh, {"-c", "exit 2"}).exitStatus, 2);
 }
 
 }  // namespace

@@ -29,5 +29,22 @@ TEST(TextEncodingTest, AcceptsOnlyWellFormedUtf8) {
     for (const auto& c : cases) EXPECT_EQ(isValidUtf8(c.bytes), c.valid) << c.bytes;
 }
 
+TEST(TextEncodingTest, LossyDecodingReplacesEachMaximalIllFormedPart) {
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    const struct {
+        std::string bytes;
+        std::string text;
+    } cases[] = {
+        {"", ""},
+        {"Xcode \xE2\x80\x94 dash", "Xcode \xE2\x80\x94 dash"},
+        {"a\xE2\x80", "a" + r},       // truncated at the end: one replacement
+        {"\xE2\x80z", r + "z"},       // truncated before ASCII
+        {"\xC0\xAF", r + r},          // overlong: each byte on its own
+        {"\xED\xA0\x80", r + r + r},  // surrogate
+        {"\xF0\x9F\x98x\xFF", r + "x" + r},
+    };
+    for (const auto& c : cases) EXPECT_EQ(decodingUtf8Lossily(c.bytes), c.text) << c.bytes;
+}
+
 }  // namespace
 }  // namespace sorvane

@@ -13,10 +13,10 @@
 
 namespace sorvane::test {
 
-// Sets or clears the immutable attribute (chattr +i / -i) of a file or folder. Returns the errno
-// of the failure, 0 on success; file systems without the attribute (tmpfs) answer EOPNOTSUPP or
-// ENOTTY, and the caller skips.
-inline int setImmutable(const std::string& path, bool on) {
+// Sets or clears one inode attribute (FS_IMMUTABLE_FL as chattr +i, FS_APPEND_FL as chattr +a) of a
+// file or folder. Returns the errno of the failure, 0 on success; file systems without such
+// attributes (tmpfs) answer EOPNOTSUPP or ENOTTY, and the caller skips.
+inline int setInodeFlag(const std::string& path, int flag, bool on) {
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return errno;
     int flags = 0;
@@ -24,30 +24,41 @@ inline int setImmutable(const std::string& path, bool on) {
     if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0) {
         err = errno;
     } else {
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        flags = on ? (flags | flag) : (flags & ~flag);
         if (::ioctl(fd, FS_IOC_SETFLAGS, &flags) != 0) err = errno;
     }
     ::close(fd);
     return err;
 }
 
-// Clears the immutable attribute when it goes out of scope, so a failing test never leaves a
-// fixture that its temporary folder cannot remove.
-class ImmutableGuard {
+inline int setImmutable(const std::string& path, bool on) {
+    return setInodeFlag(path, FS_IMMUTABLE_FL, on);
+}
+
+// Sets an inode attribute and clears it again when it goes out of scope, so a failing test never
+// leaves a fixture that its temporary folder cannot remove.
+class InodeFlagGuard {
 public:
-    explicit ImmutableGuard(std::string path) : path_(std::move(path)) {
-        error_ = setImmutable(path_, true);
+    InodeFlagGuard(std::string path, int flag) : path_(std::move(path)), flag_(flag) {
+        error_ = setInodeFlag(path_, flag_, true);
     }
-    ~ImmutableGuard() {
-        if (error_ == 0) setImmutable(path_, false);
+    ~InodeFlagGuard() {
+        if (error_ == 0) setInodeFlag(path_, flag_, false);
     }
-    ImmutableGuard(const ImmutableGuard&) = delete;
-    ImmutableGuard& operator=(const ImmutableGuard&) = delete;
+    InodeFlagGuard(const InodeFlagGuard&) = delete;
+    InodeFlagGuard& operator=(const InodeFlagGuard&) = delete;
     int error() const { return error_; }
 
 private:
     std::string path_;
+    int flag_;
     int error_ = 0;
+};
+
+// The immutable attribute (chattr +i) for the lifetime of the guard.
+class ImmutableGuard : public InodeFlagGuard {
+public:
+    explicit ImmutableGuard(std::string path) : InodeFlagGuard(std::move(path), FS_IMMUTABLE_FL) {}
 };
 
 // Runs `body` in a child process with the rights of "nobody" (uid and gid 65534, no supplementary

@@ -74,6 +74,13 @@ public:
         return hanging_;
     }
 
+    // Forgets every rule and every recorded request, for tables of cases that share a fixture.
+    void reset() {
+        std::lock_guard lock(mutex_);
+        rules_.clear();
+        requests_.clear();
+    }
+
     std::vector<ProcessRequest> requests() const {
         std::lock_guard lock(mutex_);
         return requests_;

@@ -1,0 +1,266 @@
+#include "system/PerformanceInspector.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <cerrno>
+#include <future>
+#include <thread>
+
+#include "core/ScopedEnvironment.h"
+#include "support/ChildProcesses.h"
+#include "support/TestSystem.h"
+
+namespace sorvane {
+namespace {
+
+using namespace std::chrono_literals;
+using Outcome = ProcessResult::Outcome;
+using test::ScriptedProcessRunner;
+
+const PerformanceSnapshot kDeletable{"com.apple.TimeMachine.2024-01-15-123456.local",
+                                     PerformanceSnapshot::Kind::timeMachine, std::nullopt};
+
+class PerformanceInspectorTest : public ::testing::Test {
+protected:
+    PerformanceInspectorTest() {
+        // Every fixed folder and tool inside the test's own folder.
+        system.paths.startup.systemAgents = system.root() + "/LaunchAgents";
+        system.paths.startup.systemDaemons = system.root() + "/LaunchDaemons";
+        system.paths.inspectors.tmutil = tmutil();
+    }
+    std::string tmutil() const { return system.root() + "/bin/tmutil"; }
+    // A fake tmutil; the scripted runner never runs it, the real one does.
+    void writeTool(const std::string& script = "exit 0\n") {
+        test::writeExecutable(tmutil(), "#!/bin/sh\n" + script);
+    }
+    PerformanceInspector inspector(const SystemContext& context) {
+        return PerformanceInspector(context, timing);
+    }
+
+    test::ScopedEnvironment tz{"TZ", "America/New_York"};
+    test::TestSystem system;
+    PerformanceInspector::Timing timing;
+};
+
+TEST_F(PerformanceInspectorTest, ListingOutcomesBecomeSnapshotsOrOneIssue) {
+    writeTool();
+    const struct {
+        const char* name;
+        ProcessResult answer;
+        size_t snapshots;
+        std::optional<std::string> detail;
+    } cases[] = {
+        {"listed", ScriptedProcessRunner::exited(0, "Snapshots for disk /:\nlocal-a\nlocal-b\n"), 2,
+         std::nullopt},
+        {"status 1 with an error text", ScriptedProcessRunner::exited(1, "ignored", "  no disk \n"),
+         0, "tmutil listlocalsnapshots exited with status 1: no disk"},
+        {"status 1 without an error text", ScriptedProcessRunner::exited(1, "", " \n"), 0,
+         "tmutil listlocalsnapshots exited with status 1"},
+        {"timed out", ScriptedProcessRunner::withOutcome(Outcome::timedOut), 0,
+         "tmutil did not finish within the allowed time."},
+        {"not started", ScriptedProcessRunner::withOutcome(Outcome::failedToStart), 0,
+         "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        test::ScriptedProcessRunner runner;
+        runner.answer(tmutil(), c.answer);
+        auto listing = inspector(system.context().withProcesses(runner)).listSnapshots();
+        ASSERT_TRUE(listing) << c.name;
+        EXPECT_EQ(listing->snapshots.size(), c.snapshots) << c.name;
+        if (c.detail) {
+            EXPECT_EQ(listing->issues, (std::vector<PerformanceInspectionIssue>{
+                                           {"Could not list Time Machine snapshots", *c.detail}}))
+                << c.name;
+        } else {
+            EXPECT_TRUE(listing->issues.empty()) << c.name;
+        }
+        ASSERT_EQ(runner.requests().size(), 1u) << c.name;
+        const ProcessRequest request = runner.requests()[0];
+        EXPECT_EQ(runner.commandLines()[0], tmutil() + " listlocalsnapshots /") << c.name;
+        EXPECT_EQ(request.timeout, 10s);
+        EXPECT_EQ(request.killAfter, 1s);
+        // Both streams are read to their end; only a flood beyond a few MiB is dropped.
+        EXPECT_EQ(request.overflow, ProcessRequest::Overflow::keepDraining);
+        EXPECT_GE(request.outputLimit.value_or(0), 1024u * 1024u);
+    }
+}
+
+// On a system without the tool (this one), the inspection says so and nothing is started.
+TEST_F(PerformanceInspectorTest, WithoutTheToolTheInspectionHasOneIssue) {
+    test::TestSystem plain;
+    auto inspection = PerformanceInspector(plain.context()).inspect();
+    ASSERT_TRUE(inspection);
+    EXPECT_TRUE(inspection->startupItems.empty());
+    EXPECT_TRUE(inspection->snapshots.empty());
+    EXPECT_EQ(inspection->issues,
+              (std::vector<PerformanceInspectionIssue>{{"Time Machine snapshots are unavailable",
+                                                        "tmutil is not available on this Mac."}}));
+    EXPECT_TRUE(plain.processes.requests().empty());
+
+    // A file that is not executable counts as missing.
+    test::writeFile(tmutil(), "#!/bin/sh\n");
+    auto listing = inspector(system.context()).listSnapshots();
+    ASSERT_TRUE(listing);
+    EXPECT_EQ(listing->issues.size(), 1u);
+    EXPECT_TRUE(system.processes.requests().empty());
+}
+
+TEST_F(PerformanceInspectorTest, InspectionJoinsStartupItemsSnapshotsAndIssuesInOrder) {
+    writeTool();
+    system.processes.answer(
+        tmutil(), ScriptedProcessRunner::exited(0,
+                                                "com.apple.TimeMachine.2024-01-15-123456.local\n"
+                                                "com.apple.TimeMachine.2024-07-01-090000.local\n"));
+    test::writeFile(system.paths.startup.systemAgents + "/a.plist",
+                    serializePropertyListXml(PlistValue(PlistDict{{"RunAtLoad", true}})));
+    test::writeFile(system.paths.startup.systemDaemons + "/bad.plist", "text");
+
+    auto inspection = inspector(system.context()).inspect();
+    ASSERT_TRUE(inspection);
+    ASSERT_EQ(inspection->startupItems.size(), 1u);
+    EXPECT_EQ(inspection->startupItems[0].label, "a");
+    EXPECT_EQ(inspection->startupItems[0].triggers, (std::vector<std::string>{"At login"}));
+    ASSERT_EQ(inspection->snapshots.size(), 2u);
+    EXPECT_EQ(inspection->snapshots[0].identifier, "com.apple.TimeMachine.2024-07-01-090000.local");
+    ASSERT_EQ(inspection->issues.size(), 1u);
+    EXPECT_EQ(inspection->issues[0].title, "Could not inspect bad.plist");
+
+    // With no startup folder and no snapshots: three empty lists.
+    test::TestSystem bare;
+    bare.paths = system.paths;
+    bare.paths.startup.systemAgents = bare.root() + "/none";
+    bare.paths.startup.systemDaemons = bare.root() + "/none";
+    bare.processes.answer(tmutil(), ScriptedProcessRunner::exited(0, "Snapshots for disk /:\n"));
+    EXPECT_EQ(inspector(bare.context()).inspect(), PerformanceInspection{});
+}
+
+TEST_F(PerformanceInspectorTest, AStoppedListingEndsTheInspectionWithoutAResult) {
+    writeTool();
+    system.processes.hangUntilStopped(tmutil());
+    std::stop_source stop;
+    auto pending = std::async(
+        std::launch::async, [&] { return inspector(system.context()).inspect(stop.get_token()); });
+    system.processes.waitUntilHanging(1);
+    stop.request_stop();
+    EXPECT_EQ(pending.get(), std::nullopt);
+}
+
+TEST_F(PerformanceInspectorTest, DeletionPassesOnlyTheVerifiedTimestamp) {
+    writeTool();
+    const struct {
+        const char* name;
+        ProcessResult answer;
+        std::optional<std::string> error;  // none: success
+    } cases[] = {
+        {"deleted", ScriptedProcessRunner::exited(0, "", "chatter"), std::nullopt},
+        {"refused", ScriptedProcessRunner::exited(75, "", " busy\n"),
+         "tmutil deletelocalsnapshots exited with status 75: busy"},
+        {"timed out", ScriptedProcessRunner::withOutcome(Outcome::timedOut),
+         "tmutil did not finish within the allowed time."},
+        {"not started", ScriptedProcessRunner::withOutcome(Outcome::failedToStart),
+         "No such file or directory"},
+        {"cancelled", ScriptedProcessRunner::withOutcome(Outcome::cancelled),
+         "The operation was cancelled."},
+    };
+    for (const auto& c : cases) {
+        test::ScriptedProcessRunner runner;
+        runner.answer(tmutil(), c.answer);
+        auto failure = inspector(system.context().withProcesses(runner)).deleteSnapshot(kDeletable);
+        EXPECT_EQ(failure ? std::optional(failure->description()) : std::nullopt, c.error)
+            << c.name;
+        EXPECT_EQ(runner.commandLines(),
+                  (std::vector<std::string>{tmutil() + " deletelocalsnapshots 2024-01-15-123456"}))
+            << c.name;
+        EXPECT_EQ(runner.requests()[0].timeout, 30s);
+        if (c.answer.outcome == Outcome::cancelled) {
+            EXPECT_TRUE(failure->isCancellation());
+        }
+    }
+}
+
+TEST_F(PerformanceInspectorTest, DeletionRefusesBeforeStartingAnything) {
+    const PerformanceSnapshot local{"local-a", PerformanceSnapshot::Kind::local, std::nullopt};
+    EXPECT_EQ(inspector(system.context()).deleteSnapshot(local),
+              PerformanceFailure(PerformanceInspectorError::invalidSnapshotIdentifier()));
+    // No tool at its path.
+    auto missing = inspector(system.context()).deleteSnapshot(kDeletable);
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->description(),
+              "tmutil deletelocalsnapshots exited with status -1: tmutil is unavailable");
+    EXPECT_TRUE(system.processes.requests().empty());
+}
+
+// The real runner against fake tools; the delays are shortened and times are upper bounds.
+class PerformanceInspectorToolTest : public PerformanceInspectorTest {
+protected:
+    PerformanceInspectorToolTest() {
+        timing.listingTimeout = 300ms;
+        timing.killAfter = 200ms;
+        timing.finishAfter = 2s;
+        timing.pipeGraceAfterExit = 200ms;
+    }
+    std::string pidFile() const { return system.root() + "/pid"; }
+};
+
+TEST_F(PerformanceInspectorToolTest, AToolThatIgnoresTerminateIsKilledAndTheListingTimesOut) {
+    writeTool("trap '' TERM\necho $$ > '" + pidFile() + "'\nexec sleep 30\n");
+    const auto start = std::chrono::steady_clock::now();
+    auto listing = inspector(system.contextWithRealProcesses()).listSnapshots();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    ASSERT_TRUE(listing);
+    EXPECT_EQ(listing->issues, (std::vector<PerformanceInspectionIssue>{
+                                   {"Could not list Time Machine snapshots",
+                                    "tmutil did not finish within the allowed time."}}));
+    EXPECT_TRUE(test::endsWithin(test::awaitPidFile(pidFile()), 0ms));
+}
+
+TEST_F(PerformanceInspectorToolTest, CancellingASlowListingStopsTheTool) {
+    writeTool("echo $$ > '" + pidFile() + "'\nexec sleep 30\n");
+    timing.listingTimeout = 60s;
+    std::stop_source stop;
+    auto pending = std::async(std::launch::async, [&] {
+        return inspector(system.contextWithRealProcesses()).inspect(stop.get_token());
+    });
+    const pid_t pid = test::awaitPidFile(pidFile());
+    const auto start = std::chrono::steady_clock::now();
+    stop.request_stop();
+    EXPECT_EQ(pending.get(), std::nullopt);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    EXPECT_TRUE(test::endsWithin(pid, 0ms));
+}
+
+// The tool prints and exits, leaving a child that holds its output open: the listing ends shortly
+// after the tool with what it printed.
+TEST_F(PerformanceInspectorToolTest, AChildHoldingTheOutputDoesNotHoldTheListing) {
+    writeTool("sleep 30 &\necho $! > '" + pidFile() +
+              "'\necho com.apple.TimeMachine.2024-01-15-123456.local\n");
+    timing.listingTimeout = 20s;
+    const auto start = std::chrono::steady_clock::now();
+    auto listing = inspector(system.contextWithRealProcesses()).listSnapshots();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    test::KillOnExit leftover{test::awaitPidFile(pidFile())};
+    ASSERT_TRUE(listing);
+    EXPECT_TRUE(listing->issues.empty());
+    ASSERT_EQ(listing->snapshots.size(), 1u);
+    EXPECT_TRUE(listing->snapshots[0].date);
+}
+
+TEST_F(PerformanceInspectorToolTest, AnUnverifiedSnapshotNeverReachesTheTool) {
+    const std::string marker = system.root() + "/ran";
+    writeTool("touch '" + marker + "'\n");
+    const PerformanceSnapshot forged{"com.apple.TimeMachine.2024-01-15-123456;touch x.local",
+                                     PerformanceSnapshot::Kind::timeMachine, std::nullopt};
+    auto failure = inspector(system.contextWithRealProcesses()).deleteSnapshot(forged);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->description(),
+              "This snapshot does not have a verified Time Machine timestamp.");
+    EXPECT_FALSE(test::exists(marker));
+    // A verified one does run it.
+    EXPECT_EQ(inspector(system.contextWithRealProcesses()).deleteSnapshot(kDeletable),
+              std::nullopt);
+    EXPECT_TRUE(test::exists(marker));
+}
+
+}  // namespace
+}  // namespace sorvane
