@@ -87,21 +87,23 @@ std::optional<Date> dateFromExistingLocalTime(const CivilTime& time) {
     // mktime moves a skipped time past the gap and picks one side of a repeated hour by the
     // daylight-saving hint, so both hints are tried and a moment counts only when it reads back
     // as the same wall-clock time.
+    const std::optional<struct tm> start = toTm(time);
+    if (!start) return std::nullopt;
     std::optional<time_t> earliest;
     for (int isDst : {0, 1}) {
-        struct tm tm = toTm(time);
+        struct tm tm = *start;
         tm.tm_isdst = isDst;
         const time_t t = ::mktime(&tm);
         struct tm back {};
         if (t == static_cast<time_t>(-1) || ::localtime_r(&t, &back) == nullptr) continue;
-        if (back.tm_year + 1900 != time.year || back.tm_mon + 1 != time.month ||
+        if (back.tm_year != start->tm_year || back.tm_mon + 1 != time.month ||
             back.tm_mday != time.day || back.tm_hour != time.hour || back.tm_min != time.minute ||
             back.tm_sec != time.second)
             continue;
         if (!earliest || t < *earliest) earliest = t;
     }
     if (!earliest) return std::nullopt;
-    return Date{} + std::chrono::seconds(static_cast<long long>(*earliest));
+    return dateFromWholeSeconds(static_cast<long long>(*earliest));
 }
 
 }  // namespace sorvane
