@@ -9,6 +9,7 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <unordered_map>
 
 #include "platform/TextEncoding.h"
 
@@ -117,6 +118,9 @@ std::optional<PlistValue> fromNode(plist_t node, int depth) {
         }
         case PLIST_DICT: {
             PlistDict entries;
+            // A repeated key keeps its first place and its last value, as when the list is
+            // written again (and as the library reads XML).
+            std::unordered_map<std::string, size_t> places;
             plist_dict_iter it = nullptr;
             plist_dict_new_iter(node, &it);
             std::unique_ptr<void, decltype(&std::free)> iterator(it, &std::free);
@@ -130,7 +134,11 @@ std::optional<PlistValue> fromNode(plist_t node, int depth) {
                 if (!key) return std::nullopt;
                 auto value = fromNode(child, depth + 1);
                 if (!value) return std::nullopt;
-                entries.push_back({std::move(*key), std::move(*value)});
+                auto [place, added] = places.try_emplace(*key, entries.size());
+                if (added)
+                    entries.push_back({std::move(*key), std::move(*value)});
+                else
+                    entries[place->second].value = std::move(*value);
             }
             return PlistValue(std::move(entries));
         }

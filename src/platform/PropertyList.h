@@ -30,6 +30,8 @@ public:
     // Defined below PlistEntry: building the storage needs the entry type complete.
     PlistValue();
     PlistValue(bool v);
+    // A pointer would otherwise silently become a Boolean.
+    PlistValue(const void*) = delete;
     PlistValue(int v);
     PlistValue(int64_t v);
     PlistValue(double v);

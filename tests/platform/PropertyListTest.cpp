@@ -98,6 +98,23 @@ TEST(PropertyListTest, TextsThatAreNotUtf8AreKeptInXmlAndRefusedInBinary) {
     EXPECT_FALSE(serializePropertyListBinary(*value));
 }
 
+TEST(PropertyListTest, RepeatedKeyKeepsItsFirstPlaceAndLastValue) {
+    // Objects: the dictionary {k: 1, j: 2, k: 3}, then the keys and values it refers to.
+    const std::string binary =
+        test::binaryPropertyList({"\xd3\x01\x02\x01\x03\x04\x05"s, test::asciiObject("k"),
+                                  test::asciiObject("j"), "\x10\x01"s, "\x10\x02"s, "\x10\x03"s});
+    const std::string xml =
+        "<plist><dict><key>k</key><integer>1</integer><key>j</key>"
+        "<integer>2</integer><key>k</key><integer>3</integer></dict></plist>";
+    const PlistValue expected(PlistDict{{"k", PlistValue(3)}, {"j", PlistValue(2)}});
+    for (const std::string& bytes : {binary, xml}) {
+        std::optional<PlistValue> value = parsePropertyList(bytes);
+        ASSERT_TRUE(value);
+        EXPECT_EQ(*value, expected);
+        EXPECT_EQ(parsePropertyList(serializePropertyListXml(*value).value()), expected);
+    }
+}
+
 TEST(PropertyListTest, DatesTheFormatLibraryCannotHoldAreNoValue) {
     // The library keeps 32-bit seconds since 2001 and turns larger dates into the lowest one.
     const double lowest = std::numeric_limits<int32_t>::min();
