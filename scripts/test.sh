@@ -23,6 +23,9 @@ isolated() {
     fi
 }
 
+# The widget tests and the screenshot gallery draw off screen, never on a real display.
+export QT_QPA_PLATFORM=offscreen
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 isolated ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300

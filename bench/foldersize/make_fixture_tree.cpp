@@ -16,23 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "../support/FixtureTree.h"
+
 namespace {
 
-// A fixed generator so every run builds the same tree.
-struct Lcg {
-    uint64_t state = 0x9E3779B97F4A7C15ull;
-    uint64_t next() {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return state >> 17;
-    }
-    uint64_t below(uint64_t n) { return next() % n; }
-};
-
-[[noreturn]] void fail(const char* what, const std::string& path) {
-    std::fprintf(stderr, "make_fixture_tree: %s %s: %s\n", what, path.c_str(),
-                 std::strerror(errno));
-    std::exit(1);
-}
+using sorvane::bench::fail;
+using sorvane::bench::Lcg;
 
 off_t fileSize(Lcg& rng) {
     uint64_t kind = rng.below(100);

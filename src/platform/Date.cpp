@@ -51,6 +51,15 @@ bool toLocal(Date date, struct tm& tm, Nanos& subsecond) {
 
 }  // namespace
 
+std::optional<Date> dateFromFileTime(const struct timespec& time) {
+    if (time.tv_nsec < 0 || time.tv_nsec >= 1'000'000'000 ||
+        !fitsNanos(static_cast<double>(time.tv_sec))) {
+        return std::nullopt;
+    }
+    return Date(std::chrono::duration_cast<Date::duration>(std::chrono::seconds(time.tv_sec) +
+                                                           Nanos(time.tv_nsec)));
+}
+
 double secondsSinceReferenceDate(Date date) {
     return unixSeconds(date) - kReferenceDateUnixSeconds;
 }

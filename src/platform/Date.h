@@ -4,6 +4,8 @@
 #include <chrono>
 #include <optional>
 
+#include <time.h>
+
 namespace sorvane {
 
 // A moment in time. Stored values use seconds since 2001-01-01T00:00:00Z (the reference date).
@@ -16,6 +18,9 @@ double secondsSinceReferenceDate(Date date);
 std::optional<Date> dateFromReferenceSeconds(double seconds);
 double unixSeconds(Date date);
 std::optional<Date> dateFromUnixSeconds(double seconds);
+// A file time (seconds and nanoseconds since 1970) as a Date, exactly; none when it lies outside
+// the Date range (about ±292 years around 1970) or the nanoseconds are not 0-999999999.
+std::optional<Date> dateFromFileTime(const struct timespec& time);
 
 // Local-time calendar arithmetic. Adding months keeps the wall-clock time and clamps the day of the
 // month to the target month's length (31 August minus six months is the last day of February);

@@ -42,6 +42,18 @@ TEST(DateTest, ReferenceSecondsRoundTrip) {
     EXPECT_FALSE(dateFromReferenceSeconds(1e300));
 }
 
+TEST(DateTest, FileTimesConvertExactlyOrNotAtAll) {
+    auto date = dateFromFileTime(timespec{1'600'000'000, 123'456'789});
+    ASSERT_TRUE(date);
+    EXPECT_EQ(date->time_since_epoch(), std::chrono::nanoseconds(1'600'000'000'123'456'789));
+    EXPECT_TRUE(dateFromFileTime(timespec{-86'400, 0}));
+    // Beyond the 64-bit nanosecond range (year 2400), and nanoseconds out of their range.
+    EXPECT_FALSE(dateFromFileTime(timespec{13'569'465'600, 0}));
+    EXPECT_FALSE(dateFromFileTime(timespec{-13'569'465'600, 0}));
+    EXPECT_FALSE(dateFromFileTime(timespec{0, 1'000'000'000}));
+    EXPECT_FALSE(dateFromFileTime(timespec{0, -1}));
+}
+
 TEST(DateTest, MonthArithmeticClampsDay) {
     ScopedTimeZone tz("Europe/Berlin");
     struct Case {

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Times the duplicate finder's scan against fdupes -r, jdupes -r and rmlint on one generated tree
+# (hot cache), measures its hashing throughput against OpenSSL's single-core SHA-256 and against
+# `openssl dgst -sha256` and coreutils' sha256sum run over the same candidate files, and checks
+# that its groups are fdupes' groups. A second small tree of large duplicates shows the hashing
+# loop itself, where per-file costs do not count.
+#
+# usage: bench/duplicates/compare.sh [build folder] [files]
+# The last line reads:
+# duplicates: fdupes R1, jdupes R2, rmlint R3, sha256 T%, groups equal to fdupes: yes|no
+# where R is our wall time divided by theirs and T the bytes per second of our hashing phase as a
+# share of `openssl dgst -sha256` (one core) hashing the same candidate files. With many small
+# files both are bound by the cost per file; the large-file line and `openssl speed` show the
+# hashing itself.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+build=${1:-$root/build}
+files=${2:-100000}
+runs=${RUNS:-3}
+
+# The tools compared with, installed when missing (as root).
+bash "$root/scripts/install-deps.sh" "$root/bench/packages.txt"
+
+gen="$build/bench/duplicates/make_duplicate_tree"
+ours="$build/bench/duplicates/find_duplicates"
+if [[ ! -x $gen || ! -x $ours ]]; then
+    [[ -f $build/build.ninja ]] ||
+        cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$build" --target make_duplicate_tree find_duplicates >/dev/null
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/sorvane-duplicates-bench-XXXXXX")
+trap 'rm -rf -- "$work"' EXIT
+tree="$work/tree"
+echo "generating $files files under $tree"
+"$gen" "$tree" "$files"
+
+# One group a line, its paths sorted and joined, the lines sorted: the same set of groups gives
+# the same text whatever order each tool lists them in.
+normalize() {
+    awk 'BEGIN { g = 1 } /^$/ { g++; next } { print g "\t" $0 }' "$1" |
+        LC_ALL=C sort -t "$(printf '\t')" -k1,1n -k2 |
+        awk -F '\t' '$1 != g { if (NR > 1) print line; g = $1; line = "" }
+                     { line = line $2 "|" } END { if (NR > 0) print line }' |
+        LC_ALL=C sort
+}
+
+# The first runs also bring the tree into the page cache.
+"$ours" "$tree" --groups "$work/ours.groups" --candidates "$work/candidates" >"$work/ours.txt"
+fdupes -r -q "$tree" >"$work/fdupes.groups"
+cat "$work/ours.txt"
+if cmp -s <(normalize "$work/ours.groups") <(normalize "$work/fdupes.groups"); then
+    equal=yes
+else
+    equal=no
+    diff <(normalize "$work/ours.groups") <(normalize "$work/fdupes.groups") | head -20 >&2 || true
+fi
+candidate_bytes=$(sed -n 's/.*bytes_hashed=\([0-9]*\).*/\1/p' "$work/ours.txt")
+candidate_count=$(tr -cd '\0' <"$work/candidates" | wc -c)
+echo "groups: ours $(normalize "$work/ours.groups" | wc -l), fdupes $(normalize "$work/fdupes.groups" | wc -l), equal: $equal"
+echo "candidates: $candidate_count files, $candidate_bytes bytes"
+
+# Our hashing phase alone, best of the runs (the scan times it from its first hashing report).
+best_hash=""
+for ((i = 0; i < runs; i++)); do
+    h=$("$ours" "$tree" | sed -n 's/.*hash_seconds=\([0-9.]*\).*/\1/p')
+    best_hash=$(awk -v a="$h" -v b="$best_hash" 'BEGIN { print (b == "" || a < b) ? a : b }')
+done
+
+# The hashing limit: OpenSSL's SHA-256 on one core, 1 MiB at a time, in MB/s.
+limit=$(openssl speed -evp sha256 -bytes 1048576 -seconds 3 2>/dev/null |
+    awk '$1 == "sha256" { v = $2; sub(/k$/, "", v); printf "%.0f", v / 1000 }')
+
+# Large duplicates: the hashing loop with almost no per-file cost.
+large="$work/large"
+mkdir -p "$large"
+for i in 1 2 3 4; do
+    head -c $((48 << 20)) /dev/urandom >"$large/big$i"
+    cp "$large/big$i" "$large/copy$i"
+done
+"$ours" "$large" >/dev/null
+large_line=$("$ours" "$large")
+large_bytes=$(sed -n 's/.*bytes_hashed=\([0-9]*\).*/\1/p' <<<"$large_line")
+large_hash=$(sed -n 's/.*hash_seconds=\([0-9.]*\).*/\1/p' <<<"$large_line")
+large_openssl=$( { TIMEFORMAT=%R; time openssl dgst -sha256 "$large"/* >/dev/null; } 2>&1)
+awk -v b="$large_bytes" -v h="$large_hash" -v o="$large_openssl" -v l="$limit" 'BEGIN {
+    printf "large files (%.0f MB): ours %.0f MB/s, openssl dgst %.0f MB/s, openssl speed %d MB/s (%.0f%%)\n",
+        b / 1e6, b / 1e6 / h, b / 1e6 / o, l, 100 * b / 1e6 / h / l }'
+
+csv="$work/times.csv"
+hyperfine -N --warmup 1 --runs "$runs" --export-csv "$csv" \
+    "$ours $tree" \
+    "fdupes -r -q $tree" \
+    "jdupes -r -q $tree" \
+    "rmlint -o json:$work/rmlint.json $tree" \
+    "xargs -0 -a $work/candidates openssl dgst -sha256" \
+    "xargs -0 -a $work/candidates sha256sum" >/dev/null
+
+awk -F, -v bytes="$candidate_bytes" -v hash="$best_hash" -v equal="$equal" -v limit="$limit" -v count="$candidate_count" '
+    NR == 2 { ours = $2 } NR == 3 { fdupes = $2 } NR == 4 { jdupes = $2 }
+    NR == 5 { rmlint = $2 } NR == 6 { openssl = $2 } NR == 7 { coreutils = $2 }
+    END {
+        printf "mean wall time: ours %.2f s, fdupes %.2f s, jdupes %.2f s, rmlint %.2f s\n",
+            ours, fdupes, jdupes, rmlint
+        mb = bytes / 1e6
+        printf "hashing %.0f MB in %d files: ours %.0f MB/s (hashing phase %.2f s); over the same files openssl dgst %.0f MB/s, sha256sum %.0f MB/s; openssl speed %d MB/s\n",
+            mb, count, mb / hash, hash, mb / openssl, mb / coreutils, limit
+        printf "duplicates: fdupes %.2f, jdupes %.2f, rmlint %.2f, sha256 %.0f%%, groups equal to fdupes: %s\n",
+            ours / fdupes, ours / jdupes, ours / rmlint, 100 * openssl / hash, equal
+    }' "$csv"

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Date.h"
+#include "platform/Status.h"
+
+namespace sorvane {
+
+class SystemContext;
+
+// Moves items into the user's Trash as the freedesktop.org Trash specification lays it out, so
+// that file managers list them and can put them back. An item on the file system of the data
+// folder goes to the home trash (dataFolder + "/Trash"); an item on another file system goes to
+// that file system's trash: $topdir/.Trash/$uid when $topdir/.Trash is a real folder with the
+// sticky bit, else $topdir/.Trash-$uid. Each move writes info/NAME.trashinfo (the percent-encoded
+// original path and the local deletion date) before the item is renamed to files/NAME; a NAME
+// already taken gets a number.
+//
+// The move is always one rename on one file system. It never deletes and never copies: an item
+// that cannot be renamed into the trash of its own file system stays where it is and the call
+// fails. A symbolic link is moved as the link; links in the folders above the item are followed,
+// as in any path the user names.
+// Thread safety: holds no mutable state; calls may run on any thread at once.
+class Trash {
+public:
+    // `dataFolder` is the user's data folder ($XDG_DATA_HOME, else ~/.local/share), absolute;
+    // `clock` gives the deletion date and must outlive the Trash; `uid` owns the per-volume trash
+    // folders.
+    Trash(std::string dataFolder, const Clock& clock, unsigned uid);
+    // The context's data folder and clock, and the real user id of this process.
+    explicit Trash(const SystemContext& context);
+
+    // Moves the item at the absolute `path` into the trash and, on success, sets `trashedPath`
+    // (when given) to its new location. A failure carries the errno in sysErrno() and a message
+    // naming the path; its code tells the caller what happened:
+    // - notFound: the item no longer exists (lstat of it fails with ENOENT or ENOTDIR);
+    // - permission: EACCES, EPERM or EROFS (the item's folder or the trash may not be changed);
+    // - invalid: a path that is not absolute or names no item ("/", "..");
+    // - any other code: the item could not be moved (EXDEV for a trash on another file system,
+    //   EBUSY for a mount point, I/O errors).
+    Status moveToTrash(const std::string& path, std::string* trashedPath = nullptr) const;
+
+    // The home trash folder (dataFolder + "/Trash").
+    std::string homeTrashPath() const;
+
+private:
+    std::string dataFolder_;
+    const Clock* clock_;
+    unsigned uid_;
+};
+
+}  // namespace sorvane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QColor>
+
+#include "ui/design/Metrics.h"
+
+namespace sorvane::ui {
+
+// The look of list check boxes: `tint` is the colour of the box when on.
+struct AnimatedCheckboxStyle {
+    QColor tint;
+};
+
+// Paints the 15-unit box (on: filled with the tint and a white check mark; off: a nearly empty
+// box with a faint border) into `box`, with `label` the palette's primary label colour. Also used
+// by list delegates.
+void paintCheckboxBox(QPainter& painter, const QRectF& box, bool on, const QColor& tint,
+                      const QColor& label, const CheckboxMetrics& m = kCheckbox);
+
+// A check box drawn as the box followed by its label. The whole row, the gap between box and
+// label included, takes the click; it remains a platform check box for assistive technologies.
+class AnimatedCheckbox : public QCheckBox {
+    Q_OBJECT
+
+public:
+    AnimatedCheckbox(const QString& text, const AnimatedCheckboxStyle& style,
+                     QWidget* parent = nullptr);
+
+    const AnimatedCheckboxStyle& checkboxStyle() const { return style_; }
+    void setCheckboxStyle(const AnimatedCheckboxStyle& style);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    bool hitButton(const QPoint& pos) const override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    AnimatedCheckboxStyle style_;
+};
+
+}  // namespace sorvane::ui

@@ -1,0 +1,73 @@
+#include "ui/design/CardSurface.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "ui/design/DropShadow.h"
+#include "ui/design/Metrics.h"
+#include "ui/design/Palette.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/Theme.h"
+
+namespace sorvane::ui {
+namespace {
+const ShadowMetrics& shadowOf(CardElevation elevation) {
+    return kCard.shadows[static_cast<std::size_t>(elevation)];
+}
+}  // namespace
+
+QColor materialFill(Material material, const QPalette& palette) {
+    return withOpacity(SystemColors::windowBackground(palette), material == Material::bar
+                                                                    ? kCard.barMaterialOpacity
+                                                                    : kCard.regularMaterialOpacity);
+}
+
+CardSurface::CardSurface(const CardSpec& spec, QWidget* content, QWidget* parent)
+    : OverflowFrame(parent), spec_(spec), layout_(new QVBoxLayout(this)) {
+    layout_->setSpacing(0);
+    applyMargins();
+    setContent(content);
+}
+
+void CardSurface::setSpec(const CardSpec& spec) {
+    spec_ = spec;
+    applyMargins();
+    update();
+}
+
+void CardSurface::setContent(QWidget* content) {
+    if (content == content_) return;
+    delete content_;
+    content_ = content;
+    if (content_) layout_->addWidget(content_);
+}
+
+void CardSurface::applyMargins() {
+    setOverflow(shadowReach(shadowOf(spec_.elevation)));
+    const int padding = static_cast<int>(std::lround(spec_.padding));
+    layout_->setContentsMargins(overflow() + QMargins(padding, padding, padding, padding));
+}
+
+void CardSurface::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF card = cardRect();
+    const qreal radius = kCard.cornerRadius;
+    paintDropShadow(painter, card, radius, shadowOf(spec_.elevation));
+
+    const QPainterPath shape = roundedRect(card, radius);
+    painter.fillPath(shape, spec_.material ? materialFill(*spec_.material, palette())
+                                           : SystemColors::controlBackground(palette()));
+    if (spec_.tint) painter.fillPath(shape, withOpacity(*spec_.tint, kCard.tintOpacity));
+    strokeInnerBorder(painter, insetRoundedRect(card, radius, kCard.borderWidth / 2),
+                      kCard.borderWidth,
+                      withOpacity(SystemColors::label(palette()), kCard.borderOpacity));
+    if (spec_.accent) {
+        const QRectF bar(card.center().x() - kCard.accentWidth / 2, card.top() + kCard.accentTop,
+                         kCard.accentWidth, kCard.accentHeight);
+        painter.fillPath(capsule(bar), withOpacity(*spec_.accent, kCard.accentOpacity));
+    }
+}
+
+}  // namespace sorvane::ui

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QColor>
+#include <optional>
+
+#include "ui/design/OverflowFrame.h"
+
+class QVBoxLayout;
+
+namespace sorvane::ui {
+
+// Shadow strength of a card.
+enum class CardElevation { flat, standard, raised };
+
+// A translucent background in place of the opaque control colour. The toolkit cannot blur what
+// lies behind a widget, so a material is the window colour made slightly see-through.
+enum class Material { regular, bar };
+
+struct CardSpec {
+    qreal padding = 0;
+    std::optional<QColor> accent = std::nullopt;  // a short bar at the top centre
+    CardElevation elevation = CardElevation::standard;
+    std::optional<Material> material = std::nullopt;
+    std::optional<QColor> tint = std::nullopt;  // a faint wash over the fill
+};
+
+// The fill a material stands for in `palette`.
+QColor materialFill(Material material, const QPalette& palette);
+
+// The card that groups a screen's content: rounded corners of 14, an opaque (or material) fill, a
+// hairline border, an optional accent bar and tint wash, and a drop shadow by elevation that the
+// card paints itself from a cached blurred image. The shadow lies outside the card's layout frame
+// (see OverflowFrame), so cards line up with their neighbours by their visible edges.
+class CardSurface : public OverflowFrame {
+    Q_OBJECT
+
+public:
+    explicit CardSurface(const CardSpec& spec, QWidget* content = nullptr,
+                         QWidget* parent = nullptr);
+
+    const CardSpec& spec() const { return spec_; }
+    void setSpec(const CardSpec& spec);
+
+    QWidget* content() const { return content_; }
+    // Replaces the content; the card takes ownership and deletes the previous one.
+    void setContent(QWidget* content);
+
+    // The card's visible rectangle, in widget coordinates.
+    QRectF cardRect() const { return QRectF(layoutFrame()); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void applyMargins();
+
+    CardSpec spec_;
+    QVBoxLayout* layout_;
+    QWidget* content_ = nullptr;
+};
+
+}  // namespace sorvane::ui

@@ -1,0 +1,173 @@
+#pragma once
+
+#include <QFont>
+#include <array>
+
+#include "ui/design/Motion.h"
+
+// The design system's sizes (in device-independent pixels), opacities, timings and font weights,
+// one struct per component. Components read them from here and nowhere else; screens do the same
+// and never write their own numbers for these looks.
+namespace sorvane::ui {
+
+struct IconTileMetrics {
+    qreal fillOpacity = 0.12;
+    qreal glowFillOpacity = 0.2;
+    qreal borderWidth = 0.5;
+    qreal borderOpacity = 0.16;
+    qreal vividBorderOpacity = 0.22;
+    qreal symbolScale = 0.48;  // symbol size ÷ tile side
+    QFont::Weight symbolWeight = QFont::DemiBold;
+};
+inline constexpr IconTileMetrics kIconTile{};
+
+struct BackdropMetrics {
+    qreal bandHeight = 96;
+    qreal darkBandWhiteOpacity = 0.018;
+    qreal lightBandBlackOpacity = 0.014;
+};
+inline constexpr BackdropMetrics kBackdrop{};
+
+// A drop shadow: black at `opacity`, Gaussian blur of `blurRadius`, moved `offsetY` down.
+struct ShadowMetrics {
+    qreal opacity;
+    qreal blurRadius;
+    qreal offsetY;
+};
+
+struct CardMetrics {
+    qreal cornerRadius = 14;
+    qreal tintOpacity = 0.035;
+    qreal borderWidth = 0.5;
+    qreal borderOpacity = 0.075;  // of the primary label colour
+    qreal accentWidth = 36;
+    qreal accentHeight = 2;
+    qreal accentTop = 1;
+    qreal accentOpacity = 0.72;
+    // By elevation: flat, standard, raised.
+    std::array<ShadowMetrics, 3> shadows{{{0, 0, 0}, {0.035, 6, 2}, {0.07, 16, 7}}};
+    // Opacity of the window background colour that stands in for a translucent material.
+    qreal regularMaterialOpacity = 0.78;
+    qreal barMaterialOpacity = 0.9;
+};
+inline constexpr CardMetrics kCard{};
+
+struct StatusChipMetrics {
+    qreal spacing = 5;
+    qreal symbolSize = 9;
+    qreal labelSize = 10.5;
+    QFont::Weight weight = QFont::DemiBold;  // of the label and the symbol
+    qreal horizontalPadding = 8;
+    qreal verticalPadding = 4;
+    qreal fillOpacity = 0.11;
+    qreal borderWidth = 0.5;
+    qreal borderOpacity = 0.15;
+};
+inline constexpr StatusChipMetrics kStatusChip{};
+
+struct SectionHeaderMetrics {
+    qreal size = 15;
+    QFont::Weight weight = QFont::DemiBold;
+};
+inline constexpr SectionHeaderMetrics kSectionHeader{};
+
+struct GlowButtonMetrics {
+    qreal fontSize = 13;
+    qreal largeFontSize = 14;
+    QFont::Weight weight = QFont::DemiBold;
+    qreal horizontalPadding = 16;
+    qreal verticalPadding = 8;
+    qreal largeHorizontalPadding = 20;
+    qreal largeVerticalPadding = 10;
+    qreal borderWidth = 0.5;
+    qreal borderWhiteOpacity = 0.14;
+    qreal pressedOpacity = 0.84;
+};
+inline constexpr GlowButtonMetrics kGlowButton{};
+
+// The platform's bordered prominent push button, drawn for the empty state's action.
+struct ProminentButtonMetrics {
+    qreal fontSize = 13;
+    QFont::Weight weight = QFont::Normal;
+    qreal cornerRadius = 6;
+    qreal horizontalPadding = 12;
+    qreal verticalPadding = 4;
+    qreal pressedDarkening = 0.12;  // black laid over the fill while held down
+    qreal disabledOpacity = 0.45;
+};
+inline constexpr ProminentButtonMetrics kProminentButton{};
+
+struct CheckboxMetrics {
+    qreal spacing = 8;
+    qreal boxSide = 15;
+    qreal boxRadius = 4;
+    qreal offFillOpacity = 0.04;  // of the primary label colour
+    qreal borderWidth = 1;
+    qreal offBorderOpacity = 0.24;  // of the primary label colour
+    qreal checkSize = 9;
+    QFont::Weight checkWeight = QFont::Bold;
+};
+inline constexpr CheckboxMetrics kCheckbox{};
+
+struct RevealMetrics {
+    qreal offset = 6;
+    double duration = 0.28;
+};
+inline constexpr RevealMetrics kReveal{};
+
+struct EmptyStateMetrics {
+    qreal spacing = 12;
+    qreal badgeSide = 96;
+    qreal badgeFillOpacity = 0.1;
+    qreal badgeBorderWidth = 1;
+    qreal badgeBorderOpacity = 0.16;
+    qreal symbolSize = 40;
+    QFont::Weight symbolWeight = QFont::Normal;
+    qreal unpoppedScale = 0.8;
+    qreal floatOffset = 5;
+    Spring popSpring{0.4, 0.6};
+    double floatHalfPeriod = 2.4;  // one way, seconds
+    qreal descriptionMaxWidth = 300;
+    qreal buttonExtraSpace = 4;
+    double revealBaseDelay = 0.08;
+};
+inline constexpr EmptyStateMetrics kEmptyState{};
+
+struct DonutMetrics {
+    qreal trackOpacity = 0.065;  // of the primary label colour
+    qreal dimmedOpacity = 0.22;
+    double revealDuration = 0.7;
+    double highlightDuration = 0.16;
+};
+inline constexpr DonutMetrics kDonut{};
+
+struct GaugeMetrics {
+    qreal lineWidth = 10;
+    qreal trackOpacity = 0.07;  // of the primary label colour
+    double minimumArc = 0.035;  // fraction of the circle shown even at progress 0
+    double spinPeriod = 5.0;    // seconds per turn
+    qreal percentSize = 34;
+    QFont::Weight percentWeight = QFont::DemiBold;
+    qreal labelSize = 9.5;
+    QFont::Weight labelWeight = QFont::DemiBold;
+    qreal labelTracking = 0.9;
+    qreal spacing = 2;
+};
+inline constexpr GaugeMetrics kGauge{};
+
+struct CountUpMetrics {
+    double duration = 0.55;
+};
+inline constexpr CountUpMetrics kCountUp{};
+
+struct MedalMetrics {
+    qreal fillOpacity = 0.11;
+    qreal borderWidth = 1;
+    qreal borderOpacity = 0.18;
+    qreal symbolScale = 0.34;  // symbol size ÷ medal diameter
+    QFont::Weight symbolWeight = QFont::DemiBold;
+    qreal hiddenScale = 0.92;
+};
+inline constexpr MedalMetrics kMedal{};
+
+}  // namespace sorvane::ui

@@ -1,0 +1,65 @@
+#include "ui/design/StaggeredReveal.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include "ui/design/Easing.h"
+
+namespace sorvane::ui {
+
+RevealAppearance revealAppearance(int index, double baseDelay, double elapsed, bool reduceMotion,
+                                  const RevealMetrics& m) {
+    if (reduceMotion) return {1, 0};
+    const double p = timingProgress(Timing::easeOut(m.duration), elapsed - index * baseDelay);
+    return {p, m.offset * (1 - p)};
+}
+
+StaggeredReveal* StaggeredReveal::apply(QWidget* target, int index, double baseDelay) {
+    auto* effect = new StaggeredReveal(target, index, baseDelay);
+    target->setGraphicsEffect(effect);
+    return effect;
+}
+
+StaggeredReveal::StaggeredReveal(QWidget* target, int index, double baseDelay)
+    : QGraphicsEffect(target),
+      index_(index),
+      baseDelay_(baseDelay),
+      frames_(
+          target, [this](double) { return isMoving(); },
+          [this] {
+              // Once in place the element paints as if it had no effect at all.
+              if (!isMoving()) setEnabled(false);
+          }),
+      appearance_(target, frames_, [this] { setEnabled(!appearance_.still()); }) {}
+
+bool StaggeredReveal::isMoving() const {
+    return appearance_.isMovingWithin(index_ * baseDelay_ + kReveal.duration);
+}
+
+RevealAppearance StaggeredReveal::appearance() const {
+    const std::optional<double> elapsed = appearance_.elapsed();
+    if (!elapsed) return {0, kReveal.offset};
+    return revealAppearance(index_, baseDelay_, *elapsed, appearance_.still());
+}
+
+void StaggeredReveal::draw(QPainter* painter) {
+    const RevealAppearance look = appearance();
+    if (look.opacity >= 1 && look.offset == 0) {
+        drawSource(painter);
+        return;
+    }
+    if (look.opacity <= 0) return;
+    QPoint origin;
+    const QPixmap pixmap =
+        sourcePixmap(Qt::LogicalCoordinates, &origin, PadToEffectiveBoundingRect);
+    painter->save();
+    painter->setOpacity(painter->opacity() * look.opacity);
+    painter->drawPixmap(QPointF(origin) + QPointF(0, look.offset), pixmap);
+    painter->restore();
+}
+
+QRectF StaggeredReveal::boundingRectFor(const QRectF& rect) const {
+    return rect.adjusted(0, 0, 0, kReveal.offset);
+}
+
+}  // namespace sorvane::ui

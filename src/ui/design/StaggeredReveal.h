@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QGraphicsEffect>
+
+#include "ui/design/Appearance.h"
+#include "ui/design/FrameRequester.h"
+#include "ui/design/Metrics.h"
+
+namespace sorvane::ui {
+
+// How a revealed element looks: its opacity and how far it sits below its place.
+struct RevealAppearance {
+    qreal opacity;
+    qreal offset;
+};
+
+// The element at `index` of a group, `elapsed` seconds after it came into view: hidden and 6 units
+// low until index × baseDelay, then fading in and rising over 0.28 s with ease-out. Under reduce
+// motion it is in place and opaque from the start.
+RevealAppearance revealAppearance(int index, double baseDelay, double elapsed, bool reduceMotion,
+                                  const RevealMetrics& m = kReveal);
+
+// Fades a widget in and lets it rise into place each time it comes into view, after a delay set
+// by its position in a group. Installed as the widget's graphics effect (the widget owns it); it
+// does not move the widget, so layouts are unaffected, and it switches itself off once the
+// element is in place.
+class StaggeredReveal : public QGraphicsEffect {
+    Q_OBJECT
+
+public:
+    static StaggeredReveal* apply(QWidget* target, int index, double baseDelay);
+
+    // How the element looks now (hidden until it first comes into view).
+    RevealAppearance appearance() const;
+
+protected:
+    void draw(QPainter* painter) override;
+    QRectF boundingRectFor(const QRectF& rect) const override;
+
+private:
+    StaggeredReveal(QWidget* target, int index, double baseDelay);
+    bool isMoving() const;
+
+    int index_;
+    double baseDelay_;
+    FrameRequester frames_;
+    Appearance appearance_;
+};
+
+}  // namespace sorvane::ui

@@ -1,0 +1,72 @@
+#include "ui/design/StatusChip.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <cmath>
+
+#include "ui/design/Palette.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/SymbolImages.h"
+#include "ui/design/Typography.h"
+
+namespace sorvane::ui {
+namespace {
+QFont labelFont(const StatusChipMetrics& m) { return systemFont(m.labelSize, m.weight); }
+
+qreal symbolWidth(const StatusChipSpec& spec, const StatusChipMetrics& m) {
+    return spec.systemImage ? m.symbolSize + m.spacing : 0;
+}
+}  // namespace
+
+QSizeF statusChipSize(const StatusChipSpec& spec, const StatusChipMetrics& m) {
+    const QFontMetricsF metrics(labelFont(m));
+    const qreal contentHeight = std::max(metrics.height(), spec.systemImage ? m.symbolSize : 0.0);
+    return {symbolWidth(spec, m) + metrics.horizontalAdvance(spec.label) + 2 * m.horizontalPadding,
+            contentHeight + 2 * m.verticalPadding};
+}
+
+void paintStatusChip(QPainter& painter, QPointF origin, const StatusChipSpec& spec,
+                     const StatusChipMetrics& m) {
+    const QRectF chip(origin, statusChipSize(spec, m));
+    painter.save();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                           QPainter::TextAntialiasing);
+    painter.fillPath(capsule(chip), withOpacity(spec.tint, m.fillOpacity));
+    qreal x = chip.left() + m.horizontalPadding;
+    if (spec.systemImage) {
+        paintSymbol(painter, *spec.systemImage, QPointF(x + m.symbolSize / 2, chip.center().y()),
+                    m.symbolSize, spec.tint, m.weight);
+        x += m.symbolSize + m.spacing;
+    }
+    painter.setFont(labelFont(m));
+    painter.setPen(spec.tint);
+    painter.drawText(QRectF(x, chip.top(), chip.right() - x, chip.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, spec.label);
+    strokeInnerBorder(painter, insetCapsule(chip, m.borderWidth / 2), m.borderWidth,
+                      withOpacity(spec.tint, m.borderOpacity));
+    painter.restore();
+}
+
+StatusChip::StatusChip(const StatusChipSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void StatusChip::setSpec(const StatusChipSpec& spec) {
+    spec_ = spec;
+    updateGeometry();
+    update();
+}
+
+QSize StatusChip::sizeHint() const {
+    const QSizeF size = statusChipSize(spec_);
+    return {static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height()))};
+}
+
+void StatusChip::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QSizeF size = statusChipSize(spec_);
+    paintStatusChip(painter, QPointF((width() - size.width()) / 2, (height() - size.height()) / 2),
+                    spec_);
+}
+
+}  // namespace sorvane::ui

@@ -1,0 +1,92 @@
+#include "ui/design/SymbolImages.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QSvgRenderer>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <unordered_map>
+
+#include "ui/design/Shapes.h"
+
+namespace sorvane::ui {
+namespace {
+QSvgRenderer& rendererFor(Symbol symbol) {
+    static std::unordered_map<std::size_t, std::unique_ptr<QSvgRenderer>> renderers;
+    auto& renderer = renderers[symbol.index()];
+    if (!renderer) renderer = std::make_unique<QSvgRenderer>(symbolResourcePath(symbol));
+    return *renderer;
+}
+
+// How far each side of a line grows, as a share of the symbol's size, for weights above regular.
+qreal thickening(QFont::Weight weight) {
+    if (weight >= QFont::Bold) return 0.045;
+    if (weight >= QFont::DemiBold) return 0.02;
+    if (weight >= QFont::Medium) return 0.01;
+    return 0;
+}
+
+// Draws the file at `pixels` square; a thickened drawing is the file drawn again around a small
+// circle of `grow` pixels, which widens every line by about `grow` on each side.
+void renderThickened(QPainter& painter, QSvgRenderer& renderer, int pixels, qreal grow) {
+    const QRectF box(0, 0, pixels, pixels);
+    renderer.render(&painter, box);
+    if (grow < 0.25) return;
+    constexpr int kDirections = 12;
+    for (qreal ring : {grow, grow / 2}) {
+        for (int i = 0; i < kDirections; ++i) {
+            const qreal angle = 2 * std::numbers::pi * i / kDirections;
+            renderer.render(&painter,
+                            box.translated(ring * std::cos(angle), ring * std::sin(angle)));
+        }
+    }
+}
+
+}  // namespace
+
+QString symbolResourcePath(Symbol symbol) {
+    const std::string_view file = symbol.file();
+    return QStringLiteral(":/symbols/") +
+           QString::fromLatin1(file.data(), static_cast<qsizetype>(file.size())) +
+           QStringLiteral(".svg");
+}
+
+QPixmap symbolPixmap(Symbol symbol, qreal size, const QColor& color, qreal devicePixelRatio,
+                     QFont::Weight weight) {
+    const int pixels = std::max(1, static_cast<int>(std::lround(size * devicePixelRatio)));
+    const QString key = QStringLiteral("sorvane-symbol:%1:%2:%3:%4:%5")
+                            .arg(symbol.index())
+                            .arg(pixels)
+                            .arg(color.rgba(), 8, 16, QLatin1Char('0'))
+                            .arg(devicePixelRatio)
+                            .arg(static_cast<int>(weight));
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap)) return pixmap;
+
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderThickened(painter, rendererFor(symbol), pixels, thickening(weight) * pixels);
+        // The files draw in one colour; keep their coverage and replace the colour.
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(image.rect(), color);
+    }
+    pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+void paintSymbol(QPainter& painter, Symbol symbol, QPointF center, qreal size, const QColor& color,
+                 QFont::Weight weight) {
+    const QPixmap pixmap = symbolPixmap(symbol, size, color, pixelRatioOf(painter), weight);
+    const QSizeF logical = pixmap.deviceIndependentSize();
+    painter.drawPixmap(QRectF(center - QPointF(logical.width() / 2, logical.height() / 2), logical),
+                       pixmap, QRectF(pixmap.rect()));
+}
+
+}  // namespace sorvane::ui

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QRectF>
+#include <QString>
+
+#include "ui/design/Symbol.h"
+
+class QPainter;
+
+namespace sorvane::ui {
+
+// The resource path of a symbol's SVG file.
+QString symbolResourcePath(Symbol symbol);
+
+// The symbol drawn in one colour, `size` units square (the size of the font it stands in for),
+// at `devicePixelRatio`. The drawings have one line weight; heavier weights thicken the lines
+// a little, as a heavier font would. Rendered once per symbol, size, colour, weight and pixel
+// ratio, then reused.
+QPixmap symbolPixmap(Symbol symbol, qreal size, const QColor& color, qreal devicePixelRatio,
+                     QFont::Weight weight = QFont::Normal);
+
+// Draws the symbol `size` units square, centred on `center`, in `color`, at the pixel ratio of the
+// painter's device.
+void paintSymbol(QPainter& painter, Symbol symbol, QPointF center, qreal size, const QColor& color,
+                 QFont::Weight weight = QFont::Normal);
+
+}  // namespace sorvane::ui

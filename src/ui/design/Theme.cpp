@@ -1,0 +1,78 @@
+#include "ui/design/Theme.h"
+
+#include <QApplication>
+
+#include "ui/design/DesignStyle.h"
+#include "ui/design/Palette.h"
+#include "ui/design/Typography.h"
+
+namespace sorvane::ui {
+namespace {
+QColor grey(int value, qreal alpha = 1.0) {
+    QColor colour(value, value, value);
+    colour.setAlphaF(static_cast<float>(alpha));
+    return colour;
+}
+
+// Window colours at or below this lightness count as dark.
+constexpr int kDarkLightnessLimit = 128;
+}  // namespace
+
+const SchemeColors& schemeColors(ColorScheme scheme) {
+    static const SchemeColors light{grey(236),    grey(255),     grey(0, 0.85),
+                                    grey(0, 0.5), grey(0, 0.26), grey(0, 0.1)};
+    static const SchemeColors dark{grey(50),        grey(30),        grey(255, 0.85),
+                                   grey(255, 0.55), grey(255, 0.25), grey(255, 0.1)};
+    return scheme == ColorScheme::dark ? dark : light;
+}
+
+QPalette designPalette(ColorScheme scheme) {
+    const SchemeColors& c = schemeColors(scheme);
+    const bool dark = scheme == ColorScheme::dark;
+    const QColor button = dark ? grey(85) : grey(255);
+    QPalette palette(button, c.windowBackground);
+    palette.setColor(QPalette::Window, c.windowBackground);
+    palette.setColor(QPalette::WindowText, c.label);
+    palette.setColor(QPalette::Base, c.controlBackground);
+    palette.setColor(QPalette::AlternateBase, dark ? grey(40) : grey(245));
+    palette.setColor(QPalette::Text, c.label);
+    palette.setColor(QPalette::Button, button);
+    palette.setColor(QPalette::ButtonText, c.label);
+    palette.setColor(QPalette::BrightText, dark ? grey(255) : grey(0));
+    palette.setColor(QPalette::PlaceholderText, c.tertiaryLabel);
+    palette.setColor(QPalette::ToolTipBase, dark ? grey(60) : grey(250));
+    palette.setColor(QPalette::ToolTipText, c.label);
+    palette.setColor(QPalette::Highlight, Palette::accent());
+    palette.setColor(QPalette::HighlightedText, grey(255));
+    palette.setColor(QPalette::Link, Palette::accent());
+    palette.setColor(QPalette::LinkVisited, Palette::accent());
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Disabled, role, c.tertiaryLabel);
+    }
+    return palette;
+}
+
+ColorScheme colorScheme(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightness() <= kDarkLightnessLimit ? ColorScheme::dark
+                                                                              : ColorScheme::light;
+}
+
+namespace SystemColors {
+QColor label(const QPalette& palette) { return palette.color(QPalette::WindowText); }
+QColor secondaryLabel(const QPalette& palette) {
+    return schemeColors(colorScheme(palette)).secondaryLabel;
+}
+QColor tertiaryLabel(const QPalette& palette) {
+    return schemeColors(colorScheme(palette)).tertiaryLabel;
+}
+QColor windowBackground(const QPalette& palette) { return palette.color(QPalette::Window); }
+QColor controlBackground(const QPalette& palette) { return palette.color(QPalette::Base); }
+}  // namespace SystemColors
+
+void applyDesignTheme(QApplication& app, ColorScheme scheme) {
+    if (!qobject_cast<DesignStyle*>(QApplication::style())) QApplication::setStyle(new DesignStyle);
+    app.setPalette(designPalette(scheme));
+    QApplication::setFont(textStyleFont(TextStyle::body));
+}
+
+}  // namespace sorvane::ui

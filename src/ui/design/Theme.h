@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+class QApplication;
+
+namespace sorvane::ui {
+
+enum class ColorScheme { light, dark };
+
+// The system colours of one appearance: the window and control backgrounds and the three levels of
+// label colour. Unlike the product palette, these adapt to light and dark.
+struct SchemeColors {
+    QColor windowBackground;
+    QColor controlBackground;
+    QColor label;
+    QColor secondaryLabel;
+    QColor tertiaryLabel;
+    QColor separator;
+};
+
+const SchemeColors& schemeColors(ColorScheme scheme);
+
+// The explicit light and dark palettes of the Fusion style (the toolkit has no scheme switch).
+QPalette designPalette(ColorScheme scheme);
+
+// The scheme a palette belongs to, judged by its window colour.
+ColorScheme colorScheme(const QPalette& palette);
+
+// System colours resolved from a widget's palette at paint time.
+namespace SystemColors {
+QColor label(const QPalette& palette);
+QColor secondaryLabel(const QPalette& palette);
+QColor tertiaryLabel(const QPalette& palette);
+QColor windowBackground(const QPalette& palette);
+QColor controlBackground(const QPalette& palette);
+}  // namespace SystemColors
+
+// Installs the window's style (Fusion with the design system's adjustments), the palette of
+// `scheme` and the body text size as the default font. Call again when the appearance changes.
+void applyDesignTheme(QApplication& app, ColorScheme scheme);
+
+}  // namespace sorvane::ui

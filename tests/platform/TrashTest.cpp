@@ -1,0 +1,217 @@
+#include "platform/Trash.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/DirectoryWalker.h"
+#include "platform/Paths.h"
+#include "platform/SafeRemove.h"
+#include "support/FileFlags.h"
+#include "support/PrivateTmpfs.h"
+#include "support/TempDir.h"
+
+namespace sorvane {
+namespace {
+
+using test::exists;
+using test::makeDirs;
+using test::readFile;
+using test::writeFile;
+
+constexpr int64_t kNow = 1'700'000'000;
+
+std::string localStamp(int64_t seconds) {
+    time_t t = static_cast<time_t>(seconds);
+    struct tm tm {};
+    localtime_r(&t, &tm);
+    char text[32];
+    strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &tm);
+    return text;
+}
+
+std::string infoText(const std::string& recordedPath) {
+    return "[Trash Info]\nPath=" + recordedPath + "\nDeletionDate=" + localStamp(kNow) + "\n";
+}
+
+class TrashTest : public ::testing::Test {
+protected:
+    std::string data() const { return dir / "data"; }
+    std::string homeTrash() const { return dir / "data/Trash"; }
+    Trash trash() const { return Trash(data(), clock, ::getuid()); }
+
+    test::TempDir dir;
+    ManualClock clock{dateFromUnixSeconds(kNow).value()};
+};
+
+TEST_F(TrashTest, MovesFilesFoldersAndLinksIntoTheHomeTrash) {
+    writeFile(dir / "items/file.txt", "file");
+    writeFile(dir / "items/folder/inner.txt", "inner");
+    writeFile(dir / "target.txt", "target");
+    ASSERT_EQ(::symlink((dir / "target.txt").c_str(), (dir / "items/link").c_str()), 0);
+
+    struct Case {
+        std::string name;
+        mode_t type;
+    };
+    for (const Case& c :
+         {Case{"file.txt", S_IFREG}, Case{"folder", S_IFDIR}, Case{"link", S_IFLNK}}) {
+        SCOPED_TRACE(c.name);
+        const std::string original = dir / ("items/" + c.name);
+        std::string trashed;
+        Status moved = trash().moveToTrash(original, &trashed);
+        ASSERT_TRUE(moved.ok()) << moved.message();
+        EXPECT_EQ(trashed, homeTrash() + "/files/" + c.name);
+        EXPECT_FALSE(exists(original));
+        struct stat st {};
+        ASSERT_EQ(::lstat(trashed.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & S_IFMT, c.type);
+        EXPECT_EQ(readFile(homeTrash() + "/info/" + c.name + ".trashinfo"), infoText(original));
+    }
+    // The link went as the link: its target stays where it was.
+    EXPECT_EQ(readFile(dir / "target.txt"), "target");
+    EXPECT_EQ(readFile(homeTrash() + "/files/folder/inner.txt"), "inner");
+}
+
+TEST_F(TrashTest, TakenNamesGetANumberAndNothingInTheTrashIsReplaced) {
+    for (const char* folder : {"a", "b", "c"})
+        writeFile(dir / (std::string(folder) + "/x.txt"), folder);
+    // A leftover without its info file still holds its name.
+    writeFile(homeTrash() + "/files/notes", "leftover");
+    makeDirs(homeTrash() + "/info");
+    writeFile(dir / "d/notes", "new");
+    // A name so long that NAME.trashinfo would not be a valid file name.
+    const std::string longName = std::string(250, 'n') + ".txt";
+    writeFile(dir / ("e/" + longName), "long");
+
+    std::vector<std::string> trashed;
+    for (const char* item : {"a/x.txt", "b/x.txt", "c/x.txt", "d/notes"}) {
+        std::string where;
+        Status moved = trash().moveToTrash(dir / item, &where);
+        ASSERT_TRUE(moved.ok()) << moved.message();
+        trashed.push_back(lastPathComponent(where));
+    }
+    EXPECT_EQ(trashed, (std::vector<std::string>{"x.txt", "x.2.txt", "x.3.txt", "notes.2"}));
+    EXPECT_EQ(readFile(homeTrash() + "/files/x.3.txt"), "c");
+    EXPECT_EQ(readFile(homeTrash() + "/info/x.2.txt.trashinfo"), infoText(dir / "b/x.txt"));
+    EXPECT_EQ(readFile(homeTrash() + "/files/notes"), "leftover");
+    EXPECT_FALSE(exists(homeTrash() + "/info/notes.trashinfo"));
+
+    std::string where;
+    Status moved = trash().moveToTrash(dir / ("e/" + longName), &where);
+    ASSERT_TRUE(moved.ok()) << moved.message();
+    const std::string entry = lastPathComponent(where);
+    EXPECT_EQ(entry, std::string(241, 'n') + ".txt");
+    EXPECT_EQ(readFile(homeTrash() + "/info/" + entry + ".trashinfo"),
+              infoText(dir / ("e/" + longName)));
+}
+
+TEST_F(TrashTest, RecordsAnAwkwardNamePercentEncoded) {
+    const std::string name = "sp ace%25#?\xC3\xBC\x01\xFF[x].txt";
+    writeFile(dir / ("items/" + name), "x");
+    ASSERT_TRUE(trash().moveToTrash(dir / ("items/" + name)).ok());
+    const std::string info = readFile(homeTrash() + "/info/" + name + ".trashinfo");
+    EXPECT_NE(info.find("/items/sp%20ace%2525%23%3F%C3%BC%01%FF%5Bx%5D.txt\n"), std::string::npos)
+        << info;
+    EXPECT_EQ(info.rfind("[Trash Info]\nPath=/", 0), 0u) << info;
+}
+
+TEST_F(TrashTest, FailuresSayWhyAndLeaveEverythingInPlace) {
+    writeFile(dir / "locked/kept.txt", "kept");
+    test::ImmutableGuard guard(dir / "locked");
+    if (guard.error() != 0) GTEST_SKIP() << "no immutable attribute here: " << guard.error();
+
+    struct Case {
+        std::string path;
+        StatusCode code;
+        int error;
+    };
+    for (const Case& c :
+         {Case{dir / "missing.txt", StatusCode::notFound, ENOENT},
+          Case{dir / "nofolder/missing.txt", StatusCode::notFound, ENOENT},
+          Case{"relative.txt", StatusCode::invalid, EINVAL}, Case{"/", StatusCode::invalid, EINVAL},
+          Case{dir / "locked/kept.txt", StatusCode::permission, EPERM}}) {
+        SCOPED_TRACE(c.path);
+        Status moved = trash().moveToTrash(c.path);
+        EXPECT_EQ(moved.code(), c.code) << moved.message();
+        EXPECT_EQ(moved.sysErrno(), c.error);
+        EXPECT_NE(moved.message().find(c.path), std::string::npos) << moved.message();
+    }
+    EXPECT_EQ(readFile(dir / "locked/kept.txt"), "kept");
+    auto infos = listDirectoryNames(homeTrash() + "/info");
+    EXPECT_TRUE(!infos || infos->empty());
+}
+
+// Items on another file system go to that file system's own trash, named after its top folder;
+// the home trash is never used for them, and nothing is ever copied across.
+TEST_F(TrashTest, ItemsOnAnotherFileSystemUseThatFileSystemsTrash) {
+    const std::string mount = dir / "volume";
+    makeDirs(mount);
+    const std::string uid = std::to_string(::getuid());
+    test::ChildOutcome outcome = test::runWithPrivateTmpfs(mount, [&]() -> std::string {
+        struct Case {
+            const char* name;
+            // What the top folder holds before the move.
+            std::function<void()> prepare;
+            // The trash expected, relative to the top folder; empty when the move must fail.
+            std::string trashFolder;
+        };
+        const std::string shared = mount + "/.Trash";
+        std::vector<Case> cases = {
+            {"no shared trash", [] {}, ".Trash-" + uid},
+            {"shared trash with the sticky bit",
+             [&] {
+                 ::mkdir(shared.c_str(), 0777);
+                 ::chmod(shared.c_str(), 01777);
+             },
+             ".Trash/" + uid},
+            {"shared trash without the sticky bit",
+             [&] {
+                 ::mkdir(shared.c_str(), 0777);
+                 ::chmod(shared.c_str(), 0777);
+             },
+             ".Trash-" + uid},
+            {"no trash can be made", [&] { writeFile(mount + "/.Trash-" + uid, "not a folder"); },
+             ""},
+        };
+        for (const Case& c : cases) {
+            for (const char* entry : {"/.Trash", "/.Trash-", "/docs"}) {
+                std::string path = mount + entry + (entry == std::string("/.Trash-") ? uid : "");
+                Status cleared = removeItemNoFollow(path);
+                if (!cleared.ok() && cleared.code() != StatusCode::notFound)
+                    return "cannot reset the volume: " + cleared.message();
+            }
+            c.prepare();
+            writeFile(mount + "/docs/report.txt", "report");
+            std::string trashed;
+            Status moved = trash().moveToTrash(mount + "/docs/report.txt", &trashed);
+            const std::string label = std::string(c.name) + ": ";
+            if (c.trashFolder.empty()) {
+                if (moved.ok()) return label + "moved although no trash could be made";
+                if (readFile(mount + "/docs/report.txt") != "report") return label + "item lost";
+                if (exists(homeTrash())) return label + "the home trash was used";
+                continue;
+            }
+            if (!moved.ok()) return label + moved.message();
+            const std::string folder = mount + "/" + c.trashFolder;
+            if (trashed != folder + "/files/report.txt") return label + "trashed to " + trashed;
+            if (readFile(trashed) != "report" || exists(mount + "/docs/report.txt"))
+                return label + "the item was not moved";
+            // Relative to the top folder, so the entry survives another mount point.
+            std::string info = readFile(folder + "/info/report.txt.trashinfo");
+            if (info != infoText("docs/report.txt")) return label + "info file: " + info;
+            if (exists(homeTrash())) return label + "the home trash was used";
+        }
+        return "";
+    });
+    if (outcome.kind == test::ChildOutcome::Kind::skipped) GTEST_SKIP() << outcome.message;
+    EXPECT_EQ(outcome.kind, test::ChildOutcome::Kind::passed) << outcome.message;
+}
+
+}  // namespace
+}  // namespace sorvane

@@ -1,0 +1,193 @@
+#include <QAccessible>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "ui/design/AmbientBackdrop.h"
+#include "ui/design/AnimatedCheckbox.h"
+#include "ui/design/CardSurface.h"
+#include "ui/design/EmptyStateView.h"
+#include "ui/design/GlowProminentButton.h"
+#include "ui/design/IconTile.h"
+#include "ui/design/Palette.h"
+#include "ui/design/StatusChip.h"
+#include "ui/design/Theme.h"
+#include "ui/support/WidgetTestEnvironment.h"
+
+namespace sorvane::ui {
+namespace {
+
+using test::WidgetTest;
+
+QImage render(QWidget& widget) {
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget.render(&image, {}, {}, QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return image;
+}
+
+TEST_F(WidgetTest, ClickingAnywhereOnTheCheckboxRowFlipsIt) {
+    AnimatedCheckbox box(QStringLiteral("Select all"), {Palette::brand()});
+    box.resize(box.sizeHint());
+    box.show();
+    const int middle = box.height() / 2;
+    // The box, the gap between box and label, and the label text.
+    for (int x : {7, 19, box.width() - 5}) {
+        const bool before = box.isChecked();
+        QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(x, middle));
+        EXPECT_NE(box.isChecked(), before) << "x " << x;
+    }
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::CheckBox);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Select all"));
+    EXPECT_EQ(accessible->state().checked, box.isChecked());
+}
+
+TEST_F(WidgetTest, ACardIsLaidOutByItsVisibleEdgesAndCastsItsShadowOutside) {
+    // Three rows: label, card, label. The card's widget is larger than its slot by its shadow.
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(40, 40, 40, 40);
+    layout->setSpacing(10);
+    auto* above = new QLabel(QStringLiteral("above"));
+    auto* card = new CardSurface({.padding = 16, .elevation = CardElevation::raised},
+                                 new QLabel(QStringLiteral("inside")));
+    auto* below = new QLabel(QStringLiteral("below"));
+    layout->addWidget(above);
+    layout->addWidget(card);
+    layout->addWidget(below);
+    window.resize(320, 300);
+    window.show();
+    layout->activate();
+
+    const QRect visible = card->layoutFrame().translated(card->pos());
+    EXPECT_EQ(visible.left(), 40);
+    EXPECT_EQ(visible.width(), 240);
+    EXPECT_EQ(visible.top(), above->geometry().bottom() + 1 + 10);
+    EXPECT_EQ(below->geometry().top(), visible.bottom() + 1 + 10);
+    EXPECT_GT(card->geometry().height(), visible.height());
+    EXPECT_EQ(card->content()->geometry().left(), card->layoutFrame().left() + 16);
+
+    // Below the raised card's bottom edge the shadow darkens the window; a flat card has none.
+    const QImage raised = render(window);
+    const QPoint underneath(160, visible.bottom() + 5);
+    const QColor background = SystemColors::windowBackground(window.palette());
+    EXPECT_LT(raised.pixelColor(underneath).lightness(), background.lightness());
+    card->setSpec({.padding = 16, .elevation = CardElevation::flat});
+    layout->activate();
+    EXPECT_EQ(card->overflow(), QMargins());
+    const QImage flat = render(window);
+    EXPECT_EQ(flat.pixelColor(160, card->geometry().bottom() + 3).rgb(), background.rgb());
+
+    // A height given to the card is the height of its visible frame.
+    card->setSpec({.padding = 16, .elevation = CardElevation::raised});
+    card->setFixedFrameSize({-1, 120});
+    layout->activate();
+    EXPECT_EQ(card->layoutFrame().height(), 120);
+    EXPECT_EQ(below->geometry().top(), card->y() + card->layoutFrame().bottom() + 1 + 10);
+}
+
+TEST_F(WidgetTest, CardAccentBarSitsAtTheTopCentreWhateverTheWidth) {
+    for (int width : {120, 400}) {
+        CardSurface card({.accent = Palette::red(), .elevation = CardElevation::flat});
+        card.resize(width, 60);
+        const QImage image = render(card);
+        // Red shows on the bar (36 wide, centred) and not just beside it.
+        auto redness = [&](int x) {
+            const QColor pixel = image.pixelColor(x, 1);
+            return pixel.red() - pixel.green();
+        };
+        EXPECT_GT(redness(width / 2 - 17), 60) << width;
+        EXPECT_GT(redness(width / 2 + 16), 60) << width;
+        EXPECT_LT(redness(width / 2 - 20), 30) << width;
+        EXPECT_LT(redness(width / 2 + 19), 30) << width;
+    }
+}
+
+TEST_F(WidgetTest, VividTileIgnoresGlowAndNonVividTilesUseTheirFillOpacity) {
+    auto draw = [](bool glow, bool vivid) {
+        IconTile tile({"folder", Palette::blue(), 40, 10, glow, vivid});
+        tile.resize(40, 40);
+        return render(tile);
+    };
+    EXPECT_EQ(draw(true, true), draw(false, true));
+    EXPECT_NE(draw(true, false), draw(false, false));
+    EXPECT_EQ(iconTileColors({"folder", Palette::blue(), 40, 10, false, false}).fill.alphaF(),
+              withOpacity(Palette::blue(), 0.12).alphaF());
+    EXPECT_EQ(iconTileColors({"folder", Palette::blue(), 40, 10, true, false}).fill.alphaF(),
+              withOpacity(Palette::blue(), 0.2).alphaF());
+    EXPECT_EQ(iconTileColors({"folder", Palette::blue(), 40, 10, true, true}).symbol,
+              QColor(Qt::white));
+}
+
+TEST_F(WidgetTest, BackdropBandIs96HighInEitherScheme) {
+    for (ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        AmbientBackdrop backdrop;
+        backdrop.setPalette(designPalette(scheme));
+        for (int height : {200, 600}) {
+            backdrop.resize(300, height);
+            const QImage image = render(backdrop);
+            const int inBand = image.pixelColor(10, 95).lightness();
+            const int below = image.pixelColor(10, 96).lightness();
+            if (scheme == ColorScheme::light) {
+                EXPECT_LT(inBand, below) << height;
+            } else {
+                EXPECT_GT(inBand, below) << height;
+            }
+            EXPECT_EQ(below, image.pixelColor(10, height - 1).lightness());
+        }
+    }
+}
+
+TEST_F(WidgetTest, GlowButtonDimsWhileHeldAndLargeOnlyGrowsIt) {
+    GlowProminentButton button(QStringLiteral("Scan"),
+                               {Palette::brand(), Palette::brandGradient()});
+    button.resize(button.sizeHint());
+    button.show();
+    QSignalSpy clicked(&button, &QPushButton::clicked);
+    QTest::mousePress(&button, Qt::LeftButton);
+    EXPECT_EQ(button.drawnOpacity(), 0.84);
+    QTest::mouseRelease(&button, Qt::LeftButton);
+    EXPECT_EQ(button.drawnOpacity(), 1.0);
+    EXPECT_EQ(clicked.count(), 1);
+
+    GlowProminentButton large(QStringLiteral("Scan"),
+                              {Palette::brand(), Palette::brandGradient(), false, true});
+    EXPECT_GT(large.sizeHint().width(), button.sizeHint().width());
+    EXPECT_GT(large.sizeHint().height(), button.sizeHint().height());
+}
+
+TEST_F(WidgetTest, ChipWithoutSymbolKeepsItsPaddingAndDigitsKeepTheirWidth) {
+    const StatusChipSpec plain{QStringLiteral("12 items"), std::nullopt, Palette::green()};
+    const StatusChipSpec withSymbol{QStringLiteral("12 items"), Symbol("checkmark"),
+                                    Palette::green()};
+    EXPECT_NEAR(statusChipSize(withSymbol).width() - statusChipSize(plain).width(), 9 + 5, 1e-9);
+    EXPECT_EQ(statusChipSize({QStringLiteral("11 items"), std::nullopt, Palette::green()}),
+              statusChipSize({QStringLiteral("88 items"), std::nullopt, Palette::green()}));
+}
+
+TEST_F(WidgetTest, EmptyStateShowsAButtonOnlyWithBothActionAndLabel) {
+    int runs = 0;
+    EmptyStateView both(
+        QStringLiteral("Nothing here"), "magnifyingglass", QStringLiteral("Scan."),
+        [&runs] { ++runs; }, QStringLiteral("Scan"));
+    EmptyStateView labelOnly(QStringLiteral("Nothing here"), "magnifyingglass",
+                             QStringLiteral("Scan."), {}, QStringLiteral("Scan"));
+    EmptyStateView actionOnly(QStringLiteral("Nothing here"), "magnifyingglass",
+                              QStringLiteral("Scan."), [&runs] { ++runs; });
+    EXPECT_FALSE(labelOnly.actionButton());
+    EXPECT_FALSE(actionOnly.actionButton());
+    ASSERT_TRUE(both.actionButton());
+    both.resize(500, 400);
+    both.show();
+    QTest::mouseClick(both.actionButton(), Qt::LeftButton);
+    EXPECT_EQ(runs, 1);
+}
+
+}  // namespace
+}  // namespace sorvane::ui
