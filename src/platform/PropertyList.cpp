@@ -20,6 +20,11 @@ struct PlistFree {
     void operator()(plist_t node) const { plist_free(node); }
 };
 using PlistHandle = std::unique_ptr<void, PlistFree>;
+// The library's array and dictionary iterators are plain allocations.
+struct IteratorFree {
+    void operator()(void* iterator) const { std::free(iterator); }
+};
+using IteratorHandle = std::unique_ptr<void, IteratorFree>;
 
 constexpr int kMaxDepth = 512;  // nesting deeper than this is treated as corrupt
 constexpr int32_t kUnholdableDateSeconds = std::numeric_limits<int32_t>::min();
@@ -107,10 +112,16 @@ std::optional<PlistValue> fromNode(plist_t node, int depth) {
         }
         case PLIST_ARRAY: {
             PlistArray items;
-            uint32_t n = plist_array_get_size(node);
-            items.reserve(n);
-            for (uint32_t i = 0; i < n; ++i) {
-                auto item = fromNode(plist_array_get_item(node, i), depth + 1);
+            items.reserve(plist_array_get_size(node));
+            // Walked with an iterator: fetching item i by index walks the list from its start.
+            plist_array_iter it = nullptr;
+            plist_array_new_iter(node, &it);
+            IteratorHandle iterator(it);
+            while (true) {
+                plist_t child = nullptr;
+                plist_array_next_item(node, it, &child);
+                if (!child) break;
+                auto item = fromNode(child, depth + 1);
                 if (!item) return std::nullopt;
                 items.push_back(std::move(*item));
             }
@@ -123,7 +134,7 @@ std::optional<PlistValue> fromNode(plist_t node, int depth) {
             std::unordered_map<std::string, size_t> places;
             plist_dict_iter it = nullptr;
             plist_dict_new_iter(node, &it);
-            std::unique_ptr<void, decltype(&std::free)> iterator(it, &std::free);
+            IteratorHandle iterator(it);
             while (true) {
                 plist_t child = nullptr;
                 // The key is read from its own node: asking the iterator for it would read it
