@@ -10,6 +10,7 @@
 
 #include "core/AppInfoFetcher.h"
 #include "core/LanguageFiles.h"
+#include "core/LiveSystem.h"
 #include "core/UniversalBinary.h"
 #include "platform/PropertyList.h"
 
@@ -78,22 +79,38 @@ const AppTree& tree() {
     return instance;
 }
 
+// What the log lines of a benchmark go to: nowhere.
+LogSink& benchLog() {
+    struct Silent final : LogSink {
+        void log(std::string_view, LogLevel, std::string_view) override {}
+    };
+    static Silent silent;
+    return silent;
+}
+
+// The real file system and runner with the tree's home and application folders, an Intel
+// machine, English, and a silent log.
+SystemContext benchSystem() {
+    static LiveSystem live;
+    static MemoryDefaults defaults;
+    const SystemContext& real = live.context();
+    SystemPaths paths;
+    paths.applicationRoots.applications = tree().root() + "/Applications";
+    paths.applicationRoots.systemApplications = tree().root() + "/System/Applications";
+    paths.applicationRoots.usersShared = tree().root() + "/Users/Shared";
+    return SystemContext(SystemContext::Folders{tree().root() + "/home", "", "", "", ""}, paths,
+                         {"en"}, defaults, real.clock(), benchLog(), real.processes(), real.files(),
+                         SystemContext::Program{});
+}
+
 void BM_FetchInstalledApps(benchmark::State& state) {
-    InstalledAppsOptions options;
-    options.home = tree().root() + "/home";
-    options.roots.applications = tree().root() + "/Applications";
-    options.roots.systemApplications = tree().root() + "/System/Applications";
-    options.roots.usersShared = tree().root() + "/Users/Shared";
-    AppInfoFetcher fetcher(options);
+    AppInfoFetcher fetcher(benchSystem());
     for (auto _ : state) benchmark::DoNotOptimize(fetcher.fetchInstalledApps());
 }
 BENCHMARK(BM_FetchInstalledApps)->Unit(benchmark::kMillisecond);
 
 void BM_ScanUniversalBinaries(benchmark::State& state) {
-    UniversalBinaryOptions options;
-    options.hostIsArm64 = false;
-    options.ownBundlePath = std::nullopt;
-    UniversalBinaryReader reader(options);
+    UniversalBinaryReader reader(benchSystem());
     for (auto _ : state) {
         benchmark::DoNotOptimize(reader.scanApps({tree().root() + "/Applications"}));
     }
@@ -101,11 +118,7 @@ void BM_ScanUniversalBinaries(benchmark::State& state) {
 BENCHMARK(BM_ScanUniversalBinaries)->Unit(benchmark::kMillisecond);
 
 void BM_FindLanguageFiles(benchmark::State& state) {
-    LanguageFilesOptions options;
-    options.home = tree().root() + "/home";
-    options.preferredLanguages = std::vector<std::string>{"en"};
-    options.ownBundlePath = std::nullopt;
-    LanguageFileFinder finder(options);
+    LanguageFileFinder finder(benchSystem());
     for (auto _ : state) {
         benchmark::DoNotOptimize(finder.findLanguageFiles({tree().root() + "/Applications"}));
     }
@@ -116,7 +129,7 @@ void BM_ParseFatHeader(benchmark::State& state) {
     const std::string header = fatHeader();
     std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(header.data()), 4096);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(parseFatHeader(bytes, "/x", 0x3000, true));
+        benchmark::DoNotOptimize(parseFatHeader(bytes, "/x", 0x3000, true, benchLog()));
     }
 }
 BENCHMARK(BM_ParseFatHeader);

@@ -8,6 +8,7 @@
 #include "cleanup/CleaningEngine.h"
 #include "cleanup/ExclusionList.h"
 #include "platform/SafeRemove.h"
+#include "support/CleaningEngineFixture.h"
 #include "support/TempDir.h"
 
 namespace sorvane {
@@ -52,7 +53,7 @@ void BM_ExclusionMatcher(benchmark::State& state) {
     test::TempDir dir;
     std::vector<std::string> entries;
     for (int i = 0; i < 20; ++i) entries.push_back(dir / ("excluded/e" + std::to_string(i)));
-    ExclusionMatcher matcher(entries);
+    ExclusionMatcher matcher(entries, dir / "home");
     std::vector<std::string> paths;
     for (int i = 0; i < 1000; ++i) paths.push_back(dir / ("caches/item" + std::to_string(i)));
     for (auto _ : state) {
@@ -63,21 +64,16 @@ void BM_ExclusionMatcher(benchmark::State& state) {
 BENCHMARK(BM_ExclusionMatcher)->Unit(benchmark::kMillisecond);
 
 void BM_CleanItemsPass(benchmark::State& state) {
-    test::TempDir dir;
-    std::string home = dir / "home";
-    MemoryDefaults defaults;
+    test::CleaningEngineFixture fixture;
     for (int i = 0; i < 20; ++i)
-        addExcludedPath(home + "/Library/Caches/x" + std::to_string(i), defaults);
-    CleaningEngineOptions options;
-    options.home = home;
-    options.defaults = &defaults;
-    options.roots.absoluteDeletionRoots = {};
-    CleaningEngine engine(options);
+        addExcludedPath(fixture.cache("x" + std::to_string(i)), fixture.system.defaults,
+                        fixture.home());
+    CleaningEngine engine = fixture.engine();
     for (auto _ : state) {
         state.PauseTiming();
         std::vector<CleanableItem> items;
         for (int i = 0; i < 1000; ++i) {
-            std::string path = home + "/Library/Caches/app" + std::to_string(i);
+            std::string path = fixture.cache("app" + std::to_string(i));
             test::writeFile(path, "x");
             items.push_back(CleanableItem::make("i", path, 1, CleaningCategory::userCache, true));
         }

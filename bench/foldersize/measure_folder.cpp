@@ -1,5 +1,5 @@
-// Measures a folder exactly as a scan does (ScanEngine::directoryAllocatedSize, with a progress
-// callback attached unless --no-progress) and prints the byte total.
+// Measures a folder exactly as a scan does (ScanContext::directoryAllocatedSize on the real
+// system, with a progress callback attached unless --no-progress) and prints the byte total.
 //
 // usage: measure_folder [--no-progress] <folder>
 
@@ -7,7 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/ScanEngine.h"
+#include "core/LiveSystem.h"
+#include "core/ScanContext.h"
 
 int main(int argc, char** argv) {
     bool progress = true;
@@ -20,11 +21,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: measure_folder [--no-progress] <folder>\n");
         return 2;
     }
-    sorvane::ScanEngine engine;
+    sorvane::LiveSystem system;
+    sorvane::ProgressThrottle throttle;
     size_t reports = 0;
-    sorvane::ScanRun run;
-    if (progress) run.onPath = [&](const std::string&) { ++reports; };
-    long long total = engine.directoryAllocatedSize(run, argv[arg]);
+    sorvane::PathCallback onPath;
+    if (progress) onPath = [&](const std::string&) { ++reports; };
+    sorvane::ScanContext scan(system.context(), throttle, std::move(onPath), {});
+    long long total = scan.directoryAllocatedSize(argv[arg]);
     std::printf("%lld\n", total);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/LiveSystem.h"
 #include "core/ScanEngine.h"
 #include "core/SimulatorRuntimeSupport.h"
 #include "platform/FileIO.h"
@@ -51,11 +52,12 @@ private:
 
 void BM_ScanLargeFiles(benchmark::State& state) {
     Tree tree(static_cast<int>(state.range(0)));
+    sorvane::LiveSystem live;
     sorvane::MemoryDefaults defaults;
-    sorvane::ScanEngineOptions options;
-    options.home = tree.root();
-    options.defaults = &defaults;
-    sorvane::ScanEngine engine(options);
+    sorvane::SystemContext real = live.context();
+    sorvane::SystemContext system(real.folders(), real.paths(), real.preferredLanguages(), defaults,
+                                  real.clock(), real.log(), real.processes(), real.files());
+    sorvane::ScanEngine engine(system.withHome(tree.root()));
     size_t items = 0;
     for (auto _ : state) {
         auto result = engine.scan(sorvane::CleaningCategory::largeFiles);

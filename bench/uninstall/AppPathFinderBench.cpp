@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "support/RelatedFileSearchFixture.h"
 #include "support/TempDir.h"
 #include "uninstall/AppPathFinder.h"
 #include "uninstall/NameKeys.h"
@@ -14,10 +15,7 @@ namespace {
 
 // A home Library with `vendors` vendor folders in each of a few Library folders, each holding a
 // handful of files, plus a system Library of the same shape.
-struct Tree {
-    test::TempDir root;
-    std::string home = root / "home";
-    std::string systemLibrary = root / "Library";
+struct Tree : test::RelatedFileSearchFixture {
     std::vector<std::string> searchPaths;
 
     explicit Tree(int vendors) {
@@ -40,18 +38,14 @@ struct Tree {
 
 void BM_FindPaths(benchmark::State& state) {
     Tree tree(static_cast<int>(state.range(0)));
+    // The real file system, without the test wrapper's bookkeeping.
+    const SystemContext context = tree.system.context().withFiles(posixFileSystem());
     for (auto _ : state) {
-        Locations locations(tree.home);
+        Locations locations(context);
         locations.appSearch.paths = tree.searchPaths;
-        auto environment = AppPathFinder::Environment::forHome(tree.home);
-        environment.systemLibrary = tree.systemLibrary;
         auto finder = AppPathFinder::create(
-            {"Vendor App 7",
-             "com.vendor7.App",
-             tree.root / "Applications/Vendor App 7.app",
-             {},
-             {}},
-            std::move(locations), AppPathFinder::Sensitivity::enhanced, std::move(environment));
+            {"Vendor App 7", "com.vendor7.App", tree.applications + "/Vendor App 7.app", {}, {}},
+            std::move(locations), AppPathFinder::Sensitivity::enhanced, context);
         std::mutex mutex;
         std::condition_variable done;
         bool finished = false;

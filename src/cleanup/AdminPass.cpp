@@ -1,6 +1,6 @@
+#include "cleanup/AdminPass.h"
+
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,46 +10,35 @@
 #include <vector>
 
 #include "cleanup/CleaningEngine.h"
-#include "cleanup/ExclusionList.h"
-#include "cleanup/PrivilegedRunner.h"
-#include "core/Logger.h"
+#include "cleanup/LogSources.h"
+#include "cleanup/PrivilegedHelper.h"
 #include "platform/Paths.h"
+#include "platform/ProtectionFlags.h"
+#include "platform/UniqueFd.h"
 #include "platform/Uuid.h"
 
 namespace sorvane {
 namespace {
 
-constexpr std::string_view kSource = "cleanWithAdminPrivileges(items:)";
-
-void log(const std::string& message, LogLevel level) {
-    Logger::shared().log(message, level, kSource);
-}
-
 // Identity of a file. Linux hands out a freed inode number again at once, so a file deleted and
 // recreated under the same path is told apart by its birth time as well, where the file system
 // records one.
 struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    std::optional<std::pair<int64_t, uint32_t>> birth;
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    std::optional<timespec> birth;
 
     bool differsFrom(const FileIdentity& other) const {
         if (device != other.device || inode != other.inode) return true;
-        return birth && other.birth && *birth != *other.birth;
+        return birth && other.birth &&
+               (birth->tv_sec != other.birth->tv_sec || birth->tv_nsec != other.birth->tv_nsec);
     }
 };
 
-std::optional<FileIdentity> identityOf(const std::string& path) {
-    struct statx stx;
-    if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &stx) != 0 ||
-        !(stx.stx_mask & STATX_INO)) {
-        return std::nullopt;
-    }
-    FileIdentity identity;
-    identity.device = makedev(stx.stx_dev_major, stx.stx_dev_minor);
-    identity.inode = static_cast<ino_t>(stx.stx_ino);
-    if (stx.stx_mask & STATX_BTIME) identity.birth = {stx.stx_btime.tv_sec, stx.stx_btime.tv_nsec};
-    return identity;
+std::optional<FileIdentity> identityOf(const FileSystem& files, const std::string& path) {
+    FileStatus status;
+    if (files.status(AT_FDCWD, path.c_str(), Follow::no, status) != 0) return std::nullopt;
+    return FileIdentity{status.device, status.inode, status.born};
 }
 
 // The staging file: the NUL-separated path list, in a folder of its own that only this user can
@@ -70,25 +59,24 @@ public:
         staging.folder_ = buffer.data();
         staging.path_ =
             appendingPathComponent(staging.folder_, "sorvane-" + Uuid::generate().toString());
-        int fd = ::open(staging.path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                        0600);
-        if (fd < 0) {
+        UniqueFd fd(::open(staging.path_.c_str(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!fd) {
             error = statusFromErrno(errno, "Cannot create file", staging.path_).message();
             return staging.failed();
         }
         size_t written = 0;
         while (written < content.size()) {
-            ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+            ssize_t n = ::write(fd.get(), content.data() + written, content.size() - written);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) {
                 error =
                     statusFromErrno(n < 0 ? errno : EIO, "Cannot write", staging.path_).message();
-                ::close(fd);
                 return staging.failed();
             }
             written += static_cast<size_t>(n);
         }
-        if (::close(fd) != 0) {
+        if (::close(fd.release()) != 0) {
             error = statusFromErrno(errno, "Cannot write", staging.path_).message();
             return staging.failed();
         }
@@ -121,15 +109,16 @@ private:
     std::string path_;
 };
 
-std::string defaultStagingParent() {
-    const char* tmp = std::getenv("TMPDIR");
-    return tmp && tmp[0] == '/' ? std::string(tmp) : std::string("/tmp");
-}
-
 }  // namespace
 
-std::optional<std::string> CleaningEngine::validateAdminItem(
-    const CleanableItem& item, const ExclusionMatcher& exclusions) const {
+AdminPass::AdminPass(const CleaningEngine& engine) : engine_(engine), context_(engine.context()) {}
+
+void AdminPass::log(const std::string& message, LogLevel level) const {
+    context_.log().log(message, level, LogSource::cleanWithAdminPrivileges);
+}
+
+std::optional<std::string> AdminPass::validateAdminItem(const CleanableItem& item,
+                                                        const ExclusionMatcher& exclusions) const {
     const std::string& path = item.path;
     if (exclusions.covers(path)) return std::nullopt;
     // Neither a relative path nor one cut short by a NUL byte names a file to delete.
@@ -137,16 +126,14 @@ std::optional<std::string> CleaningEngine::validateAdminItem(
         log("Refusing admin escalation for unsafe path: " + path, LogLevel::warning);
         return std::nullopt;
     }
-    if (pathContainsSymlink(path)) {
+    if (engine_.pathContainsSymlink(path)) {
         log("Refusing admin escalation for symlinked path: " + path, LogLevel::warning);
         return std::nullopt;
     }
-    const std::string home = homeFolder();
-    std::string resolved = resolveSymlinks(path, home);
+    std::string resolved = resolveSymlinks(path, context_.home());
     bool allowed = item.category == CleaningCategory::largeFiles
-                       ? sorvane::isSafeLargeFilePath(resolved, home)
-                       : sorvane::isSafeToDelete(resolved, home, options_.roots) ||
-                             sorvane::isAllowedAdminTarget(resolved, home, options_.roots);
+                       ? engine_.isSafeLargeFilePath(resolved)
+                       : engine_.isSafeToDelete(resolved) || engine_.isAllowedAdminTarget(resolved);
     if (!allowed) {
         log("Refusing admin escalation for unsafe path: " + path, LogLevel::warning);
         return std::nullopt;
@@ -154,10 +141,10 @@ std::optional<std::string> CleaningEngine::validateAdminItem(
     return resolved;
 }
 
-CleanupOutcome CleaningEngine::cleanWithAdminPrivileges(const std::vector<CleanableItem>& items) {
-    std::unique_lock lock(mutex_);
+CleanupOutcome AdminPass::run(const std::vector<CleanableItem>& items,
+                              std::unique_lock<std::recursive_mutex>& lock) {
     log("Admin pass starting with " + std::to_string(items.size()) + " item(s)", LogLevel::info);
-    const ExclusionMatcher exclusions(readExcludedPaths(defaults()));
+    const ExclusionMatcher exclusions(readExcludedPaths(context_.defaults()), context_.home());
 
     struct Entry {
         const CleanableItem* item;
@@ -186,24 +173,24 @@ CleanupOutcome CleaningEngine::cleanWithAdminPrivileges(const std::vector<Cleana
 
     std::map<std::string, FileIdentity> identities;
     for (const Entry& entry : entries) {
-        if (auto identity = identityOf(entry.resolved)) identities[entry.resolved] = *identity;
+        if (auto identity = identityOf(context_.files(), entry.resolved)) {
+            identities[entry.resolved] = *identity;
+        }
     }
 
     std::string stagingError;
-    std::optional<StagingFile> staging = StagingFile::create(
-        options_.stagingParent.empty() ? defaultStagingParent() : options_.stagingParent, content,
-        stagingError);
+    std::optional<StagingFile> staging =
+        StagingFile::create(context_.folders().temporary, content, stagingError);
     if (!staging) {
         log("Couldn't stage admin path list: " + stagingError, LogLevel::error);
         return {};
     }
 
-    std::shared_ptr<PrivilegedRunner> runner = options_.privilegedRunner;
-    if (!runner) runner = std::make_shared<PkexecRunner>();
     // The engine keeps no state of its own, so other calls may be served while the user
     // authenticates; every accumulator of this pass lives in this call.
     lock.unlock();
-    PrivilegedRunResult result = runner->run(staging->path());
+    PrivilegedRunResult result =
+        runPrivilegedHelper(context_.processes(), context_.paths().administrator, staging->path());
     lock.lock();
 
     if (result.kind == PrivilegedRunResult::Kind::cancelled) return {};
@@ -215,16 +202,18 @@ CleanupOutcome CleaningEngine::cleanWithAdminPrivileges(const std::vector<Cleana
     for (const Entry& entry : entries) {
         const CleanableItem& item = *entry.item;
         bool gone = false;
-        struct stat st;
-        if (::lstat(entry.resolved.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        FileStatus status;
+        const int statusError =
+            context_.files().status(AT_FDCWD, entry.resolved.c_str(), Follow::no, status);
+        if (statusError == ENOENT || statusError == ENOTDIR) {
             gone = true;
-        } else if (isProtected(entry.resolved)) {
+        } else if (isSystemProtectedPath(context_.files(), entry.resolved)) {
             outcome.protectedPaths.insert(item.path);
             log("Admin pass skipped SIP-protected path: " + item.path, LogLevel::info);
             continue;
         } else {
             auto before = identities.find(entry.resolved);
-            std::optional<FileIdentity> now = identityOf(entry.resolved);
+            std::optional<FileIdentity> now = identityOf(context_.files(), entry.resolved);
             if (before != identities.end() && now && before->second.differsFrom(*now)) {
                 gone = true;
                 log("Deleted and recreated by its daemon (live log): " + item.path, LogLevel::info);

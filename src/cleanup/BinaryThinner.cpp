@@ -1,6 +1,6 @@
 #include "cleanup/BinaryThinner.h"
 
-#include "core/Logger.h"
+#include "cleanup/LogSources.h"
 #include "platform/Bundle.h"
 #include "platform/Paths.h"
 
@@ -38,20 +38,21 @@ BinaryThinner::Result BinaryThinner::thin(const UniversalBinaryFinding& finding)
     if (change.thinnedBinaries.empty())
         return {0, ThinningError{ThinningError::Kind::nothingToThin, finding.appPath, {}}};
     const size_t targets = change.thinnedBinaries.size();
-    Result result = stagedModifyLocked(standardize(finding.appPath), finding.appName, change);
+    Result result =
+        stagedModifyLocked(standardize(finding.appPath, context_.home()), finding.appName, change);
     if (!result.ok()) return result;
-    Logger::shared().log("Thinned " + finding.appName + ": freed " +
-                             std::to_string(result.freedBytes) + " bytes across " +
-                             std::to_string(targets) + " binaries",
-                         LogLevel::info, "thin(_:)");
+    context_.log().log("Thinned " + finding.appName + ": freed " +
+                           std::to_string(result.freedBytes) + " bytes across " +
+                           std::to_string(targets) + " binaries",
+                       LogLevel::info, LogSource::thin);
     return result;
 }
 
 BinaryThinner::Result BinaryThinner::removeLocalization(const std::string& lprojPath,
                                                         const std::string& appPath) {
     std::lock_guard lock(mutex_);
-    std::string lproj = standardize(lprojPath);
-    std::string app = standardize(appPath);
+    std::string lproj = standardize(lprojPath, context_.home());
+    std::string app = standardize(appPath, context_.home());
     std::string prefix = app.ends_with('/') ? app : app + "/";
     if (!lproj.starts_with(prefix))
         return {0, ThinningError{ThinningError::Kind::swapFailed, lprojPath,
@@ -69,9 +70,9 @@ BinaryThinner::Result BinaryThinner::stagedModify(const std::string& appPath,
 BinaryThinner::Result BinaryThinner::stagedModifyLocked(const std::string& appPath,
                                                         const std::string& appName,
                                                         const BundleChange& /*modify*/) {
-    Logger::shared().log(
+    context_.log().log(
         "Refusing to modify app bundle at " + appPath + ": bundle modification is withdrawn",
-        LogLevel::warning, "stagedModify(appPath:appName:modify:)");
+        LogLevel::warning, LogSource::stagedModify);
     return {0, ThinningError{ThinningError::Kind::signatureProtected, appName, {}}};
 }
 

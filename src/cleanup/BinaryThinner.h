@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/UniversalBinary.h"
+#include "platform/SystemContext.h"
 
 namespace sorvane {
 
@@ -14,9 +15,12 @@ namespace sorvane {
 // Bundle modification is withdrawn: every change is refused with a log line before anything runs,
 // so no tool is started and nothing on disk is touched. The checks before the refusal stay so
 // that the callers report the same outcomes as they would if a change were allowed.
-// Thread safety: public operations are serialised; any thread may call them.
+// Thread safety: public operations are serialised; any thread may call them. The context (its
+// home folder and log) is copied; its log must outlive the object.
 class BinaryThinner {
 public:
+    explicit BinaryThinner(const SystemContext& context) : context_(context) {}
+
     // Why a bundle was not changed. The message is shown unchanged wherever it is reported.
     struct ThinningError {
         enum class Kind {
@@ -68,6 +72,7 @@ private:
     Result stagedModifyLocked(const std::string& appPath, const std::string& appName,
                               const BundleChange& modify);
 
+    const SystemContext context_;
     std::mutex mutex_;
 };
 

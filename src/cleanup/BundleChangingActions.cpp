@@ -1,26 +1,19 @@
-#include <sys/stat.h>
+#include "cleanup/BundleChangingActions.h"
+
+#include <fcntl.h>
 
 #include <algorithm>
 
-#include "cleanup/CleaningEngine.h"
+#include "cleanup/LogSources.h"
+#include "cleanup/PathSafety.h"
 #include "core/LanguageFiles.h"
-#include "core/Logger.h"
 #include "core/UniversalBinary.h"
+#include "platform/AsciiText.h"
 #include "platform/Bundle.h"
 #include "platform/Paths.h"
 
 namespace sorvane {
 namespace {
-
-constexpr std::string_view kThinSource = "thinUniversalBinaryItem(_:)";
-constexpr std::string_view kLanguageSource = "removeLanguageFileItem(_:)";
-
-std::string asciiLowercase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
-        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    });
-    return text;
-}
 
 // The applications folders in the order they are tried: the fixed ones, then the user's own.
 std::vector<std::string> applicationFolders(const SafetyRoots& roots, const std::string& home) {
@@ -29,31 +22,35 @@ std::vector<std::string> applicationFolders(const SafetyRoots& roots, const std:
     return folders;
 }
 
-ActionOutcome refused(const std::string& message, LogLevel level, std::string_view source) {
-    Logger::shared().log(message, level, source);
+}  // namespace
+
+BundleChangingActions::BundleChangingActions(const SystemContext& context)
+    : context_(context), binaryThinner_(context) {}
+
+ActionOutcome BundleChangingActions::refused(const std::string& message, LogLevel level,
+                                             std::string_view source) const {
+    context_.log().log(message, level, source);
     return ActionOutcome{0, false, message};
 }
 
-}  // namespace
-
-bool CleaningEngine::isSafeLanguageFilePath(const std::string& path) const {
-    const std::string home = homeFolder();
+bool BundleChangingActions::isSafeLanguageFilePath(const std::string& path) const {
+    const std::string& home = context_.home();
     const std::string standardized = standardize(path, home);
     if (pathExtensionLower(standardized) != "lproj") return false;
-    const std::vector<std::string> folders = applicationFolders(options_.roots, home);
+    const std::vector<std::string> folders = applicationFolders(context_.paths().safety, home);
     if (std::none_of(folders.begin(), folders.end(),
-                     [&](const std::string& folder) { return isPath(standardized, folder); }))
+                     [&](const std::string& folder) { return isPath(standardized, folder, home); }))
         return false;
 
     const std::string resources = deletingLastPathComponent(standardized);
     const std::string contents = deletingLastPathComponent(resources);
     const std::string bundle = deletingLastPathComponent(contents);
     if (lastPathComponent(resources) != "Resources" || lastPathComponent(contents) != "Contents" ||
-        !asciiLowercase(lastPathComponent(bundle)).ends_with(".app"))
+        !asciiLowercased(lastPathComponent(bundle)).ends_with(".app"))
         return false;
 
     const std::string code = normalizedLanguageCode(nameWithoutExtension(standardized));
-    if (keptLanguageCodes().contains(code)) return false;
+    if (keptLanguageCodes(context_.preferredLanguages()).contains(code)) return false;
 
     // The development region is the language the application is written in: never offered.
     std::optional<PlistValue> info = readInfoDictionary(bundle);
@@ -67,45 +64,43 @@ bool CleaningEngine::isSafeLanguageFilePath(const std::string& path) const {
     return !base || code != *base;
 }
 
-ActionOutcome CleaningEngine::thinUniversalBinaryItem(const CleanableItem& item) {
-    std::lock_guard lock(mutex_);
-    const std::string home = homeFolder();
+ActionOutcome BundleChangingActions::thinUniversalBinaryItem(const CleanableItem& item) {
+    const std::string& home = context_.home();
     const std::string resolved = resolveSymlinks(item.path, home);
     const std::string standardized = standardize(resolved, home);
-    const std::vector<std::string> folders = applicationFolders(options_.roots, home);
+    const std::vector<std::string> folders = applicationFolders(context_.paths().safety, home);
     if (std::none_of(folders.begin(), folders.end(), [&](const std::string& folder) {
-            return isInsideAppBundle(standardized, folder);
+            return isInsideAppBundle(standardized, folder, home);
         }))
         return refused("Skipped unsafe path for thinning: " + item.path + " -> " + resolved,
-                       LogLevel::warning, kThinSource);
+                       LogLevel::warning, LogSource::thinUniversalBinaryItem);
 
     std::optional<UniversalBinaryFinding> finding =
-        UniversalBinaryReader(options_.universalBinaries).inspectAppIfAllowed(resolved);
+        UniversalBinaryReader(context_).inspectAppIfAllowed(resolved);
     if (!finding) {
-        Logger::shared().log("No removable slices left in " + item.path + "; marking handled",
-                             LogLevel::info, kThinSource);
+        context_.log().log("No removable slices left in " + item.path + "; marking handled",
+                           LogLevel::info, LogSource::thinUniversalBinaryItem);
         return ActionOutcome{0, true, std::nullopt};
     }
     BinaryThinner::Result thinned = binaryThinner_.thin(*finding);
     if (thinned.ok()) return ActionOutcome{thinned.freedBytes, true, std::nullopt};
     if (thinned.error->kind == BinaryThinner::ThinningError::Kind::needsAdmin)
         return refused(item.name + ": needs administrator access to thin; skipped",
-                       LogLevel::warning, kThinSource);
+                       LogLevel::warning, LogSource::thinUniversalBinaryItem);
     return refused("Couldn't thin " + item.name + ": " + thinned.error->message(), LogLevel::error,
-                   kThinSource);
+                   LogSource::thinUniversalBinaryItem);
 }
 
-ActionOutcome CleaningEngine::removeLanguageFileItem(const CleanableItem& item) {
-    std::lock_guard lock(mutex_);
-    const std::string home = homeFolder();
+ActionOutcome BundleChangingActions::removeLanguageFileItem(const CleanableItem& item) {
+    const std::string& home = context_.home();
     const std::string resolved = resolveSymlinks(item.path, home);
     const std::string standardized = standardize(resolved, home);
     if (!isSafeLanguageFilePath(standardized))
         return refused("Skipped symlink or unsafe path: " + item.path + " -> " + resolved,
-                       LogLevel::warning, kLanguageSource);
+                       LogLevel::warning, LogSource::removeLanguageFileItem);
 
-    struct stat st;
-    if (::stat(standardized.c_str(), &st) != 0)
+    FileStatus status;
+    if (context_.files().status(AT_FDCWD, standardized.c_str(), Follow::yes, status) != 0)
         return ActionOutcome{0, true, std::nullopt};  // gone
 
     // The bundle above "Contents/Resources".
@@ -115,9 +110,9 @@ ActionOutcome CleaningEngine::removeLanguageFileItem(const CleanableItem& item) 
     if (removed.ok()) return ActionOutcome{item.size, true, std::nullopt};
     if (removed.error->kind == BinaryThinner::ThinningError::Kind::needsAdmin)
         return refused(item.name + ": needs administrator access to modify the app; skipped",
-                       LogLevel::warning, kLanguageSource);
+                       LogLevel::warning, LogSource::removeLanguageFileItem);
     return refused("Couldn't remove localization " + item.name + ": " + removed.error->message(),
-                   LogLevel::error, kLanguageSource);
+                   LogLevel::error, LogSource::removeLanguageFileItem);
 }
 
 }  // namespace sorvane

@@ -1,63 +1,33 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "cleanup/BinaryThinner.h"
+#include "cleanup/BundleChangingActions.h"
 #include "cleanup/CleanupOutcome.h"
-#include "cleanup/ExclusionList.h"
-#include "cleanup/ManagedActions.h"
-#include "cleanup/PathSafety.h"
+#include "cleanup/RemovalPass.h"
 #include "core/ScanModels.h"
-#include "core/UniversalBinary.h"
-#include "platform/Status.h"
-#include "platform/UserDefaults.h"
+#include "platform/SystemContext.h"
 
 namespace sorvane {
 
-class PrivilegedRunner;
-
-// What the engine works with; every field has the real system's value by default, so tests
-// replace only what they point at fixtures.
-struct CleaningEngineOptions {
-    // The user's home folder; empty means the current user's, read anew at every call.
-    std::string home;
-    // The store holding the exclusion list; null means the standard store. Not owned: it must
-    // outlive the engine.
-    UserDefaults* defaults = nullptr;
-    SafetyRoots roots;
-    // The volume whose free space getCurrentFreeSpace() reports.
-    std::string freeSpaceVolume = "/";
-    // Removes one item; null means removeItemNoFollow. Tests inject failures here.
-    std::function<Status(const std::string& path)> removeItem;
-    // Whether the system protects a path; null means isSystemProtectedPath.
-    std::function<bool(const std::string& path)> isProtected;
-    // Runs the privileged removal helper; null means pkexec with the installed helper.
-    std::shared_ptr<PrivilegedRunner> privilegedRunner;
-    // Where the administrator pass makes its private staging folder; empty means $TMPDIR, else
-    // "/tmp".
-    std::string stagingParent;
-    // The tools of the managed actions (container-engine prune, purge, simulator runtimes).
-    ManagedActionTools managedTools;
-    // How an application is inspected again before its slices would be dropped.
-    UniversalBinaryOptions universalBinaries;
-};
-
 // The cleanup engine: removes reviewed items under the path-safety rules and the exclusion list,
 // hands what the user may not delete to one administrator pass, and runs the managed and
-// bundle-changing actions that some items stand for. Deletion is permanent.
+// bundle-changing actions that some items stand for. Deletion is permanent. Everything outside
+// the engine (home folder, settings, log, tools, file system, fixed paths) is reached through the
+// context it was built with; the context's services must outlive the engine.
 //
-// Thread safety: the removal passes and the actions are serialised by one lock (an action called
-// by a pass runs inside the pass's hold of it); the administrator pass lets go of it while the
-// user authenticates. The predicates read only fixed options and may run on any thread. The engine
-// keeps no state between calls.
+// The engine owns its units (RemovalPass, AdminPass, the managed actions, BundleChangingActions)
+// and serialises them with one lock: an action called by a pass runs inside the pass's hold of
+// it, and the administrator pass lets go of it while the user authenticates. The predicates read
+// only fixed state and may run on any thread. The engine keeps no state between calls.
 class CleaningEngine {
 public:
-    explicit CleaningEngine(CleaningEngineOptions options = {});
+    // `removeItem` removes one item; empty means removeItemNoFollow. Tests make a removal fail
+    // there.
+    explicit CleaningEngine(const SystemContext& context, ItemRemover removeItem = {});
     ~CleaningEngine();
     CleaningEngine(const CleaningEngine&) = delete;
     CleaningEngine& operator=(const CleaningEngine&) = delete;
@@ -72,8 +42,8 @@ public:
     // privileged helper; afterwards each item is judged gone, protected or surviving.
     CleanupOutcome cleanWithAdminPrivileges(const std::vector<CleanableItem>& items);
 
-    // Managed actions (ManagedActions.cpp). An action that cannot run answers with `ran` false
-    // and a message, never with success.
+    // Managed actions. An action that cannot run answers with `ran` false and a message, never
+    // with success.
     ActionOutcome pruneDockerSystem();
     ActionOutcome deleteSimulatorRuntime(const std::string& identifier, int64_t reportedSize);
     ActionOutcome purgePurgeableSpace();
@@ -81,7 +51,7 @@ public:
     bool isSafeToDelete(const std::string& resolvedPath) const;
     bool isSafeLanguageFilePath(const std::string& path) const;
 
-    // Bundle-changing actions (BundleChangingActions.cpp), same contract.
+    // Bundle-changing actions, same contract.
     ActionOutcome thinUniversalBinaryItem(const CleanableItem& item);
     ActionOutcome removeLanguageFileItem(const CleanableItem& item);
 
@@ -90,22 +60,12 @@ public:
     bool isSafeLargeFilePath(const std::string& resolvedPath) const;
     int64_t getCurrentFreeSpace() const;
 
-    // The home folder the rules are formed from.
-    std::string homeFolder() const;
+    const SystemContext& context() const { return context_; }
 
 private:
-    void cleanOneItem(const CleanableItem& item, const ExclusionMatcher& exclusions,
-                      CleanupOutcome& outcome);
-    // The resolved path of an item the administrator pass may remove, or none (with its log line).
-    std::optional<std::string> validateAdminItem(const CleanableItem& item,
-                                                 const ExclusionMatcher& exclusions) const;
-    UserDefaults& defaults() const;
-    Status removeItem(const std::string& path) const;
-    bool isProtected(const std::string& path) const;
-
-    const CleaningEngineOptions options_;
-    // Every change to an application bundle goes through it (and is refused there).
-    BinaryThinner binaryThinner_;
+    const SystemContext context_;
+    const ItemRemover removeItem_;
+    BundleChangingActions bundleActions_;
     // Recursive: a pass holds it while it awaits an action of the same engine.
     std::recursive_mutex mutex_;
 };

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/ScanModels.h"
+#include "platform/Saturating.h"
 
 namespace sorvane {
 
@@ -29,10 +29,7 @@ struct CleanupOutcome {
 
 // Adds to `freedBytes`, saturating at the limits of a signed 64-bit integer.
 inline void addFreedBytes(CleanupOutcome& outcome, int64_t bytes) {
-    if (__builtin_add_overflow(outcome.freedBytes, bytes, &outcome.freedBytes)) {
-        outcome.freedBytes =
-            bytes > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    }
+    outcome.freedBytes = saturatingAdd(outcome.freedBytes, bytes);
 }
 
 // What a managed or bundle-changing action reports back to the per-item pass.

@@ -22,12 +22,12 @@ bool entryCovers(const std::string& excluded, const std::string& target) {
 
 }  // namespace
 
-void addExcludedPath(std::string_view path, UserDefaults& defaults) {
+void addExcludedPath(std::string_view path, UserDefaults& defaults, std::string_view home) {
     if (!isAbsolute(path)) return;
     if (path.find('\0') != std::string_view::npos) return;
     std::vector<std::string> stored = readExcludedPaths(defaults);
     std::set<std::string> unique(stored.begin(), stored.end());
-    unique.insert(standardize(path));
+    unique.insert(standardize(path, home));
     // std::set<std::string> orders by byte value (char_traits compares as unsigned char).
     defaults.set(kExcludedPathsKey,
                  PlistValue::stringList(std::vector<std::string>(unique.begin(), unique.end())));
@@ -37,27 +37,30 @@ std::vector<std::string> readExcludedPaths(const UserDefaults& defaults) {
     return defaults.stringList(kExcludedPathsKey).valueOr({});
 }
 
-ExclusionMatcher::ExclusionMatcher(const std::vector<std::string>& excludedPaths) {
+ExclusionMatcher::ExclusionMatcher(const std::vector<std::string>& excludedPaths,
+                                   std::string_view home)
+    : home_(home) {
     for (const std::string& entry : excludedPaths) {
         if (!isAbsolute(entry)) continue;
-        std::string standardized = standardize(entry);
-        std::string canonical = canonicalPath(standardized);
+        std::string standardized = standardize(entry, home_);
+        std::string canonical = canonicalPath(standardized, home_);
         forms_.emplace_back(std::move(standardized), std::move(canonical));
     }
 }
 
 bool ExclusionMatcher::covers(std::string_view path) const {
     if (!isAbsolute(path) || forms_.empty()) return false;
-    std::string t1 = standardize(path);
-    std::string t2 = canonicalPath(t1);
+    std::string t1 = standardize(path, home_);
+    std::string t2 = canonicalPath(t1, home_);
     return std::any_of(forms_.begin(), forms_.end(), [&](const auto& forms) {
         return entryCovers(forms.first, t1) || entryCovers(forms.first, t2) ||
                entryCovers(forms.second, t1) || entryCovers(forms.second, t2);
     });
 }
 
-bool isExcludedPath(std::string_view path, const std::vector<std::string>& excludedPaths) {
-    return ExclusionMatcher(excludedPaths).covers(path);
+bool isExcludedPath(std::string_view path, const std::vector<std::string>& excludedPaths,
+                    std::string_view home) {
+    return ExclusionMatcher(excludedPaths, home).covers(path);
 }
 
 }  // namespace sorvane

@@ -13,9 +13,12 @@ namespace sorvane {
 
 inline constexpr std::string_view kExcludedPathsKey = "settings.cleaning.excludedPaths";
 
+// Paths are standardized and resolved against `home` (the user's home folder) wherever the rules
+// below say so.
+
 // Adds the standardized form of an absolute path to the stored list. A relative path or one that
 // holds a NUL byte is ignored.
-void addExcludedPath(std::string_view path, UserDefaults& defaults);
+void addExcludedPath(std::string_view path, UserDefaults& defaults, std::string_view home);
 
 // The stored list; a missing or unreadable value is an empty list.
 std::vector<std::string> readExcludedPaths(const UserDefaults& defaults);
@@ -24,15 +27,17 @@ std::vector<std::string> readExcludedPaths(const UserDefaults& defaults);
 // or is a folder that holds one; compared in standardized and in symlink-resolved form, so an
 // exclusion made through a link also covers the link's target and the reverse. An entry "/"
 // covers every absolute path; entries that are not absolute are ignored.
-bool isExcludedPath(std::string_view path, const std::vector<std::string>& excludedPaths);
+bool isExcludedPath(std::string_view path, const std::vector<std::string>& excludedPaths,
+                    std::string_view home);
 
 // The list prepared once for many coverage tests (a removal pass tests every item against it).
 class ExclusionMatcher {
 public:
-    explicit ExclusionMatcher(const std::vector<std::string>& excludedPaths);
+    ExclusionMatcher(const std::vector<std::string>& excludedPaths, std::string_view home);
     bool covers(std::string_view path) const;
 
 private:
+    std::string home_;
     // Per entry: its standardized form, then its symlink-resolved form.
     std::vector<std::pair<std::string, std::string>> forms_;
 };

@@ -1,32 +1,23 @@
 #include "cleanup/ManagedActions.h"
 
-#include "cleanup/CleaningEngine.h"
-#include "core/Logger.h"
+#include "cleanup/LogSources.h"
+#include "core/ExternalTool.h"
 #include "core/SimulatorRuntimeSupport.h"
 #include "platform/FileIO.h"
 #include "platform/LocalizedText.h"
 #include "platform/Status.h"
-#include "platform/Subprocess.h"
 #include "platform/TextEncoding.h"
 
 namespace sorvane {
 namespace {
-
-constexpr std::string_view kPruneSource = "pruneDockerSystem()";
-constexpr std::string_view kPurgeSource = "purgePurgeableSpace()";
-constexpr std::string_view kSimulatorSource = "deleteSimulatorRuntime(identifier:reportedSize:)";
 
 // Tool output is text only when it is valid UTF-8; anything else reads as empty.
 std::string_view utf8TextOrEmpty(const std::string& bytes) {
     return isValidUtf8(bytes) ? std::string_view(bytes) : std::string_view();
 }
 
-std::string exitStatusText(const SubprocessResult& result) {
-    // A tool ended by a signal reports the shell's convention, 128 + the signal.
-    int status = result.outcome == SubprocessResult::Outcome::signaled ? 128 + result.signal
-                                                                       : result.exitStatus;
-    return std::to_string(status);
-}
+// The actions wait for their tools to end: no time limit and no cancellation.
+ToolLaunch toEnd(const SystemContext& context) { return ToolLaunch{context.processes(), {}, {}}; }
 
 // The size text of the last "Total reclaimed space:" line: its last non-empty piece between
 // colons. Empty when there is no such line.
@@ -51,9 +42,9 @@ std::string_view reclaimedSpaceText(std::string_view output) {
 
 }  // namespace
 
-ActionOutcome runDockerPrune(const ManagedActionTools& tools) {
+ActionOutcome runDockerPrune(const SystemContext& context) {
     const std::string* docker = nullptr;
-    for (const std::string& candidate : tools.docker) {
+    for (const std::string& candidate : context.paths().cacheTools.dockerExecutables) {
         if (isExecutableFile(candidate)) {
             docker = &candidate;
             break;
@@ -63,15 +54,15 @@ ActionOutcome runDockerPrune(const ManagedActionTools& tools) {
         return ActionOutcome::notRun(
             "Docker CLI not found \u2014 install Docker Desktop or OrbStack");
 
-    SubprocessResult run = runSubprocess(*docker, {"system", "prune", "-f"});
-    if (run.outcome == SubprocessResult::Outcome::failedToStart) {
+    ProcessResult run = runToolToCompletion(toEnd(context), *docker, {"system", "prune", "-f"});
+    if (run.outcome == ProcessResult::Outcome::failedToStart) {
         std::string description = errnoDescription(run.launchError);
-        Logger::shared().log("docker system prune failed to launch: " + description,
-                             LogLevel::error, kPruneSource);
+        context.log().log("docker system prune failed to launch: " + description, LogLevel::error,
+                          LogSource::pruneDockerSystem);
         return ActionOutcome::notRun("Couldn't run docker system prune: " + description);
     }
 
-    if (run.outcome != SubprocessResult::Outcome::exited || run.exitStatus != 0) {
+    if (!run.exitedWith(0)) {
         std::string_view standardError = utf8TextOrEmpty(run.standardError);
         for (std::string_view phrase : {"Cannot connect", "dial unix", "daemon"}) {
             if (standardError.find(phrase) != std::string_view::npos)
@@ -80,10 +71,11 @@ ActionOutcome runDockerPrune(const ManagedActionTools& tools) {
                     "Docker isn't running \u2014 start Docker Desktop or OrbStack, then "
                     "clean again"};
         }
-        std::string status = exitStatusText(run);
-        Logger::shared().log(
+        // A tool ended by a signal reports the shell's convention, 128 + the signal.
+        std::string status = std::to_string(run.terminationStatus());
+        context.log().log(
             "docker system prune exited " + status + ": " + std::string(standardError),
-            LogLevel::error, kPruneSource);
+            LogLevel::error, LogSource::pruneDockerSystem);
         return ActionOutcome{0, false, "docker system prune failed (exit " + status + ")"};
     }
 
@@ -92,18 +84,19 @@ ActionOutcome runDockerPrune(const ManagedActionTools& tools) {
     if (!reclaimed) return ActionOutcome{0, false, std::nullopt};
     // Never report a loss as a gain.
     int64_t freed = std::max<int64_t>(*reclaimed, 0);
-    Logger::shared().log("docker system prune reclaimed " + std::to_string(freed) + " bytes",
-                         LogLevel::info, kPruneSource);
+    context.log().log("docker system prune reclaimed " + std::to_string(freed) + " bytes",
+                      LogLevel::info, LogSource::pruneDockerSystem);
     return ActionOutcome{freed, false, std::nullopt};
 }
 
-ActionOutcome runPurgeablePurge(const ManagedActionTools& tools,
+ActionOutcome runPurgeablePurge(const SystemContext& context,
                                 const std::function<int64_t()>& freeSpace) {
     int64_t before = freeSpace();
-    SubprocessResult run = runSubprocess(tools.developer.diskutil, {"apfs", "purgePurgeable", "/"});
-    if (run.outcome == SubprocessResult::Outcome::failedToStart) {
-        Logger::shared().log("diskutil purge failed: " + errnoDescription(run.launchError),
-                             LogLevel::error, kPurgeSource);
+    ProcessResult run = runToolToCompletion(toEnd(context), context.paths().developerTools.diskutil,
+                                            {"apfs", "purgePurgeable", "/"});
+    if (run.outcome == ProcessResult::Outcome::failedToStart) {
+        context.log().log("diskutil purge failed: " + errnoDescription(run.launchError),
+                          LogLevel::error, LogSource::purgePurgeableSpace);
         ActionOutcome notRun;
         notRun.ran = false;
         return notRun;
@@ -125,25 +118,26 @@ bool isPlainRuntimeIdentifier(std::string_view identifier) {
     return true;
 }
 
-ActionOutcome runSimulatorRuntimeDeletion(const ManagedActionTools& tools,
+ActionOutcome runSimulatorRuntimeDeletion(const SystemContext& context,
                                           const std::string& identifier, int64_t reportedSize) {
     if (!isPlainRuntimeIdentifier(identifier)) {
         // It would reach the tool as an option or as something other than one runtime.
-        Logger::shared().log(
+        context.log().log(
             "Refusing simulator runtime identifier that is not a plain name: " + identifier,
-            LogLevel::warning, kSimulatorSource);
+            LogLevel::warning, LogSource::deleteSimulatorRuntime);
         return ActionOutcome::notRun("Couldn't delete simulator runtime " + identifier);
     }
+    const DeveloperToolPaths& tools = context.paths().developerTools;
     const std::string toolsMissing(SimulatorRuntimeSupport::kCommandLineToolsNotFound);
-    if (SimulatorRuntimeSupport::runTool(tools.developer.xcodeSelect, {"-p"}) != 0)
+    if (SimulatorRuntimeSupport::runTool(toEnd(context), tools.xcodeSelect, {"-p"}) != 0)
         return ActionOutcome::notRun(toolsMissing);
 
     SimulatorRuntimeSupport::XcrunResult run = SimulatorRuntimeSupport::runXcrun(
-        tools.developer, {"simctl", "runtime", "delete", identifier});
+        toEnd(context), context.log(), tools, {"simctl", "runtime", "delete", identifier});
     if (run.status == 0) {
-        Logger::shared().log("Deleted simulator runtime " + identifier + " (~" +
-                                 std::to_string(reportedSize) + " bytes)",
-                             LogLevel::info, kSimulatorSource);
+        context.log().log("Deleted simulator runtime " + identifier + " (~" +
+                              std::to_string(reportedSize) + " bytes)",
+                          LogLevel::info, LogSource::deleteSimulatorRuntime);
         return ActionOutcome{reportedSize, true, std::nullopt};
     }
     const std::string& detail = run.standardError.empty() ? run.standardOutput : run.standardError;
@@ -152,28 +146,10 @@ ActionOutcome runSimulatorRuntimeDeletion(const ManagedActionTools& tools,
         localizedCaseInsensitiveContains(detail, "simdiskimaged"))
         return ActionOutcome{
             0, false, "Simulator services unavailable \u2014 open Xcode once, then try again"};
-    Logger::shared().log("simctl runtime delete " + identifier + " exited " +
-                             std::to_string(run.status) + ": " + detail,
-                         LogLevel::error, kSimulatorSource);
+    context.log().log("simctl runtime delete " + identifier + " exited " +
+                          std::to_string(run.status) + ": " + detail,
+                      LogLevel::error, LogSource::deleteSimulatorRuntime);
     return ActionOutcome{0, false, "Couldn't delete simulator runtime " + identifier};
-}
-
-// The engine's managed actions: serialised with its passes, their tools from its options.
-
-ActionOutcome CleaningEngine::pruneDockerSystem() {
-    std::lock_guard lock(mutex_);
-    return runDockerPrune(options_.managedTools);
-}
-
-ActionOutcome CleaningEngine::deleteSimulatorRuntime(const std::string& identifier,
-                                                     int64_t reportedSize) {
-    std::lock_guard lock(mutex_);
-    return runSimulatorRuntimeDeletion(options_.managedTools, identifier, reportedSize);
-}
-
-ActionOutcome CleaningEngine::purgePurgeableSpace() {
-    std::lock_guard lock(mutex_);
-    return runPurgeablePurge(options_.managedTools, [this] { return getCurrentFreeSpace(); });
 }
 
 }  // namespace sorvane

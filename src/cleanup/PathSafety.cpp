@@ -1,16 +1,16 @@
 #include "cleanup/PathSafety.h"
 
-#include <sys/stat.h>
-#include <sys/statvfs.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
-#include <limits>
 
-#include "core/FileSizes.h"
-#include "core/Logger.h"
+#include "cleanup/LogSources.h"
+#include "platform/AsciiText.h"
+#include "platform/CloudProviderState.h"
 #include "platform/Paths.h"
+#include "platform/Saturating.h"
 #include "platform/Status.h"
 
 namespace sorvane {
@@ -23,8 +23,8 @@ bool liesInside(std::string_view path, std::string_view root) {
     return path.size() > root.size() && path.starts_with(root) && path[root.size()] == '/';
 }
 
-bool isDirectChild(std::string_view path, std::string_view folder) {
-    return standardize(deletingLastPathComponent(path)) == standardize(folder);
+bool isDirectChild(std::string_view path, std::string_view folder, std::string_view home) {
+    return standardize(deletingLastPathComponent(path), home) == standardize(folder, home);
 }
 
 }  // namespace
@@ -77,10 +77,12 @@ std::vector<std::string> deletionRoots(std::string_view home, const SafetyRoots&
 }
 
 bool isSafeToDelete(const std::string& resolvedPath, std::string_view home,
-                    const SafetyRoots& roots) {
+                    const SafetyRoots& roots, LogSink* log) {
     if (isCloudProviderStatePath(resolvedPath, home)) {
-        Logger::shared().log("Refusing to delete cloud provider state: " + resolvedPath,
-                             LogLevel::warning, "isSafeToDelete(resolvedPath:)");
+        if (log) {
+            log->log("Refusing to delete cloud provider state: " + resolvedPath, LogLevel::warning,
+                     LogSource::isSafeToDelete);
+        }
         return false;
     }
     std::string path = standardize(resolvedPath, home);
@@ -104,18 +106,18 @@ bool isAllowedAdminTarget(const std::string& path, std::string_view home,
     std::vector<std::string> applicationFolders = roots.applicationFolders;
     applicationFolders.push_back(std::string(home) + "/Applications");
     for (const std::string& folder : applicationFolders) {
-        if (isInsideAppBundle(standardized, folder)) return true;
+        if (isInsideAppBundle(standardized, folder, home)) return true;
     }
     for (const std::string& folder : roots.receiptFolders) {
-        if (isReceiptFile(standardized, folder)) return true;
+        if (isReceiptFile(standardized, folder, home)) return true;
     }
     for (const std::string& folder : roots.launchdJobFolders) {
-        if (isPlistFile(standardized, folder)) return true;
+        if (isPlistFile(standardized, folder, home)) return true;
     }
     return false;
 }
 
-bool pathContainsSymlink(const std::string& path, std::string_view home) {
+bool pathContainsSymlink(const std::string& path, std::string_view home, const FileSystem& files) {
     std::string current = path;
     if (!current.empty() && current[0] != '/' && current[0] != '~') {
         char cwd[PATH_MAX];
@@ -124,9 +126,9 @@ bool pathContainsSymlink(const std::string& path, std::string_view home) {
     current = standardize(current, home);
     if (current.empty() || current == "/") return false;
     while (true) {
-        struct stat st;
-        if (::lstat(current.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && current != "/tmp" &&
-            current != "/var") {
+        FileStatus status;
+        if (files.status(AT_FDCWD, current.c_str(), Follow::no, status) == 0 &&
+            status.isSymlink() && current != "/tmp" && current != "/var") {
             return true;
         }
         std::string parent = deletingLastPathComponent(current);
@@ -135,15 +137,15 @@ bool pathContainsSymlink(const std::string& path, std::string_view home) {
     }
 }
 
-bool isPath(std::string_view path, std::string_view root) {
-    std::string standardRoot = standardize(root);
+bool isPath(std::string_view path, std::string_view root, std::string_view home) {
+    std::string standardRoot = standardize(root, home);
     if (path == standardRoot) return true;
     return liesInside(path, standardRoot);
 }
 
-bool isInsideAppBundle(std::string_view path, std::string_view root) {
-    if (!isPath(path, root)) return false;
-    std::string standardRoot = standardize(root);
+bool isInsideAppBundle(std::string_view path, std::string_view root, std::string_view home) {
+    if (!isPath(path, root, home)) return false;
+    std::string standardRoot = standardize(root, home);
     if (path == standardRoot) return false;
     std::string_view rest = path.substr(standardRoot.size());
     size_t pos = 0;
@@ -151,39 +153,29 @@ bool isInsideAppBundle(std::string_view path, std::string_view root) {
         size_t next = rest.find('/', pos);
         if (next == std::string_view::npos) next = rest.size();
         std::string_view piece = rest.substr(pos, next - pos);
-        if (piece.size() >= 4) {
-            std::string tail(piece.substr(piece.size() - 4));
-            for (char& c : tail) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-            if (tail == ".app") return true;
-        }
+        if (asciiLowercased(piece).ends_with(".app")) return true;
         pos = next + 1;
     }
     return false;
 }
 
-bool isReceiptFile(std::string_view path, std::string_view folder) {
+bool isReceiptFile(std::string_view path, std::string_view folder, std::string_view home) {
     std::string ext = pathExtensionLower(path);
-    return (ext == "plist" || ext == "bom") && isDirectChild(path, folder);
+    return (ext == "plist" || ext == "bom") && isDirectChild(path, folder, home);
 }
 
-bool isPlistFile(std::string_view path, std::string_view folder) {
-    return pathExtensionLower(path) == "plist" && isDirectChild(path, folder);
+bool isPlistFile(std::string_view path, std::string_view folder, std::string_view home) {
+    return pathExtensionLower(path) == "plist" && isDirectChild(path, folder, home);
 }
 
-int64_t currentFreeSpace(const std::string& volumePath) {
-    struct statvfs vfs;
-    if (::statvfs(volumePath.c_str(), &vfs) != 0) {
-        Logger::shared().log("Cannot read filesystem attributes: " + errnoDescription(errno),
-                             LogLevel::warning, "getCurrentFreeSpace()");
+int64_t currentFreeSpace(const FileSystem& files, const std::string& volume, LogSink& log) {
+    VolumeStatus status;
+    if (int error = files.volumeStatus(volume.c_str(), status); error != 0) {
+        log.log("Cannot read filesystem attributes: " + errnoDescription(error), LogLevel::warning,
+                LogSource::getCurrentFreeSpace);
         return 0;
     }
-    unsigned long long bytes = 0;
-    if (__builtin_mul_overflow(static_cast<unsigned long long>(vfs.f_bavail),
-                               static_cast<unsigned long long>(vfs.f_frsize), &bytes) ||
-        bytes > static_cast<unsigned long long>(std::numeric_limits<int64_t>::max())) {
-        return std::numeric_limits<int64_t>::max();
-    }
-    return static_cast<int64_t>(bytes);
+    return volumeBytes(status.availableBlocks, status.fragmentSize);
 }
 
 }  // namespace sorvane

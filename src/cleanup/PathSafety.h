@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/FileSystem.h"
+#include "platform/LogSink.h"
 #include "platform/SystemPaths.h"
 
 namespace sorvane {
@@ -22,9 +24,9 @@ const std::vector<std::string>& homeDeletionRootSuffixes();
 std::vector<std::string> deletionRoots(std::string_view home, const SafetyRoots& roots);
 
 // True when the standardized path equals a deletion root or lies inside one. Cloud-provider state
-// is refused first, with a warning in the log.
+// is refused first, with a warning written to `log` when one is given.
 bool isSafeToDelete(const std::string& resolvedPath, std::string_view home,
-                    const SafetyRoots& roots);
+                    const SafetyRoots& roots, LogSink* log);
 
 // True when the standardized path lies inside (never equals) the user's Downloads, Documents or
 // Desktop folder.
@@ -35,22 +37,25 @@ bool isSafeLargeFilePath(const std::string& path, std::string_view home);
 bool isAllowedAdminTarget(const std::string& path, std::string_view home, const SafetyRoots& roots);
 
 // True when the path (standardized; a relative path is taken from the working folder) or any
-// folder above it is a symbolic link. "/tmp" and "/var" are never counted (system links on the
-// system this was made for), and "/" is not tested. An unreadable level counts as no link.
-bool pathContainsSymlink(const std::string& path, std::string_view home);
+// folder above it is a symbolic link, as `files` sees it. "/tmp" and "/var" are never counted
+// (system links on the system this was made for), and "/" is not tested. An unreadable level
+// counts as no link.
+bool pathContainsSymlink(const std::string& path, std::string_view home, const FileSystem& files);
+
+// The containment tests below standardize their folder argument against `home`.
 
 // True when `path` (compared unchanged) equals the standardized `root` or lies inside it.
-bool isPath(std::string_view path, std::string_view root);
+bool isPath(std::string_view path, std::string_view root, std::string_view home);
 // True when `path` lies strictly inside `root` and a component below the root ends in ".app"
 // (any case).
-bool isInsideAppBundle(std::string_view path, std::string_view root);
+bool isInsideAppBundle(std::string_view path, std::string_view root, std::string_view home);
 // True for a direct child of `folder` whose extension is "plist" or "bom" (any case).
-bool isReceiptFile(std::string_view path, std::string_view folder);
+bool isReceiptFile(std::string_view path, std::string_view folder, std::string_view home);
 // True for a direct child of `folder` whose extension is "plist" (any case).
-bool isPlistFile(std::string_view path, std::string_view folder);
+bool isPlistFile(std::string_view path, std::string_view folder, std::string_view home);
 
-// Free bytes available on the volume holding `volumePath`; 0, with a warning in the log, when the
-// figures cannot be read.
-int64_t currentFreeSpace(const std::string& volumePath);
+// Free bytes available on the volume holding `volume`, as `files` reads them; 0, with a warning in
+// `log`, when the figures cannot be read.
+int64_t currentFreeSpace(const FileSystem& files, const std::string& volume, LogSink& log);
 
 }  // namespace sorvane

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "cli/TextColumns.h"
+#include "core/AppInfoFetcher.h"
 #include "core/ScanEngine.h"
 #include "platform/AsciiText.h"
 #include "platform/ByteCount.h"
@@ -91,7 +92,7 @@ int cliScan(const std::vector<std::string>& options, CliEnvironment& env) {
         categories = {*match};
     }
 
-    ScanEngine engine(env.engineOptions);
+    ScanEngine engine(env.system);
     std::mutex rowsMutex;  // rows are appended one at a time, in the order the scans finish
     std::vector<ScanRow> rows;
     {
@@ -144,7 +145,7 @@ void printScanTable(const std::vector<ScanRow>& rows, std::ostream& out) {
 }
 
 void printDiskInfo(CliEnvironment& env) {
-    ScanEngine engine(env.engineOptions);
+    ScanEngine engine(env.system);
     DiskInfo info;
     std::jthread([&] { info = engine.getDiskInfo(); }).join();
     std::string text = "Disk Usage:\n";
@@ -157,7 +158,7 @@ void printDiskInfo(CliEnvironment& env) {
 }
 
 void printInstalledApps(CliEnvironment& env) {
-    std::vector<InstalledApp> apps = AppInfoFetcher(env.installedAppsOptions).fetchInstalledApps();
+    std::vector<InstalledApp> apps = AppInfoFetcher(env.system).fetchInstalledApps();
     std::string text = fmt::format("Installed Apps ({}):\n", apps.size());
     for (const InstalledApp& app : apps) {
         text += "  " + paddedOrCut(app.appName, 35) + " " +

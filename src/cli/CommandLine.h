@@ -7,9 +7,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/AppInfoFetcher.h"
-#include "core/ScanEngineOptions.h"
 #include "core/ScanModels.h"
+#include "platform/SystemContext.h"
 
 namespace sorvane {
 
@@ -24,14 +23,15 @@ const std::unordered_set<std::string>& cliCommandWords();
 // the command words.
 bool isCommandLineInvocation(const std::vector<std::string>& arguments);
 
-// Everything a run reads and writes. Lifetime: both streams must outlive the run.
+// Everything a run reads and writes: the two streams and the system the engines work in.
+// Lifetime: the streams and the context's services must outlive the run.
 struct CliEnvironment {
-    CliEnvironment(std::ostream& out, std::ostream& err) : out(out), err(err) {}
+    CliEnvironment(std::ostream& out, std::ostream& err, SystemContext system)
+        : out(out), err(err), system(std::move(system)) {}
 
     std::ostream& out;
     std::ostream& err;
-    ScanEngineOptions engineOptions;
-    InstalledAppsOptions installedAppsOptions;
+    SystemContext system;
 };
 
 // Runs one command; `arguments` excludes the executable's path. Returns the exit status.

@@ -10,6 +10,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/FdOutputBuffer.h"
+#include "core/LiveSystem.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ int runCommandLineProcess(const std::vector<std::string>& arguments) {
     FdOutputBuffer errBuffer(STDERR_FILENO);
     std::ostream out(&outBuffer);
     std::ostream err(&errBuffer);
-    CliEnvironment env(out, err);
+    LiveSystem system;
+    CliEnvironment env(out, err, system.context());
     const std::vector<std::string> options(arguments.begin() + (arguments.empty() ? 0 : 1),
                                            arguments.end());
     int status = runCLI(options, env);

@@ -1,13 +1,12 @@
 #include "core/AppInfoFetcher.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 
 #include "core/FileSizes.h"
 #include "platform/Bundle.h"
 #include "platform/Collation.h"
 #include "platform/DirectoryWalker.h"
+#include "platform/Paths.h"
 
 namespace sorvane {
 namespace {
@@ -20,14 +19,14 @@ bool hasAppExtension(std::string_view path) {
            name.compare(dot + 1, std::string::npos, "app") == 0;
 }
 
-bool isRegularFile(const std::string& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+bool isRegularFile(const FileSystem& files, const std::string& path) {
+    FileStatus status;
+    return files.status(AT_FDCWD, path.c_str(), Follow::yes, status) == 0 && status.isRegular();
 }
 
 // The icon file that "CFBundleIconFile" names in Contents/Resources (".icns" added when the name
 // has no extension); empty when it names none, names a path, or the file is missing.
-std::string iconFilePath(const Bundle& bundle) {
+std::string iconFilePath(const FileSystem& files, const Bundle& bundle) {
     std::optional<std::string> name = bundle.string("CFBundleIconFile");
     if (!name || name->empty() || name->find('/') != std::string::npos || *name == "." ||
         *name == "..") {
@@ -36,7 +35,7 @@ std::string iconFilePath(const Bundle& bundle) {
     std::string file = *name;
     if (file.find('.') == std::string::npos) file += ".icns";
     std::string path = appendingPathComponent(bundle.contentsPath(), "Resources/" + file);
-    return isRegularFile(path) ? path : std::string();
+    return isRegularFile(files, path) ? path : std::string();
 }
 
 }  // namespace
@@ -61,18 +60,19 @@ const std::unordered_set<std::string>& protectedBundleIDs() {
     return ids;
 }
 
-AppInfoFetcher::AppInfoFetcher(InstalledAppsOptions options) : options_(std::move(options)) {}
+AppInfoFetcher::AppInfoFetcher(SystemContext system) : system_(std::move(system)) {}
 
 std::vector<ApplicationSearchRoot> AppInfoFetcher::searchRoots() const {
+    const ApplicationRoots& roots = system_.paths().applicationRoots;
     return {
-        {options_.roots.applications, 8},
-        {appendingPathComponent(options_.home, "Applications"), 8},
-        {options_.roots.systemApplications, 8},
-        {options_.roots.usersShared, 6},
+        {roots.applications, 8},
+        {appendingPathComponent(system_.home(), "Applications"), 8},
+        {roots.systemApplications, 8},
+        {roots.usersShared, 6},
     };
 }
 
-std::optional<InstalledApp> AppInfoFetcher::makeInstalledApp(const std::string& path) {
+std::optional<InstalledApp> AppInfoFetcher::makeInstalledApp(const std::string& path) const {
     std::optional<Bundle> bundle = Bundle::open(path);
     if (!bundle) return std::nullopt;
     InstalledApp app;
@@ -80,8 +80,8 @@ std::optional<InstalledApp> AppInfoFetcher::makeInstalledApp(const std::string& 
     app.appName = bundle->displayName();
     app.bundleIdentifier = bundle->identifierOrFileName();
     app.path = path;
-    app.icon = iconFilePath(*bundle);
-    app.size = allocatedSize(path).value_or(0);
+    app.icon = iconFilePath(system_.files(), *bundle);
+    app.size = allocatedSize(system_.files(), path).value_or(0);
     return app;
 }
 
@@ -93,14 +93,14 @@ std::vector<InstalledApp> AppInfoFetcher::fetchInstalledApps() const {
         walk.skipHidden = true;
         walk.skipPackageDescendants = true;
         // A missing or unreadable root, or folder below it, contributes nothing.
-        (void)walkDirectory(root.path, walk, [&](const WalkEntry& entry) {
+        (void)walkDirectory(system_.files(), root.path, walk, [&](const WalkEntry& entry) {
             if (!hasAppExtension(entry.name())) {
                 return entry.depth() >= root.depthLimit ? WalkAction::skipDescendants
                                                         : WalkAction::proceed;
             }
             // A bundle is never searched for further bundles.
             std::string path(entry.path());
-            if (options_.roots.isOnSystemVolume(path, options_.home)) {
+            if (system_.paths().applicationRoots.isOnSystemVolume(path, system_.home())) {
                 return WalkAction::skipDescendants;
             }
             std::optional<InstalledApp> app = makeInstalledApp(path);
@@ -118,7 +118,8 @@ std::vector<InstalledApp> AppInfoFetcher::fetchInstalledApps() const {
 }
 
 std::optional<InstalledApp> AppInfoFetcher::installedApp(const std::string& path) const {
-    if (!hasAppExtension(path) || options_.roots.isOnSystemVolume(path, options_.home)) {
+    if (!hasAppExtension(path) ||
+        system_.paths().applicationRoots.isOnSystemVolume(path, system_.home())) {
         return std::nullopt;
     }
     std::optional<InstalledApp> app = makeInstalledApp(path);
@@ -131,11 +132,6 @@ void AppInfoFetcher::sortInstalledAppsByName(std::vector<InstalledApp>& apps) {
     std::stable_sort(apps.begin(), apps.end(), [&](const InstalledApp& a, const InstalledApp& b) {
         return collator.less(a.appName, b.appName);
     });
-}
-
-const AppInfoFetcher& sharedAppInfoFetcher() {
-    static const AppInfoFetcher fetcher;
-    return fetcher;
 }
 
 }  // namespace sorvane

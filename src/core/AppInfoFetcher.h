@@ -6,17 +6,9 @@
 #include <vector>
 
 #include "core/InstalledApp.h"
-#include "platform/SystemPaths.h"
-#include "platform/Paths.h"
+#include "platform/SystemContext.h"
 
 namespace sorvane {
-
-// Where the installed-application list looks: the application folders and the home folder whose
-// "Applications" folder is searched too. The defaults are the real ones; tests use fixtures.
-struct InstalledAppsOptions {
-    std::string home = homeDirectoryPath();
-    ApplicationRoots roots;
-};
 
 // One folder searched for applications and the deepest level visited (its entries are level 1).
 struct ApplicationSearchRoot {
@@ -27,13 +19,15 @@ struct ApplicationSearchRoot {
 // Bundle identifiers of the system's own applications: never listed, never uninstalled.
 const std::unordered_set<std::string>& protectedBundleIDs();
 
-// Builds the list of installed applications: walks the application folders for ".app" bundles,
-// leaves out the system's own and repeated identifiers and sorts the rest by name.
+// Builds the list of installed applications: walks the application folders (the context's
+// application roots and the home's "Applications") for ".app" bundles, leaves out the system's
+// own and repeated identifiers and sorts the rest by name.
 // Reads the file system only; writes nothing, logs nothing.
+// Lifetime: the context's file system must outlive the fetcher.
 // Thread safety: no mutable state; every operation may run on any thread at the same time.
 class AppInfoFetcher {
 public:
-    explicit AppInfoFetcher(InstalledAppsOptions options = {});
+    explicit AppInfoFetcher(SystemContext system);
 
     // The search roots in order: the applications folder, the home's, the system's (8 levels
     // each) and the shared users' folder (6 levels).
@@ -47,18 +41,13 @@ public:
     std::optional<InstalledApp> installedApp(const std::string& path) const;
 
     // The record for a bundle without any of the list's filters; none when no folder is there.
-    static std::optional<InstalledApp> makeInstalledApp(const std::string& path);
+    std::optional<InstalledApp> makeInstalledApp(const std::string& path) const;
 
     // Stable ascending order of `appName` by the current locale's case-insensitive collation.
     static void sortInstalledAppsByName(std::vector<InstalledApp>& apps);
 
-    const InstalledAppsOptions& options() const { return options_; }
-
 private:
-    InstalledAppsOptions options_;
+    SystemContext system_;
 };
-
-// The process-wide fetcher with the real locations, created on first use.
-const AppInfoFetcher& sharedAppInfoFetcher();
 
 }  // namespace sorvane

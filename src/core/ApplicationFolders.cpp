@@ -1,8 +1,5 @@
 #include "core/ApplicationFolders.h"
 
-#include <sys/stat.h>
-
-#include "platform/DirectoryWalker.h"
 #include "platform/Paths.h"
 
 namespace sorvane {
@@ -12,16 +9,11 @@ bool endsWithApp(std::string_view name) {
     return name.size() >= 4 && name.compare(name.size() - 4, 4, ".app") == 0;
 }
 
-bool isDirectoryFollowingLinks(const std::string& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 }  // namespace
 
-std::vector<std::string> findAppBundles(const std::string& folder) {
+std::vector<std::string> findAppBundles(const FileSystem& files, const std::string& folder) {
     std::vector<std::string> bundles;
-    std::optional<std::vector<std::string>> names = listDirectoryNames(folder);
+    std::optional<std::vector<std::string>> names = listFolderNames(files, folder);
     if (!names) return bundles;
     for (const std::string& name : *names) {
         std::string path = appendingPathComponent(folder, name);
@@ -29,8 +21,12 @@ std::vector<std::string> findAppBundles(const std::string& folder) {
             bundles.push_back(std::move(path));
             continue;
         }
-        if (!isDirectoryFollowingLinks(path)) continue;
-        std::optional<std::vector<std::string>> inner = listDirectoryNames(path);
+        FileStatus status;
+        if (files.status(AT_FDCWD, path.c_str(), Follow::yes, status) != 0 ||
+            !status.isDirectory()) {
+            continue;
+        }
+        std::optional<std::vector<std::string>> inner = listFolderNames(files, path);
         if (!inner) continue;
         for (const std::string& innerName : *inner) {
             if (endsWithApp(innerName)) bundles.push_back(appendingPathComponent(path, innerName));

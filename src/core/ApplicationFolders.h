@@ -1,10 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/DirectoryWalker.h"  // listDirectoryNames
+#include "platform/FileSystem.h"
 
 namespace sorvane {
 
@@ -12,6 +11,6 @@ namespace sorvane {
 // name ends in ".app" (letter case counts; not looked into, whatever it is), and in every other
 // entry that is a folder (links followed) the names ending in ".app". Folders that cannot be
 // listed contribute nothing.
-std::vector<std::string> findAppBundles(const std::string& folder);
+std::vector<std::string> findAppBundles(const FileSystem& files, const std::string& folder);
 
 }  // namespace sorvane

@@ -1,30 +1,22 @@
+#include "core/BrewCacheScanner.h"
+
 #include <string_view>
 
 #include "core/CacheScannerSupport.h"
-#include "core/ExternalTool.h"
-#include "core/Logger.h"
-#include "core/ScanEngine.h"
+#include "core/LogSources.h"
 #include "platform/Paths.h"
 #include "platform/TextEncoding.h"
 #include "platform/UnicodeText.h"
 
-extern char** environ;
-
 namespace sorvane {
 namespace {
 
-constexpr std::string_view kSource = "scanBrewCache()";
-
-// The application's environment without Homebrew's own settings, so that a HOMEBREW_CACHE (or
+// The program's environment without Homebrew's own settings, so that a HOMEBREW_CACHE (or
 // similar) of the user's shell cannot point the answer elsewhere.
-ProcessEnvironment environmentWithoutHomebrewVariables() {
+ProcessEnvironment environmentWithoutHomebrewVariables(const SystemContext& system) {
     ProcessEnvironment environment;
-    for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
-        std::string_view text(*entry);
-        const size_t equals = text.find('=');
-        if (equals == std::string_view::npos || text.starts_with("HOMEBREW_")) continue;
-        environment.emplace(std::string(text.substr(0, equals)),
-                            std::string(text.substr(equals + 1)));
+    for (const auto& [name, value] : system.program().environment) {
+        if (!name.starts_with("HOMEBREW_")) environment.emplace(name, value);
     }
     return environment;
 }
@@ -47,46 +39,44 @@ std::optional<std::string> trustedCachePath(const std::string& answer, const std
 
 }  // namespace
 
-CategoryResult ScanEngine::scanBrewCache(ScanRun& run) {
-    const CacheToolPaths& tools = options_.cacheTools;
-    const std::string defaultFolder = home() + "/Library/Caches/Homebrew";
+CategoryResult scanBrewCache(ScanContext& scan) {
+    const CacheToolPaths& tools = scan.paths().cacheTools;
+    const std::string& home = scan.home();
+    const std::string defaultFolder = home + "/Library/Caches/Homebrew";
     std::vector<std::string> folders = {defaultFolder};
 
-    if (auto brew = firstExistingPath(tools.brewExecutables)) {
+    if (auto brew = firstExistingPath(scan, tools.brewExecutables)) {
         ToolRunResult result =
-            runExternalTool(externalToolRunner(), *brew, {"--cache"}, tools.queryTimeout,
-                            environmentWithoutHomebrewVariables(), run.stop);
+            scan.runQuery(*brew, {"--cache"}, environmentWithoutHomebrewVariables(scan.system()));
         if (!result.ok() && result.error().isCancellation()) {
             return CategoryResult::make(CleaningCategory::brewCache, {});
         }
         if (!result.ok()) {
-            Logger::shared().log(
-                "Failed to run " + *brew + " --cache: " + result.error().description(),
-                LogLevel::warning, kSource);
+            scan.log("Failed to run " + *brew + " --cache: " + result.error().description(),
+                     LogLevel::warning, LogSource::scanBrewCache);
         } else if (result.output().status == 0 && isValidUtf8(result.output().standardOutput)) {
             const std::string answer =
                 trimmingWhitespaceAndNewlines(result.output().standardOutput);
             if (!answer.empty()) {
                 std::vector<std::string> roots = {defaultFolder};
                 roots.insert(roots.end(), tools.brewCacheRoots.begin(), tools.brewCacheRoots.end());
-                auto trusted = trustedCachePath(answer, home(), roots);
+                auto trusted = trustedCachePath(answer, home, roots);
                 if (!trusted) {
-                    Logger::shared().log("Refusing suspicious brew cache path: " + answer,
-                                         LogLevel::warning, kSource);
-                } else if (*trusted != standardize(defaultFolder, home())) {
+                    scan.log("Refusing suspicious brew cache path: " + answer, LogLevel::warning,
+                             LogSource::scanBrewCache);
+                } else if (*trusted != standardize(defaultFolder, home)) {
                     folders.push_back(*trusted);
                 }
             }
         }
     } else {
-        Logger::shared().log(
-            "Homebrew not found at standard paths; scanning default cache location only",
-            LogLevel::info, kSource);
+        scan.log("Homebrew not found at standard paths; scanning default cache location only",
+                 LogLevel::info, LogSource::scanBrewCache);
     }
 
     std::vector<CleanableItem> items;
     for (const auto& folder : folders) {
-        if (auto item = measuredFolderItem(*this, run, folder, lastPathComponent(folder),
+        if (auto item = measuredFolderItem(scan, folder, lastPathComponent(folder),
                                            CleaningCategory::brewCache)) {
             items.push_back(std::move(*item));
         }

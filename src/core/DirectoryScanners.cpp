@@ -1,12 +1,10 @@
-#include <sys/stat.h>
-#include <unistd.h>
+#include "core/DirectoryScanners.h"
 
 #include <array>
 #include <string_view>
 
-#include "core/FileSizes.h"
-#include "core/ScanEngine.h"
-#include "platform/DirectoryWalker.h"
+#include "core/ItemLists.h"
+#include "platform/CloudProviderState.h"
 #include "platform/Paths.h"
 
 namespace sorvane {
@@ -43,41 +41,25 @@ constexpr std::array<std::string_view, 6> kCachesOfOtherCategories = {
     "/Library/Caches/Yarn",     "/Library/Caches/dev.kdrag0n.MacVirt",
 };
 
-// Names of a folder's entries in listing order; none when it cannot be listed.
-std::optional<std::vector<std::string>> listNames(const std::string& folder, std::stop_token stop) {
-    std::vector<std::string> names;
-    WalkOptions options;
-    options.maxDepth = 1;
-    options.stop = std::move(stop);
-    Status status = walkDirectory(folder, options, [&](const WalkEntry& entry) {
-        names.emplace_back(entry.name());
-        return WalkAction::proceed;
-    });
-    if (!status.ok() && status.code() != StatusCode::cancelled) return std::nullopt;
-    return names;
-}
-
 // Measures one fixed location (a folder or a file, links followed) and adds it when it is larger
 // than `minimum`.
-void addSingleLocation(ScanEngine& engine, ScanRun& run, std::vector<CleanableItem>& items,
-                       std::string name, const std::string& path, CleaningCategory category,
-                       bool isSelected, int64_t minimum) {
-    engine.reportPath(run, path);
-    struct stat target;
-    if (::stat(path.c_str(), &target) != 0 || ::access(path.c_str(), R_OK) != 0) return;
-    if (S_ISDIR(target.st_mode)) {
-        int64_t size = engine.directoryAllocatedSize(run, path);
-        if (size <= minimum) return;
-        items.push_back(CleanableItem::make(std::move(name), path, size, category, isSelected,
-                                            engine.modificationDate(path)));
-        return;
+void addSingleLocation(ScanContext& scan, std::vector<CleanableItem>& items, std::string name,
+                       const std::string& path, CleaningCategory category, bool isSelected,
+                       int64_t minimum) {
+    scan.reportPath(path);
+    const std::optional<FileStatus> target = scan.readableStatus(path);
+    if (!target) return;
+    int64_t size = 0;
+    if (target->isDirectory()) {
+        size = scan.directoryAllocatedSize(path);
+    } else {
+        FileStatus own;
+        if (scan.files().status(AT_FDCWD, path.c_str(), Follow::no, own) != 0) return;
+        size = own.size;
     }
-    struct stat own;
-    if (::lstat(path.c_str(), &own) != 0) return;
-    const int64_t size = static_cast<int64_t>(own.st_size);
     if (size <= minimum) return;
     items.push_back(CleanableItem::make(std::move(name), path, size, category, isSelected,
-                                        engine.modificationDate(path)));
+                                        scan.modificationDate(path)));
 }
 
 void append(std::vector<CleanableItem>& items, std::vector<CleanableItem> more) {
@@ -87,21 +69,21 @@ void append(std::vector<CleanableItem>& items, std::vector<CleanableItem> more) 
 
 }  // namespace
 
-CategoryResult ScanEngine::scanSystemFolders(ScanRun& run) {
-    const DirectoryScanRoots& roots = options_.directoryRoots;
+CategoryResult scanSystemFolders(ScanContext& scan) {
+    const DirectoryScanRoots& roots = scan.paths().directoryRoots;
     const std::string folders[] = {
-        roots.libraryCaches,      roots.libraryLogs, roots.privateVarLog,
-        home() + "/Library/Logs", roots.tmp,         roots.privateVarTmp,
+        roots.libraryCaches,           roots.libraryLogs, roots.privateVarLog,
+        scan.home() + "/Library/Logs", roots.tmp,         roots.privateVarTmp,
     };
     std::vector<CleanableItem> items;
     for (const std::string& folder : folders) {
-        append(items, scanDirectory(run, folder, CleaningCategory::systemJunk, true, {}));
+        append(items, scan.scanDirectory(folder, CleaningCategory::systemJunk, true, {}));
     }
     return CategoryResult::make(CleaningCategory::systemJunk, std::move(items));
 }
 
-CategoryResult ScanEngine::scanUserCaches(ScanRun& run) {
-    const std::string& homePath = home();
+CategoryResult scanUserCaches(ScanContext& scan) {
+    const std::string& homePath = scan.home();
     std::unordered_set<std::string> excluded;
     for (std::string_view suffix : kCachesOfOtherCategories) {
         excluded.insert(standardize(homePath + std::string(suffix), homePath));
@@ -110,13 +92,13 @@ CategoryResult ScanEngine::scanUserCaches(ScanRun& run) {
         excluded.insert(standardize(root, homePath));
     }
 
-    std::vector<CleanableItem> items = scanDirectory(run, homePath + "/Library/Caches",
-                                                     CleaningCategory::userCache, true, excluded);
+    std::vector<CleanableItem> items = scan.scanDirectory(
+        homePath + "/Library/Caches", CleaningCategory::userCache, true, excluded);
 
     for (const char* suffix : {"/.cache/pip", "/Library/Caches/pip"}) {
         const std::string path = homePath + suffix;
-        addSingleLocation(*this, run, items, lastPathComponent(path), path,
-                          CleaningCategory::userCache, true, kPipCacheMinimum);
+        addSingleLocation(scan, items, lastPathComponent(path), path, CleaningCategory::userCache,
+                          true, kPipCacheMinimum);
     }
 
     // A cache reached through a link is never offered. The home itself may be reached through a
@@ -124,11 +106,13 @@ CategoryResult ScanEngine::scanUserCaches(ScanRun& run) {
     const std::string resolvedHome = resolveSymlinks(homePath, homePath);
     for (const char* rootSuffix : {"/Library/Containers", "/Library/Group Containers"}) {
         const std::string root = homePath + rootSuffix;
-        auto names = listNames(root, run.stop);
+        if (scan.stopRequested()) break;
+        auto names = listFolderNames(scan.files(), root);
         if (!names) continue;
         const std::string_view cacheSuffix =
             root.ends_with("Group Containers") ? "Library/Caches" : "Data/Library/Caches";
         for (const std::string& entry : *names) {
+            if (scan.stopRequested()) break;
             const std::string cachePath =
                 appendingPathComponent(root, entry) + "/" + std::string(cacheSuffix);
             const std::string resolved = canonicalPath(cachePath, homePath);
@@ -137,42 +121,42 @@ CategoryResult ScanEngine::scanUserCaches(ScanRun& run) {
             if (resolved != standardize(cachePath, homePath) && resolved != underResolvedHome) {
                 continue;
             }
-            addSingleLocation(*this, run, items, entry + " (sandbox cache)", cachePath,
+            addSingleLocation(scan, items, entry + " (sandbox cache)", cachePath,
                               CleaningCategory::userCache, true, kSandboxCacheMinimum);
         }
     }
 
-    append(items, scanDirectory(run, homePath + "/Library/HTTPStorages",
-                                CleaningCategory::userCache, false, {}));
-    return CategoryResult::make(CleaningCategory::userCache, deduplicatedByPath(items));
+    append(items, scan.scanDirectory(homePath + "/Library/HTTPStorages",
+                                     CleaningCategory::userCache, false, {}));
+    return CategoryResult::make(CleaningCategory::userCache, deduplicatedByPath(items, homePath));
 }
 
-CategoryResult ScanEngine::scanAIApps(ScanRun& run) {
+CategoryResult scanAIApps(ScanContext& scan) {
     std::vector<CleanableItem> items;
     for (const CleanupTarget& target : kAIAppTargets) {
-        addSingleLocation(*this, run, items, std::string(target.name),
-                          home() + std::string(target.suffix), CleaningCategory::aiApps,
+        addSingleLocation(scan, items, std::string(target.name),
+                          scan.home() + std::string(target.suffix), CleaningCategory::aiApps,
                           target.isSelected, target.minimumSize);
     }
-    items = deduplicatedByPath(items);
+    items = deduplicatedByPath(items, scan.home());
     sortedBySizeDescending(items);
     return CategoryResult::make(CleaningCategory::aiApps, std::move(items));
 }
 
-CategoryResult ScanEngine::scanMailAttachments(ScanRun& run) {
+CategoryResult scanMailAttachments(ScanContext& scan) {
     std::vector<CleanableItem> items;
     for (const char* suffix : {"/Library/Mail Downloads",
                                "/Library/Containers/com.apple.mail/Data/Library/Mail Downloads"}) {
-        append(items,
-               scanDirectory(run, home() + suffix, CleaningCategory::mailAttachments, true, {}));
+        append(items, scan.scanDirectory(scan.home() + suffix, CleaningCategory::mailAttachments,
+                                         true, {}));
     }
     return CategoryResult::make(CleaningCategory::mailAttachments, std::move(items));
 }
 
-CategoryResult ScanEngine::scanTrash(ScanRun& run) {
+CategoryResult scanTrash(ScanContext& scan) {
     return CategoryResult::make(
         CleaningCategory::trashBins,
-        scanDirectory(run, home() + "/.Trash", CleaningCategory::trashBins, true, {}));
+        scan.scanDirectory(scan.home() + "/.Trash", CleaningCategory::trashBins, true, {}));
 }
 
 }  // namespace sorvane

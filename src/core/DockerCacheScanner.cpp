@@ -1,11 +1,11 @@
-#include <limits>
+#include "core/DockerCacheScanner.h"
+
 #include <string_view>
 
 #include "core/CacheScannerSupport.h"
 #include "core/DecimalSizeText.h"
-#include "core/ExternalTool.h"
-#include "core/Logger.h"
-#include "core/ScanEngine.h"
+#include "core/LogSources.h"
+#include "platform/AsciiText.h"
 #include "platform/Paths.h"
 #include "platform/Saturating.h"
 #include "platform/TextEncoding.h"
@@ -33,12 +33,7 @@ constexpr std::string_view kPruneItemName =
 // saturates rather than overflows.
 int64_t sumOfFirstWordSizes(std::string_view output) {
     int64_t total = 0;
-    while (!output.empty()) {
-        const size_t newline = output.find('\n');
-        std::string_view line = output.substr(0, newline);
-        output =
-            newline == std::string_view::npos ? std::string_view() : output.substr(newline + 1);
-
+    for (std::string_view line : splitText(output, '\n', false)) {
         const size_t wordStart = line.find_first_not_of(' ');
         if (wordStart == std::string_view::npos) continue;
         line.remove_prefix(wordStart);
@@ -51,15 +46,13 @@ int64_t sumOfFirstWordSizes(std::string_view output) {
 
 }  // namespace
 
-std::optional<int64_t> ScanEngine::reclaimableDockerSpace(ScanRun& run,
-                                                          const std::string& dockerBin) {
-    ToolRunResult result = runExternalTool(
-        externalToolRunner(), dockerBin, {"system", "df", "--format", "{{.Reclaimable}}"},
-        options_.cacheTools.queryTimeout, std::nullopt, run.stop);
+std::optional<int64_t> reclaimableDockerSpace(ScanContext& scan, const std::string& dockerBin) {
+    ToolRunResult result =
+        scan.runQuery(dockerBin, {"system", "df", "--format", "{{.Reclaimable}}"});
     if (!result.ok()) {
         if (!result.error().isCancellation()) {
-            Logger::shared().log("docker system df failed: " + result.error().description(),
-                                 LogLevel::warning, "reclaimableDockerSpace(dockerBin:)");
+            scan.log("docker system df failed: " + result.error().description(), LogLevel::warning,
+                     LogSource::reclaimableDockerSpace);
         }
         return std::nullopt;
     }
@@ -68,19 +61,19 @@ std::optional<int64_t> ScanEngine::reclaimableDockerSpace(ScanRun& run,
     return sumOfFirstWordSizes(result.output().standardOutput);
 }
 
-CategoryResult ScanEngine::scanDockerCache(ScanRun& run) {
+CategoryResult scanDockerCache(ScanContext& scan) {
     std::vector<CleanableItem> items;
     for (std::string_view suffix : kDockerFolders) {
-        const std::string folder = home() + std::string(suffix);
-        if (auto item = measuredFolderItem(*this, run, folder, lastPathComponent(folder),
+        const std::string folder = scan.home() + std::string(suffix);
+        if (auto item = measuredFolderItem(scan, folder, lastPathComponent(folder),
                                            CleaningCategory::dockerCache)) {
             items.push_back(std::move(*item));
         }
     }
 
-    auto docker = firstExistingPath(options_.cacheTools.dockerExecutables);
-    if (docker && !run.stop.stop_requested()) {
-        auto reclaimable = reclaimableDockerSpace(run, *docker);
+    auto docker = firstExistingPath(scan, scan.paths().cacheTools.dockerExecutables);
+    if (docker && !scan.stopRequested()) {
+        auto reclaimable = reclaimableDockerSpace(scan, *docker);
         if (reclaimable && *reclaimable > 0) {
             // No path: the cleanup runs the engine's prune instead of deleting a file.
             items.push_back(CleanableItem::make(std::string(kPruneItemName), "", *reclaimable,

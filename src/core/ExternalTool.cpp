@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/Status.h"
-#include "platform/Subprocess.h"
 
 namespace sorvane {
 namespace {
@@ -48,6 +47,17 @@ std::string ToolRunError::description() const {
 ProcessRunner& externalToolRunner() {
     static PosixProcessRunner runner;
     return runner;
+}
+
+ProcessResult runToolToCompletion(const ToolLaunch& launch, const std::string& executable,
+                                  const std::vector<std::string>& arguments) {
+    ProcessRequest request;
+    request.executable = executable;
+    request.arguments = arguments;
+    request.stop = launch.stop;
+    request.killAfter = launch.timing.killAfter;
+    request.finishAfter = launch.timing.finishAfter;
+    return launch.processes.run(request);
 }
 
 ToolRunResult runExternalTool(ProcessRunner& runner, const std::string& executable,

@@ -104,7 +104,22 @@ ToolRunResult runExternalTool(ProcessRunner& runner, const std::string& executab
                               std::stop_token stop = {}, ExternalToolTiming timing = {},
                               ProcessRequest::Overflow overflow = ProcessRequest::Overflow::stop);
 
-// A real runner for callers that have not been handed one yet.
+// How a caller runs the tools that have no time limit (the snapshot, volume, developer and
+// privacy tools): through which runner, under which cancellation, with which kill delays. The
+// runner must outlive every run.
+struct ToolLaunch {
+    ProcessRunner& processes;
+    std::stop_token stop;
+    ExternalToolTiming timing;
+};
+
+// Runs a tool by absolute path to its end: no time limit, no output cap, both streams collected,
+// the inherited environment. A stop request before the call means the tool never starts; during
+// the run it ends the tool (terminate, then kill) and the result says `cancelled`.
+ProcessResult runToolToCompletion(const ToolLaunch& launch, const std::string& executable,
+                                  const std::vector<std::string>& arguments);
+
+// A real runner for the callers that are not handed one yet.
 ProcessRunner& externalToolRunner();
 
 }  // namespace sorvane

@@ -6,7 +6,8 @@
 #include <stop_token>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "platform/FileSystem.h"
 
 // The protection and cloud-state rules live in the platform layer; they are included here for
 // the callers that still reach them through this header.
@@ -15,22 +16,27 @@
 
 namespace sorvane {
 
-// Allocated bytes of one file (st_blocks * 512, not following a final link); none when unreadable.
-std::optional<int64_t> allocatedSizeOfFile(const std::string& path);
+// What files and folders occupy on disk, read through a FileSystem.
+
+// Allocated bytes of one file (blocks * 512, not following a final link); none when unreadable.
+std::optional<int64_t> allocatedSizeOfFile(const FileSystem& files, const std::string& path);
 
 // Allocated bytes of the regular files below a folder, hidden files and folders left out, links
 // never followed. Stops early with the partial sum when `stop` is requested. 0 when unreadable.
-int64_t allocatedSizeOfDirectory(const std::string& path, std::stop_token stop = {});
+int64_t allocatedSizeOfDirectory(const FileSystem& files, const std::string& path,
+                                 std::stop_token stop = {});
 
 // A folder that is not a link is measured as a folder, anything else as a file.
-std::optional<int64_t> allocatedSize(const std::string& path, std::stop_token stop = {});
+std::optional<int64_t> allocatedSize(const FileSystem& files, const std::string& path,
+                                     std::stop_token stop = {});
 
-// The folder measure behind allocatedSizeOfDirectory and the scan engine: st_blocks * 512 of every
+// The folder measure behind allocatedSizeOfDirectory and the scan engine: blocks * 512 of every
 // regular file below `path` whose name and ancestors' names do not begin with ".", links never
 // followed below the root. The root itself is entered through a link only when `followRootLink`.
 // `onVisit` (may be empty) sees the path of every visited entry. Returns the partial sum when
 // `stop` is requested and 0 when the folder cannot be opened.
-int64_t measureAllocatedBytes(const std::string& path, std::stop_token stop, bool followRootLink,
+int64_t measureAllocatedBytes(const FileSystem& files, const std::string& path,
+                              std::stop_token stop, bool followRootLink,
                               const std::function<void(std::string_view path)>& onVisit);
 
 }  // namespace sorvane

@@ -1,85 +1,53 @@
 #include "core/FullDiskAccessManager.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <climits>
 #include <thread>
 
+#include "core/ExternalTool.h"
 #include "platform/Paths.h"
-#include "platform/Subprocess.h"
 
 namespace sorvane {
 namespace {
 
-constexpr const char* kDefaultBundleIdentifier = "com.sorvane.app";
+constexpr const char* kBundleIdentifier = "com.sorvane.app";
 
-bool canListFolder(const std::string& path) {
-    DIR* dir = ::opendir(path.c_str());
-    if (!dir) return false;
-    errno = 0;
-    bool ok = true;
-    while (::readdir(dir) != nullptr) {
-    }
-    if (errno != 0) ok = false;
-    ::closedir(dir);
-    return ok;
+bool canListFolder(const FileSystem& files, const std::string& path) {
+    return listFolderNames(files, path, Follow::yes).has_value();
 }
 
-bool canReadOneByte(const std::string& path) {
-    // Non-blocking so that a pipe or device placed at a probe path cannot stall the probe.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) return false;
+bool canReadOneByte(const FileSystem& files, const std::string& path) {
+    // The item a link leads to is read: the probe asks about the data, wherever it lies. Opened
+    // non-blocking, so a pipe or device placed at a probe path cannot stall the probe.
+    UniqueFd fd;
+    if (files.openForReading(AT_FDCWD, resolveSymlinks(path, "/").c_str(), fd) != 0) return false;
     char byte;
-    ssize_t n;
-    do {
-        n = ::read(fd, &byte, 1);
-    } while (n < 0 && errno == EINTR);
-    ::close(fd);  // a failure to close does not change the answer
-    return n == 1;
-}
-
-std::string runningExecutablePath() {
-    char buffer[PATH_MAX];
-    ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer);
-    return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
+    size_t n = 0;
+    return files.read(fd.get(), &byte, 1, n) == 0 && n == 1;
 }
 
 }  // namespace
 
-FullDiskAccessManager& FullDiskAccessManager::shared() {
-    static FullDiskAccessManager manager([] {
-        Configuration configuration;
-        configuration.home = homeDirectoryPath();
-        return configuration;
-    }());
-    return manager;
-}
+FullDiskAccessManager::FullDiskAccessManager(SystemContext system) : system_(std::move(system)) {}
 
-FullDiskAccessManager::FullDiskAccessManager(Configuration configuration)
-    : config_(std::move(configuration)) {}
-
-bool FullDiskAccessManager::canReadProtectedPath(const std::string& path) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return false;
-    return S_ISDIR(st.st_mode) ? canListFolder(path) : canReadOneByte(path);
+bool FullDiskAccessManager::canReadProtectedPath(const FileSystem& files, const std::string& path) {
+    FileStatus status;
+    if (files.status(AT_FDCWD, path.c_str(), Follow::yes, status) != 0) return false;
+    return status.isDirectory() ? canListFolder(files, path) : canReadOneByte(files, path);
 }
 
 std::vector<std::string> FullDiskAccessManager::fullDiskAccessProbePaths() const {
+    const std::string& home = system_.home();
     return {
-        config_.privacyFolder + "/TCC.db",
-        appendingPathComponent(config_.home, "Library/Safari/CloudTabs.db"),
-        appendingPathComponent(config_.home, "Library/Mail"),
+        system_.paths().privacy.privacyFolder + "/TCC.db",
+        appendingPathComponent(home, "Library/Safari/CloudTabs.db"),
+        appendingPathComponent(home, "Library/Mail"),
     };
 }
 
 std::vector<std::string> FullDiskAccessManager::primedPaths() const {
-    const std::string& home = config_.home;
+    const std::string& home = system_.home();
     return {
-        config_.privacyFolder + "/TCC.db",
+        system_.paths().privacy.privacyFolder + "/TCC.db",
         home + "/Library/Mail",
         home + "/Library/Safari/CloudTabs.db",
         home + "/Library/Safari/Bookmarks.plist",
@@ -92,18 +60,20 @@ std::vector<std::string> FullDiskAccessManager::primedPaths() const {
 bool FullDiskAccessManager::hasFullDiskAccess() const {
     // Only a missing privacy folder means there is no gate; one that cannot be inspected is still
     // a gate, and the probe decides.
-    struct stat st;
-    if (::lstat(config_.privacyFolder.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR))
-        return true;
+    FileStatus status;
+    const int err = system_.files().status(AT_FDCWD, system_.paths().privacy.privacyFolder.c_str(),
+                                           Follow::no, status);
+    if (err == ENOENT || err == ENOTDIR) return true;
     for (const std::string& path : fullDiskAccessProbePaths())
-        if (canReadProtectedPath(path)) return true;
+        if (canReadProtectedPath(system_.files(), path)) return true;
     return false;
 }
 
 void FullDiskAccessManager::primeProtectedLocations() const {
-    // The thread owns its copy of the paths, so it may outlive this manager.
+    // The point is that the operating system sees these reads, so they go to the real file
+    // system. The thread owns its copy of the paths and may outlive this manager and its context.
     std::thread([paths = primedPaths()] {
-        for (const std::string& path : paths) (void)canReadProtectedPath(path);
+        for (const std::string& path : paths) (void)canReadProtectedPath(posixFileSystem(), path);
     }).detach();
 }
 
@@ -113,7 +83,7 @@ void FullDiskAccessManager::revealAppInFinder() const {
         std::lock_guard lock(revealMutex_);
         handler = revealHandler_;
     }
-    if (handler) handler(runningExecutablePath());
+    if (handler) handler(system_.program().executablePath);
 }
 
 void FullDiskAccessManager::setRevealHandler(std::function<void(const std::string& path)> handler) {
@@ -121,12 +91,11 @@ void FullDiskAccessManager::setRevealHandler(std::function<void(const std::strin
     revealHandler_ = std::move(handler);
 }
 
-bool FullDiskAccessManager::resetFullDiskAccess() const {
-    const std::string identifier =
-        config_.bundleIdentifier.empty() ? kDefaultBundleIdentifier : config_.bundleIdentifier;
-    SubprocessResult result =
-        runSubprocess(config_.tccutilPath, {"reset", "SystemPolicyAllFiles", identifier});
-    return result.outcome == SubprocessResult::Outcome::exited && result.exitStatus == 0;
+bool FullDiskAccessManager::resetFullDiskAccess(std::stop_token stop) const {
+    const ProcessResult result = runToolToCompletion(
+        ToolLaunch{system_.processes(), std::move(stop), {}}, system_.paths().privacy.tccutil,
+        {"reset", "SystemPolicyAllFiles", kBundleIdentifier});
+    return result.exitedWith(0);
 }
 
 }  // namespace sorvane

@@ -2,44 +2,37 @@
 
 #include <functional>
 #include <mutex>
+#include <stop_token>
 #include <string>
 #include <vector>
+
+#include "platform/SystemContext.h"
 
 namespace sorvane {
 
 // Tells whether the application may read privacy-protected data, makes the system list the
 // application among those asking for it, and clears the application's privacy entry.
-// Linux has no such privacy gate: where the system privacy folder does not exist, access counts
-// as granted; where it exists (a Mac-like tree) the files below are probed.
+// Linux has no such privacy gate: where the system privacy folder (paths().privacy) does not
+// exist, access counts as granted; where it exists (a Mac-like tree) the files below are probed.
+// Lifetime: the context's services must outlive the manager.
 // Thread safety: every operation may be called from any thread, also concurrently; nothing is
 // cached, so a grant or revocation is seen by the next probe.
 class FullDiskAccessManager {
 public:
-    struct Configuration {
-        // Home folder the protected per-user paths are built from.
-        std::string home;
-        // The system's privacy folder; its absence means there is no privacy gate.
-        std::string privacyFolder = "/Library/Application Support/com.apple.TCC";
-        std::string tccutilPath = "/usr/bin/tccutil";
-        // The identifier whose privacy entry is reset; empty means "com.sorvane.app".
-        std::string bundleIdentifier;
-    };
-
-    // The process-wide manager for the current user's home folder.
-    static FullDiskAccessManager& shared();
-
-    explicit FullDiskAccessManager(Configuration configuration);
+    explicit FullDiskAccessManager(SystemContext system);
 
     // True when there is no privacy gate, or when one of the probe paths can be read.
     bool hasFullDiskAccess() const;
-    // Returns at once; a background thread tries to read every primed path and ignores the results.
+    // Returns at once; a background thread tries to read every primed path on the real file
+    // system and ignores the results.
     void primeProtectedLocations() const;
-    // Hands the application's location to the reveal handler (the window layer shows it in the
-    // file manager); without a handler nothing happens.
+    // Hands the application's location (the running executable) to the reveal handler (the
+    // window layer shows it in the file manager); without a handler nothing happens.
     void revealAppInFinder() const;
-    // Runs the privacy tool's reset of the Full Disk Access entry and waits for it; true exactly
-    // when the tool ran and exited with status 0. False when the tool is missing.
-    bool resetFullDiskAccess() const;
+    // Runs the privacy tool's reset of the Full Disk Access entry of "com.sorvane.app" and waits
+    // for it (a stop request ends the tool); true exactly when the tool ran and exited with
+    // status 0. False when the tool is missing.
+    bool resetFullDiskAccess(std::stop_token stop = {}) const;
 
     // Called by revealAppInFinder with the path of the running executable.
     void setRevealHandler(std::function<void(const std::string& path)> handler);
@@ -49,11 +42,12 @@ public:
     std::vector<std::string> primedPaths() const;
 
     // A folder is readable when it can be listed; any other existing item when one byte can be
-    // read from it. A missing path or any error counts as unreadable.
-    static bool canReadProtectedPath(const std::string& path);
+    // read from it (links followed in both cases). A missing path or any error counts as
+    // unreadable.
+    static bool canReadProtectedPath(const FileSystem& files, const std::string& path);
 
 private:
-    Configuration config_;
+    SystemContext system_;
     mutable std::mutex revealMutex_;
     std::function<void(const std::string&)> revealHandler_;
 };

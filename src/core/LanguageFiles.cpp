@@ -1,15 +1,15 @@
 #include "core/LanguageFiles.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 
 #include "core/ApplicationFolders.h"
-#include "core/Logger.h"
+#include "core/LogSources.h"
 #include "platform/ApplicationPreferences.h"
 #include "platform/AsciiText.h"
+#include "platform/Bundle.h"
 #include "platform/DirectoryWalker.h"
 #include "platform/Locale.h"
+#include "platform/Paths.h"
 #include "platform/Saturating.h"
 
 namespace sorvane {
@@ -28,11 +28,6 @@ int64_t totalOf(const LanguageFileFinding& finding) {
     int64_t total = 0;
     for (const auto& lproj : finding.lprojs) total = saturatingAdd(total, lproj.size);
     return total;
-}
-
-bool exists(const std::string& path) {
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0;
 }
 
 }  // namespace
@@ -69,40 +64,44 @@ std::set<std::string> keptLanguageCodes(const std::vector<std::string>& preferre
 
 std::set<std::string> keptLanguageCodes() { return keptLanguageCodes(preferredLanguages()); }
 
-int64_t folderByteSize(const std::string& path) {
+int64_t folderByteSize(const FileSystem& files, const std::string& path) {
     int64_t total = 0;
-    (void)walkDirectory(path, WalkOptions{}, [&](const WalkEntry& entry) {
+    (void)walkDirectory(files, path, WalkOptions{}, [&](const WalkEntry& entry) {
         if (entry.isRegularFile()) {
-            const struct stat* st = entry.status();
-            if (st && st->st_size > 0) total = saturatingAdd(total, st->st_size);
+            const FileStatus* status = entry.status();
+            if (status && status->size > 0) total = saturatingAdd(total, status->size);
         }
         return WalkAction::proceed;
     });
     return total;
 }
 
-LanguageFileFinder::LanguageFileFinder(LanguageFilesOptions options)
-    : options_(std::move(options)) {}
+LanguageFileFinder::LanguageFileFinder(SystemContext system) : system_(std::move(system)) {}
 
 std::optional<LanguageFileFinding> LanguageFileFinder::inspect(
     const std::string& appPath, const std::set<std::string>& keep,
     const std::optional<std::string>& ownPath) const {
-    const std::string standardized = standardize(appPath, options_.home);
-    if (options_.roots.isOnSystemVolume(appPath, options_.home)) return std::nullopt;
-    if (ownPath &&
-        (standardized == *ownPath || canonicalPath(appPath, options_.home) == *ownPath)) {
+    const std::string& home = system_.home();
+    const FileSystem& files = system_.files();
+    const std::string standardized = standardize(appPath, home);
+    if (system_.paths().applicationRoots.isOnSystemVolume(appPath, home)) return std::nullopt;
+    if (ownPath && (standardized == *ownPath || canonicalPath(appPath, home) == *ownPath)) {
         return std::nullopt;
     }
     if (lastPathComponent(standardized) == "Velvoro.app") return std::nullopt;
 
     const std::string resources = appPath + "/Contents/Resources";
-    struct stat st;
-    if (::stat(resources.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
-    Status error;
-    std::optional<std::vector<std::string>> names = listDirectoryNames(resources, &error);
+    FileStatus status;
+    if (files.status(AT_FDCWD, resources.c_str(), Follow::yes, status) != 0 ||
+        !status.isDirectory()) {
+        return std::nullopt;
+    }
+    int error = 0;
+    std::optional<std::vector<std::string>> names =
+        listFolderNames(files, resources, Follow::yes, &error);
     if (!names) {
-        Logger::shared().log("Cannot read " + resources + ": " + errnoDescription(error.sysErrno()),
-                             LogLevel::warning, "inspect(appPath:keep:ownPath:fileManager:)");
+        system_.log().log("Cannot read " + resources + ": " + errnoDescription(error),
+                          LogLevel::warning, LogSource::inspectLanguageFiles);
         return std::nullopt;
     }
     if (std::count_if(names->begin(), names->end(), isLprojName) < 2) return std::nullopt;
@@ -119,7 +118,7 @@ std::optional<LanguageFileFinding> LanguageFileFinder::inspect(
             identifierValue ? identifierValue->asString() : std::nullopt;
         if (identifier) {
             std::optional<PlistValue> languages =
-                applicationPreference(*identifier, "AppleLanguages", options_.home);
+                applicationPreference(*identifier, "AppleLanguages", home);
             if (auto list = languages ? languages->asStringList() : std::nullopt) {
                 for (const std::string& language : *list) {
                     insertLanguageCode(normalizedLanguageCode(language), kept);
@@ -135,27 +134,27 @@ std::optional<LanguageFileFinding> LanguageFileFinder::inspect(
         stem.remove_suffix(kLprojExtension.size());
         if (kept.count(normalizedLanguageCode(stem)) > 0) continue;
         std::string path = resources + "/" + name;
-        if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) continue;
-        finding.lprojs.push_back({path, folderByteSize(path)});
+        if (files.status(AT_FDCWD, path.c_str(), Follow::no, status) == 0 && status.isSymlink())
+            continue;
+        finding.lprojs.push_back({path, folderByteSize(files, path)});
     }
     if (finding.lprojs.empty()) return std::nullopt;
     finding.appName = nameWithoutExtension(appPath);
     finding.appPath = appPath;
-    finding.appStore = exists(appPath + "/Contents/_MASReceipt");
+    finding.appStore = files.status(AT_FDCWD, (appPath + "/Contents/_MASReceipt").c_str(),
+                                    Follow::no, status) == 0;
     return finding;
 }
 
 std::vector<LanguageFileFinding> LanguageFileFinder::findLanguageFiles(
     const std::vector<std::string>& roots) const {
-    const std::set<std::string> keep = keptLanguageCodes(
-        options_.preferredLanguages ? *options_.preferredLanguages : preferredLanguages());
+    const std::set<std::string> keep = keptLanguageCodes(system_.preferredLanguages());
+    const std::optional<std::string>& ownBundle = system_.program().bundlePath;
     std::optional<std::string> ownPath;
-    if (options_.ownBundlePath && !options_.ownBundlePath->empty()) {
-        ownPath = canonicalPath(*options_.ownBundlePath, options_.home);
-    }
+    if (ownBundle && !ownBundle->empty()) ownPath = canonicalPath(*ownBundle, system_.home());
     std::vector<LanguageFileFinding> findings;
     for (const std::string& root : roots) {
-        for (const std::string& appPath : findAppBundles(root)) {
+        for (const std::string& appPath : findAppBundles(system_.files(), root)) {
             if (auto finding = inspect(appPath, keep, ownPath)) {
                 findings.push_back(std::move(*finding));
             }

@@ -7,9 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/SystemPaths.h"
-#include "platform/Bundle.h"
-#include "platform/Paths.h"
+#include "platform/SystemContext.h"
 
 namespace sorvane {
 
@@ -43,26 +41,22 @@ void insertLanguageCode(const std::string& code, std::set<std::string>& codes);
 // Codes whose localizations are never offered: "en", "english", "base" and every preferred
 // language's normalized and base code. Computed afresh on every call.
 std::set<std::string> keptLanguageCodes(const std::vector<std::string>& preferred);
-std::set<std::string> keptLanguageCodes();  // the user's preferred languages
+// The same for the preferred languages of this process's environment, for the callers that are
+// not handed a context yet.
+std::set<std::string> keptLanguageCodes();
 
 // Logical bytes of the regular files below a folder, hidden files and package contents included,
 // links never followed; 0 when it cannot be read.
-int64_t folderByteSize(const std::string& path);
-
-struct LanguageFilesOptions {
-    std::string home = homeDirectoryPath();
-    ApplicationRoots roots;
-    // The user's preferred languages; none reads them from the environment at each search.
-    std::optional<std::vector<std::string>> preferredLanguages;
-    // The running program's own bundle, never inspected; none when it runs from no bundle.
-    std::optional<std::string> ownBundlePath = runningApplicationBundlePath();
-};
+int64_t folderByteSize(const FileSystem& files, const std::string& path);
 
 // Finds localization folders of applications for languages the user does not use. Reads only.
+// Lifetime: the context's file system and log must outlive the finder.
 // Thread safety: no mutable state; operations may run on any thread at the same time.
 class LanguageFileFinder {
 public:
-    explicit LanguageFileFinder(LanguageFilesOptions options = {});
+    // The context's home, application roots, preferred languages, own bundle, file system and
+    // log.
+    explicit LanguageFileFinder(SystemContext system);
 
     // None for the system's bundles, the program's own bundle (`ownPath`: standardized, links
     // resolved), any "Velvoro.app", bundles without Resources or with fewer than two
@@ -73,10 +67,8 @@ public:
     // Findings of the applications in the roots and one folder below, largest total first.
     std::vector<LanguageFileFinding> findLanguageFiles(const std::vector<std::string>& roots) const;
 
-    const LanguageFilesOptions& options() const { return options_; }
-
 private:
-    LanguageFilesOptions options_;
+    SystemContext system_;
 };
 
 // Stable, descending by the sum of a finding's localization sizes.

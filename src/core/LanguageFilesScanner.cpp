@@ -1,20 +1,20 @@
+#include "core/LanguageFilesScanner.h"
+
 #include "core/LanguageFiles.h"
-#include "core/ScanEngine.h"
+#include "platform/Paths.h"
 
 namespace sorvane {
 
-CategoryResult ScanEngine::scanLanguageFiles(ScanRun& run) {
-    LanguageFilesOptions options;
-    options.home = options_.home;
-    options.roots = options_.applicationRoots;
-    LanguageFileFinder finder(std::move(options));
-    std::vector<LanguageFileRow> rows = languageFileRows(finder.findLanguageFiles(
-        {options_.applicationRoots.applications, appendingPathComponent(home(), "Applications")}));
+CategoryResult scanLanguageFiles(ScanContext& scan) {
+    LanguageFileFinder finder(scan.system());
+    std::vector<LanguageFileRow> rows = languageFileRows(
+        finder.findLanguageFiles({scan.paths().applicationRoots.applications,
+                                  appendingPathComponent(scan.home(), "Applications")}));
 
     std::vector<CleanableItem> items;
     items.reserve(rows.size());
     for (const LanguageFileRow& row : rows) {
-        reportPath(run, row.path);
+        scan.reportPath(row.path);
         items.push_back(CleanableItem::make(row.label, row.path, row.size,
                                             CleaningCategory::languageFiles, false));
     }

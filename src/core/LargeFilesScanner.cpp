@@ -1,7 +1,9 @@
+#include "core/LargeFilesScanner.h"
+
 #include <cmath>
 #include <limits>
 
-#include "core/ScanEngine.h"
+#include "core/ItemLists.h"
 #include "platform/DirectoryWalker.h"
 #include "platform/Paths.h"
 
@@ -60,16 +62,11 @@ LargeFileRules readRules(const UserDefaults& defaults, const Clock& clock, std::
     return rules;
 }
 
-Date modificationTime(const struct stat& st) {
-    return Date{} +
-           std::chrono::duration_cast<Date::duration>(std::chrono::seconds(st.st_mtim.tv_sec) +
-                                                      std::chrono::nanoseconds(st.st_mtim.tv_nsec));
-}
-
 }  // namespace
 
-CategoryResult ScanEngine::scanLargeFiles(ScanRun& run) {
-    const LargeFileRules rules = readRules(*options_.defaults, *options_.clock, home());
+CategoryResult scanLargeFiles(ScanContext& scan) {
+    const SystemContext& system = scan.system();
+    const LargeFileRules rules = readRules(system.defaults(), system.clock(), scan.home());
 
     WalkOptions walkOptions;
     walkOptions.skipHidden = rules.skipHidden;
@@ -77,23 +74,24 @@ CategoryResult ScanEngine::scanLargeFiles(ScanRun& run) {
 
     std::vector<CleanableItem> items;
     for (const char* folder : {"/Downloads", "/Documents", "/Desktop"}) {
-        const std::string root = home() + folder;
+        const std::string root = scan.home() + folder;
         // A root that cannot be opened contributes nothing; unreadable folders below are passed
         // over by the walk itself.
-        (void)walkDirectory(root, walkOptions, [&](const WalkEntry& entry) {
+        (void)walkDirectory(scan.files(), root, walkOptions, [&](const WalkEntry& entry) {
             const std::string path(entry.path());
             if (!rules.excludedFolders.empty() &&
-                isInsideExcludedFolder(path, rules.excludedFolders))
+                isInsideExcludedFolder(path, rules.excludedFolders, scan.home()))
                 return WalkAction::skipDescendants;
-            reportPath(run, path);
+            scan.reportPath(path);
             if (!entry.isRegularFile()) return WalkAction::proceed;
-            const struct stat* st = entry.status();
-            if (!st || !S_ISREG(st->st_mode)) return WalkAction::proceed;
-            const int64_t size = st->st_size;
-            const Date modified = modificationTime(*st);
+            const FileStatus* status = entry.status();
+            if (!status || !status->isRegular()) return WalkAction::proceed;
+            const int64_t size = status->size;
+            // A time stamp outside the representable range makes no file old.
+            const std::optional<Date> modified = dateFromFileTime(status->modified);
             const bool large = size > rules.thresholdBytes;
-            const bool old =
-                rules.cutoff && modified < *rules.cutoff && size > kOldFileMinimumBytes;
+            const bool old = rules.cutoff && modified && *modified < *rules.cutoff &&
+                             size > kOldFileMinimumBytes;
             if (large || old)
                 items.push_back(CleanableItem::make(std::string(entry.name()), path, size,
                                                     CleaningCategory::largeFiles, false, modified));

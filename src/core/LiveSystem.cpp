@@ -1,9 +1,16 @@
 #include "core/LiveSystem.h"
 
+#include <unistd.h>
+
+#include <climits>
 #include <cstdlib>
 
+#include "core/UniversalBinary.h"
+#include "platform/Bundle.h"
 #include "platform/Locale.h"
 #include "platform/Paths.h"
+
+extern char** environ;
 
 namespace sorvane {
 namespace {
@@ -13,11 +20,34 @@ std::string absoluteOr(const char* value, std::string fallback) {
     return fallback;
 }
 
+std::vector<std::pair<std::string, std::string>> processVariables() {
+    std::vector<std::pair<std::string, std::string>> variables;
+    for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
+        std::string_view text(*entry);
+        const size_t equals = text.find('=');
+        if (equals == std::string_view::npos) continue;
+        variables.emplace_back(std::string(text.substr(0, equals)),
+                               std::string(text.substr(equals + 1)));
+    }
+    return variables;
+}
+
+std::string runningExecutablePath() {
+    char buffer[PATH_MAX];
+    ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer);
+    return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
+}
+
 }  // namespace
 
 struct LiveSystem::Services {
     explicit Services(const Environment& environment)
-        : defaults(environment.configHome + "/sorvane/com.sorvane.app.plist") {}
+        : logger(systemClock(), SystemLogWriter(environment.logFile)),
+          defaults(defaultsFilePath(environment.configHome + "/sorvane"),
+                   [this](const std::string& message) {
+                       logger.log(message, LogLevel::error, "UserDefaults");
+                   }) {}
+    Logger logger;
     PlistFileDefaults defaults;
     PosixProcessRunner processes;
 };
@@ -30,20 +60,28 @@ LiveSystem::Environment LiveSystem::readProcessEnvironment() {
     environment.dataHome =
         absoluteOr(std::getenv("XDG_DATA_HOME"), environment.home + "/.local/share");
     environment.temporary = absoluteOr(std::getenv("TMPDIR"), "/tmp");
-    environment.preferredLanguages = preferredLanguages();
+    if (const char* tmp = std::getenv("TMPDIR")) environment.temporaryFromEnvironment = tmp;
+    environment.preferredLanguages =
+        preferredLanguages([](const char* name) { return std::getenv(name); });
     if (const char* file = std::getenv("SORVANE_LOG_FILE")) environment.logFile = file;
+    environment.program.executablePath = runningExecutablePath();
+    environment.program.bundlePath = enclosingApplicationBundle(environment.program.executablePath);
+    environment.program.hostIsArm64 = hostIsArm64();
+    environment.program.environment = processVariables();
     return environment;
 }
 
 LiveSystem::LiveSystem(Environment environment)
     : services_(std::make_unique<Services>(environment)),
       context_(SystemContext::Folders{environment.home, environment.configHome + "/sorvane",
-                                      environment.temporary, environment.dataHome},
+                                      environment.temporary, environment.dataHome,
+                                      environment.temporaryFromEnvironment},
                SystemPaths{}, environment.preferredLanguages, services_->defaults, systemClock(),
-               Logger::shared(), services_->processes, posixFileSystem()) {}
+               services_->logger, services_->processes, posixFileSystem(),
+               std::move(environment.program)) {}
 
 LiveSystem::~LiveSystem() = default;
 
-Logger& LiveSystem::logger() const { return Logger::shared(); }
+Logger& LiveSystem::logger() const { return services_->logger; }
 
 }  // namespace sorvane

@@ -14,14 +14,16 @@ namespace sorvane {
 // built from. Created once in main; must outlive every engine.
 class LiveSystem {
 public:
-    // What is read from the environment, once, at start.
+    // What is read from the environment and about the program, once, at start.
     struct Environment {
         std::string home;        // $HOME when absolute, else the password database
         std::string configHome;  // $XDG_CONFIG_HOME when absolute, else home/.config
         std::string dataHome;    // $XDG_DATA_HOME when absolute, else home/.local/share
         std::string temporary;   // $TMPDIR when absolute, else /tmp
+        std::string temporaryFromEnvironment;  // $TMPDIR as it stands, or empty
         std::vector<std::string> preferredLanguages;
         std::string logFile;  // $SORVANE_LOG_FILE, or empty
+        SystemContext::Program program;
     };
     static Environment readProcessEnvironment();
 

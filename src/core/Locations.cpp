@@ -1,10 +1,5 @@
 #include "core/Locations.h"
 
-#include <sys/stat.h>
-
-#include <cstdlib>
-
-#include "platform/DirectoryWalker.h"
 #include "platform/Paths.h"
 
 namespace sorvane {
@@ -122,21 +117,25 @@ void appendFixed(std::vector<std::string>& out, const std::string_view (&paths)[
 
 }  // namespace
 
-std::pair<std::string, std::string> cacheAndTempDirectories(std::string_view home) {
+std::pair<std::string, std::string> cacheAndTempDirectories(
+    std::string_view home, std::string_view temporaryFromEnvironment) {
     // The user-domain caches folder is always home + "/Library/Caches", whether it exists or not.
     std::string cacheDir = home.empty() ? std::string() : std::string(home) + "/Library/Caches";
-    const char* tmp = std::getenv("TMPDIR");
-    return {std::move(cacheDir), tmp ? std::string(tmp) : std::string()};
+    return {std::move(cacheDir), std::string(temporaryFromEnvironment)};
 }
 
-std::vector<std::string> applicationSupportSubfolders(std::string_view home) {
+std::vector<std::string> applicationSupportSubfolders(const FileSystem& files,
+                                                      std::string_view home) {
     std::vector<std::string> names;
     const std::string folder = applicationSupportFolder(home);
-    for (std::string& name : listDirectoryNames(folder).value_or(std::vector<std::string>{})) {
-        // stat follows links: a link to a folder counts, a broken link or a file does not.
-        struct stat st;
+    for (std::string& name : listFolderNames(files, folder).value_or(std::vector<std::string>{})) {
+        // Links followed: a link to a folder counts, a broken link or a file does not.
+        FileStatus status;
         const std::string path = appendingPathComponent(folder, name);
-        if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) names.push_back(std::move(name));
+        if (files.status(AT_FDCWD, path.c_str(), Follow::yes, status) == 0 &&
+            status.isDirectory()) {
+            names.push_back(std::move(name));
+        }
     }
     return names;
 }
@@ -165,11 +164,16 @@ const std::unordered_set<std::string>& libraryFolderNames() {
     return names;
 }
 
-Locations::Locations() : Locations(homeDirectoryPath()) {}
+Locations::Locations(const SystemContext& system)
+    : Locations(system.files(), system.home(),
+                cacheAndTempDirectories(system.home(), system.folders().temporaryFromEnvironment)) {
+}
 
-Locations::Locations(std::string_view home) : Locations(home, cacheAndTempDirectories(home)) {}
+Locations::Locations(std::string_view home)
+    : Locations(posixFileSystem(), home, cacheAndTempDirectories(home, {})) {}
 
-Locations::Locations(std::string_view home, std::pair<std::string, std::string> cacheAndTemp)
+Locations::Locations(const FileSystem& files, std::string_view home,
+                     std::pair<std::string, std::string> cacheAndTemp)
     : cacheDir(std::move(cacheAndTemp.first)),
       tempDir(std::move(cacheAndTemp.second)),
       appSearch{"Apps", {}},
@@ -180,7 +184,7 @@ Locations::Locations(std::string_view home, std::pair<std::string, std::string> 
     apps.push_back(cacheDir);
     apps.push_back(tempDir);
     const std::string support = applicationSupportFolder(home);
-    for (const std::string& name : applicationSupportSubfolders(home))
+    for (const std::string& name : applicationSupportSubfolders(files, home))
         apps.push_back(support + "/" + name);
 
     appendHomeRelative(reverseSearch.paths, home, kReverseSearchHomeSuffixes);

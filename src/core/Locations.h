@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/SystemContext.h"
+
 namespace sorvane {
 
 // The folders searched for an application's related files (the application search list) and
@@ -20,9 +22,10 @@ public:
         std::vector<std::string> paths;
     };
 
-    // Built for the current user's home folder (homeDirectoryPath()).
-    Locations();
-    // Built for another home folder; every home-relative entry starts with `home`.
+    // Built for the context's home folder and temporary folder as the environment named it.
+    explicit Locations(const SystemContext& system);
+    // Built for a home folder on the real file system, without a temporary folder; every
+    // home-relative entry starts with `home`. For the callers that are not handed a context yet.
     explicit Locations(std::string_view home);
 
     const std::string cacheDir;    // the user's caches folder, or ""
@@ -31,15 +34,19 @@ public:
     SearchCategory reverseSearch;  // named "Reverse"
 
 private:
-    Locations(std::string_view home, std::pair<std::string, std::string> cacheAndTemp);
+    Locations(const FileSystem& files, std::string_view home,
+              std::pair<std::string, std::string> cacheAndTemp);
 };
 
-// (cacheDir, tempDir) for the given home folder and the process environment.
-std::pair<std::string, std::string> cacheAndTempDirectories(std::string_view home);
+// (cacheDir, tempDir): home + "/Library/Caches" ("" without a home) and the temporary folder
+// exactly as the environment named it ("" when it named none).
+std::pair<std::string, std::string> cacheAndTempDirectories(
+    std::string_view home, std::string_view temporaryFromEnvironment);
 
 // The names of the folders (links to folders included) directly inside
 // home + "/Library/Application Support", in listing order; none when it cannot be listed.
-std::vector<std::string> applicationSupportSubfolders(std::string_view home);
+std::vector<std::string> applicationSupportSubfolders(const FileSystem& files,
+                                                      std::string_view home);
 
 // The 18 well-known Library folder names (case-sensitive), built once per process.
 const std::unordered_set<std::string>& libraryFolderNames();

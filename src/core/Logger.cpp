@@ -6,8 +6,12 @@
 
 namespace sorvane {
 
+Logger::Logger(const Clock& clock, SystemLogWriter systemLog)
+    : clock_(clock), systemLog_(std::move(systemLog)) {}
+
 Logger& Logger::shared() {
-    static Logger* instance = new Logger();  // lives for the whole process, never destroyed
+    // Lives for the whole process, never destroyed.
+    static Logger* instance = new Logger(systemClock(), SystemLogWriter());
     return *instance;
 }
 
@@ -27,9 +31,9 @@ void Logger::log(std::string_view message, LogLevel level, std::string_view sour
             priority = SystemLogPriority::error;
             break;
     }
-    writeSystemLog(priority, message, rawValue(level), source);
+    systemLog_.write(priority, message, rawValue(level), source);
 
-    LogEntry entry{Uuid::generate(), systemClock().now(), std::string(message), level,
+    LogEntry entry{Uuid::generate(), clock_.now(), std::string(message), level,
                    std::string(source)};
     std::function<void(const LogEntry&)> observer;
     {

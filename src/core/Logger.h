@@ -10,6 +10,7 @@
 
 #include "platform/Date.h"
 #include "platform/LogSink.h"
+#include "platform/SystemLog.h"
 #include "platform/Uuid.h"
 
 namespace sorvane {
@@ -22,15 +23,17 @@ struct LogEntry {
     std::string source;  // the calling operation's signature
 };
 
-// The one application log. Each line goes to the system log at once (the message is always an
+// The application log. Each line goes to the system log at once (the message is always an
 // argument of a fixed format, never a format) and is kept in a list of the newest 1000 entries.
+// The running program has one, owned by its LiveSystem; engines reach it as their context's log.
 // Thread safety: `log` may be called from any thread; it never waits for the main thread (the
 // command-line mode blocks its main thread while scans log).
 class Logger final : public LogSink {
 public:
     static constexpr size_t kMaxEntries = 1000;
 
-    static Logger& shared();
+    // Lifetime: the clock must outlive the log.
+    Logger(const Clock& clock, SystemLogWriter systemLog);
 
     void log(std::string_view message, LogLevel level, std::string_view source) override;
 
@@ -41,6 +44,9 @@ public:
     // publish entries on its own thread. Pass nullptr to stop.
     void setObserver(std::function<void(const LogEntry&)> observer);
 
+    // The log of the engines that are not handed a context yet: the system log and a kept list,
+    // no log file. Lives for the whole process.
+    static Logger& shared();
     // Empties the kept list (tests).
     void clearForTesting();
 
@@ -48,8 +54,8 @@ public:
     Logger& operator=(const Logger&) = delete;
 
 private:
-    Logger() = default;
-
+    const Clock& clock_;
+    const SystemLogWriter systemLog_;
     mutable std::mutex mutex_;
     std::deque<LogEntry> entries_;
     std::function<void(const LogEntry&)> observer_;

@@ -1,15 +1,12 @@
-#include <sys/stat.h>
-#include <unistd.h>
+#include "core/NodeCacheScanner.h"
 
 #include <algorithm>
 #include <array>
 
 #include "core/CacheScannerSupport.h"
-#include "core/ExternalTool.h"
-#include "core/Logger.h"
-#include "core/ScanEngine.h"
+#include "core/ItemLists.h"
+#include "core/LogSources.h"
 #include "platform/AsciiText.h"
-#include "platform/DirectoryWalker.h"
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
 #include "platform/TextEncoding.h"
@@ -20,26 +17,23 @@ namespace {
 
 struct ManagerCache {
     std::string_view name;  // display name of the manager's items
-    ScanEngine::NodeCacheManager manager;
+    NodeCacheManager manager;
     std::string_view cli;
     std::vector<std::string> args;
 };
 
 const std::array<ManagerCache, 3>& managerCaches() {
     static const std::array<ManagerCache, 3> caches = {{
-        {"npm cache", ScanEngine::NodeCacheManager::npm, "npm", {"config", "get", "cache"}},
-        {"yarn classic cache", ScanEngine::NodeCacheManager::yarn, "yarn", {"cache", "dir"}},
-        {"pnpm content-addressable store",
-         ScanEngine::NodeCacheManager::pnpm,
-         "pnpm",
-         {"store", "path"}},
+        {"npm cache", NodeCacheManager::npm, "npm", {"config", "get", "cache"}},
+        {"yarn classic cache", NodeCacheManager::yarn, "yarn", {"cache", "dir"}},
+        {"pnpm content-addressable store", NodeCacheManager::pnpm, "pnpm", {"store", "path"}},
     }};
     return caches;
 }
 
 }  // namespace
 
-std::string_view ScanEngine::rawValue(NodeCacheManager manager) {
+std::string_view rawValue(NodeCacheManager manager) {
     switch (manager) {
         case NodeCacheManager::npm:
             return "npm";
@@ -51,14 +45,14 @@ std::string_view ScanEngine::rawValue(NodeCacheManager manager) {
     return "npm";
 }
 
-std::optional<std::string> ScanEngine::findExecutable(const std::string& name,
-                                                      const std::vector<std::string>& folders) {
+std::optional<std::string> findExecutable(const FileSystem& files, const std::string& name,
+                                          const std::vector<std::string>& folders) {
     for (const auto& folder : folders) {
         std::string candidate = appendingPathComponent(folder, name);
         if (isExecutableFile(candidate)) return candidate;
         if (!folder.ends_with("/.nvm/versions/node")) continue;
         for (const auto& version :
-             listDirectoryNames(folder).value_or(std::vector<std::string>{})) {
+             listFolderNames(files, folder).value_or(std::vector<std::string>{})) {
             candidate = appendingPathComponent(folder, version + "/bin/" + name);
             if (isExecutableFile(candidate)) return candidate;
         }
@@ -66,16 +60,14 @@ std::optional<std::string> ScanEngine::findExecutable(const std::string& name,
     return std::nullopt;
 }
 
-std::optional<std::string> ScanEngine::runCommandReadingStdout(
-    ScanRun& run, const std::string& executable, const std::vector<std::string>& args) {
-    ToolRunResult result =
-        runExternalTool(externalToolRunner(), executable, args, options_.cacheTools.queryTimeout,
-                        std::nullopt, run.stop);
+std::optional<std::string> runCommandReadingStdout(ScanContext& scan, const std::string& executable,
+                                                   const std::vector<std::string>& args) {
+    ToolRunResult result = scan.runQuery(executable, args);
     if (!result.ok()) {
         if (!result.error().isCancellation()) {
-            Logger::shared().log(executable + " " + joinedText(args, " ") +
-                                     " failed: " + result.error().description(),
-                                 LogLevel::warning, "runCommandReadingStdout(executable:args:)");
+            scan.log(executable + " " + joinedText(args, " ") +
+                         " failed: " + result.error().description(),
+                     LogLevel::warning, LogSource::runCommandReadingStdout);
         }
         return std::nullopt;
     }
@@ -84,8 +76,7 @@ std::optional<std::string> ScanEngine::runCommandReadingStdout(
     return result.output().standardOutput;
 }
 
-std::vector<std::string> ScanEngine::defaultCachePaths(NodeCacheManager manager,
-                                                       const std::string& home) {
+std::vector<std::string> defaultCachePaths(NodeCacheManager manager, const std::string& home) {
     const std::string base = standardize(home, home);
     switch (manager) {
         case NodeCacheManager::npm:
@@ -99,9 +90,8 @@ std::vector<std::string> ScanEngine::defaultCachePaths(NodeCacheManager manager,
     return {};
 }
 
-std::optional<std::string> ScanEngine::validatedCachePath(std::string_view text,
-                                                          NodeCacheManager manager,
-                                                          const std::string& home) {
+std::optional<std::string> validatedCachePath(std::string_view text, NodeCacheManager manager,
+                                              const std::string& home) {
     const std::string trimmed = trimmingWhitespaceAndNewlines(text);
     if (trimmed.empty() || trimmed.front() != '/' || containsControlCharacter(trimmed)) {
         return std::nullopt;
@@ -122,7 +112,7 @@ std::optional<std::string> ScanEngine::validatedCachePath(std::string_view text,
     return resolved;
 }
 
-std::vector<std::string> ScanEngine::collapseNestedPaths(std::vector<std::string> paths) {
+std::vector<std::string> collapseNestedPaths(std::vector<std::string> paths) {
     sortByPathLength(paths);
     std::vector<std::string> kept;
     for (auto& path : paths) {
@@ -138,40 +128,41 @@ std::vector<std::string> ScanEngine::collapseNestedPaths(std::vector<std::string
     return kept;
 }
 
-CategoryResult ScanEngine::scanNodeCache(ScanRun& run) {
-    std::vector<std::string> toolFolders = options_.cacheTools.nodeToolFolders;
+CategoryResult scanNodeCache(ScanContext& scan) {
+    const std::string& home = scan.home();
+    std::vector<std::string> toolFolders = scan.paths().cacheTools.nodeToolFolders;
     for (const char* suffix : {"/.local/bin", "/.volta/bin", "/.nvm/versions/node"}) {
-        toolFolders.push_back(home() + suffix);
+        toolFolders.push_back(home + suffix);
     }
 
     std::vector<CleanableItem> items;
     for (const ManagerCache& cache : managerCaches()) {
-        if (run.stop.stop_requested()) break;
+        if (scan.stopRequested()) break;
 
         std::vector<std::string> candidates;
-        for (const auto& folder : defaultCachePaths(cache.manager, home())) {
-            if (auto accepted = validatedCachePath(folder, cache.manager, home())) {
+        for (const auto& folder : defaultCachePaths(cache.manager, home)) {
+            if (auto accepted = validatedCachePath(folder, cache.manager, home)) {
                 candidates.push_back(std::move(*accepted));
             }
         }
-        if (auto tool = findExecutable(std::string(cache.cli), toolFolders)) {
-            if (auto answer = runCommandReadingStdout(run, *tool, cache.args)) {
-                if (auto accepted = validatedCachePath(*answer, cache.manager, home())) {
+        if (auto tool = findExecutable(scan.files(), std::string(cache.cli), toolFolders)) {
+            if (auto answer = runCommandReadingStdout(scan, *tool, cache.args)) {
+                if (auto accepted = validatedCachePath(*answer, cache.manager, home)) {
                     if (std::find(candidates.begin(), candidates.end(), *accepted) ==
                         candidates.end()) {
                         candidates.push_back(std::move(*accepted));
                     }
                 } else {
-                    Logger::shared().log("Refusing untrusted " +
-                                             std::string(rawValue(cache.manager)) + " cache path",
-                                         LogLevel::warning, "scanNodeCache()");
+                    scan.log("Refusing untrusted " + std::string(rawValue(cache.manager)) +
+                                 " cache path",
+                             LogLevel::warning, LogSource::scanNodeCache);
                 }
             }
         }
-        if (run.stop.stop_requested()) break;
+        if (scan.stopRequested()) break;
 
         for (const auto& path : collapseNestedPaths(std::move(candidates))) {
-            if (auto item = measuredFolderItem(*this, run, path, std::string(cache.name),
+            if (auto item = measuredFolderItem(scan, path, std::string(cache.name),
                                                CleaningCategory::nodeCache)) {
                 items.push_back(std::move(*item));
             }

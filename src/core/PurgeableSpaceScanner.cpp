@@ -1,32 +1,34 @@
+#include "core/PurgeableSpaceScanner.h"
+
 #include <variant>
 
-#include "core/Logger.h"
-#include "core/ScanEngine.h"
+#include "core/DiskInfoReader.h"
+#include "core/LogSources.h"
 #include "platform/AsciiText.h"
 #include "platform/CivilTime.h"
 #include "platform/PropertyList.h"
 #include "platform/Status.h"
-#include "platform/Subprocess.h"
 #include "platform/TextEncoding.h"
 
 namespace sorvane {
 namespace {
 
-constexpr std::string_view kSnapshotSizeSource = "getSnapshotSize(name:)";
-
-// One reading of the volume tool's snapshot listing: the tool's launch error, an unreadable
-// listing (no value), or the snapshot dictionaries.
+// One reading of the volume tool's snapshot listing: the tool's launch error, a stopped run, an
+// unreadable listing (no value), or the snapshot dictionaries.
 struct LaunchFailure {
     std::string description;
 };
-using SnapshotListing = std::variant<LaunchFailure, std::optional<PlistArray>>;
+struct Stopped {};
+using SnapshotListing = std::variant<LaunchFailure, Stopped, std::optional<PlistArray>>;
 
-SnapshotListing readSnapshotListing(const DeveloperToolPaths& tools) {
+SnapshotListing readSnapshotListing(ScanContext& scan) {
     // The snapshot names are only compared with this output; none is ever passed to a tool.
-    SubprocessResult result =
-        runSubprocess(tools.diskutil, {"apfs", "listSnapshots", "/", "-plist"});
-    if (result.outcome == SubprocessResult::Outcome::failedToStart)
+    ProcessResult result =
+        runToolToCompletion(scan.toolLaunch(), scan.paths().developerTools.diskutil,
+                            {"apfs", "listSnapshots", "/", "-plist"});
+    if (result.outcome == ProcessResult::Outcome::failedToStart)
         return LaunchFailure{errnoDescription(result.launchError)};
+    if (result.outcome == ProcessResult::Outcome::cancelled) return Stopped{};
     std::optional<PlistValue> plist = parsePropertyList(std::string_view(result.standardOutput));
     if (!plist) return std::optional<PlistArray>();
     const PlistValue* snapshots = plist->find("Snapshots");
@@ -37,16 +39,18 @@ SnapshotListing readSnapshotListing(const DeveloperToolPaths& tools) {
     return std::optional<PlistArray>(*array);
 }
 
-int64_t snapshotSize(const SnapshotListing& listing, const std::string& name) {
+int64_t snapshotSize(const ScanContext& scan, const SnapshotListing& listing,
+                     const std::string& name) {
     if (const auto* failure = std::get_if<LaunchFailure>(&listing)) {
-        Logger::shared().log("diskutil apfs listSnapshots failed: " + failure->description,
-                             LogLevel::warning, kSnapshotSizeSource);
+        scan.log("diskutil apfs listSnapshots failed: " + failure->description, LogLevel::warning,
+                 LogSource::getSnapshotSize);
         return 0;
     }
+    if (std::holds_alternative<Stopped>(listing)) return 0;
     const auto& snapshots = std::get<std::optional<PlistArray>>(listing);
     if (!snapshots) {
-        Logger::shared().log("Could not parse APFS snapshot plist for " + name, LogLevel::info,
-                             kSnapshotSizeSource);
+        scan.log("Could not parse APFS snapshot plist for " + name, LogLevel::info,
+                 LogSource::getSnapshotSize);
         return 0;
     }
     for (const PlistValue& entry : *snapshots) {
@@ -55,8 +59,8 @@ int64_t snapshotSize(const SnapshotListing& listing, const std::string& name) {
         if (!snapshotName || snapshotName->asString() != name || !dataSize) continue;
         if (std::optional<int64_t> size = dataSize->asInteger()) return *size;
     }
-    Logger::shared().log("Snapshot " + name + " not found in APFS listing", LogLevel::info,
-                         kSnapshotSizeSource);
+    scan.log("Snapshot " + name + " not found in APFS listing", LogLevel::info,
+             LogSource::getSnapshotSize);
     return 0;
 }
 
@@ -74,13 +78,13 @@ std::optional<Date> dateFromSnapshotName(std::string_view name) {
 
 }  // namespace
 
-CategoryResult ScanEngine::scanPurgeableSpace(ScanRun&) {
+CategoryResult scanPurgeableSpace(ScanContext& scan) {
     std::vector<CleanableItem> items;
-    const int64_t purgeable = getDiskInfo().purgeableSpace;
+    const int64_t purgeable = readDiskInfo(scan.system()).purgeableSpace;
     if (purgeable > 0)
         items.push_back(CleanableItem::make("APFS Purgeable Space", "", purgeable,
                                             CleaningCategory::purgeableSpace, true));
-    for (const SnapshotInfo& snapshot : getLocalSnapshots()) {
+    for (const SnapshotInfo& snapshot : getLocalSnapshots(scan)) {
         if (snapshot.size <= 0) continue;
         items.push_back(CleanableItem::make("TM Snapshot: " + snapshot.name, snapshot.name,
                                             snapshot.size, CleaningCategory::purgeableSpace, false,
@@ -93,15 +97,15 @@ CategoryResult ScanEngine::scanPurgeableSpace(ScanRun&) {
     return result;
 }
 
-std::vector<ScanEngine::SnapshotInfo> ScanEngine::getLocalSnapshots() {
-    SubprocessResult result =
-        runSubprocess(options_.developerTools.tmutil, {"listlocalsnapshots", "/"});
-    if (result.outcome == SubprocessResult::Outcome::failedToStart) {
-        Logger::shared().log(
-            "tmutil listlocalsnapshots failed: " + errnoDescription(result.launchError),
-            LogLevel::info, "getLocalSnapshots()");
+std::vector<SnapshotInfo> getLocalSnapshots(ScanContext& scan) {
+    ProcessResult result = runToolToCompletion(
+        scan.toolLaunch(), scan.paths().developerTools.tmutil, {"listlocalsnapshots", "/"});
+    if (result.outcome == ProcessResult::Outcome::failedToStart) {
+        scan.log("tmutil listlocalsnapshots failed: " + errnoDescription(result.launchError),
+                 LogLevel::info, LogSource::getLocalSnapshots);
         return {};
     }
+    if (result.outcome == ProcessResult::Outcome::cancelled) return {};
     const std::string& output = result.standardOutput;
     if (!isValidUtf8(output)) return {};
 
@@ -109,24 +113,19 @@ std::vector<ScanEngine::SnapshotInfo> ScanEngine::getLocalSnapshots() {
     // line; each line still logs its own outcome.
     std::optional<SnapshotListing> listing;
     std::vector<SnapshotInfo> snapshots;
-    size_t start = 0;
-    while (start <= output.size()) {
-        size_t end = output.find('\n', start);
-        if (end == std::string::npos) end = output.size();
-        const std::string_view line =
-            trimmedOf(std::string_view(output).substr(start, end - start));
-        start = end + 1;
+    for (std::string_view piece : splitText(output, '\n', true)) {
+        const std::string_view line = trimmedOf(piece);
         if (line.empty() || line.find("TimeMachine") == std::string_view::npos) continue;
         const std::string name(line);
-        if (!listing) listing = readSnapshotListing(options_.developerTools);
-        const int64_t size = snapshotSize(*listing, name);
+        if (!listing) listing = readSnapshotListing(scan);
+        const int64_t size = snapshotSize(scan, *listing, name);
         if (size >= 1) snapshots.push_back({name, size, dateFromSnapshotName(name)});
     }
     return snapshots;
 }
 
-int64_t ScanEngine::getSnapshotSize(const std::string& name) {
-    return snapshotSize(readSnapshotListing(options_.developerTools), name);
+int64_t getSnapshotSize(ScanContext& scan, const std::string& name) {
+    return snapshotSize(scan, readSnapshotListing(scan), name);
 }
 
 }  // namespace sorvane

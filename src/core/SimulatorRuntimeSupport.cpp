@@ -6,19 +6,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/LogSources.h"
 #include "core/Logger.h"
 #include "platform/AsciiText.h"
 #include "platform/CivilTime.h"
 #include "platform/Collation.h"
 #include "platform/Status.h"
-#include "platform/Subprocess.h"
 #include "platform/TextEncoding.h"
 #include "platform/UnicodeText.h"
 
 namespace sorvane::SimulatorRuntimeSupport {
 namespace {
-
-constexpr std::string_view kRunXcrunSource = "runXcrun(_:availabilityCheck:)";
 
 std::string utf8OrEmpty(std::string bytes) {
     return isValidUtf8(bytes) ? std::move(bytes) : std::string();
@@ -54,40 +52,42 @@ int64_t int64Member(const nlohmann::json& object, const char* key) {
 
 }  // namespace
 
-int32_t runTool(const std::string& path, const std::vector<std::string>& arguments) {
-    const SubprocessResult result = runSubprocess(path, arguments);
-    switch (result.outcome) {
-        case SubprocessResult::Outcome::exited:
-            return result.exitStatus;
-        case SubprocessResult::Outcome::signaled:
-            return 128 + result.signal;
-        default:
-            return -1;
+int32_t runTool(const ToolLaunch& launch, const std::string& path,
+                const std::vector<std::string>& arguments) {
+    return runToolToCompletion(launch, path, arguments).terminationStatus();
+}
+
+XcrunResult runXcrun(const ToolLaunch& launch, LogSink& log, const DeveloperToolPaths& tools,
+                     const std::vector<std::string>& arguments,
+                     const AvailabilityCheck& availabilityCheck) {
+    const bool available = availabilityCheck ? availabilityCheck(tools)
+                                             : runTool(launch, tools.xcodeSelect, {"-p"}) == 0;
+    if (launch.stop.stop_requested()) return {-1, {}, {}};
+    if (!available) {
+        log.log("No active developer directory reported by xcode-select", LogLevel::warning,
+                LogSource::runXcrun);
+        return {-1, {}, std::string(kCommandLineToolsNotFound)};
     }
+    ProcessResult result = runToolToCompletion(launch, tools.xcrun, arguments);
+    if (result.outcome == ProcessResult::Outcome::failedToStart) {
+        const std::string description = errnoDescription(result.launchError);
+        log.log("xcrun " + joinedText(arguments, " ") + " failed to launch: " + description,
+                LogLevel::warning, LogSource::runXcrun);
+        return {-1, {}, description};
+    }
+    if (result.outcome == ProcessResult::Outcome::cancelled) return {-1, {}, {}};
+    return {result.terminationStatus(), utf8OrEmpty(std::move(result.standardOutput)),
+            utf8OrEmpty(std::move(result.standardError))};
+}
+
+int32_t runTool(const std::string& path, const std::vector<std::string>& arguments) {
+    return runTool(ToolLaunch{externalToolRunner(), {}, {}}, path, arguments);
 }
 
 XcrunResult runXcrun(const DeveloperToolPaths& tools, const std::vector<std::string>& arguments,
                      const AvailabilityCheck& availabilityCheck) {
-    const bool available =
-        availabilityCheck ? availabilityCheck(tools) : runTool(tools.xcodeSelect, {"-p"}) == 0;
-    if (!available) {
-        Logger::shared().log("No active developer directory reported by xcode-select",
-                             LogLevel::warning, kRunXcrunSource);
-        return {-1, {}, std::string(kCommandLineToolsNotFound)};
-    }
-    SubprocessResult result = runSubprocess(tools.xcrun, arguments);
-    if (result.outcome == SubprocessResult::Outcome::failedToStart) {
-        const std::string description = errnoDescription(result.launchError);
-        Logger::shared().log(
-            "xcrun " + joinedText(arguments, " ") + " failed to launch: " + description,
-            LogLevel::warning, kRunXcrunSource);
-        return {-1, {}, description};
-    }
-    const int32_t status = result.outcome == SubprocessResult::Outcome::signaled
-                               ? 128 + result.signal
-                               : result.exitStatus;
-    return {status, utf8OrEmpty(std::move(result.standardOutput)),
-            utf8OrEmpty(std::move(result.standardError))};
+    return runXcrun(ToolLaunch{externalToolRunner(), {}, {}}, Logger::shared(), tools, arguments,
+                    availabilityCheck);
 }
 
 std::optional<Date> parseInternetDateTime(std::string_view text) {

@@ -7,16 +7,19 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/SystemPaths.h"
+#include "core/ExternalTool.h"
 #include "core/ScanModels.h"
 #include "platform/Date.h"
+#include "platform/LogSink.h"
+#include "platform/SystemPaths.h"
 
 namespace sorvane {
 
 // The blocking runners of the developer tools and the reading of the simulator-runtime list.
 // Used by the scan engine (listing) and the cleanup engine (deleting a runtime).
 // Thread safety: nothing here keeps state; every function may run on any thread, also
-// concurrently. The runners block the calling thread until the tool exits, without a time limit.
+// concurrently. The runners block the calling thread until the tool exits, without a time limit;
+// the caller's stop request ends the tool.
 namespace SimulatorRuntimeSupport {
 
 // One installed simulator runtime as the simulator control tool reports it.
@@ -44,14 +47,23 @@ using AvailabilityCheck = std::function<bool(const DeveloperToolPaths& tools)>;
 inline constexpr std::string_view kCommandLineToolsNotFound =
     "Xcode command-line tools not found \u2014 install Xcode or run xcode-select --install";
 
-// Starts `path` with `arguments` (inherited environment and working folder, output discarded)
-// and waits for it. Returns its exit status, 128 + the signal when a signal ended it, or -1 when
-// it cannot be started.
-int32_t runTool(const std::string& path, const std::vector<std::string>& arguments);
+// Starts `path` with `arguments` (inherited environment and working folder, output not looked
+// at) and waits for it. Returns its exit status, 128 + the signal when a signal ended it, or -1
+// when it cannot be started or was stopped.
+int32_t runTool(const ToolLaunch& launch, const std::string& path,
+                const std::vector<std::string>& arguments);
 
 // Runs `tools.xcrun` with `arguments` after the availability check and collects both streams
 // completely. When the check fails: status -1, empty output, kCommandLineToolsNotFound as error.
-// When xcrun cannot be started: status -1, empty output, the system's error description.
+// When xcrun cannot be started: status -1, empty output, the system's error description. When
+// the caller stopped the run: status -1, empty output and error, and no log line.
+XcrunResult runXcrun(const ToolLaunch& launch, LogSink& log, const DeveloperToolPaths& tools,
+                     const std::vector<std::string>& arguments,
+                     const AvailabilityCheck& availabilityCheck = {});
+
+// The same through the real runner and the shared log, without a way to stop the tool, for the
+// callers that are not handed a context yet.
+int32_t runTool(const std::string& path, const std::vector<std::string>& arguments);
 XcrunResult runXcrun(const DeveloperToolPaths& tools, const std::vector<std::string>& arguments,
                      const AvailabilityCheck& availabilityCheck = {});
 

@@ -1,10 +1,7 @@
 #include "core/UniversalBinary.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/stat.h>
 #include <sys/utsname.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -12,6 +9,7 @@
 #include <set>
 
 #include "core/ApplicationFolders.h"
+#include "core/LogSources.h"
 #include "core/Logger.h"
 #include "platform/ByteCursor.h"
 
@@ -22,13 +20,6 @@ constexpr size_t kHeaderReadLimit = 4096;
 constexpr uint32_t kFatMagic = 0xcafebabe;
 constexpr uint32_t kFatMagic64 = 0xcafebabf;
 constexpr uint32_t kMaxRecords = 16;
-constexpr const char* kParseSource = "parseFatFile(at:)";
-constexpr const char* kInspectSource = "inspectApp(at:)";
-
-void logLine(const std::string& message, LogLevel level, const char* source) {
-    Logger::shared().log(message, level, source);
-}
-
 enum class SliceKind { native, removable, unknown };
 
 struct Slice {
@@ -54,14 +45,6 @@ Slice classify(uint32_t cputype, uint32_t cpusubtype, bool hostIsArm64) {
     }
 }
 
-// Closes the descriptor on every way out; a failing close changes nothing read.
-struct FileDescriptor {
-    int fd = -1;
-    ~FileDescriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
 }  // namespace
 
 bool hostIsArm64() {
@@ -81,7 +64,8 @@ std::optional<uint32_t> readUInt32BE(std::span<const uint8_t> bytes, size_t offs
 }
 
 std::optional<FatBinary> parseFatHeader(std::span<const uint8_t> bytes, const std::string& path,
-                                        std::optional<int64_t> fileSize, bool hostIsArm64) {
+                                        std::optional<int64_t> fileSize, bool hostIsArm64,
+                                        LogSink& log) {
     if (bytes.size() < 8) return std::nullopt;
     BigEndianCursor cursor(bytes);
     const uint32_t magic = *cursor.readUInt32();
@@ -96,8 +80,8 @@ std::optional<FatBinary> parseFatHeader(std::span<const uint8_t> bytes, const st
     for (uint32_t i = 0; i < count; ++i) {
         const size_t start = 8 + i * recordSize;
         if (!cursor.seek(start) || !cursor.has(8)) {
-            logLine("Universal binary scan: truncated FAT header in " + path, LogLevel::warning,
-                    kParseSource);
+            log.log("Universal binary scan: truncated FAT header in " + path, LogLevel::warning,
+                    LogSource::parseFatFile);
             return std::nullopt;
         }
         const uint32_t cputype = *cursor.readUInt32();
@@ -107,8 +91,8 @@ std::optional<FatBinary> parseFatHeader(std::span<const uint8_t> bytes, const st
             std::optional<uint64_t> size =
                 cursor.seek(start + 16) ? cursor.readUInt64() : std::nullopt;
             if (!size) {
-                logLine("Universal binary scan: truncated fat_arch_64 in " + path,
-                        LogLevel::warning, kParseSource);
+                log.log("Universal binary scan: truncated fat_arch_64 in " + path,
+                        LogLevel::warning, LogSource::parseFatFile);
                 return std::nullopt;
             }
             sliceSize = static_cast<int64_t>(*size);  // two's complement: huge values turn negative
@@ -116,8 +100,8 @@ std::optional<FatBinary> parseFatHeader(std::span<const uint8_t> bytes, const st
             std::optional<uint32_t> size =
                 cursor.seek(start + 12) ? cursor.readUInt32() : std::nullopt;
             if (!size) {
-                logLine("Universal binary scan: truncated fat_arch in " + path, LogLevel::warning,
-                        kParseSource);
+                log.log("Universal binary scan: truncated fat_arch in " + path, LogLevel::warning,
+                        LogSource::parseFatFile);
                 return std::nullopt;
             }
             sliceSize = *size;
@@ -127,9 +111,9 @@ std::optional<FatBinary> parseFatHeader(std::span<const uint8_t> bytes, const st
 
         Slice slice = classify(cputype, cpusubtype, hostIsArm64);
         if (slice.kind == SliceKind::unknown) {
-            logLine(
+            log.log(
                 fmt::format("Universal binary scan: unknown cputype 0x{:x} in {}", cputype, path),
-                LogLevel::debug, kParseSource);
+                LogLevel::debug, LogSource::parseFatFile);
             continue;
         }
         if (slice.kind == SliceKind::native) continue;
@@ -142,35 +126,58 @@ std::optional<FatBinary> parseFatHeader(std::span<const uint8_t> bytes, const st
     return result;
 }
 
-bool isFile(const std::string& path, FileType type) {
-    struct stat st;
-    if (::lstat(path.c_str(), &st) != 0) return false;
-    return type == FileType::regular ? S_ISREG(st.st_mode) : S_ISDIR(st.st_mode);
-}
+UniversalBinaryReader::UniversalBinaryReader(const SystemContext& system)
+    : UniversalBinaryReader(system.home(), system.paths().applicationRoots,
+                            system.program().hostIsArm64, system.program().bundlePath,
+                            system.files(), system.log()) {}
 
 UniversalBinaryReader::UniversalBinaryReader(UniversalBinaryOptions options)
-    : options_(std::move(options)) {
-    if (options_.ownBundlePath && !options_.ownBundlePath->empty()) {
-        ownBundleResolved_ = canonicalPath(*options_.ownBundlePath, options_.home);
+    : UniversalBinaryReader(options.home, options.roots, options.hostIsArm64, options.ownBundlePath,
+                            posixFileSystem(), Logger::shared()) {}
+
+UniversalBinaryReader::UniversalBinaryReader(std::string home, ApplicationRoots roots,
+                                             bool hostIsArm64,
+                                             const std::optional<std::string>& ownBundlePath,
+                                             const FileSystem& files, LogSink& log)
+    : home_(std::move(home)),
+      roots_(std::move(roots)),
+      hostIsArm64_(hostIsArm64),
+      files_(files),
+      log_(log) {
+    if (ownBundlePath && !ownBundlePath->empty()) {
+        ownBundleResolved_ = canonicalPath(*ownBundlePath, home_);
     }
 }
 
+bool UniversalBinaryReader::isRegularFile(const std::string& path) const {
+    FileStatus status;
+    return files_.status(AT_FDCWD, path.c_str(), Follow::no, status) == 0 && status.isRegular();
+}
+
+bool UniversalBinaryReader::isDirectory(const std::string& path) const {
+    FileStatus status;
+    return files_.status(AT_FDCWD, path.c_str(), Follow::no, status) == 0 && status.isDirectory();
+}
+
 std::optional<FatBinary> UniversalBinaryReader::parseFatFile(const std::string& path) const {
-    FileDescriptor file;
-    // Non-blocking, so a fifo in place of an executable cannot stall the scan.
-    file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (file.fd < 0) {
-        logLine("Universal binary scan: cannot open " + path, LogLevel::warning, kParseSource);
+    // Non-blocking, so a fifo in place of an executable cannot stall the scan. A link is never
+    // opened: its own size could not bound the slices of what it points to.
+    UniqueFd file;
+    if (int err = files_.openForReading(AT_FDCWD, path.c_str(), file)) {
+        if (err != ELOOP) {
+            log_.log("Universal binary scan: cannot open " + path, LogLevel::warning,
+                     LogSource::parseFatFile);
+        }
         return std::nullopt;
     }
     std::array<uint8_t, kHeaderReadLimit> buffer;
     size_t length = 0;
     while (length < buffer.size()) {
-        ssize_t n = ::read(file.fd, buffer.data() + length, buffer.size() - length);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return std::nullopt;
+        size_t n = 0;
+        if (files_.read(file.get(), buffer.data() + length, buffer.size() - length, n) != 0)
+            return std::nullopt;
         if (n == 0) break;
-        length += static_cast<size_t>(n);
+        length += n;
     }
     std::span<const uint8_t> bytes(buffer.data(), length);
     if (length < 8) return std::nullopt;
@@ -178,11 +185,10 @@ std::optional<FatBinary> UniversalBinaryReader::parseFatFile(const std::string& 
     std::optional<uint32_t> magic = readUInt32BE(bytes, 0);
     if ((*magic & ~uint32_t{1}) != kFatMagic) return std::nullopt;
 
-    // The item's own size: a final link is not followed.
     std::optional<int64_t> fileSize;
-    struct stat st;
-    if (::lstat(path.c_str(), &st) == 0 && st.st_size >= 0) fileSize = st.st_size;
-    return parseFatHeader(bytes, path, fileSize, options_.hostIsArm64);
+    FileStatus status;
+    if (files_.statusOf(file.get(), status) == 0 && status.size >= 0) fileSize = status.size;
+    return parseFatHeader(bytes, path, fileSize, hostIsArm64_, log_);
 }
 
 std::vector<FatBinary> UniversalBinaryReader::findEmbeddedFatBinaries(
@@ -196,27 +202,27 @@ std::vector<FatBinary> UniversalBinaryReader::findEmbeddedFatBinaries(
                name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
     };
     const std::string frameworks = appendingPathComponent(contentsPath, "Frameworks");
-    std::optional<std::vector<std::string>> entries = listDirectoryNames(frameworks);
+    std::optional<std::vector<std::string>> entries = listFolderNames(files_, frameworks);
     if (!entries) return found;
     for (const std::string& name : *entries) {
         const std::string path = appendingPathComponent(frameworks, name);
         if (endsWith(name, ".dylib")) {
-            if (isFile(path, FileType::regular)) parseInto(path);
+            if (isRegularFile(path)) parseInto(path);
             continue;
         }
         if (!endsWith(name, ".framework")) continue;
         const std::string versionsPath = appendingPathComponent(path, "Versions");
-        std::optional<std::vector<std::string>> versions = listDirectoryNames(versionsPath);
+        std::optional<std::vector<std::string>> versions = listFolderNames(files_, versionsPath);
         if (!versions) continue;
         for (const std::string& version : *versions) {
             // The link to the current version is no folder here, so each binary counts once.
             const std::string versionPath = appendingPathComponent(versionsPath, version);
-            if (!isFile(versionPath, FileType::directory)) continue;
-            std::optional<std::vector<std::string>> files = listDirectoryNames(versionPath);
-            if (!files) continue;
-            for (const std::string& file : *files) {
+            if (!isDirectory(versionPath)) continue;
+            std::optional<std::vector<std::string>> names = listFolderNames(files_, versionPath);
+            if (!names) continue;
+            for (const std::string& file : *names) {
                 const std::string filePath = appendingPathComponent(versionPath, file);
-                if (isFile(filePath, FileType::regular)) parseInto(filePath);
+                if (isRegularFile(filePath)) parseInto(filePath);
             }
         }
     }
@@ -231,8 +237,8 @@ std::optional<UniversalBinaryFinding> UniversalBinaryReader::inspectApp(
     std::optional<std::string> executable;
     if (bundle && bundle->hasInfoDictionary()) executable = bundle->string("CFBundleExecutable");
     if (!executable) {
-        logLine("Universal binary scan: unreadable Info.plist at " + infoPath, LogLevel::warning,
-                kInspectSource);
+        log_.log("Universal binary scan: unreadable Info.plist at " + infoPath, LogLevel::warning,
+                 LogSource::inspectApp);
         return std::nullopt;
     }
 
@@ -252,20 +258,22 @@ std::optional<UniversalBinaryFinding> UniversalBinaryReader::inspectApp(
     }
     if (finding.fatBinaries.empty() || total <= 0) return std::nullopt;
 
-    struct stat st;
     finding.id = Uuid::generate();
     finding.appPath = appPath;
     finding.appName = bundle->displayName();
-    finding.nativeArch = options_.hostIsArm64 ? "arm64" : "x86_64";
+    finding.nativeArch = hostIsArm64_ ? "arm64" : "x86_64";
     finding.removableArchs.assign(names.begin(), names.end());
     finding.reclaimableBytes = total;
-    finding.appStore = ::lstat(appendingPathComponent(contents, "_MASReceipt").c_str(), &st) == 0;
+    FileStatus receipt;
+    finding.appStore =
+        files_.status(AT_FDCWD, appendingPathComponent(contents, "_MASReceipt").c_str(), Follow::no,
+                      receipt) == 0;
     return finding;
 }
 
 bool UniversalBinaryReader::isAllowed(const std::string& appPath) const {
-    if (options_.roots.isOnSystemVolume(appPath, options_.home)) return false;
-    return !ownBundleResolved_ || canonicalPath(appPath, options_.home) != *ownBundleResolved_;
+    if (roots_.isOnSystemVolume(appPath, home_)) return false;
+    return !ownBundleResolved_ || canonicalPath(appPath, home_) != *ownBundleResolved_;
 }
 
 std::optional<UniversalBinaryFinding> UniversalBinaryReader::inspectAppIfAllowed(
@@ -278,7 +286,7 @@ std::vector<UniversalBinaryFinding> UniversalBinaryReader::scanApps(
     const std::vector<std::string>& roots) const {
     std::vector<UniversalBinaryFinding> findings;
     for (const std::string& root : roots) {
-        for (const std::string& appPath : findAppBundles(root)) {
+        for (const std::string& appPath : findAppBundles(files_, root)) {
             if (auto finding = inspectAppIfAllowed(appPath))
                 findings.push_back(std::move(*finding));
         }

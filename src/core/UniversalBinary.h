@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/SystemPaths.h"
 #include "platform/Bundle.h"
+#include "platform/LogSink.h"
 #include "platform/Paths.h"
+#include "platform/SystemContext.h"
 #include "platform/Uuid.h"
 
 namespace sorvane {
@@ -45,13 +46,10 @@ std::optional<uint32_t> readUInt32BE(std::span<const uint8_t> bytes, size_t offs
 // given path. None when the bytes are no universal header, are malformed, or list no slice that
 // a machine of the given kind cannot run.
 std::optional<FatBinary> parseFatHeader(std::span<const uint8_t> bytes, const std::string& path,
-                                        std::optional<int64_t> fileSize, bool hostIsArm64);
+                                        std::optional<int64_t> fileSize, bool hostIsArm64,
+                                        LogSink& log);
 
-enum class FileType { regular, directory };
-
-// Whether the item itself (a final link not followed) is of the type; false on any failure.
-bool isFile(const std::string& path, FileType type);
-
+// What a reader is built from when no SystemContext is at hand; the defaults are the real ones.
 struct UniversalBinaryOptions {
     std::string home = homeDirectoryPath();
     ApplicationRoots roots;
@@ -62,10 +60,14 @@ struct UniversalBinaryOptions {
 
 // Finds applications with slices for processor families this machine does not run and measures
 // them from their headers. Reads at most 4096 bytes of any file; never changes one.
+// Lifetime: the context's file system and log must outlive the reader.
 // Thread safety: no mutable state; operations may run on any thread at the same time.
 class UniversalBinaryReader {
 public:
-    explicit UniversalBinaryReader(UniversalBinaryOptions options = {});
+    // The context's home, application roots, machine, own bundle, file system and log.
+    explicit UniversalBinaryReader(const SystemContext& system);
+    // The options' locations on the real file system, logging to the shared log.
+    explicit UniversalBinaryReader(UniversalBinaryOptions options);
 
     std::optional<FatBinary> parseFatFile(const std::string& path) const;
     std::optional<UniversalBinaryFinding> inspectApp(const std::string& appPath) const;
@@ -79,11 +81,20 @@ public:
     bool isAllowed(const std::string& appPath) const;
     std::optional<UniversalBinaryFinding> inspectAppIfAllowed(const std::string& appPath) const;
 
-    const UniversalBinaryOptions& options() const { return options_; }
-
 private:
-    UniversalBinaryOptions options_;
+    UniversalBinaryReader(std::string home, ApplicationRoots roots, bool hostIsArm64,
+                          const std::optional<std::string>& ownBundlePath, const FileSystem& files,
+                          LogSink& log);
+    // Whether the entry itself (a final link not followed) is a regular file, or a folder.
+    bool isRegularFile(const std::string& path) const;
+    bool isDirectory(const std::string& path) const;
+
+    std::string home_;
+    ApplicationRoots roots_;
+    bool hostIsArm64_;
     std::optional<std::string> ownBundleResolved_;
+    const FileSystem& files_;
+    LogSink& log_;
 };
 
 }  // namespace sorvane

@@ -1,7 +1,6 @@
-#include <sys/stat.h>
+#include "core/XcodeScanner.h"
 
-#include "core/Logger.h"
-#include "core/ScanEngine.h"
+#include "core/LogSources.h"
 #include "platform/Paths.h"
 
 namespace sorvane {
@@ -22,55 +21,54 @@ constexpr std::string_view kXcodeFolderSuffixes[] = {
     "/Library/org.swift.swiftpm",
 };
 
-bool existsFollowingLinks(const std::string& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0;
-}
-
 }  // namespace
 
-CategoryResult ScanEngine::scanXcodeFolders(ScanRun& run) {
+CategoryResult scanXcodeFolders(ScanContext& scan) {
     std::vector<CleanableItem> items;
     for (std::string_view suffix : kXcodeFolderSuffixes) {
-        const std::string path = home() + std::string(suffix);
-        if (!existsFollowingLinks(path)) continue;
-        const int64_t size = directoryAllocatedSize(run, path);
+        const std::string path = scan.home() + std::string(suffix);
+        if (!scan.exists(path)) continue;
+        const int64_t size = scan.directoryAllocatedSize(path);
         if (size > 0)
             items.push_back(CleanableItem::make(lastPathComponent(path), path, size,
                                                 CleaningCategory::xcodeJunk, true));
     }
-    for (CleanableItem& item : scanSimulatorRuntimes(run)) items.push_back(std::move(item));
+    for (CleanableItem& item : scanSimulatorRuntimes(scan)) items.push_back(std::move(item));
     return CategoryResult::make(CleaningCategory::xcodeJunk, std::move(items));
 }
 
-std::vector<CleanableItem> ScanEngine::scanSimulatorRuntimes(ScanRun& run) {
-    if (SimulatorRuntimeSupport::runTool(options_.developerTools.xcodeSelect, {"-p"}) != 0) {
-        Logger::shared().log(SimulatorRuntimeSupport::kCommandLineToolsNotFound, LogLevel::info,
-                             "scanSimulatorRuntimes()");
+std::vector<CleanableItem> scanSimulatorRuntimes(ScanContext& scan) {
+    const DeveloperToolPaths& tools = scan.paths().developerTools;
+    const int32_t status =
+        SimulatorRuntimeSupport::runTool(scan.toolLaunch(), tools.xcodeSelect, {"-p"});
+    if (scan.stopRequested()) return {};
+    if (status != 0) {
+        scan.log(SimulatorRuntimeSupport::kCommandLineToolsNotFound, LogLevel::info,
+                 LogSource::scanSimulatorRuntimes);
         return {};
     }
-    auto runtimes = listSimulatorRuntimes();
+    auto runtimes = listSimulatorRuntimes(scan);
     if (!runtimes) return {};
     std::vector<CleanableItem> items = SimulatorRuntimeSupport::cleanableItems(*runtimes);
-    for (const CleanableItem& item : items) reportPath(run, item.name);
+    for (const CleanableItem& item : items) scan.reportPath(item.name);
     return items;
 }
 
-std::optional<std::vector<SimulatorRuntimeSupport::RuntimeInfo>>
-ScanEngine::listSimulatorRuntimes() {
-    constexpr std::string_view kSource = "listSimulatorRuntimes()";
-    auto result = SimulatorRuntimeSupport::runXcrun(options_.developerTools,
+std::optional<std::vector<SimulatorRuntimeSupport::RuntimeInfo>> listSimulatorRuntimes(
+    ScanContext& scan) {
+    auto result = SimulatorRuntimeSupport::runXcrun(scan.toolLaunch(), scan.system().log(),
+                                                    scan.paths().developerTools,
                                                     {"simctl", "runtime", "list", "-j"});
     if (result.status == 0 && !result.standardOutput.empty()) {
         auto runtimes = SimulatorRuntimeSupport::parseRuntimeList(result.standardOutput);
         if (!runtimes)
-            Logger::shared().log("simctl runtime list: could not parse JSON", LogLevel::warning,
-                                 kSource);
+            scan.log("simctl runtime list: could not parse JSON", LogLevel::warning,
+                     LogSource::listSimulatorRuntimes);
         return runtimes;
     }
     if (!result.standardError.empty())
-        Logger::shared().log("simctl runtime list failed: " + result.standardError,
-                             LogLevel::warning, kSource);
+        scan.log("simctl runtime list failed: " + result.standardError, LogLevel::warning,
+                 LogSource::listSimulatorRuntimes);
     return std::nullopt;
 }
 

@@ -22,9 +22,11 @@
 #include <vector>
 
 #include "cleanup/PathSafety.h"
+#include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/SafeRemove.h"
 #include "platform/Status.h"
+#include "platform/UniqueFd.h"
 
 namespace sorvane {
 namespace {
@@ -77,14 +79,14 @@ std::optional<uid_t> parseUid(const char* text) {
 
 // Reads the staging file if it is a regular file, not a link, owned by `owner`.
 std::optional<std::string> readStagingFile(const char* path, uid_t owner, std::string& error) {
-    int fd = ::open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+    UniqueFd fd(::open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd) {
         error = statusFromErrno(errno, "cannot open staging file", path).message();
         return std::nullopt;
     }
     struct stat st;
     std::optional<std::string> content;
-    if (::fstat(fd, &st) != 0) {
+    if (::fstat(fd.get(), &st) != 0) {
         error = statusFromErrno(errno, "cannot examine staging file", path).message();
     } else if (!S_ISREG(st.st_mode)) {
         error = std::string("staging file is not a regular file: ") + path;
@@ -96,7 +98,7 @@ std::optional<std::string> readStagingFile(const char* path, uid_t owner, std::s
         std::string bytes;
         char buffer[65536];
         while (true) {
-            ssize_t n = ::read(fd, buffer, sizeof buffer);
+            ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
                 error = statusFromErrno(errno, "cannot read staging file", path).message();
@@ -113,7 +115,6 @@ std::optional<std::string> readStagingFile(const char* path, uid_t owner, std::s
             }
         }
     }
-    ::close(fd);
     return content;
 }
 
@@ -121,14 +122,15 @@ std::optional<std::string> readStagingFile(const char* path, uid_t owner, std::s
 std::optional<std::string> refusal(const std::string& path, const std::string& home,
                                    const SafetyRoots& roots) {
     if (path.empty() || path[0] != '/') return "not an absolute path";
-    if (pathContainsSymlink(path, home) || resolveSymlinks(path, home) != path) {
+    if (pathContainsSymlink(path, home, posixFileSystem()) || resolveSymlinks(path, home) != path) {
         return "not a resolved path (a symbolic link, \".\" or \"..\" on the way)";
     }
     std::string standardized = standardize(path, home);
     for (const std::string& root : deletionRoots(home, roots)) {
         if (standardize(root, home) == standardized) return "an allowed folder itself";
     }
-    if (!isSafeToDelete(path, home, roots) && !isAllowedAdminTarget(path, home, roots) &&
+    // The cloud-state refusal is reported below like every other one, so it needs no log.
+    if (!isSafeToDelete(path, home, roots, nullptr) && !isAllowedAdminTarget(path, home, roots) &&
         !isSafeLargeFilePath(path, home)) {
         return "outside the folders that may be cleaned";
     }

@@ -1,25 +1,21 @@
 #include "platform/DirectoryWalker.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/FileNameRules.h"
 
 namespace sorvane {
 
-const struct stat* WalkEntry::status() const {
+const FileStatus* WalkEntry::status() const {
     if (statState_ == 0) {
         // The name is the tail of the walk's path buffer, so it is terminated by a NUL.
-        statState_ = ::fstatat(parentFd_, name_.data(), &st_, AT_SYMLINK_NOFOLLOW) == 0 ? 1 : -1;
+        statState_ = files_->status(parentFd_, name_.data(), Follow::no, status_) == 0 ? 1 : -1;
     }
-    return statState_ == 1 ? &st_ : nullptr;
+    return statState_ == 1 ? &status_ : nullptr;
 }
 
 namespace {
@@ -28,19 +24,21 @@ namespace {
 constexpr size_t kMaxOpenDescriptors = 32;
 constexpr size_t kReadChunk = 32 * 1024;
 
-// A growable byte buffer that does not zero what it grows into (the kernel fills it).
+// A growable byte buffer that does not zero what it grows into (the kernel fills it). Aligned
+// for the records of a listing.
 struct ByteBuffer {
-    std::unique_ptr<char[]> data;
+    std::unique_ptr<uint64_t[]> storage;
     size_t capacity = 0;
     size_t size = 0;
 
+    char* data() { return reinterpret_cast<char*>(storage.get()); }
     void reserveMore(size_t more) {
         if (size + more <= capacity) return;
         size_t next = capacity ? capacity * 2 : kReadChunk;
         while (next < size + more) next *= 2;
-        std::unique_ptr<char[]> grown(new char[next]);
-        if (size) std::memcpy(grown.get(), data.get(), size);
-        data = std::move(grown);
+        std::unique_ptr<uint64_t[]> grown(new uint64_t[next / sizeof(uint64_t)]);
+        if (size) std::memcpy(grown.get(), storage.get(), size);
+        storage = std::move(grown);
         capacity = next;
     }
 };
@@ -49,35 +47,53 @@ struct ByteBuffer {
 // descriptor can be closed and reopened without losing the position) and where its name lies in
 // the shared path buffer.
 struct Frame {
-    int fd = -1;
+    UniqueFd fd;
     int depth = 0;
-    size_t pathLength = 0;  // length of the folder's path in the path buffer
-    size_t nameStart = 0;   // where its own name starts in the path buffer
-    bool haveIdentity = false;
-    dev_t dev = 0;
-    ino_t ino = 0;
+    size_t pathLength = 0;               // length of the folder's path in the path buffer
+    size_t nameStart = 0;                // where its own name starts in the path buffer
+    std::optional<FileStatus> identity;  // kept while the descriptor is closed
     ByteBuffer listing;
     size_t pos = 0;
 };
+
+WalkEntryType walkTypeOf(DirectoryReader::Type type) {
+    switch (type) {
+        case DirectoryReader::Type::regular:
+            return WalkEntryType::regular;
+        case DirectoryReader::Type::directory:
+            return WalkEntryType::directory;
+        case DirectoryReader::Type::symlink:
+            return WalkEntryType::symlink;
+        case DirectoryReader::Type::unknown:
+        case DirectoryReader::Type::other:
+            break;
+    }
+    return WalkEntryType::other;
+}
+
+WalkEntryType walkTypeOf(const FileStatus* status) {
+    if (status == nullptr) return WalkEntryType::other;
+    if (status->isRegular()) return WalkEntryType::regular;
+    if (status->isDirectory()) return WalkEntryType::directory;
+    if (status->isSymlink()) return WalkEntryType::symlink;
+    return WalkEntryType::other;
+}
 
 }  // namespace
 
 class DirectoryWalk {
 public:
-    DirectoryWalk(const WalkOptions& options, const WalkVisitor& visit)
-        : options_(options), visit_(visit) {}
-
-    ~DirectoryWalk() {
-        for (size_t i = 0; i < depth_; ++i) closeFrame(frames_[i]);
-    }
+    DirectoryWalk(const FileSystem& files, const WalkOptions& options, const WalkVisitor& visit)
+        : files_(files), options_(options), visit_(visit) {}
 
     Status run(const std::string& root) {
-        int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-        if (!options_.followRootSymlink) flags |= O_NOFOLLOW;
-        int fd = ::open(root.c_str(), flags);
-        if (fd < 0) return statusFromErrno(errno, "Cannot open folder", root);
+        UniqueFd fd;
+        const Follow follow = options_.followRootSymlink ? Follow::yes : Follow::no;
+        if (int err = files_.openDirectory(AT_FDCWD, root.c_str(), follow, fd)) {
+            return statusFromErrno(err, "Cannot open folder", root);
+        }
         path_ = root;
-        Frame& top = pushFrame(fd, 0, path_.size(), 0);
+        Frame& top = pushFrame(std::move(fd), 0, path_.size(), 0);
         if (int err = readListing(top); err != 0) {
             return statusFromErrno(err, "Cannot list folder", root);
         }
@@ -92,89 +108,60 @@ private:
                 popFrame();
                 continue;
             }
-            // glibc's dirent64 has the kernel's record layout; d_name is as long as d_reclen says.
-            auto* d =
-                reinterpret_cast<const struct dirent64*>(frame.listing.data.get() + frame.pos);
-            frame.pos += d->d_reclen;
-            const char* rawName = d->d_name;
-            if (rawName[0] == '.' &&
-                (rawName[1] == '\0' || (rawName[1] == '.' && rawName[2] == '\0'))) {
-                continue;
-            }
+            const DirectoryRecord record = directoryRecordAt(frame.listing.data() + frame.pos);
+            frame.pos += record.length;
+            if (record.name == "." || record.name == "..") continue;
             if (options_.stop.stop_requested()) {
                 return Status(StatusCode::cancelled, "Walk cancelled", ECANCELED);
             }
-            std::string_view name(rawName);
-            if (options_.skipHidden && isHiddenName(name)) continue;
+            if (options_.skipHidden && isHiddenName(record.name)) continue;
 
             path_.resize(frame.pathLength);
             if (path_.empty() || path_.back() != '/') path_ += '/';
             size_t nameStart = path_.size();
-            path_ += name;
+            path_ += record.name;
 
             WalkEntry entry;
+            entry.files_ = &files_;
             entry.path_ = path_;
             entry.name_ = std::string_view(path_).substr(nameStart);
             entry.depth_ = frame.depth + 1;
-            entry.parentFd_ = frame.fd;
-            switch (d->d_type) {
-                case DT_REG:
-                    entry.type_ = WalkEntryType::regular;
-                    break;
-                case DT_DIR:
-                    entry.type_ = WalkEntryType::directory;
-                    break;
-                case DT_LNK:
-                    entry.type_ = WalkEntryType::symlink;
-                    break;
-                case DT_UNKNOWN:
-                    entry.type_ = typeFromStatus(entry.status());
-                    break;
-                default:
-                    entry.type_ = WalkEntryType::other;
-                    break;
-            }
+            entry.parentFd_ = frame.fd.get();
+            entry.type_ = record.type == DirectoryReader::Type::unknown ? walkTypeOf(entry.status())
+                                                                        : walkTypeOf(record.type);
 
             WalkAction action = visit_(entry);
             if (action == WalkAction::stop) return Status::success();
             if (action != WalkAction::proceed || !entry.isDirectory()) continue;
             if (options_.maxDepth > 0 && entry.depth_ >= options_.maxDepth) continue;
             if (options_.skipPackageDescendants && isPackageName(entry.name_)) continue;
-            enter(frame.fd, entry.depth_, nameStart);
+            enter(frame.fd.get(), entry.depth_, nameStart);
         }
         return Status::success();
     }
 
-    static WalkEntryType typeFromStatus(const struct stat* st) {
-        if (st == nullptr) return WalkEntryType::other;
-        if (S_ISREG(st->st_mode)) return WalkEntryType::regular;
-        if (S_ISDIR(st->st_mode)) return WalkEntryType::directory;
-        if (S_ISLNK(st->st_mode)) return WalkEntryType::symlink;
-        return WalkEntryType::other;
-    }
-
     // Opens the folder just visited (its path is the whole path buffer) and pushes it.
     void enter(int parentFd, int depth, size_t nameStart) {
-        // O_NOFOLLOW: if the entry was replaced by a link since it was listed, it is not entered.
-        int fd = ::openat(parentFd, path_.c_str() + nameStart,
-                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) {
-            reportError(path_, errno);
+        // Not through a link: if the entry was replaced by one since it was listed, it is not
+        // entered.
+        UniqueFd fd;
+        if (int err = files_.openDirectory(parentFd, path_.c_str() + nameStart, Follow::no, fd)) {
+            reportError(path_, err);
             return;
         }
-        Frame& frame = pushFrame(fd, depth, path_.size(), nameStart);
+        Frame& frame = pushFrame(std::move(fd), depth, path_.size(), nameStart);
         if (int err = readListing(frame); err != 0) reportError(path_, err);
         limitOpenDescriptors();
     }
 
-    Frame& pushFrame(int fd, int depth, size_t pathLength, size_t nameStart) {
+    Frame& pushFrame(UniqueFd fd, int depth, size_t pathLength, size_t nameStart) {
         if (depth_ == frames_.size()) frames_.emplace_back();
         Frame& frame = frames_[depth_++];
-        frame.fd = fd;
+        frame.fd = std::move(fd);
         frame.depth = depth;
         frame.pathLength = pathLength;
         frame.nameStart = nameStart;
-        frame.haveIdentity = false;
+        frame.identity.reset();
         frame.listing.size = 0;
         frame.pos = 0;
         ++openCount_;
@@ -185,34 +172,32 @@ private:
         closeFrame(frames_[--depth_]);
         if (lowestOpen_ > depth_) lowestOpen_ = depth_;
         // Only a folder with entries still to visit needs its descriptor back.
-        if (depth_ > 0 && frames_[depth_ - 1].fd < 0 &&
+        if (depth_ > 0 && !frames_[depth_ - 1].fd &&
             frames_[depth_ - 1].pos < frames_[depth_ - 1].listing.size) {
             reopenTop();
         }
     }
 
     void closeFrame(Frame& frame) {
-        if (frame.fd >= 0) {
-            ::close(frame.fd);
-            frame.fd = -1;
+        if (frame.fd) {
+            frame.fd.reset();
             --openCount_;
         }
     }
 
     // Reads the whole listing of a just-opened folder. Returns 0 or the errno of a failed read;
     // what was read before a failure is still walked.
-    static int readListing(Frame& frame) {
+    int readListing(Frame& frame) {
         for (;;) {
             frame.listing.reserveMore(kReadChunk);
-            long n =
-                ::syscall(SYS_getdents64, frame.fd, frame.listing.data.get() + frame.listing.size,
-                          frame.listing.capacity - frame.listing.size);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                return errno;
+            size_t bytes = 0;
+            if (int err =
+                    files_.readDirectory(frame.fd.get(), frame.listing.data() + frame.listing.size,
+                                         frame.listing.capacity - frame.listing.size, bytes)) {
+                return err;
             }
-            if (n == 0) return 0;
-            frame.listing.size += static_cast<size_t>(n);
+            if (bytes == 0) return 0;
+            frame.listing.size += bytes;
         }
     }
 
@@ -221,15 +206,11 @@ private:
     void limitOpenDescriptors() {
         while (openCount_ > kMaxOpenDescriptors) {
             if (lowestOpen_ == 0) lowestOpen_ = 1;
-            while (lowestOpen_ < depth_ && frames_[lowestOpen_].fd < 0) ++lowestOpen_;
+            while (lowestOpen_ < depth_ && !frames_[lowestOpen_].fd) ++lowestOpen_;
             if (lowestOpen_ + 1 >= depth_) return;  // never close the folder being read
             Frame& frame = frames_[lowestOpen_];
-            struct stat st;
-            if (::fstat(frame.fd, &st) == 0) {
-                frame.haveIdentity = true;
-                frame.dev = st.st_dev;
-                frame.ino = st.st_ino;
-            }
+            FileStatus identity;
+            if (files_.statusOf(frame.fd.get(), identity) == 0) frame.identity = identity;
             closeFrame(frame);
         }
     }
@@ -241,29 +222,27 @@ private:
     void reopenTop() {
         size_t top = depth_ - 1;
         size_t open = top;
-        while (open > 0 && frames_[open].fd < 0) --open;
+        while (open > 0 && !frames_[open].fd) --open;
         for (size_t i = open + 1; i <= top; ++i) {
             Frame& frame = frames_[i];
             std::string name = path_.substr(frame.nameStart, frame.pathLength - frame.nameStart);
-            int fd = ::openat(frames_[i - 1].fd, name.c_str(),
-                              O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            int err = fd < 0 ? errno : 0;
-            if (fd >= 0) {
-                struct stat st;
-                if (!frame.haveIdentity || ::fstat(fd, &st) != 0 || st.st_dev != frame.dev ||
-                    st.st_ino != frame.ino) {
-                    ::close(fd);
-                    fd = -1;
+            UniqueFd fd;
+            int err = files_.openDirectory(frames_[i - 1].fd.get(), name.c_str(), Follow::no, fd);
+            if (err == 0) {
+                FileStatus now;
+                if (!frame.identity || files_.statusOf(fd.get(), now) != 0 ||
+                    !now.sameEntry(*frame.identity)) {
+                    fd.reset();
                     err = ESTALE;
                 }
             }
-            if (fd < 0) {
+            if (err != 0) {
                 // Abandon this folder and everything above it on the stack.
                 for (size_t j = i; j <= top; ++j) frames_[j].pos = frames_[j].listing.size;
                 reportError(std::string_view(path_).substr(0, frame.pathLength), err);
                 return;
             }
-            frame.fd = fd;
+            frame.fd = std::move(fd);
             ++openCount_;
             if (lowestOpen_ > i) lowestOpen_ = i;
             limitOpenDescriptors();
@@ -274,6 +253,7 @@ private:
         if (options_.onError) options_.onError(path, err);
     }
 
+    const FileSystem& files_;
     const WalkOptions& options_;
     const WalkVisitor& visit_;
     std::vector<Frame> frames_;  // frames_[0, depth_) are the stack; the rest are kept for reuse
@@ -283,26 +263,10 @@ private:
     std::string path_;
 };
 
-Status walkDirectory(const std::string& root, const WalkOptions& options,
+Status walkDirectory(const FileSystem& files, const std::string& root, const WalkOptions& options,
                      const WalkVisitor& visit) {
-    DirectoryWalk walk(options, visit);
+    DirectoryWalk walk(files, options, visit);
     return walk.run(root);
-}
-
-std::optional<std::vector<std::string>> listDirectoryNames(const std::string& folder,
-                                                           Status* error) {
-    std::vector<std::string> names;
-    WalkOptions options;
-    options.maxDepth = 1;
-    Status status = walkDirectory(folder, options, [&](const WalkEntry& entry) {
-        names.emplace_back(entry.name());
-        return WalkAction::skipDescendants;
-    });
-    if (!status.ok()) {
-        if (error) *error = std::move(status);
-        return std::nullopt;
-    }
-    return names;
 }
 
 }  // namespace sorvane

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <sys/stat.h>
-
 #include <functional>
-#include <optional>
 #include <stop_token>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "platform/FileSystem.h"
 #include "platform/Status.h"
 
 namespace sorvane {
@@ -17,7 +14,8 @@ namespace sorvane {
 // call stack), relative to directory descriptors, and it never follows a symbolic link below the
 // root: a link is visited as a link, never entered. At most a few dozen descriptors are held at
 // once, whatever the depth; deeper ancestors are closed and reopened (and checked to be the same
-// folder) when the walk returns to them.
+// folder) when the walk returns to them. Every call reaches the file system through the
+// FileSystem it is given, so a test can make one folder unreadable.
 // Thread safety: one walk uses no shared state; walks may run concurrently.
 
 enum class WalkEntryType { regular, directory, symlink, other };
@@ -59,19 +57,20 @@ public:
     bool isSymlink() const { return type_ == WalkEntryType::symlink; }
     // The entry's own status (a link is not followed), read on first use; nullptr when it
     // cannot be read (the entry vanished meanwhile).
-    const struct stat* status() const;
+    const FileStatus* status() const;
     // A descriptor of the folder that holds the entry, for further *at calls during the visit.
     int parentDescriptor() const { return parentFd_; }
 
 private:
     friend class DirectoryWalk;
+    const FileSystem* files_ = nullptr;
     std::string_view path_;
     std::string_view name_;
     int depth_ = 0;
     WalkEntryType type_ = WalkEntryType::other;
     int parentFd_ = -1;
     mutable int statState_ = 0;  // 0 unread, 1 read, -1 failed
-    mutable struct stat st_ {};
+    mutable FileStatus status_;
 };
 
 using WalkVisitor = std::function<WalkAction(const WalkEntry& entry)>;
@@ -80,12 +79,7 @@ using WalkVisitor = std::function<WalkAction(const WalkEntry& entry)>;
 // system lists them, a folder's contents right after the folder itself. Returns an error status
 // (with the errno) when the root cannot be opened or listed, StatusCode::cancelled when the stop
 // token ended it, and success otherwise (also when the visitor asked to stop).
-Status walkDirectory(const std::string& root, const WalkOptions& options, const WalkVisitor& visit);
-
-// The names in a folder (shallow, hidden names included) in the order the file system lists
-// them; none when the folder cannot be listed, with the reason in `error` when one is passed. A
-// link to a folder is listed as the folder.
-std::optional<std::vector<std::string>> listDirectoryNames(const std::string& folder,
-                                                           Status* error = nullptr);
+Status walkDirectory(const FileSystem& files, const std::string& root, const WalkOptions& options,
+                     const WalkVisitor& visit);
 
 }  // namespace sorvane

@@ -6,56 +6,49 @@
 
 #include <cerrno>
 
+#include "platform/UniqueFd.h"
 #include "platform/Uuid.h"
 
 namespace sorvane {
 
 std::optional<std::string> readWholeFile(const std::string& path, size_t maxBytes) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd) return std::nullopt;
     std::string out;
     char buffer[65536];
     while (true) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ::close(fd);
             return std::nullopt;
         }
         if (n == 0) break;
         out.append(buffer, static_cast<size_t>(n));
-        if (out.size() > maxBytes) {
-            ::close(fd);
-            return std::nullopt;
-        }
+        if (out.size() > maxBytes) return std::nullopt;
     }
-    ::close(fd);
     return out;
 }
 
 Status writeFileAtomically(const std::string& path, std::string_view contents, unsigned mode) {
     std::string temp = path + ".tmp-" + Uuid::generate().toString();
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
-    if (fd < 0) return statusFromErrno(errno, "Cannot create", temp);
+    UniqueFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
+    if (!fd) return statusFromErrno(errno, "Cannot create", temp);
+    auto abandon = [&](int err, std::string_view what) {
+        fd.reset();
+        ::unlink(temp.c_str());
+        return statusFromErrno(err, what, temp);
+    };
     size_t written = 0;
     while (written < contents.size()) {
-        ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
+        ssize_t n = ::write(fd.get(), contents.data() + written, contents.size() - written);
         if (n < 0) {
             if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return statusFromErrno(err, "Cannot write", temp);
+            return abandon(errno, "Cannot write");
         }
         written += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0) {
-        int err = errno;
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return statusFromErrno(err, "Cannot flush", temp);
-    }
-    ::close(fd);
+    if (::fsync(fd.get()) != 0) return abandon(errno, "Cannot flush");
+    fd.reset();
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         int err = errno;
         ::unlink(temp.c_str());

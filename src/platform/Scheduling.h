@@ -12,8 +12,9 @@ namespace sorvane {
 
 using Task = std::function<void()>;
 
-// Runs posted tasks, one at a time, in the order posted, always in a later turn (never inside
-// post()). Thread safety: post() may be called from any thread.
+// Runs posted tasks, always in a later turn (never inside post()). A queue (the main thread's, a
+// manual one in tests) runs them one at a time in the order posted; a pool runs them side by side.
+// Thread safety: post() may be called from any thread.
 class Executor {
 public:
     virtual ~Executor() = default;

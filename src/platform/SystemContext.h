@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Date.h"
@@ -32,25 +34,40 @@ public:
         // The user's data folder ($XDG_DATA_HOME, else home + "/.local/share"); the Trash is
         // below it.
         std::string data;
+        // $TMPDIR exactly as the process received it (often ending in "/"), empty when unset:
+        // the related-file search lists it as it stands.
+        std::string temporaryFromEnvironment;
+    };
+
+    // What the running program knows about itself and the machine it runs on.
+    struct Program {
+        // The running executable, links resolved; empty when unknown.
+        std::string executablePath;
+        // The application bundle (a folder whose name ends in ".app") that holds the executable;
+        // none when it runs from no bundle. Engines never inspect or change their own bundle.
+        std::optional<std::string> bundlePath;
+        // Whether the machine runs 64-bit ARM code.
+        bool hostIsArm64 = false;
+        // The variables the program was started with, in their order. A tool that is not given
+        // an environment of its own inherits them.
+        std::vector<std::pair<std::string, std::string>> environment;
     };
 
     SystemContext(Folders folders, SystemPaths paths, std::vector<std::string> preferredLanguages,
                   UserDefaults& defaults, const Clock& clock, LogSink& log,
-                  ProcessRunner& processes, const FileSystem& files)
-        : folders_(std::move(folders)),
-          paths_(std::move(paths)),
-          preferredLanguages_(std::move(preferredLanguages)),
-          defaults_(&defaults),
-          clock_(&clock),
-          log_(&log),
-          processes_(&processes),
-          files_(&files) {}
+                  ProcessRunner& processes, const FileSystem& files, Program program);
+    // The same for a program that knows nothing about itself (no executable, no bundle, no
+    // environment): what most tests want.
+    SystemContext(Folders folders, SystemPaths paths, std::vector<std::string> preferredLanguages,
+                  UserDefaults& defaults, const Clock& clock, LogSink& log,
+                  ProcessRunner& processes, const FileSystem& files);
 
     const Folders& folders() const { return folders_; }
     const std::string& home() const { return folders_.home; }
     const SystemPaths& paths() const { return paths_; }
     // The user's preferred languages, most preferred first (BCP 47 tags such as "en" or "pt-BR").
     const std::vector<std::string>& preferredLanguages() const { return preferredLanguages_; }
+    const Program& program() const { return program_; }
 
     UserDefaults& defaults() const { return *defaults_; }
     const Clock& clock() const { return *clock_; }
@@ -84,11 +101,34 @@ private:
     Folders folders_;
     SystemPaths paths_;
     std::vector<std::string> preferredLanguages_;
+    Program program_;
     UserDefaults* defaults_;
     const Clock* clock_;
     LogSink* log_;
     ProcessRunner* processes_;
     const FileSystem* files_;
 };
+
+inline SystemContext::SystemContext(Folders folders, SystemPaths paths,
+                                    std::vector<std::string> preferredLanguages,
+                                    UserDefaults& defaults, const Clock& clock, LogSink& log,
+                                    ProcessRunner& processes, const FileSystem& files,
+                                    Program program)
+    : folders_(std::move(folders)),
+      paths_(std::move(paths)),
+      preferredLanguages_(std::move(preferredLanguages)),
+      program_(std::move(program)),
+      defaults_(&defaults),
+      clock_(&clock),
+      log_(&log),
+      processes_(&processes),
+      files_(&files) {}
+
+inline SystemContext::SystemContext(Folders folders, SystemPaths paths,
+                                    std::vector<std::string> preferredLanguages,
+                                    UserDefaults& defaults, const Clock& clock, LogSink& log,
+                                    ProcessRunner& processes, const FileSystem& files)
+    : SystemContext(std::move(folders), std::move(paths), std::move(preferredLanguages), defaults,
+                    clock, log, processes, files, Program{}) {}
 
 }  // namespace sorvane

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <mutex>
 #include <string>
 
@@ -28,8 +27,8 @@ void appendEscaped(std::string& out, std::string_view text) {
 
 }  // namespace
 
-void writeSystemLog(SystemLogPriority priority, std::string_view message,
-                    std::string_view levelName, std::string_view source) {
+void SystemLogWriter::write(SystemLogPriority priority, std::string_view message,
+                            std::string_view levelName, std::string_view source) const {
     static std::once_flag opened;
     std::call_once(opened, [] { ::openlog("com.sorvane.app", LOG_PID | LOG_NDELAY, LOG_USER); });
     int level = LOG_INFO;
@@ -50,8 +49,7 @@ void writeSystemLog(SystemLogPriority priority, std::string_view message,
     std::string text(message);
     ::syslog(level, "%s", text.c_str());
 
-    const char* file = std::getenv("SORVANE_LOG_FILE");
-    if (file && file[0] != '\0') {
+    if (!logFile_.empty()) {
         std::string line;
         appendEscaped(line, levelName);
         line += '\t';
@@ -60,7 +58,7 @@ void writeSystemLog(SystemLogPriority priority, std::string_view message,
         appendEscaped(line, message);
         line += '\n';
         // One write of an O_APPEND descriptor keeps concurrent lines whole.
-        int fd = ::open(file, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+        int fd = ::open(logFile_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
         if (fd >= 0) {
             ssize_t ignored = ::write(fd, line.data(), line.size());
             (void)ignored;

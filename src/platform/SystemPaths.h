@@ -127,6 +127,11 @@ struct InspectorTools {
     std::string xprotectBundle = "/Library/Apple/System/Library/CoreServices/XProtect.bundle";
 };
 
+// The volume whose figures the disk summary shows.
+struct DiskFigurePaths {
+    std::string startupVolume = "/";
+};
+
 // Where live resource figures come from.
 struct ResourceSources {
     std::string procRoot = "/proc";
@@ -145,6 +150,7 @@ struct SystemPaths {
     StartupFolders startup;
     InspectorTools inspectors;
     ResourceSources resources;
+    DiskFigurePaths disk;
 };
 
 }  // namespace sorvane

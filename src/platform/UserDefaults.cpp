@@ -11,6 +11,7 @@
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
 #include "platform/SystemLog.h"
+#include "platform/UniqueFd.h"
 
 namespace sorvane {
 namespace {
@@ -39,23 +40,19 @@ std::string stampOf(const std::string& path) {
            std::to_string(st.st_mtim.tv_nsec);
 }
 
+// An exclusive lock on a lock file, released when the descriptor closes.
 class FileLock {
 public:
-    explicit FileLock(const std::string& path) {
-        fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd_ >= 0) {
-            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    explicit FileLock(const std::string& path)
+        : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600)) {
+        if (fd_) {
+            while (::flock(fd_.get(), LOCK_EX) != 0 && errno == EINTR) {
             }
         }
     }
-    ~FileLock() {
-        if (fd_ >= 0) ::close(fd_);  // closing releases the lock
-    }
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
 
 private:
-    int fd_ = -1;
+    UniqueFd fd_;
 };
 
 }  // namespace
@@ -92,18 +89,25 @@ std::optional<PlistValue> MemoryDefaults::object(std::string_view key) const {
 void MemoryDefaults::set(std::string_view key, PlistValue value) {
     std::lock_guard lock(mutex_);
     root_.set(key, std::move(value));
+    ++writeCount_;
 }
 
 void MemoryDefaults::remove(std::string_view key) {
     std::lock_guard lock(mutex_);
     root_.erase(key);
+    ++writeCount_;
+}
+
+size_t MemoryDefaults::writeCount() const {
+    std::lock_guard lock(mutex_);
+    return writeCount_;
 }
 
 PlistFileDefaults::PlistFileDefaults(std::string path, Reporter report)
     : path_(std::move(path)), report_(std::move(report)) {
     if (!report_) {
         report_ = [](const std::string& message) {
-            writeSystemLog(SystemLogPriority::error, message, "error", "UserDefaults");
+            SystemLogWriter().write(SystemLogPriority::error, message, "error", "UserDefaults");
         };
     }
 }
@@ -195,10 +199,14 @@ std::string PlistFileDefaults::lastWriteError() const {
     return lastWriteError_;
 }
 
+std::string defaultsFilePath(std::string_view configurationFolder) {
+    return std::string(configurationFolder) + "/com.sorvane.app.plist";
+}
+
 std::string standardDefaultsPath() {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     std::string base = (xdg && xdg[0] == '/') ? std::string(xdg) : homeDirectoryPath() + "/.config";
-    return base + "/sorvane/com.sorvane.app.plist";
+    return defaultsFilePath(base + "/sorvane");
 }
 
 UserDefaults& standardUserDefaults() {

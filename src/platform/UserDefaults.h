@@ -52,9 +52,13 @@ public:
     void set(std::string_view key, PlistValue value) override;
     void remove(std::string_view key) override;
 
+    // Calls of set() and remove() so far, for tests that check what an operation writes.
+    size_t writeCount() const;
+
 private:
     mutable std::mutex mutex_;
     PlistValue root_;
+    size_t writeCount_ = 0;
 };
 
 // Settings in a property-list file. Every change is made under an exclusive lock on a lock file
@@ -88,10 +92,14 @@ private:
     std::string lastWriteError_;
 };
 
+// The settings file in this application's configuration folder ("com.sorvane.app.plist").
+std::string defaultsFilePath(std::string_view configurationFolder);
+
 // "$XDG_CONFIG_HOME/sorvane/com.sorvane.app.plist" (XDG_CONFIG_HOME defaults to ~/.config).
 std::string standardDefaultsPath();
 
-// The process-wide settings store at standardDefaultsPath().
+// The settings store at standardDefaultsPath(), for the engines that are not handed a context
+// yet; engines that have one use its defaults().
 UserDefaults& standardUserDefaults();
 
 }  // namespace sorvane

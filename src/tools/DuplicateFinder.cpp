@@ -129,7 +129,7 @@ DuplicateFinderOutcome<DuplicateScanResult> DuplicateFinder::scan(const std::str
         skipped.push_back(
             {std::string(path), DuplicateSkipReason::inaccessible, errnoDescription(error)});
     };
-    Status walked = walkDirectory(root, options, [&](const WalkEntry& entry) {
+    Status walked = walkDirectory(files, root, options, [&](const WalkEntry& entry) {
         std::string url(entry.path());
         // The name is NUL-terminated: it is the tail of the walk's path buffer.
         FileStatus status;

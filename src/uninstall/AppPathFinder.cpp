@@ -1,7 +1,6 @@
 #include "uninstall/AppPathFinder.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
+#include <fcntl.h>
 
 #include <algorithm>
 #include <atomic>
@@ -31,30 +30,33 @@ struct FolderEntry {
 };
 
 // The entries of one folder in the order the file system lists them; none when the folder cannot
-// be listed. A link to a folder is listed as that folder. The search has to enter links to
+// be opened. A link to a folder is listed as that folder. The search has to enter links to
 // folders, which the shared tree walker never does, so this is a shallow listing of its own; the
-// types come from the listing where it can tell, else from a stat relative to the folder.
-std::optional<std::vector<FolderEntry>> listFolder(const std::string& path, bool skipHidden) {
+// types come from the listing where it can tell, else from a status relative to the folder.
+std::optional<std::vector<FolderEntry>> listFolder(const FileSystem& files, const std::string& path,
+                                                   bool skipHidden) {
     if (path.empty()) return std::nullopt;
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(path.c_str()), ::closedir);
-    if (!dir) return std::nullopt;
+    UniqueFd folder;
+    if (files.openDirectory(AT_FDCWD, path.c_str(), Follow::yes, folder) != 0) return std::nullopt;
     std::vector<FolderEntry> entries;
-    while (const dirent* entry = ::readdir(dir.get())) {
-        std::string_view name = entry->d_name;
-        if (name == "." || name == "..") continue;
-        if (skipHidden && name.front() == '.') continue;
+    DirectoryReader reader(files, folder.get());
+    DirectoryReader::Entry entry;
+    while (reader.next(entry)) {
+        if (skipHidden && entry.name.front() == '.') continue;
+        std::string name(entry.name);
         FolderEntry::Kind kind = FolderEntry::Kind::other;
-        if (entry->d_type == DT_DIR) {
+        if (entry.type == DirectoryReader::Type::directory) {
             kind = FolderEntry::Kind::folder;
-        } else if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
-            struct stat st;
-            if (::fstatat(::dirfd(dir.get()), entry->d_name, &st, 0) != 0) {
+        } else if (entry.type == DirectoryReader::Type::symlink ||
+                   entry.type == DirectoryReader::Type::unknown) {
+            FileStatus status;
+            if (files.status(folder.get(), name.c_str(), Follow::yes, status) != 0) {
                 kind = FolderEntry::Kind::missing;
-            } else if (S_ISDIR(st.st_mode)) {
+            } else if (status.isDirectory()) {
                 kind = FolderEntry::Kind::folder;
             }
         }
-        entries.push_back({std::string(name), kind});
+        entries.push_back({std::move(name), kind});
     }
     return entries;
 }
@@ -101,33 +103,12 @@ std::vector<std::string> normalizedEntitlementList(
     return out;
 }
 
-bool pathExists(const std::string& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0;
+bool pathExists(const FileSystem& files, const std::string& path) {
+    FileStatus status;
+    return files.status(AT_FDCWD, path.c_str(), Follow::yes, status) == 0;
 }
 
 }  // namespace
-
-AppPathFinder::Environment AppPathFinder::Environment::standard() {
-    Environment environment;
-    environment.home = homeDirectoryPath();
-    // The process-wide tables live until the process ends; the pointers do not own them.
-    environment.appConditions = std::shared_ptr<const std::vector<AppCondition>>(
-        std::shared_ptr<void>(), &sorvane::appConditions());
-    environment.skipConditions = std::shared_ptr<const std::vector<SkipCondition>>(
-        std::shared_ptr<void>(), &sorvane::skipConditions());
-    return environment;
-}
-
-AppPathFinder::Environment AppPathFinder::Environment::forHome(std::string_view home) {
-    Environment environment;
-    environment.home = std::string(home);
-    environment.appConditions =
-        std::make_shared<const std::vector<AppCondition>>(makeAppConditions(home));
-    environment.skipConditions =
-        std::make_shared<const std::vector<SkipCondition>>(makeSkipConditions(home));
-    return environment;
-}
 
 AppPathFinder::Key AppPathFinder::makeKey(std::optional<std::string> text) {
     if (!text) return {};
@@ -138,11 +119,13 @@ AppPathFinder::Key AppPathFinder::makeKey(std::optional<std::string> text) {
 }
 
 AppPathFinder::AppPathFinder(AppInfo appInfo, Locations locations, Sensitivity sensitivity,
-                             Environment environment)
+                             const SystemContext& context, size_t maxWorkers)
     : appInfo_(std::move(appInfo)),
       locations_(std::move(locations)),
       sensitivity_(sensitivity),
-      environment_(std::move(environment)),
+      context_(context),
+      maxWorkers_(maxWorkers),
+      rules_(uninstallRules(context)),
       normalizedBundleID_(normalizedName(appInfo_.bundleIdentifier)),
       bundleLastTwo_(bundleLastTwoKey(appInfo_.bundleIdentifier)),
       normalizedAppName_(normalizedName(appInfo_.appName)),
@@ -166,9 +149,10 @@ AppPathFinder::AppPathFinder(AppInfo appInfo, Locations locations, Sensitivity s
 
 std::shared_ptr<AppPathFinder> AppPathFinder::create(AppInfo appInfo, Locations locations,
                                                      Sensitivity sensitivity,
-                                                     Environment environment) {
+                                                     const SystemContext& context,
+                                                     size_t maxWorkers) {
     return std::make_shared<AppPathFinder>(std::move(appInfo), std::move(locations), sensitivity,
-                                           std::move(environment));
+                                           context, maxWorkers);
 }
 
 AppPathFinder::Sensitivity AppPathFinder::sensitivityFromDefaults(const UserDefaults& defaults) {
@@ -213,8 +197,7 @@ void AppPathFinder::runSearch(std::vector<std::string> searchPaths) {
     auto work = [&] {
         for (size_t i = next++; i < searchPaths.size(); i = next++) searchLocation(searchPaths[i]);
     };
-    const size_t wanted =
-        std::min(searchPaths.size(), std::max<size_t>(environment_.maxWorkers, 1));
+    const size_t wanted = std::min(searchPaths.size(), std::max<size_t>(maxWorkers_, 1));
     {
         std::vector<std::jthread> helpers;
         for (size_t i = 1; i < wanted; ++i) {
@@ -234,7 +217,7 @@ void AppPathFinder::searchLocation(const std::string& path) {
 }
 
 bool AppPathFinder::isLibraryRoot(const std::string& path) const {
-    return path == environment_.home + "/Library" || path == environment_.systemLibrary;
+    return path == context_.home() + "/Library" || path == context_.paths().uninstall.systemLibrary;
 }
 
 bool AppPathFinder::isCollected(const std::string& path) const {
@@ -250,7 +233,7 @@ void AppPathFinder::merge(const std::vector<std::string>& found) {
 
 void AppPathFinder::searchDirectory(const std::string& path, int depth, int maxDepth,
                                     bool isLibraryRoot) {
-    std::optional<std::vector<FolderEntry>> entries = listFolder(path, false);
+    std::optional<std::vector<FolderEntry>> entries = listFolder(context_.files(), path, false);
     if (!entries) return;
     const auto& libraryNames = libraryFolderNames();
     const auto& protectedNames = protectedLibraryFolderNames();
@@ -285,23 +268,20 @@ void AppPathFinder::searchDirectory(const std::string& path, int depth, int maxD
 
 std::vector<const AppCondition*> AppPathFinder::applicableRules() const {
     std::vector<const AppCondition*> rules;
-    if (!environment_.appConditions) return rules;
-    for (const AppCondition& rule : *environment_.appConditions) {
+    for (const AppCondition& rule : rules_.appConditions) {
         if (!rule.bundleID.empty() && rule.bundleID == normalizedBundleID_) rules.push_back(&rule);
     }
     return rules;
 }
 
 bool AppPathFinder::matchesApp(std::string_view key) const {
-    if (environment_.appConditions) {
-        for (const AppCondition& rule : *environment_.appConditions) {
-            if (rule.bundleID.empty() || rule.bundleID != normalizedBundleID_) continue;
-            for (const std::string& term : rule.excludeTerms) {
-                if (contains(key, term)) return false;
-            }
-            for (const std::string& term : rule.includeTerms) {
-                if (contains(key, term)) return true;
-            }
+    for (const AppCondition& rule : rules_.appConditions) {
+        if (rule.bundleID.empty() || rule.bundleID != normalizedBundleID_) continue;
+        for (const std::string& term : rule.excludeTerms) {
+            if (contains(key, term)) return false;
+        }
+        for (const std::string& term : rule.includeTerms) {
+            if (contains(key, term)) return true;
         }
     }
 
@@ -330,8 +310,7 @@ bool AppPathFinder::matchesApp(std::string_view key) const {
 
 bool AppPathFinder::isExcluded(std::string_view key, const std::string& path) const {
     if (isCollected(path)) return true;
-    if (!environment_.skipConditions) return false;
-    for (const SkipCondition& skip : *environment_.skipConditions) {
+    for (const SkipCondition& skip : rules_.skipConditions) {
         for (const std::string& skipPath : skip.skipPaths) {
             if (path.starts_with(skipPath)) return true;
         }
@@ -349,8 +328,8 @@ bool AppPathFinder::isExcluded(std::string_view key, const std::string& path) co
 
 std::vector<std::string> AppPathFinder::findContainerDirectories() const {
     std::vector<std::string> containers;
-    const std::string folder = environment_.home + "/Library/Containers";
-    std::optional<std::vector<FolderEntry>> entries = listFolder(folder, true);
+    const std::string folder = context_.home() + "/Library/Containers";
+    std::optional<std::vector<FolderEntry>> entries = listFolder(context_.files(), folder, true);
     if (!entries) return containers;
     for (const FolderEntry& listed : *entries) {
         const std::string& name = listed.name;
@@ -377,7 +356,7 @@ void AppPathFinder::applyAppConditions() {
     for (const AppCondition* rule : applicableRules()) {
         if (rule->forceIncludePaths) {
             for (const std::string& path : *rule->forceIncludePaths) {
-                if (pathExists(path)) collectionSet_.insert(path);
+                if (pathExists(context_.files(), path)) collectionSet_.insert(path);
             }
         }
         if (rule->forceExcludePaths) {

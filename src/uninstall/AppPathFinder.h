@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Locations.h"
+#include "platform/SystemContext.h"
 #include "uninstall/UninstallRules.h"
 
 namespace sorvane {
@@ -22,7 +23,9 @@ class UserDefaults;
 // list of a Locations a few levels deep on a small pool of worker threads, matches entry names
 // against the application's name keys at the chosen sensitivity, honours the per-application and
 // skip rules, adds the sandbox containers found through their metadata and the forced paths, and
-// keeps only the outermost of nested results. It moves nothing.
+// keeps only the outermost of nested results. It moves nothing. The home folder, the system
+// Library folder (`paths().uninstall.systemLibrary`), the rule tables (uninstallRules()) and every
+// listing and existence test come from the context, whose services must outlive the search.
 //
 // Thread safety: the key fields are immutable after construction; the collected set is guarded by
 // a mutex that is never held while a folder is listed. One finder serves one search: findPaths()
@@ -42,20 +45,8 @@ public:
     // the vendor keys.
     enum class Sensitivity { strict, enhanced, deep };
 
-    // What the search reads besides the Locations; the defaults are the real home folder, the
-    // real "/Library" and the process-wide rule tables. Tests point them at fixtures.
-    struct Environment {
-        std::string home;
-        std::string systemLibrary = "/Library";
-        std::shared_ptr<const std::vector<AppCondition>> appConditions;
-        std::shared_ptr<const std::vector<SkipCondition>> skipConditions;
-        // Upper bound of worker threads; the search folders are shared out among them.
-        size_t maxWorkers = 4;
-
-        static Environment standard();
-        // The given home folder with rule tables built for it.
-        static Environment forHome(std::string_view home);
-    };
+    // Upper bound of worker threads by default; the search folders are shared out among them.
+    static constexpr size_t kDefaultMaxWorkers = 4;
 
     using Paths = std::set<std::string>;
     using Completion = std::function<void(Paths)>;
@@ -64,11 +55,11 @@ public:
     using Executor = std::function<void(std::function<void()>)>;
 
     AppPathFinder(AppInfo appInfo, Locations locations, Sensitivity sensitivity,
-                  Environment environment = Environment::standard());
+                  const SystemContext& context, size_t maxWorkers = kDefaultMaxWorkers);
     static std::shared_ptr<AppPathFinder> create(AppInfo appInfo, Locations locations,
                                                  Sensitivity sensitivity,
-                                                 Environment environment = Environment::standard());
-    virtual ~AppPathFinder() = default;
+                                                 const SystemContext& context,
+                                                 size_t maxWorkers = kDefaultMaxWorkers);
 
     // Starts the search and returns at once. Later, exactly once, `completion` is handed to
     // `executor` with the standardized, outermost paths (no trailing "/"). There is no
@@ -80,16 +71,15 @@ public:
     static Sensitivity sensitivityFromDefaults(const UserDefaults& defaults);
 
     // Walks one folder whose entries are at level `depth`, collects matches and recurses.
-    virtual void searchDirectory(const std::string& path, int depth, int maxDepth,
-                                 bool isLibraryRoot);
+    void searchDirectory(const std::string& path, int depth, int maxDepth, bool isLibraryRoot);
     // True when an entry key belongs to the application.
-    virtual bool matchesApp(std::string_view normalizedName) const;
+    bool matchesApp(std::string_view normalizedName) const;
     // True when an entry must be neither collected nor entered.
-    virtual bool isExcluded(std::string_view normalizedName, const std::string& path) const;
+    bool isExcluded(std::string_view normalizedName, const std::string& path) const;
     // The application's sandbox containers in the user's Library.
-    virtual std::vector<std::string> findContainerDirectories() const;
+    std::vector<std::string> findContainerDirectories() const;
     // Forced inclusions and exclusions of the application's per-application rules.
-    virtual void applyAppConditions();
+    void applyAppConditions();
 
     const AppInfo& appInfo() const { return appInfo_; }
     const Locations& locations() const { return locations_; }
@@ -132,7 +122,9 @@ private:
     const AppInfo appInfo_;
     const Locations locations_;
     const Sensitivity sensitivity_;
-    const Environment environment_;
+    const SystemContext context_;
+    const size_t maxWorkers_;
+    const UninstallRuleTables& rules_;
 
     mutable std::mutex collectionMutex_;
     std::unordered_set<std::string> collectionSet_;  // guarded by collectionMutex_

@@ -33,11 +33,6 @@ OrphanRemovalPolicy::OrphanRemovalPolicy(std::string_view home)
     for (const std::string& root : roots_) lowerRoots_.push_back(lowerCased(root) + "/");
 }
 
-const OrphanRemovalPolicy& OrphanRemovalPolicy::shared() {
-    static const OrphanRemovalPolicy policy(homeDirectoryPath());
-    return policy;
-}
-
 const std::vector<std::string>& OrphanRemovalPolicy::orphanRemovalForbiddenFragments() {
     static const std::vector<std::string> fragments = {
         "/Library/Preferences",
@@ -66,9 +61,7 @@ bool OrphanRemovalPolicy::isOrphanRemovalAllowed(std::string_view path) const {
     if (path.empty() || path.front() != '/') return false;
 
     const std::string resolved = canonicalPath(path, home_);
-    for (const std::string& sensitive : sensitivePaths_) {
-        if (isPathEqualOrBelow(resolved, sensitive)) return false;
-    }
+    if (isPathEqualOrBelowAny(resolved, sensitivePaths_)) return false;
 
     const std::string lower = lowerCased(resolved);
     bool insideRoot = false;
@@ -89,10 +82,6 @@ bool OrphanRemovalPolicy::isOrphanRemovalAllowed(std::string_view path) const {
     const std::string name = lowerCased(lastPathComponent(path));
     if (name.starts_with("com.apple.") || name == ".globalpreferences.plist") return false;
     return true;
-}
-
-bool isOrphanRemovalAllowed(std::string_view path) {
-    return OrphanRemovalPolicy::shared().isOrphanRemovalAllowed(path);
 }
 
 }  // namespace sorvane

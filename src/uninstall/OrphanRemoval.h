@@ -11,13 +11,11 @@ namespace sorvane {
 // configuration path of the home folder, never a path through a preferences, container, launch,
 // keychain, mail or cloud folder, never a file named like a system component.
 //
-// Immutable after construction; any thread may call it, also concurrently.
+// Built for one home folder (the caller passes its context's). Immutable after construction; any
+// thread may call it, also concurrently.
 class OrphanRemovalPolicy {
 public:
     explicit OrphanRemovalPolicy(std::string_view home);
-
-    // The policy for the process's home folder, built once on first use.
-    static const OrphanRemovalPolicy& shared();
 
     // Reads no file contents and needs no existence of the path. A path that is not absolute is
     // refused.
@@ -34,8 +32,5 @@ private:
     std::vector<std::string> lowerRoots_;
     std::vector<std::string> sensitivePaths_;
 };
-
-// The shared policy's answer.
-bool isOrphanRemovalAllowed(std::string_view path);
 
 }  // namespace sorvane

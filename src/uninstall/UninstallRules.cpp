@@ -1,8 +1,11 @@
 #include "uninstall/UninstallRules.h"
 
-#include <sys/stat.h>
+#include <fcntl.h>
 
 #include <array>
+#include <map>
+#include <memory>
+#include <mutex>
 
 #include "platform/Paths.h"
 #include "uninstall/NameKeys.h"
@@ -18,21 +21,17 @@ std::vector<std::string> normalizedAll(const std::vector<std::string_view>& term
 }
 
 std::optional<std::vector<std::string>> existingPaths(
-    const std::optional<std::vector<std::string>>& paths) {
+    const std::optional<std::vector<std::string>>& paths, const FileSystem& files) {
     if (!paths) return std::nullopt;
     std::vector<std::string> kept;
     for (const std::string& path : *paths) {
         std::string clean = normalizeLexically(path);
-        struct stat st;
-        if (::stat(clean.c_str(), &st) == 0) kept.push_back(std::move(clean));
+        FileStatus status;
+        if (files.status(AT_FDCWD, clean.c_str(), Follow::yes, status) == 0) {
+            kept.push_back(std::move(clean));
+        }
     }
     return kept;
-}
-
-AppCondition rule(std::string_view bundleID, const std::vector<std::string_view>& includeTerms,
-                  const std::vector<std::string_view>& excludeTerms,
-                  const std::optional<std::vector<std::string>>& forceIncludePaths) {
-    return AppCondition(bundleID, includeTerms, excludeTerms, forceIncludePaths, std::nullopt);
 }
 
 constexpr std::array<std::string_view, 36> kSensitiveHomeSuffixes = {"/.claude",
@@ -78,15 +77,23 @@ AppCondition::AppCondition(std::string_view bundleID,
                            const std::vector<std::string_view>& includeTerms,
                            const std::vector<std::string_view>& excludeTerms,
                            const std::optional<std::vector<std::string>>& forceIncludePaths,
-                           const std::optional<std::vector<std::string>>& forceExcludePaths)
+                           const std::optional<std::vector<std::string>>& forceExcludePaths,
+                           const FileSystem& files)
     : bundleID(normalizedName(bundleID)),
       includeTerms(normalizedAll(includeTerms)),
       excludeTerms(normalizedAll(excludeTerms)),
-      forceIncludePaths(existingPaths(forceIncludePaths)),
-      forceExcludePaths(existingPaths(forceExcludePaths)) {}
+      forceIncludePaths(existingPaths(forceIncludePaths, files)),
+      forceExcludePaths(existingPaths(forceExcludePaths, files)) {}
 
-std::vector<AppCondition> makeAppConditions(std::string_view homeView) {
+std::vector<AppCondition> makeAppConditions(std::string_view homeView, const FileSystem& files) {
     const std::string home(homeView);
+    auto rule = [&files](std::string_view bundleID,
+                         const std::vector<std::string_view>& includeTerms,
+                         const std::vector<std::string_view>& excludeTerms,
+                         const std::optional<std::vector<std::string>>& forceIncludePaths) {
+        return AppCondition(bundleID, includeTerms, excludeTerms, forceIncludePaths, std::nullopt,
+                            files);
+    };
     return {
         rule("com.apple.dt.xcode", {"com.apple.dt", "xcode", "simulator"},
              {"com.robotsandpencils.xcodesapp", "com.xcodesorg.xcodesapp",
@@ -137,11 +144,6 @@ std::vector<AppCondition> makeAppConditions(std::string_view homeView) {
     };
 }
 
-const std::vector<AppCondition>& appConditions() {
-    static const std::vector<AppCondition> table = makeAppConditions(homeDirectoryPath());
-    return table;
-}
-
 std::vector<std::string> makeSensitiveHomePaths(std::string_view home) {
     std::vector<std::string> paths;
     paths.reserve(kSensitiveHomeSuffixes.size());
@@ -149,11 +151,6 @@ std::vector<std::string> makeSensitiveHomePaths(std::string_view home) {
         paths.push_back(std::string(home) + std::string(suffix));
     }
     return paths;
-}
-
-const std::vector<std::string>& sensitiveHomePaths() {
-    static const std::vector<std::string> table = makeSensitiveHomePaths(homeDirectoryPath());
-    return table;
 }
 
 std::vector<SkipCondition> makeSkipConditions(std::string_view homeView) {
@@ -181,9 +178,18 @@ std::vector<SkipCondition> makeSkipConditions(std::string_view homeView) {
     return {std::move(skip)};
 }
 
-const std::vector<SkipCondition>& skipConditions() {
-    static const std::vector<SkipCondition> table = makeSkipConditions(homeDirectoryPath());
-    return table;
+const UninstallRuleTables& uninstallRules(const SystemContext& context) {
+    // Tables are never freed: readers keep references to them for the rest of the run.
+    static std::mutex mutex;
+    static std::map<std::string, std::unique_ptr<const UninstallRuleTables>, std::less<>> built;
+    std::lock_guard lock(mutex);
+    std::unique_ptr<const UninstallRuleTables>& tables = built[context.home()];
+    if (!tables) {
+        tables = std::make_unique<const UninstallRuleTables>(UninstallRuleTables{
+            makeAppConditions(context.home(), context.files()), makeSkipConditions(context.home()),
+            makeSensitiveHomePaths(context.home())});
+    }
+    return *tables;
 }
 
 const std::unordered_set<std::string>& protectedLibraryFolderNames() {

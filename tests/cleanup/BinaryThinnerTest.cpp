@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "TreeSnapshot.h"
-#include "core/Logger.h"
 #include "support/TempDir.h"
+#include "support/TestSystem.h"
 
 namespace sorvane {
 namespace {
@@ -34,34 +34,33 @@ TEST(BinaryThinnerTest, ErrorMessages) {
 }
 
 TEST(BinaryThinnerTest, EveryBundleChangeIsRefusedAndNothingOnDiskChanges) {
-    test::TempDir dir;
-    std::string app = dir / "Apps/Demo.app";
+    test::TestSystem system;
+    std::string app = system.root() + "/Apps/Demo.app";
     test::writeFile(app + "/Contents/Resources/fr.lproj/Localizable.strings", "bonjour");
     test::writeFile(app + "/Contents/MacOS/Demo", "binary");
-    auto before = test::snapshotTree(dir.path());
+    auto before = test::snapshotTree(system.root());
 
-    BinaryThinner thinner;
-    Logger::shared().clearForTesting();
+    BinaryThinner thinner(system.context());
     // Paths are standardized before the containment test and the refusal.
     auto result = thinner.removeLocalization(app + "/Contents/Resources/./fr.lproj/", app + "/");
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(*result.error, (Error{Kind::signatureProtected, "Demo", ""}));
     EXPECT_EQ(result.freedBytes, 0);
-    auto entries = Logger::shared().entries();
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].message,
+    auto lines = system.log.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].message,
               "Refusing to modify app bundle at " + app + ": bundle modification is withdrawn");
-    EXPECT_EQ(entries[0].level, LogLevel::warning);
-    EXPECT_EQ(entries[0].source, "stagedModify(appPath:appName:modify:)");
+    EXPECT_EQ(lines[0].level, LogLevel::warning);
+    EXPECT_EQ(lines[0].source, "stagedModify(appPath:appName:modify:)");
 
     auto direct = thinner.stagedModify(app, "Demo", {{}, {app + "/Contents/Resources/fr.lproj"}});
     EXPECT_EQ(*direct.error, (Error{Kind::signatureProtected, "Demo", ""}));
-    EXPECT_EQ(test::snapshotTree(dir.path()), before);
+    EXPECT_EQ(test::snapshotTree(system.root()), before);
 }
 
 TEST(BinaryThinnerTest, LocalizationOutsideTheBundleIsRefusedBeforeStaging) {
-    BinaryThinner thinner;
-    Logger::shared().clearForTesting();
+    test::TestSystem system;
+    BinaryThinner thinner(system.context());
     for (const char* lproj : {"/Applications/Other.app/Contents/Resources/fr.lproj",
                               "/Applications/Demo.appx/fr.lproj", "/Applications/Demo.app",
                               "/Applications/Demo.app/../Evil.app/Contents/Resources/fr.lproj"}) {
@@ -70,29 +69,27 @@ TEST(BinaryThinnerTest, LocalizationOutsideTheBundleIsRefusedBeforeStaging) {
         EXPECT_EQ(*result.error,
                   (Error{Kind::swapFailed, lproj, "localization is outside the app bundle"}));
     }
-    EXPECT_TRUE(Logger::shared().entries().empty());
+    EXPECT_TRUE(system.log.lines().empty());
 }
 
 TEST(BinaryThinnerTest, ThinningNeedsRemovableSlicesAndIsThenRefused) {
-    BinaryThinner thinner;
-    Logger::shared().clearForTesting();
+    test::TestSystem system;
+    BinaryThinner thinner(system.context());
     UniversalBinaryFinding finding;
     finding.appPath = "/Applications/./Demo.app/";
     finding.appName = "Demo Display";
     finding.fatBinaries = {{"/Applications/Demo.app/Contents/MacOS/Demo", {}, 0}};
     auto nothing = thinner.thin(finding);
     EXPECT_EQ(*nothing.error, (Error{Kind::nothingToThin, "/Applications/./Demo.app/", ""}));
-    EXPECT_TRUE(Logger::shared().entries().empty());
+    EXPECT_TRUE(system.log.lines().empty());
 
     finding.fatBinaries.push_back({"/Applications/Demo.app/Contents/MacOS/Demo", {"x86_64"}, 10});
     auto refused = thinner.thin(finding);
     EXPECT_EQ(*refused.error, (Error{Kind::signatureProtected, "Demo Display", ""}));
     EXPECT_EQ(refused.freedBytes, 0);
-    auto entries = Logger::shared().entries();
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].message,
-              "Refusing to modify app bundle at /Applications/Demo.app: bundle "
-              "modification is withdrawn");
+    EXPECT_EQ(system.log.messages(),
+              std::vector<std::string>{"Refusing to modify app bundle at /Applications/Demo.app: "
+                                       "bundle modification is withdrawn"});
 }
 
 }  // namespace

@@ -3,46 +3,16 @@
 
 #include "TreeSnapshot.h"
 #include "cleanup/CleaningEngine.h"
-#include "core/Logger.h"
-#include "core/ScopedEnvironment.h"
+#include "platform/Paths.h"
+#include "support/CleaningEngineFixture.h"
 #include "support/FixtureBundle.h"
 #include "support/TempDir.h"
 
 namespace sorvane {
 namespace {
 
-using test::ScopedEnvironment;
-
-struct LogLine {
-    LogLevel level;
-    std::string message;
-    std::string source;
-    friend bool operator==(const LogLine&, const LogLine&) = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const LogLine& line) {
-    return out << rawValue(line.level) << " [" << line.source << "] " << line.message;
-}
-
-std::vector<LogLine> logLines() {
-    std::vector<LogLine> lines;
-    for (const LogEntry& e : Logger::shared().entries())
-        lines.push_back({e.level, e.message, e.source});
-    return lines;
-}
-
-// The outcome and log lines of an item that passed every check and met the thinner's refusal.
-void expectRefusal(const ActionOutcome& outcome, const std::string& refusal,
-                   const std::string& bundle, const std::string& source) {
-    EXPECT_EQ(outcome.bytesFreed, 0);
-    EXPECT_FALSE(outcome.handled);
-    EXPECT_EQ(outcome.message, refusal);
-    EXPECT_EQ(logLines(), (std::vector<LogLine>{{LogLevel::warning,
-                                                 "Refusing to modify app bundle at " + bundle +
-                                                     ": bundle modification is withdrawn",
-                                                 "stagedModify(appPath:appName:modify:)"},
-                                                {LogLevel::error, refusal, source}}));
-}
+constexpr const char* kRefusalLine =
+    "warning [stagedModify(appPath:appName:modify:)] Refusing to modify app bundle at ";
 
 void appendBigEndian(std::string& bytes, uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8)
@@ -65,23 +35,11 @@ std::string fatBinary() {
     return bytes;
 }
 
-// Applications folders and a home inside a temporary folder; the preferred languages are English
-// and German, and this machine counts as a 64-bit ARM one, so x86_64 slices are removable.
-class BundleChangingActionsTest : public ::testing::Test {
+// The fixture's Applications folder and home; the preferred languages are English and German,
+// and this machine counts as a 64-bit ARM one, so x86_64 slices are removable.
+class BundleChangingActionsTest : public ::testing::Test, protected test::CleaningEngineFixture {
 protected:
-    void SetUp() override { Logger::shared().clearForTesting(); }
-
-    CleaningEngine engine() {
-        CleaningEngineOptions options;
-        options.home = home;
-        options.defaults = &defaults;
-        options.roots.applicationFolders = {apps};
-        options.universalBinaries.home = home;
-        options.universalBinaries.hostIsArm64 = true;
-        options.universalBinaries.ownBundlePath = std::nullopt;
-        options.managedTools.docker = {};
-        return CleaningEngine(options);
-    }
+    BundleChangingActionsTest() { system.languages = {"en", "de-DE"}; }
 
     std::string resources(const std::string& bundle) { return bundle + "/Contents/Resources/"; }
 
@@ -90,14 +48,19 @@ protected:
         return CleanableItem::make(std::move(name), std::move(path), size, category, false);
     }
 
-    ScopedEnvironment language_{"LANGUAGE", "en:de_DE"};
-    ScopedEnvironment all_{"LC_ALL", nullptr};
-    ScopedEnvironment messages_{"LC_MESSAGES", nullptr};
-    ScopedEnvironment lang_{"LANG", nullptr};
-    test::TempDir tmp;
-    std::string apps = tmp / "Applications";
-    std::string home = tmp / "home";
-    MemoryDefaults defaults;
+    // The outcome and log lines of an item that passed every check and met the thinner's refusal.
+    void expectRefusal(const ActionOutcome& outcome, const std::string& refusal,
+                       const std::string& bundle, const std::string& source) {
+        EXPECT_EQ(outcome.bytesFreed, 0);
+        EXPECT_FALSE(outcome.handled);
+        EXPECT_EQ(outcome.message, refusal);
+        EXPECT_EQ(logLines(), (std::vector<std::string>{
+                                  kRefusalLine + bundle + ": bundle modification is withdrawn",
+                                  "error [" + source + "] " + refusal}));
+    }
+
+    const std::string apps = applications();
+    const std::string tmp = system.root();
 };
 
 TEST_F(BundleChangingActionsTest, LanguageFolderRules) {
@@ -138,8 +101,8 @@ TEST_F(BundleChangingActionsTest, LanguageFolderRules) {
         {resources(apps + "/Demo.bundle") + "it.lproj", false},
         {resources(demo) + "it.strings", false},
         {resources(demo) + "./sub/../it.lproj/", true},  // judged in its standardized form
-        {resources(home + "/Applications/Mine.app") + "it.lproj", true},
-        {resources(tmp / "Elsewhere/Demo.app") + "it.lproj", false},
+        {resources(home() + "/Applications/Mine.app") + "it.lproj", true},
+        {resources(tmp + "/Elsewhere/Demo.app") + "it.lproj", false},
         {resources(apps + "x/Demo.app") + "it.lproj", false},  // a sibling of the folder
     };
     CleaningEngine cleaner = engine();
@@ -151,10 +114,11 @@ TEST_F(BundleChangingActionsTest, LanguageItemsEndInTheRefusalAndChangeNothing) 
     std::string demo = apps + "/Demo.app";
     test::writeFile(resources(demo) + "fr.lproj/Localizable.strings", "bonjour");
     test::writeFile(resources(demo) + "en.lproj/Localizable.strings", "hello");
-    test::writeFile(tmp / "Elsewhere/it.lproj/Localizable.strings", "ciao");
+    test::writeFile(tmp + "/Elsewhere/it.lproj/Localizable.strings", "ciao");
     ASSERT_EQ(
-        ::symlink((tmp / "Elsewhere/it.lproj").c_str(), (resources(demo) + "it.lproj").c_str()), 0);
-    auto before = test::snapshotTree(tmp.path());
+        ::symlink((tmp + "/Elsewhere/it.lproj").c_str(), (resources(demo) + "it.lproj").c_str()),
+        0);
+    auto before = test::snapshotTree(tmp);
     CleaningEngine cleaner = engine();
 
     ActionOutcome refused = cleaner.removeLanguageFileItem(
@@ -175,13 +139,13 @@ TEST_F(BundleChangingActionsTest, LanguageItemsEndInTheRefusalAndChangeNothing) 
          false},
         // A link to a folder outside the bundle is judged where it leads.
         {resources(demo) + "it.lproj",
-         "Skipped symlink or unsafe path: " + resources(demo) + "it.lproj -> " +
-             tmp / "Elsewhere/it.lproj",
+         "Skipped symlink or unsafe path: " + resources(demo) + "it.lproj -> " + tmp +
+             "/Elsewhere/it.lproj",
          false},
         {resources(demo) + "es.lproj", "", true},  // already gone
     };
     for (const Case& c : cases) {
-        Logger::shared().clearForTesting();
+        system.log.clear();
         ActionOutcome outcome =
             cleaner.removeLanguageFileItem(item("x", c.path, CleaningCategory::languageFiles));
         EXPECT_EQ(outcome.bytesFreed, 0) << c.path;
@@ -190,10 +154,10 @@ TEST_F(BundleChangingActionsTest, LanguageItemsEndInTheRefusalAndChangeNothing) 
         if (c.message.empty())
             EXPECT_TRUE(logLines().empty());
         else
-            EXPECT_EQ(logLines(), (std::vector<LogLine>{{LogLevel::warning, c.message,
-                                                         "removeLanguageFileItem(_:)"}}));
+            EXPECT_EQ(logLines(), std::vector<std::string>{"warning [removeLanguageFileItem(_:)] " +
+                                                           c.message});
     }
-    EXPECT_EQ(test::snapshotTree(tmp.path()), before);
+    EXPECT_EQ(test::snapshotTree(tmp), before);
 }
 
 TEST_F(BundleChangingActionsTest, UniversalBinaryItems) {
@@ -207,9 +171,9 @@ TEST_F(BundleChangingActionsTest, UniversalBinaryItems) {
     info.set("CFBundleExecutable", "Thin");
     test::writeInfoPlist(thin, info);
     test::writeFile(thin + "/Contents/MacOS/Thin", "plain single-architecture file");
-    std::string outside = tmp / "Elsewhere/Fat.app";
+    std::string outside = tmp + "/Elsewhere/Fat.app";
     test::writeInfoPlist(outside, info);
-    auto before = test::snapshotTree(tmp.path());
+    auto before = test::snapshotTree(tmp);
     CleaningEngine cleaner = engine();
 
     ActionOutcome refused = cleaner.thinUniversalBinaryItem(
@@ -219,30 +183,28 @@ TEST_F(BundleChangingActionsTest, UniversalBinaryItems) {
         "stripping a slice would break its signature";
     expectRefusal(refused, refusal, fat, "thinUniversalBinaryItem(_:)");
 
-    Logger::shared().clearForTesting();
+    system.log.clear();
     ActionOutcome handled =
         cleaner.thinUniversalBinaryItem(item("Thin", thin, CleaningCategory::universalBinaries));
     EXPECT_EQ(handled.bytesFreed, 0);
     EXPECT_TRUE(handled.handled);
     EXPECT_FALSE(handled.message);
-    EXPECT_EQ(logLines(),
-              (std::vector<LogLine>{{LogLevel::info,
-                                     "No removable slices left in " + thin + "; marking handled",
-                                     "thinUniversalBinaryItem(_:)"}}));
+    EXPECT_EQ(logLines(), std::vector<std::string>{"info [thinUniversalBinaryItem(_:)] No "
+                                                   "removable slices left in " +
+                                                   thin + "; marking handled"});
 
-    for (const std::string& path : {outside, apps, apps + "/", home + "/Applications"}) {
-        Logger::shared().clearForTesting();
+    for (const std::string& path : {outside, apps, apps + "/", home() + "/Applications"}) {
+        system.log.clear();
         ActionOutcome skipped =
             cleaner.thinUniversalBinaryItem(item("X", path, CleaningCategory::universalBinaries));
         std::string message =
-            "Skipped unsafe path for thinning: " + path + " -> " + resolveSymlinks(path);
+            "Skipped unsafe path for thinning: " + path + " -> " + resolveSymlinks(path, home());
         EXPECT_FALSE(skipped.handled) << path;
         EXPECT_EQ(skipped.message, message);
-        EXPECT_EQ(
-            logLines(),
-            (std::vector<LogLine>{{LogLevel::warning, message, "thinUniversalBinaryItem(_:)"}}));
+        EXPECT_EQ(logLines(),
+                  std::vector<std::string>{"warning [thinUniversalBinaryItem(_:)] " + message});
     }
-    EXPECT_EQ(test::snapshotTree(tmp.path()), before);
+    EXPECT_EQ(test::snapshotTree(tmp), before);
 }
 
 TEST_F(BundleChangingActionsTest, ThePassCountsNeitherBytesNorItemsForRefusals) {
@@ -252,7 +214,7 @@ TEST_F(BundleChangingActionsTest, ThePassCountsNeitherBytesNorItemsForRefusals) 
     info.set("CFBundleExecutable", "Demo");
     test::writeInfoPlist(demo, info);
     test::writeFile(demo + "/Contents/MacOS/Demo", fatBinary());
-    auto before = test::snapshotTree(tmp.path());
+    auto before = test::snapshotTree(tmp);
 
     CleanupOutcome outcome = engine().cleanItems(
         {item("Demo (x86_64)", demo, CleaningCategory::universalBinaries, 1000),
@@ -262,7 +224,7 @@ TEST_F(BundleChangingActionsTest, ThePassCountsNeitherBytesNorItemsForRefusals) 
     EXPECT_EQ(outcome.cleanedCount, 0);
     EXPECT_TRUE(outcome.removedPaths.empty());
     EXPECT_EQ(outcome.messages.size(), 2u);
-    EXPECT_EQ(test::snapshotTree(tmp.path()), before);
+    EXPECT_EQ(test::snapshotTree(tmp), before);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -10,9 +11,7 @@
 
 #include "cleanup/CleaningEngine.h"
 #include "cleanup/ExclusionList.h"
-#include "cleanup/MissingTools.h"
-#include "core/FileSizes.h"
-#include "core/Logger.h"
+#include "support/CleaningEngineFixture.h"
 #include "support/FileFlags.h"
 #include "support/TempDir.h"
 
@@ -23,62 +22,22 @@ using test::exists;
 
 constexpr const char* kSource = "cleanItems(_:progressHandler:)";
 
-struct LogLine {
-    LogLevel level;
-    std::string message;
-    friend bool operator==(const LogLine&, const LogLine&) = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const LogLine& line) {
-    return out << rawValue(line.level) << ": " << line.message;
-}
-
-std::vector<LogLine> passLog() {
-    std::vector<LogLine> lines;
-    for (const LogEntry& entry : Logger::shared().entries()) {
-        if (entry.source == kSource) lines.push_back({entry.level, entry.message});
-    }
-    return lines;
-}
-
-// A fixture home with the engine pointed at it. No absolute deletion root is kept: the fixture
-// lives under the system's temporary folder, which is itself a root.
-class CleanItemsTest : public ::testing::Test {
+// The engine on a fixture home. No absolute deletion root is kept: the fixture lives under the
+// system's temporary folder, which is itself a root.
+class CleanItemsTest : public ::testing::Test, protected test::CleaningEngineFixture {
 protected:
-    void SetUp() override {
-        home = tmp / "home";
-        test::makeDirs(home + "/Library/Caches");
-        Logger::shared().clearForTesting();
-    }
-
-    CleaningEngine engine() {
-        CleaningEngineOptions options;
-        options.home = home;
-        options.defaults = &defaults;
-        options.roots.absoluteDeletionRoots = {};
-        options.removeItem = removeItem;
-        options.isProtected = isProtected;
-        options.managedTools = test::missingManagedTools(tmp.path());
-        return CleaningEngine(options);
-    }
-
     CleanupOutcome clean(const std::vector<CleanableItem>& items) {
         progress.clear();
         return engine().cleanItems(items, [this](double value) { progress.push_back(value); });
     }
 
-    std::string cache(const std::string& relative) { return home + "/Library/Caches/" + relative; }
+    void exclude(const std::string& path) { addExcludedPath(path, system.defaults, home()); }
 
     static CleanableItem item(const std::string& name, const std::string& path, int64_t size,
                               CleaningCategory category = CleaningCategory::userCache) {
         return CleanableItem::make(name, path, size, category, true);
     }
 
-    test::TempDir tmp;
-    std::string home;
-    MemoryDefaults defaults;
-    std::function<Status(const std::string&)> removeItem;
-    std::function<bool(const std::string&)> isProtected;
     std::vector<double> progress;
 };
 
@@ -98,11 +57,11 @@ TEST_F(CleanItemsTest, EachItemIsDecidedInOrderWithItsTextsAndProgress) {
     test::writeFile(cache("tree/a/b/c"), "c");
     test::writeFile(cache("target/keep"), "keep");
     ASSERT_EQ(::symlink(cache("target").c_str(), cache("link").c_str()), 0);
-    test::writeFile(home + "/Documents/notes.txt", "mine");
+    test::writeFile(home() + "/Documents/notes.txt", "mine");
     test::writeFile(cache("excluded/keep"), "keep");
-    addExcludedPath(cache("excluded"), defaults);
+    exclude(cache("excluded"));
     std::string escape = cache("../Keychains");
-    test::writeFile(home + "/Library/Keychains/login", "secret");
+    test::writeFile(home() + "/Library/Keychains/login", "secret");
 
     const std::vector<CleanableItem> items = {
         item("File", cache("app/file.bin"), 100),
@@ -110,7 +69,7 @@ TEST_F(CleanItemsTest, EachItemIsDecidedInOrderWithItsTextsAndProgress) {
         item("Missing", cache("missing"), 300),
         item("File again", cache("app/file.bin"), 100),
         item("Link", cache("link"), 400),
-        item("Notes", home + "/Documents/notes.txt", 500),
+        item("Notes", home() + "/Documents/notes.txt", 500),
         item("Excluded", cache("excluded"), 600),
         item("Relative", "Library/Caches/app", 700),
         item("Escape", escape, 800),
@@ -123,18 +82,18 @@ TEST_F(CleanItemsTest, EachItemIsDecidedInOrderWithItsTextsAndProgress) {
               (std::set<std::string>{cache("app/file.bin"), cache("tree"), cache("missing")}));
     const std::vector<std::string> expectedMessages = {
         "Skipped symlink or unsafe path: " + cache("link"),
-        "Skipped symlink or unsafe path: " + home + "/Documents/notes.txt -> " + home +
+        "Skipped symlink or unsafe path: " + home() + "/Documents/notes.txt -> " + home() +
             "/Documents/notes.txt",
         "Excluded from cleanup: Excluded",
         "Skipped symlink or unsafe path: Library/Caches/app",
-        "Skipped symlink or unsafe path: " + escape + " -> " + home + "/Library/Keychains",
+        "Skipped symlink or unsafe path: " + escape + " -> " + home() + "/Library/Keychains",
     };
     EXPECT_EQ(outcome.messages, expectedMessages);
-    std::vector<LogLine> expectedLog;
+    std::vector<std::string> expectedLog;
     for (size_t i = 0; i < expectedMessages.size(); ++i) {
-        if (i != 2) expectedLog.push_back({LogLevel::warning, expectedMessages[i]});
+        if (i != 2) expectedLog.push_back("warning: " + expectedMessages[i]);
     }
-    EXPECT_EQ(passLog(), expectedLog);
+    EXPECT_EQ(logOf(kSource), expectedLog);
     EXPECT_TRUE(outcome.adminCandidates.empty());
     EXPECT_TRUE(outcome.protectedPaths.empty());
 
@@ -146,15 +105,15 @@ TEST_F(CleanItemsTest, EachItemIsDecidedInOrderWithItsTextsAndProgress) {
     EXPECT_FALSE(exists(cache("tree")));
     EXPECT_EQ(test::readFile(cache("target/keep")), "keep");
     EXPECT_TRUE(exists(cache("link")));
-    EXPECT_TRUE(exists(home + "/Documents/notes.txt"));
+    EXPECT_TRUE(exists(home() + "/Documents/notes.txt"));
     EXPECT_TRUE(exists(cache("excluded/keep")));
-    EXPECT_TRUE(exists(home + "/Library/Keychains/login"));
+    EXPECT_TRUE(exists(home() + "/Library/Keychains/login"));
 }
 
 TEST_F(CleanItemsTest, AFolderHoldingAnExcludedPathIsNotTouched) {
     test::writeFile(cache("app/keep/settings"), "k");
     test::writeFile(cache("app/other"), "o");
-    addExcludedPath(cache("app/keep"), defaults);
+    exclude(cache("app/keep"));
     CleanupOutcome outcome = clean({item("App cache", cache("app"), 10)});
     EXPECT_EQ(outcome.messages, std::vector<std::string>{"Excluded from cleanup: App cache"});
     EXPECT_TRUE(outcome.removedPaths.empty());
@@ -163,18 +122,18 @@ TEST_F(CleanItemsTest, AFolderHoldingAnExcludedPathIsNotTouched) {
 }
 
 TEST_F(CleanItemsTest, LargeFilesOnlyFromDownloadsDocumentsAndDesktop) {
-    test::writeFile(home + "/Downloads/disk.dmg", "d");
-    test::writeFile(home + "/Movies/film.mov", "f");
+    test::writeFile(home() + "/Downloads/disk.dmg", "d");
+    test::writeFile(home() + "/Movies/film.mov", "f");
     test::writeFile(cache("big.bin"), "b");
     CleanupOutcome outcome = clean({
-        item("Disk", home + "/Downloads/disk.dmg", 1, CleaningCategory::largeFiles),
-        item("Film", home + "/Movies/film.mov", 2, CleaningCategory::largeFiles),
+        item("Disk", home() + "/Downloads/disk.dmg", 1, CleaningCategory::largeFiles),
+        item("Film", home() + "/Movies/film.mov", 2, CleaningCategory::largeFiles),
         item("Big", cache("big.bin"), 4, CleaningCategory::largeFiles),
     });
-    EXPECT_EQ(outcome.removedPaths, std::set<std::string>{home + "/Downloads/disk.dmg"});
+    EXPECT_EQ(outcome.removedPaths, std::set<std::string>{home() + "/Downloads/disk.dmg"});
     EXPECT_EQ(outcome.freedBytes, 1);
     ASSERT_EQ(outcome.messages.size(), 2u);
-    EXPECT_TRUE(exists(home + "/Movies/film.mov"));
+    EXPECT_TRUE(exists(home() + "/Movies/film.mov"));
     EXPECT_TRUE(exists(cache("big.bin")));
 
     // The same cache file is allowed in its own category.
@@ -186,6 +145,8 @@ TEST_F(CleanItemsTest, FailuresAreSortedByTheirCause) {
     for (const char* name : {"denied", "not-permitted", "sip", "busy"}) {
         test::writeFile(cache(name), "x");
     }
+    // The system-integrity attribute makes the system protect the file.
+    ASSERT_EQ(::lsetxattr(cache("sip").c_str(), "user.com.apple.rootless", "", 0, 0), 0);
     const std::map<std::string, int> failures = {
         {cache("denied"), EACCES},
         {cache("not-permitted"), EPERM},
@@ -195,7 +156,6 @@ TEST_F(CleanItemsTest, FailuresAreSortedByTheirCause) {
     removeItem = [&](const std::string& path) {
         return statusFromErrno(failures.at(path), "Cannot remove", path);
     };
-    isProtected = [&](const std::string& path) { return path == cache("sip"); };
 
     const std::vector<CleanableItem> items = {
         item("Denied", cache("denied"), 1),
@@ -211,12 +171,12 @@ TEST_F(CleanItemsTest, FailuresAreSortedByTheirCause) {
     const std::string busyText = "Busy at " + cache("busy") + ": Cannot remove: " + cache("busy") +
                                  ": Device or resource busy";
     EXPECT_EQ(outcome.messages, std::vector<std::string>{busyText});
-    EXPECT_EQ(passLog(), (std::vector<LogLine>{
-                             {LogLevel::info, "Deferring to admin pass: " + cache("denied")},
-                             {LogLevel::info, "Deferring to admin pass: " + cache("not-permitted")},
-                             {LogLevel::info, "Skipping SIP-protected path: " + cache("sip")},
-                             {LogLevel::error, "Clean failed: " + busyText},
-                         }));
+    EXPECT_EQ(logOf(kSource), (std::vector<std::string>{
+                                  "info: Deferring to admin pass: " + cache("denied"),
+                                  "info: Deferring to admin pass: " + cache("not-permitted"),
+                                  "info: Skipping SIP-protected path: " + cache("sip"),
+                                  "error: Clean failed: " + busyText,
+                              }));
     EXPECT_EQ(outcome.freedBytes, 0);
     EXPECT_TRUE(outcome.removedPaths.empty());
     EXPECT_EQ(progress, (std::vector<double>{0.25, 0.5, 0.75, 1.0}));
@@ -238,7 +198,6 @@ TEST_F(CleanItemsTest, ImmutableItemIsProtectedBySystem) {
     test::writeFile(cache("locked"), "l");
     test::ImmutableGuard guard(cache("locked"));
     if (guard.error() != 0) GTEST_SKIP() << "immutable attribute not supported here";
-    if (!isSystemProtectedPath(cache("locked"))) GTEST_SKIP() << "protection test not built yet";
     CleanupOutcome outcome = clean({item("Locked", cache("locked"), 5)});
     EXPECT_EQ(outcome.protectedPaths, std::set<std::string>{cache("locked")});
     EXPECT_TRUE(outcome.adminCandidates.empty());
@@ -248,7 +207,7 @@ TEST_F(CleanItemsTest, ImmutableItemIsProtectedBySystem) {
 // While the pass removes a cache folder, a helper thread keeps exchanging one of its subfolders
 // with a link to a folder outside every root. The outside folder must survive every round.
 TEST_F(CleanItemsTest, SubfolderSwappedForALinkWhileThePassRunsIsNeverFollowed) {
-    std::string outside = tmp / "outside";
+    std::string outside = system.root() + "/outside";
     for (int round = 0; round < 40; ++round) {
         test::writeFile(outside + "/precious", "keep");
         std::string folder = cache("race" + std::to_string(round));

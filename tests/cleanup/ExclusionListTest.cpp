@@ -8,23 +8,25 @@
 namespace sorvane {
 namespace {
 
+const std::string kHome = "/Users/t";
+
 std::vector<std::string> stored(const UserDefaults& defaults) {
     return defaults.stringList(kExcludedPathsKey).valueOr({"<absent>"});
 }
 
 TEST(ExclusionListTest, AddingStoresStandardizedUniqueEntriesInByteOrder) {
     MemoryDefaults defaults;
-    addExcludedPath("/Users/t/Caches/", defaults);
+    addExcludedPath("/Users/t/Caches/", defaults, kHome);
     EXPECT_EQ(stored(defaults), std::vector<std::string>{"/Users/t/Caches"});
 
-    addExcludedPath("/Users/t/Caches", defaults);
-    addExcludedPath("/b", defaults);
-    addExcludedPath("/B", defaults);
-    addExcludedPath("/a/./x/../y//", defaults);
-    addExcludedPath("/\xc3\xa9t\xc3\xa9", defaults);
-    addExcludedPath("relative/path", defaults);
-    addExcludedPath("", defaults);
-    addExcludedPath(std::string_view("/nul\0byte", 9), defaults);
+    addExcludedPath("/Users/t/Caches", defaults, kHome);
+    addExcludedPath("/b", defaults, kHome);
+    addExcludedPath("/B", defaults, kHome);
+    addExcludedPath("/a/./x/../y//", defaults, kHome);
+    addExcludedPath("/\xc3\xa9t\xc3\xa9", defaults, kHome);
+    addExcludedPath("relative/path", defaults, kHome);
+    addExcludedPath("", defaults, kHome);
+    addExcludedPath(std::string_view("/nul\0byte", 9), defaults, kHome);
     EXPECT_EQ(stored(defaults), (std::vector<std::string>{"/B", "/Users/t/Caches", "/a/y", "/b",
                                                           "/\xc3\xa9t\xc3\xa9"}));
 }
@@ -32,7 +34,7 @@ TEST(ExclusionListTest, AddingStoresStandardizedUniqueEntriesInByteOrder) {
 TEST(ExclusionListTest, StoredEntriesAreKeptAsTheyAreWhenAnotherIsAdded) {
     MemoryDefaults defaults;
     defaults.set(kExcludedPathsKey, PlistValue::stringList({"/z", "/z", "/m/"}));
-    addExcludedPath("/a", defaults);
+    addExcludedPath("/a", defaults, kHome);
     EXPECT_EQ(stored(defaults), (std::vector<std::string>{"/a", "/m/", "/z"}));
 }
 
@@ -66,35 +68,35 @@ TEST(ExclusionListTest, CoverageOfItemsAroundAnExcludedFolder) {
         {"relative/app", false},
         {"", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(isExcludedPath(c.path, list), c.covered) << c.path;
+    for (const Case& c : cases) EXPECT_EQ(isExcludedPath(c.path, list, kHome), c.covered) << c.path;
 }
 
 TEST(ExclusionListTest, SpecialEntries) {
-    EXPECT_TRUE(isExcludedPath("/any/where", {"/"}));
-    EXPECT_FALSE(isExcludedPath("relative", {"/"}));
-    EXPECT_FALSE(isExcludedPath("/any/where", {}));
-    EXPECT_FALSE(isExcludedPath("/any/where", {"any/where", "", "any"}));
-    EXPECT_TRUE(isExcludedPath("/any/where", {"relative", "/any//where/"}));
+    EXPECT_TRUE(isExcludedPath("/any/where", {"/"}, kHome));
+    EXPECT_FALSE(isExcludedPath("relative", {"/"}, kHome));
+    EXPECT_FALSE(isExcludedPath("/any/where", {}, kHome));
+    EXPECT_FALSE(isExcludedPath("/any/where", {"any/where", "", "any"}, kHome));
+    EXPECT_TRUE(isExcludedPath("/any/where", {"relative", "/any//where/"}, kHome));
 }
 
 TEST(ExclusionListTest, LinksCoverTheirTargetsAndTheReverse) {
     test::TempDir dir;
     test::writeFile(dir / "target/file", "x");
     ASSERT_EQ(::symlink((dir / "target").c_str(), (dir / "link").c_str()), 0);
-    EXPECT_TRUE(isExcludedPath(dir / "target/file", {dir / "link"}));
-    EXPECT_TRUE(isExcludedPath(dir / "link/file", {dir / "target"}));
-    EXPECT_TRUE(isExcludedPath(dir / "link/gone/later", {dir / "target/gone"}));
-    EXPECT_FALSE(isExcludedPath(dir / "link/other", {dir / "target/file"}));
+    EXPECT_TRUE(isExcludedPath(dir / "target/file", {dir / "link"}, kHome));
+    EXPECT_TRUE(isExcludedPath(dir / "link/file", {dir / "target"}, kHome));
+    EXPECT_TRUE(isExcludedPath(dir / "link/gone/later", {dir / "target/gone"}, kHome));
+    EXPECT_FALSE(isExcludedPath(dir / "link/other", {dir / "target/file"}, kHome));
 }
 
 TEST(ExclusionListTest, AVanishedEntryStillCoversWhatIsCreatedAgainThere) {
     test::TempDir dir;
     std::string entry = dir / "was/here";
     const std::vector<std::string> list = {entry};
-    EXPECT_TRUE(isExcludedPath(entry + "/new", list));
+    EXPECT_TRUE(isExcludedPath(entry + "/new", list, kHome));
     test::writeFile(entry + "/new", "x");
-    EXPECT_TRUE(isExcludedPath(entry + "/new", list));
-    EXPECT_TRUE(isExcludedPath(dir / "was", list));
+    EXPECT_TRUE(isExcludedPath(entry + "/new", list, kHome));
+    EXPECT_TRUE(isExcludedPath(dir / "was", list, kHome));
 }
 
 }  // namespace

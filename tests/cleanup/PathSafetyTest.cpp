@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "cleanup/CleaningEngine.h"
-#include "core/FileSizes.h"
-#include "core/Logger.h"
+#include "support/CapturingLog.h"
+#include "support/CleaningEngineFixture.h"
 #include "support/TempDir.h"
 
 namespace sorvane {
@@ -64,20 +63,21 @@ TEST(PathSafetyTest, IsSafeToDeleteAllowsOnlyRootsAndWhatLiesInsideThem) {
         {"Library/Caches/x", false},
     };
     for (const PathCase& c : cases) {
-        EXPECT_EQ(isSafeToDelete(c.path, kHome, SafetyRoots{}), c.expected) << c.path;
+        EXPECT_EQ(isSafeToDelete(c.path, kHome, SafetyRoots{}, nullptr), c.expected) << c.path;
     }
 }
 
 TEST(PathSafetyTest, CloudProviderStateInsideARootIsRefusedWithAWarning) {
     std::string path = kHome + "/Library/Application Support/CloudDocs/session";
-    if (!isCloudProviderStatePath(path, kHome)) GTEST_SKIP() << "cloud-state guard not built yet";
-    Logger::shared().clearForTesting();
-    EXPECT_FALSE(isSafeToDelete(path, kHome, SafetyRoots{}));
-    auto entries = Logger::shared().entries();
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].message, "Refusing to delete cloud provider state: " + path);
-    EXPECT_EQ(entries[0].level, LogLevel::warning);
-    EXPECT_EQ(entries[0].source, "isSafeToDelete(resolvedPath:)");
+    test::CapturingLog log;
+    EXPECT_FALSE(isSafeToDelete(path, kHome, SafetyRoots{}, &log));
+    auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].message, "Refusing to delete cloud provider state: " + path);
+    EXPECT_EQ(lines[0].level, LogLevel::warning);
+    EXPECT_EQ(lines[0].source, "isSafeToDelete(resolvedPath:)");
+    // Without a log the refusal stands, silently.
+    EXPECT_FALSE(isSafeToDelete(path, kHome, SafetyRoots{}, nullptr));
 }
 
 TEST(PathSafetyTest, LargeFilesOnlyInsideDownloadsDocumentsAndDesktop) {
@@ -127,18 +127,19 @@ TEST(PathSafetyTest, AdministratorTargets) {
 }
 
 TEST(PathSafetyTest, ContainmentTests) {
-    EXPECT_TRUE(isPath("/a/b", "/a"));
-    EXPECT_TRUE(isPath("/a", "/a/"));
-    EXPECT_TRUE(isPath("/a/b", "/"));
-    EXPECT_FALSE(isPath("/ab", "/a"));
-    EXPECT_TRUE(isPath("/a/b", "/a/./c/.."));
-    EXPECT_FALSE(isInsideAppBundle("/Applications", "/Applications"));
-    EXPECT_FALSE(isInsideAppBundle("/Applications/x.application", "/Applications"));
-    EXPECT_TRUE(isInsideAppBundle("/Applications/x.App/y", "/Applications/"));
-    EXPECT_TRUE(isReceiptFile("/r/a.BOM", "/r/"));
-    EXPECT_FALSE(isReceiptFile("/r", "/r"));
-    EXPECT_FALSE(isPlistFile("/r/a.bom", "/r"));
-    EXPECT_FALSE(isPlistFile("/r/.plist", "/r"));  // a hidden name, not an extension
+    EXPECT_TRUE(isPath("/a/b", "/a", kHome));
+    EXPECT_TRUE(isPath("/a", "/a/", kHome));
+    EXPECT_TRUE(isPath("/a/b", "/", kHome));
+    EXPECT_FALSE(isPath("/ab", "/a", kHome));
+    EXPECT_TRUE(isPath("/a/b", "/a/./c/..", kHome));
+    EXPECT_TRUE(isPath(kHome + "/Applications/x", "~/Applications", kHome));
+    EXPECT_FALSE(isInsideAppBundle("/Applications", "/Applications", kHome));
+    EXPECT_FALSE(isInsideAppBundle("/Applications/x.application", "/Applications", kHome));
+    EXPECT_TRUE(isInsideAppBundle("/Applications/x.App/y", "/Applications/", kHome));
+    EXPECT_TRUE(isReceiptFile("/r/a.BOM", "/r/", kHome));
+    EXPECT_FALSE(isReceiptFile("/r", "/r", kHome));
+    EXPECT_FALSE(isPlistFile("/r/a.bom", "/r", kHome));
+    EXPECT_FALSE(isPlistFile("/r/.plist", "/r", kHome));  // a hidden name, not an extension
 }
 
 TEST(PathSafetyTest, PathContainsSymlinkTestsTheItemAndEveryFolderAboveIt) {
@@ -153,24 +154,31 @@ TEST(PathSafetyTest, PathContainsSymlinkTestsTheItemAndEveryFolderAboveIt) {
         {dir / "real/../link/file", true}, {"/", false},
     };
     for (const PathCase& c : cases) {
-        EXPECT_EQ(pathContainsSymlink(c.path, kHome), c.expected) << c.path;
+        EXPECT_EQ(pathContainsSymlink(c.path, kHome, posixFileSystem()), c.expected) << c.path;
     }
 }
 
-TEST(PathSafetyTest, FreeSpaceIsZeroAndLoggedOnceWhenUnreadable) {
+TEST(PathSafetyTest, UnreadableLevelCountsAsNoLink) {
     test::TempDir dir;
-    CleaningEngineOptions options;
-    options.freeSpaceVolume = dir.path();
-    EXPECT_GT(CleaningEngine(options).getCurrentFreeSpace(), 0);
+    test::writeFile(dir / "real/file", "x");
+    ASSERT_EQ(::symlink((dir / "real").c_str(), (dir / "link").c_str()), 0);
+    FaultInjectingFileSystem files(posixFileSystem());
+    files.fail(FaultInjectingFileSystem::Operation::status, dir / "link", EACCES);
+    EXPECT_FALSE(pathContainsSymlink(dir / "link/file", kHome, files));
+    EXPECT_TRUE(pathContainsSymlink(dir / "link/file", kHome, posixFileSystem()));
+}
 
-    Logger::shared().clearForTesting();
-    options.freeSpaceVolume = dir / "missing";
-    EXPECT_EQ(CleaningEngine(options).getCurrentFreeSpace(), 0);
-    auto entries = Logger::shared().entries();
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].message, "Cannot read filesystem attributes: No such file or directory");
-    EXPECT_EQ(entries[0].level, LogLevel::warning);
-    EXPECT_EQ(entries[0].source, "getCurrentFreeSpace()");
+TEST(PathSafetyTest, FreeSpaceIsZeroAndLoggedOnceWhenUnreadable) {
+    test::CleaningEngineFixture fixture;
+    EXPECT_GT(fixture.engine().getCurrentFreeSpace(), 0);
+    EXPECT_TRUE(fixture.system.log.lines().empty());
+
+    fixture.system.files.fail(FaultInjectingFileSystem::Operation::volumeStatus,
+                              fixture.system.paths.disk.startupVolume, ENOENT);
+    EXPECT_EQ(fixture.engine().getCurrentFreeSpace(), 0);
+    EXPECT_EQ(fixture.logOf("getCurrentFreeSpace()"),
+              std::vector<std::string>{
+                  "warning: Cannot read filesystem attributes: No such file or directory"});
 }
 
 }  // namespace

@@ -7,10 +7,11 @@
 #include <set>
 #include <sstream>
 
+#include "core/AppInfoFetcher.h"
 #include "platform/ByteCount.h"
 #include "support/ExpectedUsage.h"
 #include "support/FixtureBundle.h"
-#include "support/TempDir.h"
+#include "support/TestSystem.h"
 
 namespace sorvane {
 namespace {
@@ -27,28 +28,16 @@ struct CliRun {
     std::string err;
 };
 
-// Runs the command line in-process against an empty fixture home.
+// Runs the command line in-process against an empty fixture home, with every fixed system path
+// below a fixture root and the scripted runner: no folder or tool of the machine is reached.
 class CommandLineTest : public ::testing::Test {
 protected:
+    CommandLineTest() : root_(system.sandboxPaths()) {}
+
     CliRun run(const std::vector<std::string>& arguments) {
         std::ostringstream out;
         std::ostringstream err;
-        CliEnvironment env(out, err);
-        env.engineOptions.home = home_.path();
-        env.engineOptions.defaults = &defaults_;
-        // No real tool of the machine is ever started.
-        env.engineOptions.developerTools = {home_ / "bin/xcode-select", home_ / "bin/xcrun",
-                                            home_ / "bin/tmutil", home_ / "bin/diskutil"};
-        env.engineOptions.directoryRoots = {system_ / "Library/Caches", system_ / "Library/Logs",
-                                            system_ / "private/var/log", system_ / "tmp",
-                                            system_ / "private/var/tmp"};
-        env.engineOptions.diskInfoPath = system_.path();
-        env.engineOptions.applicationRoots = appsOptions().roots;
-        env.engineOptions.cacheTools.brewExecutables = {home_ / "bin/brew"};
-        env.engineOptions.cacheTools.brewCacheRoots = {};
-        env.engineOptions.cacheTools.nodeToolFolders = {home_ / "bin"};
-        env.engineOptions.cacheTools.dockerExecutables = {home_ / "bin/docker"};
-        env.installedAppsOptions = appsOptions();
+        CliEnvironment env(out, err, system.context());
         CliRun result;
         result.status = runCLI(arguments, env);
         result.out = out.str();
@@ -56,20 +45,8 @@ protected:
         return result;
     }
 
-    // The application folders of the fixture, beside the home folder.
-    InstalledAppsOptions appsOptions() const {
-        InstalledAppsOptions options;
-        options.home = home_.path();
-        options.roots.applications = system_ / "Applications";
-        options.roots.systemApplications = system_ / "System/Applications";
-        options.roots.usersShared = system_ / "Users/Shared";
-        options.roots.system = system_ / "System";
-        return options;
-    }
-
-    test::TempDir home_;
-    test::TempDir system_;
-    MemoryDefaults defaults_;
+    test::TestSystem system;
+    const std::string root_;
 };
 
 TEST(CommandWordsTest, OnlyTheNineWordsInSecondPlaceSelectTheCommandLine) {
@@ -296,14 +273,14 @@ TEST_F(CommandLineTest, DiskInfoPrintsFourLinesWithoutPurgeableSpace) {
 
 TEST_F(CommandLineTest, ListPadsAndCutsColumns) {
     const std::string accented = "R\xc3\xa9sum\xc3\xa9 Studio Pro " + std::string(30, 'x');  // 48
-    test::writeAppBundle(system_ / "Applications/Long.app", "com.example.long",
+    test::writeAppBundle(root_ + "/Applications/Long.app", "com.example.long",
                          "An Application With A Very Long Name Indeed");
-    test::writeFileOfSize(system_ / "Applications/Long.app/Contents/MacOS/Long", 150000);
-    test::writeAppBundle(system_ / "Applications/Resume.app", "com.example.resume", accented);
-    test::writeAppBundle(home_ / "Applications/Short.app", "com.example.short", "Short");
-    test::writeAppBundle(system_ / "Applications/Safari.app", "com.apple.Safari", "Safari");
+    test::writeFileOfSize(root_ + "/Applications/Long.app/Contents/MacOS/Long", 150000);
+    test::writeAppBundle(root_ + "/Applications/Resume.app", "com.example.resume", accented);
+    test::writeAppBundle(system.home() + "/Applications/Short.app", "com.example.short", "Short");
+    test::writeAppBundle(root_ + "/Applications/Safari.app", "com.apple.Safari", "Safari");
 
-    std::vector<InstalledApp> apps = AppInfoFetcher(appsOptions()).fetchInstalledApps();
+    std::vector<InstalledApp> apps = AppInfoFetcher(system.context()).fetchInstalledApps();
     ASSERT_EQ(apps.size(), 3u);
     auto sizeColumn = [&](size_t i) {
         std::string text = formatByteCount(apps[i].size);

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "support/FixtureBundle.h"
-#include "support/TempDir.h"
+#include "support/TestSystem.h"
 
 namespace sorvane {
 namespace {
@@ -16,16 +16,17 @@ using test::writeAppBundle;
 class AppInfoFetcherTest : public ::testing::Test {
 protected:
     AppInfoFetcherTest() {
-        options.home = dir / "home";
-        options.roots.applications = dir / "Applications";
-        options.roots.systemApplications = dir / "System/Applications";
-        options.roots.usersShared = dir / "Users/Shared";
-        options.roots.system = dir / "System";
+        ApplicationRoots& roots = system.paths.applicationRoots;
+        roots.applications = dir / "Applications";
+        roots.systemApplications = dir / "System/Applications";
+        roots.usersShared = dir / "Users/Shared";
+        roots.system = dir / "System";
     }
+    SystemContext options() { return system.context(); }
 
-    std::vector<std::string> listedPaths() const {
+    std::vector<std::string> listedPaths() {
         std::vector<std::string> paths;
-        for (const InstalledApp& app : AppInfoFetcher(options).fetchInstalledApps()) {
+        for (const InstalledApp& app : AppInfoFetcher(options()).fetchInstalledApps()) {
             paths.push_back(app.path);
         }
         return paths;
@@ -38,8 +39,8 @@ protected:
         return path + "/" + name;
     }
 
-    TempDir dir;
-    InstalledAppsOptions options;
+    test::TestSystem system;  // its home is dir / "home"
+    const TempDir& dir = system.dir;
 };
 
 TEST_F(AppInfoFetcherTest, FirstBundleOfAnIdentifierWinsAndProtectedOnesAreNeverListed) {
@@ -54,7 +55,7 @@ TEST_F(AppInfoFetcherTest, FirstBundleOfAnIdentifierWinsAndProtectedOnesAreNever
     writeAppBundle(dir / "Applications/Bare.app", "");
     writeAppBundle(dir / "Users/Shared/Bare.app", "");
 
-    auto apps = AppInfoFetcher(options).fetchInstalledApps();
+    auto apps = AppInfoFetcher(options()).fetchInstalledApps();
     ASSERT_EQ(apps.size(), 4u);
     EXPECT_EQ(apps[0].appName, "Bare");
     EXPECT_EQ(apps[0].bundleIdentifier, "Bare");
@@ -63,7 +64,7 @@ TEST_F(AppInfoFetcherTest, FirstBundleOfAnIdentifierWinsAndProtectedOnesAreNever
     EXPECT_EQ(apps[2].bundleIdentifier, "com.example.tool");
     EXPECT_EQ(apps[3].bundleIdentifier, "com.example.TOOL");
 
-    AppInfoFetcher fetcher(options);
+    AppInfoFetcher fetcher(options());
     EXPECT_FALSE(fetcher.installedApp(dir / "home/Applications/Safari.app"));
     EXPECT_EQ(protectedBundleIDs().size(), 28u);
 }
@@ -82,7 +83,7 @@ TEST_F(AppInfoFetcherTest, DisplayNameFallsBackFromDisplayNameToNameToFileName) 
     test::writeInfoPlist(dir / "Applications/File Name.app", info);
 
     std::vector<std::string> names;
-    for (const auto& app : AppInfoFetcher(options).fetchInstalledApps()) {
+    for (const auto& app : AppInfoFetcher(options()).fetchInstalledApps()) {
         names.push_back(app.appName);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"File Name", "Named", "Shown"}));
@@ -103,7 +104,7 @@ TEST_F(AppInfoFetcherTest, PackagesHiddenEntriesCapitalExtensionsAndDepthLimitsB
     test::writeFile(dir / "Applications/NotAFolder.app", "plain file");
 
     std::vector<std::string> ids;
-    for (const auto& app : AppInfoFetcher(options).fetchInstalledApps()) {
+    for (const auto& app : AppInfoFetcher(options()).fetchInstalledApps()) {
         ids.push_back(app.bundleIdentifier);
     }
     std::sort(ids.begin(), ids.end());
@@ -124,15 +125,16 @@ TEST_F(AppInfoFetcherTest, SystemVolumeBundlesAreRefusedAlsoThroughLinksAndDotDo
     EXPECT_EQ(listedPaths(), (std::vector<std::string>{dir / "home/Applications/Alias.app",
                                                        dir / "Applications/Real.app"}));
 
-    AppInfoFetcher fetcher(options);
+    AppInfoFetcher fetcher(options());
     EXPECT_FALSE(fetcher.installedApp(dir / "Applications/Tool.app"));
     EXPECT_FALSE(fetcher.installedApp(dir / "Applications/../System/Applications/Chess.app"));
     EXPECT_FALSE(fetcher.installedApp(dir / "System/Applications/Chess.app"));
-    EXPECT_FALSE(AppInfoFetcher().installedApp("/System/Applications/Chess.app"));
+    EXPECT_FALSE(AppInfoFetcher(system.context().withPaths(SystemPaths{}))
+                     .installedApp("/System/Applications/Chess.app"));
 }
 
 TEST_F(AppInfoFetcherTest, EmptyMacYieldsAnEmptyList) {
-    EXPECT_TRUE(AppInfoFetcher(options).fetchInstalledApps().empty());
+    EXPECT_TRUE(AppInfoFetcher(options()).fetchInstalledApps().empty());
 }
 
 TEST_F(AppInfoFetcherTest, HandedOverBundleIsAcceptedAnywhereWithItsPathAsGiven) {
@@ -145,7 +147,7 @@ TEST_F(AppInfoFetcherTest, HandedOverBundleIsAcceptedAnywhereWithItsPathAsGiven)
     test::makeDirs(dir / "Downloads/Folder.bundle");
     writeAppBundle(dir / "Downloads/NoIcon.app", "com.example.noicon");
 
-    AppInfoFetcher fetcher(options);
+    AppInfoFetcher fetcher(options());
     auto app = fetcher.installedApp(dir / "Downloads/.stash/Thing.app");
     ASSERT_TRUE(app);
     EXPECT_EQ(app->path, dir / "Downloads/.stash/Thing.app");

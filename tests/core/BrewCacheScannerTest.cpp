@@ -1,22 +1,29 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "core/CacheScannerFixture.h"
-#include "core/ScopedEnvironment.h"
+#include <algorithm>
+#include <cerrno>
+
+#include "core/ScanEngineFixture.h"
 
 namespace sorvane {
 namespace {
 
-using namespace std::chrono_literals;
-using test::makeDirs;
-using test::writeExecutable;
+using test::ScriptedProcessRunner;
 
-class BrewCacheScannerTest : public test::CacheScannerTest {
+class BrewCacheScannerTest : public test::ScanEngineTest {
 protected:
     std::string defaultFolder() const { return home + "/Library/Caches/Homebrew"; }
-    std::string optCaches() const { return dir / "opt/homebrew/Library/Caches"; }
+    std::string optCaches() const { return root + "/opt/homebrew/Library/Caches"; }
+    std::string optBrew() const { return root + "/opt/homebrew/bin/brew"; }
+    std::string localBrew() const { return root + "/usr/local/bin/brew"; }
     std::string warning(const std::string& message) const {
         return "warning|scanBrewCache()|" + message;
+    }
+    // Homebrew present at `path` (existence decides) and answering with `result`.
+    void brewAnswers(const std::string& path, ProcessResult result) {
+        test::writeFile(path, "");
+        processes().answer(path, std::move(result));
     }
 };
 
@@ -27,6 +34,7 @@ TEST_F(BrewCacheScannerTest, WithoutHomebrewOnlyTheDefaultFolderCountsAndThatIsL
     EXPECT_EQ(logLines(), std::vector<std::string>{"info|scanBrewCache()|Homebrew not found at "
                                                    "standard paths; scanning default cache "
                                                    "location only"});
+    EXPECT_TRUE(processes().requests().empty());
 
     makeCacheFolder(defaultFolder());
     CategoryResult one = scan(CleaningCategory::brewCache);
@@ -38,14 +46,13 @@ TEST_F(BrewCacheScannerTest, WithoutHomebrewOnlyTheDefaultFolderCountsAndThatIsL
     EXPECT_GT(one.totalSize, 0);
 }
 
-// Each row: what the fake Homebrew at the second standard path prints, which folders are measured
-// and which warning (if any) is logged.
+// Each row: what Homebrew at the second standard path prints, which folders are measured and
+// which warning (if any) is logged.
 TEST_F(BrewCacheScannerTest, TheAnswerIsMeasuredOnlyInsideTheTrustedRoots) {
     makeCacheFolder(defaultFolder());
     makeCacheFolder(optCaches() + "/Homebrew");
-    makeCacheFolder(dir / "outside");
-    ASSERT_EQ(::symlink((dir / "outside").c_str(), (optCaches() + "/escape").c_str()), 0);
-    const std::string brew = dir / "usr/local/bin/brew";
+    makeCacheFolder(root + "/outside");
+    ASSERT_EQ(::symlink((root + "/outside").c_str(), (optCaches() + "/escape").c_str()), 0);
 
     const struct {
         std::string answer;
@@ -60,11 +67,14 @@ TEST_F(BrewCacheScannerTest, TheAnswerIsMeasuredOnlyInsideTheTrustedRoots) {
         {optCaches() + "/../../../etc", {defaultFolder()}, optCaches() + "/../../../etc"},
         {optCaches() + "/escape\n", {defaultFolder()}, optCaches() + "/escape"},
         {"\n", {defaultFolder()}, ""},
-        {optCaches() + "/\\0x", {defaultFolder()}, optCaches() + std::string("/\0x", 3)},
+        {optCaches() + std::string("/\0x", 3),
+         {defaultFolder()},
+         optCaches() + std::string("/\0x", 3)},
     };
     for (const auto& c : cases) {
-        Logger::shared().clearForTesting();
-        writeExecutable(brew, "#!/bin/sh\nprintf '" + c.answer + "'\n");
+        system.log.clear();
+        processes().reset();
+        brewAnswers(localBrew(), ScriptedProcessRunner::exited(0, c.answer));
         CategoryResult result = scan(CleaningCategory::brewCache);
         EXPECT_EQ(pathsOf(result), c.folders) << c.answer;
         std::vector<std::string> expectedLog;
@@ -73,63 +83,77 @@ TEST_F(BrewCacheScannerTest, TheAnswerIsMeasuredOnlyInsideTheTrustedRoots) {
         }
         EXPECT_EQ(logLines(), expectedLog) << c.answer;
     }
+    EXPECT_EQ(processes().commandLines().front(), localBrew() + " --cache");
 }
 
 TEST_F(BrewCacheScannerTest, FailedOrUnreadableAnswersLeaveTheDefaultFolder) {
     makeCacheFolder(defaultFolder());
     makeCacheFolder(optCaches() + "/Homebrew");
-    const std::string brew = dir / "opt/homebrew/bin/brew";
-    const std::string answer = "printf '%s' '" + optCaches() + "/Homebrew'";
+    ProcessResult notStarted =
+        ScriptedProcessRunner::withOutcome(ProcessResult::Outcome::failedToStart);
+    notStarted.launchError = EACCES;
 
     const struct {
-        std::string script;
+        ProcessResult result;
         std::string logged;  // empty: no log line
     } cases[] = {
-        {answer + "; exit 1", ""},
-        {"printf '\\377\\376'", ""},
-        {"exec sleep 30", "Failed to run " + brew +
-                              " --cache: Homebrew did not finish before the operation "
-                              "timed out."},
+        {ScriptedProcessRunner::exited(1, optCaches() + "/Homebrew"), ""},
+        {ScriptedProcessRunner::exited(0, "\xFF\xFE"), ""},
+        {ScriptedProcessRunner::withOutcome(ProcessResult::Outcome::timedOut),
+         "Failed to run " + optBrew() +
+             " --cache: Homebrew did not finish before the operation timed out."},
+        {ScriptedProcessRunner::withOutcome(ProcessResult::Outcome::outputLimitExceeded),
+         "Failed to run " + optBrew() +
+             " --cache: Homebrew produced more output than Velvoro could safely retain."},
+        {notStarted, "Failed to run " + optBrew() + " --cache: Permission denied"},
     };
     for (const auto& c : cases) {
-        Logger::shared().clearForTesting();
-        // Only the hanging tool may reach the limit; a busy machine must not cut the others short.
-        options.cacheTools.queryTimeout = c.script.find("sleep") != std::string::npos
-                                              ? std::chrono::duration<double>(0.2)
-                                              : std::chrono::duration<double>(10);
-        writeExecutable(brew, "#!/bin/sh\n" + c.script + "\n");
+        system.log.clear();
+        processes().reset();
+        brewAnswers(optBrew(), c.result);
         CategoryResult result = scan(CleaningCategory::brewCache);
-        EXPECT_EQ(pathsOf(result), std::vector<std::string>{defaultFolder()}) << c.script;
+        EXPECT_EQ(pathsOf(result), std::vector<std::string>{defaultFolder()}) << c.logged;
         std::vector<std::string> expectedLog;
         if (!c.logged.empty()) expectedLog.push_back(warning(c.logged));
-        EXPECT_EQ(logLines(), expectedLog) << c.script;
+        EXPECT_EQ(logLines(), expectedLog) << c.logged;
     }
-
-    // Not executable: the launch error is logged, the default folder still measured.
-    writeExecutable(brew, "");
-    ASSERT_EQ(::chmod(brew.c_str(), 0644), 0);
-    Logger::shared().clearForTesting();
-    EXPECT_EQ(pathsOf(scan(CleaningCategory::brewCache)),
-              std::vector<std::string>{defaultFolder()});
-    EXPECT_EQ(logLines(), std::vector<std::string>{
-                              warning("Failed to run " + brew + " --cache: Permission denied")});
 }
 
-TEST_F(BrewCacheScannerTest, HomebrewSeesNoneOfTheApplicationsHomebrewVariables) {
-    const std::string seen = dir / "seen";
-    writeExecutable(dir / "opt/homebrew/bin/brew",
-                    "#!/bin/sh\necho \"${HOMEBREW_CACHE:-unset} $HOMEBREW_NO_ANALYTICS $1\" > '" +
-                        seen + "'\n");
-    {
-        test::ScopedEnvironment cache("HOMEBREW_CACHE", "/tmp/elsewhere");
-        scan(CleaningCategory::brewCache);
-    }
-    EXPECT_EQ(test::readFile(seen), "unset 1 --cache\n");
+TEST_F(BrewCacheScannerTest, HomebrewIsAskedWithTheQueryLimitsAndNoneOfTheHomebrewVariables) {
+    system.program.environment = {{"PATH", "/usr/bin:/bin"},
+                                  {"HOMEBREW_CACHE", "/tmp/elsewhere"},
+                                  {"HOMEBREW_NO_ANALYTICS", "0"}};
+    brewAnswers(optBrew(), ScriptedProcessRunner::exited(0, ""));
+    std::stop_source source;
+    scan(CleaningCategory::brewCache, source.get_token());
+
+    const auto requests = processes().requests();
+    ASSERT_EQ(requests.size(), 1u);
+    const ProcessRequest& request = requests[0];
+    EXPECT_EQ(request.executable, optBrew());
+    EXPECT_EQ(request.arguments, std::vector<std::string>{"--cache"});
+    EXPECT_FALSE(request.inheritEnvironment);
+    auto value = [&](const std::string& name) {
+        std::vector<std::string> values;
+        for (const auto& [key, v] : request.environment)
+            if (key == name) values.push_back(v);
+        return values;
+    };
+    EXPECT_EQ(value("PATH"), std::vector<std::string>{"/usr/bin:/bin"});
+    EXPECT_TRUE(value("HOMEBREW_CACHE").empty());
+    EXPECT_EQ(value("HOMEBREW_NO_ANALYTICS"), std::vector<std::string>{"1"});
+    EXPECT_EQ(request.timeout, std::chrono::milliseconds(10000));
+    EXPECT_EQ(request.outputLimit, kToolOutputLimit);
+    EXPECT_EQ(request.killAfter, kQuickKill.killAfter);
+    // The scan's own cancellation reaches the tool.
+    source.request_stop();
+    EXPECT_TRUE(request.stop.stop_requested());
 }
 
 TEST_F(BrewCacheScannerTest, ACancelledScanIsEmptyAndMeasuresNothing) {
     makeCacheFolder(defaultFolder());
-    writeExecutable(dir / "opt/homebrew/bin/brew", "#!/bin/sh\nexec sleep 30\n");
+    test::writeFile(optBrew(), "");
+    processes().hangUntilStopped(optBrew());
     std::stop_source source;
     source.request_stop();
     CategoryResult result = scan(CleaningCategory::brewCache, source.get_token());

@@ -6,38 +6,22 @@
 #include <tuple>
 #include <vector>
 
-#include "core/ScanEngine.h"
-#include "support/TempDir.h"
+#include "core/ScanEngineFixture.h"
 
 namespace sorvane {
 namespace {
 
 using test::makeDirs;
-using test::TempDir;
 using test::writeFile;
 using test::writeFileOfSize;
 
-class DirectoryScannersTest : public ::testing::Test {
+class DirectoryScannersTest : public test::ScanEngineTest {
 protected:
-    ScanEngine engineFor(const std::string& homePath) {
-        ScanEngineOptions options;
-        options.home = homePath;
-        options.clock = &clock;
-        options.directoryRoots.libraryCaches = dir / "sys/Library/Caches";
-        options.directoryRoots.libraryLogs = dir / "sys/Library/Logs";
-        options.directoryRoots.privateVarLog = dir / "sys/private/var/log";
-        options.directoryRoots.tmp = dir / "sys/tmp";
-        options.directoryRoots.privateVarTmp = dir / "sys/private/var/tmp";
-        return ScanEngine(options);
-    }
+    ScanEngine makeEngine() { return ScanEngine(system.context()); }
     void link(const std::string& target, const std::string& at) {
         makeDirs(at.substr(0, at.rfind('/')));
         ASSERT_EQ(::symlink(target.c_str(), at.c_str()), 0) << at;
     }
-
-    TempDir dir;
-    std::string home = dir / "home";
-    ManualClock clock;
 };
 
 // (name, path, selected) of each item, for comparisons that ignore listing order.
@@ -55,13 +39,13 @@ std::vector<std::string> names(const CategoryResult& result) {
 }
 
 TEST_F(DirectoryScannersTest, SystemJunkFollowsTheFolderOrderUnsorted) {
-    writeFileOfSize(dir / "sys/Library/Caches/a", 2048);
-    writeFileOfSize(dir / "sys/Library/Logs/b", 8192);
-    writeFileOfSize(dir / "sys/private/var/log/c", 4096);
+    writeFileOfSize(root + "/Library/Caches/a", 2048);
+    writeFileOfSize(root + "/Library/Logs/b", 8192);
+    writeFileOfSize(root + "/private/var/log/c", 4096);
     writeFileOfSize(home + "/Library/Logs/d", 16384);
-    writeFileOfSize(dir / "sys/tmp/e", 3000);
-    writeFileOfSize(dir / "sys/private/var/tmp/f", 12288);
-    CategoryResult result = engineFor(home).scan(CleaningCategory::systemJunk);
+    writeFileOfSize(root + "/tmp/e", 3000);
+    writeFileOfSize(root + "/private/var/tmp/f", 12288);
+    CategoryResult result = makeEngine().scan(CleaningCategory::systemJunk);
     EXPECT_EQ(result.category, CleaningCategory::systemJunk);
     EXPECT_EQ(names(result), (std::vector<std::string>{"a", "b", "c", "d", "e", "f"}));
     EXPECT_EQ(result.totalSize, 2048 + 8192 + 4096 + 16384 + 3000 + 12288);
@@ -86,14 +70,14 @@ TEST_F(DirectoryScannersTest, UserCacheRules) {
     writeFileOfSize(containers + "/com.exact/Data/Library/Caches/x", 1048576);
     writeFileOfSize(containers + "/com.above/Data/Library/Caches/x", 1048576 + 4096);
     writeFileOfSize(containers + "/com.wrongLevel/Library/Caches/x", 1048576 + 4096);
-    writeFileOfSize(dir / "elsewhere/x", 1048576 + 4096);
-    link(dir / "elsewhere", containers + "/com.linked/Data/Library/Caches");
+    writeFileOfSize(root + "/elsewhere/x", 1048576 + 4096);
+    link(root + "/elsewhere", containers + "/com.linked/Data/Library/Caches");
     const std::string groups = home + "/Library/Group Containers";
     writeFileOfSize(groups + "/group.one/Library/Caches/x", 1048576 + 4096);
     writeFileOfSize(groups + "/group.two/Data/Library/Caches/x", 1048576 + 4096);
     writeFileOfSize(home + "/Library/HTTPStorages/com.example.app/x", 8192);
 
-    CategoryResult result = engineFor(home).scan(CleaningCategory::userCache);
+    CategoryResult result = makeEngine().scan(CleaningCategory::userCache);
     EXPECT_EQ(
         rows(result),
         (std::multiset<Row>{
@@ -111,12 +95,14 @@ TEST_F(DirectoryScannersTest, UserCacheRules) {
 }
 
 TEST_F(DirectoryScannersTest, SandboxCachesSurviveAHomeReachedThroughALink) {
-    const std::string real = dir / "realHome";
+    const std::string real = root + "/realHome";
+    const std::string linked = root + "/linkedHome";
     writeFileOfSize(real + "/Library/Containers/com.above/Data/Library/Caches/x", 1048576 + 4096);
-    link(real, home);
-    CategoryResult result = engineFor(home).scan(CleaningCategory::userCache);
+    link(real, linked);
+    CategoryResult result =
+        ScanEngine(system.context().withHome(linked)).scan(CleaningCategory::userCache);
     ASSERT_EQ(result.items.size(), 1u);
-    EXPECT_EQ(result.items[0].path, home + "/Library/Containers/com.above/Data/Library/Caches");
+    EXPECT_EQ(result.items[0].path, linked + "/Library/Containers/com.above/Data/Library/Caches");
 }
 
 TEST_F(DirectoryScannersTest, AIAppsByTargetLargestFirst) {
@@ -128,7 +114,7 @@ TEST_F(DirectoryScannersTest, AIAppsByTargetLargestFirst) {
     writeFileOfSize(home + "/.lmstudio/conversations/c.json", 4096);
     makeDirs(home + "/Library/WebKit/com.electron.ollama");  // empty: 0 bytes
 
-    CategoryResult result = engineFor(home).scan(CleaningCategory::aiApps);
+    CategoryResult result = makeEngine().scan(CleaningCategory::aiApps);
     EXPECT_EQ(names(result),
               (std::vector<std::string>{
                   "Ollama Cache", "Ollama Electron Cache", "LM Studio Conversations (Optional)",
@@ -145,21 +131,21 @@ TEST_F(DirectoryScannersTest, MailAttachmentsInFolderOrder) {
     writeFileOfSize(home + "/Library/Mail Downloads/small.pdf", 2000);
     writeFileOfSize(home + "/Library/Containers/com.apple.mail/Data/Library/Mail Downloads/big.zip",
                     90000);
-    CategoryResult result = engineFor(home).scan(CleaningCategory::mailAttachments);
+    CategoryResult result = makeEngine().scan(CleaningCategory::mailAttachments);
     EXPECT_EQ(names(result), (std::vector<std::string>{"small.pdf", "big.zip"}));
     EXPECT_TRUE(result.items[0].isSelected && result.items[1].isSelected);
 }
 
 TEST_F(DirectoryScannersTest, TrashOffersItsTopLevelButNoLinks) {
-    ScanEngine engine = engineFor(home);
+    ScanEngine engine = makeEngine();
     CategoryResult empty = engine.scan(CleaningCategory::trashBins);
     EXPECT_TRUE(empty.items.empty());
     EXPECT_EQ(empty.totalSize, 0);
 
     writeFileOfSize(home + "/.Trash/old.dmg", 40960);
     writeFileOfSize(home + "/.Trash/folder/inner", 8192);
-    writeFileOfSize(dir / "large/x", 409600);
-    link(dir / "large", home + "/.Trash/link");
+    writeFileOfSize(root + "/large/x", 409600);
+    link(root + "/large", home + "/.Trash/link");
     CategoryResult result = engine.scan(CleaningCategory::trashBins);
     EXPECT_EQ(rows(result), (std::multiset<Row>{{"old.dmg", home + "/.Trash/old.dmg", true},
                                                 {"folder", home + "/.Trash/folder", true}}));
@@ -171,7 +157,7 @@ TEST_F(DirectoryScannersTest, ACancelledScanEndsEarlyWithAnOrdinaryResult) {
     writeFileOfSize(home + "/Library/Caches/x/y", 8192);
     std::stop_source source;
     source.request_stop();
-    ScanEngine engine = engineFor(home);
+    ScanEngine engine = makeEngine();
     for (CleaningCategory category :
          {CleaningCategory::trashBins, CleaningCategory::userCache, CleaningCategory::aiApps}) {
         CategoryResult result = engine.scan(category, nullptr, source.get_token());

@@ -2,14 +2,13 @@
 
 #include <limits>
 
-#include "core/CacheScannerFixture.h"
 #include "core/DecimalSizeText.h"
+#include "core/ScanEngineFixture.h"
 
 namespace sorvane {
 namespace {
 
-using namespace std::chrono_literals;
-using test::writeExecutable;
+using test::ScriptedProcessRunner;
 
 TEST(DecimalSizeTextTest, ParsesNumberAndUnitStrictly) {
     const struct {
@@ -47,20 +46,23 @@ TEST(DecimalSizeTextTest, ParsesNumberAndUnitStrictly) {
     for (const auto& c : cases) EXPECT_EQ(parseDockerSize(c.text), c.bytes) << c.text;
 }
 
-class DockerCacheScannerTest : public test::CacheScannerTest {
+class DockerCacheScannerTest : public test::ScanEngineTest {
 protected:
-    std::string localDocker() const { return dir / "usr/local/bin/docker"; }
-    std::string optDocker() const { return dir / "opt/homebrew/bin/docker"; }
-    std::string answeringDocker(const std::string& output) const {
-        return "#!/bin/sh\necho \"$0 $*\" > '" + dir / "asked" + "'\nprintf '" + output + "'\n";
+    std::string localDocker() const { return root + "/usr/local/bin/docker"; }
+    std::string optDocker() const { return root + "/opt/homebrew/bin/docker"; }
+    // docker present at `path` (existence decides) and answering with `result`.
+    void dockerAnswers(const std::string& path, ProcessResult result) {
+        test::writeFile(path, "");
+        processes().answer(path, std::move(result));
     }
 };
 
 TEST_F(DockerCacheScannerTest, FoldersInTableOrderThenTheUnselectedPruneItem) {
     makeCacheFolder(home + "/.orbstack/log");
     makeCacheFolder(home + "/Library/Containers/com.docker.docker/Data/cache");
-    writeExecutable(localDocker(), answeringDocker("1.5GB (50%%)\\n0B 0%%\\n\\n300MB x\\n"
-                                                   "2.1kB\\n  \\nnanGB\\nbogus\\n"));
+    dockerAnswers(localDocker(), ScriptedProcessRunner::exited(0,
+                                                               "1.5GB (50%)\n0B 0%\n\n300MB x\n"
+                                                               "2.1kB\n  \nnanGB\nbogus\n"));
     CategoryResult result = scan(CleaningCategory::dockerCache);
     ASSERT_EQ(result.items.size(), 3u);
     EXPECT_EQ(result.items[0].path, home + "/Library/Containers/com.docker.docker/Data/cache");
@@ -74,55 +76,55 @@ TEST_F(DockerCacheScannerTest, FoldersInTableOrderThenTheUnselectedPruneItem) {
     EXPECT_FALSE(prune.isSelected);
     EXPECT_EQ(prune.category, CleaningCategory::dockerCache);
     EXPECT_EQ(result.totalSize, result.items[0].size + result.items[1].size + prune.size);
-    EXPECT_EQ(test::readFile(dir / "asked"),
-              localDocker() + " system df --format {{.Reclaimable}}\n");
+    EXPECT_EQ(processes().commandLines(),
+              std::vector<std::string>{localDocker() + " system df --format {{.Reclaimable}}"});
     EXPECT_TRUE(logLines().empty());
 }
 
 TEST_F(DockerCacheScannerTest, TheFirstExistingDockerIsAsked) {
-    writeExecutable(optDocker(), answeringDocker("1MB\\n"));
+    dockerAnswers(optDocker(), ScriptedProcessRunner::exited(0, "1MB\n"));
     ASSERT_EQ(pathsOf(scan(CleaningCategory::dockerCache)), std::vector<std::string>{""});
-    EXPECT_EQ(test::readFile(dir / "asked"),
-              optDocker() + " system df --format {{.Reclaimable}}\n");
-
-    writeExecutable(localDocker(), answeringDocker("2MB\\n"));
+    dockerAnswers(localDocker(), ScriptedProcessRunner::exited(0, "2MB\n"));
     CategoryResult both = scan(CleaningCategory::dockerCache);
     ASSERT_EQ(both.items.size(), 1u);
     EXPECT_EQ(both.items[0].size, 2'000'000);
+    const auto asked = processes().requests();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].executable, optDocker());
+    EXPECT_EQ(asked[1].executable, localDocker());
 }
 
 TEST_F(DockerCacheScannerTest, NoPruneItemWithoutAPositiveAnswer) {
     const struct {
-        std::string script;
+        ProcessResult result;
         std::string logged;
     } cases[] = {
-        {"exit 0", ""},
-        {"printf '0B\\n'", ""},
-        {"printf '5GB\\n'; exit 1", ""},
-        {"printf '5GB\\377\\n'", ""},
-        {"exec sleep 30",
+        {ScriptedProcessRunner::exited(0), ""},
+        {ScriptedProcessRunner::exited(0, "0B\n"), ""},
+        {ScriptedProcessRunner::exited(1, "5GB\n"), ""},
+        {ScriptedProcessRunner::exited(0, "5GB\xFF\n"), ""},
+        {ScriptedProcessRunner::withOutcome(ProcessResult::Outcome::timedOut),
          "docker system df failed: Homebrew did not finish before the operation timed out."},
+        {ScriptedProcessRunner::withOutcome(ProcessResult::Outcome::failedToStart),
+         "docker system df failed: No such file or directory"},
     };
     for (const auto& c : cases) {
-        Logger::shared().clearForTesting();
-        // Only the hanging tool may reach the limit; a busy machine must not cut the others short.
-        options.cacheTools.queryTimeout = c.script.find("sleep") != std::string::npos
-                                              ? std::chrono::duration<double>(0.2)
-                                              : std::chrono::duration<double>(10);
-        writeExecutable(localDocker(), "#!/bin/sh\n" + c.script + "\n");
+        system.log.clear();
+        processes().reset();
+        dockerAnswers(localDocker(), c.result);
         CategoryResult result = scan(CleaningCategory::dockerCache);
-        EXPECT_TRUE(result.items.empty()) << c.script;
-        EXPECT_EQ(result.totalSize, 0) << c.script;
+        EXPECT_TRUE(result.items.empty()) << c.logged;
+        EXPECT_EQ(result.totalSize, 0) << c.logged;
         std::vector<std::string> expectedLog;
         if (!c.logged.empty()) {
             expectedLog.push_back("warning|reclaimableDockerSpace(dockerBin:)|" + c.logged);
         }
-        EXPECT_EQ(logLines(), expectedLog) << c.script;
+        EXPECT_EQ(logLines(), expectedLog) << c.logged;
     }
 }
 
 TEST_F(DockerCacheScannerTest, AHugeReclaimableSumSaturates) {
-    writeExecutable(localDocker(), answeringDocker("9000000TB\\n9000000TB\\n"));
+    dockerAnswers(localDocker(), ScriptedProcessRunner::exited(0, "9000000TB\n9000000TB\n"));
     CategoryResult result = scan(CleaningCategory::dockerCache);
     ASSERT_EQ(result.items.size(), 1u);
     EXPECT_EQ(result.items[0].size, std::numeric_limits<int64_t>::max());
@@ -130,11 +132,11 @@ TEST_F(DockerCacheScannerTest, AHugeReclaimableSumSaturates) {
 
 TEST_F(DockerCacheScannerTest, ACancelledScanDoesNotAskDocker) {
     makeCacheFolder(home + "/.docker/buildx/cache");
-    writeExecutable(localDocker(), answeringDocker("1GB\\n"));
+    dockerAnswers(localDocker(), ScriptedProcessRunner::exited(0, "1GB\n"));
     std::stop_source source;
     source.request_stop();
     CategoryResult result = scan(CleaningCategory::dockerCache, source.get_token());
-    EXPECT_FALSE(test::exists(dir / "asked"));
+    EXPECT_TRUE(processes().requests().empty());
     for (const auto& item : result.items) EXPECT_NE(item.path, "");
     EXPECT_TRUE(logLines().empty());
 }

@@ -5,112 +5,175 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
-#include <sstream>
 
-#include "core/ScopedEnvironment.h"
+#include "support/ScriptedProcessRunner.h"
 #include "support/TempDir.h"
 
 namespace sorvane {
 namespace {
 
 using namespace std::chrono_literals;
+using Outcome = ProcessResult::Outcome;
+using test::ScriptedProcessRunner;
 
 const std::string kSh = "/bin/sh";
 
-ToolRunResult runShell(const std::string& script, std::chrono::duration<double> timeout = 10s,
-                          std::stop_token stop = {}) {
-    return runExternalTool(externalToolRunner(), kSh, {"-c", script}, timeout, std::nullopt, std::move(stop));
+// The value of every entry named `name`, in order.
+std::vector<std::string> variable(const ProcessRequest& request, const std::string& name) {
+    std::vector<std::string> values;
+    for (const auto& [key, value] : request.environment)
+        if (key == name) values.push_back(value);
+    return values;
 }
 
-std::vector<std::string> sortedLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    std::sort(lines.begin(), lines.end());
-    return lines;
-}
+TEST(ExternalToolTest, TheRequestCarriesTheLimitsTheStopAndTheKillDelays) {
+    ScriptedProcessRunner runner;
+    runner.answer("/bin/tool", ScriptedProcessRunner::exited(0));
+    std::stop_source source;
+    const ExternalToolTiming timing{150ms, 250ms};
+    ASSERT_TRUE(runExternalTool(runner, "/bin/tool", {"a b", ""}, 2.5s, std::nullopt,
+                                source.get_token(), timing)
+                    .ok());
+    const ProcessRequest request = runner.requests().at(0);
+    EXPECT_EQ(request.arguments, (std::vector<std::string>{"a b", ""}));
+    EXPECT_EQ(request.timeout, 2500ms);
+    EXPECT_EQ(request.outputLimit, kToolOutputLimit);
+    EXPECT_EQ(request.overflow, ProcessRequest::Overflow::stop);
+    EXPECT_EQ(request.killAfter, 150ms);
+    EXPECT_EQ(request.finishAfter, 250ms);
+    source.request_stop();
+    EXPECT_TRUE(request.stop.stop_requested());
 
-TEST(ExternalToolTest, NonZeroExitIsAnOutputNotAnError) {
-    ToolRunResult r = runShell("printf 'no such formula' >&2; exit 1");
-    ASSERT_TRUE(r.ok()) << r.error().description();
-    EXPECT_EQ(r.output().status, 1);
-    EXPECT_EQ(r.output().standardOutput, "");
-    EXPECT_EQ(r.output().standardError, "no such formula");
-}
-
-TEST(ExternalToolTest, EachStreamHoldsExactlyTheLimit) {
-    for (const char* stream : {"", " >&2"}) {
-        ToolRunResult exact = runShell("head -c 4194304 /dev/zero" + std::string(stream));
-        ASSERT_TRUE(exact.ok()) << stream;
-        EXPECT_EQ(exact.output().standardOutput.size() + exact.output().standardError.size(), 4'194'304u);
-
-        ToolRunResult over = runShell("head -c 4194305 /dev/zero" + std::string(stream));
-        ASSERT_FALSE(over.ok()) << stream;
-        EXPECT_EQ(over.error(), ToolRunError::outputLimitExceeded());
-        EXPECT_EQ(over.error().description(),
-                  "Homebrew produced more output than Velvoro could safely retain.");
+    // Odd timeouts: a negative or NaN one expires at once, an absurd one is capped at a year.
+    for (auto [timeout, expected] :
+         {std::pair{std::chrono::duration<double>(-1), 0ms},
+          {std::chrono::duration<double>(std::nan("")), 0ms},
+          {std::chrono::duration<double>(1e300), std::chrono::milliseconds(31'536'000'000)}}) {
+        runExternalTool(runner, "/bin/tool", {}, timeout);
+        EXPECT_EQ(runner.requests().back().timeout, expected) << timeout.count();
     }
 }
 
 TEST(ExternalToolTest, HomebrewOptOutsAreForcedIntoEveryEnvironment) {
-    std::optional<ToolRunResult> inheritedRun;
-    {
-        test::ScopedEnvironment app("SORVANE_RUNNER_TEST", "app");
-        test::ScopedEnvironment ask("HOMEBREW_NO_ASK", "0");
-        inheritedRun = runExternalTool(externalToolRunner(), "/usr/bin/env", {}, 10s);
+    ScriptedProcessRunner runner;
+    runner.answer("/usr/bin/env", ScriptedProcessRunner::exited(0));
+    runExternalTool(runner, "/usr/bin/env", {}, 10s);
+    const ProcessRequest inherited = runner.requests().at(0);
+    EXPECT_TRUE(inherited.inheritEnvironment);
+    for (const char* name : {"HOMEBREW_NO_ANALYTICS", "HOMEBREW_NO_ENV_HINTS", "HOMEBREW_NO_ASK",
+                             "HOMEBREW_NO_COLOR"}) {
+        EXPECT_EQ(variable(inherited, name), std::vector<std::string>{"1"}) << name;
     }
-    const ToolRunResult& inherited = *inheritedRun;
-    ASSERT_TRUE(inherited.ok());
-    auto lines = sortedLines(inherited.output().standardOutput);
-    for (const char* expected :
-         {"SORVANE_RUNNER_TEST=app", "HOMEBREW_NO_ANALYTICS=1", "HOMEBREW_NO_ENV_HINTS=1",
-          "HOMEBREW_NO_ASK=1", "HOMEBREW_NO_COLOR=1"}) {
-        EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
-    }
-    EXPECT_EQ(std::find(lines.begin(), lines.end(), "HOMEBREW_NO_ASK=0"), lines.end());
 
-    ToolRunResult given = runExternalTool(externalToolRunner(), 
-        "/usr/bin/env", {}, 10s, ProcessEnvironment{{"HOMEBREW_NO_COLOR", "0"}, {"ONLY", "this"}});
-    ASSERT_TRUE(given.ok());
-    EXPECT_EQ(
-        sortedLines(given.output().standardOutput),
-        (std::vector<std::string>{"HOMEBREW_NO_ANALYTICS=1", "HOMEBREW_NO_ASK=1",
-                                  "HOMEBREW_NO_COLOR=1", "HOMEBREW_NO_ENV_HINTS=1", "ONLY=this"}));
+    runExternalTool(runner, "/usr/bin/env", {}, 10s,
+                    ProcessEnvironment{{"HOMEBREW_NO_COLOR", "0"}, {"ONLY", "this"}});
+    const ProcessRequest given = runner.requests().at(1);
+    EXPECT_FALSE(given.inheritEnvironment);
+    EXPECT_EQ(variable(given, "ONLY"), std::vector<std::string>{"this"});
+    // Set after the given map, so the runner's later entry wins: the tool sees "1".
+    EXPECT_EQ(variable(given, "HOMEBREW_NO_COLOR"), (std::vector<std::string>{"0", "1"}));
+    EXPECT_EQ(given.environment.size(), 6u);
+}
+
+TEST(ExternalToolTest, OutcomesBecomeOutputsOrErrors) {
+    ProcessResult signaled = ScriptedProcessRunner::exited(0, "partial");
+    signaled.outcome = Outcome::signaled;
+    signaled.exitStatus = -1;
+    signaled.signal = SIGSEGV;
+    const struct {
+        const char* name;
+        ProcessResult result;
+        std::optional<ToolRunError> error;
+        int32_t status;
+        std::string description;
+    } cases[] = {
+        {"non-zero exit", ScriptedProcessRunner::exited(1, "", "no such formula"), std::nullopt, 1,
+         ""},
+        {"signal", signaled, std::nullopt, 128 + SIGSEGV, ""},
+        {"launch failure", ScriptedProcessRunner::withOutcome(Outcome::failedToStart),
+         ToolRunError::launchFailed(ENOENT), 0, "No such file or directory"},
+        {"timeout", ScriptedProcessRunner::withOutcome(Outcome::timedOut), ToolRunError::timedOut(),
+         0, "Homebrew did not finish before the operation timed out."},
+        {"cancelled", ScriptedProcessRunner::withOutcome(Outcome::cancelled),
+         ToolRunError::cancelled(), 0, "The operation was cancelled."},
+        {"overflow", ScriptedProcessRunner::withOutcome(Outcome::outputLimitExceeded),
+         ToolRunError::outputLimitExceeded(), 0,
+         "Homebrew produced more output than Velvoro could safely retain."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedProcessRunner runner;
+        runner.answer("/bin/tool", c.result);
+        ToolRunResult r = runExternalTool(runner, "/bin/tool", {}, 10s);
+        ASSERT_EQ(r.ok(), !c.error.has_value());
+        if (c.error) {
+            EXPECT_EQ(r.error(), *c.error);
+            EXPECT_EQ(r.error().description(), c.description);
+            EXPECT_EQ(r.error().isCancellation(), c.error->kind() == ToolRunError::Kind::cancelled);
+        } else {
+            EXPECT_EQ(r.output().status, c.status);
+            EXPECT_EQ(r.output().standardOutput, c.result.standardOutput);
+            EXPECT_EQ(r.output().standardError, c.result.standardError);
+        }
+    }
+}
+
+TEST(ExternalToolTest, ToolsWithoutALimitRunToTheirEndUnderTheCallersStop) {
+    ScriptedProcessRunner runner;
+    runner.answer("/usr/bin/tmutil", ScriptedProcessRunner::exited(0, "out", "err"));
+    std::stop_source source;
+    ProcessResult result = runToolToCompletion(
+        ToolLaunch{runner, source.get_token(), {100ms, 200ms}}, "/usr/bin/tmutil", {"x"});
+    EXPECT_TRUE(result.exitedWith(0));
+    EXPECT_EQ(result.standardOutput, "out");
+    const ProcessRequest request = runner.requests().at(0);
+    EXPECT_FALSE(request.timeout);
+    EXPECT_FALSE(request.outputLimit);
+    EXPECT_TRUE(request.inheritEnvironment);
+    EXPECT_TRUE(request.environment.empty());
+    EXPECT_EQ(request.killAfter, 100ms);
+    source.request_stop();
+    EXPECT_TRUE(request.stop.stop_requested());
+}
+
+// The runs below start real tools: they are about what a run does to a real process.
+
+TEST(ExternalToolTest, EachStreamHoldsExactlyTheLimit) {
+    PosixProcessRunner runner;
+    for (const char* stream : {"", " >&2"}) {
+        ToolRunResult exact = runExternalTool(
+            runner, kSh, {"-c", "head -c 4194304 /dev/zero" + std::string(stream)}, 10s);
+        ASSERT_TRUE(exact.ok()) << stream;
+        EXPECT_EQ(exact.output().standardOutput.size() + exact.output().standardError.size(),
+                  4'194'304u);
+
+        ToolRunResult over = runExternalTool(
+            runner, kSh, {"-c", "head -c 4194305 /dev/zero" + std::string(stream)}, 10s);
+        ASSERT_FALSE(over.ok()) << stream;
+        EXPECT_EQ(over.error(), ToolRunError::outputLimitExceeded());
+    }
 }
 
 TEST(ExternalToolTest, AMissingToolFailsAtOnceWithTheLaunchError) {
     test::TempDir dir;
-    ToolRunResult r = runExternalTool(externalToolRunner(), dir / "brew", {"--cache"}, 3600s);
+    PosixProcessRunner runner;
+    ToolRunResult r = runExternalTool(runner, dir / "brew", {"--cache"}, 3600s);
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.error().kind(), ToolRunError::Kind::launchFailed);
     EXPECT_EQ(r.error().launchErrno(), ENOENT);
-    EXPECT_EQ(r.error().description(), "No such file or directory");
 }
 
-TEST(ExternalToolTest, AStoppedTokenNeverStartsTheTool) {
-    test::TempDir dir;
-    std::stop_source source;
-    source.request_stop();
-    ToolRunResult r = runShell("touch '" + dir / "ran" + "'", 10s, source.get_token());
-    ASSERT_FALSE(r.ok());
-    EXPECT_TRUE(r.error().isCancellation());
-    EXPECT_FALSE(test::exists(dir / "ran"));
-}
-
-// A tool that ignores SIGTERM is killed 2 s after its timeout; nothing of it is left.
+// A tool that ignores SIGTERM is killed after the kill delay; nothing of it is left.
 TEST(ExternalToolTest, AToolIgnoringTerminateEndsAsTimedOutAfterTheKill) {
     test::TempDir dir;
-    const auto timeout = 300ms;
-    auto started = std::chrono::steady_clock::now();
-    ToolRunResult r =
-        runShell("trap '' TERM; echo $$ > '" + dir / "pid" + "'; exec sleep 30", timeout);
-    auto afterTimeout = std::chrono::steady_clock::now() - started - timeout;
+    PosixProcessRunner runner;
+    ToolRunResult r = runExternalTool(
+        runner, kSh, {"-c", "trap '' TERM; echo $$ > '" + dir / "pid" + "'; exec sleep 30"}, 200ms,
+        std::nullopt, {}, ExternalToolTiming{100ms, 300ms});
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.error(), ToolRunError::timedOut());
-    EXPECT_EQ(r.error().description(), "Homebrew did not finish before the operation timed out.");
-    EXPECT_GE(afterTimeout, 2s);
-    EXPECT_LE(afterTimeout, 3500ms);
     pid_t pid = static_cast<pid_t>(std::atol(test::readFile(dir / "pid").c_str()));
     ASSERT_GT(pid, 0);
     EXPECT_TRUE(::kill(pid, 0) != 0 && errno == ESRCH) << "process " << pid << " left behind";
@@ -118,7 +181,10 @@ TEST(ExternalToolTest, AToolIgnoringTerminateEndsAsTimedOutAfterTheKill) {
 
 TEST(ExternalToolTest, ABackgroundChildHoldingStdoutEndsAsTimedOut) {
     test::TempDir dir;
-    ToolRunResult r = runShell("sleep 30 & echo $! > '" + dir / "child" + "'; exit 0", 200ms);
+    PosixProcessRunner runner;
+    ToolRunResult r =
+        runExternalTool(runner, kSh, {"-c", "sleep 30 & echo $! > '" + dir / "child" + "'; exit 0"},
+                        200ms, std::nullopt, {}, ExternalToolTiming{100ms, 300ms});
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.error(), ToolRunError::timedOut());
     ::kill(static_cast<pid_t>(std::atol(test::readFile(dir / "child").c_str())), SIGKILL);

@@ -8,20 +8,24 @@
 
 #include <map>
 
-#include "support/TempDir.h"
+#include "support/TestSystem.h"
 
 namespace sorvane {
 namespace {
 
-// A home folder and a system privacy folder inside one temporary folder.
+// A home folder and a system privacy folder inside one temporary folder; the privacy tool answers
+// from the scripted runner.
 struct Fixture {
-    test::TempDir root;
-    std::string home = root / "home";
+    test::TestSystem system;
+    const test::TempDir& root = system.dir;
+    std::string home = system.home();
     std::string privacy = root / "system/com.apple.TCC";
 
-    FullDiskAccessManager manager(std::string tccutil = "/nonexistent/tccutil") const {
-        return FullDiskAccessManager({home, privacy, std::move(tccutil), ""});
+    Fixture() {
+        system.paths.privacy.privacyFolder = privacy;
+        system.paths.privacy.tccutil = root / "tccutil";
     }
+    FullDiskAccessManager manager() { return FullDiskAccessManager(system.context()); }
 };
 
 TEST(FullDiskAccessManagerTest, WithoutAPrivacyFolderAccessCountsAsGranted) {
@@ -49,8 +53,14 @@ TEST(FullDiskAccessManagerTest, LinkToAReadableMailFolderCounts) {
     test::makeDirs(f.home + "/Library");
     ASSERT_EQ(::symlink((f.root / "realmail").c_str(), (f.home + "/Library/Mail").c_str()), 0);
     EXPECT_TRUE(f.manager().hasFullDiskAccess());
-    EXPECT_TRUE(FullDiskAccessManager::canReadProtectedPath(f.home + "/Library/Mail"));
-    EXPECT_FALSE(FullDiskAccessManager::canReadProtectedPath(f.home + "/Library/missing"));
+    EXPECT_TRUE(
+        FullDiskAccessManager::canReadProtectedPath(f.system.files, f.home + "/Library/Mail"));
+    EXPECT_FALSE(
+        FullDiskAccessManager::canReadProtectedPath(f.system.files, f.home + "/Library/missing"));
+    // A link to a readable file counts as the file.
+    test::writeFile(f.root / "real.db", "data");
+    ASSERT_EQ(::symlink((f.root / "real.db").c_str(), (f.root / "link.db").c_str()), 0);
+    EXPECT_TRUE(FullDiskAccessManager::canReadProtectedPath(f.system.files, f.root / "link.db"));
 }
 
 TEST(FullDiskAccessManagerTest, UnreadableProbePathsMeanNoAccess) {
@@ -58,23 +68,14 @@ TEST(FullDiskAccessManagerTest, UnreadableProbePathsMeanNoAccess) {
     test::writeFile(f.privacy + "/TCC.db", "SQLite");
     test::writeFile(f.home + "/Library/Safari/CloudTabs.db", "tabs");
     test::makeDirs(f.home + "/Library/Mail");
-    ASSERT_EQ(::chmod((f.privacy + "/TCC.db").c_str(), 0600), 0);
-    ASSERT_EQ(::chmod((f.home + "/Library/Safari/CloudTabs.db").c_str(), 0600), 0);
-    ASSERT_EQ(::chmod((f.home + "/Library/Mail").c_str(), 0700), 0);
-    ASSERT_EQ(::chmod(f.root.path().c_str(), 0755), 0);
+    EXPECT_TRUE(f.manager().hasFullDiskAccess());
 
-    // The files belong to root; the probe runs as "nobody", who may see but not read them.
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0)
-            ::_exit(2);
-        ::_exit(f.manager().hasFullDiskAccess() ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: reported access, 2: could not drop privileges";
+    using Operation = FaultInjectingFileSystem::Operation;
+    f.system.files.fail(Operation::openForReading, f.privacy + "/TCC.db", EACCES);
+    f.system.files.fail(Operation::openForReading, f.home + "/Library/Safari/CloudTabs.db", EPERM);
+    f.system.files.fail(Operation::openDirectory, f.home + "/Library/Mail", EACCES);
+    EXPECT_FALSE(f.manager().hasFullDiskAccess());
+    EXPECT_EQ(f.system.files.failureCounts(), (std::vector<int>{1, 1, 1}));
 }
 
 TEST(FullDiskAccessManagerTest, PrimingReadsEveryPathInOrderInTheBackground) {
@@ -121,16 +122,33 @@ TEST(FullDiskAccessManagerTest, PrimingReadsEveryPathInOrderInTheBackground) {
 
 TEST(FullDiskAccessManagerTest, ResetRunsThePrivacyToolAndReadsItsStatus) {
     Fixture f;
-    const std::string tool = f.root / "tccutil";
-    const std::string argsFile = f.root / "args";
-    EXPECT_FALSE(f.manager(tool).resetFullDiskAccess()) << "missing tool";
+    const std::string tool = f.system.paths.privacy.tccutil;
+    EXPECT_FALSE(f.manager().resetFullDiskAccess()) << "missing tool";
 
-    test::writeExecutable(tool, "#!/bin/sh\nprintf '%s|' \"$@\" > '" + argsFile + "'\nexit 0\n");
-    EXPECT_TRUE(f.manager(tool).resetFullDiskAccess());
-    EXPECT_EQ(test::readFile(argsFile), "reset|SystemPolicyAllFiles|com.sorvane.app|");
+    f.system.processes.answer(tool, test::ScriptedProcessRunner::exited(0));
+    std::stop_source source;
+    EXPECT_TRUE(f.manager().resetFullDiskAccess(source.get_token()));
+    const ProcessRequest request = f.system.processes.requests().back();
+    EXPECT_EQ(request.arguments,
+              (std::vector<std::string>{"reset", "SystemPolicyAllFiles", "com.sorvane.app"}));
+    EXPECT_FALSE(request.timeout);
+    source.request_stop();
+    EXPECT_TRUE(request.stop.stop_requested());
 
-    test::writeExecutable(tool, "#!/bin/sh\nexit 1\n");
-    EXPECT_FALSE(f.manager(tool).resetFullDiskAccess());
+    f.system.processes.reset();
+    f.system.processes.answer(tool, test::ScriptedProcessRunner::exited(1));
+    EXPECT_FALSE(f.manager().resetFullDiskAccess());
+}
+
+TEST(FullDiskAccessManagerTest, RevealHandsOverTheRunningExecutable) {
+    Fixture f;
+    f.system.program.executablePath = "/opt/sorvane/bin/sorvane";
+    FullDiskAccessManager manager = f.manager();
+    manager.revealAppInFinder();  // no handler: nothing happens
+    std::string revealed;
+    manager.setRevealHandler([&](const std::string& path) { revealed = path; });
+    manager.revealAppInFinder();
+    EXPECT_EQ(revealed, "/opt/sorvane/bin/sorvane");
 }
 
 }  // namespace

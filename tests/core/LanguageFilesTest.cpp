@@ -1,17 +1,15 @@
 #include "core/LanguageFiles.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unicode/locid.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <cerrno>
 
-#include "core/Logger.h"
 #include "core/ScanEngine.h"
+#include "platform/Paths.h"
 #include "support/FixtureBundle.h"
-#include "support/TempDir.h"
+#include "support/TestSystem.h"
 
 namespace sorvane {
 namespace {
@@ -34,11 +32,9 @@ TEST(LanguageCodesTest, NormalizedAndBaseCodes) {
 class LanguageFilesTest : public ::testing::Test {
 protected:
     LanguageFilesTest() {
-        options.home = dir / "home";
-        options.roots.applications = dir / "Applications";
-        options.roots.system = dir / "System";
-        options.preferredLanguages = std::vector<std::string>{"en"};
-        options.ownBundlePath = std::nullopt;
+        system.paths.applicationRoots.applications = dir / "Applications";
+        system.paths.applicationRoots.system = dir / "System";
+        system.languages = {"en"};
     }
 
     // A bundle with the given localization folders (".lproj" added to bare codes), each holding one
@@ -54,10 +50,9 @@ protected:
     }
 
     // The offered folder names of one application, sorted.
-    std::vector<std::string> offered(const std::string& app) const {
-        LanguageFileFinder finder(options);
-        auto finding =
-            finder.inspect(app, keptLanguageCodes(*options.preferredLanguages), std::nullopt);
+    std::vector<std::string> offered(const std::string& app) {
+        LanguageFileFinder finder(system.context());
+        auto finding = finder.inspect(app, keptLanguageCodes(system.languages), std::nullopt);
         std::vector<std::string> names;
         if (finding) {
             for (const auto& lproj : finding->lprojs)
@@ -67,8 +62,8 @@ protected:
         return names;
     }
 
-    TempDir dir;
-    LanguageFilesOptions options;
+    test::TestSystem system;  // its home is dir / "home"
+    const TempDir& dir = system.dir;
 };
 
 TEST_F(LanguageFilesTest, KeepsEnglishBasePreferredAndApplicationLanguages) {
@@ -77,11 +72,11 @@ TEST_F(LanguageFilesTest, KeepsEnglishBasePreferredAndApplicationLanguages) {
     EXPECT_EQ(offered(app), (std::vector<std::string>{"FR_CA.LPROJ", "de.lproj", "en_GB.lproj",
                                                       "fr.lproj", "it.lproj"}));
     // A preferred regional language keeps itself and its base, not its siblings.
-    options.preferredLanguages = std::vector<std::string>{"en-GB", "fr"};
+    system.languages = {"en-GB", "fr"};
     EXPECT_EQ(offered(app), (std::vector<std::string>{"FR_CA.LPROJ", "de.lproj", "it.lproj"}));
 
     // The development region and the application's own language list count as kept.
-    options.preferredLanguages = std::vector<std::string>{"en"};
+    system.languages = {"en"};
     PlistValue info{PlistDict{}};
     info.set("CFBundleDevelopmentRegion", "de");
     info.set("CFBundleIdentifier", "com.example.tool");
@@ -122,10 +117,10 @@ TEST_F(LanguageFilesTest, SearchSkipsOwnBundleAnyVelvoroAndSystemAndSortsBySize)
     makeApp(dir / "System/Applications/Sys.app", {"fr", "de"}, 8000);
     test::makeSymlink(dir / "System/Applications/Sys.app", dir / "Applications/Sys.app");
     test::makeSymlink(dir / "Applications/Own.app", dir / "home/Applications/OwnLink.app");
-    options.ownBundlePath = dir / "Applications/Own.app";
+    system.program.bundlePath = dir / "Applications/Own.app";
 
-    auto findings = LanguageFileFinder(options).findLanguageFiles(
-        {dir / "Applications", dir / "home/Applications"});
+    auto findings = LanguageFileFinder(system.context())
+                        .findLanguageFiles({dir / "Applications", dir / "home/Applications"});
     std::vector<std::string> names;
     for (const auto& finding : findings) names.push_back(finding.appName);
     // Equal totals keep the order of discovery: the first root before the second.
@@ -168,46 +163,28 @@ TEST(FolderByteSizeTest, CountsHiddenFilesAndPackageContentsButNotLinks) {
     test::writeFileOfSize(dir / "f.lproj/.hidden", 20);
     test::writeFileOfSize(dir / "f.lproj/Inner.bundle/x", 3);
     test::makeSymlink(dir / "f.lproj/a.strings", dir / "f.lproj/link");
-    EXPECT_EQ(folderByteSize(dir / "f.lproj"), 123);
-    EXPECT_EQ(folderByteSize(dir / "missing"), 0);
+    EXPECT_EQ(folderByteSize(posixFileSystem(), dir / "f.lproj"), 123);
+    EXPECT_EQ(folderByteSize(posixFileSystem(), dir / "missing"), 0);
 }
 
 TEST_F(LanguageFilesTest, UnreadableResourcesFolderIsLoggedAndPassedOver) {
     makeApp(dir / "Locked.app", {"fr", "de"});
-    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
-    ASSERT_EQ(::chmod((dir / "Locked.app/Contents/Resources").c_str(), 0711), 0);
-    // Run as nobody in a child, so "permission denied" is real even for root.
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
-        Logger::shared().clearForTesting();
-        LanguageFileFinder finder(options);
-        bool none = !finder.inspect(dir / "Locked.app", keptLanguageCodes({"en"}), std::nullopt);
-        auto entries = Logger::shared().entries();
-        bool logged = entries.size() == 1 &&
-                      entries[0].message == "Cannot read " + (dir / "Locked.app") +
-                                                "/Contents/Resources: Permission denied" &&
-                      entries[0].level == LogLevel::warning &&
-                      entries[0].source == "inspect(appPath:keep:ownPath:fileManager:)";
-        ::_exit(none && logged ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string resources = dir / "Locked.app/Contents/Resources";
+    system.files.fail(FaultInjectingFileSystem::Operation::openDirectory, resources, EACCES);
+    LanguageFileFinder finder(system.context());
+    EXPECT_FALSE(finder.inspect(dir / "Locked.app", keptLanguageCodes({"en"}), std::nullopt));
+    const auto lines = system.log.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].message, "Cannot read " + resources + ": Permission denied");
+    EXPECT_EQ(lines[0].level, LogLevel::warning);
+    EXPECT_EQ(lines[0].source, "inspect(appPath:keep:ownPath:fileManager:)");
 }
 
 TEST_F(LanguageFilesTest, EngineReportsUnselectedItemsPerFolder) {
-    ::setenv("LANGUAGE", "en", 1);
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) ::unsetenv(name);
-    ScanEngineOptions engineOptions;
-    engineOptions.home = options.home;
-    engineOptions.applicationRoots = options.roots;
-    EXPECT_EQ(ScanEngine(engineOptions).scan(CleaningCategory::languageFiles).totalSize, 0);
+    EXPECT_EQ(ScanEngine(system.context()).scan(CleaningCategory::languageFiles).totalSize, 0);
 
     makeApp(dir / "home/Applications/Example.app", {"en", "xx"}, 4096);
-    CategoryResult result = ScanEngine(engineOptions).scan(CleaningCategory::languageFiles);
+    CategoryResult result = ScanEngine(system.context()).scan(CleaningCategory::languageFiles);
     ASSERT_EQ(result.items.size(), 1u);
     EXPECT_EQ(result.items[0].name, "Example - xx");
     EXPECT_EQ(result.items[0].path,

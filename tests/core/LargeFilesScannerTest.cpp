@@ -9,7 +9,7 @@
 #include "core/ScanEngine.h"
 #include "core/ScopedEnvironment.h"
 #include "support/LocalTime.h"
-#include "support/TempDir.h"
+#include "support/TestSystem.h"
 
 namespace sorvane {
 namespace {
@@ -18,17 +18,11 @@ constexpr int64_t kMiB = 1048576;
 
 struct LargeFilesFixture {
     test::ScopedEnvironment tz{"TZ", "XYZ-2"};
-    test::TempDir dir;
-    std::string home = dir / "home";
-    MemoryDefaults defaults;
-    ManualClock clock{test::localTime(2024, 3, 31)};
-    ScanEngineOptions options;
+    test::TestSystem system;
+    std::string home = system.home();
+    MemoryDefaults& defaults = system.defaults;
 
-    LargeFilesFixture() {
-        options.home = home;
-        options.defaults = &defaults;
-        options.clock = &clock;
-    }
+    LargeFilesFixture() { system.clock.set(test::localTime(2024, 3, 31)); }
 
     // A sparse file of `size` bytes modified at `modified`.
     void file(const std::string& relative, int64_t size, Date modified) {
@@ -48,7 +42,7 @@ struct LargeFilesFixture {
     }
 
     std::vector<std::string> scanPaths() {
-        ScanEngine engine(options);
+        ScanEngine engine(system.context());
         CategoryResult result = engine.scan(CleaningCategory::largeFiles);
         std::vector<std::string> paths;
         for (const CleanableItem& item : result.items)
@@ -69,7 +63,7 @@ TEST(LargeFilesScannerTest, DefaultThresholdsAtTheirEdges) {
     f.file("Desktop/at-cutoff.bin", 20 * kMiB, test::localTime(2023, 3, 31, 12));
     f.file("Desktop/before-cutoff.bin", 30 * kMiB, test::localTime(2023, 3, 31, 11, 59, 59));
 
-    ScanEngine engine(f.options);
+    ScanEngine engine(f.system.context());
     CategoryResult result = engine.scan(CleaningCategory::largeFiles);
     std::vector<std::string> names;
     for (const CleanableItem& item : result.items) {

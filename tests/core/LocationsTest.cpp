@@ -5,9 +5,7 @@
 
 #include <algorithm>
 
-#include "core/ScopedEnvironment.h"
-#include "platform/Paths.h"
-#include "support/TempDir.h"
+#include "support/TestSystem.h"
 
 namespace sorvane {
 namespace {
@@ -15,8 +13,9 @@ namespace {
 constexpr size_t kFixedAppEntries = 59;
 
 TEST(LocationsTest, FixedEntriesFollowTheSearchOrder) {
-    test::ScopedEnvironment tmp("TMPDIR", "/var/folders/xy/T/");
-    Locations loc("/Users/ann");
+    test::TestSystem system;
+    system.temporaryFromEnvironment = "/var/folders/xy/T/";
+    Locations loc(system.context().withHome("/Users/ann"));
     const auto& apps = loc.appSearch.paths;
     EXPECT_EQ(loc.appSearch.name, "Apps");
     ASSERT_EQ(apps.size(), kFixedAppEntries);  // no Application Support folder in this home
@@ -52,15 +51,16 @@ TEST(LocationsTest, FixedEntriesFollowTheSearchOrder) {
 }
 
 TEST(LocationsTest, UnsetTmpdirLeavesAnEmptyEntry) {
-    test::ScopedEnvironment tmp("TMPDIR", nullptr);
-    Locations loc("/Users/ann");
+    test::TestSystem system;
+    Locations loc(system.context().withHome("/Users/ann"));
     EXPECT_EQ(loc.tempDir, "");
     ASSERT_EQ(loc.appSearch.paths.size(), kFixedAppEntries);
     EXPECT_EQ(loc.appSearch.paths[58], "");
 }
 
 TEST(LocationsTest, ApplicationSupportFoldersAreAppendedInListingOrder) {
-    test::TempDir home;
+    test::TestSystem system;
+    const test::TempDir& home = system.dir;
     const std::string support = home / "Library/Application Support";
     test::makeDirs(support + "/CrashReporter");
     test::makeDirs(support + "/.hidden");
@@ -71,8 +71,8 @@ TEST(LocationsTest, ApplicationSupportFoldersAreAppendedInListingOrder) {
     ASSERT_EQ(::symlink((home / "missing").c_str(), (support + "/broken").c_str()), 0);
     ASSERT_EQ(::symlink((support + "/notes.txt").c_str(), (support + "/filelink").c_str()), 0);
 
-    Locations loc(home.path());
-    auto names = applicationSupportSubfolders(home.path());
+    Locations loc(system.context().withHome(home.path()));
+    auto names = applicationSupportSubfolders(posixFileSystem(), home.path());
     std::vector<std::string> sorted = names;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<std::string>{".hidden", "CrashReporter", "Tool", "linked"}));
@@ -94,9 +94,14 @@ TEST(LocationsTest, LibraryFolderNamesAreCaseSensitive) {
     EXPECT_TRUE(names.count("PrivilegedHelperTools"));
 }
 
-TEST(LocationsTest, DefaultUsesTheProcessHome) {
-    Locations loc;
-    EXPECT_EQ(loc.appSearch.paths.front(), homeDirectoryPath() + "/.config");
+TEST(LocationsTest, AHomeAloneGivesTheSameListsWithoutATemporaryFolder) {
+    test::TestSystem system;
+    const Locations fromContext(system.context());
+    const Locations fromHome(system.home());
+    EXPECT_EQ(fromHome.appSearch.paths.front(), system.home() + "/.config");
+    EXPECT_EQ(fromHome.appSearch.paths, fromContext.appSearch.paths);
+    EXPECT_EQ(fromHome.reverseSearch.paths, fromContext.reverseSearch.paths);
+    EXPECT_EQ(fromHome.tempDir, "");
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ namespace sorvane {
 namespace {
 
 TEST(LoggerTest, KeepsNewestThousand) {
-    Logger& log = Logger::shared();
-    log.clearForTesting();
+    ManualClock clock;
+    Logger log(clock, SystemLogWriter());
     for (int i = 0; i < 10; ++i) log.log("line " + std::to_string(i), LogLevel::info, "t()");
     EXPECT_EQ(log.entries().size(), 10u);
     log.clearForTesting();
@@ -22,25 +22,37 @@ TEST(LoggerTest, KeepsNewestThousand) {
     EXPECT_EQ(entries.back().message, "line 1000");
 }
 
-TEST(LoggerTest, FormatCharactersReachTheSinkVerbatim) {
+TEST(LoggerTest, EntriesCarryTheClocksTimeAndFormatCharactersReachTheFileVerbatim) {
     test::TempDir dir;
-    std::string file = dir / "log.txt";
-    setenv("SORVANE_LOG_FILE", file.c_str(), 1);
-    Logger::shared().log("%s %n %d\nnext", LogLevel::warning, "cleanItems(_:progressHandler:)");
-    unsetenv("SORVANE_LOG_FILE");
-    EXPECT_EQ(test::readFile(file), "warning\tcleanItems(_:progressHandler:)\t%s %n %d\\nnext\n");
-    EXPECT_EQ(Logger::shared().entries().back().message, "%s %n %d\nnext");
+    const std::string file = dir / "log.txt";
+    ManualClock clock(dateFromUnixSeconds(1'700'000'000).value());
+    Logger log(clock, SystemLogWriter(file));
+    log.log("%s %n %d\nnext\ttab \\", LogLevel::warning, "cleanItems(_:progressHandler:)");
+    EXPECT_EQ(test::readFile(file),
+              "warning\tcleanItems(_:progressHandler:)\t%s %n %d\\nnext\\ttab \\\\\n");
+    const LogEntry entry = log.entries().back();
+    EXPECT_EQ(entry.message, "%s %n %d\nnext\ttab \\");
+    EXPECT_EQ(entry.timestamp, clock.now());
+    EXPECT_EQ(entry.level, LogLevel::warning);
 }
 
 TEST(LoggerTest, LoggingFromThreadsNeverWaitsForTheMainThread) {
-    Logger::shared().clearForTesting();
+    ManualClock clock;
+    Logger log(clock, SystemLogWriter());
+    int observed = 0;
+    std::mutex observedMutex;
+    log.setObserver([&](const LogEntry&) {
+        std::lock_guard lock(observedMutex);
+        ++observed;
+    });
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)
-        threads.emplace_back([] {
-            for (int i = 0; i < 100; ++i) Logger::shared().log("x", LogLevel::error, "bg()");
+        threads.emplace_back([&log] {
+            for (int i = 0; i < 100; ++i) log.log("x", LogLevel::error, "bg()");
         });
     for (auto& th : threads) th.join();
-    EXPECT_EQ(Logger::shared().entries().size(), 400u);
+    EXPECT_EQ(log.entries().size(), 400u);
+    EXPECT_EQ(observed, 400);
 }
 
 TEST(LogLevelTest, RawValues) {

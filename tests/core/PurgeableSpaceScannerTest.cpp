@@ -2,16 +2,16 @@
 
 #include <optional>
 
-#include "core/Logger.h"
-#include "core/ScanEngine.h"
+#include "core/PurgeableSpaceScanner.h"
+#include "core/ScanEngineFixture.h"
 #include "core/ScopedEnvironment.h"
 #include "platform/PropertyList.h"
-#include "support/TempDir.h"
 
 namespace sorvane {
 namespace {
 
 using namespace std::string_literals;
+using test::ScriptedProcessRunner;
 
 PlistValue snapshotEntry(const std::string& name, PlistValue dataSize) {
     PlistValue entry;
@@ -26,41 +26,18 @@ std::string listingXml(PlistArray snapshots) {
     return serializePropertyListXml(root).value();
 }
 
-struct SnapshotFixture {
-    test::TempDir dir;
-    MemoryDefaults defaults;
-    ManualClock clock;
-    ScanEngineOptions options;
-
-    SnapshotFixture() {
-        options.home = dir / "home";
-        options.defaults = &defaults;
-        options.clock = &clock;
-        options.diskInfoPath = dir.path();
-        options.developerTools = {dir / "bin/xcode-select", dir / "bin/xcrun", dir / "bin/tmutil",
-                                  dir / "bin/diskutil"};
-    }
-    // Each tool prints the contents of a file beside it and records its arguments.
+// The snapshot and volume tools answer from the scripted runner with exit status 3 and some
+// noise on standard error, which is never looked at.
+class PurgeableSpaceScannerTest : public test::ScanEngineTest {
+protected:
+    const DeveloperToolPaths& tools() const { return system.paths.developerTools; }
     void tmutil(const std::string& output) {
-        fakeTool(options.developerTools.tmutil, "tmutil.out", output);
+        processes().answer(tools().tmutil, ScriptedProcessRunner::exited(3, output, "noise"));
     }
     void diskutil(const std::string& output) {
-        fakeTool(options.developerTools.diskutil, "diskutil.out", output);
+        processes().answer(tools().diskutil, ScriptedProcessRunner::exited(3, output, "noise"));
     }
-    void fakeTool(const std::string& tool, const std::string& outputName,
-                  const std::string& output) {
-        test::writeFile(dir / outputName, output);
-        test::writeExecutable(tool, "#!/bin/sh\necho \"$0 $*\" >> '" + dir / "calls" +
-                                        "'\necho noise >&2\ncat '" + dir / outputName +
-                                        "'\nexit 3\n");
-    }
-    std::string calls() const { return test::readFile(dir / "calls"); }
 };
-
-std::vector<LogEntry> logSince(size_t start) {
-    auto entries = Logger::shared().entries();
-    return {entries.begin() + static_cast<long>(std::min(start, entries.size())), entries.end()};
-}
 
 const std::string kFirst = "com.apple.TimeMachine.2024-01-15-123456.local";
 const std::string kSecond = "com.apple.TimeMachine.2024-02-01-080000.local";
@@ -68,12 +45,11 @@ const std::string kUnknown = "com.apple.TimeMachine.2024-03-01-000000.local";
 const std::string kOdd = "com.apple.TimeMachine.$(touch pwned);x";
 const std::string kFar = "com.apple.TimeMachine.2300-01-15-123456.local";  // beyond Date's range
 
-TEST(PurgeableSpaceScannerTest, ListsSnapshotsWithSizesAndDates) {
+TEST_F(PurgeableSpaceScannerTest, ListsSnapshotsWithSizesAndDates) {
     test::ScopedEnvironment tz("TZ", "XYZ-2");  // UTC+2, no time-zone database needed
-    SnapshotFixture f;
-    f.tmutil("Snapshots for disk /:\n  " + kFirst + "\t\n" + kSecond +
-             "\ncom.apple.os.update-ABCDEF\n\n" + kUnknown + "\n   \n" + kOdd + "\n" + kFar + "\n");
-    f.diskutil(listingXml({
+    tmutil("Snapshots for disk /:\n  " + kFirst + "\t\n" + kSecond +
+           "\ncom.apple.os.update-ABCDEF\n\n" + kUnknown + "\n   \n" + kOdd + "\n" + kFar + "\n");
+    diskutil(listingXml({
         snapshotEntry(kSecond, PlistValue(std::string("12"))),  // unusable size: passed over
         snapshotEntry(kFirst, PlistValue(int64_t{1000000000})),
         snapshotEntry(kSecond, PlistValue(int64_t{2000000000})),
@@ -81,9 +57,7 @@ TEST(PurgeableSpaceScannerTest, ListsSnapshotsWithSizesAndDates) {
         snapshotEntry(kFar, PlistValue(int64_t{9})),
         snapshotEntry("other", PlistValue(int64_t{5})),
     }));
-    ScanEngine engine(f.options);
-    const size_t mark = Logger::shared().entries().size();
-    CategoryResult result = engine.scan(CleaningCategory::purgeableSpace);
+    CategoryResult result = scan(CleaningCategory::purgeableSpace);
 
     ASSERT_EQ(result.items.size(), 4u);
     EXPECT_EQ(result.items[0].name, "TM Snapshot: " + kFirst);
@@ -99,20 +73,17 @@ TEST(PurgeableSpaceScannerTest, ListsSnapshotsWithSizesAndDates) {
     EXPECT_FALSE(result.items[2].lastModified);
     EXPECT_EQ(result.items[3].path, kFar);
     EXPECT_FALSE(result.items[3].lastModified);
-    EXPECT_FALSE(test::exists(f.dir / "pwned"));
     EXPECT_EQ(result.totalSize, 0) << "snapshots are not part of the purgeable figure";
 
-    auto log = logSince(mark);
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_EQ(log[0].message, "Snapshot " + kUnknown + " not found in APFS listing");
-    EXPECT_EQ(log[0].level, LogLevel::info);
-    EXPECT_EQ(log[0].source, "getSnapshotSize(name:)");
-    // One snapshot listing and one volume listing for the whole scan.
-    EXPECT_EQ(f.calls(), f.options.developerTools.tmutil + " listlocalsnapshots /\n" +
-                             f.options.developerTools.diskutil + " apfs listSnapshots / -plist\n");
+    EXPECT_EQ(logLines(), std::vector<std::string>{"info|getSnapshotSize(name:)|Snapshot " +
+                                                   kUnknown + " not found in APFS listing"});
+    // One snapshot listing and one volume listing for the whole scan; no name reaches a tool.
+    EXPECT_EQ(processes().commandLines(),
+              (std::vector<std::string>{tools().tmutil + " listlocalsnapshots /",
+                                        tools().diskutil + " apfs listSnapshots / -plist"}));
 }
 
-TEST(PurgeableSpaceScannerTest, ToolFailuresLeaveSnapshotsOutWithTheirLogLines) {
+TEST_F(PurgeableSpaceScannerTest, ToolFailuresLeaveSnapshotsOutWithTheirLogLines) {
     const std::string twoLines = kFirst + "\n" + kSecond + "\n";
     const struct {
         const char* name;
@@ -156,15 +127,14 @@ TEST(PurgeableSpaceScannerTest, ToolFailuresLeaveSnapshotsOutWithTheirLogLines) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SnapshotFixture f;
-        if (c.tmutilOutput) f.tmutil(*c.tmutilOutput);
-        if (c.diskutilOutput) f.diskutil(*c.diskutilOutput);
-        ScanEngine engine(f.options);
-        const size_t mark = Logger::shared().entries().size();
-        CategoryResult result = engine.scan(CleaningCategory::purgeableSpace);
+        system.log.clear();
+        processes().reset();
+        if (c.tmutilOutput) tmutil(*c.tmutilOutput);
+        if (c.diskutilOutput) diskutil(*c.diskutilOutput);
+        CategoryResult result = scan(CleaningCategory::purgeableSpace);
         EXPECT_TRUE(result.items.empty());
         EXPECT_EQ(result.totalSize, 0);
-        auto log = logSince(mark);
+        const auto log = system.log.lines();
         ASSERT_EQ(log.size(), c.log.size());
         for (size_t i = 0; i < log.size(); ++i) {
             EXPECT_EQ(log[i].level, c.log[i].first);
@@ -176,12 +146,12 @@ TEST(PurgeableSpaceScannerTest, ToolFailuresLeaveSnapshotsOutWithTheirLogLines) 
     }
 }
 
-TEST(PurgeableSpaceScannerTest, SnapshotSizeOfOneName) {
-    SnapshotFixture f;
-    f.diskutil(listingXml({snapshotEntry(kFirst, PlistValue(int64_t{42}))}));
-    ScanEngine engine(f.options);
-    EXPECT_EQ(engine.getSnapshotSize(kFirst), 42);
-    EXPECT_EQ(engine.getSnapshotSize(kSecond), 0);
+TEST_F(PurgeableSpaceScannerTest, SnapshotSizeOfOneName) {
+    diskutil(listingXml({snapshotEntry(kFirst, PlistValue(int64_t{42}))}));
+    ProgressThrottle throttle;
+    ScanContext context(system.context(), throttle, nullptr, {});
+    EXPECT_EQ(getSnapshotSize(context, kFirst), 42);
+    EXPECT_EQ(getSnapshotSize(context, kSecond), 0);
 }
 
 }  // namespace

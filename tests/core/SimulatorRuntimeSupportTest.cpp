@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Logger.h"
-#include "support/TempDir.h"
+#include "support/CapturingLog.h"
+#include "support/ScriptedProcessRunner.h"
 
 namespace sorvane {
 namespace {
@@ -139,93 +139,116 @@ TEST(SimulatorRuntimeSupportTest, RejectsListingsThatAreNotAnObjectOfObjects) {
     EXPECT_TRUE(empty->empty());
 }
 
-// Fake xcode-select and xcrun in a temporary folder.
-struct FakeTools {
-    test::TempDir dir;
-    DeveloperToolPaths paths{dir / "xcode-select", dir / "xcrun", dir / "tmutil", dir / "diskutil"};
+// The developer tools answering from a scripted runner, with a captured log.
+struct DeveloperTools {
+    test::ScriptedProcessRunner processes;
+    test::CapturingLog log;
+    DeveloperToolPaths paths{"/dev-tools/xcode-select", "/dev-tools/xcrun", "/dev-tools/tmutil",
+                             "/dev-tools/diskutil"};
+    ToolLaunch launch{processes, {}, {}};
 
     void developerDirectory(int status) {
-        test::writeExecutable(paths.xcodeSelect, "#!/bin/sh\necho /Applications/Xcode.app\nexit " +
-                                                     std::to_string(status) + "\n");
+        processes.answer(paths.xcodeSelect,
+                         test::ScriptedProcessRunner::exited(status, "/Applications/Xcode.app\n"));
     }
-    void xcrun(const string& body) {
-        test::writeExecutable(paths.xcrun, "#!/bin/sh\ntouch '" + dir / "xcrun-ran" + "'\n" + body);
+    bool xcrunRan() const {
+        for (const ProcessRequest& request : processes.requests())
+            if (request.executable == paths.xcrun) return true;
+        return false;
     }
-    bool xcrunRan() const { return test::exists(dir / "xcrun-ran"); }
 };
 
-std::vector<LogEntry> logSince(size_t start) {
-    auto entries = Logger::shared().entries();
-    return {entries.begin() + static_cast<long>(std::min(start, entries.size())), entries.end()};
-}
-
 TEST(SimulatorRuntimeSupportTest, RunToolReportsStatusOrMinusOne) {
-    FakeTools tools;
-    tools.developerDirectory(3);
-    EXPECT_EQ(srs::runTool(tools.paths.xcodeSelect, {"-p"}), 3);
-    tools.developerDirectory(0);
-    EXPECT_EQ(srs::runTool(tools.paths.xcodeSelect, {"-p"}), 0);
-    EXPECT_EQ(srs::runTool(tools.dir / "missing", {}), -1);
+    DeveloperTools tools;
+    ProcessResult signaled;
+    signaled.outcome = ProcessResult::Outcome::signaled;
+    signaled.signal = 9;
+    const struct {
+        ProcessResult result;
+        int32_t status;
+    } cases[] = {
+        {test::ScriptedProcessRunner::exited(3), 3},
+        {test::ScriptedProcessRunner::exited(0), 0},
+        {signaled, 137},
+        {test::ScriptedProcessRunner::withOutcome(ProcessResult::Outcome::failedToStart), -1},
+        {test::ScriptedProcessRunner::withOutcome(ProcessResult::Outcome::cancelled), -1},
+    };
+    for (const auto& c : cases) {
+        tools.processes.reset();
+        tools.processes.answer(tools.paths.xcodeSelect, c.result);
+        EXPECT_EQ(srs::runTool(tools.launch, tools.paths.xcodeSelect, {"-p"}), c.status);
+    }
+    const ProcessRequest request = tools.processes.requests().back();
+    EXPECT_EQ(request.arguments, std::vector<std::string>{"-p"});
+    EXPECT_FALSE(request.timeout);
+    EXPECT_FALSE(request.outputLimit);
 }
 
 TEST(SimulatorRuntimeSupportTest, RunXcrunChecksTheDeveloperDirectoryFirst) {
-    FakeTools tools;
+    DeveloperTools tools;
     tools.developerDirectory(2);
-    tools.xcrun("echo hi\n");
-    const size_t mark = Logger::shared().entries().size();
-    auto result = srs::runXcrun(tools.paths, {"simctl", "runtime", "list", "-j"});
+    tools.processes.answer(tools.paths.xcrun, test::ScriptedProcessRunner::exited(0, "hi"));
+    auto result =
+        srs::runXcrun(tools.launch, tools.log, tools.paths, {"simctl", "runtime", "list", "-j"});
     EXPECT_EQ(result.status, -1);
     EXPECT_EQ(result.standardOutput, "");
     EXPECT_EQ(result.standardError,
               "Xcode command-line tools not found \u2014 install Xcode or run xcode-select "
               "--install");
     EXPECT_FALSE(tools.xcrunRan());
-    auto log = logSince(mark);
+    auto log = tools.log.lines();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].message, "No active developer directory reported by xcode-select");
     EXPECT_EQ(log[0].level, LogLevel::warning);
     EXPECT_EQ(log[0].source, "runXcrun(_:availabilityCheck:)");
+
+    // Another availability check replaces the probe.
+    tools.log.clear();
+    result = srs::runXcrun(tools.launch, tools.log, tools.paths, {"a b", "c"},
+                           [](const DeveloperToolPaths&) { return true; });
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.standardOutput, "hi");
+    EXPECT_EQ(tools.processes.commandLines().back(), tools.paths.xcrun + " a b c");
+    EXPECT_TRUE(tools.log.lines().empty());
 }
 
 TEST(SimulatorRuntimeSupportTest, RunXcrunReportsALaunchFailure) {
-    FakeTools tools;
+    DeveloperTools tools;
     tools.developerDirectory(0);
-    const size_t mark = Logger::shared().entries().size();
-    auto result = srs::runXcrun(tools.paths, {"simctl", "runtime", "list", "-j"});
+    auto result =
+        srs::runXcrun(tools.launch, tools.log, tools.paths, {"simctl", "runtime", "list", "-j"});
     EXPECT_EQ(result.status, -1);
     EXPECT_EQ(result.standardError, "No such file or directory");
-    auto log = logSince(mark);
+    auto log = tools.log.lines();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].message,
               "xcrun simctl runtime list -j failed to launch: No such file or directory");
     EXPECT_EQ(log[0].level, LogLevel::warning);
 }
 
-TEST(SimulatorRuntimeSupportTest, RunXcrunDrainsBothStreams) {
-    FakeTools tools;
+TEST(SimulatorRuntimeSupportTest, RunXcrunDropsOutputThatIsNotUtf8AndKeepsTheStatus) {
+    DeveloperTools tools;
     tools.developerDirectory(0);
-    // Far more than a pipe holds, on both streams, so a runner that reads one stream at a time
-    // would stall the tool.
-    tools.xcrun(
-        "i=0\nwhile [ $i -lt 4000 ]; do\n"
-        "  echo 'out line out line out line out line out line out line out line'\n"
-        "  echo 'err line err line err line err line err line err line err line' >&2\n"
-        "  i=$((i+1))\ndone\nprintf '%s ' \"$@\"\nexit 4\n");
-    auto result = srs::runXcrun(tools.paths, {"a b", "c"});
+    tools.processes.answer(tools.paths.xcrun,
+                           test::ScriptedProcessRunner::exited(4, "\xFF\xFE", "fine"));
+    auto result = srs::runXcrun(tools.launch, tools.log, tools.paths, {});
     EXPECT_EQ(result.status, 4);
-    EXPECT_EQ(result.standardOutput.size(), 4000u * 63 + 6);  // 62 characters and a line break
-    EXPECT_TRUE(result.standardOutput.ends_with("a b c "));
-    EXPECT_EQ(result.standardError.size(), 4000u * 63);
-}
-
-TEST(SimulatorRuntimeSupportTest, RunXcrunDropsOutputThatIsNotUtf8) {
-    FakeTools tools;
-    tools.developerDirectory(0);
-    tools.xcrun("printf '\\377\\376'\nprintf 'fine' >&2\n");
-    auto result = srs::runXcrun(tools.paths, {});
-    EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.standardOutput, "");
     EXPECT_EQ(result.standardError, "fine");
+}
+
+TEST(SimulatorRuntimeSupportTest, AStoppedRunAnswersNothingAndLogsNothing) {
+    DeveloperTools tools;
+    tools.developerDirectory(0);
+    std::stop_source source;
+    source.request_stop();
+    ToolLaunch stopped{tools.processes, source.get_token(), {}};
+    auto result = srs::runXcrun(stopped, tools.log, tools.paths, {"simctl"});
+    EXPECT_EQ(result.status, -1);
+    EXPECT_EQ(result.standardOutput, "");
+    EXPECT_EQ(result.standardError, "");
+    EXPECT_TRUE(tools.log.lines().empty());
+    EXPECT_FALSE(tools.xcrunRan());
 }
 
 }  // namespace

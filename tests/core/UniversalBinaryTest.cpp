@@ -4,10 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/Logger.h"
 #include "core/ScanEngine.h"
 #include "support/FixtureBundle.h"
-#include "support/TempDir.h"
+#include "support/TestSystem.h"
 
 namespace sorvane {
 namespace {
@@ -56,10 +55,13 @@ std::span<const uint8_t> bytesOf(const std::string& text) {
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
+// What the readers and header parses of this file log.
+test::CapturingLog testLog;
+
 std::vector<std::string> logged(LogLevel level) {
     std::vector<std::string> lines;
-    for (const LogEntry& entry : Logger::shared().entries()) {
-        if (entry.level == level) lines.push_back(entry.message + " @" + entry.source);
+    for (const auto& line : testLog.lines()) {
+        if (line.level == level) lines.push_back(line.message + " @" + line.source);
     }
     return lines;
 }
@@ -141,7 +143,7 @@ TEST(UniversalBinaryTest, HeaderCases) {
          0xffffffff},
     };
     for (const HeaderCase& c : cases) {
-        auto fat = parseFatHeader(bytesOf(c.bytes), "/x/bin", c.fileSize, c.arm64Host);
+        auto fat = parseFatHeader(bytesOf(c.bytes), "/x/bin", c.fileSize, c.arm64Host, testLog);
         if (c.archs.empty()) {
             EXPECT_FALSE(fat) << c.name;
             continue;
@@ -154,15 +156,15 @@ TEST(UniversalBinaryTest, HeaderCases) {
 }
 
 TEST(UniversalBinaryTest, LogsTruncationAndUnknownTypesButNotPlainRejections) {
-    Logger::shared().clearForTesting();
+    testLog.clear();
     std::string one = fatHeader(0xcafebabe, {{kI386, 3, 10}});
     std::string one64 = fatHeader(0xcafebabf, {{kI386, 3, 10}});
-    EXPECT_FALSE(parseFatHeader(bytesOf(one.substr(0, 8)), "/a", 100, false));
-    EXPECT_FALSE(parseFatHeader(bytesOf(one.substr(0, 8 + 15)), "/b", 100, false));
-    EXPECT_FALSE(parseFatHeader(bytesOf(one64.substr(0, 8 + 23)), "/c", 100, false));
-    EXPECT_TRUE(parseFatHeader(bytesOf(one64.substr(0, 8 + 24)), "/d", 100, false));
-    parseFatHeader(bytesOf(fatHeader(0xcafebabe, {{0xabc00, 0, 5}})), "/e", 100, false);
-    parseFatHeader(bytesOf(fatHeader(0xcafebabe, {}, 17)), "/f", 100, false);
+    EXPECT_FALSE(parseFatHeader(bytesOf(one.substr(0, 8)), "/a", 100, false, testLog));
+    EXPECT_FALSE(parseFatHeader(bytesOf(one.substr(0, 8 + 15)), "/b", 100, false, testLog));
+    EXPECT_FALSE(parseFatHeader(bytesOf(one64.substr(0, 8 + 23)), "/c", 100, false, testLog));
+    EXPECT_TRUE(parseFatHeader(bytesOf(one64.substr(0, 8 + 24)), "/d", 100, false, testLog));
+    parseFatHeader(bytesOf(fatHeader(0xcafebabe, {{0xabc00, 0, 5}})), "/e", 100, false, testLog);
+    parseFatHeader(bytesOf(fatHeader(0xcafebabe, {}, 17)), "/f", 100, false, testLog);
     EXPECT_EQ(logged(LogLevel::warning),
               (std::vector<std::string>{
                   "Universal binary scan: truncated FAT header in /a @parseFatFile(at:)",
@@ -176,14 +178,14 @@ TEST(UniversalBinaryTest, LogsTruncationAndUnknownTypesButNotPlainRejections) {
 TEST(UniversalBinaryTest, EveryTruncationAndBitFlipIsHandled) {
     std::string header = fatHeader(0xcafebabf, {{kI386, 3, 10}, {kArm64, 2, 20}, {kX86, 8, 30}});
     for (size_t n = 0; n <= header.size(); ++n) {
-        auto fat = parseFatHeader(bytesOf(header.substr(0, n)), "/t", 1000, true);
+        auto fat = parseFatHeader(bytesOf(header.substr(0, n)), "/t", 1000, true, testLog);
         // The last record's align and reserved fields are never needed.
         EXPECT_EQ(fat.has_value(), n >= header.size() - 8) << n;
     }
     for (size_t bit = 0; bit < header.size() * 8; ++bit) {
         std::string flipped = header;
         flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << (bit % 8)));
-        auto fat = parseFatHeader(bytesOf(flipped), "/t", 1000, true);
+        auto fat = parseFatHeader(bytesOf(flipped), "/t", 1000, true, testLog);
         if (fat) {
             EXPECT_GT(fat->reclaimableBytes, 0);
         }
@@ -201,15 +203,22 @@ void writeFat(const std::string& path, const std::string& header, size_t size = 
     test::writeFile(path, content);
 }
 
+// A reader for a machine of the given kind, the applications below `dir` and the home at
+// dir / "home", logging to testLog.
 UniversalBinaryReader readerFor(const TempDir& dir, bool arm64Host,
                                 std::optional<std::string> own = std::nullopt) {
-    UniversalBinaryOptions options;
-    options.home = dir / "home";
-    options.roots.applications = dir / "Applications";
-    options.roots.system = dir / "System";
-    options.hostIsArm64 = arm64Host;
-    options.ownBundlePath = std::move(own);
-    return UniversalBinaryReader(options);
+    static MemoryDefaults defaults;
+    static ManualClock clock;
+    static test::ScriptedProcessRunner processes;
+    SystemPaths paths;
+    paths.applicationRoots.applications = dir / "Applications";
+    paths.applicationRoots.system = dir / "System";
+    SystemContext::Program program;
+    program.hostIsArm64 = arm64Host;
+    program.bundlePath = std::move(own);
+    return UniversalBinaryReader(SystemContext({dir / "home", "", "", "", ""}, paths, {"en"},
+                                               defaults, clock, testLog, processes,
+                                               posixFileSystem(), program));
 }
 
 void writeApp(const std::string& app, const std::string& executable, const std::string& name) {
@@ -221,12 +230,12 @@ void writeApp(const std::string& app, const std::string& executable, const std::
 
 TEST(UniversalBinaryTest, FilesOnDiskAreBoundedByTheirOwnSize) {
     TempDir dir;
-    Logger::shared().clearForTesting();
+    testLog.clear();
     auto reader = readerFor(dir, false);
     writeFat(dir / "fat", fatHeader(0xcafebabe, {{kI386, 3, 1000}}), 1000);
     ASSERT_TRUE(reader.parseFatFile(dir / "fat"));
     EXPECT_EQ(reader.parseFatFile(dir / "fat")->reclaimableBytes, 1000);
-    // Reached through a link, the link's own size bounds the slices.
+    // A link is never opened (its own size could not bound the slices).
     test::makeSymlink(dir / "fat", dir / "link");
     EXPECT_FALSE(reader.parseFatFile(dir / "link"));
     // A fifo neither blocks nor parses.
@@ -275,7 +284,7 @@ TEST(UniversalBinaryTest, InspectsTheMainExecutableAndTheFrameworksLayout) {
 
 TEST(UniversalBinaryTest, ApplicationsWithoutExecutableNameOrRemovableSlices) {
     TempDir dir;
-    Logger::shared().clearForTesting();
+    testLog.clear();
     auto reader = readerFor(dir, true);
     writeApp(dir / "NoExec.app", "", "X");
     test::makeDirs(dir / "NoPlist.app");
@@ -332,18 +341,17 @@ TEST(UniversalBinaryTest, ScanFindsAppsOneLevelDownSkipsSystemAndOwnBundleAndSor
 }
 
 TEST(UniversalBinaryTest, EngineTurnsFindingsIntoUnselectedItems) {
-    TempDir dir;
-    ScanEngineOptions options;
-    options.home = dir / "home";
-    options.applicationRoots.applications = dir / "Applications";
-    options.applicationRoots.system = dir / "System";
-    options.defaults = nullptr;
-    EXPECT_TRUE(ScanEngine(options).scan(CleaningCategory::universalBinaries).items.empty());
+    test::TestSystem system;
+    const TempDir& dir = system.dir;
+    system.paths.applicationRoots.applications = dir / "Applications";
+    system.paths.applicationRoots.system = dir / "System";
+    ScanEngine engine(system.context());
+    EXPECT_TRUE(engine.scan(CleaningCategory::universalBinaries).items.empty());
 
     writeApp(dir / "home/Applications/Example.app", "Ex", "Example");
     writeFat(dir / "home/Applications/Example.app/Contents/MacOS/Ex",
              fatHeader(0xcafebabe, {{kI386, 3, 30}, {kArm, 0, 12}}));
-    CategoryResult result = ScanEngine(options).scan(CleaningCategory::universalBinaries);
+    CategoryResult result = engine.scan(CleaningCategory::universalBinaries);
     ASSERT_EQ(result.items.size(), 1u);
     const CleanableItem& item = result.items[0];
     EXPECT_EQ(item.name, "Example (arm, i386)");

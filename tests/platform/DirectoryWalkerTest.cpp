@@ -27,7 +27,7 @@ using test::writeFile;
 std::map<std::string, char> walkAll(const std::string& root, const WalkOptions& options,
                                     Status* status = nullptr) {
     std::map<std::string, char> seen;
-    Status s = walkDirectory(root, options, [&](const WalkEntry& e) {
+    Status s = walkDirectory(posixFileSystem(), root, options, [&](const WalkEntry& e) {
         std::string rel(e.path().substr(root.size() + 1));
         EXPECT_EQ(e.name(),
                   rel.substr(rel.rfind('/') == std::string::npos ? 0 : rel.rfind('/') + 1));
@@ -109,7 +109,7 @@ TEST_F(DirectoryWalkerTest, OptionsNarrowTheWalk) {
 
 TEST_F(DirectoryWalkerTest, VisitorPrunesAndStops) {
     std::vector<std::string> pruned;
-    Status s = walkDirectory(dir.path(), {}, [&](const WalkEntry& e) {
+    Status s = walkDirectory(posixFileSystem(), dir.path(), {}, [&](const WalkEntry& e) {
         pruned.emplace_back(e.path());
         return e.name() == "sub" ? WalkAction::skipDescendants : WalkAction::proceed;
     });
@@ -118,7 +118,7 @@ TEST_F(DirectoryWalkerTest, VisitorPrunesAndStops) {
     EXPECT_EQ(std::count(pruned.begin(), pruned.end(), dir / "sub"), 1);
 
     int visits = 0;
-    s = walkDirectory(dir.path(), {}, [&](const WalkEntry&) {
+    s = walkDirectory(posixFileSystem(), dir.path(), {}, [&](const WalkEntry&) {
         ++visits;
         return WalkAction::stop;
     });
@@ -131,7 +131,7 @@ TEST_F(DirectoryWalkerTest, StopTokenEndsTheWalkAsCancelled) {
     WalkOptions options;
     options.stop = source.get_token();
     int visits = 0;
-    Status s = walkDirectory(dir.path(), options, [&](const WalkEntry&) {
+    Status s = walkDirectory(posixFileSystem(), dir.path(), options, [&](const WalkEntry&) {
         if (++visits == 3) source.request_stop();
         return WalkAction::proceed;
     });
@@ -140,10 +140,11 @@ TEST_F(DirectoryWalkerTest, StopTokenEndsTheWalkAsCancelled) {
 }
 
 TEST_F(DirectoryWalkerTest, RootFailuresAreReturnedAndRootLinkFollowedOnlyWhenAllowed) {
-    Status s =
-        walkDirectory(dir / "missing", {}, [](const WalkEntry&) { return WalkAction::proceed; });
+    Status s = walkDirectory(posixFileSystem(), dir / "missing", {},
+                             [](const WalkEntry&) { return WalkAction::proceed; });
     EXPECT_EQ(s.code(), StatusCode::notFound);
-    s = walkDirectory(dir / "a.txt", {}, [](const WalkEntry&) { return WalkAction::proceed; });
+    s = walkDirectory(posixFileSystem(), dir / "a.txt", {},
+                      [](const WalkEntry&) { return WalkAction::proceed; });
     EXPECT_EQ(s.sysErrno(), ENOTDIR);
 
     std::string link = dir / "sub/link";
@@ -189,7 +190,7 @@ TEST(DirectoryWalkerDeepTest, DeepTreesKeepFewDescriptorsOpenAndVisitEverything)
     std::vector<int> errors;
     WalkOptions options;
     options.onError = [&](std::string_view, int err) { errors.push_back(err); };
-    Status s = walkDirectory(dir.path(), options, [&](const WalkEntry& e) {
+    Status s = walkDirectory(posixFileSystem(), dir.path(), options, [&](const WalkEntry& e) {
         ++visited;
         if (e.isDirectory()) maxOpen = std::max(maxOpen, openDescriptorCount() - baseline);
         return WalkAction::proceed;
@@ -210,7 +211,7 @@ TEST(DirectoryWalkerDeepTest, AnAncestorReplacedDuringTheWalkIsNotReenteredAndIs
     WalkOptions options;
     options.onError = [&](std::string_view path, int err) { errors.emplace_back(path, err); };
     bool swapped = false, sawImpostor = false;
-    Status s = walkDirectory(dir.path(), options, [&](const WalkEntry& e) {
+    Status s = walkDirectory(posixFileSystem(), dir.path(), options, [&](const WalkEntry& e) {
         if (e.name() == "impostor") sawImpostor = true;
         if (!swapped && e.depth() == depth + 1) {
             swapped = true;

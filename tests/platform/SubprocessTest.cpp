@@ -242,7 +242,7 @@ TEST(PosixProcessRunnerTest, ADescendantHoldingThePipesNeverHoldsTheCaller) {
     EXPECT_FALSE(endsWithin(leftover.pid, 0ms));  // left alone: only its pipes were let go
 
     ProcessRequest timed = shell(script);
-    timed.timeout = 200ms;
+    timed.timeout = 1500ms;  // the child is started and recorded first, however loaded the machine
     timed.killAfter = 200ms;
     timed.finishAfter = 2s;
     seconds = secondsFor([&] { r = run(timed); });
@@ -256,16 +256,24 @@ TEST(PosixProcessRunnerTest, ADescendantHoldingThePipesNeverHoldsTheCaller) {
 // A descendant that left the group cannot be signalled; the run is abandoned at finishAfter.
 TEST(PosixProcessRunnerTest, FinishAfterAbandonsPipesHeldOutsideTheGroup) {
     test::TempDir dir;
+    // The stop comes only once the escaped child has left the group, however slow the machine:
+    // a stop before that would end the child with the group and prove nothing.
     ProcessRequest request = shell("setsid sh -c 'echo $$ > \"$0\"; exec sleep 30' '" +
                                    dir / "escaped" + "' & exec sleep 30");
-    request.timeout = 200ms;
+    std::stop_source source;
+    request.stop = source.get_token();
     request.killAfter = 100ms;
     request.finishAfter = 500ms;
-    ProcessResult r;
-    double seconds = secondsFor([&] { r = run(request); });
+    auto pending = std::async(std::launch::async, [&] { return run(request); });
     KillOnExit escaped{awaitPidFile(dir / "escaped")};
-    EXPECT_EQ(r.outcome, Outcome::timedOut);
+    ProcessResult r;
+    double seconds = secondsFor([&] {
+        source.request_stop();
+        r = pending.get();
+    });
+    EXPECT_EQ(r.outcome, Outcome::cancelled);
     EXPECT_LT(seconds, 5.0);
+    EXPECT_FALSE(endsWithin(escaped.pid, 0ms));  // it still holds the pipes; the run let go
 }
 
 TEST(PosixProcessRunnerTest, ConcurrentRunsDoNotHoldEachOthersPipes) {

@@ -143,7 +143,7 @@ TEST_F(TrashTest, FailuresSayWhyAndLeaveEverythingInPlace) {
         EXPECT_NE(moved.message().find(c.path), std::string::npos) << moved.message();
     }
     EXPECT_EQ(readFile(dir / "locked/kept.txt"), "kept");
-    auto infos = listDirectoryNames(homeTrash() + "/info");
+    auto infos = listFolderNames(posixFileSystem(), homeTrash() + "/info");
     EXPECT_TRUE(!infos || infos->empty());
 }
 

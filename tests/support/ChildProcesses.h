@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/types.h>
 
@@ -16,11 +17,18 @@ namespace sorvane::test {
 // line into a file of the test's folder; the test waits for that line, and afterwards asks
 // whether the process has ended.
 
-// The pid written into `path`, waiting for the whole line (no timeout: a tool that never writes
-// is a bug that the ctest timeout reports).
+// The pid written into `path`, waiting for the whole line; after a minute the test fails (and 0
+// is returned) rather than hanging until the ctest time-out.
 inline pid_t awaitPidFile(const std::string& path) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     std::string text;
-    while ((text = readFile(path)).find('\n') == std::string::npos) std::this_thread::yield();
+    while ((text = readFile(path)).find('\n') == std::string::npos) {
+        if (std::chrono::steady_clock::now() > until) {
+            ADD_FAILURE() << "no pid was written to " << path;
+            return 0;
+        }
+        std::this_thread::yield();
+    }
     return static_cast<pid_t>(std::atol(text.c_str()));
 }
 

@@ -38,6 +38,13 @@ public:
         return result;
     }
 
+    // A matcher that accepts exactly these arguments.
+    static ArgumentMatcher argumentsAre(std::vector<std::string> expected) {
+        return [expected = std::move(expected)](const std::vector<std::string>& arguments) {
+            return arguments == expected;
+        };
+    }
+
     void on(std::string executable, Handler handler, ArgumentMatcher matcher = nullptr) {
         std::lock_guard lock(mutex_);
         rules_.push_back(Rule{std::move(executable), std::move(matcher), std::move(handler)});

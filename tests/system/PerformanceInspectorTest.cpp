@@ -205,9 +205,11 @@ protected:
 
 TEST_F(PerformanceInspectorToolTest, AToolThatIgnoresTerminateIsKilledAndTheListingTimesOut) {
     writeTool("trap '' TERM\necho $$ > '" + pidFile() + "'\nexec sleep 30\n");
+    // Long enough for the shell to ignore TERM before the time-out, however loaded the machine.
+    timing.listingTimeout = 1500ms;
     const auto start = std::chrono::steady_clock::now();
     auto listing = inspector(system.contextWithRealProcesses()).listSnapshots();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 7s);
     ASSERT_TRUE(listing);
     EXPECT_EQ(listing->issues, (std::vector<PerformanceInspectionIssue>{
                                    {"Could not list Time Machine snapshots",

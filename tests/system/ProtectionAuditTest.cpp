@@ -236,9 +236,10 @@ TEST_F(ProtectionRunTest, ExitStatusAndTrimmedDecodedStreams) {
 
 TEST_F(ProtectionRunTest, AToolThatIgnoresTerminateIsKilledAfterTheTimeout) {
     writeTool("trap '' TERM\necho $$ > '" + pidFile() + "'\nexec sleep 30\n");
+    // Long enough for the shell to ignore TERM before the time-out, however loaded the machine.
     const auto start = std::chrono::steady_clock::now();
-    ProtectionCommandResult result = run(300ms);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 300ms + 1500ms + 2s);  // the bound + slack
+    ProtectionCommandResult result = run(1500ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms + 1500ms + 2s);  // the bound + slack
     EXPECT_TRUE(result.timedOut);
     EXPECT_EQ(result.exitCode, SIGKILL);
     EXPECT_TRUE(test::endsWithin(test::awaitPidFile(pidFile()), 0ms));

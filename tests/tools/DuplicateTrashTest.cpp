@@ -200,7 +200,7 @@ TEST_F(DuplicateTrashTest, TheApplicationsHandlerMovesCopiesIntoTheTrash) {
     EXPECT_EQ(outcome.value().trashed.size(), 2u);
     EXPECT_TRUE(outcome.value().failures.empty());
     const std::string trash = system.dir / "data/Trash";
-    auto trashed = listDirectoryNames(trash + "/files");
+    auto trashed = listFolderNames(posixFileSystem(), trash + "/files");
     ASSERT_TRUE(trashed);
     EXPECT_EQ(std::set<std::string>(trashed->begin(), trashed->end()),
               (std::set<std::string>{"copy1.txt", "copy3.txt"}));

@@ -3,15 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <filesystem>
-#include <thread>
 
 #include "platform/PropertyList.h"
 #include "platform/UserDefaults.h"
-#include "support/FixtureBundle.h"
+#include "support/RelatedFileSearchFixture.h"
 #include "support/TempDir.h"
 
 namespace sorvane {
@@ -20,80 +16,18 @@ namespace {
 using Sensitivity = AppPathFinder::Sensitivity;
 using Paths = AppPathFinder::Paths;
 
-// Stands in for the main thread: the executor queues tasks, the test thread runs them.
-struct MainQueue {
-    std::mutex mutex;
-    std::condition_variable ready;
-    std::deque<std::function<void()>> tasks;
-};
-
-// Runs one search and returns what its completion received, checking that the completion came
-// exactly once, through the executor, on the test's thread.
-Paths search(std::shared_ptr<AppPathFinder> finder) {
-    auto queue = std::make_shared<MainQueue>();
-    auto result = std::make_shared<std::optional<Paths>>();
-    int calls = 0;
-    const auto testThread = std::this_thread::get_id();
-    finder->findPaths(
-        [&calls, result, testThread](Paths paths) {
-            ++calls;
-            EXPECT_EQ(std::this_thread::get_id(), testThread);
-            *result = std::move(paths);
-        },
-        [queue](std::function<void()> task) {
-            std::lock_guard lock(queue->mutex);
-            queue->tasks.push_back(std::move(task));
-            queue->ready.notify_one();
-        });
-    finder.reset();  // the search keeps the finder alive on its own
-    std::function<void()> task;
-    {
-        std::unique_lock lock(queue->mutex);
-        const bool arrived = queue->ready.wait_for(lock, std::chrono::seconds(60),
-                                                   [&] { return !queue->tasks.empty(); });
-        if (!arrived) {
-            ADD_FAILURE() << "the completion never arrived";
-            return {};
-        }
-        EXPECT_EQ(queue->tasks.size(), 1u);
-        task = std::move(queue->tasks.front());
-        queue->tasks.pop_front();
-    }
-    task();
-    EXPECT_EQ(calls, 1);
-    return result->value_or(Paths{});
-}
-
-// A home folder, a system Library folder and an Applications folder inside one temporary folder;
-// nothing outside it is searched.
-struct Fixture {
-    test::TempDir root;
-    std::string home = root / "home";
-    std::string systemLibrary = root / "sys/Library";
-    std::string applications = root / "Applications";
-
-    Fixture() {
-        test::makeDirs(home + "/Library");
-        test::makeDirs(systemLibrary);
-        test::makeDirs(applications);
-    }
-
-    std::shared_ptr<AppPathFinder> finder(AppPathFinder::AppInfo app,
-                                          std::vector<std::string> searchPaths,
-                                          Sensitivity sensitivity = Sensitivity::enhanced) const {
-        Locations locations(home);
-        locations.appSearch.paths = std::move(searchPaths);
-        AppPathFinder::Environment environment = AppPathFinder::Environment::forHome(home);
-        environment.systemLibrary = systemLibrary;
-        return AppPathFinder::create(std::move(app), std::move(locations), sensitivity,
-                                     std::move(environment));
-    }
+struct Fixture : test::RelatedFileSearchFixture {
+    const std::string& root = system.root();
 
     AppPathFinder::AppInfo editor() const {
         return {"Editor3D Pro 2", "com.vendorco.editor3d", applications + "/Editor3D Pro 2.app",
                 std::nullopt, std::string("TEAMID1234")};
     }
 };
+
+Paths search(std::shared_ptr<AppPathFinder> finder) {
+    return test::RelatedFileSearchFixture::search(std::move(finder));
+}
 
 void writeContainerMetadata(const std::string& container, const PlistValue& identifier) {
     PlistValue metadata{PlistDict{}};
@@ -191,8 +125,8 @@ TEST(AppPathFinderTest, PerApplicationRulesTryExcludeTermsFirst) {
 TEST(AppPathFinderTest, WalksSearchFoldersToTheirDepth) {
     Fixture f;
     const std::string lib = f.home + "/Library";
-    const std::string plain = f.root / "plain";
-    const std::string outside = f.root / "outside";
+    const std::string plain = f.root + "/plain";
+    const std::string outside = f.root + "/outside";
     test::makeDirs(f.applications + "/Editor3D Pro 2.app/Contents");
     // Below the user's Library: a vendor folder is collected for a match at level 2, but inside a
     // Library folder name ("Caches") the match itself.
@@ -223,7 +157,7 @@ TEST(AppPathFinderTest, WalksSearchFoldersToTheirDepth) {
 
     const Paths found = search(
         f.finder(f.editor(), {lib, f.systemLibrary, plain, f.applications, f.home + "/.config",
-                              f.home + "/.Trash", "", f.root / "does-not-exist"}));
+                              f.home + "/.Trash", "", f.root + "/does-not-exist"}));
     const Paths expected = {
         f.applications + "/Editor3D Pro 2.app",
         lib + "/Application Support/VendorCo",
@@ -243,7 +177,7 @@ TEST(AppPathFinderTest, WalksSearchFoldersToTheirDepth) {
 
 TEST(AppPathFinderTest, SensitivityDecidesWhatTheSearchCollects) {
     Fixture f;
-    const std::string plain = f.root / "plain";
+    const std::string plain = f.root + "/plain";
     test::makeDirs(plain + "/Editor3D Pro 2");
     test::makeDirs(plain + "/Editor3D Pro 2 Backups");
     test::writeFile(plain + "/com.vendorco.editor3d.plist", "");
@@ -311,7 +245,7 @@ TEST(AppPathFinderTest, LoneResultInTheTrashGivesNothing) {
     test::makeDirs(trashed);
     auto app = f.editor();
     app.path = trashed + "/";
-    EXPECT_EQ(search(f.finder(app, {f.root / "empty"})), Paths{});
+    EXPECT_EQ(search(f.finder(app, {f.root + "/empty"})), Paths{});
 }
 
 TEST(AppPathFinderTest, OverlappingSearchFoldersGiveEitherGranularity) {

@@ -7,6 +7,7 @@
 
 #include "platform/Paths.h"
 #include "support/TempDir.h"
+#include "support/TestSystem.h"
 #include "uninstall/NameKeys.h"
 
 namespace sorvane {
@@ -21,7 +22,7 @@ const AppCondition* ruleFor(const std::vector<AppCondition>& rules, std::string_
 
 TEST(UninstallRulesTest, AppConditionsAreNormalisedInTableOrder) {
     test::TempDir home;
-    const auto rules = makeAppConditions(home.path());
+    const auto rules = makeAppConditions(home.path(), posixFileSystem());
     ASSERT_EQ(rules.size(), 26u);
     EXPECT_EQ(rules.front().bundleID, "comappledtxcode");
     EXPECT_EQ(rules.back().bundleID, "comfacebookarchondeveloperid");
@@ -44,7 +45,7 @@ TEST(UninstallRulesTest, ForcedPathsKeepOnlyWhatExistedAtConstruction) {
     test::TempDir home;
     test::makeDirs(home / "Library/Application Support/Code");
     test::makeDirs(home / "Library/Caches/JetBrains");
-    const auto rules = makeAppConditions(home.path());
+    const auto rules = makeAppConditions(home.path(), posixFileSystem());
     const AppCondition* code = ruleFor(rules, "com.microsoft.VSCode");
     ASSERT_TRUE(code && code->forceIncludePaths);
     EXPECT_EQ(*code->forceIncludePaths,
@@ -96,22 +97,34 @@ TEST(UninstallRulesTest, ProtectedLibraryFolderNames) {
     }
 }
 
-TEST(UninstallRulesTest, SharedTablesAreBuiltOnceAcrossThreads) {
+TEST(UninstallRulesTest, TablesAreBuiltOncePerHomeAcrossThreads) {
+    test::TestSystem system;
+    test::makeDirs(system.home() + "/Library/Application Support/Code");
+    const SystemContext context = system.context();
     std::vector<const void*> seen(8);
     {
         std::vector<std::jthread> readers;
         for (size_t i = 0; i < seen.size(); ++i) {
-            readers.emplace_back([&seen, i] {
-                seen[i] = &appConditions();
-                (void)skipConditions();
-                (void)sensitiveHomePaths();
-            });
+            readers.emplace_back([&seen, &context, i] { seen[i] = &uninstallRules(context); });
         }
     }
-    for (const void* table : seen) EXPECT_EQ(table, &appConditions());
-    EXPECT_EQ(appConditions().size(), 26u);
-    EXPECT_EQ(skipConditions()[0].skipPaths.size(), 41u);
-    EXPECT_EQ(sensitiveHomePaths()[1], homeDirectoryPath() + "/.ssh");
+    const UninstallRuleTables& tables = uninstallRules(context);
+    for (const void* table : seen) EXPECT_EQ(table, &tables);
+    EXPECT_EQ(tables.appConditions.size(), 26u);
+    EXPECT_EQ(tables.skipConditions[0].skipPaths.size(), 41u);
+    EXPECT_EQ(tables.sensitiveHomePaths[1], system.home() + "/.ssh");
+
+    // Built at first use: a forced folder created later stays out, and another home gets its own.
+    test::makeDirs(system.home() + "/Library/Caches/JetBrains");
+    const AppCondition* jetbrains = ruleFor(uninstallRules(context).appConditions, "jetbrains");
+    ASSERT_TRUE(jetbrains && jetbrains->forceIncludePaths);
+    EXPECT_TRUE(jetbrains->forceIncludePaths->empty());
+    const AppCondition* code = ruleFor(tables.appConditions, "com.microsoft.VSCode");
+    EXPECT_EQ(*code->forceIncludePaths,
+              std::vector<std::string>{system.home() + "/Library/Application Support/Code"});
+    test::TestSystem other;
+    EXPECT_NE(&uninstallRules(other.context()), &tables);
+    EXPECT_EQ(uninstallRules(other.context()).sensitiveHomePaths[1], other.home() + "/.ssh");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-#include "cleanup/PrivilegedRunner.h"
+#include "cleanup/PrivilegedHelper.h"
 
-#include <unistd.h>
-
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <memory>
@@ -39,47 +38,44 @@ std::string privilegedHelperPath() {
     return SORVANE_HELPER_INSTALL_PATH;
 }
 
-PkexecRunner::PkexecRunner(std::string pkexecPath, std::string helperPath)
-    : pkexecPath_(std::move(pkexecPath)), helperPath_(std::move(helperPath)) {}
-
-PrivilegedRunResult PkexecRunner::run(const std::string& stagingFile) {
-    if (::access(pkexecPath_.c_str(), X_OK) != 0) {
-        return {PrivilegedRunResult::Kind::failed,
-                std::string(kUnavailable) + pkexecPath_ + " is not installed"};
-    }
-    // No time limit: the user may take as long as they like to authenticate.
-    SubprocessResult result = runSubprocess(pkexecPath_, {helperPath_, stagingFile});
-    return privilegedRunResult(result, pkexecPath_, true);
+PrivilegedRunResult runPrivilegedHelper(ProcessRunner& processes, const AdministratorTools& tools,
+                                        const std::string& stagingFile) {
+    ProcessRequest request;
+    request.executable = tools.pkexec;
+    request.arguments = {tools.helper.empty() ? privilegedHelperPath() : tools.helper, stagingFile};
+    return privilegedRunResult(processes.run(request), tools.pkexec);
 }
 
-PrivilegedRunResult privilegedRunResult(const SubprocessResult& result, const std::string& tool,
-                                        bool throughPkexec) {
+PrivilegedRunResult privilegedRunResult(const ProcessResult& result, const std::string& pkexec) {
     using Kind = PrivilegedRunResult::Kind;
-    using Outcome = SubprocessResult::Outcome;
+    using Outcome = ProcessResult::Outcome;
     switch (result.outcome) {
         case Outcome::exited:
             if (result.exitStatus == 0) return {Kind::completed, {}};
-            if (throughPkexec && result.exitStatus == 126) return {Kind::cancelled, {}};
-            if (throughPkexec && result.exitStatus == 127) {
+            if (result.exitStatus == 126) return {Kind::cancelled, {}};
+            if (result.exitStatus == 127) {
                 return {Kind::failed, std::string(kUnavailable) + "the authorization was refused"};
             }
             {
                 std::string text = oneLine(result.standardError);
                 if (text.empty())
-                    text = tool + " exited with status " + std::to_string(result.exitStatus);
+                    text = pkexec + " exited with status " + std::to_string(result.exitStatus);
                 return {Kind::failed, text};
             }
         case Outcome::failedToStart:
-            return {Kind::failed, std::string(kUnavailable) + "cannot start " + tool + ": " +
+            if (result.launchError == ENOENT) {
+                return {Kind::failed, std::string(kUnavailable) + pkexec + " is not installed"};
+            }
+            return {Kind::failed, std::string(kUnavailable) + "cannot start " + pkexec + ": " +
                                       errnoDescription(result.launchError)};
         case Outcome::signaled:
-            return {Kind::failed, tool + " ended by signal " + std::to_string(result.signal)};
+            return {Kind::failed, pkexec + " ended by signal " + std::to_string(result.signal)};
         case Outcome::timedOut:
         case Outcome::cancelled:
         case Outcome::outputLimitExceeded:
             break;
     }
-    return {Kind::failed, tool + " was stopped before it finished"};
+    return {Kind::failed, pkexec + " was stopped before it finished"};
 }
 
 }  // namespace sorvane

@@ -1,0 +1,168 @@
+#include "cleanup/RemovalPass.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+
+#include "cleanup/CleaningEngine.h"
+#include "cleanup/LogSources.h"
+#include "platform/Paths.h"
+#include "platform/ProtectionFlags.h"
+
+namespace sorvane {
+namespace {
+
+bool isPermissionErrno(int err) { return err == EACCES || err == EPERM; }
+
+void appendMessage(const ActionOutcome& action, CleanupOutcome& outcome) {
+    if (action.message) outcome.messages.push_back(*action.message);
+}
+
+// Purge and prune report a gain; their item counts as treated whenever the action ran.
+void foldGainAction(const ActionOutcome& action, const CleanableItem& item, bool passMessage,
+                    CleanupOutcome& outcome) {
+    if (!action.ran) {
+        appendMessage(action, outcome);
+        return;
+    }
+    addFreedBytes(outcome, action.bytesFreed);
+    if (action.bytesFreed > 0) ++outcome.cleanedCount;
+    outcome.removedPaths.insert(item.path);
+    if (passMessage) appendMessage(action, outcome);
+}
+
+// Runtime deletion and the bundle-changing actions say themselves whether they handled the item.
+void foldHandledAction(const ActionOutcome& action, const CleanableItem& item,
+                       CleanupOutcome& outcome) {
+    addFreedBytes(outcome, action.bytesFreed);
+    if (action.handled && action.ran) {
+        ++outcome.cleanedCount;
+        outcome.removedPaths.insert(item.path);
+    }
+    appendMessage(action, outcome);
+}
+
+}  // namespace
+
+RemovalPass::RemovalPass(CleaningEngine& engine, const ItemRemover& removeItem)
+    : engine_(engine), context_(engine.context()), removeItem_(removeItem) {}
+
+CleanupOutcome RemovalPass::run(const std::vector<CleanableItem>& items,
+                                const std::function<void(double)>& progressHandler) {
+    CleanupOutcome outcome;
+    if (items.empty()) return outcome;
+    // Read once: changes made while the pass runs take effect with the next pass.
+    const ExclusionMatcher exclusions(readExcludedPaths(context_.defaults()), context_.home());
+    const size_t count = items.size();
+    for (size_t i = 0; i < count; ++i) {
+        treat(items[i], exclusions, outcome);
+        if (progressHandler) {
+            progressHandler(static_cast<double>(i + 1) / static_cast<double>(count));
+        }
+    }
+    return outcome;
+}
+
+void RemovalPass::log(const std::string& text, LogLevel level) {
+    context_.log().log(text, level, LogSource::cleanItems);
+}
+
+void RemovalPass::skip(const std::string& text, CleanupOutcome& outcome) {
+    log(text, LogLevel::warning);
+    outcome.messages.push_back(text);
+}
+
+void RemovalPass::treat(const CleanableItem& item, const ExclusionMatcher& exclusions,
+                        CleanupOutcome& outcome) {
+    const std::string& path = item.path;
+    if (exclusions.covers(path)) {
+        outcome.messages.push_back("Excluded from cleanup: " + item.name);
+        return;
+    }
+
+    switch (item.category) {
+        case CleaningCategory::purgeableSpace:
+            foldGainAction(engine_.purgePurgeableSpace(), item, false, outcome);
+            return;
+        case CleaningCategory::dockerCache:
+            if (path.empty()) {
+                foldGainAction(engine_.pruneDockerSystem(), item, true, outcome);
+                return;
+            }
+            break;
+        case CleaningCategory::universalBinaries:
+            foldHandledAction(engine_.thinUniversalBinaryItem(item), item, outcome);
+            return;
+        case CleaningCategory::languageFiles:
+            foldHandledAction(engine_.removeLanguageFileItem(item), item, outcome);
+            return;
+        default:
+            break;
+    }
+
+    if (path.starts_with(kSimulatorRuntimePathPrefix) &&
+        path.size() > kSimulatorRuntimePathPrefix.size()) {
+        std::string identifier = path.substr(kSimulatorRuntimePathPrefix.size());
+        foldHandledAction(engine_.deleteSimulatorRuntime(identifier, item.size), item, outcome);
+        return;
+    }
+
+    // A relative path would be judged against whatever the working folder is, and a NUL byte
+    // would cut the path short at the system call: neither names a file we may delete.
+    if (path.empty() || path[0] != '/' || path.find('\0') != std::string::npos ||
+        engine_.pathContainsSymlink(path)) {
+        skip("Skipped symlink or unsafe path: " + path, outcome);
+        return;
+    }
+
+    FileStatus status;
+    const int statusError = context_.files().status(AT_FDCWD, path.c_str(), Follow::yes, status);
+    if (statusError == ENOENT || statusError == ENOTDIR) {
+        outcome.removedPaths.insert(path);
+        return;
+    }
+
+    const std::string& home = context_.home();
+    const std::string resolved = resolveSymlinks(path, home);
+    const bool safe = item.category == CleaningCategory::largeFiles
+                          ? engine_.isSafeLargeFilePath(resolved)
+                          : engine_.isSafeToDelete(resolved);
+    if (!safe) {
+        skip("Skipped symlink or unsafe path: " + path + " -> " + resolved, outcome);
+        return;
+    }
+
+    if (resolveSymlinks(path, home) != resolved || engine_.pathContainsSymlink(path)) {
+        skip("Aborting delete: path resolution changed between check and unlink for " + path,
+             outcome);
+        return;
+    }
+
+    Status removal = removeItem_(path);
+    if (removal.ok()) {
+        addFreedBytes(outcome, item.size);
+        ++outcome.cleanedCount;
+        outcome.removedPaths.insert(path);
+        return;
+    }
+    if (removal.sysErrno() == ENOENT) {
+        // Gone between the check and the removal: nothing was freed by us.
+        outcome.removedPaths.insert(path);
+        return;
+    }
+    if (isPermissionErrno(removal.sysErrno())) {
+        if (isSystemProtectedPath(context_.files(), path)) {
+            outcome.protectedPaths.insert(path);
+            log("Skipping SIP-protected path: " + path, LogLevel::info);
+        } else {
+            outcome.adminCandidates.push_back(item);
+            log("Deferring to admin pass: " + path, LogLevel::info);
+        }
+        return;
+    }
+    std::string text = item.name + " at " + path + ": " + removal.message();
+    outcome.messages.push_back(text);
+    log("Clean failed: " + text, LogLevel::error);
+}
+
+}  // namespace sorvane

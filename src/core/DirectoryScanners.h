@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/ScanContext.h"
+
+namespace sorvane {
+
+// The categories found by looking at fixed folders. Each reads the file system only, starts no
+// tool and changes nothing.
+
+// System caches, logs and temporary files: one level of each system folder, in folder order.
+CategoryResult scanSystemFolders(ScanContext& scan);
+// The user's caches (less those other categories report and the cloud-state folders), the pip
+// caches, the sandboxed applications' caches and the HTTP storages.
+CategoryResult scanUserCaches(ScanContext& scan);
+// The fixed locations of local AI applications, largest first.
+CategoryResult scanAIApps(ScanContext& scan);
+// The mail download folders.
+CategoryResult scanMailAttachments(ScanContext& scan);
+// The user's Trash.
+CategoryResult scanTrash(ScanContext& scan);
+
+}  // namespace sorvane

@@ -1,0 +1,26 @@
+#include "core/DiskInfoReader.h"
+
+#include "core/LogSources.h"
+#include "platform/Saturating.h"
+#include "platform/Status.h"
+
+namespace sorvane {
+
+DiskInfo readDiskInfo(const SystemContext& system) {
+    DiskInfo info;
+    VolumeStatus volume;
+    const std::string& path = system.paths().disk.startupVolume;
+    if (int err = system.files().volumeStatus(path.c_str(), volume)) {
+        system.log().log("Disk info unavailable: " + errnoDescription(err), LogLevel::warning,
+                         LogSource::getDiskInfo);
+        return info;
+    }
+    info.totalSpace = volumeBytes(volume.totalBlocks, volume.fragmentSize);
+    // What an ordinary user may still write, as the system reports free space to applications.
+    info.freeSpace = volumeBytes(volume.availableBlocks, volume.fragmentSize);
+    info.usedSpace = info.totalSpace - info.freeSpace;
+    info.purgeableSpace = 0;
+    return info;
+}
+
+}  // namespace sorvane

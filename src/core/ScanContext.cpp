@@ -1,0 +1,129 @@
+#include "core/ScanContext.h"
+
+#include <unistd.h>
+
+#include "core/FileSizes.h"
+#include "core/LogSources.h"
+#include "platform/DirectoryWalker.h"
+#include "platform/Paths.h"
+#include "platform/ProtectionFlags.h"
+
+namespace sorvane {
+namespace {
+
+constexpr int64_t kReportIntervalNanos = 100'000'000;  // 0.1 s
+constexpr int64_t kSmallestListedSize = 1024;          // entries of this size or less are left out
+
+}  // namespace
+
+bool ProgressThrottle::admit(const Clock& clock) {
+    const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            clock.monotonicNow().time_since_epoch())
+                            .count();
+    int64_t last = lastReportNanos_.load(std::memory_order_relaxed);
+    if (last != kNever && now - last <= kReportIntervalNanos) return false;
+    // Of scans reporting at once, only the one that moves the time reports.
+    return lastReportNanos_.compare_exchange_strong(last, now, std::memory_order_relaxed);
+}
+
+ScanContext::ScanContext(SystemContext system, ProgressThrottle& throttle, PathCallback onPath,
+                         std::stop_token stop, ExternalToolTiming toolTiming)
+    : system_(std::move(system)),
+      throttle_(throttle),
+      onPath_(std::move(onPath)),
+      stop_(std::move(stop)),
+      toolTiming_(toolTiming) {}
+
+void ScanContext::reportPath(std::string_view path) {
+    if (!onPath_ || !throttle_.admit(system_.clock())) return;
+    onPath_(std::string(path));
+}
+
+std::vector<CleanableItem> ScanContext::scanDirectory(
+    const std::string& path, CleaningCategory category, bool isSelected,
+    const std::unordered_set<std::string>& excluding) {
+    std::vector<CleanableItem> items;
+    const FileSystem& fs = files();
+    if (!readableStatus(path)) return items;
+
+    WalkOptions options;
+    options.maxDepth = 1;
+    options.stop = stop_;
+    Status status = walkDirectory(fs, path, options, [&](const WalkEntry& entry) {
+        std::string fullPath(entry.path());
+        reportPath(fullPath);
+        if (!excluding.empty() && excluding.count(standardize(fullPath, home())) != 0) {
+            return WalkAction::proceed;
+        }
+        FileStatus target;
+        if (fs.status(AT_FDCWD, fullPath.c_str(), Follow::yes, target) != 0) {
+            return WalkAction::proceed;  // dangling link
+        }
+        const FileStatus* own = entry.status();
+        if (own != nullptr && own->isSymlink()) return WalkAction::proceed;
+        if (isSystemProtectedPath(fs, fullPath)) return WalkAction::proceed;
+
+        int64_t size = 0;
+        std::optional<Date> date;
+        if (target.isDirectory()) {
+            // Not through a link: one that replaced the folder since it was looked at is not
+            // measured.
+            size = measureFolder(fullPath, false);
+            date = modificationDate(fullPath);
+        } else {
+            FileStatus again;
+            if (fs.status(AT_FDCWD, fullPath.c_str(), Follow::no, again) != 0) {
+                return WalkAction::proceed;
+            }
+            size = again.size;
+            date = dateFromFileTime(again.modified);
+        }
+        if (size <= kSmallestListedSize) return WalkAction::proceed;
+        items.push_back(CleanableItem::make(std::string(entry.name()), std::move(fullPath), size,
+                                            category, isSelected, date));
+        return WalkAction::proceed;
+    });
+    if (!status.ok() && status.code() != StatusCode::cancelled) {
+        log("Cannot enumerate " + path + ": " + errnoDescription(status.sysErrno()),
+            LogLevel::warning, LogSource::scanDirectory);
+    }
+    return items;
+}
+
+int64_t ScanContext::directoryAllocatedSize(const std::string& path) {
+    return measureFolder(path, true);
+}
+
+int64_t ScanContext::measureFolder(const std::string& path, bool followRootLink) {
+    if (!onPath_) return measureAllocatedBytes(files(), path, stop_, followRootLink, nullptr);
+    return measureAllocatedBytes(files(), path, stop_, followRootLink,
+                                 [&](std::string_view visited) { reportPath(visited); });
+}
+
+std::optional<Date> ScanContext::modificationDate(const std::string& path) const {
+    FileStatus status;
+    if (files().status(AT_FDCWD, path.c_str(), Follow::no, status) != 0) return std::nullopt;
+    return dateFromFileTime(status.modified);
+}
+
+std::optional<FileStatus> ScanContext::readableStatus(const std::string& path) const {
+    FileStatus status;
+    if (files().status(AT_FDCWD, path.c_str(), Follow::yes, status) != 0) return std::nullopt;
+    // Whether this process may read it is the kernel's answer about the real path.
+    if (::access(path.c_str(), R_OK) != 0) return std::nullopt;
+    return status;
+}
+
+bool ScanContext::exists(const std::string& path) const {
+    FileStatus status;
+    return files().status(AT_FDCWD, path.c_str(), Follow::yes, status) == 0;
+}
+
+ToolRunResult ScanContext::runQuery(const std::string& executable,
+                                    const std::vector<std::string>& arguments,
+                                    const std::optional<ProcessEnvironment>& environment) {
+    return runExternalTool(system_.processes(), executable, arguments,
+                           paths().cacheTools.queryTimeout, environment, stop_, toolTiming_);
+}
+
+}  // namespace sorvane

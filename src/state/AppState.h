@@ -1,0 +1,367 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <bitset>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stop_token>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "cleanup/CleanupOutcome.h"
+#include "core/InstalledApp.h"
+#include "core/ScanModels.h"
+#include "platform/Date.h"
+#include "platform/Uuid.h"
+#include "state/BoolBinding.h"
+#include "state/ScanProgressTicker.h"
+#include "state/StateServices.h"
+
+namespace sorvane {
+
+// The one observable state container of the window. Screens read its published fields and start
+// work only through its operations; the engines run elsewhere (StateServices) and their results
+// come back to the main thread, where every resumption checks that the container still exists
+// and that its run is still the current one.
+//
+// Publishing: every assignment of a published field, also of an equal value, emits the field's
+// change signal and then changed(), after the change. Inside an UpdateBatch the signals wait for
+// the end of the outermost batch and are then emitted once per assigned field, in declaration
+// order, followed by one changed(): observers never see a half-done change of several fields.
+//
+// Thread affinity: the main thread only. Operations defined in separate files per concern:
+// AppStateScan.cpp (scan runs), AppStateSelection.cpp (selection and exclusions).
+class AppState final : public QObject {
+    Q_OBJECT
+
+public:
+    // Builds the container. With `startServices` it also refreshes the disk figures and probes
+    // access in the background; without, it starts nothing (tests, previews).
+    AppState(StateServices services, bool startServices, QObject* parent = nullptr);
+    ~AppState() override;
+
+    // Holds back the change signals of the container until the outermost batch ends.
+    class UpdateBatch {
+    public:
+        explicit UpdateBatch(AppState& state);
+        ~UpdateBatch();
+        UpdateBatch(const UpdateBatch&) = delete;
+        UpdateBatch& operator=(const UpdateBatch&) = delete;
+
+    private:
+        AppState& state_;
+    };
+
+    // ---- Published fields, in declaration order ----
+    const ScanState& scanState() const { return scanState_; }
+    const std::map<CleaningCategory, CategoryResult>& categoryResults() const {
+        return categoryResults_;
+    }
+    const DiskInfo& diskInfo() const { return diskInfo_; }
+    int64_t totalJunkSize() const { return totalJunkSize_; }
+    int64_t totalFreedSpace() const { return totalFreedSpace_; }
+    double scanProgress() const { return scanProgress_; }
+    bool scanWasCancelled() const { return scanWasCancelled_; }
+    const std::optional<Date>& lastScanDate() const { return lastScanDate_; }
+    double cleanProgress() const { return cleanProgress_; }
+    const std::string& currentScanCategory() const { return currentScanCategory_; }
+    const std::optional<Date>& lastCleanedDate() const { return lastCleanedDate_; }
+    const std::unordered_set<Uuid>& selectedCleanupItems() const { return selectedCleanupItems_; }
+    const std::unordered_set<Uuid>& deselectedItems() const { return deselectedItems_; }
+    bool hasFullDiskAccess() const { return hasFullDiskAccess_; }
+    bool fdaBannerDismissed() const { return fdaBannerDismissed_; }
+    const std::optional<std::string>& cleanError() const { return cleanError_; }
+    bool lastCleanupHadFailures() const { return lastCleanupHadFailures_; }
+    bool cleanErrorIsFDAFixable() const { return cleanErrorIsFDAFixable_; }
+    const std::vector<CleanableItem>& pendingPermissionRetryItems() const {
+        return pendingPermissionRetryItems_;
+    }
+    const std::vector<InstalledApp>& installedApps() const { return installedApps_; }
+    const std::optional<InstalledApp>& selectedApp() const { return selectedApp_; }
+    // File paths throughout (a path names a file URL's target).
+    const std::vector<std::string>& discoveredFiles() const { return discoveredFiles_; }
+    const std::set<std::string>& selectedFiles() const { return selectedFiles_; }
+    const std::vector<std::string>& orphanedFiles() const { return orphanedFiles_; }
+    bool isSearchingOrphans() const { return isSearchingOrphans_; }
+    bool isLoadingApps() const { return isLoadingApps_; }
+    bool isScanningAppFiles() const { return isScanningAppFiles_; }
+    bool isRemovingAppFiles() const { return isRemovingAppFiles_; }
+    const std::optional<std::string>& removalError() const { return removalError_; }
+    bool removalNeedsFullDiskAccess() const { return removalNeedsFullDiskAccess_; }
+    const std::vector<std::string>& lastFailedRemovalURLs() const { return lastFailedRemovalURLs_; }
+    int appFileScanLocationCount() const { return appFileScanLocationCount_; }
+    const std::optional<InstalledApp>& pendingExternalApp() const { return pendingExternalApp_; }
+
+    // ---- Published fields that screens set directly ----
+    // The dashboard's Done control returns to idle.
+    void setScanState(ScanState state);
+    void setFdaBannerDismissed(bool dismissed);
+    void setCleanError(std::optional<std::string> error);
+    void setCleanErrorIsFDAFixable(bool fixable);
+    void setSelectedApp(std::optional<InstalledApp> app);
+    void setSelectedFiles(std::set<std::string> files);
+    void setOrphanedFiles(std::vector<std::string> files);
+    void setRemovalError(std::optional<std::string> error);
+    void setRemovalNeedsFullDiskAccess(bool needed);
+    void setLastFailedRemovalURLs(std::vector<std::string> paths);
+    void setPendingExternalApp(std::optional<InstalledApp> app);
+
+    // The scan-path companion; lives as long as the container.
+    ScanProgressTicker& scanTicker() { return scanTicker_; }
+    const ScanProgressTicker& scanTicker() const { return scanTicker_; }
+
+    // ---- Refreshes ----
+    // Reads the disk figures off the main thread and publishes them (also an equal value);
+    // `onDone` runs after publishing. Nothing happens once the container is gone.
+    void refreshDiskInfo(std::function<void()> onDone = {});
+    // Probes Full Disk Access off the main thread and publishes the answer.
+    void refreshFullDiskAccess();
+
+    // ---- Derived values (computed on each read) ----
+    // Items over all stored results.
+    int64_t totalItemCount() const;
+    // The stored results of the default scan categories, in their order, whose total is positive.
+    std::vector<CategoryResult> visibleResults() const;
+    // Bytes of the effectively selected items of visibleResults().
+    int64_t selectedCleanupSize() const;
+    // The item's scanner choice, unless the user changed it (selectedCleanupItems for an item
+    // not chosen, deselectedItems for one chosen).
+    bool isItemSelected(const CleanableItem& item) const;
+
+    // ==== Scan runs (AppStateScan.cpp) ====
+    // Starts a walk over the categories in a later turn; the caller checks that nothing is busy.
+    // With `resetResults` the earlier results and every selection change are dropped first.
+    void startScan(std::vector<CleaningCategory> categories, bool resetResults);
+    // Rescans one default category, keeping the other results; nothing while busy.
+    void rescanCategory(CleaningCategory category);
+    // Stops the running scan; the results stored so far stay. Nothing unless scanning.
+    void cancelScan();
+
+    // ==== Selection and exclusions (AppStateSelection.cpp) ====
+    // Brings each item's effective selection to `selected`; nothing while busy.
+    void setSelection(bool selected, const std::vector<CleanableItem>& items);
+    void toggleItemSelection(const CleanableItem& item);
+    void selectAllItems(CleaningCategory category);
+    void deselectAllItems(CleaningCategory category);
+    // Effectively selected items of the category's stored result (0 without one).
+    int selectedItemCount(CleaningCategory category) const;
+    // Checkbox bindings; they hold the container weakly and read false once it is gone.
+    BoolBinding categorySelectionBinding(CleaningCategory category);
+    BoolBinding itemSelectionBinding(const CleanableItem& item);
+    // Forgets the selection changes of the category's stored items.
+    void clearSelection(CleaningCategory category);
+    // Adds the item's path to the exclusion list and drops what it covers from every result.
+    void excludeItem(const CleanableItem& item);
+    // The result without the items the exclusion list covers (fresh id), or the result itself
+    // when the list is empty.
+    CategoryResult applyExcludedPaths(const CategoryResult& result) const;
+    // Removes the exact text from the exclusion list, always rewriting it, and emits changed().
+    void removeExcludedPath(const std::string& path);
+
+    // ==== Cleanup runs ====
+
+    // ==== Cleanup failure state and access retry ====
+
+    // ==== Scheduler and scheduled scans ====
+
+    // ==== Installed applications and external uninstall requests ====
+
+    // ==== Related-file search runs and removal ====
+
+    // ==== Leftover search ====
+
+signals:
+    void scanStateChanged();
+    void categoryResultsChanged();
+    void diskInfoChanged();
+    void totalJunkSizeChanged();
+    void totalFreedSpaceChanged();
+    void scanProgressChanged();
+    void scanWasCancelledChanged();
+    void lastScanDateChanged();
+    void cleanProgressChanged();
+    void currentScanCategoryChanged();
+    void lastCleanedDateChanged();
+    void selectedCleanupItemsChanged();
+    void deselectedItemsChanged();
+    void hasFullDiskAccessChanged();
+    void fdaBannerDismissedChanged();
+    void cleanErrorChanged();
+    void lastCleanupHadFailuresChanged();
+    void cleanErrorIsFDAFixableChanged();
+    void pendingPermissionRetryItemsChanged();
+    void installedAppsChanged();
+    void selectedAppChanged();
+    void discoveredFilesChanged();
+    void selectedFilesChanged();
+    void orphanedFilesChanged();
+    void isSearchingOrphansChanged();
+    void isLoadingAppsChanged();
+    void isScanningAppFilesChanged();
+    void isRemovingAppFilesChanged();
+    void removalErrorChanged();
+    void removalNeedsFullDiskAccessChanged();
+    void lastFailedRemovalURLsChanged();
+    void appFileScanLocationCountChanged();
+    void pendingExternalAppChanged();
+    // After every published change (once per batch), and when something the container stands
+    // for changed without a field of its own (the exclusion list).
+    void changed();
+
+private:
+    // The published fields, in declaration order.
+    enum class Field {
+        scanState,
+        categoryResults,
+        diskInfo,
+        totalJunkSize,
+        totalFreedSpace,
+        scanProgress,
+        scanWasCancelled,
+        lastScanDate,
+        cleanProgress,
+        currentScanCategory,
+        lastCleanedDate,
+        selectedCleanupItems,
+        deselectedItems,
+        hasFullDiskAccess,
+        fdaBannerDismissed,
+        cleanError,
+        lastCleanupHadFailures,
+        cleanErrorIsFDAFixable,
+        pendingPermissionRetryItems,
+        installedApps,
+        selectedApp,
+        discoveredFiles,
+        selectedFiles,
+        orphanedFiles,
+        isSearchingOrphans,
+        isLoadingApps,
+        isScanningAppFiles,
+        isRemovingAppFiles,
+        removalError,
+        removalNeedsFullDiskAccess,
+        lastFailedRemovalURLs,
+        appFileScanLocationCount,
+        pendingExternalApp,
+    };
+    static constexpr size_t kFieldCount = static_cast<size_t>(Field::pendingExternalApp) + 1;
+
+    // Assigns a published field and publishes the change (now, or at the end of the batch).
+    template <class T, class V>
+    void assign(T& member, V&& value, Field field) {
+        member = std::forward<V>(value);
+        published(field);
+    }
+    // Publishes a change made to a field in place.
+    void published(Field field);
+    // Emits changed() now, or once at the end of the batch.
+    void notifyChanged();
+    void flushChanges();
+    void emitFieldChanged(Field field);
+
+    // A fresh generation token; tokens are never reused during the container's life.
+    uint64_t newToken() { return ++lastToken_; }
+    // A guard for work that resumes on the main thread: null once the container is gone.
+    QPointer<AppState> weakSelf() { return QPointer<AppState>(this); }
+    // Sum of the stored results' totals.
+    int64_t sumOfResultTotals() const;
+    // visibleResults() without copies; valid until categoryResults changes.
+    std::vector<const CategoryResult*> visibleResultsInPlace() const;
+
+    // ---- Scan runs ----
+    struct ScanWalk;
+    void performScanStep(const std::shared_ptr<ScanWalk>& walk, size_t index);
+    void scanStepFinished(const std::shared_ptr<ScanWalk>& walk, size_t index,
+                          CategoryResult result);
+    void completeScan();
+    bool isCurrent(const ScanWalk& walk) const;
+    // The engine's path report for a run: posts each path to the main thread, where
+    // updateScanPath() takes it if the run is still current.
+    ScanService::PathReport makeScanPathReport(uint64_t generation);
+    void updateScanPath(const std::string& path, uint64_t generation);
+
+    // ---- Selection ----
+    void selectWholeCategory(CleaningCategory category, bool selected);
+    // The set that holds the user's change of this item's choice, and that set's field.
+    std::unordered_set<Uuid>& changesOfChoice(const CleanableItem& item);
+    static Field fieldOfChoice(const CleanableItem& item);
+
+    // ---- Cleanup runs ----
+
+    // ---- Cleanup failure state and access retry ----
+
+    // ---- Scheduler and scheduled scans ----
+
+    // ---- Installed applications and external uninstall requests ----
+
+    // ---- Related-file search runs and removal ----
+
+    // ---- Leftover search ----
+
+    StateServices services_;
+
+    // Published fields.
+    ScanState scanState_ = ScanStateIdle{};
+    std::map<CleaningCategory, CategoryResult> categoryResults_;
+    DiskInfo diskInfo_;
+    int64_t totalJunkSize_ = 0;
+    int64_t totalFreedSpace_ = 0;
+    double scanProgress_ = 0;
+    bool scanWasCancelled_ = false;
+    std::optional<Date> lastScanDate_;
+    double cleanProgress_ = 0;
+    std::string currentScanCategory_;
+    std::optional<Date> lastCleanedDate_;
+    std::unordered_set<Uuid> selectedCleanupItems_;
+    std::unordered_set<Uuid> deselectedItems_;
+    // True until the first probe answers, so no warning shows before it has.
+    bool hasFullDiskAccess_ = true;
+    bool fdaBannerDismissed_ = false;
+    std::optional<std::string> cleanError_;
+    bool lastCleanupHadFailures_ = false;
+    bool cleanErrorIsFDAFixable_ = false;
+    std::vector<CleanableItem> pendingPermissionRetryItems_;
+    std::vector<InstalledApp> installedApps_;
+    std::optional<InstalledApp> selectedApp_;
+    std::vector<std::string> discoveredFiles_;
+    std::set<std::string> selectedFiles_;
+    std::vector<std::string> orphanedFiles_;
+    bool isSearchingOrphans_ = false;
+    bool isLoadingApps_ = false;
+    bool isScanningAppFiles_ = false;
+    bool isRemovingAppFiles_ = false;
+    std::optional<std::string> removalError_;
+    bool removalNeedsFullDiskAccess_ = false;
+    std::vector<std::string> lastFailedRemovalURLs_;
+    int appFileScanLocationCount_ = 0;
+    std::optional<InstalledApp> pendingExternalApp_;
+
+    // Generation tokens: a run's results and reports count only while its token is current.
+    uint64_t lastToken_ = 0;
+    uint64_t scanGeneration_ = newToken();
+    uint64_t cleanupGeneration_ = newToken();
+    uint64_t appFileScanGeneration_ = newToken();
+    // The running interactive scan's stop source, from its start to its end or cancellation.
+    std::optional<std::stop_source> scanTask_;
+    ScanProgressTicker scanTicker_;
+
+    // ---- Plain fields of the cleanup runs ----
+
+    // ---- Plain fields of the scheduler ----
+
+    // ---- Plain fields of installed applications, related files and leftovers ----
+
+    // Pending change signals of the open batch.
+    int batchDepth_ = 0;
+    std::bitset<kFieldCount> pendingFields_;
+    bool pendingChange_ = false;
+};
+
+}  // namespace sorvane

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+
+namespace sorvane {
+
+// Reads Windows bitmap files of the three common photo forms: uncompressed 24-bit, uncompressed
+// 32-bit (plain or with bit-field masks, alpha taken only from an alpha mask) and 8-bit
+// run-length encoded with a palette. Every field comes from untrusted bytes and is checked
+// before use; anything else, or anything truncated, is refused. Rows are handed on one at a time
+// and are at most kMaxBmpWidth pixels wide, so memory stays small whatever the file claims.
+// Thread safety: one reader per thread.
+
+inline constexpr int kMaxBmpWidth = 65535;
+
+// Where the reader takes its bytes from, strictly in file order.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // Fills `out` completely; false at the end of the data or on a failed read.
+    virtual bool read(std::span<uint8_t> out) = 0;
+    // Passes over `count` bytes; false when fewer remain.
+    virtual bool skip(size_t count);
+};
+
+// A source over bytes in memory.
+class MemoryByteSource final : public ByteSource {
+public:
+    explicit MemoryByteSource(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+    bool read(std::span<uint8_t> out) override;
+    bool skip(size_t count) override;
+
+private:
+    std::span<const uint8_t> bytes_;
+    size_t position_ = 0;
+};
+
+struct BmpCallbacks {
+    // Told the image's width and height (both at least 1) before any row; returning false
+    // refuses the image (for example when it has too many pixels).
+    std::function<bool(int width, int height)> accept;
+    // Given every row exactly once, in file order: `y` counts from the top, `rgba` holds
+    // width * 4 bytes of red, green, blue and straight alpha, valid during the call. Pixels that
+    // a run-length file leaves out are transparent black.
+    std::function<void(int y, std::span<const uint8_t> rgba)> row;
+};
+
+// Whether the bytes begin like a bitmap file ("BM").
+bool looksLikeBmp(std::span<const uint8_t> start);
+
+// Reads one bitmap file from `bytes`; false when it is not one of the supported forms, is
+// damaged or truncated, or `accept` refused it (rows already given are then incomplete).
+bool readBmp(ByteSource& bytes, const BmpCallbacks& callbacks);
+
+}  // namespace sorvane
