@@ -9,16 +9,18 @@ seconds=${1:-600}
 parallel=${2:-4}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 cd "$root"
-CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DSORVANE_WERROR=ON -DSORVANE_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j "$(nproc)" >/dev/null
-
-work=$root/build-fuzz/fuzz
-mkdir -p "$work/logs"
 harnesses=()
 for dir in tests/fuzz/*/; do
     [[ -f $dir/fuzzer.cpp ]] && harnesses+=("$(basename "$dir")")
 done
+
+# Only the harnesses (and the libraries they link) are built, on as many cores as will fuzz.
+CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DSORVANE_WERROR=ON -DSORVANE_FUZZ=ON >/dev/null
+nice cmake --build build-fuzz -j "$parallel" --target "${harnesses[@]/#/fuzz_}" >/dev/null
+
+work=$root/build-fuzz/fuzz
+mkdir -p "$work/logs"
 
 run_one() {
     local name=$1

@@ -8,16 +8,20 @@
 
 #include "core/AppInfoFetcher.h"
 #include "platform/Bundle.h"
-#include "support/TempDir.h"
+#include "support/TestSystem.h"
 
 using namespace sorvane;
 
 namespace {
 
+test::TestSystem& fixture() {
+    static test::TestSystem* system = new test::TestSystem;
+    return *system;
+}
+
 const std::string& bundlePath() {
-    static const test::TempDir dir;
     static const std::string path = [] {
-        const std::string bundle = dir / "Fuzzed Tool.app";
+        const std::string bundle = fixture().dir / "Fuzzed Tool.app";
         test::makeDirs(bundle + "/Contents/MacOS");
         return bundle;
     }();
@@ -42,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!bundle->hasInfoDictionary() && (name != "Fuzzed Tool" || identifier != "Fuzzed Tool"))
         std::abort();
 
-    std::optional<InstalledApp> app = AppInfoFetcher::makeInstalledApp(path);
+    fixture().log.clear();
+    std::optional<InstalledApp> app = AppInfoFetcher(fixture().context()).makeInstalledApp(path);
     if (!app || app->appName != name || app->bundleIdentifier != identifier) std::abort();
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/UniversalBinary.h"
+#include "support/CapturingLog.h"
 
 using namespace sorvane;
 
@@ -20,7 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (input.ConsumeBool()) fileSize = input.ConsumeIntegral<int64_t>();
     const std::vector<uint8_t> header = input.ConsumeRemainingBytes<uint8_t>();
 
-    std::optional<FatBinary> fat = parseFatHeader(header, "/fuzz/binary", fileSize, hostIsArm64);
+    static test::CapturingLog log;
+    log.clear();
+    std::optional<FatBinary> fat =
+        parseFatHeader(header, "/fuzz/binary", fileSize, hostIsArm64, log);
     if (!fat) return 0;
     static const std::set<std::string> kNames{"i386",    "arm",   "x86_64",
                                               "x86_64h", "arm64", "arm64e"};
