@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "cleanup/CleaningEngine.h"
-#include "cleanup/LogSources.h"
 #include "cleanup/PrivilegedHelper.h"
+#include "platform/LogSources.h"
 #include "platform/Paths.h"
 #include "platform/ProtectionFlags.h"
 #include "platform/UniqueFd.h"

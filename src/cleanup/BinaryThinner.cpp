@@ -1,7 +1,7 @@
 #include "cleanup/BinaryThinner.h"
 
-#include "cleanup/LogSources.h"
 #include "platform/Bundle.h"
+#include "platform/LogSources.h"
 #include "platform/Paths.h"
 
 namespace sorvane {

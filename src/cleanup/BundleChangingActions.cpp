@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "cleanup/LogSources.h"
 #include "cleanup/PathSafety.h"
 #include "core/LanguageFiles.h"
 #include "core/UniversalBinary.h"
 #include "platform/AsciiText.h"
 #include "platform/Bundle.h"
+#include "platform/LogSources.h"
 #include "platform/Paths.h"
 
 namespace sorvane {

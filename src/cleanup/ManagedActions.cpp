@@ -1,10 +1,10 @@
 #include "cleanup/ManagedActions.h"
 
-#include "cleanup/LogSources.h"
 #include "core/ExternalTool.h"
 #include "core/SimulatorRuntimeSupport.h"
 #include "platform/FileIO.h"
 #include "platform/LocalizedText.h"
+#include "platform/LogSources.h"
 #include "platform/Status.h"
 #include "platform/TextEncoding.h"
 

@@ -6,9 +6,9 @@
 #include <cerrno>
 #include <climits>
 
-#include "cleanup/LogSources.h"
 #include "platform/AsciiText.h"
 #include "platform/CloudProviderState.h"
+#include "platform/LogSources.h"
 #include "platform/Paths.h"
 #include "platform/Saturating.h"
 #include "platform/Status.h"

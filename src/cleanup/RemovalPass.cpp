@@ -5,7 +5,7 @@
 #include <cerrno>
 
 #include "cleanup/CleaningEngine.h"
-#include "cleanup/LogSources.h"
+#include "platform/LogSources.h"
 #include "platform/Paths.h"
 #include "platform/ProtectionFlags.h"
 

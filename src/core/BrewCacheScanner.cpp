@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/CacheScannerSupport.h"
-#include "core/LogSources.h"
+#include "platform/LogSources.h"
 #include "platform/Paths.h"
 #include "platform/TextEncoding.h"
 #include "platform/UnicodeText.h"

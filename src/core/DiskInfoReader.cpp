@@ -1,6 +1,6 @@
 #include "core/DiskInfoReader.h"
 
-#include "core/LogSources.h"
+#include "platform/LogSources.h"
 #include "platform/Saturating.h"
 #include "platform/Status.h"
 

@@ -4,8 +4,8 @@
 
 #include "core/CacheScannerSupport.h"
 #include "core/DecimalSizeText.h"
-#include "core/LogSources.h"
 #include "platform/AsciiText.h"
+#include "platform/LogSources.h"
 #include "platform/Paths.h"
 #include "platform/Saturating.h"
 #include "platform/TextEncoding.h"

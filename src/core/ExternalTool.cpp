@@ -44,11 +44,6 @@ std::string ToolRunError::description() const {
     return "The operation was cancelled.";
 }
 
-ProcessRunner& externalToolRunner() {
-    static PosixProcessRunner runner;
-    return runner;
-}
-
 ProcessResult runToolToCompletion(const ToolLaunch& launch, const std::string& executable,
                                   const std::vector<std::string>& arguments) {
     ProcessRequest request;

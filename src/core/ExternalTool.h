@@ -119,7 +119,4 @@ struct ToolLaunch {
 ProcessResult runToolToCompletion(const ToolLaunch& launch, const std::string& executable,
                                   const std::vector<std::string>& arguments);
 
-// A real runner for the callers that are not handed one yet.
-ProcessRunner& externalToolRunner();
-
 }  // namespace sorvane

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/ApplicationFolders.h"
-#include "core/LogSources.h"
 #include "platform/ApplicationPreferences.h"
 #include "platform/AsciiText.h"
 #include "platform/Bundle.h"
 #include "platform/DirectoryWalker.h"
 #include "platform/Locale.h"
+#include "platform/LogSources.h"
 #include "platform/Paths.h"
 #include "platform/Saturating.h"
 
@@ -61,8 +61,6 @@ std::set<std::string> keptLanguageCodes(const std::vector<std::string>& preferre
     }
     return codes;
 }
-
-std::set<std::string> keptLanguageCodes() { return keptLanguageCodes(preferredLanguages()); }
 
 int64_t folderByteSize(const FileSystem& files, const std::string& path) {
     int64_t total = 0;

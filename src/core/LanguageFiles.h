@@ -41,9 +41,6 @@ void insertLanguageCode(const std::string& code, std::set<std::string>& codes);
 // Codes whose localizations are never offered: "en", "english", "base" and every preferred
 // language's normalized and base code. Computed afresh on every call.
 std::set<std::string> keptLanguageCodes(const std::vector<std::string>& preferred);
-// The same for the preferred languages of this process's environment, for the callers that are
-// not handed a context yet.
-std::set<std::string> keptLanguageCodes();
 
 // Logical bytes of the regular files below a folder, hidden files and package contents included,
 // links never followed; 0 when it cannot be read.

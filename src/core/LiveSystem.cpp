@@ -8,6 +8,7 @@
 #include "core/UniversalBinary.h"
 #include "platform/Bundle.h"
 #include "platform/Locale.h"
+#include "platform/LogSources.h"
 #include "platform/Paths.h"
 
 extern char** environ;
@@ -45,7 +46,7 @@ struct LiveSystem::Services {
         : logger(systemClock(), SystemLogWriter(environment.logFile)),
           defaults(defaultsFilePath(environment.configHome + "/sorvane"),
                    [this](const std::string& message) {
-                       logger.log(message, LogLevel::error, "UserDefaults");
+                       logger.log(message, LogLevel::error, LogSource::userDefaults);
                    }) {}
     Logger logger;
     PlistFileDefaults defaults;

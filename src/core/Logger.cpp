@@ -9,12 +9,6 @@ namespace sorvane {
 Logger::Logger(const Clock& clock, SystemLogWriter systemLog)
     : clock_(clock), systemLog_(std::move(systemLog)) {}
 
-Logger& Logger::shared() {
-    // Lives for the whole process, never destroyed.
-    static Logger* instance = new Logger(systemClock(), SystemLogWriter());
-    return *instance;
-}
-
 void Logger::log(std::string_view message, LogLevel level, std::string_view source) {
     SystemLogPriority priority = SystemLogPriority::info;
     switch (level) {

@@ -44,9 +44,6 @@ public:
     // publish entries on its own thread. Pass nullptr to stop.
     void setObserver(std::function<void(const LogEntry&)> observer);
 
-    // The log of the engines that are not handed a context yet: the system log and a kept list,
-    // no log file. Lives for the whole process.
-    static Logger& shared();
     // Empties the kept list (tests).
     void clearForTesting();
 

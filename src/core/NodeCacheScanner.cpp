@@ -5,9 +5,9 @@
 
 #include "core/CacheScannerSupport.h"
 #include "core/ItemLists.h"
-#include "core/LogSources.h"
 #include "platform/AsciiText.h"
 #include "platform/FileIO.h"
+#include "platform/LogSources.h"
 #include "platform/Paths.h"
 #include "platform/TextEncoding.h"
 #include "platform/UnicodeText.h"

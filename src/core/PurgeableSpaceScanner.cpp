@@ -3,9 +3,9 @@
 #include <variant>
 
 #include "core/DiskInfoReader.h"
-#include "core/LogSources.h"
 #include "platform/AsciiText.h"
 #include "platform/CivilTime.h"
+#include "platform/LogSources.h"
 #include "platform/PropertyList.h"
 #include "platform/Status.h"
 #include "platform/TextEncoding.h"

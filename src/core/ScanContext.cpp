@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include "core/FileSizes.h"
-#include "core/LogSources.h"
 #include "platform/DirectoryWalker.h"
+#include "platform/LogSources.h"
 #include "platform/Paths.h"
 #include "platform/ProtectionFlags.h"
 

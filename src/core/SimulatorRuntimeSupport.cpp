@@ -6,11 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/LogSources.h"
 #include "core/Logger.h"
 #include "platform/AsciiText.h"
 #include "platform/CivilTime.h"
 #include "platform/Collation.h"
+#include "platform/LogSources.h"
 #include "platform/Status.h"
 #include "platform/TextEncoding.h"
 #include "platform/UnicodeText.h"
@@ -78,16 +78,6 @@ XcrunResult runXcrun(const ToolLaunch& launch, LogSink& log, const DeveloperTool
     if (result.outcome == ProcessResult::Outcome::cancelled) return {-1, {}, {}};
     return {result.terminationStatus(), utf8OrEmpty(std::move(result.standardOutput)),
             utf8OrEmpty(std::move(result.standardError))};
-}
-
-int32_t runTool(const std::string& path, const std::vector<std::string>& arguments) {
-    return runTool(ToolLaunch{externalToolRunner(), {}, {}}, path, arguments);
-}
-
-XcrunResult runXcrun(const DeveloperToolPaths& tools, const std::vector<std::string>& arguments,
-                     const AvailabilityCheck& availabilityCheck) {
-    return runXcrun(ToolLaunch{externalToolRunner(), {}, {}}, Logger::shared(), tools, arguments,
-                    availabilityCheck);
 }
 
 std::optional<Date> parseInternetDateTime(std::string_view text) {

@@ -61,12 +61,6 @@ XcrunResult runXcrun(const ToolLaunch& launch, LogSink& log, const DeveloperTool
                      const std::vector<std::string>& arguments,
                      const AvailabilityCheck& availabilityCheck = {});
 
-// The same through the real runner and the shared log, without a way to stop the tool, for the
-// callers that are not handed a context yet.
-int32_t runTool(const std::string& path, const std::vector<std::string>& arguments);
-XcrunResult runXcrun(const DeveloperToolPaths& tools, const std::vector<std::string>& arguments,
-                     const AvailabilityCheck& availabilityCheck = {});
-
 // The runtimes of a `simctl runtime list -j` listing, largest first, equal sizes in localized
 // standard order of their display names. None when the text is not a JSON object whose every
 // value is an object.

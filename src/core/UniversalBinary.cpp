@@ -9,9 +9,9 @@
 #include <set>
 
 #include "core/ApplicationFolders.h"
-#include "core/LogSources.h"
 #include "core/Logger.h"
 #include "platform/ByteCursor.h"
+#include "platform/LogSources.h"
 
 namespace sorvane {
 namespace {
@@ -130,10 +130,6 @@ UniversalBinaryReader::UniversalBinaryReader(const SystemContext& system)
     : UniversalBinaryReader(system.home(), system.paths().applicationRoots,
                             system.program().hostIsArm64, system.program().bundlePath,
                             system.files(), system.log()) {}
-
-UniversalBinaryReader::UniversalBinaryReader(UniversalBinaryOptions options)
-    : UniversalBinaryReader(options.home, options.roots, options.hostIsArm64, options.ownBundlePath,
-                            posixFileSystem(), Logger::shared()) {}
 
 UniversalBinaryReader::UniversalBinaryReader(std::string home, ApplicationRoots roots,
                                              bool hostIsArm64,

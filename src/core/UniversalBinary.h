@@ -49,15 +49,6 @@ std::optional<FatBinary> parseFatHeader(std::span<const uint8_t> bytes, const st
                                         std::optional<int64_t> fileSize, bool hostIsArm64,
                                         LogSink& log);
 
-// What a reader is built from when no SystemContext is at hand; the defaults are the real ones.
-struct UniversalBinaryOptions {
-    std::string home = homeDirectoryPath();
-    ApplicationRoots roots;
-    bool hostIsArm64 = sorvane::hostIsArm64();
-    // The running program's own bundle, never inspected; none when it runs from no bundle.
-    std::optional<std::string> ownBundlePath = runningApplicationBundlePath();
-};
-
 // Finds applications with slices for processor families this machine does not run and measures
 // them from their headers. Reads at most 4096 bytes of any file; never changes one.
 // Lifetime: the context's file system and log must outlive the reader.
@@ -66,8 +57,6 @@ class UniversalBinaryReader {
 public:
     // The context's home, application roots, machine, own bundle, file system and log.
     explicit UniversalBinaryReader(const SystemContext& system);
-    // The options' locations on the real file system, logging to the shared log.
-    explicit UniversalBinaryReader(UniversalBinaryOptions options);
 
     std::optional<FatBinary> parseFatFile(const std::string& path) const;
     std::optional<UniversalBinaryFinding> inspectApp(const std::string& appPath) const;

@@ -1,6 +1,6 @@
 #include "core/XcodeScanner.h"
 
-#include "core/LogSources.h"
+#include "platform/LogSources.h"
 #include "platform/Paths.h"
 
 namespace sorvane {

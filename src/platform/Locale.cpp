@@ -42,10 +42,6 @@ std::vector<std::string> preferredLanguages(const EnvironmentLookup& lookup) {
     return languages;
 }
 
-std::vector<std::string> preferredLanguages() {
-    return preferredLanguages([](const char* name) { return std::getenv(name); });
-}
-
 std::string localizedLanguageName(std::string_view tag) {
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale locale = icu::Locale::forLanguageTag(

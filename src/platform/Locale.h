@@ -13,7 +13,6 @@ using EnvironmentLookup = std::function<const char*(const char* name)>;
 // The user's preferred languages as language tags ("pt-BR"), most preferred first, without
 // repeats: the colon-separated list of LANGUAGE, then LC_ALL, LC_MESSAGES and LANG. Values that
 // name no language ("C", "POSIX", empty) are passed over; when none is left the answer is "en".
-std::vector<std::string> preferredLanguages();
 std::vector<std::string> preferredLanguages(const EnvironmentLookup& lookup);
 
 // The language tag of a POSIX locale name: "pt_BR.UTF-8@euro" -> "pt-BR"; "" for "C", "POSIX"

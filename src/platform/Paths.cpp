@@ -84,11 +84,6 @@ std::optional<std::string> passwordDatabaseHome(unsigned uid) {
     return std::nullopt;
 }
 
-const std::string& homeDirectoryPath() {
-    static const std::string home = currentHomeDirectory();
-    return home;
-}
-
 std::string standardize(std::string_view path, std::string_view home) {
     if (path.empty()) return {};
     std::string expanded = expandTilde(path, home);
@@ -99,8 +94,6 @@ std::string standardize(std::string_view path, std::string_view home) {
     }
     return result;
 }
-
-std::string standardize(std::string_view path) { return standardize(path, homeDirectoryPath()); }
 
 std::string resolveSymlinks(std::string_view path, std::string_view home) {
     if (path.empty()) return {};
@@ -132,16 +125,8 @@ std::string resolveSymlinks(std::string_view path, std::string_view home) {
     return normalizeLexically(absolute);
 }
 
-std::string resolveSymlinks(std::string_view path) {
-    return resolveSymlinks(path, homeDirectoryPath());
-}
-
 std::string canonicalPath(std::string_view path, std::string_view home) {
     return standardize(resolveSymlinks(path, home), home);
-}
-
-std::string canonicalPath(std::string_view path) {
-    return canonicalPath(path, homeDirectoryPath());
 }
 
 std::string lastPathComponent(std::string_view path) {

@@ -19,15 +19,11 @@ std::string currentHomeDirectory();
 // user is unknown or the entry is not absolute.
 std::optional<std::string> passwordDatabaseHome(unsigned uid);
 
-// The home folder, computed once per process.
-const std::string& homeDirectoryPath();
-
 // Lexical standardization: a leading "~" or "~/" expands to `home`, "." components and repeated
 // and trailing "/" are removed, ".." removes the previous component of an absolute path (at the
 // root it stays "/"), and a leading "/private" is dropped when the shortened path names an
 // existing item. Symbolic links are not resolved. An empty path stays empty.
 std::string standardize(std::string_view path, std::string_view home);
-std::string standardize(std::string_view path);
 
 // Only the lexical part of standardization: ".", empty components and ".." removed (an absolute
 // path keeps its root), no "~" and no "/private" rule. For results that must name exactly the
@@ -38,11 +34,9 @@ std::string normalizeLexically(std::string_view path);
 // the missing tail appended (its "." and ".." removed lexically). A leading "~" is expanded and a
 // relative path is taken relative to the working folder. The "/private" rule is not applied.
 std::string resolveSymlinks(std::string_view path, std::string_view home);
-std::string resolveSymlinks(std::string_view path);
 
 // The standardized form of the symlink-resolved path: the form that safety tests judge.
 std::string canonicalPath(std::string_view path, std::string_view home);
-std::string canonicalPath(std::string_view path);
 
 // Helpers on byte-string paths.
 std::string lastPathComponent(std::string_view path);

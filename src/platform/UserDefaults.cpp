@@ -203,15 +203,4 @@ std::string defaultsFilePath(std::string_view configurationFolder) {
     return std::string(configurationFolder) + "/com.sorvane.app.plist";
 }
 
-std::string standardDefaultsPath() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    std::string base = (xdg && xdg[0] == '/') ? std::string(xdg) : homeDirectoryPath() + "/.config";
-    return defaultsFilePath(base + "/sorvane");
-}
-
-UserDefaults& standardUserDefaults() {
-    static PlistFileDefaults defaults(standardDefaultsPath());
-    return defaults;
-}
-
 }  // namespace sorvane

@@ -95,11 +95,4 @@ private:
 // The settings file in this application's configuration folder ("com.sorvane.app.plist").
 std::string defaultsFilePath(std::string_view configurationFolder);
 
-// "$XDG_CONFIG_HOME/sorvane/com.sorvane.app.plist" (XDG_CONFIG_HOME defaults to ~/.config).
-std::string standardDefaultsPath();
-
-// The settings store at standardDefaultsPath(), for the engines that are not handed a context
-// yet; engines that have one use its defaults().
-UserDefaults& standardUserDefaults();
-
 }  // namespace sorvane

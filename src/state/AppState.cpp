@@ -18,14 +18,25 @@ int64_t addSaturating(int64_t a, int64_t b) {
 
 AppState::AppState(StateServices services, bool startServices, QObject* parent)
     : QObject(parent), services_(std::move(services)) {
+    subscribeToExternalUninstallRequests();
     if (!startServices) return;
     services_.mainQueue.post([self = weakSelf()] {
         if (self) self->refreshDiskInfo();
     });
     refreshFullDiskAccess();
+    loadInstalledApps();
 }
 
 AppState::~AppState() = default;
+
+PermissionCoordinator& AppState::permissionCoordinator() {
+    if (!permissionCoordinator_) {
+        permissionCoordinator_ = std::make_unique<PermissionCoordinator>(
+            services_.accessProbe, services_.mainQueue, services_.background, services_.timers,
+            services_.feedback, services_.system.log());
+    }
+    return *permissionCoordinator_;
+}
 
 // ---- Publishing ----
 

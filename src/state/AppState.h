@@ -19,7 +19,9 @@
 #include "core/ScanModels.h"
 #include "platform/Date.h"
 #include "platform/Uuid.h"
+#include "state/AppFileTrasher.h"
 #include "state/BoolBinding.h"
+#include "state/PermissionCoordinator.h"
 #include "state/ScanProgressTicker.h"
 #include "state/StateServices.h"
 
@@ -36,7 +38,9 @@ namespace sorvane {
 // order, followed by one changed(): observers never see a half-done change of several fields.
 //
 // Thread affinity: the main thread only. Operations defined in separate files per concern:
-// AppStateScan.cpp (scan runs), AppStateSelection.cpp (selection and exclusions).
+// AppStateScan.cpp (scan runs), AppStateSelection.cpp (selection and exclusions), AppStateApps.cpp
+// (installed applications, external uninstall requests), AppStateRelatedFiles.cpp (related-file
+// searches and removal), AppStateLeftovers.cpp (leftover search).
 class AppState final : public QObject {
     Q_OBJECT
 
@@ -116,6 +120,10 @@ public:
     ScanProgressTicker& scanTicker() { return scanTicker_; }
     const ScanProgressTicker& scanTicker() const { return scanTicker_; }
 
+    // The application's one Full Disk Access request; created, with its first probe, on first
+    // use, and kept as long as the container.
+    PermissionCoordinator& permissionCoordinator();
+
     // ---- Refreshes ----
     // Reads the disk figures off the main thread and publishes them (also an equal value);
     // `onDone` runs after publishing. Nothing happens once the container is gone.
@@ -171,10 +179,45 @@ public:
     // ==== Scheduler and scheduled scans ====
 
     // ==== Installed applications and external uninstall requests ====
+    // Sets isLoadingApps and loads the installed applications off the main thread; the list
+    // replaces the old one when it arrives (a selected application stays selected).
+    void loadInstalledApps();
+    // One "Sorvane.ExternalUninstall" notification: its path, or none when it carried no path
+    // text (the pending path is taken then). Clears the pending path in every case and presents
+    // the request in a later turn.
+    void handleExternalUninstallNotification(const std::optional<std::string>& path);
+    // Selects the listed application whose standardized path equals the request's, or looks the
+    // bundle up off the main thread; a path that names no acceptable application is logged and
+    // changes nothing.
+    void presentExternalUninstall(const std::string& appPath);
+    // Selects the application, marks it for the main window and starts its related-file search.
+    void selectExternalApp(const InstalledApp& app);
 
     // ==== Related-file search runs and removal ====
+    // Empties the related-file lists and starts a search for the application; a newer search
+    // supersedes it.
+    void scanAppFiles(const InstalledApp& app);
+    // The search folders while a search runs, else the number of related files found.
+    int appFileScanDisplayCount() const;
+    // Removes `confirmedURLs`, or the current selection when none is given: credential and shell
+    // configuration paths of the home folder are refused, the rest goes to the Trash, what needs
+    // administrator rights to the administrator pass. Refused while a removal or an access
+    // request is under way.
+    void removeSelectedFiles(std::optional<std::set<std::string>> confirmedURLs = std::nullopt);
+    // An administrator-pass item for a file: fresh id, its name, allocated size (0 when unknown or
+    // a folder), systemJunk, selected, its modification date.
+    CleanableItem makeCleanableItem(const std::string& path) const;
+    // The user-facing text of a removal's outcome, or none when nothing went wrong.
+    static std::optional<std::string> removalErrorMessage(
+        bool needsFullDiskAccess, bool attemptedAdmin, const std::vector<std::string>& failed,
+        const std::optional<std::string>& adminError);
 
     // ==== Leftover search ====
+    // Lists the leftovers of removed applications off the main thread and publishes them sorted
+    // by name; the latest search to end wins.
+    void findOrphans();
+    // Adds the paths to the ignored list (stored sorted) and takes them off the leftover list.
+    void ignoreOrphans(const std::vector<std::string>& paths);
 
 signals:
     void scanStateChanged();
@@ -300,8 +343,21 @@ private:
     // ---- Scheduler and scheduled scans ----
 
     // ---- Installed applications and external uninstall requests ----
+    // Listens to external uninstall requests and takes one that came before the container.
+    void subscribeToExternalUninstallRequests();
 
     // ---- Related-file search runs and removal ----
+    void appFileScanDidFinish(std::set<std::string> found, uint64_t generation);
+    // The removal after its Trash step, on the main thread.
+    void trashStepFinished(AppFileTrashResult result);
+    void adminPassFinished(const AppFileTrashResult& trashed,
+                           const std::vector<CleanableItem>& candidates,
+                           const CleanupOutcome& outcome);
+    void finishRemoval(bool removedAny, bool needsFullDiskAccess, bool attemptedAdmin,
+                       const std::vector<std::string>& failed,
+                       const std::optional<std::string>& adminError);
+    void applyRemovedAppFiles(const std::vector<std::string>& removed);
+    void pruneRemovedApps();
 
     // ---- Leftover search ----
 
@@ -357,6 +413,7 @@ private:
     // ---- Plain fields of the scheduler ----
 
     // ---- Plain fields of installed applications, related files and leftovers ----
+    std::unique_ptr<PermissionCoordinator> permissionCoordinator_;
 
     // Pending change signals of the open batch.
     int batchDepth_ = 0;

@@ -7,4 +7,9 @@ std::optional<std::string>& pendingExternalUninstallPath() {
     return path;
 }
 
+ExternalUninstallCenter& ExternalUninstallCenter::shared() {
+    static ExternalUninstallCenter center;
+    return center;
+}
+
 }  // namespace sorvane

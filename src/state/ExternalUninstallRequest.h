@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,5 +17,21 @@ inline constexpr std::string_view externalUninstallPathKey = "path";
 
 // The request that no one has taken yet. Main thread only.
 std::optional<std::string>& pendingExternalUninstallPath();
+
+// The in-process channel of the notification: the hand-over posts, the state container listens.
+// Main thread only; created on first use and kept for the process's life.
+class ExternalUninstallCenter final : public QObject {
+    Q_OBJECT
+
+public:
+    static ExternalUninstallCenter& shared();
+
+    // Tells every subscriber now, in the calling turn. `path` is none when the notification
+    // carried no path text.
+    void post(const std::optional<std::string>& path) { emit requested(path); }
+
+signals:
+    void requested(const std::optional<std::string>& path);
+};
 
 }  // namespace sorvane

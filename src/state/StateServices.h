@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
+
+#include "core/Locations.h"
 #include "platform/Scheduling.h"
 #include "platform/SystemContext.h"
+#include "state/AppFileTrasher.h"
 #include "state/CleanupService.h"
 #include "state/CompletionFeedback.h"
 #include "state/FullDiskAccessProbe.h"
@@ -32,6 +36,11 @@ struct StateServices {
     InstalledAppsSource& installedApps;
     LocalNotifier& notifier;
     CompletionFeedback& feedback;
+    // Builds the uninstaller's search folders anew at each call (Locations(system) in the
+    // application); may be called on any thread.
+    std::function<Locations()> locations;
+    // The Trash step of the related-file removal.
+    AppFileTrasher& trasher;
 };
 
 }  // namespace sorvane

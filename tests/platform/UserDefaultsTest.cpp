@@ -126,14 +126,5 @@ TEST(UserDefaultsTest, ValueThatCannotBeStoredIsRefusedAndTheFileKept) {
     EXPECT_EQ(defaults.integer("keep").valueOr(0), 1);
 }
 
-TEST(UserDefaultsTest, StandardPathFollowsXdgConfigHome) {
-    setenv("XDG_CONFIG_HOME", "/cfg", 1);
-    EXPECT_EQ(standardDefaultsPath(), "/cfg/sorvane/com.sorvane.app.plist");
-    setenv("XDG_CONFIG_HOME", "relative", 1);
-    EXPECT_NE(standardDefaultsPath().find("/.config/sorvane/com.sorvane.app.plist"),
-              std::string::npos);
-    unsetenv("XDG_CONFIG_HOME");
-}
-
 }  // namespace
 }  // namespace sorvane

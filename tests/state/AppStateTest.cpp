@@ -66,15 +66,18 @@ TEST_F(AppStateTest, StartedServicesAnswerLaterInAnyOrderAndEqualValuesStillPubl
 
     kit.mainQueue.runAll();
     ASSERT_EQ(kit.scanner.diskReads.count(), 1u);
-    kit.background.runAll();  // the probe runs off the main thread ...
+    EXPECT_TRUE(state->isLoadingApps());
+    kit.background.runAll();  // the probe and the application list run off the main thread ...
     EXPECT_TRUE(state->hasFullDiskAccess());
-    kit.mainQueue.runAll();  // ... and publishes in a main turn, before the disk figures arrive
+    kit.mainQueue.runAll();  // ... and publish in main turns, before the disk figures arrive
     EXPECT_FALSE(state->hasFullDiskAccess());
+    EXPECT_FALSE(state->isLoadingApps());
 
     const DiskInfo figures{500, 200, 300, 0};
     kit.scanner.diskReads.finish(0, figures);
     EXPECT_EQ(state->diskInfo(), figures);
-    EXPECT_EQ(log.take(), (Names{"hasFullDiskAccess", "changed", "diskInfo", "changed"}));
+    EXPECT_EQ(log.take(), (Names{"hasFullDiskAccess", "changed", "installedApps", "changed",
+                                 "isLoadingApps", "changed", "diskInfo", "changed"}));
 
     bool refreshed = false;
     state->refreshDiskInfo([&] { refreshed = true; });

@@ -16,6 +16,7 @@
 #include "core/FullDiskAccessManager.h"
 #include "core/ScanEngine.h"
 #include "state/AppState.h"
+#include "state/DefaultAppFileTrasher.h"
 #include "state/EngineAccessProbe.h"
 #include "state/EngineCleanupService.h"
 #include "state/EngineInstalledApps.h"
@@ -167,8 +168,10 @@ TEST(StateIntegrationTest, AWholeScanEqualsTheCommandLineScanOfTheSameHome) {
     test::RecordingFeedback feedback;
 
     {
+        DefaultAppFileTrasher trasher(system, accessProbe, pool);
         AppState state(StateServices{system, mainQueue, pool, timers, scanner, cleaner,
-                                     relatedFiles, accessProbe, installedApps, notifier, feedback},
+                                     relatedFiles, accessProbe, installedApps, notifier, feedback,
+                                     [&system] { return Locations(system); }, trasher},
                        false);
         QEventLoop loop;
         bool timedOut = false;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "state/AppState.h"
+#include "support/FakeAppFileTrasher.h"
 #include "support/FakeCleanupService.h"
 #include "support/FakeRelatedFileSearch.h"
 #include "support/FakeScanService.h"
@@ -18,16 +20,19 @@ namespace sorvane::test {
 // system (temporary home, in-memory settings with a write counter, manual clock, capturing log),
 // a manual main queue and a manual background executor, a fake timer service, engines that hold
 // their completions, a scripted access probe and installed-application list, and a recording
-// notifier and feedback. Nothing runs until the test says so; no threads, no sleeps.
+// notifier and feedback, the uninstaller's search folders and a Trash step that holds its requests.
+// Nothing runs until the test says so; no threads, no sleeps.
 //
 // A turn of the main thread is mainQueue.runOne(); settle() runs background work and main turns
 // until both are empty (held engine requests stay held).
 class StateTestKit {
 public:
     StateServices services() {
-        return StateServices{system.context(), mainQueue, background,   timers,
-                             scanner,          cleaner,   relatedFiles, accessProbe,
-                             installedApps,    notifier,  feedback};
+        return StateServices{system.context(), mainQueue,   background,
+                             timers,           scanner,     cleaner,
+                             relatedFiles,     accessProbe, installedApps,
+                             notifier,         feedback,    [this] { return locations(); },
+                             trasher};
     }
     std::unique_ptr<AppState> makeState(bool startServices = false) {
         return std::make_unique<AppState>(services(), startServices);
@@ -48,6 +53,10 @@ public:
     ScriptedInstalledApps installedApps;
     RecordingNotifier notifier;
     RecordingFeedback feedback;
+    // The search folders the container gets (read at each search): by default those of the
+    // test's home; a test points them at fixtures.
+    std::function<Locations()> locations = [this] { return Locations(system.context()); };
+    FakeAppFileTrasher trasher;
 };
 
 // A scanned item with a fresh id, named after the last component of its path.

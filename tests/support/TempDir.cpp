@@ -23,7 +23,7 @@ TempDir::TempDir() {
     buffer.push_back('\0');
     if (::mkdtemp(buffer.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     // Resolve so tests compare against the real path even when TMPDIR is reached via a link.
-    path_ = resolveSymlinks(buffer.data());
+    path_ = resolveSymlinks(buffer.data(), "/");
 }
 
 TempDir::~TempDir() {

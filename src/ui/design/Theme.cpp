@@ -69,9 +69,12 @@ QColor windowBackground(const QPalette& palette) { return palette.color(QPalette
 QColor controlBackground(const QPalette& palette) { return palette.color(QPalette::Base); }
 }  // namespace SystemColors
 
-void applyDesignTheme(QApplication& app, ColorScheme scheme) {
+void applyDesignTheme(QApplication& app, ColorScheme scheme) { applyAppearance(app, scheme); }
+
+void applyAppearance(QApplication& app, std::optional<ColorScheme> scheme) {
     if (!qobject_cast<DesignStyle*>(QApplication::style())) QApplication::setStyle(new DesignStyle);
-    app.setPalette(designPalette(scheme));
+    // A palette that sets no role resolves every role from the platform's palette.
+    app.setPalette(scheme ? designPalette(*scheme) : QPalette());
     QApplication::setFont(textStyleFont(TextStyle::body));
 }
 

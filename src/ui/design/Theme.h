@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <optional>
 
 class QApplication;
 
@@ -40,5 +41,10 @@ QColor controlBackground(const QPalette& palette);
 // Installs the window's style (Fusion with the design system's adjustments), the palette of
 // `scheme` and the body text size as the default font. Call again when the appearance changes.
 void applyDesignTheme(QApplication& app, ColorScheme scheme);
+
+// Installs an appearance: the design theme of `scheme`, or without one the same style and text
+// size over the desktop's own palette (what the platform theme gives, else the style's standard
+// palette), so that the window follows the desktop.
+void applyAppearance(QApplication& app, std::optional<ColorScheme> scheme);
 
 }  // namespace sorvane::ui

@@ -4,9 +4,12 @@
 
 namespace sorvane {
 
-// The source of every log line the scanning core writes: the signature of the operation that
-// writes it, in one table so that two lines of one operation never disagree.
+// The source of every log line the engines write: the signature of the operation that writes it,
+// in one table so that two lines of one operation never disagree.
 namespace LogSource {
+// Settings store
+inline constexpr std::string_view userDefaults = "UserDefaults";
+// Scanning core
 inline constexpr std::string_view getDiskInfo = "getDiskInfo()";
 inline constexpr std::string_view scanDirectory =
     "scanDirectory(path:category:recursive:maxDepth:isSelected:excluding:)";
@@ -24,6 +27,19 @@ inline constexpr std::string_view parseFatFile = "parseFatFile(at:)";
 inline constexpr std::string_view inspectApp = "inspectApp(at:)";
 inline constexpr std::string_view inspectLanguageFiles =
     "inspect(appPath:keep:ownPath:fileManager:)";
+// Cleaning engine
+inline constexpr std::string_view cleanItems = "cleanItems(_:progressHandler:)";
+inline constexpr std::string_view cleanWithAdminPrivileges = "cleanWithAdminPrivileges(items:)";
+inline constexpr std::string_view pruneDockerSystem = "pruneDockerSystem()";
+inline constexpr std::string_view purgePurgeableSpace = "purgePurgeableSpace()";
+inline constexpr std::string_view deleteSimulatorRuntime =
+    "deleteSimulatorRuntime(identifier:reportedSize:)";
+inline constexpr std::string_view thinUniversalBinaryItem = "thinUniversalBinaryItem(_:)";
+inline constexpr std::string_view removeLanguageFileItem = "removeLanguageFileItem(_:)";
+inline constexpr std::string_view thin = "thin(_:)";
+inline constexpr std::string_view stagedModify = "stagedModify(appPath:appName:modify:)";
+inline constexpr std::string_view isSafeToDelete = "isSafeToDelete(resolvedPath:)";
+inline constexpr std::string_view getCurrentFreeSpace = "getCurrentFreeSpace()";
 }  // namespace LogSource
 
 }  // namespace sorvane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/InstalledApp.h"
+#include "platform/FileSystem.h"
+#include "uninstall/OrphanRemoval.h"
+
+namespace sorvane {
+
+// The search for files left behind by applications that were removed without the uninstaller:
+// the direct entries of a list of folders, minus those that belong to an installed application,
+// to the system or to a known tool, minus the ignored paths, and only where the uninstaller's
+// leftover rule allows removal. Pure apart from listing the folders; any thread.
+
+// The 145 name-key prefixes of entries never listed (system components and known tools), in
+// table order.
+const std::vector<std::string_view>& orphanSkipPrefixes();
+
+// The name keys of the installed applications. An application whose key is empty contributes
+// none: an empty key is contained in every name and would hide every leftover.
+struct InstalledAppKeys {
+    std::set<std::string> bundleIdentifiers;
+    std::set<std::string> names;
+};
+InstalledAppKeys installedAppKeys(const std::vector<InstalledApp>& apps);
+
+// The leftovers among the direct entries (hidden ones included) of `folders`, searched in order;
+// a folder that cannot be listed adds nothing. Sorted by entry name (byte order), entries of equal
+// name in search order.
+std::vector<std::string> findLeftovers(const std::vector<std::string>& folders,
+                                       const InstalledAppKeys& keys,
+                                       const std::set<std::string>& ignoredPaths,
+                                       const OrphanRemovalPolicy& policy, const FileSystem& files);
+
+}  // namespace sorvane

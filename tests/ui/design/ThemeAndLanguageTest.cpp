@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLocale>
+
+#include "platform/UserDefaults.h"
+#include "state/AppLanguage.h"
+#include "state/ThemeManager.h"
+#include "ui/design/DesignStyle.h"
+#include "ui/design/Theme.h"
+#include "ui/support/WidgetTestEnvironment.h"
+
+namespace sorvane::ui {
+namespace {
+
+// The window layer's part of an appearance: the design palettes, or the platform's own.
+void applyMode(AppearanceMode mode) {
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    switch (mode) {
+        case AppearanceMode::light:
+            applyAppearance(*app, ColorScheme::light);
+            break;
+        case AppearanceMode::dark:
+            applyAppearance(*app, ColorScheme::dark);
+            break;
+        case AppearanceMode::system:
+            applyAppearance(*app, std::nullopt);
+            break;
+    }
+}
+
+class ThemeAndLanguageTest : public test::WidgetTest {
+protected:
+    void TearDown() override {
+        applyDesignTheme(*qobject_cast<QApplication*>(QCoreApplication::instance()),
+                         ColorScheme::light);
+        QLocale::setDefault(locale_);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        test::WidgetTest::TearDown();
+    }
+    static QColor window() { return QApplication::palette().color(QPalette::Window); }
+
+    QLocale locale_;
+};
+
+TEST_F(ThemeAndLanguageTest, AppearanceModesApplyTheDesignPalettesOrThePlatformsOwn) {
+    MemoryDefaults defaults;
+    ThemeManager manager(defaults, applyMode);
+    const QColor platform = window();
+    EXPECT_TRUE(qobject_cast<DesignStyle*>(QApplication::style()));
+
+    manager.choose(AppearanceMode::dark);
+    EXPECT_LT(window().lightness(), 128);
+    EXPECT_EQ(window(), designPalette(ColorScheme::dark).color(QPalette::Window));
+    manager.choose(AppearanceMode::light);
+    EXPECT_EQ(window(), designPalette(ColorScheme::light).color(QPalette::Window));
+    manager.choose(AppearanceMode::system);
+    EXPECT_EQ(window(), platform);
+
+    // "sepia" is no mode: the window follows the platform, and the text stays stored.
+    manager.choose(AppearanceMode::dark);
+    defaults.set(ThemeManager::kAppearanceKey, PlistValue("sepia"));
+    ThemeManager restarted(defaults, applyMode);
+    EXPECT_EQ(window(), platform);
+    EXPECT_EQ(defaults.string(ThemeManager::kAppearanceKey).value, "sepia");
+}
+
+TEST_F(ThemeAndLanguageTest, ArabicIsLaidOutRightToLeftFromTheStart) {
+    MemoryDefaults defaults;
+    defaults.set(AppLanguage::kChoiceKey, PlistValue("ar"));
+    // No translations are shipped, so no translator is installed.
+    EXPECT_FALSE(AppLanguage::applyAtStartup(*QCoreApplication::instance(), defaults, {"en"}));
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(QLocale().language(), QLocale::Arabic);
+
+    defaults.set(AppLanguage::kChoiceKey, PlistValue("zh-Hant"));
+    AppLanguage::applyAtStartup(*QCoreApplication::instance(), defaults, {"ar"});
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(QLocale().language(), QLocale::Chinese);
+    EXPECT_EQ(QLocale().script(), QLocale::TraditionalHanScript);
+
+    // The system's choice: its first language decides the direction, the locale stays the
+    // desktop's.
+    defaults.remove(AppLanguage::kChoiceKey);
+    QLocale::setDefault(locale_);
+    AppLanguage::applyAtStartup(*QCoreApplication::instance(), defaults, {"ar", "en"});
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(QLocale(), locale_);
+}
+
+}  // namespace
+}  // namespace sorvane::ui
