@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once in a normal build with
 # warnings as errors, then the engines' unit tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer, then the fuzz harnesses in a clang build.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
@@ -48,3 +48,10 @@ cmake --build build-asan -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 isolated ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600 -LE e2e
+
+# The whole project again with clang 14, instrumented for libFuzzer: every fuzz harness replays its
+# seeds and saved reproducers, then fuzzes for a few seconds.
+CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DSORVANE_WERROR=ON -DSORVANE_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j "$jobs"
+isolated ctest --test-dir build-fuzz --output-on-failure -j "$jobs" --timeout 120 -L fuzz

@@ -48,7 +48,7 @@ public:
             info.set("CFBundleIdentifier", "com.example.app" + std::to_string(i));
             info.set("CFBundleName", "App " + std::to_string(i));
             info.set("CFBundleExecutable", "App");
-            writeFile(app + "/Info.plist", serializePropertyListBinary(info));
+            writeFile(app + "/Info.plist", serializePropertyListBinary(info).value());
             writeFile(app + "/MacOS/App", header);
             writeFile(app + "/Frameworks/libA.dylib", header);
             writeFile(app + "/Frameworks/Kit.framework/Versions/A/Kit", header);

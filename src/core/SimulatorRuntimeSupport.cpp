@@ -94,9 +94,7 @@ std::optional<Date> parseInternetDateTime(std::string_view text) {
         offset = std::chrono::hours(hhmm->hour) + std::chrono::minutes(hhmm->minute);
         if (zone[0] == '-') offset = -offset;
     }
-    const std::optional<Date> utc = dateFromUtc(*time);
-    if (!utc) return std::nullopt;
-    return *utc - offset;
+    return dateFromUtc(*time, offset);
 }
 
 std::optional<std::string> platformName(const std::optional<std::string>& platformIdentifier) {

@@ -24,9 +24,11 @@ struct CivilTime {
 // real date and time (hours 0-23, minutes and seconds 0-59, the day within its month).
 std::optional<CivilTime> parseCivilTime(std::string_view text, std::string_view layout);
 
-// The moment of a civil time read as UTC, or as local time in the current time zone (a time that
-// the zone skips is moved forward past the gap).
-std::optional<Date> dateFromUtc(const CivilTime& time);
+// The moment of a civil time read at `utcOffset` east of UTC (at most a day either way), or as
+// local time in the current time zone (a time that the zone skips is moved forward past the gap).
+// None when the moment lies outside the range of Date (about the years 1678 to 2261).
+std::optional<Date> dateFromUtc(const CivilTime& time,
+                                std::chrono::seconds utcOffset = std::chrono::seconds(0));
 std::optional<Date> dateFromLocalTime(const CivilTime& time);
 // The moment of a civil time as local time in the current time zone only when that wall-clock
 // time exists there: none for a time the zone skips, the earlier moment for one it repeats.

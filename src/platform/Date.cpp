@@ -34,10 +34,18 @@ std::optional<Date> fromLocal(struct tm& tm, Nanos subsecond) {
 }
 
 bool toLocal(Date date, struct tm& tm, Nanos& subsecond) {
-    auto sinceEpoch = std::chrono::duration_cast<Nanos>(date.time_since_epoch());
-    auto secs = std::chrono::floor<std::chrono::seconds>(sinceEpoch);
-    subsecond = sinceEpoch - secs;
-    time_t t = static_cast<time_t>(secs.count());
+    // Split in integer counts: converting the floored seconds back to nanoseconds would overflow
+    // within a second of the lowest representable time.
+    const long long nanos = std::chrono::duration_cast<Nanos>(date.time_since_epoch()).count();
+    constexpr long long kNanosPerSecond = 1000000000;
+    long long secs = nanos / kNanosPerSecond;
+    long long rest = nanos % kNanosPerSecond;
+    if (rest < 0) {
+        secs -= 1;
+        rest += kNanosPerSecond;
+    }
+    subsecond = Nanos(rest);
+    time_t t = static_cast<time_t>(secs);
     return ::localtime_r(&t, &tm) != nullptr;
 }
 

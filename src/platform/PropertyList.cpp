@@ -4,9 +4,14 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
+#include <unordered_map>
+
+#include "platform/TextEncoding.h"
 
 namespace sorvane {
 namespace {
@@ -15,8 +20,45 @@ struct PlistFree {
     void operator()(plist_t node) const { plist_free(node); }
 };
 using PlistHandle = std::unique_ptr<void, PlistFree>;
+// The library's array and dictionary iterators are plain allocations.
+struct IteratorFree {
+    void operator()(void* iterator) const { std::free(iterator); }
+};
+using IteratorHandle = std::unique_ptr<void, IteratorFree>;
 
 constexpr int kMaxDepth = 512;  // nesting deeper than this is treated as corrupt
+constexpr int32_t kUnholdableDateSeconds = std::numeric_limits<int32_t>::min();
+constexpr int32_t kMicrosPerSecond = 1000000;
+
+// Text of a string or key. A NUL byte inside the text makes the value malformed: it cannot be
+// told apart from the end of the text in the C strings that the library writes and compares, so
+// it is refused rather than cut short.
+std::optional<PlistValue> textValue(const char* bytes, uint64_t length) {
+    if (!bytes) return length == 0 ? std::optional<PlistValue>(std::string()) : std::nullopt;
+    if (std::memchr(bytes, '\0', length)) return std::nullopt;
+    return PlistValue(std::string(bytes, length));
+}
+
+bool hasNul(std::string_view text) { return text.find('\0') != std::string_view::npos; }
+
+// The library offers keys only as C strings and aborts when the stored length differs from the
+// C string's (an embedded NUL). Its XML writer copies the stored bytes, so a NUL in that output
+// shows such a key before it is read.
+std::optional<std::string> keyText(plist_t keyNode) {
+    if (!keyNode || plist_get_node_type(keyNode) != PLIST_KEY) return std::nullopt;
+    char* xml = nullptr;
+    uint32_t xmlLength = 0;
+    plist_to_xml(keyNode, &xml, &xmlLength);
+    const bool nul = !xml || std::memchr(xml, '\0', xmlLength) != nullptr;
+    plist_to_xml_free(xml);
+    if (nul) return std::nullopt;
+    char* key = nullptr;
+    plist_get_key_val(keyNode, &key);
+    if (!key) return std::nullopt;
+    std::string out(key);
+    std::free(key);
+    return out;
+}
 
 std::optional<PlistValue> fromNode(plist_t node, int depth) {
     if (!node || depth > kMaxDepth) return std::nullopt;
@@ -36,16 +78,15 @@ std::optional<PlistValue> fromNode(plist_t node, int depth) {
             plist_get_real_val(node, &v);
             return PlistValue(v);
         }
-        case PLIST_STRING:
+        case PLIST_STRING: {
+            uint64_t length = 0;
+            const char* v = plist_get_string_ptr(node, &length);
+            return textValue(v, length);
+        }
         case PLIST_KEY: {
-            char* v = nullptr;
-            if (plist_get_node_type(node) == PLIST_STRING)
-                plist_get_string_val(node, &v);
-            else
-                plist_get_key_val(node, &v);
-            std::string s = v ? v : "";
-            std::free(v);
-            return PlistValue(std::move(s));
+            auto key = keyText(node);
+            if (!key) return std::nullopt;
+            return PlistValue(std::move(*key));
         }
         case PLIST_DATA: {
             char* v = nullptr;
@@ -58,16 +99,29 @@ std::optional<PlistValue> fromNode(plist_t node, int depth) {
         case PLIST_DATE: {
             int32_t sec = 0, usec = 0;
             plist_get_date_val(node, &sec, &usec);
-            auto date = dateFromReferenceSeconds(static_cast<double>(sec) + usec / 1e6);
+            // The library keeps dates in 32-bit seconds and turns every date it cannot hold
+            // (overflow, NaN) into the lowest one; that value is no date.
+            if (sec == kUnholdableDateSeconds || usec < 0 || usec >= kMicrosPerSecond)
+                return std::nullopt;
+            // The seconds are cut toward zero and the microseconds are the fraction's size, so a
+            // date before the reference date lies that fraction below its seconds.
+            const double fraction = usec / 1e6;
+            auto date = dateFromReferenceSeconds(sec < 0 ? sec - fraction : sec + fraction);
             if (!date) return std::nullopt;
             return PlistValue(*date);
         }
         case PLIST_ARRAY: {
             PlistArray items;
-            uint32_t n = plist_array_get_size(node);
-            items.reserve(n);
-            for (uint32_t i = 0; i < n; ++i) {
-                auto item = fromNode(plist_array_get_item(node, i), depth + 1);
+            items.reserve(plist_array_get_size(node));
+            // Walked with an iterator: fetching item i by index walks the list from its start.
+            plist_array_iter it = nullptr;
+            plist_array_new_iter(node, &it);
+            IteratorHandle iterator(it);
+            while (true) {
+                plist_t child = nullptr;
+                plist_array_next_item(node, it, &child);
+                if (!child) break;
+                auto item = fromNode(child, depth + 1);
                 if (!item) return std::nullopt;
                 items.push_back(std::move(*item));
             }
@@ -75,26 +129,28 @@ std::optional<PlistValue> fromNode(plist_t node, int depth) {
         }
         case PLIST_DICT: {
             PlistDict entries;
+            // A repeated key keeps its first place and its last value, as when the list is
+            // written again (and as the library reads XML).
+            std::unordered_map<std::string, size_t> places;
             plist_dict_iter it = nullptr;
             plist_dict_new_iter(node, &it);
+            IteratorHandle iterator(it);
             while (true) {
-                char* key = nullptr;
                 plist_t child = nullptr;
-                plist_dict_next_item(node, it, &key, &child);
-                if (!child) {
-                    std::free(key);
-                    break;
-                }
+                // The key is read from its own node: asking the iterator for it would read it
+                // as a C string, which the library refuses (abort) for keys with a NUL.
+                plist_dict_next_item(node, it, nullptr, &child);
+                if (!child) break;
+                auto key = keyText(plist_dict_item_get_key(child));
+                if (!key) return std::nullopt;
                 auto value = fromNode(child, depth + 1);
-                std::string k = key ? key : "";
-                std::free(key);
-                if (!value) {
-                    std::free(it);
-                    return std::nullopt;
-                }
-                entries.push_back({std::move(k), std::move(*value)});
+                if (!value) return std::nullopt;
+                auto [place, added] = places.try_emplace(*key, entries.size());
+                if (added)
+                    entries.push_back({std::move(*key), std::move(*value)});
+                else
+                    entries[place->second].value = std::move(*value);
             }
-            std::free(it);
             return PlistValue(std::move(entries));
         }
         default:
@@ -102,33 +158,65 @@ std::optional<PlistValue> fromNode(plist_t node, int depth) {
     }
 }
 
-plist_t toNode(const PlistValue& value) {
+enum class Format { xml, binary };
+
+// Whether a text can be stored as it is. The binary writer re-encodes every text that is not
+// ASCII from UTF-8 to UTF-16, so there a text must be UTF-8; the XML writer copies the bytes.
+bool storableText(std::string_view text, Format format) {
+    return !hasNul(text) && (format == Format::xml || isValidUtf8(text));
+}
+
+// The library's node for a value; none when the value cannot be stored as it is (a text with a
+// NUL, a date beyond the library's 32-bit seconds), so that nothing different is ever written.
+PlistHandle toNode(const PlistValue& value, Format format) {
     return std::visit(
-        [](const auto& v) -> plist_t {
+        [format](const auto& v) -> PlistHandle {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, bool>) {
-                return plist_new_bool(v ? 1 : 0);
+                return PlistHandle(plist_new_bool(v ? 1 : 0));
             } else if constexpr (std::is_same_v<T, int64_t>) {
-                return plist_new_uint(static_cast<uint64_t>(v));
+                return PlistHandle(plist_new_uint(static_cast<uint64_t>(v)));
             } else if constexpr (std::is_same_v<T, double>) {
-                return plist_new_real(v);
+                return PlistHandle(plist_new_real(v));
             } else if constexpr (std::is_same_v<T, std::string>) {
-                return plist_new_string(v.c_str());
+                if (!storableText(v, format)) return nullptr;
+                return PlistHandle(plist_new_string(v.c_str()));
             } else if constexpr (std::is_same_v<T, PlistData>) {
-                return plist_new_data(reinterpret_cast<const char*>(v.data()), v.size());
+                return PlistHandle(
+                    plist_new_data(reinterpret_cast<const char*>(v.data()), v.size()));
             } else if constexpr (std::is_same_v<T, Date>) {
-                double s = secondsSinceReferenceDate(v);
+                const double s = secondsSinceReferenceDate(v);
                 double whole = std::floor(s);
-                return plist_new_date(static_cast<int32_t>(whole),
-                                      static_cast<int32_t>(std::lround((s - whole) * 1e6)));
+                long micros = std::lround((s - whole) * 1e6);
+                if (micros >= kMicrosPerSecond) {
+                    whole += 1;
+                    micros -= kMicrosPerSecond;
+                }
+                // The lowest value is the library's mark for a date it could not hold. Within the
+                // second before the reference date the seconds read back as 0, and the date
+                // would come back after it.
+                if (!(whole > kUnholdableDateSeconds &&
+                      whole <= std::numeric_limits<int32_t>::max()) ||
+                    (whole == -1 && micros > 0))
+                    return nullptr;
+                return PlistHandle(
+                    plist_new_date(static_cast<int32_t>(whole), static_cast<int32_t>(micros)));
             } else if constexpr (std::is_same_v<T, PlistArray>) {
-                plist_t array = plist_new_array();
-                for (const auto& item : v) plist_array_append_item(array, toNode(item));
+                PlistHandle array(plist_new_array());
+                for (const auto& item : v) {
+                    PlistHandle child = toNode(item, format);
+                    if (!child) return nullptr;
+                    plist_array_append_item(array.get(), child.release());
+                }
                 return array;
             } else {
-                plist_t dict = plist_new_dict();
-                for (const auto& entry : v)
-                    plist_dict_set_item(dict, entry.key.c_str(), toNode(entry.value));
+                PlistHandle dict(plist_new_dict());
+                for (const auto& entry : v) {
+                    if (!storableText(entry.key, format)) return nullptr;
+                    PlistHandle child = toNode(entry.value, format);
+                    if (!child) return nullptr;
+                    plist_dict_set_item(dict.get(), entry.key.c_str(), child.release());
+                }
                 return dict;
             }
         },
@@ -245,23 +333,27 @@ std::optional<PlistValue> loadPropertyList(const std::string& path, size_t maxBy
     return parsePropertyList(bytes);
 }
 
-std::string serializePropertyListXml(const PlistValue& value) {
-    PlistHandle node(toNode(value));
+std::optional<std::string> serializePropertyListXml(const PlistValue& value) {
+    PlistHandle node = toNode(value, Format::xml);
+    if (!node) return std::nullopt;
     char* xml = nullptr;
     uint32_t length = 0;
     plist_to_xml(node.get(), &xml, &length);
-    std::string out(xml ? xml : "", length);
-    std::free(xml);
+    if (!xml) return std::nullopt;
+    std::string out(xml, length);
+    plist_to_xml_free(xml);
     return out;
 }
 
-std::string serializePropertyListBinary(const PlistValue& value) {
-    PlistHandle node(toNode(value));
+std::optional<std::string> serializePropertyListBinary(const PlistValue& value) {
+    PlistHandle node = toNode(value, Format::binary);
+    if (!node) return std::nullopt;
     char* bin = nullptr;
     uint32_t length = 0;
     plist_to_bin(node.get(), &bin, &length);
-    std::string out(bin ? bin : "", length);
-    std::free(bin);
+    if (!bin) return std::nullopt;
+    std::string out(bin, length);
+    plist_to_bin_free(bin);
     return out;
 }
 

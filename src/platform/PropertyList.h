@@ -27,17 +27,20 @@ public:
         std::variant<bool, int64_t, double, std::string, PlistData, Date, PlistArray, PlistDict>;
     enum class Type { boolean, integer, real, string, data, date, array, dictionary };
 
-    PlistValue() : storage_(PlistDict{}) {}
-    PlistValue(bool v) : storage_(v) {}
-    PlistValue(int v) : storage_(int64_t{v}) {}
-    PlistValue(int64_t v) : storage_(v) {}
-    PlistValue(double v) : storage_(v) {}
-    PlistValue(const char* v) : storage_(std::string(v)) {}
-    PlistValue(std::string v) : storage_(std::move(v)) {}
-    PlistValue(PlistData v) : storage_(std::move(v)) {}
-    PlistValue(Date v) : storage_(v) {}
-    PlistValue(PlistArray v) : storage_(std::move(v)) {}
-    PlistValue(PlistDict v) : storage_(std::move(v)) {}
+    // Defined below PlistEntry: building the storage needs the entry type complete.
+    PlistValue();
+    PlistValue(bool v);
+    // A pointer would otherwise silently become a Boolean.
+    PlistValue(const void*) = delete;
+    PlistValue(int v);
+    PlistValue(int64_t v);
+    PlistValue(double v);
+    PlistValue(const char* v);
+    PlistValue(std::string v);
+    PlistValue(PlistData v);
+    PlistValue(Date v);
+    PlistValue(PlistArray v);
+    PlistValue(PlistDict v);
     static PlistValue stringList(const std::vector<std::string>& items);
 
     Type type() const { return static_cast<Type>(storage_.index()); }
@@ -72,14 +75,33 @@ struct PlistEntry {
     friend bool operator==(const PlistEntry&, const PlistEntry&) = default;
 };
 
-// Parses XML or binary property-list bytes. Untrusted input: returns an error, never crashes.
+inline PlistValue::PlistValue() : storage_(PlistDict{}) {}
+inline PlistValue::PlistValue(bool v) : storage_(v) {}
+inline PlistValue::PlistValue(int v) : storage_(int64_t{v}) {}
+inline PlistValue::PlistValue(int64_t v) : storage_(v) {}
+inline PlistValue::PlistValue(double v) : storage_(v) {}
+inline PlistValue::PlistValue(const char* v) : storage_(std::string(v)) {}
+inline PlistValue::PlistValue(std::string v) : storage_(std::move(v)) {}
+inline PlistValue::PlistValue(PlistData v) : storage_(std::move(v)) {}
+inline PlistValue::PlistValue(Date v) : storage_(v) {}
+inline PlistValue::PlistValue(PlistArray v) : storage_(std::move(v)) {}
+inline PlistValue::PlistValue(PlistDict v) : storage_(std::move(v)) {}
+
+// Parses XML or binary property-list bytes. Untrusted input: returns none, never crashes. A value
+// that cannot be read as it stands makes the whole list unreadable: an unknown type, nesting
+// deeper than 512, a string or key holding a NUL byte, a date the format library could not hold.
 std::optional<PlistValue> parsePropertyList(std::span<const uint8_t> bytes);
 std::optional<PlistValue> parsePropertyList(std::string_view bytes);
 // Reads and parses a whole file (at most `maxBytes`).
 std::optional<PlistValue> loadPropertyList(const std::string& path,
                                            size_t maxBytes = 64 * 1024 * 1024);
 
-std::string serializePropertyListXml(const PlistValue& value);
-std::string serializePropertyListBinary(const PlistValue& value);
+// The bytes of `value` as an XML or binary property list. None when the value cannot be stored
+// as it is: a string or key holding a NUL byte, a date more than about 68 years away from
+// 2001-01-01 (the format library keeps 32-bit seconds and would store another date), or, in the
+// binary form, a text that is not UTF-8 (it is re-encoded as UTF-16 there). Whatever
+// parsePropertyList returns can be written as XML.
+std::optional<std::string> serializePropertyListXml(const PlistValue& value);
+std::optional<std::string> serializePropertyListBinary(const PlistValue& value);
 
 }  // namespace sorvane

@@ -157,6 +157,17 @@ void PlistFileDefaults::change(std::string_view key, const std::optional<PlistVa
     cacheStamp_.clear();  // another process may have written since our last read
     bool corrupt = false;
     PlistValue root = readLocked(corrupt);
+    if (value)
+        root.set(key, *value);
+    else
+        root.erase(key);
+    // Everything read from the file can be written again, so only the new value can be refused.
+    std::optional<std::string> bytes = serializePropertyListXml(root);
+    if (!bytes) {
+        lastWriteError_ = "The value for " + std::string(key) + " cannot be stored";
+        report_("Settings could not be saved: " + lastWriteError_);
+        return;
+    }
     if (corrupt) {
         // Keep what the unreadable file held rather than replacing it with less.
         if (::rename(path_.c_str(), (path_ + ".corrupt").c_str()) != 0) {
@@ -165,11 +176,7 @@ void PlistFileDefaults::change(std::string_view key, const std::optional<PlistVa
             return;
         }
     }
-    if (value)
-        root.set(key, *value);
-    else
-        root.erase(key);
-    Status written = writeFileAtomically(path_, serializePropertyListXml(root), 0600);
+    Status written = writeFileAtomically(path_, *bytes, 0600);
     if (!written.ok()) {
         lastWriteError_ = written.message();
         report_("Settings could not be saved: " + written.message());

@@ -115,6 +115,11 @@ TEST_F(CleanupReviewFilterTest, CutoffsAreCalendarArithmetic) {
     }
     auto now = test::localTime(2024, 11, 15, 12);
     EXPECT_EQ(now - *cutoffDate(CleanupAgeFilter::month, now), std::chrono::hours(30 * 24 + 1));
+    // A clock at the lowest representable time has no earlier date to cut off at.
+    for (Date lowest : {Date::min(), Date::min() + std::chrono::milliseconds(500)}) {
+        for (CleanupAgeFilter filter : allCleanupAgeFilters())
+            EXPECT_FALSE(cutoffDate(filter, lowest)) << rawValue(filter);
+    }
 }
 
 TEST_F(CleanupReviewFilterTest, AgeNeedsADateStrictlyBeforeTheCutoff) {

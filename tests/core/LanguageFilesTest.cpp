@@ -84,7 +84,7 @@ TEST_F(LanguageFilesTest, KeepsEnglishBasePreferredAndApplicationLanguages) {
     PlistValue prefs{PlistDict{}};
     prefs.set("AppleLanguages", PlistValue::stringList({"it", "fr-CA"}));
     test::writeFile(dir / "home/Library/Preferences/com.example.tool.plist",
-                    serializePropertyListXml(prefs));
+                    serializePropertyListXml(prefs).value());
     EXPECT_EQ(offered(app), (std::vector<std::string>{"en_GB.lproj"}));
 }
 

@@ -10,6 +10,7 @@
 namespace sorvane {
 namespace {
 
+using namespace std::string_literals;
 using test::ScriptedProcessRunner;
 
 PlistValue snapshotEntry(const std::string& name, PlistValue dataSize) {
@@ -22,7 +23,7 @@ PlistValue snapshotEntry(const std::string& name, PlistValue dataSize) {
 std::string listingXml(PlistArray snapshots) {
     PlistValue root;
     root.set("Snapshots", std::move(snapshots));
-    return serializePropertyListXml(root);
+    return serializePropertyListXml(root).value();
 }
 
 // The snapshot and volume tools answer from the scripted runner with exit status 3 and some
@@ -42,21 +43,23 @@ const std::string kFirst = "com.apple.TimeMachine.2024-01-15-123456.local";
 const std::string kSecond = "com.apple.TimeMachine.2024-02-01-080000.local";
 const std::string kUnknown = "com.apple.TimeMachine.2024-03-01-000000.local";
 const std::string kOdd = "com.apple.TimeMachine.$(touch pwned);x";
+const std::string kFar = "com.apple.TimeMachine.2300-01-15-123456.local";  // beyond Date's range
 
 TEST_F(PurgeableSpaceScannerTest, ListsSnapshotsWithSizesAndDates) {
     test::ScopedEnvironment tz("TZ", "XYZ-2");  // UTC+2, no time-zone database needed
     tmutil("Snapshots for disk /:\n  " + kFirst + "\t\n" + kSecond +
-           "\ncom.apple.os.update-ABCDEF\n\n" + kUnknown + "\n   \n" + kOdd + "\n");
+           "\ncom.apple.os.update-ABCDEF\n\n" + kUnknown + "\n   \n" + kOdd + "\n" + kFar + "\n");
     diskutil(listingXml({
         snapshotEntry(kSecond, PlistValue(std::string("12"))),  // unusable size: passed over
         snapshotEntry(kFirst, PlistValue(int64_t{1000000000})),
         snapshotEntry(kSecond, PlistValue(int64_t{2000000000})),
         snapshotEntry(kOdd, PlistValue(int64_t{7})),
+        snapshotEntry(kFar, PlistValue(int64_t{9})),
         snapshotEntry("other", PlistValue(int64_t{5})),
     }));
     CategoryResult result = scan(CleaningCategory::purgeableSpace);
 
-    ASSERT_EQ(result.items.size(), 3u);
+    ASSERT_EQ(result.items.size(), 4u);
     EXPECT_EQ(result.items[0].name, "TM Snapshot: " + kFirst);
     EXPECT_EQ(result.items[0].path, kFirst);  // trimmed
     EXPECT_EQ(result.items[0].size, 1000000000);
@@ -68,6 +71,8 @@ TEST_F(PurgeableSpaceScannerTest, ListsSnapshotsWithSizesAndDates) {
     EXPECT_EQ(result.items[1].size, 2000000000);
     EXPECT_EQ(result.items[2].path, kOdd);
     EXPECT_FALSE(result.items[2].lastModified);
+    EXPECT_EQ(result.items[3].path, kFar);
+    EXPECT_FALSE(result.items[3].lastModified);
     EXPECT_EQ(result.totalSize, 0) << "snapshots are not part of the purgeable figure";
 
     EXPECT_EQ(logLines(), std::vector<std::string>{"info|getSnapshotSize(name:)|Snapshot " +
@@ -102,6 +107,11 @@ TEST_F(PurgeableSpaceScannerTest, ToolFailuresLeaveSnapshotsOutWithTheirLogLines
          "not a plist",
          {{LogLevel::info, "Could not parse APFS snapshot plist for " + kFirst},
           {LogLevel::info, "Could not parse APFS snapshot plist for " + kSecond}}},
+        {"listing with a NUL in a text",
+         kFirst + "\n",
+         "<plist><dict><key>Snapshots</key><array><dict><key>SnapshotName</key><string>\0"
+         "</string></dict></array></dict></plist>"s,
+         {{LogLevel::info, "Could not parse APFS snapshot plist for " + kFirst}}},
         {"listing with a member that is no dictionary",
          kFirst + "\n",
          listingXml({snapshotEntry(kFirst, PlistValue(int64_t{5})), PlistValue("x")}),

@@ -35,6 +35,9 @@ TEST(SimulatorRuntimeSupportTest, InternetDateTimeIsReadStrictly) {
         {"2024-05-01T10:60:00Z", nullopt},
         {"+024-05-01T10:20:30Z", nullopt},
         {"", nullopt},
+        // Outside the range of Date.
+        {"2300-01-01T00:00:00Z", nullopt},
+        {"1012-02-29T23:59:59-05:30", nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(srs::parseInternetDateTime(c.text), c.expected) << c.text;
 }

@@ -352,7 +352,7 @@ std::string infoPlist(const std::string& name, const std::string& identifier) {
     PlistValue info{PlistDict{}};
     info.set("CFBundleName", name);
     info.set("CFBundleIdentifier", identifier);
-    return serializePropertyListXml(info);
+    return serializePropertyListXml(info).value();
 }
 
 TEST(ListEndToEnd, LongNamesAreCut) {

@@ -12,8 +12,8 @@ TEST(ApplicationPreferencesTest, ReadsOneKeyOfAnotherApplicationsPreferences) {
     PlistValue prefs{PlistDict{}};
     prefs.set("AppleLanguages", PlistValue::stringList({"it", "de"}));
     test::writeFile(home / "Library/Preferences/com.example.app.plist",
-                    serializePropertyListBinary(prefs));
-    test::writeFile(home / "Library/secret.plist", serializePropertyListXml(prefs));
+                    serializePropertyListBinary(prefs).value());
+    test::writeFile(home / "Library/secret.plist", serializePropertyListXml(prefs).value());
 
     auto languages = applicationPreference("com.example.app", "AppleLanguages", home.path());
     ASSERT_TRUE(languages);

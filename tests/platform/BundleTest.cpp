@@ -40,7 +40,10 @@ TEST(BundleTest, FolderWithoutReadableInfoIsStillABundleWithFileNameFallbacks) {
     test::makeDirs(dir / "Dir.app/Contents/Info.plist");  // a folder in place of the file
     PlistValue notADict = PlistValue::stringList({"a"});
     test::writeInfoPlist(dir / "List.app", notADict);
-    for (const char* name : {"Bare Thing", "Broken", "Dir", "List"}) {
+    using namespace std::string_literals;
+    test::writeFile(dir / "Nul.app/Contents/Info.plist",
+                    "<plist><dict><key>CFBundleName</key><string>\0</string></dict></plist>"s);
+    for (const char* name : {"Bare Thing", "Broken", "Dir", "List", "Nul"}) {
         auto bundle = Bundle::open(dir / (std::string(name) + ".app"));
         ASSERT_TRUE(bundle) << name;
         EXPECT_FALSE(bundle->hasInfoDictionary()) << name;

@@ -33,6 +33,26 @@ TEST(CivilTimeTest, ReadsTextLaidOutAsTheLayout) {
 
 TEST(CivilTimeTest, UtcMoment) {
     EXPECT_EQ(dateFromUtc({2024, 5, 1, 10, 20, 30}), Date{} + std::chrono::seconds(1714558830));
+    EXPECT_EQ(dateFromUtc({2024, 5, 1, 12, 20, 30}, std::chrono::hours(2)),
+              Date{} + std::chrono::seconds(1714558830));
+}
+
+TEST(CivilTimeTest, MomentsOutsideTheRangeOfDateAreNoDate) {
+    using std::chrono::hours;
+    const struct {
+        CivilTime time;
+        bool representable;
+    } cases[] = {
+        {{2300, 1, 1, 0, 0, 0}, false},        {{1012, 2, 29, 23, 59, 59}, false},
+        {{2300, 1, 15, 12, 34, 56}, false},    {{1677, 1, 1, 0, 0, 0}, false},
+        {{2261, 1, 1, 0, 0, 0}, true},         {{1679, 1, 1, 0, 0, 0}, true},
+        {{-2147483647, 1, 1, 0, 0, 0}, false}, {{2147483647, 12, 31, 23, 59, 59}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(dateFromUtc(c.time).has_value(), c.representable) << c.time.year;
+        EXPECT_EQ(dateFromUtc(c.time, -hours(23)).has_value(), c.representable) << c.time.year;
+        EXPECT_EQ(dateFromLocalTime(c.time).has_value(), c.representable) << c.time.year;
+    }
 }
 
 // Only wall-clock times that exist in the zone have a moment; a repeated one is its first

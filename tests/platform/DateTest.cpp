@@ -80,6 +80,21 @@ TEST(DateTest, DayArithmeticKeepsWallClockAcrossDaylightSaving) {
     EXPECT_FALSE(addingDays(test::localTime(2024, 4, 15), std::numeric_limits<long long>::max()));
 }
 
+TEST(DateTest, CalendarArithmeticAtTheEndsOfTheRangeGivesNoDate) {
+    ScopedTimeZone tz("Europe/Berlin");
+    using std::chrono::milliseconds;
+    using std::chrono::nanoseconds;
+    const Date extremes[] = {Date::min(), Date::min() + nanoseconds(1),
+                             Date::min() + milliseconds(999), Date::max() - nanoseconds(1),
+                             Date::max()};
+    for (Date date : extremes) {
+        for (long long step : {-30LL, 30LL}) {
+            EXPECT_FALSE(addingDays(date, step)) << date.time_since_epoch().count();
+            EXPECT_FALSE(addingMonths(date, step / 5)) << date.time_since_epoch().count();
+        }
+    }
+}
+
 TEST(DateTest, ManualClockMovesOnlyWhenTold) {
     ManualClock clock(*dateFromReferenceSeconds(100));
     auto start = clock.monotonicNow();

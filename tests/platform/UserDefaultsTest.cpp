@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/BinaryPropertyList.h"
 #include "support/TempDir.h"
 
 namespace sorvane {
@@ -84,6 +85,45 @@ TEST(UserDefaultsTest, CorruptFileIsReportedOnceAndKeptAside) {
     defaults.set("x", PlistValue(true));
     EXPECT_EQ(test::readFile(path + ".corrupt"), "this is not a property list");
     EXPECT_TRUE(defaults.boolean("x").valueOr(false));
+}
+
+TEST(UserDefaultsTest, FilesWithUnreadableValuesAreSetAsideLikeAnyCorruptFile) {
+    using namespace std::string_literals;
+    const std::string files[] = {
+        "<plist><dict><key>s</key><string>\0</string></dict></plist>"s,
+        test::binaryPropertyList(
+            {test::oneEntryDictObject(1, 2), test::asciiObject("d"), test::dateObject(1e300)}),
+    };
+    for (const std::string& contents : files) {
+        test::TempDir dir;
+        std::string path = dir / "prefs.plist";
+        test::writeFile(path, contents);
+        int reports = 0;
+        PlistFileDefaults defaults(path, [&](const std::string&) { ++reports; });
+        EXPECT_TRUE(defaults.date("d").absent());
+        defaults.set("x", PlistValue(true));
+        EXPECT_EQ(reports, 1);
+        EXPECT_EQ(test::readFile(path + ".corrupt"), contents);
+        EXPECT_TRUE(defaults.boolean("x").valueOr(false));
+        EXPECT_EQ(defaults.lastWriteError(), "");
+    }
+}
+
+TEST(UserDefaultsTest, ValueThatCannotBeStoredIsRefusedAndTheFileKept) {
+    test::TempDir dir;
+    std::string path = dir / "prefs.plist";
+    std::vector<std::string> reports;
+    PlistFileDefaults defaults(path, [&](const std::string& m) { reports.push_back(m); });
+    defaults.set("keep", PlistValue(int64_t{1}));
+    const std::string before = test::readFile(path);
+    // 2100 lies beyond the 32-bit seconds of the format library: it would come back as 1932.
+    defaults.set("far", PlistValue(*dateFromReferenceSeconds(3.2e9)));
+    EXPECT_EQ(defaults.lastWriteError(), "The value for far cannot be stored");
+    EXPECT_EQ(reports, (std::vector<std::string>{
+                           "Settings could not be saved: The value for far cannot be stored"}));
+    EXPECT_EQ(test::readFile(path), before);
+    EXPECT_TRUE(defaults.date("far").absent());
+    EXPECT_EQ(defaults.integer("keep").valueOr(0), 1);
 }
 
 }  // namespace

@@ -14,8 +14,9 @@ namespace sorvane::test {
 // XML form.
 inline void writeInfoPlist(const std::string& bundlePath, const PlistValue& info,
                            bool binary = false) {
-    writeFile(bundlePath + "/Contents/Info.plist",
-              binary ? serializePropertyListBinary(info) : serializePropertyListXml(info));
+    writeFile(bundlePath + "/Contents/Info.plist", binary
+                                                       ? serializePropertyListBinary(info).value()
+                                                       : serializePropertyListXml(info).value());
 }
 
 // A fixture application bundle with the given identifier (none when empty) and optional names.

@@ -113,7 +113,7 @@ TEST_F(PerformanceInspectorTest, InspectionJoinsStartupItemsSnapshotsAndIssuesIn
                                                 "com.apple.TimeMachine.2024-01-15-123456.local\n"
                                                 "com.apple.TimeMachine.2024-07-01-090000.local\n"));
     test::writeFile(system.paths.startup.systemAgents + "/a.plist",
-                    serializePropertyListXml(PlistValue(PlistDict{{"RunAtLoad", true}})));
+                    serializePropertyListXml(PlistValue(PlistDict{{"RunAtLoad", true}})).value());
     test::writeFile(system.paths.startup.systemDaemons + "/bad.plist", "text");
 
     auto inspection = inspector(system.context()).inspect();

@@ -17,7 +17,8 @@ using Strings = std::vector<std::string>;
 PlistValue job(PlistDict entries) { return PlistValue(std::move(entries)); }
 
 PerformanceStartupItem parsed(const PlistValue& value, const std::string& path = "/x/job.plist") {
-    auto result = parseLaunchItem(serializePropertyListXml(value), path, Domain::systemAgent);
+    auto result =
+        parseLaunchItem(serializePropertyListXml(value).value(), path, Domain::systemAgent);
     EXPECT_TRUE(std::holds_alternative<PerformanceStartupItem>(result))
         << std::get<std::string>(result);
     return std::holds_alternative<PerformanceStartupItem>(result)
@@ -126,9 +127,9 @@ TEST(StartupItemsTest, BytesThatAreNoDictionaryGiveTheReadersMessage) {
     } cases[] = {
         {"This is not a property list.", kPropertyListFormatError},
         {"", kPropertyListFormatError},
-        {serializePropertyListXml(PlistValue(PlistArray{PlistValue("a")})),
+        {serializePropertyListXml(PlistValue(PlistArray{PlistValue("a")})).value(),
          "The launch item is not a property-list dictionary."},
-        {serializePropertyListBinary(PlistValue("text")),
+        {serializePropertyListBinary(PlistValue("text")).value(),
          "The launch item is not a property-list dictionary."},
     };
     for (const auto& c : cases) {
@@ -137,8 +138,8 @@ TEST(StartupItemsTest, BytesThatAreNoDictionaryGiveTheReadersMessage) {
         EXPECT_EQ(std::get<std::string>(result), c.detail);
     }
     // A binary dictionary reads like an XML one.
-    auto binary = parseLaunchItem(serializePropertyListBinary(job({{"Label", "b"}})), "/x/b.plist",
-                                  Domain::userAgent);
+    auto binary = parseLaunchItem(serializePropertyListBinary(job({{"Label", "b"}})).value(),
+                                  "/x/b.plist", Domain::userAgent);
     ASSERT_TRUE(std::holds_alternative<PerformanceStartupItem>(binary));
     EXPECT_EQ(std::get<PerformanceStartupItem>(binary).label, "b");
 }
@@ -154,8 +155,8 @@ protected:
     std::string daemons() const { return system.paths.startup.systemDaemons; }
     void writeJob(const std::string& path, const std::string& label, bool binary = false) {
         PlistValue value = job({{"Label", label}});
-        test::writeFile(
-            path, binary ? serializePropertyListBinary(value) : serializePropertyListXml(value));
+        test::writeFile(path, binary ? serializePropertyListBinary(value).value()
+                                     : serializePropertyListXml(value).value());
     }
     std::vector<std::string> labels(const StartupScanResult& result) {
         std::vector<std::string> out;
@@ -179,7 +180,7 @@ TEST_F(StartupScanTest, ReadsThePlistFilesOfTheThreeFoldersInDomainAndLabelOrder
     writeJob(userAgents() + "/other.txt", "not a plist name");
     test::writeFile(userAgents() + "/notes.plist", "just some text\n");
     test::writeFile(userAgents() + "/list.plist",
-                    serializePropertyListXml(PlistValue(PlistArray{PlistValue(1)})));
+                    serializePropertyListXml(PlistValue(PlistArray{PlistValue(1)})).value());
     test::makeSymlink(agents() + "/x.plist", userAgents() + "/link.plist");
     test::makeDirs(userAgents() + "/folder.plist");
 

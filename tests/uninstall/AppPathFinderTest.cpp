@@ -33,7 +33,7 @@ void writeContainerMetadata(const std::string& container, const PlistValue& iden
     PlistValue metadata{PlistDict{}};
     metadata.set("MCMMetadataIdentifier", identifier);
     test::writeFile(container + "/.com.apple.containermanagerd.metadata.plist",
-                    serializePropertyListBinary(metadata));
+                    serializePropertyListBinary(metadata).value());
 }
 
 TEST(AppPathFinderTest, KeysOfTheApplication) {
