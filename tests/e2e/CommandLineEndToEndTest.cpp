@@ -396,7 +396,7 @@ TEST(ListEndToEnd, OrderIgnoresLetterCaseInEveryLocaleAndNamesAreEscaped) {
         info.set("CFBundleName", "LocPlain");
         info.set("CFBundleIdentifier", "com.example.loc");
         info.set("CFBundleDevelopmentRegion", "en");
-        f.file("/Applications/Loc.app/Contents/Info.plist", serializePropertyListXml(info));
+        f.file("/Applications/Loc.app/Contents/Info.plist", serializePropertyListXml(info).value());
         f.file("/Applications/Loc.app/Contents/Resources/en.lproj/InfoPlist.strings",
                "/* localized */ CFBundleName = \"LocLocalized\";\n");
         f.file(kHomePath + "/Applications/Evil.app/Contents/Info.plist",

@@ -68,10 +68,10 @@ TEST(StringsFileTest, ReadsTheCompiledFormsAndBoundsTheSize) {
     PlistValue dict{PlistDict{}};
     dict.set("CFBundleDisplayName", "Compiled");
     const StringsTable expected{{"CFBundleDisplayName", "Compiled"}};
-    EXPECT_EQ(parseStringsFile(serializePropertyListBinary(dict)), expected);
-    EXPECT_EQ(parseStringsFile(serializePropertyListXml(dict)), expected);
+    EXPECT_EQ(parseStringsFile(serializePropertyListBinary(dict).value()), expected);
+    EXPECT_EQ(parseStringsFile(serializePropertyListXml(dict).value()), expected);
     dict.set("Count", PlistValue(int64_t{3}));
-    EXPECT_EQ(parseStringsFile(serializePropertyListBinary(dict)), std::nullopt);
+    EXPECT_EQ(parseStringsFile(serializePropertyListBinary(dict).value()), std::nullopt);
 
     std::string big = "k = \"" + std::string(kMaxStringsFileBytes, 'x') + "\";";
     EXPECT_EQ(parseStringsFile(big), std::nullopt);
