@@ -1,20 +1,10 @@
 #include "state/AppState.h"
 
 #include <array>
-#include <limits>
+
+#include "platform/Saturating.h"
 
 namespace sorvane {
-namespace {
-
-int64_t addSaturating(int64_t a, int64_t b) {
-    int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) {
-        return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    }
-    return sum;
-}
-
-}  // namespace
 
 AppState::AppState(StateServices services, bool startServices, QObject* parent)
     : QObject(parent), services_(std::move(services)) {
@@ -207,7 +197,7 @@ int64_t AppState::selectedCleanupSize() const {
     int64_t size = 0;
     for (const CategoryResult* result : visibleResultsInPlace()) {
         for (const CleanableItem& item : result->items) {
-            if (isItemSelected(item)) size = addSaturating(size, item.size);
+            if (isItemSelected(item)) size = saturatingAdd(size, item.size);
         }
     }
     return size;
@@ -221,7 +211,7 @@ bool AppState::isItemSelected(const CleanableItem& item) const {
 int64_t AppState::sumOfResultTotals() const {
     int64_t total = 0;
     for (const auto& [category, result] : categoryResults_) {
-        total = addSaturating(total, result.totalSize);
+        total = saturatingAdd(total, result.totalSize);
     }
     return total;
 }

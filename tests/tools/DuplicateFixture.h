@@ -3,11 +3,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unicode/locid.h>
 
 #include <string>
 #include <vector>
 
+#include "support/ProcessLocale.h"
 #include "support/TempDir.h"
 #include "support/TestSystem.h"
 #include "tools/DuplicateFinder.h"
@@ -31,22 +31,6 @@ inline void writeDated(const std::string& path, std::string_view contents, int64
     setModified(path, seconds);
 }
 
-// Path order follows the collation of the default locale; the tests fix it to English.
-class ScopedCollationLocale {
-public:
-    ScopedCollationLocale() : saved_(icu::Locale::getDefault()) {
-        UErrorCode status = U_ZERO_ERROR;
-        icu::Locale::setDefault(icu::Locale("en_US"), status);
-    }
-    ~ScopedCollationLocale() {
-        UErrorCode status = U_ZERO_ERROR;
-        icu::Locale::setDefault(saved_, status);
-    }
-
-private:
-    icu::Locale saved_;
-};
-
 // A finder over a test system whose trash handler only records the paths it is given (and can
 // be told to fail one of them), with the fixture folder "scan" inside the temporary folder.
 class DuplicateFixture : public ::testing::Test {
@@ -63,7 +47,8 @@ protected:
         return outcome.value();
     }
 
-    ScopedCollationLocale locale;
+    // Path order follows the collation of the default locale; the tests fix it to English.
+    ScopedIcuLocale locale{"en_US"};
     TestSystem system;
     std::vector<std::string> trashCalls;
     std::string failingTrashPath;
