@@ -15,11 +15,11 @@ constexpr std::string_view kPresentSource = "presentExternalUninstall(appPath:)"
 }  // namespace
 
 void AppState::subscribeToExternalUninstallRequests() {
-    connect(&ExternalUninstallCenter::shared(), &ExternalUninstallCenter::requested, this,
+    connect(&services_.uninstallRequests, &ExternalUninstallCenter::requested, this,
             [this](const std::optional<std::string>& path) {
                 handleExternalUninstallNotification(path);
             });
-    std::optional<std::string>& pending = pendingExternalUninstallPath();
+    std::optional<std::string>& pending = services_.uninstallRequests.pendingPath();
     if (pending) {
         const std::string path = std::move(*pending);
         pending.reset();
@@ -41,7 +41,7 @@ void AppState::loadInstalledApps() {
 }
 
 void AppState::handleExternalUninstallNotification(const std::optional<std::string>& path) {
-    std::optional<std::string>& pending = pendingExternalUninstallPath();
+    std::optional<std::string>& pending = services_.uninstallRequests.pendingPath();
     const std::optional<std::string> requested = path ? path : pending;
     pending.reset();
     if (!requested) return;
