@@ -1,5 +1,7 @@
 #include "ui/design/StatusChip.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
@@ -15,6 +17,28 @@ QFont labelFont(const StatusChipMetrics& m) { return systemFont(m.labelSize, m.w
 
 qreal symbolWidth(const StatusChipSpec& spec, const StatusChipMetrics& m) {
     return spec.systemImage ? m.symbolSize + m.spacing : 0;
+}
+
+// A chip reads as its label, like a text label: a painted widget without an interface of its
+// own would be a nameless element to assistive technology.
+class ChipAccessible : public QAccessibleWidget {
+public:
+    explicit ChipAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return static_cast<const StatusChip*>(widget())->spec().label;
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* chipAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(StatusChip::staticMetaObject.className()) &&
+        object->isWidgetType()) {
+        return new ChipAccessible(static_cast<QWidget*>(object));
+    }
+    return nullptr;
 }
 }  // namespace
 
@@ -48,11 +72,21 @@ void paintStatusChip(QPainter& painter, QPointF origin, const StatusChipSpec& sp
 }
 
 StatusChip::StatusChip(const StatusChipSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(chipAccessibleFactory);
+        return true;
+    }();
+    (void)accessible;
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void StatusChip::setSpec(const StatusChipSpec& spec) {
+    const bool renamed = spec.label != spec_.label;
     spec_ = spec;
+    if (renamed) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
     updateGeometry();
     update();
 }
