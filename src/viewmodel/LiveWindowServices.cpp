@@ -37,6 +37,7 @@ struct LiveParts {
 
     MainThreadExecutor mainQueue;
     QtTimerService timers;
+    ExternalUninstallCenter uninstallRequests;
     ScanEngine scanEngine;
     CleaningEngine cleaningEngine;
     FullDiskAccessManager accessManager;
@@ -62,19 +63,11 @@ std::unique_ptr<WindowServices> makeLiveWindowServices(const SystemContext& syst
     auto live = std::make_shared<LiveParts>(system);
     return std::make_unique<WindowServices>(
         WindowServices::Parts{
-            .system = system,
-            .mainQueue = live->mainQueue,
-            .pool = live->pool,
-            .timers = live->timers,
-            .scanner = live->scanner,
-            .cleaner = live->cleaner,
-            .relatedFiles = live->relatedFiles,
-            .accessProbe = live->accessProbe,
-            .installedApps = live->installedApps,
-            .notifier = live->notifier,
-            .feedback = live->feedback,
-            .locations = [system] { return Locations(system); },
-            .trasher = live->trasher,
+            .state = StateServices{system, live->mainQueue, live->pool, live->timers, live->scanner,
+                                   live->cleaner, live->relatedFiles, live->accessProbe,
+                                   live->installedApps, live->notifier, live->feedback,
+                                   [system] { return Locations(system); }, live->trasher,
+                                   live->uninstallRequests},
             .startStateServices = true,
             .secrets = live->secrets,
             .credentials = live->credentials,

@@ -1,22 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
-#include "core/Locations.h"
-#include "platform/Scheduling.h"
-#include "platform/SystemContext.h"
-#include "state/AppFileTrasher.h"
 #include "state/AppLanguage.h"
 #include "state/AppState.h"
-#include "state/CleanupService.h"
-#include "state/CompletionFeedback.h"
 #include "state/ExternalUninstallRequest.h"
-#include "state/FullDiskAccessProbe.h"
-#include "state/InstalledAppsSource.h"
-#include "state/LocalNotifier.h"
-#include "state/RelatedFileSearch.h"
-#include "state/ScanService.h"
+#include "state/StateServices.h"
 #include "state/ThemeManager.h"
 #include "system/AppleSignIn.h"
 #include "system/ApplicationUpdater.h"
@@ -39,9 +28,10 @@ namespace sorvane {
 // composition over fakes (tests/support/WindowTestKit.h).
 //
 // It owns what lives as long as the window: the state container (made on the first appState()
-// call: the first-run introduction never makes it), the appearance, the channel of uninstall
-// requests, the one resource monitor that the tray and the performance screen share, the sign-in
-// identity (made on first use), and the keeper of work that outlives its screen. Engines that a
+// call: the first-run introduction never makes it), the appearance, the one resource monitor
+// that the tray and the performance screen share, the sign-in identity (made on first use), the
+// keeper of work that outlives its screen and, through its parts, the engines, executors and the
+// channel of uninstall requests. Engines that a
 // screen uses for one visit (the cask updater, the inspectors, the finders, the explorer) are made
 // afresh by the make…() factories; the caller owns them, and a job running on one shares it.
 //
@@ -53,23 +43,10 @@ public:
     // What the composition is built from: the live builder below fills it with the real engines,
     // the test kit with fakes.
     struct Parts {
-        SystemContext system;
-        // A later turn of the main thread, in the order posted.
-        Executor& mainQueue;
-        // Engine work off the main thread.
-        Executor& pool;
-        // Timers delivered on the main thread.
-        TimerService& timers;
-        // The state container's engines and desktop services (see StateServices).
-        ScanService& scanner;
-        CleanupService& cleaner;
-        RelatedFileSearch& relatedFiles;
-        FullDiskAccessProbe& accessProbe;
-        InstalledAppsSource& installedApps;
-        LocalNotifier& notifier;
-        CompletionFeedback& feedback;
-        std::function<Locations()> locations;
-        AppFileTrasher& trasher;
+        // The state container's services: the system, the main queue, the pool (its background
+        // executor), the timers, its engines and the channel of uninstall requests, which the
+        // window's hand-over posts to.
+        StateServices state;
         // Whether the state container, once made, refreshes the disk figures, probes access,
         // loads the installed applications and arms the scheduler (every normal run).
         bool startStateServices = true;
@@ -87,10 +64,11 @@ public:
     WindowServices(const WindowServices&) = delete;
     WindowServices& operator=(const WindowServices&) = delete;
 
-    const SystemContext& system() const { return parts_.system; }
-    Executor& mainQueue() { return parts_.mainQueue; }
-    Executor& pool() { return parts_.pool; }
-    TimerService& timers() { return parts_.timers; }
+    const SystemContext& system() const { return parts_.state.system; }
+    Executor& mainQueue() { return parts_.state.mainQueue; }
+    // Engine work off the main thread.
+    Executor& pool() { return parts_.state.background; }
+    TimerService& timers() { return parts_.state.timers; }
     const DesktopServices& desktop() const { return parts_.desktop; }
 
     // The one state container, made (and, in a normal run, started) on the first call.
@@ -100,7 +78,7 @@ public:
     // The in-app language in force since the program started (a choice applies at the next
     // launch).
     AppLanguage language() const { return language_; }
-    ExternalUninstallCenter& uninstallRequests() { return uninstallRequests_; }
+    ExternalUninstallCenter& uninstallRequests() { return parts_.state.uninstallRequests; }
     SystemMonitor& systemMonitor() { return systemMonitor_; }
     // The stored sign-in identity, read from its store on the first call.
     AppleSignIn& signIn();
@@ -119,7 +97,6 @@ private:
     // Declared first: destroyed after everything that uses it.
     std::shared_ptr<void> owned_;
     Parts parts_;
-    ExternalUninstallCenter uninstallRequests_;
     std::unique_ptr<ThemeManager> theme_;
     AppLanguage language_;
     SystemMonitor systemMonitor_;

@@ -27,19 +27,7 @@ public:
         : procFiles(state.system.root() + "/proc") {
         state.system.paths.resources.procRoot = procFiles.folder();
         services_ = std::make_unique<WindowServices>(WindowServices::Parts{
-            .system = state.system.context(),
-            .mainQueue = state.mainQueue,
-            .pool = state.background,
-            .timers = state.timers,
-            .scanner = state.scanner,
-            .cleaner = state.cleaner,
-            .relatedFiles = state.relatedFiles,
-            .accessProbe = state.accessProbe,
-            .installedApps = state.installedApps,
-            .notifier = state.notifier,
-            .feedback = state.feedback,
-            .locations = [this] { return state.locations(); },
-            .trasher = state.trasher,
+            .state = state.services(),
             .startStateServices = startStateServices,
             .secrets = secrets,
             .credentials = credentials,

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "ui/design/AccessibleInterface.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/SymbolImages.h"
@@ -33,13 +34,6 @@ public:
     }
 };
 
-QAccessibleInterface* chipAccessibleFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String(StatusChip::staticMetaObject.className()) &&
-        object->isWidgetType()) {
-        return new ChipAccessible(static_cast<QWidget*>(object));
-    }
-    return nullptr;
-}
 }  // namespace
 
 QSizeF statusChipSize(const StatusChipSpec& spec, const StatusChipMetrics& m) {
@@ -72,11 +66,7 @@ void paintStatusChip(QPainter& painter, QPointF origin, const StatusChipSpec& sp
 }
 
 StatusChip::StatusChip(const StatusChipSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec) {
-    static const bool accessible = [] {
-        QAccessible::installFactory(chipAccessibleFactory);
-        return true;
-    }();
-    (void)accessible;
+    installAccessibleInterface<StatusChip, ChipAccessible>();
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
