@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QObject>
 
 #include "state/EngineJob.h"
+#include "support/QtApplication.h"
 #include "support/WindowTestKit.h"
 
 namespace sorvane {
@@ -64,6 +68,33 @@ TEST(WindowServicesTest, OutlivingWorkFinishesAfterItsScreenIsGoneAndIsThenRelea
     EXPECT_FALSE(screenHeard);
     EXPECT_EQ(services.outlivingWork().count(), 0u);
     EXPECT_TRUE(weakInspector.expired());
+}
+
+// The real composition over a test system: nothing runs before the state container is asked
+// for, and the window can close while the container's first work is still on the pool.
+TEST(LiveWindowServicesTest, StartsNothingUntilAskedAndClosesWhileItsWorkRuns) {
+    test::coreApplication();
+    test::TestSystem system;
+    system.sandboxPaths();
+    test::FakeDesktop desktop;
+    std::vector<AppearanceMode> applied;
+    for (bool waitForApps : {true, false}) {
+        auto services =
+            makeLiveWindowServices(system.context(), desktop.services(),
+                                   [&](AppearanceMode mode) { applied.push_back(mode); });
+        EXPECT_FALSE(services->hasAppState());
+        AppState& state = services->appState();
+        EXPECT_TRUE(state.isLoadingApps());
+        if (waitForApps) {
+            const QDeadlineTimer deadline(10'000);
+            while (state.isLoadingApps() && !deadline.hasExpired()) {
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            }
+            EXPECT_FALSE(state.isLoadingApps());
+        }
+    }
+    EXPECT_EQ(applied,
+              (std::vector<AppearanceMode>{AppearanceMode::system, AppearanceMode::system}));
 }
 
 }  // namespace
