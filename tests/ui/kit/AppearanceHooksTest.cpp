@@ -34,6 +34,12 @@ TEST_F(WidgetTest, AppearanceHooksRunInPairsAsTheWidgetComesAndGoes) {
     visible->show();
     installAppearanceHooks(visible, [&] { heard.push_back("appeared"); }, {});
     EXPECT_EQ(heard, std::vector<std::string>{"appeared"});
+
+    // Destroyed in view: no disappearance (whatever it would stop may be gone already).
+    heard.clear();
+    delete visible;
+    delete screen;
+    EXPECT_TRUE(heard.empty());
 }
 
 }  // namespace
