@@ -33,6 +33,10 @@ public:
     }
     // Answers the oldest open request (an empty list is a cancel).
     void answer(std::vector<std::string> folders) {
+        if (requests.empty()) {
+            ADD_FAILURE() << "no folder chooser is open";
+            return;
+        }
         Request open = std::move(requests.front());
         requests.erase(requests.begin());
         open.done(std::move(folders));

@@ -1,9 +1,12 @@
 #include "ui/kit/AppearanceHooks.h"
 
+#include <QAction>
 #include <QWidget>
 #include <string>
 #include <vector>
 
+#include "support/RecordingScreenHost.h"
+#include "ui/kit/Screen.h"
 #include "ui/support/WidgetTestEnvironment.h"
 
 namespace sorvane::ui {
@@ -40,6 +43,36 @@ TEST_F(WidgetTest, AppearanceHooksRunInPairsAsTheWidgetComesAndGoes) {
     delete visible;
     delete screen;
     EXPECT_TRUE(heard.empty());
+}
+
+// A screen that publishes its title and one toolbar item, and counts its appearances.
+class CountingScreen final : public Screen {
+public:
+    explicit CountingScreen(ScreenHost& host) : Screen(host), refresh(QStringLiteral("Refresh")) {
+        host.setTitle(QStringLiteral("Performance"));
+        host.setToolbar({&refresh});
+    }
+    int shown = 0;
+    QAction refresh;
+
+protected:
+    void appeared() override { ++shown; }
+    void disappeared() override { --shown; }
+};
+
+TEST_F(WidgetTest, AScreenPublishesThroughItsHostAndHearsItsAppearance) {
+    sorvane::test::RecordingScreenHost host;
+    {
+        CountingScreen screen(host);
+        EXPECT_EQ(host.titles, std::vector<QString>{QStringLiteral("Performance")});
+        EXPECT_EQ(host.toolbarAction(QStringLiteral("Refresh")), &screen.refresh);
+        screen.show();
+        EXPECT_EQ(screen.shown, 1);
+        screen.hide();
+        EXPECT_EQ(screen.shown, 0);
+    }
+    // The screen owned its actions: the host no longer shows them.
+    EXPECT_EQ(host.toolbarAction(QStringLiteral("Refresh")), nullptr);
 }
 
 }  // namespace
