@@ -52,4 +52,8 @@ std::shared_ptr<StorageExplorer> WindowServices::makeStorageExplorer() {
     return std::make_shared<StorageExplorer>(system());
 }
 
+std::shared_ptr<FullDiskAccessManager> WindowServices::makeFullDiskAccessManager() {
+    return std::make_shared<FullDiskAccessManager>(system());
+}
+
 }  // namespace sorvane
