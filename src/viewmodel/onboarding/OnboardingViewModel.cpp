@@ -13,6 +13,10 @@ OnboardingViewModel::OnboardingViewModel(WindowServices& services,
 
 OnboardingViewModel::~OnboardingViewModel() = default;
 
+const std::string& OnboardingViewModel::applicationPath() const {
+    return services_.system().program().executablePath;
+}
+
 void OnboardingViewModel::appeared() {
     if (appeared_) return;
     appeared_ = true;

@@ -53,6 +53,8 @@ public:
     bool hasOpenedSettings() const { return hasOpenedSettings_; }
     bool autoAdvanceScheduled() const { return autoAdvanceScheduled_; }
     bool isComplete() const { return isComplete_; }
+    // Where the running application lies, for the drag tile (bytes).
+    const std::string& applicationPath() const;
 
     BottomBarPresentation bottomBar() const { return presentBottomBar(page_); }
     PermissionPagePresentation permissionPage() const {

@@ -1,0 +1,88 @@
+// The first-run introduction's pages and the picture of the access list.
+
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <chrono>
+
+#include "ScreenGallery.h"
+#include "support/FakeFullDiskAccess.h"
+#include "support/WindowTestKit.h"
+#include "ui/design/Theme.h"
+#include "ui/onboarding/FullDiskAccessDemoView.h"
+#include "ui/onboarding/OnboardingFlow.h"
+
+namespace sorvane::ui::gallery {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The introduction on `page`, with access as given.
+QWidget* flow(GalleryScope& scope, OnboardingPage page, bool granted, bool openedSettings = false) {
+    auto& kit = scope.keep(std::make_unique<test::WindowTestKit>());
+    auto access = std::make_shared<test::FakeFullDiskAccess>();
+    access->granted = granted;
+    auto viewModel = std::make_unique<OnboardingViewModel>(kit.services(), access);
+    viewModel->appeared();
+    viewModel->advance(static_cast<int>(page));
+    if (openedSettings) viewModel->openSettingsFromOnboarding();
+    return new OnboardingFlow(std::move(viewModel));
+}
+
+// The picture of the access list `at` into its loop: the loop starts when the page shows it
+// (after reduce motion has put it at rest) and runs on the test kit's timers.
+class DemoFramePage final : public QWidget {
+public:
+    DemoFramePage(GalleryScope& scope, std::chrono::milliseconds at)
+        : kit_(scope.keep(std::make_unique<test::WindowTestKit>())), at_(at) {
+        auto model = std::make_unique<FullDiskAccessDemo>(kit_.services().timers());
+        model_ = model.get();
+        setAutoFillBackground(true);
+        QPalette colors = palette();
+        colors.setColor(QPalette::Window, SystemColors::windowBackground(colors));
+        setPalette(colors);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(24, 48, 24, 24);
+        layout->addWidget(new FullDiskAccessDemoView(std::move(model)), 0, Qt::AlignHCenter);
+        layout->addStretch(1);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QWidget::showEvent(event);
+        model_->start(false);
+        kit_.state.timers.advance(at_);
+    }
+
+private:
+    test::WindowTestKit& kit_;
+    std::chrono::milliseconds at_;
+    FullDiskAccessDemo* model_;
+};
+
+const ScreenPages onboardingPages([] {
+    return std::vector<ScreenPage>{
+        {QStringLiteral("onboarding-welcome"),
+         [](GalleryScope& scope) { return flow(scope, OnboardingPage::welcome, false); }},
+        {QStringLiteral("onboarding-mission"),
+         [](GalleryScope& scope) { return flow(scope, OnboardingPage::mission, false); }},
+        {QStringLiteral("onboarding-permission-missing"),
+         [](GalleryScope& scope) { return flow(scope, OnboardingPage::permission, false); }},
+        {QStringLiteral("onboarding-permission-opened"),
+         [](GalleryScope& scope) { return flow(scope, OnboardingPage::permission, false, true); }},
+        {QStringLiteral("onboarding-permission-granted"),
+         [](GalleryScope& scope) { return flow(scope, OnboardingPage::permission, true); }},
+        {QStringLiteral("onboarding-ready-granted"),
+         [](GalleryScope& scope) { return flow(scope, OnboardingPage::ready, true); }},
+        {QStringLiteral("onboarding-ready-missing"),
+         [](GalleryScope& scope) { return flow(scope, OnboardingPage::ready, false); }},
+        {QStringLiteral("onboarding-demo-at-0.0"),
+         [](GalleryScope& scope) { return new DemoFramePage(scope, 0ms); }},
+        {QStringLiteral("onboarding-demo-at-1.0"),
+         [](GalleryScope& scope) { return new DemoFramePage(scope, 1000ms); }},
+        {QStringLiteral("onboarding-demo-at-2.5"),
+         [](GalleryScope& scope) { return new DemoFramePage(scope, 2500ms); }},
+    };
+});
+
+}  // namespace
+}  // namespace sorvane::ui::gallery
