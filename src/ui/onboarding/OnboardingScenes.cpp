@@ -347,10 +347,10 @@ PermissionScene::PermissionScene(OnboardingViewModel& viewModel, QWidget* parent
     reveal(header, 0);
     reveal(demo, 1);
 
-    // Return presses the settings button while the action row is shown.
+    // Return anywhere in the window presses the settings button while the action row is shown.
     for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [this] {
             if (actions_->isVisible()) openSettings_->click();
         });
