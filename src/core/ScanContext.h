@@ -13,6 +13,7 @@
 
 #include "core/ExternalTool.h"
 #include "core/ScanModels.h"
+#include "core/TemporaryEntries.h"
 #include "platform/SystemContext.h"
 
 namespace sorvane {
@@ -68,6 +69,11 @@ public:
     std::vector<CleanableItem> scanDirectory(const std::string& path, CleaningCategory category,
                                              bool isSelected,
                                              const std::unordered_set<std::string>& excluding);
+    // scanDirectory of a temporary folder: an entry is offered only when the rule finds it idle
+    // (see TemporaryEntries.h), judged from what the size walk gathers below it.
+    std::vector<CleanableItem> scanTemporaryFolder(const std::string& path,
+                                                   CleaningCategory category, bool isSelected,
+                                                   const TemporaryEntryRule& rule);
     // Allocated bytes of the regular, non-hidden files below a folder (links never followed
     // below it); reports progress; returns the partial sum when stopped, 0 when unreadable.
     int64_t directoryAllocatedSize(const std::string& path);
@@ -87,8 +93,17 @@ public:
     ToolLaunch toolLaunch() const { return ToolLaunch{system_.processes(), stop_, toolTiming_}; }
 
 private:
+    // scanDirectory, with the temporary-entry rule when one is given.
+    std::vector<CleanableItem> listItems(const std::string& path, CleaningCategory category,
+                                         bool isSelected,
+                                         const std::unordered_set<std::string>& excluding,
+                                         const TemporaryEntryRule* rule);
     // directoryAllocatedSize, entering the folder through a link only when `followRootLink`.
     int64_t measureFolder(const std::string& path, bool followRootLink);
+    // Runs a folder measure with this scan's progress report as its visit hook (none without a
+    // callback).
+    template <typename Measure>
+    auto withProgress(const Measure& measure);
 
     SystemContext system_;
     ProgressThrottle& throttle_;

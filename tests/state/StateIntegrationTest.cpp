@@ -25,6 +25,7 @@
 #include "state/QtTimerService.h"
 #include "state/ThreadPoolExecutor.h"
 #include "support/FakeRelatedFileSearch.h"
+#include "support/FileTimes.h"
 #include "support/QtApplication.h"
 #include "support/RecordingDesktop.h"
 #include "support/TestSystem.h"
@@ -72,6 +73,8 @@ struct Fixture {
         test::writeFileOfSize(h + "/.npm/_cacache/content-v2/blob", 40000);
         test::writeFileOfSize(h + "/.docker/buildx/cache/layer.tar", 25000);
         test::writeFileOfSize(systemTmp() + "/leftover.bin", 9000);
+        // Idle for long enough to be junk.
+        test::setTreeTimes(systemTmp() + "/leftover.bin", dateFromUnixSeconds(1577836800).value());
         // Large by its length, while it occupies nothing.
         test::writeFile(h + "/Downloads/big.iso", "");
         std::filesystem::resize_file(h + "/Downloads/big.iso", 150'000'000);
@@ -197,6 +200,8 @@ TEST(StateIntegrationTest, AWholeScanEqualsTheCommandLineScanOfTheSameHome) {
             EXPECT_TRUE(request.executable.starts_with(fixture.missing(""))) << request.executable;
         }
         EXPECT_GT(state.totalJunkSize(), 0);
+        // The old leftover of /tmp and the user's log; the folder holding the fresh home is in use.
+        EXPECT_EQ(inProcess.at("System Junk").items, 2);
 
         const ProcessResult commandLine = runCommandLineScan(fixture);
         ASSERT_TRUE(commandLine.exitedWith(0)) << commandLine.standardError;
