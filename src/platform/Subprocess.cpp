@@ -68,14 +68,15 @@ bool containsNul(const std::string& text) { return text.find('\0') != std::strin
 
 // "NAME=value" entries: the inherited environment (when asked for) with the request's variables
 // set on top, each replacing an inherited one of the same name.
-std::vector<std::string> buildEnvironment(const ProcessRequest& request) {
+std::vector<std::string> buildEnvironment(
+    bool inheritEnvironment, const std::vector<std::pair<std::string, std::string>>& variables) {
     std::vector<std::string> entries;
-    if (request.inheritEnvironment) {
+    if (inheritEnvironment) {
         for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
             entries.emplace_back(*entry);
         }
     }
-    for (const auto& [name, value] : request.environment) {
+    for (const auto& [name, value] : variables) {
         if (name.empty() || name.find('=') != std::string::npos || containsNul(name) ||
             containsNul(value)) {
             continue;
@@ -256,7 +257,8 @@ void Subprocess::spawn() {
     argvTexts.reserve(request_.arguments.size() + 1);
     argvTexts.push_back(request_.executable);
     argvTexts.insert(argvTexts.end(), request_.arguments.begin(), request_.arguments.end());
-    std::vector<std::string> envTexts = buildEnvironment(request_);
+    std::vector<std::string> envTexts =
+        buildEnvironment(request_.inheritEnvironment, request_.environment);
     std::vector<char*> argv = pointersOf(argvTexts);
     std::vector<char*> envp = pointersOf(envTexts);
 
@@ -459,6 +461,86 @@ ProcessResult PosixProcessRunner::run(const ProcessRequest& request) {
     Subprocess run(request);
     while (!run.done()) run.pollOnce();
     return run.finish();
+}
+
+namespace {
+
+#ifndef CLOSE_RANGE_CLOEXEC
+#define CLOSE_RANGE_CLOEXEC (1U << 2)
+#endif
+
+// The detached program's side of the fork, in the grandchild: only async-signal-safe calls, as
+// the parent may have had other threads. The errno of a failed exec goes to `report`.
+[[noreturn]] void execDetached(char* const* argv, char* const* envp, int report) {
+    const int devNull = ::open("/dev/null", O_RDONLY);
+    if (devNull > 0) {
+        ::dup2(devNull, 0);
+        ::close(devNull);
+    }
+    // Descriptors of other libraries that lack close-on-exec stay with us.
+    ::syscall(SYS_close_range, 3U, ~0U, CLOSE_RANGE_CLOEXEC);
+    struct sigaction defaults {};
+    defaults.sa_handler = SIG_DFL;
+    for (int sig = 1; sig < NSIG; ++sig) ::sigaction(sig, &defaults, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::execve(argv[0], argv, envp);
+    const int error = errno;
+    (void)!::write(report, &error, sizeof error);
+    ::_exit(127);
+}
+
+}  // namespace
+
+int PosixProcessRunner::launchDetached(const DetachedLaunch& launch) {
+    if (launch.executable.empty() || containsNul(launch.executable) ||
+        std::any_of(launch.arguments.begin(), launch.arguments.end(), containsNul)) {
+        return EINVAL;
+    }
+    std::vector<std::string> argvTexts;
+    argvTexts.reserve(launch.arguments.size() + 1);
+    argvTexts.push_back(launch.executable);
+    argvTexts.insert(argvTexts.end(), launch.arguments.begin(), launch.arguments.end());
+    std::vector<std::string> envTexts =
+        buildEnvironment(launch.inheritEnvironment, launch.environment);
+    const std::vector<char*> argv = pointersOf(argvTexts);
+    const std::vector<char*> envp = pointersOf(envTexts);
+
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) return errno;
+    Descriptor reportRead(ends[0]);
+    Descriptor reportWrite(ends[1]);
+    // Blocked around the fork, so that no handler of ours runs in the children before exec.
+    sigset_t all;
+    sigset_t previous;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &previous);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // The intermediate child: a new session, the program forked off into it, and gone, so
+        // the program is nobody's child here and is reaped by the system when it ends.
+        ::setsid();
+        const pid_t program = ::fork();
+        if (program == 0) execDetached(argv.data(), envp.data(), reportWrite.get());
+        if (program < 0) {
+            const int error = errno;
+            (void)!::write(reportWrite.get(), &error, sizeof error);
+        }
+        ::_exit(0);
+    }
+    const int forkError = child < 0 ? errno : 0;
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    reportWrite.reset();
+    if (child < 0) return forkError;
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    // The pipe ends when the exec succeeds (close-on-exec) or after the failure was written.
+    int error = 0;
+    ssize_t n;
+    while ((n = ::read(reportRead.get(), &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    return n == static_cast<ssize_t>(sizeof error) ? error : 0;
 }
 
 SubprocessResult runSubprocess(const std::string& executable,
