@@ -55,7 +55,7 @@ struct LiveSystem::Services {
 
 LiveSystem::Environment LiveSystem::readProcessEnvironment() {
     Environment environment;
-    environment.home = currentHomeDirectory();
+    environment.home = homeDirectory(std::getenv("HOME"));
     environment.configHome =
         absoluteOr(std::getenv("XDG_CONFIG_HOME"), environment.home + "/.config");
     environment.dataHome =
