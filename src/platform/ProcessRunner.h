@@ -19,7 +19,7 @@ struct ProcessRequest {
 
     // Variables set (or replaced) on top of the inherited environment.
     std::vector<std::pair<std::string, std::string>> environment;
-    // False: the tool sees only `environment`, nothing of this process's own variables.
+    // False: the tool sees only `environment`, nothing of the application's own variables.
     bool inheritEnvironment = true;
 
     // Counted from launch; none means no limit.
@@ -101,13 +101,26 @@ public:
     virtual int launchDetached(const DetachedLaunch& launch) = 0;
 };
 
+// The variables of a "NAME=value" list ended by a null pointer (a process's environment block),
+// in order; entries without "=" are skipped.
+std::vector<std::pair<std::string, std::string>> environmentVariables(const char* const* entries);
+
 // The real runner: posix_spawn with O_CLOEXEC pipes, one poll loop over both pipes, a pidfd and a
 // stop event; every child is reaped, also after a forced finish. A detached launch goes through a
 // short-lived intermediate process that is reaped before the call returns.
 class PosixProcessRunner final : public ProcessRunner {
 public:
+    // `inheritedEnvironment`: what a program that inherits the environment sees (the variables
+    // the application started with).
+    explicit PosixProcessRunner(
+        std::vector<std::pair<std::string, std::string>> inheritedEnvironment)
+        : inheritedEnvironment_(std::move(inheritedEnvironment)) {}
+
     ProcessResult run(const ProcessRequest& request) override;
     int launchDetached(const DetachedLaunch& launch) override;
+
+private:
+    std::vector<std::pair<std::string, std::string>> inheritedEnvironment_;
 };
 
 }  // namespace sorvane

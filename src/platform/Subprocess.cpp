@@ -1,4 +1,3 @@
-#include "platform/Subprocess.h"
 #include "platform/ProcessRunner.h"
 
 #include <fcntl.h>
@@ -16,8 +15,6 @@
 #include <cstdint>
 #include <mutex>
 #include <thread>
-
-extern char** environ;
 
 namespace sorvane {
 namespace {
@@ -66,15 +63,15 @@ int sendSignalThroughPidfd(int pidfd, int sig) {
 
 bool containsNul(const std::string& text) { return text.find('\0') != std::string::npos; }
 
-// "NAME=value" entries: the inherited environment (when asked for) with the request's variables
+using Variables = std::vector<std::pair<std::string, std::string>>;
+
+// "NAME=value" entries: the inherited variables (when asked for) with the request's variables
 // set on top, each replacing an inherited one of the same name.
-std::vector<std::string> buildEnvironment(
-    bool inheritEnvironment, const std::vector<std::pair<std::string, std::string>>& variables) {
+std::vector<std::string> buildEnvironment(const Variables& inherited, bool inheritEnvironment,
+                                          const Variables& variables) {
     std::vector<std::string> entries;
     if (inheritEnvironment) {
-        for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
-            entries.emplace_back(*entry);
-        }
+        for (const auto& [name, value] : inherited) entries.push_back(name + "=" + value);
     }
     for (const auto& [name, value] : variables) {
         if (name.empty() || name.find('=') != std::string::npos || containsNul(name) ||
@@ -159,7 +156,7 @@ struct WakeOnStop {
 // its pid, and with it the group's id, cannot be reused by another process.
 class Subprocess {
 public:
-    explicit Subprocess(const ProcessRequest& request);
+    Subprocess(const ProcessRequest& request, const Variables& inherited);
     Subprocess(const Subprocess&) = delete;
     Subprocess& operator=(const Subprocess&) = delete;
 
@@ -175,6 +172,7 @@ private:
     std::optional<TimePoint> nextDeadline(TimePoint now) const;
 
     const ProcessRequest& request_;
+    const Variables& inherited_;
     ProcessResult result_;
     bool started_ = false;
 
@@ -201,7 +199,8 @@ private:
     bool forced_ = false;
 };
 
-Subprocess::Subprocess(const ProcessRequest& request) : request_(request) {
+Subprocess::Subprocess(const ProcessRequest& request, const Variables& inherited)
+    : request_(request), inherited_(inherited) {
     if (request.stop.stop_requested()) {
         result_.outcome = ProcessResult::Outcome::cancelled;
         return;
@@ -258,7 +257,7 @@ void Subprocess::spawn() {
     argvTexts.push_back(request_.executable);
     argvTexts.insert(argvTexts.end(), request_.arguments.begin(), request_.arguments.end());
     std::vector<std::string> envTexts =
-        buildEnvironment(request_.inheritEnvironment, request_.environment);
+        buildEnvironment(inherited_, request_.inheritEnvironment, request_.environment);
     std::vector<char*> argv = pointersOf(argvTexts);
     std::vector<char*> envp = pointersOf(envTexts);
 
@@ -457,8 +456,20 @@ int ProcessResult::terminationStatus() const {
     return -1;
 }
 
+std::vector<std::pair<std::string, std::string>> environmentVariables(const char* const* entries) {
+    Variables variables;
+    for (; entries != nullptr && *entries != nullptr; ++entries) {
+        const std::string_view text(*entries);
+        const size_t equals = text.find('=');
+        if (equals == std::string_view::npos) continue;
+        variables.emplace_back(std::string(text.substr(0, equals)),
+                               std::string(text.substr(equals + 1)));
+    }
+    return variables;
+}
+
 ProcessResult PosixProcessRunner::run(const ProcessRequest& request) {
-    Subprocess run(request);
+    Subprocess run(request, inheritedEnvironment_);
     while (!run.done()) run.pollOnce();
     return run.finish();
 }
@@ -503,7 +514,7 @@ int PosixProcessRunner::launchDetached(const DetachedLaunch& launch) {
     argvTexts.push_back(launch.executable);
     argvTexts.insert(argvTexts.end(), launch.arguments.begin(), launch.arguments.end());
     std::vector<std::string> envTexts =
-        buildEnvironment(launch.inheritEnvironment, launch.environment);
+        buildEnvironment(inheritedEnvironment_, launch.inheritEnvironment, launch.environment);
     const std::vector<char*> argv = pointersOf(argvTexts);
     const std::vector<char*> envp = pointersOf(envTexts);
 
@@ -541,30 +552,6 @@ int PosixProcessRunner::launchDetached(const DetachedLaunch& launch) {
     while ((n = ::read(reportRead.get(), &error, sizeof error)) < 0 && errno == EINTR) {
     }
     return n == static_cast<ssize_t>(sizeof error) ? error : 0;
-}
-
-SubprocessResult runSubprocess(const std::string& executable,
-                               const std::vector<std::string>& arguments,
-                               const SubprocessOptions& options) {
-    ProcessRequest request;
-    request.executable = executable;
-    request.arguments = arguments;
-    request.environment = options.environment;
-    request.inheritEnvironment = options.inheritEnvironment;
-    request.timeout = options.timeout;
-    request.outputLimit = options.outputLimit;
-    request.killAfter = options.killAfter;
-    request.finishAfter = options.forceFinishAfter;
-    request.stop = options.stop;
-    ProcessResult raw = PosixProcessRunner().run(request);
-    SubprocessResult result;
-    result.outcome = static_cast<SubprocessResult::Outcome>(raw.outcome);
-    result.exitStatus = raw.exitStatus;
-    result.signal = raw.signal;
-    result.launchError = raw.launchError;
-    result.standardOutput = std::move(raw.standardOutput);
-    result.standardError = std::move(raw.standardError);
-    return result;
 }
 
 }  // namespace sorvane

@@ -1,5 +1,4 @@
 #include "platform/ProcessRunner.h"
-#include "platform/Subprocess.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -16,6 +15,7 @@
 #include <thread>
 
 #include "support/ChildProcesses.h"
+#include "support/ProcessEnvironment.h"
 #include "support/TempDir.h"
 
 namespace sorvane {
@@ -34,7 +34,7 @@ ProcessRequest shell(const std::string& script) {
     return request;
 }
 
-ProcessResult run(const ProcessRequest& request) { return PosixProcessRunner().run(request); }
+ProcessResult run(const ProcessRequest& request) { return test::realProcessRunner().run(request); }
 
 using test::awaitPidFile;
 using test::endsWithin;
@@ -175,7 +175,7 @@ TEST(PosixProcessRunnerTest, ADetachedLaunchRunsOnItsOwn) {
                         report, "one argument"};
     launch.environment = {{"VARIABLE", "value"}};
     launch.inheritEnvironment = false;
-    ASSERT_EQ(PosixProcessRunner().launchDetached(launch), 0);
+    ASSERT_EQ(test::realProcessRunner().launchDetached(launch), 0);
 
     std::string text;
     {
@@ -203,7 +203,7 @@ TEST(PosixProcessRunnerTest, ADetachedLaunchThatCannotStartSaysWhy) {
         {DetachedLaunch{"", {}, {}, true}, EINVAL},
     };
     for (const auto& [launch, error] : cases) {
-        EXPECT_EQ(PosixProcessRunner().launchDetached(launch), error) << launch.executable;
+        EXPECT_EQ(test::realProcessRunner().launchDetached(launch), error) << launch.executable;
     }
 }
 
@@ -344,16 +344,6 @@ TEST(PosixProcessRunnerTest, ConcurrentRunsDoNotHoldEachOthersPipes) {
     EXPECT_EQ(longRun.wait_for(0s), std::future_status::timeout);
     longStop.request_stop();
     EXPECT_EQ(longRun.get().outcome, Outcome::cancelled);
-}
-
-// The older call form runs through the same runner.
-TEST(PosixProcessRunnerTest, TheOlderCallFormKeepsItsResults) {
-    SubprocessOptions options;
-    options.outputLimit = 3;
-    SubprocessResult r = runSubprocess(kSh, {"-c", "printf abcd; exit 2"}, options);
-    EXPECT_EQ(r.outcome, SubprocessResult::Outcome::outputLimitExceeded);
-    EXPECT_EQ(r.standardOutput, "abc");
-    EXPECT_EQ(runSubprocess(kSh, {"-c", "exit 2"}).exitStatus, 2);
 }
 
 }  // namespace
