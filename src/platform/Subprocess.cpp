@@ -85,6 +85,16 @@ std::vector<std::string> buildEnvironment(const Variables& inherited, bool inher
     return entries;
 }
 
+// The argument vector of a program: its path, then its arguments.
+std::vector<std::string> argumentTexts(const std::string& executable,
+                                       const std::vector<std::string>& arguments) {
+    std::vector<std::string> texts;
+    texts.reserve(arguments.size() + 1);
+    texts.push_back(executable);
+    texts.insert(texts.end(), arguments.begin(), arguments.end());
+    return texts;
+}
+
 std::vector<char*> pointersOf(std::vector<std::string>& texts) {
     std::vector<char*> pointers;
     pointers.reserve(texts.size() + 1);
@@ -252,10 +262,7 @@ void Subprocess::spawn() {
     posix_spawnattr_setflags(
         &setup.attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
 
-    std::vector<std::string> argvTexts;
-    argvTexts.reserve(request_.arguments.size() + 1);
-    argvTexts.push_back(request_.executable);
-    argvTexts.insert(argvTexts.end(), request_.arguments.begin(), request_.arguments.end());
+    std::vector<std::string> argvTexts = argumentTexts(request_.executable, request_.arguments);
     std::vector<std::string> envTexts =
         buildEnvironment(inherited_, request_.inheritEnvironment, request_.environment);
     std::vector<char*> argv = pointersOf(argvTexts);
@@ -509,10 +516,7 @@ int PosixProcessRunner::launchDetached(const DetachedLaunch& launch) {
         std::any_of(launch.arguments.begin(), launch.arguments.end(), containsNul)) {
         return EINVAL;
     }
-    std::vector<std::string> argvTexts;
-    argvTexts.reserve(launch.arguments.size() + 1);
-    argvTexts.push_back(launch.executable);
-    argvTexts.insert(argvTexts.end(), launch.arguments.begin(), launch.arguments.end());
+    std::vector<std::string> argvTexts = argumentTexts(launch.executable, launch.arguments);
     std::vector<std::string> envTexts =
         buildEnvironment(inheritedEnvironment_, launch.inheritEnvironment, launch.environment);
     const std::vector<char*> argv = pointersOf(argvTexts);
