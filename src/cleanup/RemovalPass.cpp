@@ -110,8 +110,9 @@ void RemovalPass::treat(const CleanableItem& item, const ExclusionMatcher& exclu
 
     // Everything below checks and removes one spelling of the path, so the item judged is the
     // item removed. A relative path would be judged against whatever the working folder is, a
-    // NUL byte would cut the path short at the system call, and a "/private" path whose shorter
-    // twin exists would be judged as the twin: none names a file we may delete.
+    // NUL byte would cut the path short at the system call, a ".." behind a link leads out of
+    // the link's target, and a "/private" path whose shorter twin exists would be judged as the
+    // twin: none names a file we may delete.
     const std::optional<std::string> target = removalTarget(path, context_.home());
     if (!target || engine_.pathContainsSymlink(*target)) {
         skip("Skipped symlink or unsafe path: " + path, outcome);

@@ -17,13 +17,6 @@ namespace {
 
 constexpr std::string_view kLprojExtension = ".lproj";
 
-bool isLprojName(std::string_view name) {
-    std::string lower = asciiLowercased(name);
-    return lower.size() >= kLprojExtension.size() &&
-           lower.compare(lower.size() - kLprojExtension.size(), kLprojExtension.size(),
-                         kLprojExtension) == 0;
-}
-
 int64_t totalOf(const LanguageFileFinding& finding) {
     int64_t total = 0;
     for (const auto& lproj : finding.lprojs) total = saturatingAdd(total, lproj.size);
@@ -31,6 +24,10 @@ int64_t totalOf(const LanguageFileFinding& finding) {
 }
 
 }  // namespace
+
+bool isLocalizationFolderName(std::string_view name) {
+    return name.size() > kLprojExtension.size() && asciiLowercased(name).ends_with(kLprojExtension);
+}
 
 std::string normalizedLanguageCode(std::string_view code) {
     std::string out = asciiLowercased(code);
@@ -102,7 +99,8 @@ std::optional<LanguageFileFinding> LanguageFileFinder::inspect(
                            LogLevel::warning, LogSource::inspectLanguageFiles);
         return std::nullopt;
     }
-    if (std::count_if(names->begin(), names->end(), isLprojName) < 2) return std::nullopt;
+    if (std::count_if(names->begin(), names->end(), isLocalizationFolderName) < 2)
+        return std::nullopt;
 
     std::set<std::string> kept = keep;
     if (std::optional<PlistValue> info = readInfoDictionary(appPath)) {
@@ -127,7 +125,7 @@ std::optional<LanguageFileFinding> LanguageFileFinder::inspect(
 
     LanguageFileFinding finding;
     for (const std::string& name : *names) {
-        if (!isLprojName(name)) continue;
+        if (!isLocalizationFolderName(name)) continue;
         std::string_view stem(name);
         stem.remove_suffix(kLprojExtension.size());
         if (kept.count(normalizedLanguageCode(stem)) > 0) continue;

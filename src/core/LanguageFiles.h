@@ -31,6 +31,10 @@ struct LanguageFileRow {
     bool appStore = false;
 };
 
+// Whether a file name names a localization folder: a language before the extension ".lproj"
+// (any case). A name that is only ".lproj" names no language and is no localization.
+bool isLocalizationFolderName(std::string_view name);
+
 // Lower case with "_" turned into "-" ("pt_BR" -> "pt-br").
 std::string normalizedLanguageCode(std::string_view code);
 // The first non-empty piece before a "-" ("zh-hans-cn" -> "zh"); none when there is none.

@@ -139,8 +139,9 @@ std::optional<std::string> refusal(const std::string& path, const std::string& h
                                    const SafetyRoots& roots) {
     if (path.empty() || path[0] != '/') return "not an absolute path";
     if (removalTarget(path, home) != path) {
-        return "not in standard form (\".\", \"..\", \"//\" or a \"/private\" twin of an existing "
-               "path)";
+        return "not in standard form (a \".\" or \"..\" component, a repeated or trailing \"/\", "
+               "or "
+               "a \"/private\" twin of an existing path)";
     }
     if (pathContainsSymlink(path, home, posixFileSystem()) || resolveSymlinks(path, home) != path) {
         return "not a resolved path (a symbolic link, \".\" or \"..\" on the way)";

@@ -89,7 +89,7 @@ TEST_F(CleanItemsTest, EachItemIsDecidedInOrderWithItsTextsAndProgress) {
             "/Documents/notes.txt",
         "Excluded from cleanup: Excluded",
         "Skipped symlink or unsafe path: Library/Caches/app",
-        "Skipped symlink or unsafe path: " + escape + " -> " + home() + "/Library/Keychains",
+        "Skipped symlink or unsafe path: " + escape,
     };
     EXPECT_EQ(outcome.messages, expectedMessages);
     std::vector<std::string> expectedLog;
