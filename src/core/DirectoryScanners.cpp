@@ -91,11 +91,11 @@ CategoryResult scanSystemFolders(ScanContext& scan) {
     for (const TemporaryFolder& folder : temporaryFolders(roots)) {
         if (scan.stopRequested() || !scan.readableStatus(folder.path)) continue;
         if (!processesRead) {
-            inUse = readFilesInUse(scan.system(), LogSource::scanDirectory);
+            inUse = readFilesInUse(scan.context(), LogSource::scanDirectory);
             processesRead = true;
         }
         if (!inUse) break;
-        const TemporaryEntryRule rule{folder.idleAge, scan.system().clock().now(), ::geteuid(),
+        const TemporaryEntryRule rule{folder.idleAge, scan.context().clock().now(), ::geteuid(),
                                       &*inUse};
         append(items,
                scan.scanTemporaryFolder(folder.path, CleaningCategory::systemJunk, true, rule));

@@ -28,16 +28,16 @@ bool ProgressThrottle::admit(const Clock& clock) {
     return lastReportNanos_.compare_exchange_strong(last, now, std::memory_order_relaxed);
 }
 
-ScanContext::ScanContext(SystemContext system, ProgressThrottle& throttle, PathCallback onPath,
+ScanContext::ScanContext(SystemContext context, ProgressThrottle& throttle, PathCallback onPath,
                          std::stop_token stop, ExternalToolTiming toolTiming)
-    : system_(std::move(system)),
+    : context_(std::move(context)),
       throttle_(throttle),
       onPath_(std::move(onPath)),
       stop_(std::move(stop)),
       toolTiming_(toolTiming) {}
 
 void ScanContext::reportPath(std::string_view path) {
-    if (!onPath_ || !throttle_.admit(system_.clock())) return;
+    if (!onPath_ || !throttle_.admit(context_.clock())) return;
     onPath_(std::string(path));
 }
 
@@ -49,7 +49,7 @@ auto ScanContext::withProgress(const Measure& measure) {
     // built for it, and the callback never runs on two threads at once.
     std::mutex reporting;
     return measure(Visit([&](const SizeWalkVisit& visited) {
-        if (!throttle_.admit(system_.clock())) return;
+        if (!throttle_.admit(context_.clock())) return;
         std::lock_guard lock(reporting);
         onPath_(visited.path());
     }));
@@ -169,7 +169,7 @@ bool ScanContext::exists(const std::string& path) const {
 ToolRunResult ScanContext::runQuery(const std::string& executable,
                                     const std::vector<std::string>& arguments,
                                     const std::optional<ProcessEnvironment>& environment) {
-    return runExternalTool(system_.processes(), executable, arguments,
+    return runExternalTool(context_.processes(), executable, arguments,
                            paths().cacheTools.queryTimeout, environment, stop_, toolTiming_);
 }
 

@@ -26,6 +26,7 @@
 #include "state/ThreadPoolExecutor.h"
 #include "support/FakeRelatedFileSearch.h"
 #include "support/FileTimes.h"
+#include "support/ProcessEnvironment.h"
 #include "support/QtApplication.h"
 #include "support/RecordingDesktop.h"
 #include "support/TestSystem.h"
@@ -87,7 +88,7 @@ bool mountNamespacesPermitted() {
     ProcessRequest probe;
     probe.executable = "/usr/bin/unshare";
     probe.arguments = {"--mount", "--propagation", "private", "/bin/true"};
-    return ::geteuid() == 0 && PosixProcessRunner().run(probe).exitedWith(0);
+    return ::geteuid() == 0 && test::realProcessRunner().run(probe).exitedWith(0);
 }
 
 // Runs `sorvane scan --json` in a private mount namespace where the fixture's folder is /tmp and
@@ -120,7 +121,7 @@ ProcessResult runCommandLineScan(const Fixture& fixture) {
                            {"XDG_DATA_HOME", "/tmp/h/data"},
                            {"LANG", "C.UTF-8"}};
     request.timeout = std::chrono::minutes(3);
-    return PosixProcessRunner().run(request);
+    return test::realProcessRunner().run(request);
 }
 
 Rows rowsOfJson(const std::string& text) {
