@@ -20,11 +20,11 @@ AppState::AppState(StateServices services, bool startServices, QObject* parent)
 AppState::~AppState() = default;
 
 void AppState::subscribeToExternalUninstallRequests() {
-    connect(&ExternalUninstallCenter::shared(), &ExternalUninstallCenter::requested, this,
+    connect(&services_.uninstallRequests, &ExternalUninstallCenter::requested, this,
             [this](const std::optional<std::string>& path) {
                 apps_.handleExternalUninstallNotification(path);
             });
-    std::optional<std::string>& pending = pendingExternalUninstallPath();
+    std::optional<std::string>& pending = services_.uninstallRequests.pendingPath();
     if (pending) {
         const std::string path = std::move(*pending);
         pending.reset();

@@ -28,7 +28,7 @@ void InstalledApplications::loadInstalledApps() {
 
 void InstalledApplications::handleExternalUninstallNotification(
     const std::optional<std::string>& path) {
-    std::optional<std::string>& pending = pendingExternalUninstallPath();
+    std::optional<std::string>& pending = services_.uninstallRequests.pendingPath();
     const std::optional<std::string> requested = path ? path : pending;
     pending.reset();
     if (!requested) return;

@@ -170,13 +170,15 @@ TEST(StateIntegrationTest, AWholeScanEqualsTheCommandLineScanOfTheSameHome) {
     test::FakeRelatedFileSearch relatedFiles;
     test::RecordingNotifier notifier;
     test::RecordingFeedback feedback;
+    ExternalUninstallCenter uninstallRequests;
 
     {
         DefaultAppFileTrasher trasher(system, accessProbe, pool);
-        AppState state(StateServices{system, mainQueue, pool, timers, scanner, cleaner,
-                                     relatedFiles, accessProbe, installedApps, notifier, feedback,
-                                     [&system] { return Locations(system); }, trasher},
-                       false);
+        AppState state(
+            StateServices{system, mainQueue, pool, timers, scanner, cleaner, relatedFiles,
+                          accessProbe, installedApps, notifier, feedback,
+                          [&system] { return Locations(system); }, trasher, uninstallRequests},
+            false);
         QEventLoop loop;
         bool timedOut = false;
         QObject::connect(&state, &AppState::scanStateChanged, &loop, [&] {
