@@ -53,7 +53,7 @@ std::shared_ptr<StorageExplorer> WindowServices::makeStorageExplorer() {
 }
 
 std::shared_ptr<FullDiskAccessManager> WindowServices::makeFullDiskAccessManager() {
-    return std::make_shared<FullDiskAccessManager>(system());
+    return std::make_shared<FullDiskAccessManager>(context());
 }
 
 }  // namespace sorvane

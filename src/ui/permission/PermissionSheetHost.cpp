@@ -24,7 +24,7 @@ public:
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSizeConstraint(QLayout::SetFixedSize);
         layout->addWidget(
-            new PermissionSheet(*viewModel_, services.system().program().executablePath, this));
+            new PermissionSheet(*viewModel_, services.context().program().executablePath, this));
         setWindowTitle(viewModel_->sheet().headline);
         connect(viewModel_.get(), &PermissionSheetViewModel::sheetChanged, this,
                 [this] { setWindowTitle(viewModel_->sheet().headline); });

@@ -14,7 +14,7 @@ OnboardingViewModel::OnboardingViewModel(WindowServices& services,
 OnboardingViewModel::~OnboardingViewModel() = default;
 
 const std::string& OnboardingViewModel::applicationPath() const {
-    return services_.system().program().executablePath;
+    return services_.context().program().executablePath;
 }
 
 void OnboardingViewModel::appeared() {
@@ -59,7 +59,7 @@ void OnboardingViewModel::perform(BarAction action) {
 void OnboardingViewModel::completeOnboarding() {
     if (isComplete_) return;
     isComplete_ = true;
-    services_.system().defaults().set(kOnboardingCompleteKey, PlistValue(true));
+    services_.context().defaults().set(kOnboardingCompleteKey, PlistValue(true));
     emit completed();
 }
 
@@ -102,7 +102,7 @@ std::unique_ptr<FullDiskAccessDemo> OnboardingViewModel::makeDemo() {
 }
 
 std::unique_ptr<ReadySceneModel> OnboardingViewModel::makeReadyScene() {
-    return std::make_unique<ReadySceneModel>(services_.system().defaults(), services_.timers());
+    return std::make_unique<ReadySceneModel>(services_.context().defaults(), services_.timers());
 }
 
 }  // namespace sorvane
