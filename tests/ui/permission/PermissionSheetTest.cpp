@@ -13,8 +13,8 @@
 #include "support/WindowTestKit.h"
 #include "ui/design/ProminentButton.h"
 #include "ui/permission/AppBundleDragHandle.h"
-#include "ui/permission/PermissionSheetHost.h"
 #include "ui/permission/PermissionSheetParts.h"
+#include "ui/permission/PermissionSheetWindow.h"
 #include "ui/support/WidgetTestEnvironment.h"
 
 namespace sorvane::ui {
@@ -119,44 +119,31 @@ TEST_F(PermissionSheetTest, UnderReduceMotionTheSheetIsWhollyThereAndItsDotRests
     EXPECT_DOUBLE_EQ(dot.opacity, 1);
 }
 
-TEST_F(PermissionSheetTest, TheHostShowsTheSheetExactlyWhileTheRequestIsOpen) {
+TEST_F(PermissionSheetTest, TheSheetsWindowIsBuiltAfreshEachTimeWithReturnOnTheSettingsButton) {
+    request(Context::uninstall("Notes", 2), {"/a", "/b"});
     QWidget window;
     window.show();
-    PermissionSheetHost* host = presentPermissionSheetWhileRequesting(&window, kit.services());
-    EXPECT_EQ(host->sheet(), nullptr);
-
-    request(Context::cleanup(1), {"/a"});
-    QPointer<QDialog> first = host->sheet();
-    ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(first->isVisible());
-    EXPECT_EQ(first->windowModality(), Qt::WindowModal);
-    // Return in the guide is the settings button.
+    QPointer<QDialog> first = makePermissionSheet(kit.services(), &window);
+    first->open();
+    EXPECT_EQ(first->windowTitle(),
+              QStringLiteral("Uninstalling Notes: 2 file(s) need Full Disk Access"));
     auto* sheet = part<PermissionSheet>(first, "permission.sheet");
+    EXPECT_EQ(first->size(), sheet->sizeHint());
     EXPECT_TRUE(sheet->defaultButton()->isDefault());
+    QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_EQ(kit.desktop.workspace.opened.size(), 1u);
     QTest::mouseClick(part<QAbstractButton>(first, "permission.sheet.helpToggle"), Qt::LeftButton);
-
-    // Closed by hand: the request ends and its operation never runs.
-    first->reject();
+    EXPECT_TRUE(part(first, "permission.sheet.advanced")->isVisibleTo(first));
+    // The sheet's own "Skip for now" ends the request; closing the window is the window's.
+    QTest::mouseClick(part<QAbstractButton>(first, "permission.sheet.skip"), Qt::LeftButton);
     EXPECT_FALSE(coordinator().isRequesting());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(first.isNull());
-    kit.state.accessProbe.answer(true);
-    elapse(3s);
-    EXPECT_EQ(retries, 0);
+    delete first;
 
-    // A new request builds a new sheet with its help closed; the grant closes it.
-    kit.state.accessProbe.answer(false);
     request(Context::general(), {});
-    QDialog* second = host->sheet();
-    ASSERT_NE(second, nullptr);
-    EXPECT_FALSE(part(second, "permission.sheet.advanced")->isVisibleTo(second));
-    kit.state.accessProbe.answer(true);
-    elapse(1s);  // the poll sees the grant
-    EXPECT_NE(host->sheet(), nullptr);
-    elapse(1s);  // and the sheet shows it for a second
-    EXPECT_FALSE(coordinator().isRequesting());
-    EXPECT_EQ(host->sheet(), nullptr);
-    EXPECT_EQ(retries, 1);
+    std::unique_ptr<QDialog> second(makePermissionSheet(kit.services(), &window));
+    EXPECT_EQ(second->windowTitle(), QStringLiteral("Grant Full Disk Access"));
+    EXPECT_FALSE(part(second.get(), "permission.sheet.advanced")->isVisibleTo(second.get()));
+    EXPECT_EQ(retries, 0);
 }
 
 TEST_F(PermissionSheetTest, TheDragTileCarriesTheApplicationsLocationAndLightsUpOnHover) {
