@@ -1,7 +1,5 @@
 #include "viewmodel/DelayedStep.h"
 
-#include <vector>
-
 namespace sorvane {
 namespace {
 
@@ -18,32 +16,23 @@ public:
     }
 
     void cancel() override {
-        if (finished_) return;
+        if (end_.isFinished()) return;
         task_ = nullptr;
         finish();
     }
-    bool isFinished() const override { return finished_; }
-    void whenFinished(Task task) override {
-        if (finished_) {
-            task();
-        } else {
-            waiters_.push_back(std::move(task));
-        }
-    }
+    bool isFinished() const override { return end_.isFinished(); }
+    void whenFinished(Task task) override { end_.whenFinished(std::move(task)); }
 
 private:
     void finish() {
-        finished_ = true;
         timer_.reset();
         // A waiter may release this job: nothing of it is touched afterwards.
-        std::vector<Task> waiters = std::move(waiters_);
-        for (Task& waiter : waiters) waiter();
+        end_.finish();
     }
 
     Task task_;
     std::unique_ptr<TimerHandle> timer_;
-    bool finished_ = false;
-    std::vector<Task> waiters_;
+    JobEnd end_;
 };
 
 }  // namespace

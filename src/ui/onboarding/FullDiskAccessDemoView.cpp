@@ -99,13 +99,15 @@ void FullDiskAccessDemoView::follow(bool animate) {
 
 QSize FullDiskAccessDemoView::sizeHint() const {
     const qreal card = m.titleBarHeight + 3 * m.rowHeight + 1;
-    const qreal reach = m.shadow.blurRadius + m.shadow.offsetY;
+    // The shadow's room above and below the card.
+    const qreal reach = 2 * m.shadow.blurRadius + m.shadow.offsetY;
     return {static_cast<int>(std::ceil(m.width + 2 * m.shadow.blurRadius)),
             static_cast<int>(std::ceil(card + reach + m.captionSpacing + captionHeight()))};
 }
 
 QRectF FullDiskAccessDemoView::cardRect() const {
-    return QRectF((width() - m.width) / 2, 0, m.width, m.titleBarHeight + 3 * m.rowHeight + 1);
+    return QRectF((width() - m.width) / 2, m.shadow.blurRadius, m.width,
+                  m.titleBarHeight + 3 * m.rowHeight + 1);
 }
 
 void FullDiskAccessDemoView::paintEvent(QPaintEvent*) {
@@ -211,7 +213,7 @@ void FullDiskAccessDemoView::paintEvent(QPaintEvent*) {
     const QString caption = DemoText::caption();
     const QFontMetricsF metrics(painter.font());
     const qreal captionWidth = m.captionSize + 5 + metrics.horizontalAdvance(caption);
-    const qreal top = card.bottom() + m.shadow.blurRadius / 2 + m.captionSpacing;
+    const qreal top = card.bottom() + m.shadow.blurRadius + m.shadow.offsetY + m.captionSpacing;
     const qreal left = (width() - captionWidth) / 2;
     paintSymbol(painter, "lock.shield",
                 QPointF(left + m.captionSize / 2, top + metrics.height() / 2), m.captionSize,

@@ -1,13 +1,11 @@
 // The first-run introduction's pages and the picture of the access list.
 
-#include <QShowEvent>
-#include <QVBoxLayout>
 #include <chrono>
 
 #include "ScreenGallery.h"
 #include "support/FakeFullDiskAccess.h"
 #include "support/WindowTestKit.h"
-#include "ui/design/Theme.h"
+#include "ui/kit/AppearanceHooks.h"
 #include "ui/onboarding/FullDiskAccessDemoView.h"
 #include "ui/onboarding/OnboardingFlow.h"
 
@@ -28,36 +26,22 @@ QWidget* flow(GalleryScope& scope, OnboardingPage page, bool granted, bool opene
     return new OnboardingFlow(std::move(viewModel));
 }
 
-// The picture of the access list `at` into its loop: the loop starts when the page shows it
-// (after reduce motion has put it at rest) and runs on the test kit's timers.
-class DemoFramePage final : public QWidget {
-public:
-    DemoFramePage(GalleryScope& scope, std::chrono::milliseconds at)
-        : kit_(scope.keep(std::make_unique<test::WindowTestKit>())), at_(at) {
-        auto model = std::make_unique<FullDiskAccessDemo>(kit_.services().timers());
-        model_ = model.get();
-        setAutoFillBackground(true);
-        QPalette colors = palette();
-        colors.setColor(QPalette::Window, SystemColors::windowBackground(colors));
-        setPalette(colors);
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(24, 48, 24, 24);
-        layout->addWidget(new FullDiskAccessDemoView(std::move(model)), 0, Qt::AlignHCenter);
-        layout->addStretch(1);
-    }
-
-protected:
-    void showEvent(QShowEvent* event) override {
-        QWidget::showEvent(event);
-        model_->start(false);
-        kit_.state.timers.advance(at_);
-    }
-
-private:
-    test::WindowTestKit& kit_;
-    std::chrono::milliseconds at_;
-    FullDiskAccessDemo* model_;
-};
+// The picture of the access list `at` into its loop: the loop starts once the page is shown
+// (after reduce motion has put the picture at rest) and runs on the test kit's timers.
+QWidget* demoFrame(GalleryScope& scope, std::chrono::milliseconds at) {
+    auto& kit = scope.keep(std::make_unique<test::WindowTestKit>());
+    auto model = std::make_unique<FullDiskAccessDemo>(kit.services().timers());
+    FullDiskAccessDemo& demo = *model;
+    QWidget* page = sectionPage(new FullDiskAccessDemoView(std::move(model)), Qt::AlignHCenter);
+    // A page hears of its showing after its children.
+    installAppearanceHooks(page,
+                           [&kit, &demo, at] {
+                               demo.start(false);
+                               kit.state.timers.advance(at);
+                           },
+                           {});
+    return page;
+}
 
 const ScreenPages onboardingPages([] {
     return std::vector<ScreenPage>{
@@ -76,11 +60,11 @@ const ScreenPages onboardingPages([] {
         {QStringLiteral("onboarding-ready-missing"),
          [](GalleryScope& scope) { return flow(scope, OnboardingPage::ready, false); }},
         {QStringLiteral("onboarding-demo-at-0.0"),
-         [](GalleryScope& scope) { return new DemoFramePage(scope, 0ms); }},
+         [](GalleryScope& scope) { return demoFrame(scope, 0ms); }},
         {QStringLiteral("onboarding-demo-at-1.0"),
-         [](GalleryScope& scope) { return new DemoFramePage(scope, 1000ms); }},
+         [](GalleryScope& scope) { return demoFrame(scope, 1000ms); }},
         {QStringLiteral("onboarding-demo-at-2.5"),
-         [](GalleryScope& scope) { return new DemoFramePage(scope, 2500ms); }},
+         [](GalleryScope& scope) { return demoFrame(scope, 2500ms); }},
     };
 });
 

@@ -4,12 +4,10 @@
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 
 #include "ScreenGallery.h"
 #include "support/FakeFullDiskAccess.h"
 #include "support/WindowTestKit.h"
-#include "ui/design/Theme.h"
 #include "ui/permission/AppBundleDragHandle.h"
 #include "ui/permission/PermissionSheet.h"
 
@@ -17,20 +15,6 @@ namespace sorvane::ui::gallery {
 namespace {
 
 using Context = PermissionCoordinator::PromptContext;
-
-// `content` centred near the top of the window's background, as a sheet sits over its window.
-QWidget* centredPage(QWidget* content) {
-    auto* page = new QWidget;
-    page->setAutoFillBackground(true);
-    QPalette colors = page->palette();
-    colors.setColor(QPalette::Window, SystemColors::windowBackground(colors));
-    page->setPalette(colors);
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->addWidget(content, 0, Qt::AlignHCenter);
-    layout->addStretch(1);
-    return page;
-}
 
 struct SheetOptions {
     Context context = Context::general();
@@ -61,7 +45,7 @@ QWidget* sheet(GalleryScope& scope, const SheetOptions& options) {
             label->setChecked(true);
         }
     }
-    return centredPage(content);
+    return sectionPage(content, Qt::AlignHCenter);
 }
 
 std::vector<std::string> blockedPaths(int count) {
@@ -85,7 +69,7 @@ QWidget* dragHandles() {
     QCoreApplication::sendEvent(hovered, &enter);
     layout->addWidget(idle);
     layout->addWidget(hovered);
-    return centredPage(row);
+    return sectionPage(row, Qt::AlignHCenter);
 }
 
 const ScreenPages permissionPages([] {
