@@ -175,6 +175,7 @@ PermissionSheet::PermissionSheet(PermissionSheetViewModel& viewModel, std::strin
     blockedColumn->addWidget(blockedLabel_, 0, Qt::AlignLeft);
     connect(blockedLabel_, &QAbstractButton::toggled, this, [this](bool open) {
         if (blockedList_) blockedList_->setVisible(open);
+        updateGeometry();
     });
 
     guide_ = new QWidget;
@@ -290,6 +291,8 @@ void PermissionSheet::showSheet() {
     }
     if (!shown_ || shown_->blockedPaths != sheet.blockedPaths) showBlockedPaths(sheet.blockedPaths);
     shown_ = sheet;
+    // The height follows the content.
+    updateGeometry();
 }
 
 void PermissionSheet::showBlockedPaths(const std::optional<BlockedPathsPresentation>& blocked) {

@@ -37,8 +37,10 @@ public:
     // The button that Return presses in the guide.
     ProminentButton* defaultButton() const { return openSettings_; }
 
+    // Its width is fixed, so its height is known: the size hint is the whole answer.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+    bool hasHeightForWidth() const override { return false; }
 
 protected:
     void showEvent(QShowEvent* event) override;

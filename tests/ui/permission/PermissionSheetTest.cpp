@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QTest>
+#include <QVBoxLayout>
 #include <chrono>
 
 #include "support/FakeFullDiskAccess.h"
@@ -103,6 +104,28 @@ TEST_F(PermissionSheetTest, TheGuideListsTheBlockedItemsAndTurnsIntoTheGrantedSt
     EXPECT_TRUE(part(&sheet, "permission.sheet.granted")->isVisible());
     EXPECT_FALSE(part(&sheet, "permission.sheet.retry")->isVisible());
     EXPECT_TRUE(part(&sheet, "permission.sheet.skip")->isVisible());
+}
+
+TEST_F(PermissionSheetTest, TheSheetGrowsWithWhatItOpensAndSqueezesNothing) {
+    request(Context::cleanup(9), std::vector<std::string>(9, "/Users/me/Library/Mail/V10/INBOX"));
+    PermissionSheetViewModel viewModel(kit.services(), access);
+    auto* sheet = new PermissionSheet(viewModel, "/usr/bin/sorvane");
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(sheet, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+    window.resize(872, 740);
+    window.show();
+    QCoreApplication::processEvents();
+    const int closed = sheet->height();
+    QTest::mouseClick(part<QAbstractButton>(sheet, "permission.sheet.blockedPaths"),
+                      Qt::LeftButton);
+    QTest::mouseClick(part<QAbstractButton>(sheet, "permission.sheet.helpToggle"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_GT(sheet->height(), closed);
+    EXPECT_EQ(sheet->size(), sheet->sizeHint());
+    auto* handle = sheet->findChild<AppBundleDragHandle*>();
+    EXPECT_EQ(handle->size(), handle->sizeHint());
 }
 
 TEST_F(PermissionSheetTest, UnderReduceMotionTheSheetIsWhollyThereAndItsDotRests) {
