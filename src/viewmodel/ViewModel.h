@@ -34,7 +34,7 @@
 //   and calls the job's cancel().
 // - An engine that publishes on the main thread (SystemMonitor, ApplicationUpdater, AppleSignIn)
 //   is observed through a ChangeSignal (state/ChangeSignal.h).
-// - Work that a screen's description lets outlive the screen (a leftover removal, a Homebrew
+// - Work that must finish even when the user leaves the screen (a leftover removal, a Homebrew
 //   check or upgrade, a snapshot deletion, a refresh) is handed to
 //   WindowServices::outlivingWork(), never owned by the view model alone.
 //

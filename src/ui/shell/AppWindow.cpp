@@ -53,7 +53,7 @@ void AppWindow::buildMenus() {
 
 void AppWindow::showContent() {
     const bool complete =
-        services_.system().defaults().boolean(kOnboardingCompleteKey).valueOr(false);
+        services_.context().defaults().boolean(kOnboardingCompleteKey).valueOr(false);
     if (complete) {
         // The main window's own minimum size holds the window's.
         setCentralWidget(new MainWindow(services_));
@@ -62,7 +62,7 @@ void AppWindow::showContent() {
         return;
     }
     setCentralWidget(buildOnboarding(services_, [this] {
-        services_.system().defaults().set(kOnboardingCompleteKey, PlistValue(true));
+        services_.context().defaults().set(kOnboardingCompleteKey, PlistValue(true));
         // Switched in a later turn: the introduction's own handler is still running.
         QMetaObject::invokeMethod(this, &AppWindow::showContent, Qt::QueuedConnection);
     }));

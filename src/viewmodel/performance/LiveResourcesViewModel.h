@@ -2,9 +2,8 @@
 
 #include <QObject>
 
-#include "state/ChangeSignal.h"
-#include "state/FieldPublisher.h"
 #include "system/SystemMonitor.h"
+#include "viewmodel/ViewModel.h"
 #include "viewmodel/performance/LiveResourcesPresenter.h"
 
 namespace sorvane {
@@ -18,8 +17,8 @@ namespace sorvane {
 // and a view model destroyed while registered deregisters then. The performance screen forwards
 // its own appearance to the card it holds.
 //
-// Publishes like every view model (viewmodel/ViewModel.h). Thread affinity: the main thread; the
-// monitor must outlive the view model.
+// Built and published the way viewmodel/ViewModel.h describes. Thread affinity: the main thread;
+// the monitor must outlive the view model.
 class LiveResourcesViewModel final : public QObject {
     Q_OBJECT
 

@@ -25,6 +25,20 @@ protected:
     AppState& state() { return kit.services().appState(); }
     PermissionCoordinator& permission() { return state().permissionCoordinator(); }
 
+    // A cleanup run over `items` that removes none of `survivors` and complains with `messages`.
+    void failCleanup(std::vector<std::string> messages, const std::vector<CleanableItem>& items,
+                     bool survive) {
+        state().clean(items);
+        kit.settle();
+        CleanupOutcome outcome;
+        outcome.messages = std::move(messages);
+        if (!survive) {
+            for (const CleanableItem& item : items) outcome.removedPaths.insert(item.path);
+        }
+        kit.state.cleaner.cleans.finish(kit.state.cleaner.cleans.last(), outcome);
+        kit.settle();
+    }
+
     test::WindowTestKit kit;
 };
 
@@ -84,8 +98,7 @@ TEST_F(MainWindowViewModelTest, AFailureAccessWouldFixAsksForAccessInsteadOfAnAl
     kit.state.accessProbe.answer(false);
     const std::vector<CleanableItem> survivors = {test::scannedItem("/Users/me/Library/Mail/a", 1),
                                                   test::scannedItem("/Users/me/Library/Mail/b", 1)};
-    state().updateCleanupFailureState({}, survivors);
-    kit.settle();
+    failCleanup({}, survivors, true);
 
     EXPECT_TRUE(kit.desktop.alerts.shown.empty());
     EXPECT_EQ(state().cleanError(), std::nullopt);
@@ -101,23 +114,23 @@ TEST_F(MainWindowViewModelTest, AFailureAccessWouldFixAsksForAccessInsteadOfAnAl
     kit.state.accessProbe.answer(true);
     kit.state.timers.advance(std::chrono::seconds(3));
     kit.settle();
-    EXPECT_EQ(kit.state.cleaner.cleans.count(), 0u);
+    EXPECT_EQ(kit.state.cleaner.cleans.count(), 1u);  // the run alone, no retry
 }
 
 TEST_F(MainWindowViewModelTest, AFixableFailureWithAccessAlreadyGrantedRetriesAtOnce) {
     MainWindowViewModel viewModel(kit.services());
     // The container believed access missing; the coordinator's own probe finds it.
     kit.state.accessProbe.script({false});
-    state().updateCleanupFailureState({}, {test::scannedItem("/Users/me/Library/Mail/a", 1)});
-    kit.settle();
+    failCleanup({}, {test::scannedItem("/Users/me/Library/Mail/a", 1)}, true);
     EXPECT_TRUE(kit.desktop.alerts.shown.empty());
     EXPECT_FALSE(viewModel.permissionSheetShown());
-    EXPECT_EQ(kit.state.cleaner.cleans.count(), 1u);
+    EXPECT_EQ(kit.state.cleaner.cleans.count(), 2u);  // the run, then its retry
 }
 
 TEST_F(MainWindowViewModelTest, AnyOtherFailureShowsItsTextOnceUntilOK) {
     MainWindowViewModel viewModel(kit.services());
-    state().updateCleanupFailureState({"The disk is busy."}, {});
+    const std::vector<CleanableItem> items = {test::scannedItem("/Users/me/a", 1)};
+    failCleanup({"The disk is busy."}, items, false);
     ASSERT_EQ(kit.desktop.alerts.shown.size(), 1u);
     const AlertRequest& alert = kit.desktop.alerts.shown[0].request;
     EXPECT_EQ(alert.title, QStringLiteral("Couldn't clean everything"));
@@ -135,7 +148,7 @@ TEST_F(MainWindowViewModelTest, AnyOtherFailureShowsItsTextOnceUntilOK) {
     EXPECT_EQ(kit.desktop.alerts.shown.size(), 1u);
 
     // The next failure comes back; a dismissal counts as OK.
-    state().updateCleanupFailureState({"Again."}, {});
+    failCleanup({"Again."}, items, false);
     ASSERT_EQ(kit.desktop.alerts.shown.size(), 2u);
     kit.desktop.alerts.answer(-1);
     EXPECT_EQ(state().cleanError(), std::nullopt);
