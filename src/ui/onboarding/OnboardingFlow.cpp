@@ -156,11 +156,12 @@ OnboardingFlow::OnboardingFlow(std::unique_ptr<OnboardingViewModel> viewModel, Q
     dots_ = new PageDots;
     connect(leading_, &QPushButton::clicked, this,
             [this] { viewModel_->perform(viewModel_->bottomBar().leading.action); });
-    for (QPushButton* trailing :
-         {static_cast<QPushButton*>(next_), static_cast<QPushButton*>(start_)}) {
-        connect(trailing, &QPushButton::clicked, this,
-                [this] { viewModel_->perform(viewModel_->bottomBar().trailing.action); });
-    }
+    // Each trailing button does its own action: a press that reaches a hidden one (through the
+    // accessibility tree) never acts as the other.
+    connect(next_, &QPushButton::clicked, this,
+            [this] { viewModel_->perform(BarAction::forward); });
+    connect(start_, &QPushButton::clicked, this,
+            [this] { viewModel_->perform(BarAction::complete); });
 
     auto* bar = new BottomBar;
     bar->setFixedHeight(m.barHeight);
