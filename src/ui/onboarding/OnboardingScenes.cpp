@@ -19,8 +19,8 @@
 #include "ui/design/Shapes.h"
 #include "ui/design/StaggeredReveal.h"
 #include "ui/design/SymbolImages.h"
-#include "ui/design/TextLabel.h"
 #include "ui/design/Theme.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Transition.h"
 #include "ui/kit/AppearanceHooks.h"
 #include "ui/onboarding/FullDiskAccessDemoView.h"
@@ -38,7 +38,7 @@ void reveal(QWidget* widget, int index) {
     StaggeredReveal::apply(widget, index, kOnboardingFlow.revealBaseDelay);
 }
 
-TextLabel* centred(TextLabel* label, const char* name) {
+QLabel* centred(QLabel* label, const char* name) {
     label->setObjectName(QString::fromLatin1(name));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
@@ -146,9 +146,9 @@ public:
         row->addWidget(new IconTile({symbol, onboardingColor(feature.tint), m.featureTileSide,
                                      m.featureTileCorner, false, false}),
                        0, Qt::AlignTop);
-        auto* title = new TextLabel(feature.title, m.featureTitleSize, QFont::DemiBold);
+        auto* title = textLabel(feature.title, m.featureTitleSize, QFont::DemiBold);
         auto* body =
-            new TextLabel(feature.body, m.featureBodySize, QFont::Normal, TextTone::secondary);
+            textLabel(feature.body, m.featureBodySize, QFont::Normal, LabelTone::secondary);
         body->setWordWrap(true);
         row->addWidget(block({title, body}, 3), 1);
         // Placed centred, the row would not be asked for its height at its width: it fixes it.
@@ -219,13 +219,12 @@ WelcomeScene::WelcomeScene(QWidget* parent) : QWidget(parent) {
     QVBoxLayout* column = pageColumn(this);
     auto* hero = new HeroIcon;
     auto* title =
-        centred(new TextLabel(text.title, m.titleSize, QFont::Bold), "onboarding.welcome.title");
-    auto* subtitle =
-        centred(new TextLabel(text.text, m.textSize, QFont::Normal, TextTone::secondary),
-                "onboarding.welcome.text");
+        centred(textLabel(text.title, m.titleSize, QFont::Bold), "onboarding.welcome.title");
+    auto* subtitle = centred(textLabel(text.text, m.textSize, QFont::Normal, LabelTone::secondary),
+                             "onboarding.welcome.text");
     auto* titles = block({title, subtitle});
     auto* tagline =
-        centred(new TextLabel(text.tagline, m.taglineSize, QFont::Normal, TextTone::tertiary),
+        centred(textLabel(text.tagline, m.taglineSize, QFont::Normal, LabelTone::tertiary),
                 "onboarding.welcome.tagline");
     column->addStretch(1);
     column->addWidget(hero, 0, Qt::AlignHCenter);
@@ -241,11 +240,10 @@ MissionScene::MissionScene(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("onboarding.mission"));
     const MissionText text = missionText();
     QVBoxLayout* column = pageColumn(this);
-    auto* header =
-        block({centred(new TextLabel(text.title, m.headerTitleSize, QFont::Bold),
-                       "onboarding.mission.title"),
-               centred(new TextLabel(text.subtitle, m.textSize, QFont::Normal, TextTone::secondary),
-                       "onboarding.mission.subtitle")});
+    auto* header = block(
+        {centred(textLabel(text.title, m.headerTitleSize, QFont::Bold), "onboarding.mission.title"),
+         centred(textLabel(text.subtitle, m.textSize, QFont::Normal, LabelTone::secondary),
+                 "onboarding.mission.subtitle")});
     column->addStretch(1);
     column->addWidget(header);
     reveal(header, 0);
@@ -265,9 +263,8 @@ PermissionScene::PermissionScene(OnboardingViewModel& viewModel, QWidget* parent
     setObjectName(QStringLiteral("onboarding.permission"));
     QVBoxLayout* column = pageColumn(this);
 
-    title_ =
-        centred(new TextLabel({}, m.headerTitleSize, QFont::Bold), "onboarding.permission.title");
-    text_ = centred(new TextLabel({}, m.textSize, QFont::Normal, TextTone::secondary),
+    title_ = centred(textLabel({}, m.headerTitleSize, QFont::Bold), "onboarding.permission.title");
+    text_ = centred(textLabel({}, m.textSize, QFont::Normal, LabelTone::secondary),
                     "onboarding.permission.text");
     QWidget* header = block({title_, text_});
     auto* demo = new FullDiskAccessDemoView(viewModel_.makeDemo());
@@ -282,8 +279,11 @@ PermissionScene::PermissionScene(OnboardingViewModel& viewModel, QWidget* parent
     grantedRow->addStretch(1);
     grantedRow->addWidget(
         new SymbolView("checkmark.circle.fill", m.grantedLabelSize * 1.3, Palette::green()));
-    auto* grantedLabel = new TextLabel(page.grantedLabel, m.grantedLabelSize, QFont::DemiBold);
-    grantedLabel->setInk(Palette::green());
+    QLabel* grantedLabel = textLabel(page.grantedLabel, m.grantedLabelSize, QFont::DemiBold);
+    // The palette's green is the same in either appearance.
+    QPalette green = grantedLabel->palette();
+    green.setColor(QPalette::WindowText, Palette::green());
+    grantedLabel->setPalette(green);
     grantedRow->addWidget(grantedLabel);
     grantedRow->addStretch(1);
 
@@ -297,7 +297,7 @@ PermissionScene::PermissionScene(OnboardingViewModel& viewModel, QWidget* parent
     openSettings_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(openSettings_, &QPushButton::clicked, this,
             [this] { viewModel_.openSettingsFromOnboarding(); });
-    hint_ = new TextLabel(page.hint, m.hintSize, QFont::Normal, TextTone::tertiary);
+    hint_ = textLabel(page.hint, m.hintSize, QFont::Normal, LabelTone::tertiary);
     hint_->setObjectName(QStringLiteral("onboarding.permission.hint"));
     hint_->setAlignment(Qt::AlignCenter);
     hint_->setWordWrap(true);
@@ -393,9 +393,9 @@ ReadyScene::ReadyScene(OnboardingViewModel& viewModel, QWidget* parent)
     const ReadyPresentation ready = viewModel.readyPage();
     QVBoxLayout* column = pageColumn(this);
     auto* badge = new ReadyBadge(ready);
-    auto* title = centred(new TextLabel(ready.title, m.headerTitleSize, QFont::Bold),
-                          "onboarding.ready.title");
-    auto* text = centred(new TextLabel(ready.text, m.textSize, QFont::Normal, TextTone::secondary),
+    auto* title =
+        centred(textLabel(ready.title, m.headerTitleSize, QFont::Bold), "onboarding.ready.title");
+    auto* text = centred(textLabel(ready.text, m.textSize, QFont::Normal, LabelTone::secondary),
                          "onboarding.ready.text");
     column->addStretch(1);
     column->addWidget(badge, 0, Qt::AlignHCenter);

@@ -14,8 +14,8 @@
 #include "ui/design/ReduceMotion.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/SymbolImages.h"
-#include "ui/design/TextLabel.h"
 #include "ui/design/Theme.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 #include "ui/permission/PermissionStyle.h"
 #include "viewmodel/permission/AppBundleDrag.h"
@@ -105,11 +105,11 @@ AppBundleDragHandle::AppBundleDragHandle(std::string applicationPath, QWidget* p
     setCursor(Qt::OpenHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
-    auto* name = new TextLabel(AppBundleDragText::name(), m.nameSize, QFont::Medium);
+    QLabel* name = textLabel(AppBundleDragText::name(), m.nameSize, QFont::Medium);
     name->setObjectName(QStringLiteral("permission.dragHandle.name"));
     name->setAlignment(Qt::AlignCenter);
-    auto* hint =
-        new TextLabel(AppBundleDragText::hint(), m.hintSize, QFont::Normal, TextTone::secondary);
+    QLabel* hint =
+        textLabel(AppBundleDragText::hint(), m.hintSize, QFont::Normal, LabelTone::secondary);
     hint->setObjectName(QStringLiteral("permission.dragHandle.hint"));
     hint->setAlignment(Qt::AlignCenter);
 

@@ -13,8 +13,8 @@
 #include "ui/design/ReduceMotion.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/SuccessMedal.h"
-#include "ui/design/TextLabel.h"
 #include "ui/design/Theme.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Transition.h"
 #include "ui/design/Typography.h"
 #include "ui/permission/AppBundleDragHandle.h"
@@ -27,10 +27,10 @@ namespace {
 const PermissionSheetMetrics& m = kPermissionSheet;
 
 // A wrapping label of the sheet.
-TextLabel* textLabel(const QString& text, qreal size, QFont::Weight weight = QFont::Normal,
-                     bool secondary = false) {
-    auto* label =
-        new TextLabel(text, size, weight, secondary ? TextTone::secondary : TextTone::primary);
+QLabel* sheetLabel(const QString& text, qreal size, QFont::Weight weight = QFont::Normal,
+                   bool secondary = false) {
+    QLabel* label = textLabel(text, size, weight,
+                              secondary ? std::optional(LabelTone::secondary) : std::nullopt);
     label->setWordWrap(true);
     return label;
 }
@@ -59,8 +59,8 @@ QWidget* stepsStrip() {
         auto* column = new QVBoxLayout;
         column->setSpacing(4);
         column->addWidget(new StepNumber(step.number));
-        column->addWidget(textLabel(step.title, m.stepTitleSize, QFont::DemiBold));
-        QLabel* detail = textLabel(step.detail, m.stepDetailSize, QFont::Normal, true);
+        column->addWidget(sheetLabel(step.title, m.stepTitleSize, QFont::DemiBold));
+        QLabel* detail = sheetLabel(step.detail, m.stepDetailSize, QFont::Normal, true);
         // At most two lines.
         detail->setMaximumHeight(2 * detail->fontMetrics().lineSpacing());
         column->addWidget(detail);
@@ -89,9 +89,9 @@ PermissionSheet::PermissionSheet(PermissionSheetViewModel& viewModel, std::strin
     // Header.
     badge_ = new StateBadge;
     badge_->setObjectName(QStringLiteral("permission.sheet.badge"));
-    headline_ = textLabel({}, m.headlineSize, QFont::Bold);
+    headline_ = sheetLabel({}, m.headlineSize, QFont::Bold);
     headline_->setObjectName(QStringLiteral("permission.sheet.headline"));
-    subtitle_ = textLabel({}, m.subtitleSize, QFont::Normal, true);
+    subtitle_ = sheetLabel({}, m.subtitleSize, QFont::Normal, true);
     subtitle_->setObjectName(QStringLiteral("permission.sheet.subtitle"));
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
@@ -113,7 +113,7 @@ PermissionSheet::PermissionSheet(PermissionSheetViewModel& viewModel, std::strin
     connect(openSettings_, &QPushButton::clicked, this,
             [this] { viewModel_.openSettingsAndRevealApp(); });
     QLabel* hint =
-        textLabel(PermissionSheetText::openSettingsHint(), m.hintSize, QFont::Normal, true);
+        sheetLabel(PermissionSheetText::openSettingsHint(), m.hintSize, QFont::Normal, true);
     hint->setAlignment(Qt::AlignCenter);
     auto* action = new QVBoxLayout;
     action->setSpacing(8);
@@ -136,8 +136,8 @@ PermissionSheet::PermissionSheet(PermissionSheetViewModel& viewModel, std::strin
     auto* status = new QHBoxLayout;
     status->setSpacing(8);
     status->addWidget(new PulsingDot, 0, Qt::AlignVCenter);
-    TextLabel* watching =
-        textLabel(PermissionSheetText::watching(), m.statusSize, QFont::Normal, true);
+    QLabel* watching =
+        sheetLabel(PermissionSheetText::watching(), m.statusSize, QFont::Normal, true);
     watching->setWordWrap(false);
     status->addWidget(watching);
     status->addStretch(1);
@@ -161,7 +161,7 @@ PermissionSheet::PermissionSheet(PermissionSheetViewModel& viewModel, std::strin
     advancedColumn->setContentsMargins(0, 0, 0, 0);
     advancedColumn->setSpacing(8);
     advancedColumn->addWidget(
-        textLabel(PermissionSheetText::advancedCaption(), m.captionSize, QFont::Normal, true));
+        sheetLabel(PermissionSheetText::advancedCaption(), m.captionSize, QFont::Normal, true));
     advancedColumn->addLayout(tileRow);
     advanced_->hide();
 
@@ -197,11 +197,11 @@ PermissionSheet::PermissionSheet(PermissionSheetViewModel& viewModel, std::strin
     grantedColumn->setSpacing(8);
     grantedColumn->addWidget(new SuccessMedal(Palette::green(), m.medalSize), 0, Qt::AlignHCenter);
     QLabel* grantedTitle =
-        textLabel(PermissionSheetText::grantedTitle(), m.grantedTitleSize, QFont::DemiBold);
+        sheetLabel(PermissionSheetText::grantedTitle(), m.grantedTitleSize, QFont::DemiBold);
     grantedTitle->setAlignment(Qt::AlignCenter);
     grantedColumn->addWidget(grantedTitle);
     QLabel* grantedDetail =
-        textLabel(PermissionSheetText::grantedDetail(), m.grantedDetailSize, QFont::Normal, true);
+        sheetLabel(PermissionSheetText::grantedDetail(), m.grantedDetailSize, QFont::Normal, true);
     grantedDetail->setAlignment(Qt::AlignCenter);
     grantedColumn->addWidget(grantedDetail);
     granted_->hide();
@@ -315,7 +315,7 @@ void PermissionSheet::showBlockedPaths(const std::optional<BlockedPathsPresentat
         lines->addWidget(line);
     }
     if (blocked->moreLine) {
-        QLabel* more = textLabel(*blocked->moreLine, m.pathSize, QFont::Normal, true);
+        QLabel* more = sheetLabel(*blocked->moreLine, m.pathSize, QFont::Normal, true);
         lines->addWidget(more);
     }
     blockedList_->setVisible(blockedLabel_->isChecked());

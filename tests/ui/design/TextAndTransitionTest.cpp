@@ -1,12 +1,13 @@
 #include <QApplication>
+#include <QLabel>
 #include <QVBoxLayout>
 #include <memory>
 
 #include "ui/design/Easing.h"
 #include "ui/design/LinkButton.h"
 #include "ui/design/ProminentButton.h"
-#include "ui/design/TextLabel.h"
 #include "ui/design/Theme.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Transition.h"
 #include "ui/support/WidgetTestEnvironment.h"
 
@@ -17,35 +18,29 @@ using test::WidgetTest;
 
 TEST_F(WidgetTest, LabelsAndLinksFollowTheAppearanceWhenItChanges) {
     QWidget window;
-    auto* primary = new TextLabel(QStringLiteral("Title"), 13);
-    auto* secondary =
-        new TextLabel(QStringLiteral("Detail"), 13, QFont::Normal, TextTone::secondary);
+    QLabel* primary = textLabel(QStringLiteral("Title"), 13, QFont::Bold);
+    QLabel* secondary =
+        textLabel(QStringLiteral("<b>Detail</b>"), 13, QFont::Normal, LabelTone::secondary);
     auto* quiet = new LinkButton(QStringLiteral("Skip"), LinkButton::Tone::secondary);
     auto* layout = new QVBoxLayout(&window);
     for (QWidget* widget : std::initializer_list<QWidget*>{primary, secondary, quiet}) {
         layout->addWidget(widget);
     }
     window.show();
+    // Text is never markup.
+    EXPECT_EQ(secondary->textFormat(), Qt::PlainText);
     // The window hears of a new appearance in a later turn.
-    const auto apply = [](ColorScheme scheme) {
+    const auto expectScheme = [&](ColorScheme scheme) {
         applyDesignTheme(*qApp, scheme);
         QCoreApplication::sendPostedEvents();
-    };
-    const auto expectScheme = [&](ColorScheme scheme) {
-        EXPECT_EQ(primary->inkColor(), designPalette(scheme).color(QPalette::WindowText));
-        EXPECT_EQ(secondary->inkColor(), schemeColors(scheme).secondaryLabel);
+        EXPECT_EQ(primary->palette().color(QPalette::WindowText),
+                  designPalette(scheme).color(QPalette::WindowText));
+        EXPECT_EQ(secondary->palette().color(QPalette::WindowText),
+                  schemeColors(scheme).secondaryLabel);
         EXPECT_EQ(quiet->inkColor(), schemeColors(scheme).secondaryLabel);
     };
-    expectScheme(ColorScheme::light);
-    apply(ColorScheme::dark);
     expectScheme(ColorScheme::dark);
-    apply(ColorScheme::light);
     expectScheme(ColorScheme::light);
-    // A fixed ink stays whatever the appearance.
-    primary->setInk(QColor(Qt::green));
-    apply(ColorScheme::dark);
-    EXPECT_EQ(primary->inkColor(), QColor(Qt::green));
-    apply(ColorScheme::light);
 }
 
 TEST_F(WidgetTest, ALargeProminentButtonWithASymbolGrowsAroundItsLabel) {
