@@ -1,5 +1,6 @@
 #include "ui/shell/ApplicationDelegate.h"
 
+#include <fcntl.h>
 #include <QApplication>
 #include <QSystemTrayIcon>
 
@@ -78,8 +79,12 @@ void ApplicationDelegate::uninstallApp(const std::string& path) {
         return;
     }
     // The socket's peer is this user, but what it sends is checked as if it came from anyone.
+    // A bundle is a folder of its own: a link named like one (to "/", say) is no application.
     const std::optional<std::string> accepted = acceptedAppPath(path);
-    if (!accepted) {
+    FileStatus status;
+    if (!accepted ||
+        services_.context().files().status(AT_FDCWD, accepted->c_str(), Follow::no, status) != 0 ||
+        !status.isDirectory()) {
         services_.context().log().log(handOverRefusedText().toStdString(), LogLevel::warning,
                                       kLogSource);
         return;

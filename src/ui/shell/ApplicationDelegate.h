@@ -52,8 +52,8 @@ public:
     void syncMenuBarMonitor();
     // Hands an application bundle's path to the uninstaller: brings the window forward, keeps the
     // path for the state container and, when the container exists, tells it now. An empty path
-    // only brings the window forward; a path that is not an application's is refused with a
-    // warning in the log.
+    // only brings the window forward; a path that is not an application's, or that is not a folder
+    // itself (a link), is refused with a warning in the log.
     void uninstallApp(const std::string& path);
 
     // Before a relaunch: gives up the single-instance socket so that the successor takes it; and

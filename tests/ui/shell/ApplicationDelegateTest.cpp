@@ -4,7 +4,9 @@
 #include "ui/shell/ApplicationDelegate.h"
 
 #include <QSystemTrayIcon>
+#include <filesystem>
 
+#include "support/TempDir.h"
 #include "support/WindowTestKit.h"
 #include "ui/shell/MonitorPopover.h"
 #include "ui/shell/TrayMonitor.h"
@@ -23,6 +25,11 @@ InstalledApp app(const std::string& path) {
 
 class ApplicationDelegateTest : public test::WidgetTest {
 protected:
+    ApplicationDelegateTest() {
+        sorvane::test::makeDirs(path);
+        sorvane::test::makeDirs(folder);
+        std::filesystem::create_directory_symlink("/", link);
+    }
     void setMonitorSetting(bool on) {
         kit.state.system.defaults.set(ApplicationDelegate::kMenuBarMonitorKey, PlistValue(on));
     }
@@ -40,7 +47,10 @@ protected:
     sorvane::test::WindowTestKit kit;
     int windowOpened = 0;
     int quits = 0;
-    const std::string path = kit.state.system.root() + "/Apps/My Tally.app";
+    const std::string apps = kit.state.system.root() + "/Apps";
+    const std::string path = apps + "/My Tally.app";
+    const std::string folder = apps + "/Folder.app";
+    const std::string link = apps + "/Root.app";
 };
 
 TEST_F(ApplicationDelegateTest, AHandOverBeforeTheStateContainerIsKeptAndDeliveredWhenItIsMade) {
@@ -66,7 +76,6 @@ TEST_F(ApplicationDelegateTest, AHandOverWhileTheContainerRunsIsPresentedAndChec
     auto delegate = makeDelegate();
 
     // Not an application's bundle (the container's lookup finds none): the warning, no selection.
-    const std::string folder = kit.state.system.root() + "/Apps/Folder.app";
     delegate->uninstallApp(folder);
     kit.settle();
     EXPECT_FALSE(state.selectedApp());
@@ -76,10 +85,15 @@ TEST_F(ApplicationDelegateTest, AHandOverWhileTheContainerRunsIsPresentedAndChec
     // Refused before it reaches the container: only the refusal is logged.
     delegate->uninstallApp("/Apps/Tal\nly.app");
     delegate->uninstallApp("relative/Tally.app");
+    delegate->uninstallApp(link);
+    delegate->uninstallApp(apps + "/Missing.app");
     kit.settle();
     EXPECT_FALSE(state.selectedApp());
-    EXPECT_TRUE(kit.state.system.log.contains("Select an application (.app) to uninstall.",
-                                              LogLevel::warning));
+    int refusals = 0;
+    for (const std::string& message : kit.state.system.log.messages())
+        refusals += message == "Select an application (.app) to uninstall.";
+    EXPECT_EQ(refusals, 4);
+    EXPECT_EQ(kit.state.system.log.messages().size(), 5u);
 
     delegate->uninstallApp(path);
     kit.settle();
