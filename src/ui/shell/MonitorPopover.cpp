@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -150,6 +151,19 @@ void MonitorPopover::showEvent(QShowEvent* event) {
 void MonitorPopover::hideEvent(QHideEvent* event) {
     viewModel_.popoverHidden();
     QWidget::hideEvent(event);
+}
+
+bool MonitorPopover::event(QEvent* event) {
+    if (transient_ && event->type() == QEvent::WindowDeactivate) close();
+    return QWidget::event(event);
+}
+
+void MonitorPopover::keyPressEvent(QKeyEvent* event) {
+    if (transient_ && event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MonitorPopover::present() {

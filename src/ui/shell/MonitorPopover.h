@@ -25,6 +25,8 @@ class MonitorPopover final : public QWidget {
 public:
     // The view model must outlive the popover.
     explicit MonitorPopover(MenuBarMonitorViewModel& viewModel, QWidget* parent = nullptr);
+    // Transient: it closes when another window becomes active, and on Escape.
+    void setTransient(bool transient) { transient_ = transient; }
 
 signals:
     void openRequested();
@@ -33,6 +35,8 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct Meter {
@@ -44,6 +48,7 @@ private:
 
     MenuBarMonitorViewModel& viewModel_;
     std::array<Meter, 3> meters_{};
+    bool transient_ = false;
 };
 
 // One meter's bar: a faint capsule track with a capsule filled in a tint fading to the right.

@@ -45,7 +45,10 @@ TrayMonitor::TrayMonitor(SystemMonitor& monitor, Executor& mainQueue, Actions ac
     icon_->show();
 
     popover_ = std::make_unique<MonitorPopover>(viewModel_);
-    popover_->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+    // A frameless tool window rather than a popup: assistive technology reaches it, and it
+    // closes itself as a popup would (MonitorPopover::setTransient).
+    popover_->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    popover_->setTransient(true);
     connect(popover_.get(), &MonitorPopover::openRequested, this, [this] {
         if (actions_.openWindow) actions_.openWindow();
     });
