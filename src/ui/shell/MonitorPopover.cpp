@@ -1,7 +1,6 @@
 #include "ui/shell/MonitorPopover.h"
 
 #include <QApplication>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,6 +30,20 @@ const QColor& tintColor(MonitorMeter::Tint tint) {
     }
     return Palette::blue();
 }
+
+// A hairline in the separator colour of the appearance in force when it paints.
+class Divider final : public QWidget {
+public:
+    explicit Divider(QWidget* parent) : QWidget(parent) {
+        setFixedHeight(1);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(rect(), schemeColors(colorScheme(palette())).separator);
+    }
+};
 
 }  // namespace
 
@@ -122,10 +135,7 @@ MonitorPopover::MonitorPopover(MenuBarMonitorViewModel& viewModel, QWidget* pare
     }
     layout->addLayout(meters);
 
-    auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Plain);
-    layout->addWidget(divider);
+    layout->addWidget(new Divider(this));
 
     auto* buttons = new QHBoxLayout;
     auto* open = new ProminentButton(tr("Open Velvoro"), this);
