@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/FileNameRules.h"
+#include "platform/MountTable.h"
 #include "platform/Saturating.h"
 #include "platform/UniqueFd.h"
 
@@ -162,7 +163,7 @@ struct AtomicTally {
 // The shared figures of one walked entry. Each task adds its own figures once, when it ends.
 struct ChildSlot {
     AtomicTally tally;
-    // Regular files with several links met in the subtree; they are credited after the walk.
+    // Regular files of the subtree recorded by identity; they are credited after the walk.
     std::atomic<int64_t> linkedFiles{0};
     MeasuredKind kind = MeasuredKind::none;  // written by the entry's own task only
 };
@@ -244,6 +245,10 @@ public:
             root_->device = status.device;
             root_->inode = status.inode;
         }
+        // Only a file with several links can be reached twice, unless a file system is mounted
+        // below the folder: a bind mount shows single-link files a second time (even inside
+        // themselves), so there every file is recorded.
+        recordEveryFile_ = options_.creditHardLinksOnce && mayHoldMountPoints(files_, folderFd);
         // The first entry is taken first: the stack is last in, first out.
         stack_.reserve(names.size());
         for (size_t i = names.size(); i-- > 0;) {
@@ -403,7 +408,7 @@ private:
     void countFile(const FileStatus& status, uint32_t child, const Node& folder,
                    std::string_view name, Worker& worker, Delta& delta) {
         const int64_t bytes = std::max<int64_t>(status.allocatedBytes, 0);
-        if (options_.creditHardLinksOnce && status.linkCount > 1) {
+        if (options_.creditHardLinksOnce && (status.linkCount > 1 || recordEveryFile_)) {
             ++delta.linkedFiles;
             if (claim(FileIdentity{status.device, status.inode}, child, bytes)) {
                 ++worker.unpublished.files;
@@ -681,6 +686,7 @@ private:
     std::unique_ptr<ChildSlot[]> slots_;
     const size_t childCount_;
     std::shared_ptr<Node> root_;
+    bool recordEveryFile_ = false;
 
     std::mutex mutex_;  // guards stack_, active_, workers_
     std::condition_variable_any ready_;

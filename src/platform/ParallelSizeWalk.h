@@ -73,7 +73,8 @@ struct SizeWalkOptions {
     bool skipHidden = false;
     // Cloud placeholders (isCloudPlaceholderName) count as skipped.
     bool skipCloudPlaceholders = false;
-    // A regular file with several links counts once in the whole walk; every further link
+    // A regular file counts once in the whole walk, however often it is reached (through further
+    // hard links, or again through a bind mount below the folder); every further path to it
     // counts as skipped. Otherwise every link counts in full.
     bool creditHardLinksOnce = false;
     // Threads that measure, the calling thread included; 0 takes the machine's cores (at most 8).
