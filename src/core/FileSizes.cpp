@@ -10,24 +10,54 @@ std::optional<int64_t> allocatedSizeOfFile(const FileSystem& files, const std::s
     return status.allocatedBytes;
 }
 
-int64_t measureAllocatedBytes(const FileSystem& files, const std::string& path,
-                              std::stop_token stop, bool followRootLink,
-                              const std::function<void(const SizeWalkVisit& entry)>& onVisit) {
+namespace {
+
+SizeWalkOptions walkOptions(const FolderMeasureOptions& options) {
+    SizeWalkOptions walk;
+    walk.skipHidden = true;
+    walk.stop = options.stop;
+    walk.visit = options.onVisit;
+    walk.pool = options.pool;
+    return walk;
+}
+
+}  // namespace
+
+// Unreadable parts add nothing and a stopped walk keeps what it summed; the folders' own blocks
+// are not part of the measure.
+FolderMeasure measureFolder(const FileSystem& files, const std::string& path,
+                            const FolderMeasureOptions& options) {
     UniqueFd folder;
-    const Follow follow = followRootLink ? Follow::yes : Follow::no;
-    if (files.openDirectory(AT_FDCWD, path.c_str(), follow, folder) != 0) return 0;
-    SizeWalkOptions options;
-    options.skipHidden = true;
-    options.stop = std::move(stop);
-    options.visit = onVisit;
-    // Unreadable parts add nothing and a cancelled walk keeps what was summed; the folders' own
-    // blocks are not part of the measure.
-    return measureFolderContents(files, folder.get(), path, options).totals.fileBytes;
+    const Follow follow = options.followRootLink ? Follow::yes : Follow::no;
+    if (files.openDirectory(AT_FDCWD, path.c_str(), follow, folder) != 0) return {};
+    SizeWalkResult walked = measureFolderContents(files, folder.get(), path, walkOptions(options));
+    return {walked.totals.fileBytes};
+}
+
+std::vector<FolderMeasure> measureFolders(const FileSystem& files, const std::string& parent,
+                                          const std::vector<std::string>& names,
+                                          const FolderMeasureOptions& options) {
+    std::vector<FolderMeasure> measures(names.size());
+    UniqueFd folder;
+    if (names.empty() || files.openDirectory(AT_FDCWD, parent.c_str(), Follow::yes, folder) != 0) {
+        return measures;
+    }
+    SizeWalkResult walked =
+        measureChildren(files, folder.get(), parent, names, walkOptions(options));
+    for (size_t i = 0; i < names.size(); ++i) {
+        const MeasuredChild& child = walked.children[i];
+        if (child.kind == MeasuredKind::directory)
+            measures[i].allocatedBytes = child.tally.fileBytes;
+    }
+    return measures;
 }
 
 int64_t allocatedSizeOfDirectory(const FileSystem& files, const std::string& path,
                                  std::stop_token stop) {
-    return measureAllocatedBytes(files, path, std::move(stop), true, nullptr);
+    FolderMeasureOptions options;
+    options.stop = std::move(stop);
+    options.followRootLink = true;
+    return measureFolder(files, path, options).allocatedBytes;
 }
 
 std::optional<int64_t> allocatedSize(const FileSystem& files, const std::string& path,

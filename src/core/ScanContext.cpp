@@ -29,12 +29,14 @@ bool ProgressThrottle::admit(const Clock& clock) {
 }
 
 ScanContext::ScanContext(SystemContext system, ProgressThrottle& throttle, PathCallback onPath,
-                         std::stop_token stop, ExternalToolTiming toolTiming)
+                         std::stop_token stop, ExternalToolTiming toolTiming,
+                         SizeWalkPool* walkPool)
     : system_(std::move(system)),
       throttle_(throttle),
       onPath_(std::move(onPath)),
       stop_(std::move(stop)),
-      toolTiming_(toolTiming) {}
+      toolTiming_(toolTiming),
+      walkPool_(walkPool) {}
 
 void ScanContext::reportPath(std::string_view path) {
     if (!onPath_ || !throttle_.admit(system_.clock())) return;
@@ -48,6 +50,17 @@ std::vector<CleanableItem> ScanContext::scanDirectory(
     const FileSystem& fs = files();
     if (!readableStatus(path)) return items;
 
+    // The folders among the entries are measured together once the listing is done, so that
+    // their walks share threads; the items keep the listing's order.
+    struct Found {
+        std::string name;
+        std::string path;
+        int64_t size = 0;  // of a folder: set by the measure
+        std::optional<Date> date;
+        bool isFolder = false;
+    };
+    std::vector<Found> found;
+    std::vector<std::string> folderNames;
     WalkOptions options;
     options.maxDepth = 1;
     options.stop = stop_;
@@ -65,48 +78,65 @@ std::vector<CleanableItem> ScanContext::scanDirectory(
         if (own != nullptr && own->isSymlink()) return WalkAction::proceed;
         if (isSystemProtectedPath(fs, fullPath)) return WalkAction::proceed;
 
-        int64_t size = 0;
-        std::optional<Date> date;
         if (target.isDirectory()) {
-            // Not through a link: one that replaced the folder since it was looked at is not
-            // measured.
-            size = measureFolder(fullPath, false);
-            date = modificationDate(fullPath);
-        } else {
-            FileStatus again;
-            if (fs.status(AT_FDCWD, fullPath.c_str(), Follow::no, again) != 0) {
-                return WalkAction::proceed;
-            }
-            size = again.size;
-            date = dateFromFileTime(again.modified);
+            // Measured later, not through a link: one that replaced the folder since it was
+            // looked at measures nothing.
+            folderNames.emplace_back(entry.name());
+            std::optional<Date> date = modificationDate(fullPath);
+            found.push_back({std::string(entry.name()), std::move(fullPath), 0, date, true});
+            return WalkAction::proceed;
         }
-        if (size <= kSmallestListedSize) return WalkAction::proceed;
-        items.push_back(CleanableItem::make(std::string(entry.name()), std::move(fullPath), size,
-                                            category, isSelected, date));
+        FileStatus again;
+        if (fs.status(AT_FDCWD, fullPath.c_str(), Follow::no, again) != 0) {
+            return WalkAction::proceed;
+        }
+        if (again.size <= kSmallestListedSize) return WalkAction::proceed;
+        found.push_back({std::string(entry.name()), std::move(fullPath), again.size,
+                         dateFromFileTime(again.modified), false});
         return WalkAction::proceed;
     });
     if (!status.ok() && status.code() != StatusCode::cancelled) {
         log("Cannot enumerate " + path + ": " + errnoDescription(status.sysErrno()),
             LogLevel::warning, LogSource::scanDirectory);
     }
+
+    if (!folderNames.empty()) {
+        std::mutex reporting;
+        const std::vector<FolderMeasure> measures =
+            measureFolders(fs, path, folderNames, measureOptions(false, reporting));
+        size_t next = 0;
+        for (Found& entry : found) {
+            if (entry.isFolder) entry.size = measures[next++].allocatedBytes;
+        }
+    }
+    for (Found& entry : found) {
+        if (entry.size <= kSmallestListedSize) continue;
+        items.push_back(CleanableItem::make(std::move(entry.name), std::move(entry.path),
+                                            entry.size, category, isSelected, entry.date));
+    }
     return items;
 }
 
 int64_t ScanContext::directoryAllocatedSize(const std::string& path) {
-    return measureFolder(path, true);
+    std::mutex reporting;
+    return measureFolder(files(), path, measureOptions(true, reporting)).allocatedBytes;
 }
 
-int64_t ScanContext::measureFolder(const std::string& path, bool followRootLink) {
-    if (!onPath_) return measureAllocatedBytes(files(), path, stop_, followRootLink, nullptr);
-    // The walk meets entries on several threads: the throttle picks one report, the path is only
-    // built for it, and the callback never runs on two threads at once.
-    std::mutex reporting;
-    return measureAllocatedBytes(files(), path, stop_, followRootLink,
-                                 [&](const SizeWalkVisit& visited) {
-                                     if (!throttle_.admit(system_.clock())) return;
-                                     std::lock_guard lock(reporting);
-                                     onPath_(visited.path());
-                                 });
+FolderMeasureOptions ScanContext::measureOptions(bool followRootLink, std::mutex& reporting) {
+    FolderMeasureOptions options;
+    options.stop = stop_;
+    options.followRootLink = followRootLink;
+    options.pool = walkPool_;
+    if (onPath_) {
+        // The walk meets entries on several threads: the throttle picks one report, the path is
+        // only built for it, and the callback never runs on two threads at once.
+        options.onVisit = [this, &reporting](const SizeWalkVisit& visited) {
+            if (!throttle_.admit(system_.clock())) return;
+            std::lock_guard lock(reporting);
+            onPath_(visited.path());
+        };
+    }
+    return options;
 }
 
 std::optional<Date> ScanContext::modificationDate(const std::string& path) const {

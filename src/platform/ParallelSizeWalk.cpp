@@ -56,6 +56,103 @@ bool isPseudoFileSystem(uint64_t magic) {
     }
 }
 
+// A walk asking a pool for help. The counts belong to the pool (guarded by its mutex).
+struct PoolJob {
+    // Runs on a pool thread until the walk has nothing left for it.
+    virtual void help() = 0;
+
+    unsigned wanted = 0;  // helpers asked for that have not arrived
+    unsigned inside = 0;  // pool threads inside help()
+    bool listed = false;
+
+protected:
+    ~PoolJob() = default;
+};
+
+struct SizeWalkPool::State {
+    explicit State(unsigned limit) : limit(limit) {}
+
+    ~State() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        for (std::thread& thread : threads) thread.join();
+    }
+
+    // Asks for `helpers` more threads: idle ones are woken, and new ones started up to the limit;
+    // the rest of the request waits for a thread that ends its part in another walk.
+    void ask(PoolJob& job, unsigned helpers) {
+        std::lock_guard lock(mutex);
+        if (!job.listed) {
+            jobs.push_back(&job);
+            job.listed = true;
+        }
+        job.wanted += helpers;
+        for (unsigned i = 0; i < helpers; ++i) {
+            if (waiting > signalled) {
+                ++signalled;
+                wake.notify_one();
+            } else if (threads.size() < limit) {
+                try {
+                    threads.emplace_back([this] { run(); });
+                } catch (const std::system_error&) {
+                    return;  // fewer threads only make the walks slower
+                }
+            } else {
+                return;
+            }
+        }
+    }
+
+    void withdraw(PoolJob& job) {
+        std::unique_lock lock(mutex);
+        if (job.listed) std::erase(jobs, &job);
+        job.listed = false;
+        job.wanted = 0;
+        left.wait(lock, [&] { return job.inside == 0; });
+    }
+
+    void run() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            auto wanting = std::find_if(jobs.begin(), jobs.end(),
+                                        [](const PoolJob* job) { return job->wanted > 0; });
+            if (wanting != jobs.end()) {
+                PoolJob& job = **wanting;
+                --job.wanted;
+                ++job.inside;
+                lock.unlock();
+                job.help();
+                lock.lock();
+                if (--job.inside == 0) left.notify_all();
+                continue;
+            }
+            if (stopping) return;
+            ++waiting;
+            wake.wait(lock, [&] { return stopping || signalled > 0; });
+            --waiting;
+            if (signalled > 0) --signalled;
+        }
+    }
+
+    const unsigned limit;
+    std::mutex mutex;
+    std::condition_variable wake;  // an idle thread is wanted, or the pool ends
+    std::condition_variable left;  // a job's last helper left it
+    std::vector<PoolJob*> jobs;
+    std::vector<std::thread> threads;
+    unsigned waiting = 0;    // idle threads
+    unsigned signalled = 0;  // idle threads woken that have not yet looked for a job
+    bool stopping = false;
+};
+
+struct SizeWalkPoolAccess {
+    using State = SizeWalkPool::State;
+    static State& of(SizeWalkPool& pool) { return *pool.state_; }
+};
+
 namespace {
 
 constexpr int64_t kReportEvery = 64;
@@ -222,7 +319,7 @@ int64_t descriptorBudget() {
     return std::clamp<int64_t>(static_cast<int64_t>(limit.rlim_cur) / 4, 16, 4096);
 }
 
-class SizeWalk {
+class SizeWalk final : public PoolJob {
 public:
     SizeWalk(const FileSystem& files, const SizeWalkOptions& options, size_t childCount)
         : files_(files),
@@ -230,7 +327,16 @@ public:
           maxThreads_(threadLimit(options.maxThreads)),
           descriptorBudget_(descriptorBudget()),
           slots_(new ChildSlot[childCount]),
-          childCount_(childCount) {}
+          childCount_(childCount) {
+        if (options.pool) {
+            pool_ = &SizeWalkPoolAccess::of(*options.pool);
+        } else if (maxThreads_ > 1) {
+            ownPool_ = std::make_unique<SizeWalkPool>(static_cast<unsigned>(maxThreads_ - 1));
+            pool_ = &SizeWalkPoolAccess::of(*ownPool_);
+        }
+    }
+
+    void help() override { work(); }
 
     // Measures the named entries of the folder, or, without names and with `contents`, all
     // that lies below it as entry 0.
@@ -255,18 +361,16 @@ public:
             stack_.push_back(Task{root_, names[i], static_cast<uint32_t>(i), Task::Kind::entry});
         }
         if (contents) stack_.push_back(Task{root_, {}, 0, Task::Kind::contents});
-        workers_ = 1;
-        work();
-        // A helper may start another until it ends, so join until none is left.
-        for (;;) {
-            std::vector<std::thread> helpers;
-            {
-                std::lock_guard lock(threadsMutex_);
-                helpers.swap(helpers_);
-            }
-            if (helpers.empty()) break;
-            for (std::thread& helper : helpers) helper.join();
+        unsigned helpers = 0;
+        {
+            std::lock_guard lock(mutex_);
+            workers_ = 1;
+            helpers = helpersWanted();
         }
+        askHelpers(helpers);
+        work();
+        // Helpers still inside leave as soon as they see that nothing is left.
+        if (pool_) pool_->withdraw(*this);
         return collect();
     }
 
@@ -308,36 +412,35 @@ private:
     }
 
     void finish(std::vector<Task>& produced) {
-        bool spawn = false;
         bool wake = false;
+        unsigned helpers = 0;
         {
             std::lock_guard lock(mutex_);
             for (Task& task : produced) stack_.push_back(std::move(task));
             --active_;
             ++finished_;
             wake = !produced.empty() || active_ == 0;
-            // A small tree is done before a thread would have started: helpers join only once
-            // the walk has proved larger, and only while work waits for them.
-            const size_t idle = workers_ - active_;
-            if (finished_ >= kTasksBeforeHelpers && stack_.size() > idle &&
-                workers_ < maxThreads_ && !stopped()) {
-                ++workers_;
-                spawn = true;
-            }
+            helpers = helpersWanted();
         }
         if (wake) ready_.notify_all();
-        if (spawn) startHelper();
+        askHelpers(helpers);
     }
 
-    void startHelper() {
-        std::lock_guard lock(threadsMutex_);
-        try {
-            helpers_.emplace_back([this] { work(); });
-        } catch (const std::system_error&) {
-            // Fewer threads only make the walk slower.
-            std::lock_guard stackLock(mutex_);
-            --workers_;
-        }
+    // How many more helpers to ask for, counted as workers already. A small tree is done before a
+    // helper would have arrived: they are asked for only once the walk has proved larger (or
+    // starts with many entries), and only while work waits for them. Called with mutex_ held.
+    unsigned helpersWanted() {
+        if (!pool_ || stopped()) return 0;
+        if (finished_ < kTasksBeforeHelpers && stack_.size() < kTasksBeforeHelpers) return 0;
+        const size_t idle = workers_ - active_;
+        if (stack_.size() <= idle || workers_ >= maxThreads_) return 0;
+        const size_t helpers = std::min(stack_.size() - idle, maxThreads_ - workers_);
+        workers_ += helpers;
+        return static_cast<unsigned>(helpers);
+    }
+
+    void askHelpers(unsigned helpers) {
+        if (helpers > 0) pool_->ask(*this, helpers);
     }
 
     void process(Task& task, Worker& worker, std::vector<Task>& produced) {
@@ -371,7 +474,6 @@ private:
     // One of the walked entries, whose type is not known yet.
     std::shared_ptr<Node> measureWalkedEntry(Task& task, Worker& worker, Delta& delta,
                                              std::vector<Task>& produced) {
-        if (options_.skipHidden && isHiddenName(task.name)) return nullptr;
         visit(*root_, task.name);
         if (options_.skipCloudPlaceholders && isCloudPlaceholderName(task.name)) {
             passOver(worker, delta);
@@ -692,11 +794,11 @@ private:
     std::condition_variable_any ready_;
     std::vector<Task> stack_;
     size_t active_ = 0;    // threads inside a task
-    size_t workers_ = 0;   // threads taking tasks, the caller's included
+    size_t workers_ = 0;   // threads taking tasks, the caller's and helpers asked for included
     size_t finished_ = 0;  // tasks done
 
-    std::mutex threadsMutex_;
-    std::vector<std::thread> helpers_;
+    std::unique_ptr<SizeWalkPool> ownPool_;      // when the options name none
+    SizeWalkPoolAccess::State* pool_ = nullptr;  // none: the walk runs on the calling thread alone
 
     std::atomic<int64_t> openDescriptors_{0};
     LinkShard links_[kLinkShards];
@@ -706,6 +808,11 @@ private:
 };
 
 }  // namespace
+
+SizeWalkPool::SizeWalkPool(unsigned threads)
+    : state_(std::make_unique<State>(threadLimit(threads))) {}
+
+SizeWalkPool::~SizeWalkPool() = default;
 
 SizeWalkResult measureChildren(const FileSystem& files, int folderFd, std::string_view folderPath,
                                const std::vector<std::string>& names,
