@@ -5,17 +5,24 @@
 # that its groups are fdupes' groups. A second small tree of large duplicates shows the hashing
 # loop itself, where per-file costs do not count.
 #
-# usage: bench/duplicates/compare.sh [build folder] [files]
+# It also times the scan up to its first hashing report (the walk and the size buckets) against
+# `find -printf '%s'` walking the same tree.
+#
+# usage: bench/duplicates/compare.sh [build folder] [files] [scale]
+# (`scale` multiplies the files' lengths: 20000 files at scale 5 make a tree of about 1.6 GB.)
 # The last line reads:
-# duplicates: fdupes R1, jdupes R2, rmlint R3, sha256 T%, groups equal to fdupes: yes|no
-# where R is our wall time divided by theirs and T the bytes per second of our hashing phase as a
-# share of `openssl dgst -sha256` (one core) hashing the same candidate files. With many small
-# files both are bound by the cost per file; the large-file line and `openssl speed` show the
-# hashing itself.
+# duplicates: fdupes R1, jdupes R2, rmlint R3, sha256 T%, groups equal to fdupes: yes|no;
+#   before hashing P s, find F s (W)
+# where R is our wall time divided by theirs (medians of RUNS runs, default 3), T the bytes per
+# second of our hashing phase as a share of `openssl dgst -sha256` (one core) hashing the same
+# candidate files, P the median time of our scan before its first hashing report, F find's median
+# time and W = P / F. With many small files both are bound by the cost per file; the large-file
+# line and `openssl speed` show the hashing itself.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=${1:-$root/build}
 files=${2:-100000}
+scale=${3:-1}
 runs=${RUNS:-3}
 
 # The tools compared with, installed when missing (as root).
@@ -33,7 +40,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/sorvane-duplicates-bench-XXXXXX")
 trap 'rm -rf -- "$work"' EXIT
 tree="$work/tree"
 echo "generating $files files under $tree"
-"$gen" "$tree" "$files"
+"$gen" "$tree" "$files" "$scale"
 
 # One group a line, its paths sorted and joined, the lines sorted: the same set of groups gives
 # the same text whatever order each tool lists them in.
@@ -60,12 +67,22 @@ candidate_count=$(tr -cd '\0' <"$work/candidates" | wc -c)
 echo "groups: ours $(normalize "$work/ours.groups" | wc -l), fdupes $(normalize "$work/fdupes.groups" | wc -l), equal: $equal"
 echo "candidates: $candidate_count files, $candidate_bytes bytes"
 
-# Our hashing phase alone, best of the runs (the scan times it from its first hashing report).
-best_hash=""
+# Our phases, medians of the runs: before the first hashing report, and hashing (the scan times
+# it from that report); find walks the tree right after each run, so both see the same load.
+median() {
+    sort -g | awk '{ v[NR] = $1 }
+        END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+: >"$work/phases"
+: >"$work/find"
 for ((i = 0; i < runs; i++)); do
-    h=$("$ours" "$tree" | sed -n 's/.*hash_seconds=\([0-9.]*\).*/\1/p')
-    best_hash=$(awk -v a="$h" -v b="$best_hash" 'BEGIN { print (b == "" || a < b) ? a : b }')
+    "$ours" "$tree" | sed -n 's/.* seconds=\([0-9.]*\) hash_seconds=\([0-9.]*\).*/\1 \2/p' \
+        >>"$work/phases"
+    { TIMEFORMAT=%R; time find "$tree" -printf '%s\n' >/dev/null; } 2>>"$work/find"
 done
+hash_median=$(awk '{ print $2 }' "$work/phases" | median)
+prehash=$(awk '{ print $1 - $2 }' "$work/phases" | median)
+find_median=$(median <"$work/find")
 
 # The hashing limit: OpenSSL's SHA-256 on one core, 1 MiB at a time, in MB/s.
 limit=$(openssl speed -evp sha256 -bytes 1048576 -seconds 3 2>/dev/null |
@@ -96,15 +113,18 @@ hyperfine -N --warmup 1 --runs "$runs" --export-csv "$csv" \
     "xargs -0 -a $work/candidates openssl dgst -sha256" \
     "xargs -0 -a $work/candidates sha256sum" >/dev/null
 
-awk -F, -v bytes="$candidate_bytes" -v hash="$best_hash" -v equal="$equal" -v limit="$limit" -v count="$candidate_count" '
-    NR == 2 { ours = $2 } NR == 3 { fdupes = $2 } NR == 4 { jdupes = $2 }
-    NR == 5 { rmlint = $2 } NR == 6 { openssl = $2 } NR == 7 { coreutils = $2 }
+uptime
+awk -F, -v bytes="$candidate_bytes" -v hash="$hash_median" -v equal="$equal" -v limit="$limit" \
+    -v count="$candidate_count" -v prehash="$prehash" -v find="$find_median" '
+    NR == 2 { ours = $4 } NR == 3 { fdupes = $4 } NR == 4 { jdupes = $4 }
+    NR == 5 { rmlint = $4 } NR == 6 { openssl = $4 } NR == 7 { coreutils = $4 }
     END {
-        printf "mean wall time: ours %.2f s, fdupes %.2f s, jdupes %.2f s, rmlint %.2f s\n",
+        printf "median wall time: ours %.2f s, fdupes %.2f s, jdupes %.2f s, rmlint %.2f s\n",
             ours, fdupes, jdupes, rmlint
         mb = bytes / 1e6
         printf "hashing %.0f MB in %d files: ours %.0f MB/s (hashing phase %.2f s); over the same files openssl dgst %.0f MB/s, sha256sum %.0f MB/s; openssl speed %d MB/s\n",
             mb, count, mb / hash, hash, mb / openssl, mb / coreutils, limit
-        printf "duplicates: fdupes %.2f, jdupes %.2f, rmlint %.2f, sha256 %.0f%%, groups equal to fdupes: %s\n",
-            ours / fdupes, ours / jdupes, ours / rmlint, 100 * openssl / hash, equal
+        printf "duplicates: fdupes %.2f, jdupes %.2f, rmlint %.2f, sha256 %.0f%%, groups equal to fdupes: %s; before hashing %.2f s, find %.2f s (%.2f)\n",
+            ours / fdupes, ours / jdupes, ours / rmlint, 100 * openssl / hash, equal,
+            prehash, find, prehash / find
     }' "$csv"
