@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -47,6 +48,15 @@ struct FileStatus {
     bool sameEntry(const FileStatus& other) const {
         return device == other.device && inode == other.inode;
     }
+};
+
+// The storage behind a path: two paths with the same pair name one file, through hard links or a
+// bind mount that shows it twice.
+struct PhysicalFileID {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+
+    friend bool operator==(const PhysicalFileID&, const PhysicalFileID&) = default;
 };
 
 // Figures of the volume holding a path (statvfs).
@@ -189,3 +199,10 @@ private:
 };
 
 }  // namespace sorvane
+
+template <>
+struct std::hash<sorvane::PhysicalFileID> {
+    size_t operator()(const sorvane::PhysicalFileID& id) const noexcept {
+        return std::hash<uint64_t>()(id.inode * 0x9E3779B97F4A7C15ull ^ id.device);
+    }
+};

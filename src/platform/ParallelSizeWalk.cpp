@@ -272,16 +272,6 @@ struct Delta {
     MeasuredKind kind = MeasuredKind::none;  // of the task's entry, when it is a walked entry
 };
 
-struct FileIdentity {
-    uint64_t device;
-    uint64_t inode;
-    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
-};
-struct FileIdentityHash {
-    size_t operator()(const FileIdentity& id) const {
-        return std::hash<uint64_t>()(id.inode * 0x9E3779B97F4A7C15ull ^ id.device);
-    }
-};
 // The lowest walked entry through which a file with several links was reached.
 struct LinkOwner {
     uint32_t child;
@@ -289,7 +279,7 @@ struct LinkOwner {
 };
 struct LinkShard {
     std::mutex mutex;
-    std::unordered_map<FileIdentity, LinkOwner, FileIdentityHash> owners;
+    std::unordered_map<PhysicalFileID, LinkOwner> owners;
 };
 
 // What one thread keeps between tasks.
@@ -512,7 +502,7 @@ private:
         const int64_t bytes = std::max<int64_t>(status.allocatedBytes, 0);
         if (options_.creditHardLinksOnce && (status.linkCount > 1 || recordEveryFile_)) {
             ++delta.linkedFiles;
-            if (claim(FileIdentity{status.device, status.inode}, child, bytes)) {
+            if (claim(PhysicalFileID{status.device, status.inode}, child, bytes)) {
                 ++worker.unpublished.files;
                 worker.unpublished.fileBytes = saturatingAdd(worker.unpublished.fileBytes, bytes);
                 afterItem(worker, folder, name, true);
@@ -530,8 +520,8 @@ private:
     }
 
     // Records that `child` reaches the file; true when no entry had reached it before.
-    bool claim(const FileIdentity& id, uint32_t child, int64_t bytes) {
-        LinkShard& shard = links_[FileIdentityHash()(id) % kLinkShards];
+    bool claim(const PhysicalFileID& id, uint32_t child, int64_t bytes) {
+        LinkShard& shard = links_[std::hash<PhysicalFileID>()(id) % kLinkShards];
         std::lock_guard lock(shard.mutex);
         auto [it, inserted] = shard.owners.try_emplace(id, LinkOwner{child, bytes});
         if (!inserted && child < it->second.child) it->second.child = child;

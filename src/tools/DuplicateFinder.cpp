@@ -129,14 +129,6 @@ private:
     DuplicateScanProgress report_;
 };
 
-// Step 1: a folder that can be scanned is there, a folder, no link, no package and no
-// placeholder.
-bool isScannableFolder(const FileSystem& files, const std::string& root) {
-    return !root.empty() && root[0] == '/' && readFileIdentity(files, root) &&
-           hasFileType(files, root, S_IFDIR) && !hasFileType(files, root, S_IFLNK) &&
-           !isPackageURL(files, root) && !isCloudPlaceholder(root);
-}
-
 // Step 3, first half: the files that share their length with a file of other storage. Files
 // sharing their storage with a file met earlier are recorded as hard links of it on the way: one
 // sort by (length, storage, order met) finds both, since a further link has its first name's
@@ -360,6 +352,7 @@ DuplicateFinderOutcome<DuplicateScanResult> DuplicateFinder::scan(const std::str
                                                                   std::stop_token stop) const {
     const FileSystem& files = context_.files();
     const std::string root = normalizeLexically(folder);
+    // Step 1: a folder there, no link, package or placeholder (the type test reads its identity).
     if (!isScannableFolder(files, root)) return DuplicateFinderError::invalidFolder(root);
     Reporter report(progress);
 
