@@ -116,10 +116,12 @@ public:
         report_.filesToHash = toHash;
         report_.filesHashed = hashed;
         report_.bytesHashed = bytes;
-        if (current) {
-            report_.currentURL.emplace().assign(*current);
-        } else {
+        if (!current) {
             report_.currentURL.reset();
+        } else if (report_.currentURL) {
+            report_.currentURL->assign(*current);
+        } else {
+            report_.currentURL = *current;
         }
         progress_(report_);
     }
@@ -286,6 +288,7 @@ std::vector<SortableGroup> groupsOf(std::vector<HashedCandidate>& hashed,
         if (end - start < 2) continue;
         const std::string digest = hexDigestString(hashed[start].digest);
         std::vector<HashedFile> list;
+        list.reserve(end - start);
         for (size_t i = start; i < end; ++i) {
             const Candidate& candidate = candidates.list[hashed[i].candidate];
             const DuplicateFileIdentity& id = candidates.fileOf(candidate).identity;
@@ -300,6 +303,7 @@ std::vector<SortableGroup> groupsOf(std::vector<HashedCandidate>& hashed,
         entry.firstKey = list.front().sortKey;
         entry.group.digest = digest;
         entry.saving = static_cast<int64_t>(list.size() - 1) * list.front().file.size;
+        entry.group.files.reserve(list.size());
         for (HashedFile& file : list) entry.group.files.push_back(std::move(file.file));
         groups.push_back(std::move(entry));
     }
@@ -385,9 +389,9 @@ DuplicateFinderOutcome<DuplicateScanResult> DuplicateFinder::scan(const std::str
 
     DuplicateScanResult result;
     result.folder = root;
-    for (SortableGroup& entry : groupsOf(hashed.files, candidates)) {
-        result.groups.push_back(std::move(entry.group));
-    }
+    std::vector<SortableGroup> groups = groupsOf(hashed.files, candidates);
+    result.groups.reserve(groups.size());
+    for (SortableGroup& entry : groups) result.groups.push_back(std::move(entry.group));
     result.skippedFiles = uniqueSkippedFiles(skipped, root, *collator_);
     result.filesInspected = filesInspected;
     result.bytesHashed = hashed.bytesHashed;

@@ -71,7 +71,6 @@ Status walkForDuplicates(const FileSystem& files, const std::string& root, std::
         file.nameLength = static_cast<uint32_t>(name.size());
         file.identity = fileIdentity(*status);
         tree.names.append(name);
-        tree.names.push_back('\0');
         if (onFile) onFile(tree);
         return WalkAction::proceed;
     });

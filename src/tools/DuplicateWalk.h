@@ -22,7 +22,7 @@ namespace sorvane {
 // One regular file the walk met.
 struct WalkedFile {
     uint32_t folder = 0;      // index in WalkedTree::folders
-    uint32_t nameLength = 0;  // of its name, at `name` in WalkedTree::names (NUL-terminated)
+    uint32_t nameLength = 0;  // of its name, which starts at `name` in WalkedTree::names
     size_t name = 0;
     DuplicateFileIdentity identity;  // of the status read during the walk
 };
@@ -31,7 +31,7 @@ struct WalkedFile {
 // copying them, and without touching twice the memory it ends up holding.
 struct WalkedTree {
     std::vector<std::string> folders;  // paths of the folders met; [0] is the root
-    std::string names;                 // the files' names, each followed by a NUL
+    std::string names;                 // the files' names, one after the other
     std::deque<WalkedFile> files;      // in the order met
     std::vector<DuplicateSkippedFile> skipped;
 
@@ -54,7 +54,8 @@ using WalkedFileHook = std::function<void(const WalkedTree& tree)>;
 // sockets, pipes and entries whose status cannot be read are passed over without a record.
 // Hard links are not told apart here. Returns an error when the root cannot be opened or listed
 // and StatusCode::cancelled when `stop` ended the walk (checked before every entry); the hook may
-// request the stop.
+// request the stop. Runs on the calling thread alone (the hook too) and shares no state, so walks
+// may run on several threads at once.
 Status walkForDuplicates(const FileSystem& files, const std::string& root, std::stop_token stop,
                          const WalkedFileHook& onFile, WalkedTree& tree);
 
