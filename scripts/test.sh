@@ -49,9 +49,9 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 isolated ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600 -LE e2e
 
-# The whole project again with clang 14, instrumented for libFuzzer: every fuzz harness replays its
-# seeds and saved reproducers, then fuzzes for a few seconds.
+# The fuzz harnesses and the engine libraries they link, built with clang 14 and instrumented for
+# libFuzzer: every harness replays its seeds and saved reproducers, then fuzzes for a few seconds.
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DSORVANE_WERROR=ON -DSORVANE_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j "$jobs"
+    -DSORVANE_WERROR=ON -DSORVANE_FUZZ=ON -DSORVANE_BUILD_BENCH=OFF >/dev/null
+cmake --build build-fuzz -j "$jobs" --target fuzz_harnesses
 isolated ctest --test-dir build-fuzz --output-on-failure -j "$jobs" --timeout 120 -L fuzz

@@ -6,13 +6,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <map>
 #include <optional>
 #include <vector>
 
 #include "cleanup/CleaningEngine.h"
 #include "cleanup/PathSafety.h"
-#include "cleanup/PrivilegedHelper.h"
 #include "platform/LogSources.h"
 #include "platform/Paths.h"
 #include "platform/ProtectionFlags.h"
@@ -21,27 +19,6 @@
 
 namespace sorvane {
 namespace {
-
-// Identity of a file. Linux hands out a freed inode number again at once, so a file deleted and
-// recreated under the same path is told apart by its birth time as well, where the file system
-// records one.
-struct FileIdentity {
-    uint64_t device = 0;
-    uint64_t inode = 0;
-    std::optional<timespec> birth;
-
-    bool differsFrom(const FileIdentity& other) const {
-        if (device != other.device || inode != other.inode) return true;
-        return birth && other.birth &&
-               (birth->tv_sec != other.birth->tv_sec || birth->tv_nsec != other.birth->tv_nsec);
-    }
-};
-
-std::optional<FileIdentity> identityOf(const FileSystem& files, const std::string& path) {
-    FileStatus status;
-    if (files.status(AT_FDCWD, path.c_str(), Follow::no, status) != 0) return std::nullopt;
-    return FileIdentity{status.device, status.inode, status.born};
-}
 
 // The staging file: the NUL-separated path list, in a folder of its own that only this user can
 // enter, created new (never through a link, never over an existing file). Removed, with its
@@ -124,8 +101,8 @@ std::optional<std::string> AdminPass::validateAdminItem(const CleanableItem& ite
     const std::string& path = item.path;
     if (exclusions.covers(path)) return std::nullopt;
     // The one spelling that is checked here is the one staged (and checked again by the helper):
-    // a relative path, one cut short by a NUL byte, or a "/private" twin of an existing path
-    // would be judged as one file and remove another.
+    // a relative path, one cut short by a NUL byte, one whose ".." leads out of a link's target,
+    // or a "/private" twin of an existing path would be judged as one file and remove another.
     const std::optional<std::string> target = removalTarget(path, context_.home());
     if (!target) {
         log("Refusing admin escalation for unsafe path: " + path, LogLevel::warning);
@@ -146,17 +123,33 @@ std::optional<std::string> AdminPass::validateAdminItem(const CleanableItem& ite
     return resolved;
 }
 
-CleanupOutcome AdminPass::run(const std::vector<CleanableItem>& items,
-                              std::unique_lock<std::recursive_mutex>& lock) {
-    log("Admin pass starting with " + std::to_string(items.size()) + " item(s)", LogLevel::info);
-    const ExclusionMatcher exclusions(readExcludedPaths(context_.defaults()), context_.home());
+bool AdminPass::FileIdentity::differsFrom(const FileIdentity& other) const {
+    if (device != other.device || inode != other.inode) return true;
+    return birth && other.birth &&
+           (birth->tv_sec != other.birth->tv_sec || birth->tv_nsec != other.birth->tv_nsec);
+}
 
+std::optional<AdminPass::FileIdentity> AdminPass::identityOf(const std::string& path) const {
+    FileStatus status;
+    if (context_.files().status(AT_FDCWD, path.c_str(), Follow::no, status) != 0) {
+        return std::nullopt;
+    }
+    return FileIdentity{status.device, status.inode, status.born};
+}
+
+AdminPass::Identities AdminPass::identitiesOf(const std::vector<Entry>& entries) const {
+    Identities identities;
+    for (const Entry& entry : entries) {
+        if (auto identity = identityOf(entry.resolved)) identities[entry.resolved] = *identity;
+    }
+    return identities;
+}
+
+std::vector<AdminPass::Entry> AdminPass::validatedEntries(
+    const std::vector<CleanableItem>& items) const {
+    const ExclusionMatcher exclusions(readExcludedPaths(context_.defaults()), context_.home());
     // One entry per file: the same file handed in under several spellings is staged, removed
     // and counted once, and every spelling is reported with it.
-    struct Entry {
-        std::vector<const CleanableItem*> items;
-        std::string resolved;
-    };
     std::vector<Entry> entries;
     for (const CleanableItem& item : items) {
         std::optional<std::string> resolved = validateAdminItem(item, exclusions);
@@ -169,84 +162,110 @@ CleanupOutcome AdminPass::run(const std::vector<CleanableItem>& items,
             entries.push_back({{&item}, std::move(*resolved)});
         }
     }
-    if (entries.empty()) {
-        log("Admin pass: no items survived validation", LogLevel::warning);
-        return {};
-    }
+    return entries;
+}
 
+std::string AdminPass::stagedContent(const std::vector<Entry>& entries) {
     // Paths are bytes on this system: they travel unchanged, whatever their encoding.
     std::string content;
     for (size_t i = 0; i < entries.size(); ++i) {
         if (i > 0) content += '\0';
         content += entries[i].resolved;
     }
+    return content;
+}
 
-    std::map<std::string, FileIdentity> identities;
-    for (const Entry& entry : entries) {
-        if (auto identity = identityOf(context_.files(), entry.resolved)) {
-            identities[entry.resolved] = *identity;
-        }
-    }
-
-    std::string stagingError;
-    std::optional<StagingFile> staging =
-        StagingFile::create(context_.folders().temporary, content, stagingError);
-    if (!staging) {
-        log("Couldn't stage admin path list: " + stagingError, LogLevel::error);
-        return {};
-    }
-
+std::optional<PrivilegedRunResult> AdminPass::runHelper(
+    const std::string& stagingFile, std::unique_lock<std::recursive_mutex>& lock) const {
     // The engine keeps no state of its own, so other calls may be served while the user
     // authenticates; every accumulator of this pass lives in this call.
     lock.unlock();
     PrivilegedRunResult result =
-        runPrivilegedHelper(context_.processes(), context_.paths().administrator, staging->path());
+        runPrivilegedHelper(context_.processes(), context_.paths().administrator, stagingFile);
     lock.lock();
 
-    if (result.kind == PrivilegedRunResult::Kind::cancelled) return {};
+    if (result.kind == PrivilegedRunResult::Kind::cancelled) return std::nullopt;
     if (result.kind == PrivilegedRunResult::Kind::failed) {
         log("Admin clean incomplete: " + result.errorText, LogLevel::error);
     }
+    return result;
+}
 
+AdminPass::Fate AdminPass::fateOf(const Entry& entry, const Identities& before,
+                                  const PrivilegedRunResult& result) const {
+    FileStatus status;
+    const int statusError =
+        context_.files().status(AT_FDCWD, entry.resolved.c_str(), Follow::no, status);
+    if (statusError == ENOENT || statusError == ENOTDIR) return Fate::gone;
+    if (statusError != 0) {
+        // Out of the user's sight (inside a folder only an administrator may enter): what the
+        // helper reports it removed is all there is to go by.
+        return result.removedEntries.contains(entry.resolved) ? Fate::gone : Fate::survivor;
+    }
+    if (isSystemProtectedPath(context_.files(), entry.resolved)) return Fate::protectedBySystem;
+    auto recorded = before.find(entry.resolved);
+    std::optional<FileIdentity> now = identityOf(entry.resolved);
+    if (recorded != before.end() && now && recorded->second.differsFrom(*now)) {
+        log("Deleted and recreated by its daemon (live log): " + entry.items.front()->path,
+            LogLevel::info);
+        return Fate::gone;
+    }
+    return Fate::survivor;
+}
+
+CleanupOutcome AdminPass::survivorCheck(const std::vector<Entry>& entries, const Identities& before,
+                                        const PrivilegedRunResult& result) const {
     CleanupOutcome outcome;
     for (const Entry& entry : entries) {
         const CleanableItem& item = *entry.items.front();
-        bool gone = false;
-        FileStatus status;
-        const int statusError =
-            context_.files().status(AT_FDCWD, entry.resolved.c_str(), Follow::no, status);
-        if (statusError == ENOENT || statusError == ENOTDIR) {
-            gone = true;
-        } else if (statusError != 0) {
-            // Out of the user's sight (inside a folder only an administrator may enter): what
-            // the helper reports it removed is all there is to go by.
-            gone = result.removedEntries.contains(entry.resolved);
-        } else if (isSystemProtectedPath(context_.files(), entry.resolved)) {
-            for (const CleanableItem* spelling : entry.items) {
-                outcome.protectedPaths.insert(spelling->path);
+        switch (fateOf(entry, before, result)) {
+            case Fate::gone:
+                for (const CleanableItem* spelling : entry.items) {
+                    outcome.removedPaths.insert(spelling->path);
+                }
+                ++outcome.cleanedCount;
+                addFreedBytes(outcome, item.size);
+                break;
+            case Fate::protectedBySystem:
+                for (const CleanableItem* spelling : entry.items) {
+                    outcome.protectedPaths.insert(spelling->path);
+                }
+                log("Admin pass skipped SIP-protected path: " + item.path, LogLevel::info);
+                break;
+            case Fate::survivor: {
+                std::string text = item.name + " at " + item.path + " survived admin removal";
+                outcome.messages.push_back(text);
+                log("Admin pass survivor: " + text, LogLevel::error);
+                break;
             }
-            log("Admin pass skipped SIP-protected path: " + item.path, LogLevel::info);
-            continue;
-        } else {
-            auto before = identities.find(entry.resolved);
-            std::optional<FileIdentity> now = identityOf(context_.files(), entry.resolved);
-            if (before != identities.end() && now && before->second.differsFrom(*now)) {
-                gone = true;
-                log("Deleted and recreated by its daemon (live log): " + item.path, LogLevel::info);
-            }
-        }
-        if (gone) {
-            for (const CleanableItem* spelling : entry.items) {
-                outcome.removedPaths.insert(spelling->path);
-            }
-            ++outcome.cleanedCount;
-            addFreedBytes(outcome, item.size);
-        } else {
-            std::string text = item.name + " at " + item.path + " survived admin removal";
-            outcome.messages.push_back(text);
-            log("Admin pass survivor: " + text, LogLevel::error);
         }
     }
+    return outcome;
+}
+
+CleanupOutcome AdminPass::run(const std::vector<CleanableItem>& items,
+                              std::unique_lock<std::recursive_mutex>& lock) {
+    log("Admin pass starting with " + std::to_string(items.size()) + " item(s)", LogLevel::info);
+    const std::vector<Entry> entries = validatedEntries(items);
+    if (entries.empty()) {
+        log("Admin pass: no items survived validation", LogLevel::warning);
+        return {};
+    }
+    const Identities before = identitiesOf(entries);
+
+    // Removed, with its folder, when the pass returns: after the survivor check, or at once on
+    // a cancel.
+    std::string stagingError;
+    const std::optional<StagingFile> staging =
+        StagingFile::create(context_.folders().temporary, stagedContent(entries), stagingError);
+    if (!staging) {
+        log("Couldn't stage admin path list: " + stagingError, LogLevel::error);
+        return {};
+    }
+    const std::optional<PrivilegedRunResult> result = runHelper(staging->path(), lock);
+    if (!result) return {};
+
+    CleanupOutcome outcome = survivorCheck(entries, before, *result);
     log("Admin pass complete: " + std::to_string(outcome.cleanedCount) + " deleted, " +
             std::to_string(outcome.messages.size()) + " survived, " +
             std::to_string(outcome.protectedPaths.size()) + " protected",

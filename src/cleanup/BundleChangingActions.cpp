@@ -36,7 +36,7 @@ ActionOutcome BundleChangingActions::refused(const std::string& message, LogLeve
 bool BundleChangingActions::isSafeLanguageFilePath(const std::string& path) const {
     const std::string& home = context_.home();
     const std::string standardized = standardize(path, home);
-    if (pathExtensionLower(standardized) != "lproj") return false;
+    if (!isLocalizationFolderName(lastPathComponent(standardized))) return false;
     const std::vector<std::string> folders = applicationFolders(context_.paths().safety, home);
     if (std::none_of(folders.begin(), folders.end(),
                      [&](const std::string& folder) { return isPath(standardized, folder, home); }))

@@ -65,7 +65,21 @@ std::optional<std::string> removalTarget(std::string_view path, std::string_view
     if (path.empty() || path[0] != '/' || path.find('\0') != std::string_view::npos) {
         return std::nullopt;
     }
-    std::string lexical = normalizeLexically(path);
+    // "." and ".." are refused, never taken out: behind a symbolic link ".." climbs out of the
+    // link's target, so the path without them would name another file than the kernel reaches.
+    std::string lexical;
+    for (std::string_view part : splitText(path, '/', false)) {
+        if (part == "." || part == "..") return std::nullopt;
+        lexical += '/';
+        lexical += part;
+    }
+    if (lexical.empty()) lexical = "/";
+    // Repeated "/" name what one "/" names. A trailing "/" makes the kernel follow a final link
+    // and demand a folder: it names the item without it only when that item is a real folder.
+    if (path.size() > 1 && path.back() == '/') {
+        struct stat item;
+        if (::lstat(lexical.c_str(), &item) != 0 || !S_ISDIR(item.st_mode)) return std::nullopt;
+    }
     const std::string standardized = standardize(lexical, home);
     if (standardized == lexical) return lexical;
     // Both spellings may name one item, as where "/tmp" links to "/private/tmp"; anything else

@@ -18,7 +18,28 @@ SizeWalkOptions walkOptions(const FolderMeasureOptions& options) {
     walk.stop = options.stop;
     walk.visit = options.onVisit;
     walk.pool = options.pool;
+    walk.gatherActivity = options.gatherActivity;
+    walk.marked = options.inUse;
     return walk;
+}
+
+// The figures of one measured entry of a walk.
+FolderMeasure measureOf(const SizeWalkResult& walked, size_t entry,
+                        const FolderMeasureOptions& options) {
+    FolderMeasure measure;
+    measure.allocatedBytes = walked.children[entry].tally.fileBytes;
+    if (options.gatherActivity) {
+        measure.activity = walked.activities.at(entry);
+        if (walked.cancelled) measure.activity.incomplete = true;
+    }
+    return measure;
+}
+
+// What is known of a folder that cannot be measured.
+FolderMeasure unmeasured(const FolderMeasureOptions& options) {
+    FolderMeasure measure;
+    measure.activity.incomplete = options.gatherActivity;
+    return measure;
 }
 
 }  // namespace
@@ -29,25 +50,28 @@ FolderMeasure measureFolder(const FileSystem& files, const std::string& path,
                             const FolderMeasureOptions& options) {
     UniqueFd folder;
     const Follow follow = options.followRootLink ? Follow::yes : Follow::no;
-    if (files.openDirectory(AT_FDCWD, path.c_str(), follow, folder) != 0) return {};
-    SizeWalkResult walked = measureFolderContents(files, folder.get(), path, walkOptions(options));
-    return {walked.totals.fileBytes};
+    if (files.openDirectory(AT_FDCWD, path.c_str(), follow, folder) != 0) {
+        return unmeasured(options);
+    }
+    const SizeWalkResult walked =
+        measureFolderContents(files, folder.get(), path, walkOptions(options));
+    return measureOf(walked, 0, options);
 }
 
 std::vector<FolderMeasure> measureFolders(const FileSystem& files, const std::string& parent,
                                           const std::vector<std::string>& names,
                                           const FolderMeasureOptions& options) {
-    std::vector<FolderMeasure> measures(names.size());
     UniqueFd folder;
     if (names.empty() || files.openDirectory(AT_FDCWD, parent.c_str(), Follow::yes, folder) != 0) {
-        return measures;
+        return std::vector<FolderMeasure>(names.size(), unmeasured(options));
     }
-    SizeWalkResult walked =
+    const SizeWalkResult walked =
         measureChildren(files, folder.get(), parent, names, walkOptions(options));
+    std::vector<FolderMeasure> measures;
+    measures.reserve(names.size());
     for (size_t i = 0; i < names.size(); ++i) {
-        const MeasuredChild& child = walked.children[i];
-        if (child.kind == MeasuredKind::directory)
-            measures[i].allocatedBytes = child.tally.fileBytes;
+        const bool isFolder = walked.children[i].kind == MeasuredKind::directory;
+        measures.push_back(isFolder ? measureOf(walked, i, options) : unmeasured(options));
     }
     return measures;
 }

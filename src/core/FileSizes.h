@@ -42,6 +42,11 @@ struct FolderMeasureOptions {
     std::function<void(const SizeWalkVisit& entry)> onVisit;
     // The threads that measures share; none: each measure starts and ends its own.
     SizeWalkPool* pool = nullptr;
+    // Also gathers how recently anything below the folder was used and whether anything below it
+    // is in `inUse` (FolderMeasure::activity); hidden entries are then met too, never counted.
+    bool gatherActivity = false;
+    // With gatherActivity: the identities looked for. May be null; must outlive the measure.
+    const DeviceInodeSet* inUse = nullptr;
 };
 
 // What the folder measure finds below one folder.
@@ -49,6 +54,9 @@ struct FolderMeasure {
     // blocks * 512 of every regular file below the folder whose name and ancestors' names do not
     // begin with "." (every hard link counted in full, kernel pseudo file systems left out).
     int64_t allocatedBytes = 0;
+    // With gatherActivity: of everything below the folder, hidden entries included; `incomplete`
+    // also when the folder cannot be measured or the measure was stopped.
+    TreeActivity activity;
 };
 
 // The folder measure behind allocatedSizeOfDirectory and the scan engine, on the parallel size

@@ -31,6 +31,10 @@ struct LanguageFileRow {
     bool appStore = false;
 };
 
+// Whether a file name names a localization folder: a language before the extension ".lproj"
+// (any case). A name that is only ".lproj" names no language and is no localization.
+bool isLocalizationFolderName(std::string_view name);
+
 // Lower case with "_" turned into "-" ("pt_BR" -> "pt-br").
 std::string normalizedLanguageCode(std::string_view code);
 // The first non-empty piece before a "-" ("zh-hans-cn" -> "zh"); none when there is none.
@@ -53,7 +57,7 @@ class LanguageFileFinder {
 public:
     // The context's home, application roots, preferred languages, own bundle, file system and
     // log.
-    explicit LanguageFileFinder(SystemContext system);
+    explicit LanguageFileFinder(SystemContext context);
 
     // None for the system's bundles, the program's own bundle (`ownPath`: standardized, links
     // resolved), any "Velvoro.app", bundles without Resources or with fewer than two
@@ -65,7 +69,7 @@ public:
     std::vector<LanguageFileFinding> findLanguageFiles(const std::vector<std::string>& roots) const;
 
 private:
-    SystemContext system_;
+    SystemContext context_;
 };
 
 // Stable, descending by the sum of a finding's localization sizes.

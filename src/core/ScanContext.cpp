@@ -28,10 +28,10 @@ bool ProgressThrottle::admit(const Clock& clock) {
     return lastReportNanos_.compare_exchange_strong(last, now, std::memory_order_relaxed);
 }
 
-ScanContext::ScanContext(SystemContext system, ProgressThrottle& throttle, PathCallback onPath,
+ScanContext::ScanContext(SystemContext context, ProgressThrottle& throttle, PathCallback onPath,
                          std::stop_token stop, ExternalToolTiming toolTiming,
                          SizeWalkPool* walkPool)
-    : system_(std::move(system)),
+    : context_(std::move(context)),
       throttle_(throttle),
       onPath_(std::move(onPath)),
       stop_(std::move(stop)),
@@ -39,28 +39,43 @@ ScanContext::ScanContext(SystemContext system, ProgressThrottle& throttle, PathC
       walkPool_(walkPool) {}
 
 void ScanContext::reportPath(std::string_view path) {
-    if (!onPath_ || !throttle_.admit(system_.clock())) return;
+    if (!onPath_ || !throttle_.admit(context_.clock())) return;
     onPath_(std::string(path));
 }
 
 std::vector<CleanableItem> ScanContext::scanDirectory(
     const std::string& path, CleaningCategory category, bool isSelected,
     const std::unordered_set<std::string>& excluding) {
+    return listItems(path, category, isSelected, excluding, nullptr);
+}
+
+std::vector<CleanableItem> ScanContext::scanTemporaryFolder(const std::string& path,
+                                                            CleaningCategory category,
+                                                            bool isSelected,
+                                                            const TemporaryEntryRule& rule) {
+    return listItems(path, category, isSelected, {}, &rule);
+}
+
+std::vector<CleanableItem> ScanContext::listItems(const std::string& path,
+                                                  CleaningCategory category, bool isSelected,
+                                                  const std::unordered_set<std::string>& excluding,
+                                                  const TemporaryEntryRule* rule) {
     std::vector<CleanableItem> items;
     const FileSystem& fs = files();
     if (!readableStatus(path)) return items;
 
-    // The folders among the entries are measured together once the listing is done, so that
-    // their walks share threads; the items keep the listing's order.
+    // Without a rule, the folders among the entries are measured together once the listing is
+    // done, so that their walks share threads; the items keep the listing's order.
     struct Found {
         std::string name;
         std::string path;
-        int64_t size = 0;  // of a folder: set by the measure
+        int64_t size = 0;  // of a folder measured later: set then
         std::optional<Date> date;
-        bool isFolder = false;
+        bool measureLater = false;
     };
     std::vector<Found> found;
-    std::vector<std::string> folderNames;
+    std::vector<std::string> laterNames;
+    std::mutex reporting;
     WalkOptions options;
     options.maxDepth = 1;
     options.stop = stop_;
@@ -78,21 +93,38 @@ std::vector<CleanableItem> ScanContext::scanDirectory(
         if (own != nullptr && own->isSymlink()) return WalkAction::proceed;
         if (isSystemProtectedPath(fs, fullPath)) return WalkAction::proceed;
 
-        if (target.isDirectory()) {
-            // Measured later, not through a link: one that replaced the folder since it was
-            // looked at measures nothing.
-            folderNames.emplace_back(entry.name());
+        if (rule != nullptr) {
+            // Judged on the entry's own status: without one, nothing is known about it.
+            if (own == nullptr) return WalkAction::proceed;
+            int64_t size = own->size;
+            TreeActivity below;
+            if (own->isDirectory()) {
+                // Foreign entries are not walked at all.
+                if (own->owner != rule->user) return WalkAction::proceed;
+                FolderMeasureOptions measure = measureOptions(false, reporting);
+                measure.gatherActivity = true;
+                measure.inUse = rule->inUse;
+                const FolderMeasure use = measureFolder(fs, fullPath, measure);
+                size = use.allocatedBytes;
+                below = use.activity;
+            }
+            if (!isIdleTemporaryEntry(*own, below, *rule)) return WalkAction::proceed;
+            found.push_back({std::string(entry.name()), std::move(fullPath), size,
+                             dateFromFileTime(own->modified), false});
+        } else if (target.isDirectory()) {
+            // Not through a link: one that replaced the folder since it was looked at measures
+            // nothing.
+            laterNames.emplace_back(entry.name());
             std::optional<Date> date = modificationDate(fullPath);
             found.push_back({std::string(entry.name()), std::move(fullPath), 0, date, true});
-            return WalkAction::proceed;
+        } else {
+            FileStatus again;
+            if (fs.status(AT_FDCWD, fullPath.c_str(), Follow::no, again) != 0) {
+                return WalkAction::proceed;
+            }
+            found.push_back({std::string(entry.name()), std::move(fullPath), again.size,
+                             dateFromFileTime(again.modified), false});
         }
-        FileStatus again;
-        if (fs.status(AT_FDCWD, fullPath.c_str(), Follow::no, again) != 0) {
-            return WalkAction::proceed;
-        }
-        if (again.size <= kSmallestListedSize) return WalkAction::proceed;
-        found.push_back({std::string(entry.name()), std::move(fullPath), again.size,
-                         dateFromFileTime(again.modified), false});
         return WalkAction::proceed;
     });
     if (!status.ok() && status.code() != StatusCode::cancelled) {
@@ -100,13 +132,12 @@ std::vector<CleanableItem> ScanContext::scanDirectory(
             LogLevel::warning, LogSource::scanDirectory);
     }
 
-    if (!folderNames.empty()) {
-        std::mutex reporting;
+    if (!laterNames.empty()) {
         const std::vector<FolderMeasure> measures =
-            measureFolders(fs, path, folderNames, measureOptions(false, reporting));
+            measureFolders(fs, path, laterNames, measureOptions(false, reporting));
         size_t next = 0;
         for (Found& entry : found) {
-            if (entry.isFolder) entry.size = measures[next++].allocatedBytes;
+            if (entry.measureLater) entry.size = measures[next++].allocatedBytes;
         }
     }
     for (Found& entry : found) {
@@ -131,7 +162,7 @@ FolderMeasureOptions ScanContext::measureOptions(bool followRootLink, std::mutex
         // The walk meets entries on several threads: the throttle picks one report, the path is
         // only built for it, and the callback never runs on two threads at once.
         options.onVisit = [this, &reporting](const SizeWalkVisit& visited) {
-            if (!throttle_.admit(system_.clock())) return;
+            if (!throttle_.admit(context_.clock())) return;
             std::lock_guard lock(reporting);
             onPath_(visited.path());
         };
@@ -161,7 +192,7 @@ bool ScanContext::exists(const std::string& path) const {
 ToolRunResult ScanContext::runQuery(const std::string& executable,
                                     const std::vector<std::string>& arguments,
                                     const std::optional<ProcessEnvironment>& environment) {
-    return runExternalTool(system_.processes(), executable, arguments,
+    return runExternalTool(context_.processes(), executable, arguments,
                            paths().cacheTools.queryTimeout, environment, stop_, toolTiming_);
 }
 

@@ -15,6 +15,7 @@
 #include "core/ExternalTool.h"
 #include "core/FileSizes.h"
 #include "core/ScanModels.h"
+#include "core/TemporaryEntries.h"
 #include "platform/SystemContext.h"
 
 namespace sorvane {
@@ -47,18 +48,18 @@ class ScanContext {
 public:
     // `walkPool`: the threads that the folder measures share (with other scans too); none: each
     // measure starts its own.
-    ScanContext(SystemContext system, ProgressThrottle& throttle, PathCallback onPath,
+    ScanContext(SystemContext context, ProgressThrottle& throttle, PathCallback onPath,
                 std::stop_token stop, ExternalToolTiming toolTiming = {},
                 SizeWalkPool* walkPool = nullptr);
 
-    const SystemContext& system() const { return system_; }
-    const std::string& home() const { return system_.home(); }
-    const SystemPaths& paths() const { return system_.paths(); }
-    const FileSystem& files() const { return system_.files(); }
+    const SystemContext& context() const { return context_; }
+    const std::string& home() const { return context_.home(); }
+    const SystemPaths& paths() const { return context_.paths(); }
+    const FileSystem& files() const { return context_.files(); }
     const std::stop_token& stop() const { return stop_; }
     bool stopRequested() const { return stop_.stop_requested(); }
     void log(std::string_view message, LogLevel level, std::string_view source) const {
-        system_.log().log(message, level, source);
+        context_.log().log(message, level, source);
     }
 
     // The throttled progress report: calls the callback when the engine's throttle admits it.
@@ -74,6 +75,11 @@ public:
     std::vector<CleanableItem> scanDirectory(const std::string& path, CleaningCategory category,
                                              bool isSelected,
                                              const std::unordered_set<std::string>& excluding);
+    // scanDirectory of a temporary folder: an entry is offered only when the rule finds it idle
+    // (see TemporaryEntries.h), judged from what the size walk gathers below it.
+    std::vector<CleanableItem> scanTemporaryFolder(const std::string& path,
+                                                   CleaningCategory category, bool isSelected,
+                                                   const TemporaryEntryRule& rule);
     // Allocated bytes of the regular, non-hidden files below a folder (links never followed
     // below it); reports progress; returns the partial sum when stopped, 0 when unreadable.
     int64_t directoryAllocatedSize(const std::string& path);
@@ -90,13 +96,18 @@ public:
     ToolRunResult runQuery(const std::string& executable, const std::vector<std::string>& arguments,
                            const std::optional<ProcessEnvironment>& environment = std::nullopt);
     // How this scan runs the tools that have no time limit: its cancellation still ends them.
-    ToolLaunch toolLaunch() const { return ToolLaunch{system_.processes(), stop_, toolTiming_}; }
+    ToolLaunch toolLaunch() const { return ToolLaunch{context_.processes(), stop_, toolTiming_}; }
 
 private:
+    // scanDirectory, with the temporary-entry rule when one is given.
+    std::vector<CleanableItem> listItems(const std::string& path, CleaningCategory category,
+                                         bool isSelected,
+                                         const std::unordered_set<std::string>& excluding,
+                                         const TemporaryEntryRule* rule);
     // How this scan's folder measures run; `reporting` serialises their progress reports.
     FolderMeasureOptions measureOptions(bool followRootLink, std::mutex& reporting);
 
-    SystemContext system_;
+    SystemContext context_;
     ProgressThrottle& throttle_;
     PathCallback onPath_;
     std::stop_token stop_;

@@ -139,8 +139,9 @@ std::optional<std::string> refusal(const std::string& path, const std::string& h
                                    const SafetyRoots& roots) {
     if (path.empty() || path[0] != '/') return "not an absolute path";
     if (removalTarget(path, home) != path) {
-        return "not in standard form (\".\", \"..\", \"//\" or a \"/private\" twin of an existing "
-               "path)";
+        return "not in standard form (a \".\" or \"..\" component, a repeated or trailing \"/\", "
+               "or "
+               "a \"/private\" twin of an existing path)";
     }
     if (pathContainsSymlink(path, home, posixFileSystem()) || resolveSymlinks(path, home) != path) {
         return "not a resolved path (a symbolic link, \".\" or \"..\" on the way)";
@@ -169,8 +170,8 @@ int run(int argc, char** argv) {
     // rights; with raised rights the home folder comes from the password database.
     const bool ownRights =
         pkexecUid == nullptr && ::getuid() == ::geteuid() && ::getgid() == ::getegid();
-    std::optional<std::string> home =
-        ownRights ? std::optional(currentHomeDirectory()) : passwordDatabaseHome(*caller);
+    std::optional<std::string> home = ownRights ? std::optional(homeDirectory(std::getenv("HOME")))
+                                                : passwordDatabaseHome(*caller);
     if (!home) return fatal("no home folder for user " + std::to_string(*caller));
 
     std::string error;

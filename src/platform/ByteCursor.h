@@ -27,8 +27,17 @@ public:
         return true;
     }
 
+    std::optional<uint8_t> readUInt8() { return read<uint8_t>(); }
     std::optional<uint32_t> readUInt32() { return read<uint32_t>(); }
     std::optional<uint64_t> readUInt64() { return read<uint64_t>(); }
+    // A number `width` bytes wide (1 to 8); none for any other width.
+    std::optional<uint64_t> readUInt(size_t width) {
+        if (width == 0 || width > sizeof(uint64_t) || !has(width)) return std::nullopt;
+        uint64_t value = 0;
+        for (size_t i = 0; i < width; ++i) value = (value << 8) | bytes_[position_ + i];
+        position_ += width;
+        return value;
+    }
 
 private:
     template <class T>

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/UniqueFd.h"
@@ -26,6 +27,20 @@ namespace sorvane {
 // one call on one path fail, so an unreadable entry needs no permission tricks.
 // Thread safety: implementations may be called from any thread.
 
+// A file's identity on this machine: the device and inode its status reports. Two paths with the
+// same pair name one file, through hard links or a bind mount that shows it twice.
+struct DeviceInode {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    friend bool operator==(const DeviceInode&, const DeviceInode&) = default;
+};
+struct DeviceInodeHash {
+    size_t operator()(const DeviceInode& id) const {
+        return std::hash<uint64_t>()(id.inode * 0x9E3779B97F4A7C15ull ^ id.device);
+    }
+};
+using DeviceInodeSet = std::unordered_set<DeviceInode, DeviceInodeHash>;
+
 // What one statx call tells about an entry.
 struct FileStatus {
     uint64_t device = 0;  // makedev(major, minor)
@@ -36,6 +51,7 @@ struct FileStatus {
     int64_t size = 0;            // logical bytes
     int64_t allocatedBytes = 0;  // blocks * 512
     timespec modified{};
+    timespec accessed{};
     std::optional<timespec> born;  // when the file system records a birth time
     bool immutable = false;
     bool appendOnly = false;
@@ -48,15 +64,7 @@ struct FileStatus {
     bool sameEntry(const FileStatus& other) const {
         return device == other.device && inode == other.inode;
     }
-};
-
-// The storage behind a path: two paths with the same pair name one file, through hard links or a
-// bind mount that shows it twice.
-struct PhysicalFileID {
-    uint64_t device = 0;
-    uint64_t inode = 0;
-
-    friend bool operator==(const PhysicalFileID&, const PhysicalFileID&) = default;
+    DeviceInode identity() const { return DeviceInode{device, inode}; }
 };
 
 // Figures of the volume holding a path (statvfs).
@@ -199,10 +207,3 @@ private:
 };
 
 }  // namespace sorvane
-
-template <>
-struct std::hash<sorvane::PhysicalFileID> {
-    size_t operator()(const sorvane::PhysicalFileID& id) const noexcept {
-        return std::hash<uint64_t>()(id.inode * 0x9E3779B97F4A7C15ull ^ id.device);
-    }
-};

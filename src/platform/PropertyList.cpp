@@ -2,6 +2,7 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/ByteCursor.h"
 #include "platform/TextEncoding.h"
 
 namespace sorvane {
@@ -156,6 +158,71 @@ std::optional<PlistValue> fromNode(plist_t node, int depth) {
         default:
             return std::nullopt;
     }
+}
+
+// Whether the object at `offset` of a binary list is an ASCII string holding a NUL byte. The
+// library reads those strings as C strings, so such a text would come back cut short at its NUL
+// ("Ex\0ec" as "Ex") instead of being refused as it is in every other form.
+bool isAsciiTextWithNul(std::span<const uint8_t> bytes, uint64_t offset) {
+    constexpr uint8_t kAsciiString = 0x5;
+    constexpr uint8_t kInteger = 0x1;
+    constexpr uint8_t kLengthFollows = 0xF;
+    BigEndianCursor cursor(bytes);
+    if (offset > bytes.size() || !cursor.seek(static_cast<size_t>(offset))) return false;
+    const std::optional<uint8_t> marker = cursor.readUInt8();
+    if (!marker || (*marker >> 4) != kAsciiString) return false;
+    uint64_t length = *marker & 0xF;
+    if (length == kLengthFollows) {
+        // The length is an integer object of 1, 2, 4 or 8 bytes.
+        const std::optional<uint8_t> lengthMarker = cursor.readUInt8();
+        if (!lengthMarker || (*lengthMarker >> 4) != kInteger || (*lengthMarker & 0xF) > 3)
+            return false;
+        const std::optional<uint64_t> value = cursor.readUInt(size_t{1} << (*lengthMarker & 0xF));
+        if (!value) return false;
+        length = *value;
+    }
+    if (length > bytes.size() || !cursor.has(static_cast<size_t>(length))) return false;
+    return std::memchr(bytes.data() + cursor.position(), '\0', static_cast<size_t>(length)) !=
+           nullptr;
+}
+
+// Whether any object of a binary list is an ASCII string holding a NUL byte. The objects are found
+// through the list's offset table; whatever this walk cannot follow is left to the library, which
+// refuses a list it cannot read.
+bool binaryListHasAsciiTextWithNul(std::span<const uint8_t> bytes) {
+    constexpr size_t kTrailerSize = 32;
+    if (bytes.size() < kTrailerSize) return false;
+    // The trailer: 6 unused bytes, the width of an offset, the width of a reference, then the
+    // number of objects, the top object and where the offset table starts, 8 bytes each.
+    const size_t trailer = bytes.size() - kTrailerSize;
+    const std::span<const uint8_t> body = bytes.first(trailer);
+    BigEndianCursor cursor(bytes, trailer + 6);
+    const std::optional<uint8_t> offsetWidth = cursor.readUInt8();
+    (void)cursor.readUInt8();
+    const std::optional<uint64_t> objects = cursor.readUInt64();
+    (void)cursor.readUInt64();
+    const std::optional<uint64_t> table = cursor.readUInt64();
+    if (!offsetWidth || *offsetWidth == 0 || *offsetWidth > 8 || !objects || !table ||
+        *table > trailer)
+        return false;
+    const uint64_t entries = std::min<uint64_t>(*objects, (trailer - *table) / *offsetWidth);
+    BigEndianCursor offsets(body, static_cast<size_t>(*table));
+    for (uint64_t i = 0; i < entries; ++i) {
+        const std::optional<uint64_t> offset = offsets.readUInt(*offsetWidth);
+        if (offset && isAsciiTextWithNul(body, *offset)) return true;
+    }
+    return false;
+}
+
+// Whether the list holds a NUL byte that the library would read as the end of a text, cutting it
+// short where every other NUL in a text makes the list unreadable: in an ASCII string of the
+// binary form, or anywhere in the XML form (a NUL is no character of XML at all; the library cuts
+// a key at one).
+bool holdsNulTheLibraryWouldCut(std::span<const uint8_t> bytes) {
+    const char* data = reinterpret_cast<const char*>(bytes.data());
+    if (plist_is_binary(data, static_cast<uint32_t>(bytes.size())))
+        return binaryListHasAsciiTextWithNul(bytes);
+    return std::memchr(data, '\0', bytes.size()) != nullptr;
 }
 
 enum class Format { xml, binary };
@@ -308,6 +375,7 @@ bool operator==(const PlistValue& a, const PlistValue& b) { return a.storage_ ==
 
 std::optional<PlistValue> parsePropertyList(std::span<const uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > UINT32_MAX) return std::nullopt;
+    if (holdsNulTheLibraryWouldCut(bytes)) return std::nullopt;
     plist_t root = nullptr;
     plist_from_memory(reinterpret_cast<const char*>(bytes.data()),
                       static_cast<uint32_t>(bytes.size()), &root);

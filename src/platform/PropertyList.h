@@ -89,7 +89,8 @@ inline PlistValue::PlistValue(PlistDict v) : storage_(std::move(v)) {}
 
 // Parses XML or binary property-list bytes. Untrusted input: returns none, never crashes. A value
 // that cannot be read as it stands makes the whole list unreadable: an unknown type, nesting
-// deeper than 512, a string or key holding a NUL byte, a date the format library could not hold.
+// deeper than 512, a string or key holding a NUL byte (in the XML form, a NUL byte anywhere), a
+// date the format library could not hold.
 std::optional<PlistValue> parsePropertyList(std::span<const uint8_t> bytes);
 std::optional<PlistValue> parsePropertyList(std::string_view bytes);
 // Reads and parses a whole file (at most `maxBytes`).

@@ -56,10 +56,18 @@ std::string localDeletionDate(Date date) {
                        tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
 }
 
-// At most `size` bytes of `text`, never ending inside a UTF-8 sequence.
+// At most `size` bytes of `text`, never ending inside a UTF-8 sequence. Bytes that belong to no
+// sequence the cut would split (a name that is not UTF-8, such as Latin-1 text made of bytes
+// 0x80-0xBF) are cut where they stand.
 std::string_view utf8Prefix(std::string_view text, size_t size) {
     if (text.size() <= size) return text;
-    while (size > 0 && (static_cast<unsigned char>(text[size]) & 0xC0) == 0x80) --size;
+    // A sequence is at most 4 bytes long: its lead byte lies at most 3 bytes before the cut.
+    for (size_t back = 1; back <= 3 && back <= size; ++back) {
+        const auto byte = static_cast<unsigned char>(text[size - back]);
+        if ((byte & 0xC0) == 0x80) continue;
+        const size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return text.substr(0, length > back ? size - back : size);
+    }
     return text.substr(0, size);
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/ChangeNotifier.h"
 #include "platform/Scheduling.h"
 #include "system/CredentialStateProvider.h"
 #include "system/SecretStore.h"
@@ -48,15 +49,14 @@ public:
     static constexpr long kCancelledCode = 1001;
 
     enum class Field { userID, displayName, email, error };
-    // Called after every assignment of a field, also when the value did not change.
-    using ChangeHandler = std::function<void(Field)>;
 
     AppleSignIn(SecretStore& store, CredentialStateProvider& provider, Executor& main);
     ~AppleSignIn();
     AppleSignIn(const AppleSignIn&) = delete;
     AppleSignIn& operator=(const AppleSignIn&) = delete;
 
-    void setChangeHandler(ChangeHandler handler) { onChange_ = std::move(handler); }
+    // Names each field after its every assignment, also when the value did not change.
+    const ChangeNotifier<Field>& changes() const { return changes_; }
 
     const std::optional<std::string>& userID() const { return userID_; }
     // Given and family name joined by one space.
@@ -84,13 +84,13 @@ private:
     void storeCredential(const AppleIDCredential& credential);
     void assign(std::optional<std::string>& field, std::optional<std::string> value, Field which) {
         field = std::move(value);
-        if (onChange_) onChange_(which);
+        changes_.notify(which);
     }
 
     SecretStore& store_;
     CredentialStateProvider& provider_;
     Executor& main_;
-    ChangeHandler onChange_;
+    ChangeNotifier<Field> changes_;
     // Posted tasks hold this weakly.
     std::shared_ptr<AppleSignIn*> self_;
 

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/ChangeNotifier.h"
 #include "platform/Date.h"
 #include "platform/Scheduling.h"
 #include "platform/SystemContext.h"
@@ -33,7 +34,7 @@ namespace sorvane {
 // still under way when it is destroyed finishes and is dropped.
 class ApplicationUpdater {
 public:
-    // The published fields, in their order; the change handler names the one just assigned.
+    // The published fields, in their order.
     enum class Field {
         updates,
         isChecking,
@@ -46,8 +47,6 @@ public:
         caskPresentations,
         selectedTokens,
     };
-    // Called after every assignment of a field, also when the value did not change.
-    using ChangeHandler = std::function<void(Field)>;
 
     // Locates Homebrew (a file-system look-up on the calling thread).
     ApplicationUpdater(const SystemContext& context, Executor& main, Executor& background);
@@ -55,7 +54,8 @@ public:
     ApplicationUpdater(const ApplicationUpdater&) = delete;
     ApplicationUpdater& operator=(const ApplicationUpdater&) = delete;
 
-    void setChangeHandler(ChangeHandler handler) { onChange_ = std::move(handler); }
+    // Names each field after its every assignment, also when the value did not change.
+    const ChangeNotifier<Field>& changes() const { return changes_; }
 
     // Outdated casks of the last successful check, ascending by token.
     const std::vector<ManagedAppUpdate>& updates() const { return updates_; }
@@ -138,13 +138,13 @@ private:
     template <typename T>
     void assign(T& field, T value, Field which) {
         field = std::move(value);
-        if (onChange_) onChange_(which);
+        changes_.notify(which);
     }
 
     SystemContext context_;
     Executor& main_;
     Executor& background_;
-    ChangeHandler onChange_;
+    ChangeNotifier<Field> changes_;
     // Posted results hold this weakly.
     std::shared_ptr<ApplicationUpdater*> self_;
 

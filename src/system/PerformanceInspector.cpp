@@ -13,9 +13,6 @@
 namespace sorvane {
 namespace {
 
-// Output beyond this is read and dropped, so a flooding tool cannot exhaust memory; a real
-// listing is a few KiB.
-constexpr size_t kOutputLimit = 4 * 1024 * 1024;
 // The tool's wait never ends sooner than this, whatever the timeout.
 constexpr std::chrono::milliseconds kShortestTimeout{100};
 
@@ -43,9 +40,9 @@ PerformanceInspector::runCommand(const std::string& executable,
     ProcessRequest request;
     request.executable = executable;
     request.arguments = arguments;
+    // Both streams are read to their end: a listing cut short would end in a cut line, and a cut
+    // name can look like another snapshot's. The time limit bounds a tool that never stops.
     request.timeout = std::max(timeout, kShortestTimeout);
-    request.outputLimit = kOutputLimit;
-    request.overflow = ProcessRequest::Overflow::keepDraining;
     request.killAfter = timing_.killAfter;
     request.finishAfter = timing_.finishAfter;
     request.pipeGraceAfterExit = timing_.pipeGraceAfterExit;

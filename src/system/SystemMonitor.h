@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
+#include "platform/ChangeNotifier.h"
 #include "platform/Scheduling.h"
 #include "platform/SystemContext.h"
 
@@ -23,17 +23,16 @@ namespace sorvane {
 // and `main` must outlive the monitor; tasks it left behind do nothing once it is gone.
 class SystemMonitor {
 public:
-    // The published figures, in their order; the change handler names the one just assigned.
+    // The published figures, in their order.
     enum class Field { cpuUsage, memoryUsed, memoryTotal, diskUsed, diskTotal };
-    // Called after every assignment of a figure, also when the value did not change.
-    using ChangeHandler = std::function<void(Field)>;
 
     SystemMonitor(const SystemContext& context, TimerService& timers, Executor& main);
     ~SystemMonitor();
     SystemMonitor(const SystemMonitor&) = delete;
     SystemMonitor& operator=(const SystemMonitor&) = delete;
 
-    void setChangeHandler(ChangeHandler handler) { onChange_ = std::move(handler); }
+    // Names each figure after its every assignment, also when the value did not change.
+    const ChangeNotifier<Field>& changes() const { return changes_; }
 
     // Registers one observer. The first observer (while none is registered) reads the physical
     // memory, samples at once and starts the timer with its `interval` in seconds; later ones
@@ -61,14 +60,12 @@ private:
     void sampleCpu();
     void sampleMemory();
     void sampleDisk();
-    void publish(Field field) {
-        if (onChange_) onChange_(field);
-    }
+    void publish(Field field) { changes_.notify(field); }
 
     SystemContext context_;
     TimerService& timers_;
     Executor& main_;
-    ChangeHandler onChange_;
+    ChangeNotifier<Field> changes_;
     // Tasks hold this weakly, so a tick that arrives after the monitor is gone does nothing.
     std::shared_ptr<SystemMonitor*> self_;
 

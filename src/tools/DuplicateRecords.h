@@ -32,7 +32,7 @@ struct DuplicateFileIdentity {
 };
 
 // The storage behind a path: two paths with the same pair are hard links to one file.
-using DuplicatePhysicalFileID = PhysicalFileID;
+using DuplicatePhysicalFileID = DeviceInode;
 
 // One file of a group.
 struct DuplicateFile {

@@ -81,6 +81,7 @@ TEST_F(BundleChangingActionsTest, LanguageFolderRules) {
         bool safe;
     } cases[] = {
         {resources(demo) + "fr.lproj", true},
+        {resources(demo) + ".lproj", false},  // names no language
         {resources(demo) + "en.lproj", false},
         {resources(demo) + "Base.lproj", false},
         {resources(demo) + "English.lproj", false},

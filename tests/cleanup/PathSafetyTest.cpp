@@ -195,13 +195,25 @@ TEST(PathSafetyTest, PathContainsSymlinkSeesLinksPastPathMax) {
 TEST(PathSafetyTest, RemovalTargetIsTheOneSpellingThatIsCheckedAndRemoved) {
     test::TempDir dir;
     test::writeFile(dir / "twin", "x");
+    test::makeDirs(dir / "folder");
+    ASSERT_EQ(::symlink((dir / "folder").c_str(), (dir / "link").c_str()), 0);
     const std::string nul = dir / "a" + std::string(1, '\0') + "b";
     const struct {
         std::string path;
         std::optional<std::string> target;
     } cases[] = {
         {dir / "twin", dir / "twin"},
-        {dir.path() + "/./a//b/../twin/", dir / "a/twin"},
+        {dir.path() + "//twin", dir / "twin"},
+        {dir.path() + "/folder//", dir / "folder"},
+        // "." and ".." are refused, not taken out: behind a link ".." leaves the link's target.
+        {dir.path() + "/./twin", std::nullopt},
+        {dir.path() + "/folder/../twin", std::nullopt},
+        {dir.path() + "/link/../twin", std::nullopt},
+        {dir.path() + "/folder/.", std::nullopt},
+        // With a trailing "/" the kernel follows a final link and wants a folder.
+        {dir.path() + "/link/", std::nullopt},
+        {dir.path() + "/twin/", std::nullopt},
+        {dir.path() + "/missing/", std::nullopt},
         {"/private" + dir / "missing", "/private" + dir / "missing"},
         {"/private" + dir / "twin", std::nullopt},  // judged as its twin, would remove itself
         {"/private" + dir.path() + "/x/../twin", std::nullopt},

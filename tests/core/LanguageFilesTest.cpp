@@ -107,6 +107,15 @@ TEST_F(LanguageFilesTest, LinkedLocalizationIsNotOfferedButCountsTowardsTwo) {
     EXPECT_EQ(offered(dir / "Linked.app"), std::vector<std::string>{"fr.lproj"});
 }
 
+// A folder named only ".lproj" names no language: it is never offered (the cleanup action would
+// refuse it) and does not count towards the two localizations.
+TEST_F(LanguageFilesTest, AFolderNamedOnlyLprojIsNoLocalization) {
+    makeApp(dir / "Beside.app", {".lproj", "fr", "de", "en"});
+    makeApp(dir / "Alone.app", {".LPROJ", "fr"});
+    EXPECT_EQ(offered(dir / "Beside.app"), (std::vector<std::string>{"de.lproj", "fr.lproj"}));
+    EXPECT_TRUE(offered(dir / "Alone.app").empty());
+}
+
 TEST_F(LanguageFilesTest, SearchSkipsOwnBundleAnyVelvoroAndSystemAndSortsBySize) {
     makeApp(dir / "Applications/Small.app", {"fr", "de"}, 100);
     makeApp(dir / "Applications/Utilities/Big.app", {"fr", "de"}, 5000);

@@ -1,29 +1,37 @@
 // Renders the design system's components into PNG files: every component in its named states
 // (reduce motion on, so each shows its end state), light and dark, and the animated components
-// as single frames at given clock times.
+// as single frames at given clock times; then every screen page that an area registered
+// (ScreenGallery.h) at both sizes of the detail column.
 //
 //   sorvane_gallery --out DIR [--at SECONDS] [--ratio R] [--scheme light|dark|both]
 //
-// Without --at it writes <page>-<scheme>.png for every page plus a few frames of the animated
-// pages (<page>-<scheme>-at-<seconds>.png); with --at it writes only the frames at that time.
+// Without --at it writes <page>-<scheme>.png for every page, <page>-<width>x<height>-<scheme>.png
+// for every screen page, plus a few frames of the animated pages
+// (<page>-<scheme>-at-<seconds>.png); with --at it writes only the frames at that time.
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 #include "GalleryPages.h"
+#include "ScreenGallery.h"
 #include "ui/design/AnimationClock.h"
 #include "ui/design/ConfettiView.h"
 #include "ui/design/ReduceMotion.h"
 #include "ui/design/Theme.h"
+#include "ui/kit/DetailSizes.h"
 
 namespace {
 
 using namespace sorvane::ui;
 using sorvane::ui::gallery::GalleryPage;
+using sorvane::ui::gallery::GalleryScope;
+using sorvane::ui::gallery::ScreenPage;
+using sorvane::ui::gallery::ScreenPages;
 
 struct Options {
     QString out;
@@ -44,12 +52,12 @@ QString schemeName(ColorScheme scheme) {
     return scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
 }
 
-bool render(const GalleryPage& page, const Options& options, std::optional<double> at,
-            const QString& file) {
+bool render(const std::function<QWidget*()>& build, QSize size, const Options& options,
+            std::optional<double> at, const QString& file) {
     AnimationClock::shared().setManual(true);
     ReduceMotion::setOverride(!at.has_value());
-    QWidget* widget = page.build();
-    widget->resize(page.size);
+    QWidget* widget = build();
+    widget->resize(size);
     widget->show();
     QCoreApplication::processEvents();
     if (auto* confetti = widget->findChild<ConfettiView*>()) {
@@ -59,7 +67,7 @@ bool render(const GalleryPage& page, const Options& options, std::optional<doubl
     }
     if (at) AnimationClock::shared().advance(*at);
 
-    QImage image(page.size * options.ratio, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size * options.ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(options.ratio);
     image.fill(Qt::transparent);
     widget->render(&image, QPoint(), QRegion(),
@@ -130,12 +138,24 @@ int main(int argc, char** argv) {
         const QString suffix = schemeName(scheme);
         if (!options->at) {
             for (const GalleryPage& page : gallery::statePages()) {
-                ok &= render(page, *options, std::nullopt, page.name + '-' + suffix + ".png");
+                ok &= render(page.build, page.size, *options, std::nullopt,
+                             page.name + '-' + suffix + ".png");
+            }
+            for (const ScreenPage& page : ScreenPages::all()) {
+                for (QSize size : {kDetailDefaultSize, kDetailMinimumSize}) {
+                    GalleryScope scope;
+                    ok &= render([&] { return page.build(scope); }, size, *options, std::nullopt,
+                                 QStringLiteral("%1-%2x%3-%4.png")
+                                     .arg(page.name)
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(suffix));
+                }
             }
         }
         for (const GalleryPage& page : gallery::motionPages()) {
             const double at = options->at.value_or(defaultFrameTime(page.name));
-            ok &= render(page, *options, at,
+            ok &= render(page.build, page.size, *options, at,
                          QStringLiteral("%1-%2-at-%3.png")
                              .arg(page.name, suffix, QString::number(at, 'f', 2)));
         }

@@ -12,6 +12,7 @@
 #include "support/CleaningEngineFixture.h"
 #include "support/FileFlags.h"
 #include "support/PrivateTmpfs.h"
+#include "support/ProcessEnvironment.h"
 #include "support/TempDir.h"
 
 namespace sorvane {
@@ -42,7 +43,7 @@ HelperRun runHelper(const std::string& staging,
     request.executable = privilegedHelperPath();
     request.arguments = {staging};
     request.environment = std::move(environment);
-    HelperRun run{PosixProcessRunner().run(request), {}};
+    HelperRun run{test::realProcessRunner().run(request), {}};
     std::string line;
     for (char c : run.result.standardError) {
         if (c == '\n') {
@@ -201,6 +202,44 @@ TEST_F(PrivilegedRemoveTest, RemovesOnlyWhatItCheckedAndStaysOnTheItemsFileSyste
     if (child.kind == test::ChildOutcome::Kind::skipped) GTEST_SKIP() << child.message;
     EXPECT_EQ(child.kind, test::ChildOutcome::Kind::passed) << child.message;
     EXPECT_EQ(test::readFile(root() + "/outside/precious"), "keep");
+}
+
+// With "lnk" a link to <outside>/sub, the kernel resolves "lnk/../App" to <outside>/App, while the
+// path without its ".." names the cache's own App. Every remover refuses the path untouched.
+TEST_F(PrivilegedRemoveTest, DotDotBehindALinkIsRefusedByEveryRemover) {
+    test::writeFile(cache("App/data"), "cache");
+    test::writeFile(root() + "/outside/App/data", "outside");
+    test::makeDirs(root() + "/outside/sub");
+    ASSERT_EQ(::symlink((root() + "/outside/sub").c_str(), cache("lnk").c_str()), 0);
+    const std::string path = cache("lnk/../App");
+    const CleanableItem item =
+        CleanableItem::make("App", path, 1, CleaningCategory::userCache, true);
+
+    CleanupOutcome pass = fixture.engine().cleanItems({item}, {});
+    EXPECT_EQ(pass.messages, std::vector<std::string>{"Skipped symlink or unsafe path: " + path});
+    EXPECT_TRUE(pass.removedPaths.empty());
+    EXPECT_TRUE(pass.adminCandidates.empty());
+
+    CleanupOutcome admin = fixture.engine().cleanWithAdminPrivileges({item});
+    EXPECT_TRUE(admin.removedPaths.empty());
+    EXPECT_EQ(fixture.logOf("cleanWithAdminPrivileges(items:)"),
+              (std::vector<std::string>{
+                  "info: Admin pass starting with 1 item(s)",
+                  "warning: Refusing admin escalation for unsafe path: " + path,
+                  "warning: Admin pass: no items survived validation",
+              }));
+
+    HelperRun run = runHelper(writeStaging({path}), {{"HOME", home()}});
+    EXPECT_EQ(run.result.exitStatus, 1);
+    ASSERT_EQ(run.stderrLines.size(), 1u) << run.result.standardError;
+    EXPECT_TRUE(run.stderrLines[0].starts_with("sorvane-privileged-remove: refused " + path +
+                                               ": not in standard form"))
+        << run.stderrLines[0];
+    EXPECT_TRUE(run.result.standardOutput.empty());
+
+    EXPECT_EQ(test::readFile(cache("App/data")), "cache");
+    EXPECT_EQ(test::readFile(root() + "/outside/App/data"), "outside");
+    EXPECT_TRUE(exists(root() + "/outside/sub"));
 }
 
 TEST_F(PrivilegedRemoveTest, StagingFileMustBeARegularFileOfTheCaller) {

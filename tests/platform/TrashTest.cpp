@@ -111,6 +111,55 @@ TEST_F(TrashTest, TakenNamesGetANumberAndNothingInTheTrashIsReplaced) {
               infoText(dir / ("e/" + longName)));
 }
 
+// The bytes of a Path= value, %XX escapes decoded, as a file manager reads them to restore.
+std::string percentDecoded(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            out += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// A 255-byte name is shortened in the trash so that NAME.trashinfo stays a valid name: a UTF-8
+// name never inside a character, a name that is not UTF-8 as its bytes stand. Either way the info
+// file records the exact original path, and the item can be put back there.
+TEST_F(TrashTest, LongNamesAreShortenedAndPutBackByTheirRecordedPath) {
+    std::string utf8;
+    for (int i = 0; i < 127; ++i) utf8 += "\xC3\xA9";
+    const struct {
+        const char* what;
+        std::string name;
+        std::string entry;
+    } cases[] = {
+        {"latin-1", std::string(255, '\xA7'), std::string(245, '\xA7')},
+        {"utf-8", utf8 + "x", utf8.substr(0, 244)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.name.size(), 255u);
+        const std::string original = dir / ("items/" + c.name);
+        writeFile(original, c.what);
+        std::string trashed;
+        Status moved = trash().moveToTrash(original, &trashed);
+        ASSERT_TRUE(moved.ok()) << moved.message();
+        EXPECT_EQ(trashed, homeTrash() + "/files/" + c.entry);
+        EXPECT_FALSE(exists(original));
+
+        const std::string info = readFile(homeTrash() + "/info/" + c.entry + ".trashinfo");
+        const size_t start = info.find("Path=") + 5;
+        const std::string recorded =
+            percentDecoded(info.substr(start, info.find('\n', start) - start));
+        EXPECT_EQ(recorded, original);
+        ASSERT_EQ(::rename(trashed.c_str(), recorded.c_str()), 0);
+        EXPECT_EQ(readFile(original), c.what);
+    }
+}
+
 TEST_F(TrashTest, RecordsAnAwkwardNamePercentEncoded) {
     const std::string name = "sp ace%25#?\xC3\xBC\x01\xFF[x].txt";
     writeFile(dir / ("items/" + name), "x");

@@ -18,9 +18,6 @@ InstalledApp app(std::string name, std::string path) {
 
 class AppStateAppsTest : public ::testing::Test {
 protected:
-    void SetUp() override { pendingExternalUninstallPath().reset(); }
-    void TearDown() override { pendingExternalUninstallPath().reset(); }
-
     // The state after its installed applications have loaded.
     std::unique_ptr<AppState> loadedState(std::vector<InstalledApp> apps) {
         kit.installedApps.setApps(std::move(apps));
@@ -93,29 +90,29 @@ TEST_F(AppStateAppsTest, NotificationsTakeTheirOwnPathOrElseThePendingOneAndAlwa
     auto state = loadedState({first, second});
 
     // A path of its own wins over a different pending one, which is dropped unpresented.
-    pendingExternalUninstallPath() = "/Applications/First.app";
-    ExternalUninstallCenter::shared().post(std::string("/Applications/Second.app"));
-    EXPECT_FALSE(pendingExternalUninstallPath().has_value());
+    kit.uninstallRequests.pendingPath() = "/Applications/First.app";
+    kit.uninstallRequests.post(std::string("/Applications/Second.app"));
+    EXPECT_FALSE(kit.uninstallRequests.pendingPath().has_value());
     EXPECT_FALSE(state->selectedApp().has_value());  // presented in a later turn
     kit.settle();
     EXPECT_EQ(state->selectedApp(), second);
     EXPECT_EQ(kit.relatedFiles.searches.count(), 1u);
 
     // Without a path text, the pending path is presented.
-    pendingExternalUninstallPath() = "/Applications/First.app";
-    ExternalUninstallCenter::shared().post(std::nullopt);
+    kit.uninstallRequests.pendingPath() = "/Applications/First.app";
+    kit.uninstallRequests.post(std::nullopt);
     kit.settle();
     EXPECT_EQ(state->selectedApp(), first);
-    EXPECT_FALSE(pendingExternalUninstallPath().has_value());
+    EXPECT_FALSE(kit.uninstallRequests.pendingPath().has_value());
 
     // Neither: nothing happens.
-    ExternalUninstallCenter::shared().post(std::nullopt);
+    kit.uninstallRequests.post(std::nullopt);
     kit.settle();
     EXPECT_EQ(kit.relatedFiles.searches.count(), 2u);
 
     // A container that is gone hears nothing.
     state.reset();
-    ExternalUninstallCenter::shared().post(std::string("/Applications/First.app"));
+    kit.uninstallRequests.post(std::string("/Applications/First.app"));
     kit.settle();
     EXPECT_EQ(kit.relatedFiles.searches.count(), 2u);
 }
@@ -123,9 +120,9 @@ TEST_F(AppStateAppsTest, NotificationsTakeTheirOwnPathOrElseThePendingOneAndAlwa
 TEST_F(AppStateAppsTest, ARequestMadeBeforeTheContainerIsPresentedByItsCreation) {
     const InstalledApp early = app("Early", "/opt/Early.app");
     kit.installedApps.setLookup("/opt/Early.app", early);
-    pendingExternalUninstallPath() = "/opt/Early.app";
+    kit.uninstallRequests.pendingPath() = "/opt/Early.app";
     auto state = kit.makeState(false);
-    EXPECT_FALSE(pendingExternalUninstallPath().has_value());
+    EXPECT_FALSE(kit.uninstallRequests.pendingPath().has_value());
     kit.settle();
     EXPECT_EQ(state->selectedApp(), early);
     EXPECT_EQ(state->pendingExternalApp(), early);

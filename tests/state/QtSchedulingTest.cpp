@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QThread>
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "state/MainThreadExecutor.h"
@@ -13,6 +16,15 @@
 
 namespace sorvane {
 namespace {
+
+// Runs the event loop until `done` holds; the deadline only guards against a hang.
+template <class Predicate>
+void runLoopUntil(Predicate done) {
+    QDeadlineTimer deadline(10'000);
+    while (!done() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+}
 
 TEST(MainThreadExecutorTest, RunsEveryTaskInALaterTurnInTheOrderPosted) {
     test::coreApplication();
@@ -39,13 +51,40 @@ TEST(MainThreadExecutorTest, DropsWhatIsStillQueuedWhenItGoes) {
     EXPECT_FALSE(ran);
 }
 
-// Runs the event loop until `done` holds; the deadline only guards against a hang.
-template <class Predicate>
-void runLoopUntil(Predicate done) {
-    QDeadlineTimer deadline(10'000);
-    while (!done() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
+TEST(MainThreadExecutorTest, TasksPostedFromAnotherThreadDieOnTheMainThreadRunOrDropped) {
+    test::coreApplication();
+    QThread* const mainThread = QThread::currentThread();
+    std::atomic<int> diedElsewhere = 0;
+    // Counts a death off the main thread; each task holds the only reference to one.
+    struct Capture {
+        QThread* mainThread;
+        std::atomic<int>* diedElsewhere;
+        ~Capture() {
+            if (QThread::currentThread() != mainThread) ++*diedElsewhere;
+        }
+    };
+    auto executor = std::make_unique<MainThreadExecutor>();
+    constexpr int kTasks = 2000;
+    std::atomic<int> ran = 0;
+    // The main thread runs tasks while the worker is still posting, so that a task may be done
+    // before its post() has returned.
+    std::thread worker([&] {
+        for (int i = 0; i < kTasks; ++i) {
+            executor->post(
+                [capture = std::make_shared<Capture>(mainThread, &diedElsewhere), &ran] { ++ran; });
+        }
+    });
+    runLoopUntil([&] { return ran == kTasks; });
+    worker.join();
+    EXPECT_EQ(ran, kTasks);
+
+    std::thread([&] {
+        for (int i = 0; i < 10; ++i) {
+            executor->post([capture = std::make_shared<Capture>(mainThread, &diedElsewhere)] {});
+        }
+    }).join();
+    executor.reset();
+    EXPECT_EQ(diedElsewhere, 0);
 }
 
 TEST(QtTimerServiceTest, ATimerCancelledFromItsOwnTaskNeverFiresAgain) {

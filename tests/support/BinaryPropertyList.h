@@ -19,9 +19,11 @@ inline std::string bigEndian(uint64_t value, int width) {
     return out;
 }
 
-// An ASCII string object of at most 14 bytes.
+// An ASCII string object of at most 255 bytes; from 15 bytes on its length follows the marker as
+// a one-byte integer object.
 inline std::string asciiObject(std::string_view text) {
-    return static_cast<char>(0x50 | text.size()) + std::string(text);
+    if (text.size() < 15) return static_cast<char>(0x50 | text.size()) + std::string(text);
+    return std::string("\x5f\x10") + static_cast<char>(text.size()) + std::string(text);
 }
 
 // A UTF-16 string object of at most 14 code units.

@@ -20,7 +20,8 @@ namespace sorvane::test {
 // system (temporary home, in-memory settings with a write counter, manual clock, capturing log),
 // a manual main queue and a manual background executor, a fake timer service, engines that hold
 // their completions, a scripted access probe and installed-application list, and a recording
-// notifier and feedback, the uninstaller's search folders and a Trash step that holds its requests.
+// notifier and feedback, the uninstaller's search folders, a Trash step that holds its requests
+// and the channel of uninstall requests from outside the window.
 // Nothing runs until the test says so; no threads, no sleeps.
 //
 // A turn of the main thread is mainQueue.runOne(); settle() runs background work and main turns
@@ -28,11 +29,11 @@ namespace sorvane::test {
 class StateTestKit {
 public:
     StateServices services() {
-        return StateServices{system.context(), mainQueue,   background,
-                             timers,           scanner,     cleaner,
-                             relatedFiles,     accessProbe, installedApps,
-                             notifier,         feedback,    [this] { return locations(); },
-                             trasher};
+        return StateServices{system.context(), mainQueue,        background,
+                             timers,           scanner,          cleaner,
+                             relatedFiles,     accessProbe,      installedApps,
+                             notifier,         feedback,         [this] { return locations(); },
+                             trasher,          uninstallRequests};
     }
     std::unique_ptr<AppState> makeState(bool startServices = false) {
         return std::make_unique<AppState>(services(), startServices);
@@ -57,6 +58,7 @@ public:
     // test's home; a test points them at fixtures.
     std::function<Locations()> locations = [this] { return Locations(system.context()); };
     FakeAppFileTrasher trasher;
+    ExternalUninstallCenter uninstallRequests;
 };
 
 // A scanned item with a fresh id, named after the last component of its path.

@@ -34,7 +34,8 @@ protected:
     AppleSignIn& signIn() {
         if (!signIn_) {
             signIn_ = std::make_unique<AppleSignIn>(store, provider, main);
-            signIn_->setChangeHandler([this](Field field) { changes.push_back(field); });
+            subscription_ =
+                signIn_->changes().subscribe([this](Field field) { changes.push_back(field); });
         }
         return *signIn_;
     }
@@ -44,6 +45,7 @@ protected:
     test::ManualExecutor main;
     std::vector<Field> changes;
     std::unique_ptr<AppleSignIn> signIn_;
+    ChangeSubscription subscription_;
 };
 
 TEST(MemorySecretStoreTest, KeepsTheStoreContract) {

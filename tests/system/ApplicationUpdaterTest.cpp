@@ -43,7 +43,8 @@ protected:
     ApplicationUpdater& updater() {
         if (!updater_) {
             updater_ = std::make_unique<ApplicationUpdater>(system.context(), main, background);
-            updater_->setChangeHandler([this](Field field) { changes.push_back(field); });
+            subscription_ =
+                updater_->changes().subscribe([this](Field field) { changes.push_back(field); });
         }
         return *updater_;
     }
@@ -95,6 +96,7 @@ protected:
     std::string brew;
     std::vector<Field> changes;
     std::unique_ptr<ApplicationUpdater> updater_;
+    ChangeSubscription subscription_;
 };
 
 TEST_F(ApplicationUpdaterTest, CheckPublishesTheListItsPresentationsAndTheSelection) {

@@ -80,9 +80,7 @@ TEST_F(PerformanceInspectorTest, ListingOutcomesBecomeSnapshotsOrOneIssue) {
         EXPECT_EQ(runner.commandLines()[0], tmutil() + " listlocalsnapshots /") << c.name;
         EXPECT_EQ(request.timeout, 10s);
         EXPECT_EQ(request.killAfter, 1s);
-        // Both streams are read to their end; only a flood beyond a few MiB is dropped.
-        EXPECT_EQ(request.overflow, ProcessRequest::Overflow::keepDraining);
-        EXPECT_GE(request.outputLimit.value_or(0), 1024u * 1024u);
+        EXPECT_EQ(request.outputLimit, std::nullopt);
     }
 }
 
@@ -246,6 +244,44 @@ TEST_F(PerformanceInspectorToolTest, AChildHoldingTheOutputDoesNotHoldTheListing
     EXPECT_TRUE(listing->issues.empty());
     ASSERT_EQ(listing->snapshots.size(), 1u);
     EXPECT_TRUE(listing->snapshots[0].date);
+}
+
+// A 10 MB listing is read whole. Were it cut at 4 MiB, the cut would fall just after ".local" of
+// the line "<Time Machine name>.local-cut", leaving a name that reads as a deletable snapshot.
+TEST_F(PerformanceInspectorToolTest, ALongListingIsReadWholeAndNoCutNameIsListed) {
+    constexpr size_t kFourMiB = 4 * 1024 * 1024;
+    const std::string cutName = "com.apple.TimeMachine.2024-01-01-120000.local";
+    const std::string lastName = "com.apple.TimeMachine.2024-02-02-100000.local";
+    std::string listing = "Snapshots for disk /:\n";
+    size_t lines = 0;
+    auto add = [&](const std::string& line) {
+        listing += line + "\n";
+        ++lines;
+    };
+    auto filler = [&] { add("local-" + std::to_string(lines) + "-" + std::string(90, 'f')); };
+    while (listing.size() + 200 < kFourMiB - cutName.size()) filler();
+    add(std::string(kFourMiB - cutName.size() - listing.size() - 1, 'x'));
+    ASSERT_EQ(listing.size() + cutName.size(), kFourMiB);
+    add(cutName + "-cut");
+    while (listing.size() < 10'000'000) filler();
+    add(lastName);
+    const std::string file = system.root() + "/listing";
+    test::writeFile(file, listing);
+    writeTool("exec cat '" + file + "'\n");
+    timing.listingTimeout = 60s;
+
+    auto result = inspector(system.contextWithRealProcesses()).listSnapshots();
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->issues.empty());
+    ASSERT_EQ(result->snapshots.size(), lines);
+    // The one dated snapshot, from the listing's last line, comes first.
+    EXPECT_EQ(result->snapshots[0].identifier, lastName);
+    size_t deletable = 0;
+    for (const PerformanceSnapshot& snapshot : result->snapshots) {
+        EXPECT_NE(snapshot.identifier, cutName);
+        if (PerformanceInspector::verifiedSnapshotTimestamp(snapshot)) ++deletable;
+    }
+    EXPECT_EQ(deletable, 1u);
 }
 
 TEST_F(PerformanceInspectorToolTest, AnUnverifiedSnapshotNeverReachesTheTool) {

@@ -79,7 +79,8 @@ protected:
     SystemMonitor& monitor() {
         if (!monitor_) {
             monitor_ = std::make_unique<SystemMonitor>(system.context(), timers, main);
-            monitor_->setChangeHandler([this](Field field) { changes.push_back(field); });
+            subscription_ =
+                monitor_->changes().subscribe([this](Field field) { changes.push_back(field); });
         }
         return *monitor_;
     }
@@ -94,6 +95,7 @@ protected:
     test::ManualExecutor main;
     std::vector<Field> changes;
     std::unique_ptr<SystemMonitor> monitor_;
+    ChangeSubscription subscription_;
 };
 
 TEST_F(SystemMonitorTest, StartSamplesAtOnceAndTicksPublishEveryFigure) {

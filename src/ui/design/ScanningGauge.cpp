@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 
+#include "ui/design/AccessibleInterface.h"
 #include "ui/design/GaugeGeometry.h"
 #include "ui/design/Metrics.h"
 #include "ui/design/Palette.h"
@@ -31,21 +32,6 @@ public:
     }
 };
 
-QAccessibleInterface* gaugeAccessibleFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String(ScanningGauge::staticMetaObject.className()) &&
-        object->isWidgetType()) {
-        return new GaugeAccessible(static_cast<QWidget*>(object));
-    }
-    return nullptr;
-}
-
-void installAccessibleFactory() {
-    static const bool installed = [] {
-        QAccessible::installFactory(gaugeAccessibleFactory);
-        return true;
-    }();
-    (void)installed;
-}
 }  // namespace
 
 ScanningGauge::ScanningGauge(double progress, const QColor& tint, const QString& label,
@@ -59,7 +45,7 @@ ScanningGauge::ScanningGauge(double progress, const QColor& tint, const QString&
                   return appearance_.isMovingWithin(std::numeric_limits<double>::infinity());
               }),
       appearance_(this, frames_) {
-    installAccessibleFactory();
+    installAccessibleInterface<ScanningGauge, GaugeAccessible>();
 }
 
 void ScanningGauge::setProgress(double progress) {

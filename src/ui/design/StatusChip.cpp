@@ -1,9 +1,12 @@
 #include "ui/design/StatusChip.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
 
+#include "ui/design/AccessibleInterface.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/SymbolImages.h"
@@ -16,6 +19,21 @@ QFont labelFont(const StatusChipMetrics& m) { return systemFont(m.labelSize, m.w
 qreal symbolWidth(const StatusChipSpec& spec, const StatusChipMetrics& m) {
     return spec.systemImage ? m.symbolSize + m.spacing : 0;
 }
+
+// A chip reads as its label, like a text label: a painted widget without an interface of its
+// own would be a nameless element to assistive technology.
+class ChipAccessible : public QAccessibleWidget {
+public:
+    explicit ChipAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return static_cast<const StatusChip*>(widget())->spec().label;
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
 }  // namespace
 
 QSizeF statusChipSize(const StatusChipSpec& spec, const StatusChipMetrics& m) {
@@ -48,11 +66,17 @@ void paintStatusChip(QPainter& painter, QPointF origin, const StatusChipSpec& sp
 }
 
 StatusChip::StatusChip(const StatusChipSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec) {
+    installAccessibleInterface<StatusChip, ChipAccessible>();
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void StatusChip::setSpec(const StatusChipSpec& spec) {
+    const bool renamed = spec.label != spec_.label;
     spec_ = spec;
+    if (renamed) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
     updateGeometry();
     update();
 }

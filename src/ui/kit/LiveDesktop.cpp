@@ -1,0 +1,160 @@
+#include "ui/kit/LiveDesktop.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTreeView>
+
+namespace sorvane::ui {
+namespace {
+
+// A file URL made from a path's bytes as they are (a name need not be valid text).
+QUrl fileUrl(const std::string& path) {
+    return QUrl::fromEncoded("file://" + QByteArray::fromStdString(path).toPercentEncoding("/"),
+                             QUrl::StrictMode);
+}
+
+std::string parentFolder(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool exists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+LiveWorkspace::LiveWorkspace(LogSink& log, QDBusConnection connection)
+    : log_(log), connection_(std::move(connection)) {}
+
+void LiveWorkspace::revealInFileManager(const std::string& path) {
+    const QUrl parent = fileUrl(parentFolder(path));
+    if (!exists(path) || !connection_.isConnected()) {
+        QDesktopServices::openUrl(parent);
+        return;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"),
+        QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    call << QStringList{QString::fromLatin1(fileUrl(path).toEncoded())} << QString();
+    auto* watcher = new QDBusPendingCallWatcher(connection_.asyncCall(call), &calls_);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [parent](QDBusPendingCallWatcher* finished) {
+                         // No file manager on the bus: the folder at least.
+                         if (finished->isError()) QDesktopServices::openUrl(parent);
+                         finished->deleteLater();
+                     });
+}
+
+void LiveWorkspace::openUrl(const QUrl& url) {
+    if (url.scheme() == QLatin1String("x-apple.systempreferences")) {
+        log_.log("No settings pane on this desktop for " + url.toString().toStdString(),
+                 LogLevel::info, "open(_:)");
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}
+
+void LiveFolderChooser::choose(const FolderRequest& request, Done done) {
+    auto* dialog = new QFileDialog(parent_, request.title);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(parent_ ? Qt::WindowModal : Qt::ApplicationModal);
+    // The toolkit's dialog on every desktop: the only one that lets several folders be chosen.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    dialog->setFileMode(QFileDialog::Directory);
+    if (!request.prompt.isEmpty()) dialog->setLabelText(QFileDialog::Accept, request.prompt);
+    if (!request.message.isEmpty()) {
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog->layout())) {
+            auto* message = new QLabel(request.message, dialog);
+            message->setWordWrap(true);
+            grid->addWidget(message, grid->rowCount(), 0, 1, grid->columnCount());
+        }
+    }
+    if (request.multiple) {
+        for (QAbstractItemView* view : dialog->findChildren<QAbstractItemView*>()) {
+            if (qobject_cast<QListView*>(view) || qobject_cast<QTreeView*>(view)) {
+                view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+            }
+        }
+    }
+    QObject::connect(dialog, &QFileDialog::finished, dialog,
+                     [dialog, multiple = request.multiple, done = std::move(done)](int result) {
+                         std::vector<std::string> folders;
+                         if (result == QDialog::Accepted) {
+                             for (const QString& file : dialog->selectedFiles()) {
+                                 folders.push_back(QFile::encodeName(file).toStdString());
+                                 if (!multiple) break;
+                             }
+                         }
+                         done(std::move(folders));
+                     });
+    dialog->open();
+}
+
+void LiveAlerts::open(const AlertRequest& request, Answered answered) {
+    auto* box = new QMessageBox(parent_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(parent_ ? Qt::WindowModal : Qt::ApplicationModal);
+    box->setText(request.title);
+    box->setInformativeText(request.message);
+    std::vector<QAbstractButton*> buttons;
+    int cancelIndex = -1;
+    for (const AlertButton& spec : request.buttons) {
+        QMessageBox::ButtonRole role = QMessageBox::ActionRole;
+        switch (spec.role) {
+            case AlertButton::Role::normal:
+                break;
+            case AlertButton::Role::defaultAction:
+                role = QMessageBox::AcceptRole;
+                break;
+            case AlertButton::Role::cancel:
+                role = QMessageBox::RejectRole;
+                break;
+            case AlertButton::Role::destructive:
+                role = QMessageBox::DestructiveRole;
+                break;
+        }
+        QPushButton* button = box->addButton(spec.title, role);
+        if (spec.role == AlertButton::Role::defaultAction) box->setDefaultButton(button);
+        if (spec.role == AlertButton::Role::cancel) {
+            box->setEscapeButton(button);
+            cancelIndex = static_cast<int>(buttons.size());
+        }
+        buttons.push_back(button);
+    }
+    QObject::connect(
+        box, &QMessageBox::finished, box,
+        [box, buttons = std::move(buttons), cancelIndex, answered = std::move(answered)](int) {
+            const auto chosen = std::find(buttons.begin(), buttons.end(), box->clickedButton());
+            answered(chosen == buttons.end() ? cancelIndex
+                                             : static_cast<int>(chosen - buttons.begin()));
+        });
+    box->open();
+}
+
+void LiveClipboard::copyText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+QIcon LiveFileIcons::icon(const std::string& path) {
+    return provider_.icon(QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))));
+}
+
+}  // namespace sorvane::ui

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QFileIconProvider>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/LogSink.h"
+#include "viewmodel/DesktopServices.h"
+
+namespace sorvane::ui {
+
+// The file manager over the freedesktop.org file-manager interface on the session bus
+// (org.freedesktop.FileManager1 ShowItems with the item's file URI); where no file manager
+// answers there, or the item does not exist, its parent folder opens instead. Addresses open
+// through the desktop's handlers (QDesktopServices); the other platform's settings panes are
+// logged and go nowhere.
+class LiveWorkspace final : public DesktopWorkspace {
+public:
+    // The log must outlive the workspace.
+    explicit LiveWorkspace(LogSink& log,
+                           QDBusConnection connection = QDBusConnection::sessionBus());
+    void revealInFileManager(const std::string& path) override;
+    void openUrl(const QUrl& url) override;
+
+private:
+    LogSink& log_;
+    QDBusConnection connection_;
+    // Parent of the calls still waiting for the file manager; they go with the workspace.
+    QObject calls_;
+};
+
+// The toolkit's own folder dialog (the same on every desktop, so that several folders can be
+// chosen), opened window-modally over the parent window.
+class LiveFolderChooser final : public DesktopFolderChooser {
+public:
+    void choose(const FolderRequest& request, Done done) override;
+    void setParentWindow(QWidget* window) { parent_ = window; }
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+// Message boxes, window-modal over the parent window.
+class LiveAlerts final : public DesktopAlerts {
+public:
+    void open(const AlertRequest& request, Answered answered) override;
+    void setParentWindow(QWidget* window) { parent_ = window; }
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+class LiveClipboard final : public DesktopClipboard {
+public:
+    void copyText(const QString& text) override;
+};
+
+// The icon theme's icons by file type.
+class LiveFileIcons final : public DesktopFileIcons {
+public:
+    QIcon icon(const std::string& path) override;
+
+private:
+    QFileIconProvider provider_;
+};
+
+// The real desktop services, as the application hands them to its window composition.
+// Thread affinity: the main thread; made once the application object exists.
+class LiveDesktop {
+public:
+    explicit LiveDesktop(LogSink& log) : workspace_(log) {}
+
+    DesktopServices services() {
+        return {workspace_, folderChooser_, alerts_, clipboard_, fileIcons_};
+    }
+    // The window that dialogs open over.
+    void setParentWindow(QWidget* window) {
+        folderChooser_.setParentWindow(window);
+        alerts_.setParentWindow(window);
+    }
+
+private:
+    LiveWorkspace workspace_;
+    LiveFolderChooser folderChooser_;
+    LiveAlerts alerts_;
+    LiveClipboard clipboard_;
+    LiveFileIcons fileIcons_;
+};
+
+}  // namespace sorvane::ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace sorvane {
+
+// One button of an alert. `defaultAction` answers the Return key, `cancel` the Escape key and a
+// dismissal without a button; `destructive` marks an action that removes something.
+struct AlertButton {
+    enum class Role { normal, defaultAction, cancel, destructive };
+    QString title;
+    Role role = Role::normal;
+};
+
+// An alert or confirmation: a title, a message (may be empty) and its buttons, in order.
+struct AlertRequest {
+    QString title;
+    QString message;
+    std::vector<AlertButton> buttons;
+};
+
+// Presents alerts window-modally without blocking the event loop: open() returns at once and
+// `answered` runs later, once, on the main thread, with the index of the button the user chose
+// (a dismissal counts as the cancel button; -1 when there is none).
+// Thread affinity: the main thread.
+class DesktopAlerts {
+public:
+    using Answered = std::function<void(int buttonIndex)>;
+
+    virtual ~DesktopAlerts() = default;
+    virtual void open(const AlertRequest& request, Answered answered) = 0;
+};
+
+}  // namespace sorvane

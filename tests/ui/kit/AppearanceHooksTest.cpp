@@ -1,0 +1,79 @@
+#include "ui/kit/AppearanceHooks.h"
+
+#include <QAction>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "support/RecordingScreenHost.h"
+#include "ui/kit/Screen.h"
+#include "ui/support/WidgetTestEnvironment.h"
+
+namespace sorvane::ui {
+namespace {
+
+using test::WidgetTest;
+
+TEST_F(WidgetTest, AppearanceHooksRunInPairsAsTheWidgetComesAndGoes) {
+    QWidget window;
+    auto* screen = new QWidget(&window);
+    std::vector<std::string> heard;
+    installAppearanceHooks(
+        screen, [&] { heard.push_back("appeared"); }, [&] { heard.push_back("disappeared"); });
+
+    window.show();
+    screen->show();  // already shown with its window: no second appearance
+    window.hide();   // leaves with its window
+    window.show();
+    screen->hide();
+    screen->hide();
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"appeared", "disappeared", "appeared", "disappeared"}));
+
+    // Hooks installed on a widget in view start with an appearance.
+    screen->show();
+    heard.clear();
+    auto* visible = new QWidget(&window);
+    visible->show();
+    installAppearanceHooks(visible, [&] { heard.push_back("appeared"); }, {});
+    EXPECT_EQ(heard, std::vector<std::string>{"appeared"});
+
+    // Destroyed in view: no disappearance (whatever it would stop may be gone already).
+    heard.clear();
+    delete visible;
+    delete screen;
+    EXPECT_TRUE(heard.empty());
+}
+
+// A screen that publishes its title and one toolbar item, and counts its appearances.
+class CountingScreen final : public Screen {
+public:
+    explicit CountingScreen(ScreenHost& host) : Screen(host), refresh(QStringLiteral("Refresh")) {
+        host.setTitle(QStringLiteral("Performance"));
+        host.setToolbar({&refresh});
+    }
+    int shown = 0;
+    QAction refresh;
+
+protected:
+    void appeared() override { ++shown; }
+    void disappeared() override { --shown; }
+};
+
+TEST_F(WidgetTest, AScreenPublishesThroughItsHostAndHearsItsAppearance) {
+    sorvane::test::RecordingScreenHost host;
+    {
+        CountingScreen screen(host);
+        EXPECT_EQ(host.titles, std::vector<QString>{QStringLiteral("Performance")});
+        EXPECT_EQ(host.toolbarAction(QStringLiteral("Refresh")), &screen.refresh);
+        screen.show();
+        EXPECT_EQ(screen.shown, 1);
+        screen.hide();
+        EXPECT_EQ(screen.shown, 0);
+    }
+    // The screen owned its actions: the host no longer shows them.
+    EXPECT_EQ(host.toolbarAction(QStringLiteral("Refresh")), nullptr);
+}
+
+}  // namespace
+}  // namespace sorvane::ui

@@ -1,0 +1,138 @@
+// The real desktop services, with the desktop's URL handlers replaced by recorders.
+
+#include "ui/kit/LiveDesktop.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+#include <vector>
+
+#include "support/CapturingLog.h"
+#include "support/TempDir.h"
+#include "ui/support/WidgetTestEnvironment.h"
+
+namespace sorvane::ui {
+namespace {
+
+// Takes the addresses of a scheme in place of the desktop.
+class UrlRecorder final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit UrlRecorder(std::initializer_list<const char*> schemes) : schemes_(schemes) {
+        for (const char* scheme : schemes_) {
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+        }
+    }
+    ~UrlRecorder() override {
+        for (const char* scheme : schemes_) {
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        }
+    }
+
+    std::vector<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.push_back(url); }
+
+private:
+    std::vector<const char*> schemes_;
+};
+
+// The top-level widget of type T that is shown, or null.
+template <class T>
+T* shownDialog() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<T*>(widget); dialog && dialog->isVisible()) return dialog;
+    }
+    return nullptr;
+}
+
+using LiveDesktopTest = test::WidgetTest;
+
+TEST_F(LiveDesktopTest, AddressesOpenThroughTheDesktopExceptTheOtherPlatformsSettingsPanes) {
+    UrlRecorder recorder({"https", "x-apple.systempreferences"});
+    sorvane::test::CapturingLog log;
+    LiveWorkspace workspace(log, QDBusConnection(QStringLiteral("none")));
+    workspace.openUrl(QUrl(QStringLiteral("https://example.com/")));
+    workspace.openUrl(
+        QUrl(QStringLiteral("x-apple.systempreferences:com.apple.LoginItems-Settings.extension")));
+    EXPECT_EQ(recorder.opened, std::vector<QUrl>{QUrl(QStringLiteral("https://example.com/"))});
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, LogLevel::info);
+}
+
+TEST_F(LiveDesktopTest, RevealingWithoutAFileManagerOpensTheParentFolder) {
+    UrlRecorder recorder({"file"});
+    sorvane::test::CapturingLog log;
+    sorvane::test::TempDir dir;
+    sorvane::test::writeFile(dir.path() + "/Big Folder/r\xe9sum\xe9.pdf", "x");
+    // No bus at all: the folder of the item, whether or not it exists.
+    LiveWorkspace workspace(log, QDBusConnection(QStringLiteral("none")));
+    workspace.revealInFileManager(dir.path() + "/Big Folder/r\xe9sum\xe9.pdf");
+    workspace.revealInFileManager(dir.path() + "/Big Folder/gone.txt");
+    const QUrl folder =
+        QUrl::fromEncoded(("file://" + dir.path() + "/Big%20Folder").c_str(), QUrl::StrictMode);
+    EXPECT_EQ(recorder.opened, (std::vector<QUrl>{folder, folder}));
+}
+
+TEST_F(LiveDesktopTest, AlertsAnswerWithTheChosenButtonAndEscapeIsTheCancelButton) {
+    LiveAlerts alerts;
+    const AlertRequest request{
+        QStringLiteral("Delete local snapshot?"),
+        QStringLiteral("Sure?"),
+        {{QStringLiteral("Cancel"), AlertButton::Role::cancel},
+         {QStringLiteral("Delete Snapshot"), AlertButton::Role::destructive}}};
+    std::vector<int> answers;
+    alerts.open(request, [&](int index) { answers.push_back(index); });
+    QMessageBox* box = shownDialog<QMessageBox>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("Delete local snapshot?"));
+    EXPECT_TRUE(answers.empty());  // open() does not wait
+    for (QAbstractButton* button : box->buttons()) {
+        if (button->text() == QStringLiteral("Delete Snapshot")) button->click();
+    }
+    QCoreApplication::processEvents();
+
+    alerts.open(request, [&](int index) { answers.push_back(index); });
+    box = shownDialog<QMessageBox>();
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(box, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answers, (std::vector<int>{1, 0}));
+}
+
+TEST_F(LiveDesktopTest, TheFolderChooserAnswersWithTheFolderOrNothing) {
+    sorvane::test::TempDir dir;
+    sorvane::test::makeDirs(dir.path() + "/Photos");
+    LiveFolderChooser chooser;
+    std::vector<std::vector<std::string>> answers;
+    const FolderRequest request{QStringLiteral("Choose a folder to inspect"),
+                                QStringLiteral("Velvoro measures allocated disk space."),
+                                QStringLiteral("Inspect")};
+
+    chooser.choose(request, [&](std::vector<std::string> folders) { answers.push_back(folders); });
+    QFileDialog* dialog = shownDialog<QFileDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->labelText(QFileDialog::Accept), QStringLiteral("Inspect"));
+    dialog->setDirectory(QString::fromStdString(dir.path()));
+    dialog->selectFile(QString::fromStdString(dir.path() + "/Photos"));
+    QMetaObject::invokeMethod(dialog, "accept");
+    QCoreApplication::processEvents();
+
+    chooser.choose(request, [&](std::vector<std::string> folders) { answers.push_back(folders); });
+    dialog = shownDialog<QFileDialog>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->reject();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answers, (std::vector<std::vector<std::string>>{{dir.path() + "/Photos"}, {}}));
+}
+
+}  // namespace
+}  // namespace sorvane::ui
+
+#include "LiveDesktopTest.moc"

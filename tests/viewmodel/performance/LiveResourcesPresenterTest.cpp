@@ -1,0 +1,67 @@
+#include "viewmodel/performance/LiveResourcesPresenter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace sorvane {
+namespace {
+
+constexpr int64_t kMiB = int64_t{1} << 20;
+constexpr int64_t kGiB = int64_t{1} << 30;
+
+TEST(LiveResourcesPresenterTest, ProcessorMeter) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double cpuUsage;
+        const char* text;
+        double fill;
+    } cases[] = {
+        {0, "0%", 0},
+        {1, "100%", 1},
+        {0.125, "13%", 0.125},  // a half rounds away from zero
+        {0.5049, "50%", 0.5049},
+        {nan, "0%", 0},
+        // The text is not clamped; the bar is.
+        {1.5, "150%", 1},
+        {-0.2, "-20%", 0},
+        {-0.004, "0%", 0},
+    };
+    for (const auto& c : cases) {
+        const MeterPresentation meter = presentLiveResources({.cpuUsage = c.cpuUsage}).processor;
+        EXPECT_EQ(meter.title, QStringLiteral("CPU"));
+        EXPECT_EQ(meter.detail, QString::fromUtf8(c.text)) << c.cpuUsage;
+        EXPECT_DOUBLE_EQ(meter.fill, c.fill) << c.cpuUsage;
+    }
+}
+
+TEST(LiveResourcesPresenterTest, MemoryMeter) {
+    const struct {
+        int64_t used;
+        int64_t total;
+        const char* text;
+        double fill;
+    } cases[] = {
+        {8 * kGiB, 16 * kGiB, "8 GB of 16 GB", 0.5},
+        {512 * kMiB, kGiB, "512 MB of 1 GB", 0.5},
+        {6 * kGiB + 300 * kMiB, 16 * kGiB, "6.29 GB of 16 GB", (6.0 + 300.0 / 1024) / 16},
+        // No total: an empty bar, both counts still written.
+        {4 * kGiB, 0, "4 GB of Zero KB", 0},
+        {0, 0, "Zero KB of Zero KB", 0},
+        // More in use than there is: a full bar.
+        {20 * kGiB, 16 * kGiB, "20 GB of 16 GB", 1},
+        // Never in terabytes.
+        {kGiB, 2048 * kGiB, "1 GB of 2048 GB", 1.0 / 2048},
+    };
+    for (const auto& c : cases) {
+        const MeterPresentation meter =
+            presentLiveResources({.memoryUsed = c.used, .memoryTotal = c.total}).memory;
+        EXPECT_EQ(meter.title, QStringLiteral("Memory pressure use"));
+        EXPECT_EQ(meter.detail, QString::fromUtf8(c.text)) << c.used << " of " << c.total;
+        EXPECT_DOUBLE_EQ(meter.fill, c.fill) << c.used << " of " << c.total;
+    }
+}
+
+}  // namespace
+}  // namespace sorvane
