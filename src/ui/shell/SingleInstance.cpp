@@ -7,7 +7,6 @@
 #include <unistd.h>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
 
@@ -60,13 +59,14 @@ bool SingleInstance::samePeerUser(qintptr socket) {
 }
 
 QString SingleInstance::defaultSocketPath() {
-    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (folder.isEmpty() || !folder.startsWith(QLatin1Char('/')))
-        folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    // Only the user's own runtime folder: a shared one would let others sit at the path first.
+    if (!folder.startsWith(QLatin1Char('/'))) return {};
     return folder + QStringLiteral("/com.sorvane.app.socket");
 }
 
 bool SingleInstance::forward(const std::string& socketPath, std::string_view path, int timeoutMs) {
+    if (socketPath.empty()) return false;
     const int fd = connectTo(socketPath);
     if (fd < 0) return false;
     bool answered = false;
@@ -90,6 +90,10 @@ SingleInstance::~SingleInstance() { release(); }
 
 bool SingleInstance::listen() {
     if (isListening()) return true;
+    if (socketPath_.isEmpty()) {
+        error_ = QStringLiteral("no runtime folder is set (XDG_RUNTIME_DIR)");
+        return false;
+    }
     const QByteArray path = QFile::encodeName(socketPath_);
     struct stat status {};
     if (::lstat(path.constData(), &status) == 0) {

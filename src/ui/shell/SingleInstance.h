@@ -30,7 +30,8 @@ public:
     using PeerCheck = std::function<bool(qintptr socket)>;
     static bool samePeerUser(qintptr socket);
 
-    // $XDG_RUNTIME_DIR/com.sorvane.app.socket (Qt's runtime folder when the variable is unset).
+    // $XDG_RUNTIME_DIR/com.sorvane.app.socket; empty without that folder (then there is no single
+    // instance).
     static QString defaultSocketPath();
 
     // Hands `path` (empty: only bring the window forward) to the instance listening at
