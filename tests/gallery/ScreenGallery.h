@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -33,6 +34,8 @@ struct ScreenPage {
     // "<area>-<state>", for the file names.
     QString name;
     std::function<QWidget*(GalleryScope& scope)> build;
+    // Other sizes to render at (the whole window's, a sheet's own); none: the detail column's.
+    std::vector<QSize> sizes = {};
 };
 
 // Registers an area's pages with the gallery: each area has one file in tests/gallery/screens/

@@ -125,6 +125,8 @@ Sidebar::Sidebar(MainWindowViewModel& viewModel, AccountViewModel& account, QWid
     rows->addStretch(1);
 
     list_->setWidget(content);
+    // Set after setWidget(), which makes the widget paint its own background.
+    seeThrough(content);
     list_->setWidgetResizable(true);
     list_->setFrameShape(QFrame::NoFrame);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
