@@ -13,6 +13,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 for file in "bin/sorvane" "libexec/sorvane/sorvane-privileged-remove"; do
     [[ -x $root/$file ]] || fail "$file is not installed as an executable"
 done
+# The photo codec, loaded by the similar-photo finder from the installed library folder.
+codec=$(find "$root" -path '*/sorvane/sorvane-photo-codec.so' -print -quit)
+[[ -n $codec ]] || fail "the photo codec is not installed"
 entry=$root/share/applications/com.sorvane.app.desktop
 icon=$root/share/icons/hicolor/scalable/apps/com.sorvane.app.svg
 policy=$destdir/usr/share/polkit-1/actions/com.sorvane.app.privileged-remove.policy

@@ -386,7 +386,10 @@ class MacLikeRoot:
         with open(removals, "w") as file:
             file.write("\n".join(self.removals) + "\n")
         script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "enter-root.sh")
-        return [script, self.folder, self.stage, removals, executable] + list(arguments)
+        executable = os.path.realpath(executable)
+        build = os.path.realpath(os.environ.get("SORVANE_TEST_BINARY_DIR") or
+                                 os.path.dirname(executable))
+        return [script, self.folder, self.stage, removals, build, executable] + list(arguments)
 
     def run(self, arguments, environment):
         """Runs sorvane in a fresh copy of the root and returns (status, stdout, stderr)."""
