@@ -92,10 +92,14 @@ TEST_F(MainWindowTest, ANavigationToAHiddenCategoryOpensItsGroupAndFocusesTheRow
     EXPECT_TRUE(junk->isSelected());
     EXPECT_EQ(title(), QStringLiteral("System Junk"));
     EXPECT_TRUE(window.findChild<SidebarGroupHeader*>("sidebar.group.cleanup")->isOpen());
+    clock().advance(1.0);
+    EXPECT_GT(junk->height(), 0);
 
-    // The group's own control closes it again.
+    // The group's own control closes it again, on its spring.
     QTest::mouseClick(window.findChild<SidebarGroupHeader*>("sidebar.group.cleanup"),
                       Qt::LeftButton);
+    EXPECT_TRUE(junk->isVisible());
+    clock().advance(1.0);
     EXPECT_FALSE(junk->isVisible());
     EXPECT_TRUE(junk->isSelected());
 }
@@ -114,10 +118,16 @@ TEST_F(MainWindowTest, BadgesAndTheBanner) {
 
     auto* banner = window.findChild<QWidget*>("banner.fullDiskAccess");
     ASSERT_NE(banner, nullptr);
+    clock().advance(1.0);
     EXPECT_TRUE(banner->isVisible());
+    EXPECT_EQ(banner->parentWidget()->height(), banner->sizeHint().height());
     EXPECT_TRUE(window.findChild<QWidget*>("sidebar.access.setUp")->isVisible());
     QTest::mouseClick(window.findChild<QToolButton*>("banner.fullDiskAccess.dismiss"),
                       Qt::LeftButton);
+    // It slides away on its spring, then goes.
+    EXPECT_EQ(window.detail()->banner(), nullptr);
+    EXPECT_TRUE(banner->isVisible());
+    clock().advance(1.0);
     settle();
     EXPECT_EQ(window.findChild<QWidget*>("banner.fullDiskAccess"), nullptr);
     EXPECT_TRUE(state.fdaBannerDismissed());
