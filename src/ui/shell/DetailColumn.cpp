@@ -12,6 +12,7 @@
 #include "ui/design/Metrics.h"
 #include "ui/design/Motion.h"
 #include "ui/design/Palette.h"
+#include "ui/design/ReduceMotion.h"
 #include "ui/design/Theme.h"
 #include "ui/design/Typography.h"
 #include "ui/kit/Screen.h"
@@ -25,6 +26,7 @@ namespace {
 class EntranceCover final : public QWidget {
 public:
     explicit EntranceCover(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("detail.entranceCover"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         hide();
     }
@@ -62,8 +64,11 @@ DetailColumn::DetailColumn(QWidget* parent)
       screenSlot_(new QWidget),
       screenLayout_(new QVBoxLayout(screenSlot_)),
       cover_(new EntranceCover(this)),
-      bannerMotion_(bannerSlot_, 0, [this](double shown) { applyBanner(shown); }),
-      entrance_(screenSlot_, 1, [this](double progress) { applyEntrance(progress); }) {
+      bannerMotion_(
+          bannerSlot_, 0, [this](double shown) { applyBanner(shown); }, ValueMotion::Fade::kept),
+      entrance_(
+          screenSlot_, 1, [this](double progress) { applyEntrance(progress); },
+          ValueMotion::Fade::kept) {
     setObjectName(QStringLiteral("detail"));
     const DetailStyle& st = kDetail;
 
@@ -122,10 +127,12 @@ void DetailColumn::applyBanner(double shown) {
     }
     const int height = banner->sizeHint().height();
     const double visible = std::clamp(shown, 0.0, 1.0);
-    bannerSlot_->setFixedHeight(static_cast<int>(std::lround(visible * height)));
-    // It slides down from behind the header and fades in as it comes.
-    banner->setGeometry(0, static_cast<int>(std::lround((visible - 1) * height)),
-                        bannerSlot_->width(), height);
+    // It slides down from behind the header and fades in as it comes; under reduce motion it
+    // takes its place at once and only fades.
+    const double slid = ReduceMotion::enabled() ? 1.0 : visible;
+    bannerSlot_->setFixedHeight(static_cast<int>(std::lround(slid * height)));
+    banner->setGeometry(0, static_cast<int>(std::lround((slid - 1) * height)), bannerSlot_->width(),
+                        height);
     if (visible < 1) {
         auto* fade = qobject_cast<QGraphicsOpacityEffect*>(banner->graphicsEffect());
         if (!fade) {
@@ -154,8 +161,9 @@ void DetailColumn::showScreen(Screen* screen) {
 
 void DetailColumn::applyEntrance(double progress) {
     const double p = std::clamp(progress, 0.0, 1.0);
-    screenLayout_->setContentsMargins(
-        0, static_cast<int>(std::lround((1 - p) * kDetail.enterOffset)), 0, 0);
+    // Under reduce motion the screen only fades in.
+    const qreal offset = ReduceMotion::enabled() ? 0 : (1 - p) * kDetail.enterOffset;
+    screenLayout_->setContentsMargins(0, static_cast<int>(std::lround(offset)), 0, 0);
     cover_->setGeometry(screenSlot_->geometry());
     cover_->raise();
     static_cast<EntranceCover*>(cover_)->setOpacity(1 - p);

@@ -24,10 +24,11 @@ class Screen;
 // destroyed in a later turn, so a screen may cause its own replacement from one of its handlers.
 // A new screen fades in rising 6 points into place over 0.18 s; the banner slides in from the top
 // edge and fades in on the standard spring, and leaves the same way. Under reduce motion both
-// happen at once.
+// only fade.
 //
 // Object names: "detail.header.title", "detail.toolbar" (the toolbar's buttons take their
-// action's text as their name), "detail.screen" (the slot).
+// action's text as their name), "detail.screen" (the slot), "detail.entranceCover" (shown while a
+// screen fades in).
 class DetailColumn final : public AmbientBackdrop, public ScreenHost {
     Q_OBJECT
 

@@ -10,9 +10,11 @@ double now() { return AnimationClock::shared().now(); }
 
 }  // namespace
 
-ValueMotion::ValueMotion(QWidget* widget, double start, std::function<void(double)> apply)
+ValueMotion::ValueMotion(QWidget* widget, double start, std::function<void(double)> apply,
+                         Fade fade)
     : value_(start),
       apply_(std::move(apply)),
+      fade_(fade),
       frames_(
           widget, [this](double at) { return value_.isAnimating(at); },
           [this] {
@@ -20,7 +22,7 @@ ValueMotion::ValueMotion(QWidget* widget, double start, std::function<void(doubl
           }) {}
 
 void ValueMotion::animateTo(double target, const Timing& timing) {
-    if (ReduceMotion::enabled()) {
+    if (ReduceMotion::enabled() && fade_ == Fade::jumps) {
         jumpTo(target);
         return;
     }

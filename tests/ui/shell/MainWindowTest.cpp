@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "support/WindowTestKit.h"
+#include "ui/design/ReduceMotion.h"
 #include "ui/kit/DetailSizes.h"
 #include "ui/kit/Screen.h"
 #include "ui/shell/AppWindow.h"
@@ -131,6 +132,43 @@ TEST_F(MainWindowTest, BadgesAndTheBanner) {
     settle();
     EXPECT_EQ(window.findChild<QWidget*>("banner.fullDiskAccess"), nullptr);
     EXPECT_TRUE(state.fdaBannerDismissed());
+}
+
+TEST_F(MainWindowTest, ScreensAndTheBannerMoveInOrUnderReduceMotionOnlyFade) {
+    kit.state.accessProbe.answer(false);
+    for (bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce ? "reduce motion" : "motion");
+        ReduceMotion::setOverride(reduce);
+        QTest::mouseClick(row(reduce ? "sidebar.protection" : "sidebar.performance"),
+                          Qt::LeftButton);
+        auto* slot = window.findChild<QWidget*>("detail.screen");
+        auto* cover = window.findChild<QWidget*>("detail.entranceCover");
+        slot->layout()->activate();
+        EXPECT_EQ(window.detail()->screen()->y(), reduce ? 0 : 6);  // rises 6 points into place
+        EXPECT_TRUE(cover->isVisible());                            // and fades in
+        clock().advance(1.0);
+        slot->layout()->activate();
+        EXPECT_EQ(window.detail()->screen()->y(), 0);
+        EXPECT_FALSE(cover->isVisible());
+
+        // The banner comes in from the top edge, or only fades in; it leaves the same way.
+        kit.services().appState().setFdaBannerDismissed(false);
+        window.viewModel().applicationBecameActive();
+        settle();
+        QWidget* banner = window.detail()->banner();
+        ASSERT_NE(banner, nullptr);
+        const int height = banner->sizeHint().height();
+        EXPECT_EQ(banner->parentWidget()->height(), reduce ? height : 0);
+        EXPECT_NE(banner->graphicsEffect(), nullptr);
+        clock().advance(1.0);
+        EXPECT_EQ(banner->parentWidget()->height(), height);
+        EXPECT_EQ(banner->graphicsEffect(), nullptr);
+        window.viewModel().dismissBanner();
+        EXPECT_EQ(banner->parentWidget()->height(), height);  // still there as it starts to go
+        clock().advance(1.0);
+        settle();
+        EXPECT_EQ(window.findChild<QWidget*>("banner.fullDiskAccess"), nullptr);
+    }
 }
 
 TEST_F(MainWindowTest, ThePermissionSheetFollowsTheRequestAndAClosePassesOn) {
