@@ -92,6 +92,11 @@ struct ProminentButtonMetrics {
     qreal cornerRadius = 6;
     qreal horizontalPadding = 12;
     qreal verticalPadding = 4;
+    // The large control size.
+    qreal largeHorizontalPadding = 16;
+    qreal largeVerticalPadding = 7;
+    // Between a leading symbol and the label.
+    qreal symbolSpacing = 6;
     qreal pressedDarkening = 0.12;  // black laid over the fill while held down
     qreal disabledOpacity = 0.45;
 };

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QPointer>
+#include <algorithm>
 #include <unordered_set>
 
 namespace sorvane {
@@ -16,7 +17,10 @@ CategoryReviewViewModel::CategoryReviewViewModel(CleaningCategory category, AppS
       desktop_(desktop),
       items_(
           context.home(), [this](const CleanableItem& item) { return state_.isItemSelected(item); },
-          [this](const CleanableItem& item) { state_.toggleItemSelection(item); }, this) {
+          [this](const CleanableItem& item) {
+              if (!busy_) state_.toggleItemSelection(item);
+          },
+          this) {
     const auto mark = [this](bool CategoryReviewViewModel::*flag) {
         return [this, flag] { this->*flag = true; };
     };
@@ -187,10 +191,13 @@ std::vector<CleanupRowMenuEntry> CategoryReviewViewModel::menuForRow(int row) co
     return cleanupRowMenu(items_.item(row), busy_);
 }
 
-void CategoryReviewViewModel::chooseMenuEntry(int row, CleanupRowMenuEntry::Action action) {
-    if (!isRow(row) || isManagedAction(items_.item(row))) return;
+void CategoryReviewViewModel::chooseMenuEntry(const Uuid& id, CleanupRowMenuEntry::Action action) {
+    const std::vector<CleanableItem>& rows = items_.items();
+    auto found = std::find_if(rows.begin(), rows.end(),
+                              [&id](const CleanableItem& row) { return row.id == id; });
+    if (found == rows.end() || isManagedAction(*found)) return;
     // A copy: excluding changes the rows.
-    const CleanableItem item = items_.item(row);
+    const CleanableItem item = *found;
     switch (action) {
         case CleanupRowMenuEntry::Action::reveal:
             desktop_.workspace.revealInFileManager(item.path);

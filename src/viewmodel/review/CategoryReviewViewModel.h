@@ -80,11 +80,12 @@ public:
     // Captures the selected items and opens the confirmation.
     void reviewRemoval();
 
-    // A row's check box, reveal button and context menu.
+    // A row's check box, reveal button and context menu. A menu entry names its item by id: the
+    // rows may change while the menu is open, and an item gone by then is left alone.
     void toggleRow(int row);
     void revealRow(int row);
     std::vector<CleanupRowMenuEntry> menuForRow(int row) const;
-    void chooseMenuEntry(int row, CleanupRowMenuEntry::Action action);
+    void chooseMenuEntry(const Uuid& item, CleanupRowMenuEntry::Action action);
 
 signals:
     void headerChanged();

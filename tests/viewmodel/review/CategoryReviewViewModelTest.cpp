@@ -253,14 +253,15 @@ TEST_F(CategoryReviewViewModelTest, RowsRevealCopyAndLeaveTheListWhenExcluded) {
 
     using Action = CleanupRowMenuEntry::Action;
     review.revealRow(0);
-    review.chooseMenuEntry(0, Action::reveal);
-    review.chooseMenuEntry(0, Action::copyPath);
+    const Uuid first = review.items().item(0).id;
+    review.chooseMenuEntry(first, Action::reveal);
+    review.chooseMenuEntry(first, Action::copyPath);
     EXPECT_EQ(kit.desktop.workspace.revealed,
               std::vector<std::string>(2, home() + "/Movies/Alpha 2.mov"));
     EXPECT_EQ(kit.desktop.clipboard.copied,
               std::vector<QString>{QString::fromStdString(home() + "/Movies/Alpha 2.mov")});
 
-    review.chooseMenuEntry(0, Action::exclude);
+    review.chooseMenuEntry(first, Action::exclude);
     EXPECT_EQ(readExcludedPaths(kit.state.system.defaults),
               std::vector<std::string>{home() + "/Movies/Alpha 2.mov"});
     EXPECT_EQ(review.items().item(0).name, "Alpha 10.mov");
@@ -275,9 +276,12 @@ TEST_F(CategoryReviewViewModelTest, RowsRevealCopyAndLeaveTheListWhenExcluded) {
     ASSERT_EQ(review.items().item(action).name, "Docker build cache");
     EXPECT_TRUE(review.menuForRow(action).empty());
     review.revealRow(action);
-    review.chooseMenuEntry(action, Action::exclude);
+    review.chooseMenuEntry(review.items().item(action).id, Action::exclude);
     EXPECT_EQ(kit.desktop.workspace.revealed.size(), 2u);
     EXPECT_EQ(review.items().rowCount(), 8);
+    // An entry of a menu whose item left meanwhile does nothing.
+    review.chooseMenuEntry(first, Action::copyPath);
+    EXPECT_EQ(kit.desktop.clipboard.copied.size(), 1u);
 }
 
 TEST_F(CategoryReviewViewModelTest, AScanOfAnotherCategoryDisablesEverythingUntilItEnds) {
