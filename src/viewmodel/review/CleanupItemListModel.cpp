@@ -77,21 +77,29 @@ Qt::ItemFlags CleanupItemListModel::flags(const QModelIndex& index) const {
 }
 
 void CleanupItemListModel::setItems(std::vector<CleanableItem> items) {
-    if (std::optional<std::vector<int>> left = rowsLeftOut(items_, items)) {
-        // The same rows (items never change under their id), or fewer: removed from the end,
-        // one run of neighbouring rows at a time.
-        for (size_t end = left->size(); end > 0;) {
-            size_t begin = end - 1;
-            while (begin > 0 && (*left)[begin - 1] + 1 == (*left)[begin]) --begin;
-            const int first = (*left)[begin];
-            const int last = (*left)[end - 1];
-            beginRemoveRows({}, first, last);
-            items_.erase(items_.begin() + first, items_.begin() + last + 1);
-            presentations_.erase(presentations_.begin() + first, presentations_.begin() + last + 1);
-            endRemoveRows();
-            end = begin;
+    std::optional<std::vector<int>> left = rowsLeftOut(items_, items);
+    if (left) {
+        // Runs of neighbouring rows that left, as [first, last], from the end.
+        std::vector<std::pair<int, int>> runs;
+        for (auto row = left->rbegin(); row != left->rend(); ++row) {
+            if (!runs.empty() && runs.back().first == *row + 1) {
+                runs.back().first = *row;
+            } else {
+                runs.emplace_back(*row, *row);
+            }
         }
-        return;
+        // A few runs (an exclusion, a cleanup of some items) are removed one by one, so the
+        // view keeps its place; many (a filter) cost more that way than one replacement.
+        if (runs.size() <= kMostRemovedRuns) {
+            for (const auto& [first, last] : runs) {
+                beginRemoveRows({}, first, last);
+                items_.erase(items_.begin() + first, items_.begin() + last + 1);
+                presentations_.erase(presentations_.begin() + first,
+                                     presentations_.begin() + last + 1);
+                endRemoveRows();
+            }
+            return;
+        }
     }
     beginResetModel();
     items_ = std::move(items);

@@ -40,10 +40,11 @@ public:
     const CleanupRowPresentation& presentation(int row) const;
     bool isSelected(int row) const { return isSelected_(item(row)); }
 
-    // Shows these items. When they are the current rows, or the current rows with some left out
-    // in the same order (an exclusion, a cleanup), only the rows that left are removed, so the
-    // view keeps its place; any other list replaces the rows.
+    // Shows these items. When they are the current rows, or the current rows with a few runs of
+    // neighbouring rows left out in the same order (an exclusion, a cleanup), only the rows that
+    // left are removed, so the view keeps its place; any other list replaces the rows.
     void setItems(std::vector<CleanableItem> items);
+    static constexpr size_t kMostRemovedRuns = 16;
     // The selection changed: every row's check state is read again.
     void selectionChanged();
 
