@@ -50,4 +50,8 @@ public:
 // background with the screens' 24-point margins, at the top.
 QWidget* sectionPage(QWidget* section);
 
+// A whole screen as the detail column shows it: on the window's background, filling it. The
+// page's layout is a grid whose one cell holds the screen, so a page may lay a sheet over it.
+QWidget* screenPage(QWidget* screen);
+
 }  // namespace sorvane::ui::gallery

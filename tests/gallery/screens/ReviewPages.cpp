@@ -10,7 +10,6 @@
 #include "support/RecordingScreenHost.h"
 #include "support/WindowTestKit.h"
 #include "ui/design/CardSurface.h"
-#include "ui/design/Theme.h"
 #include "ui/kit/LiveDesktop.h"
 #include "ui/review/CategoryReviewScreen.h"
 
@@ -38,19 +37,6 @@ Review review(
         kit.settle();
     }
     return {kit, new CategoryReviewScreen(category, kit.services(), host)};
-}
-
-// The screen filling the detail column on the window's background.
-QWidget* screenPage(QWidget* screen) {
-    auto* page = new QWidget;
-    page->setAutoFillBackground(true);
-    QPalette colors = page->palette();
-    colors.setColor(QPalette::Window, SystemColors::windowBackground(colors));
-    page->setPalette(colors);
-    auto* layout = new QGridLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(screen, 0, 0);
-    return page;
 }
 
 // Xcode's leftovers of every kind a row shows: folders with dates, one left unselected for
