@@ -21,6 +21,7 @@
 #include "ui/design/Shapes.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 #include "ui/review/CleanupItemList.h"
 #include "ui/review/ReviewStyle.h"
@@ -62,8 +63,16 @@ protected:
     }
 };
 
-QLabel* label(const QString& name, const QFont& font, QWidget* parent = nullptr) {
-    auto* made = new QLabel(parent);
+QLabel* label(const QString& name, const QFont& font) {
+    auto* made = new QLabel;
+    made->setObjectName(name);
+    made->setFont(font);
+    return made;
+}
+
+// A label in the secondary label colour.
+QLabel* quietLabel(const QString& name, const QFont& font) {
+    auto* made = new ToneLabel(LabelTone::secondary);
     made->setObjectName(name);
     made->setFont(font);
     return made;
@@ -173,9 +182,10 @@ QWidget* CategoryReviewScreen::buildHeader() {
     texts->setSpacing(m.headerTextSpacing);
     title_ = label(QStringLiteral("review.header.title"), systemFont(m.titleSize, m.titleWeight));
     description_ =
-        label(QStringLiteral("review.header.description"), systemFont(m.descriptionSize));
+        quietLabel(QStringLiteral("review.header.description"), systemFont(m.descriptionSize));
     description_->setWordWrap(true);
-    found_ = label(QStringLiteral("review.header.found"), systemFont(m.foundSize, m.foundWeight));
+    found_ =
+        quietLabel(QStringLiteral("review.header.found"), systemFont(m.foundSize, m.foundWeight));
     texts->addWidget(title_);
     texts->addWidget(description_);
     texts->addWidget(found_);
@@ -201,7 +211,7 @@ QWidget* CategoryReviewScreen::buildProgressLine() {
     progressIndicator_->setTextVisible(false);
     progressIndicator_->setFixedSize(m.progressIndicatorWidth, m.progressIndicatorHeight);
     progressText_ =
-        label(QStringLiteral("review.progress.text"), textStyleFont(TextStyle::callout));
+        quietLabel(QStringLiteral("review.progress.text"), textStyleFont(TextStyle::callout));
     auto* stop = new QPushButton(ReviewTexts::stopScan());
     stop->setObjectName(QStringLiteral("review.progress.stop"));
     connect(stop, &QPushButton::clicked, this, [this] { viewModel_->stopScan(); });
@@ -260,8 +270,11 @@ QWidget* CategoryReviewScreen::buildFilterPanel() {
     QPalette clear = search_->palette();
     clear.setColor(QPalette::Base, Qt::transparent);
     search_->setPalette(clear);
-    connect(search_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { viewModel_->setQuery(text); });
+    // Any change of the text, typed or set by assistive technology; the screen's own write-back
+    // of the same query is not a change.
+    connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text.toStdString() != viewModel_->filter().query) viewModel_->setQuery(text);
+    });
     clearSearch_ = new QToolButton;
     clearSearch_->setObjectName(QStringLiteral("review.search.clear"));
     clearSearch_->setAutoRaise(true);
@@ -300,7 +313,7 @@ QWidget* CategoryReviewScreen::buildFilterPanel() {
     layout->addLayout(menus);
 
     auto* countsRow = new QHBoxLayout;
-    counts_ = label(QStringLiteral("review.counts"), textStyleFont(TextStyle::caption));
+    counts_ = quietLabel(QStringLiteral("review.counts"), textStyleFont(TextStyle::caption));
     selectVisible_ = new QPushButton;
     selectVisible_->setObjectName(QStringLiteral("review.selectVisible"));
     selectVisible_->setFlat(true);
@@ -323,7 +336,7 @@ QWidget* CategoryReviewScreen::buildFooter() {
     texts->setSpacing(m.footerTextSpacing);
     selected_ = label(QStringLiteral("review.footer.selected"),
                       systemFont(m.footerTitleSize, m.footerTitleWeight));
-    note_ = label(QStringLiteral("review.footer.note"), textStyleFont(TextStyle::caption));
+    note_ = quietLabel(QStringLiteral("review.footer.note"), textStyleFont(TextStyle::caption));
     texts->addWidget(selected_);
     texts->addWidget(note_);
     row->addLayout(texts, 1);
@@ -336,6 +349,10 @@ QWidget* CategoryReviewScreen::buildFooter() {
     reviewRemoval_->setFont(systemFont(m.footerTitleSize, m.footerTitleWeight));
     reviewRemoval_->setSymbol(Symbol("trash"));
     reviewRemoval_->setLarge(true);
+    // Tinted with the accent also where the desktop's palette has another highlight.
+    QPalette tinted = reviewRemoval_->palette();
+    tinted.setColor(QPalette::Highlight, Palette::accent());
+    reviewRemoval_->setPalette(tinted);
     connect(reviewRemoval_, &QPushButton::clicked, this, [this] { viewModel_->reviewRemoval(); });
     row->addWidget(clearSelection_);
     row->addWidget(reviewRemoval_);
@@ -414,11 +431,6 @@ void CategoryReviewScreen::changeEvent(QEvent* event) {
 void CategoryReviewScreen::paintSymbols() {
     const QColor label = SystemColors::label(palette());
     const QColor secondary = SystemColors::secondaryLabel(palette());
-    for (QLabel* quiet : {description_, found_, progressText_, counts_, note_}) {
-        QPalette colors = quiet->palette();
-        colors.setColor(QPalette::WindowText, secondary);
-        quiet->setPalette(colors);
-    }
     for (QPushButton* borderless : {selectVisible_, clearSelection_}) {
         QPalette colors = borderless->palette();
         colors.setColor(QPalette::Active, QPalette::ButtonText, Palette::accent());
@@ -449,9 +461,8 @@ void CategoryReviewScreen::openRowMenu(int row, QPoint globalPosition) {
     menu->popup(globalPosition);
 }
 
-Screen* makeCategoryReviewScreen(CleaningCategory category, WindowServices& services,
-                                 ScreenHost& host) {
-    return new CategoryReviewScreen(category, services, host);
+Screen* makeCategoryReviewScreen(CleaningCategory category, const ScreenContext& context) {
+    return new CategoryReviewScreen(category, context.services, context.host);
 }
 
 }  // namespace sorvane::ui

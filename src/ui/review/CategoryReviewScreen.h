@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ui/kit/Screen.h"
+#include "ui/kit/ScreenContext.h"
 #include "viewmodel/review/CategoryReviewViewModel.h"
 
 class QComboBox;
@@ -101,7 +102,6 @@ private:
 };
 
 // The screen of a `cleaning(category)` destination other than the dashboard's, for one visit.
-Screen* makeCategoryReviewScreen(CleaningCategory category, WindowServices& services,
-                                 ScreenHost& host);
+Screen* makeCategoryReviewScreen(CleaningCategory category, const ScreenContext& context);
 
 }  // namespace sorvane::ui
