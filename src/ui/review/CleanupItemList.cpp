@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextDocument>
 #include <QToolTip>
 #include <cmath>
 
@@ -184,8 +185,9 @@ bool CleanupRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
     if (tip.isEmpty()) {
         QToolTip::hideText();
     } else {
-        // Plain text: a path is never read as markup.
-        QToolTip::showText(event->globalPos(), tip.toHtmlEscaped(), view->viewport());
+        // Always as plain text: a path is never read as markup.
+        QToolTip::showText(event->globalPos(), Qt::convertFromPlainText(tip, Qt::WhiteSpaceNoWrap),
+                           view->viewport());
     }
     return true;
 }

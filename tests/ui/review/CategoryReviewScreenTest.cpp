@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
+#include <QToolTip>
 #include <chrono>
 
 #include "cleanup/ExclusionList.h"
@@ -36,7 +38,8 @@ protected:
         items = {
             CleanableItem::make("DerivedData", home + "/Library/Developer/Xcode/DerivedData",
                                 5'000'000'000, kCategory, true, now - 3h),
-            CleanableItem::make("Archives", home + "/Library/Developer/Xcode/Archives",
+            // Outside text that looks like markup.
+            CleanableItem::make("Archives", home + "/Library/Developer/Xcode/A & <b>B</b>",
                                 2'000'000'000, kCategory, false, now - 90 * 24h),
             CleanableItem::make("Unavailable simulators", "", 1'000, kCategory, true),
         };
@@ -157,6 +160,26 @@ TEST_F(CategoryReviewScreenTest, TheRowsCheckBoxAndRevealButtonActOnTheirItem) {
     EXPECT_EQ(kit.desktop.workspace.revealed, std::vector<std::string>{items[1].path});
     // The managed action has no reveal button.
     EXPECT_TRUE(list()->rowGeometry(rowNamed("Unavailable simulators")).reveal.isEmpty());
+}
+
+TEST_F(CategoryReviewScreenTest, ToolTipsShowThePathAsItIsStored) {
+    const CleanupRowGeometry g = list()->rowGeometry(rowNamed("Archives"));
+    const auto tipAt = [&](QPointF at) {
+        QHelpEvent event(QEvent::ToolTip, at.toPoint(),
+                         list()->viewport()->mapToGlobal(at.toPoint()));
+        QCoreApplication::sendEvent(list()->viewport(), &event);
+        return QToolTip::text();
+    };
+    QTextDocument shown;
+    shown.setHtml(tipAt(g.path.center()));
+    EXPECT_EQ(shown.toPlainText(), QString::fromStdString(items[1].path));
+    shown.setHtml(tipAt(g.reveal.center()));
+    EXPECT_EQ(shown.toPlainText(), QStringLiteral("Reveal in Finder"));
+    shown.setHtml(tipAt(g.badge.center()));
+    EXPECT_EQ(
+        shown.toPlainText(),
+        QStringLiteral("Personal data or an optional cleanup action. Left unselected by default."));
+    QToolTip::hideText();
 }
 
 TEST_F(CategoryReviewScreenTest, TheContextMenuOffersWhatTheRowsKindAllows) {
