@@ -5,19 +5,12 @@
 #include "platform/ByteCount.h"
 #include "platform/DateText.h"
 #include "platform/Paths.h"
-#include "state/FormatPlaceholders.h"
 #include "viewmodel/DisplayedText.h"
 
 namespace sorvane {
 namespace {
 
 QString text(const char* key) { return QCoreApplication::translate("CleanupFileRow", key); }
-
-// A localized format with one text placeholder, filled with an escaped outside text.
-QString withName(const char* format, const std::string& name) {
-    return QString::fromStdString(
-        fillPlaceholders(text(format).toStdString(), {displayedText(name).toStdString()}));
-}
 
 }  // namespace
 
@@ -42,8 +35,6 @@ CleanupRowPresentation presentCleanupRow(const CleanableItem& item, std::string_
         }
     }
     row.size = QString::fromStdString(formatByteCount(item.size));
-    row.checkboxLabel = withName("Select %@", item.name);
-    if (!managed) row.revealLabel = withName("Reveal %@ in Finder", item.name);
     return row;
 }
 

@@ -30,11 +30,6 @@ struct CleanupRowPresentation {
     // The modification day in the abbreviated date style, when the item has a date.
     std::optional<QString> date;
     QString size;
-    // The check box's accessible name ("Select <name>") and, for a file, the reveal button's
-    // ("Reveal <name> in Finder"; empty for a managed action).
-    QString checkboxLabel;
-    QString revealLabel;
-
     friend bool operator==(const CleanupRowPresentation&, const CleanupRowPresentation&) = default;
 };
 

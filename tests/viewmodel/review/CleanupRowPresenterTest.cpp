@@ -45,9 +45,6 @@ TEST(CleanupRowPresenterTest, EachKindOfItemShowsItsOwnPathLineIconAndActions) {
         EXPECT_EQ(row.isManagedAction, c.managed);
         EXPECT_EQ(row.symbol, c.managed ? "gearshape.2" : "doc");
         EXPECT_EQ(row.size, QStringLiteral("1.5 MB"));
-        EXPECT_EQ(row.checkboxLabel, QStringLiteral("Select ") + row.name);
-        EXPECT_EQ(row.revealLabel,
-                  c.managed ? QString() : QStringLiteral("Reveal %1 in Finder").arg(row.name));
         EXPECT_EQ(cleanupRowMenu(c.item, false).empty(), c.managed);
     }
 }
@@ -59,7 +56,6 @@ TEST(CleanupRowPresenterTest, OutsideTextIsEscapedNeverInterpreted) {
     EXPECT_EQ(row.name, QStringLiteral("two\\nlines\\x1b[31m"));
     EXPECT_EQ(row.pathLine, QStringLiteral("~/two\\nlines\\x1b[31m"));
     EXPECT_EQ(row.pathToolTip, QStringLiteral("/home/alice/two\\nlines\\x1b[31m"));
-    EXPECT_EQ(row.checkboxLabel, QStringLiteral("Select two\\nlines\\x1b[31m"));
     EXPECT_FALSE(row.name.contains(QLatin1Char('\n')));
 }
 
