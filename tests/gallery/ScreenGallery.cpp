@@ -55,11 +55,11 @@ QWidget* screenPage(QWidget* screen) {
     return page;
 }
 
-QWidget* sectionPage(QWidget* section) {
+QWidget* sectionPage(QWidget* section, Qt::Alignment alignment) {
     QWidget* page = backgroundPage();
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(24, 24, 24, 24);
-    layout->addWidget(section);
+    layout->addWidget(section, 0, alignment);
     layout->addStretch(1);
     return page;
 }
