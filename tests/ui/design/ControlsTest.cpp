@@ -14,7 +14,6 @@
 #include "ui/design/GlowProminentButton.h"
 #include "ui/design/IconTile.h"
 #include "ui/design/Palette.h"
-#include "ui/design/ProminentButton.h"
 #include "ui/design/StatusChip.h"
 #include "ui/design/Theme.h"
 #include "ui/support/WidgetTestEnvironment.h"
@@ -167,27 +166,6 @@ TEST_F(WidgetTest, GlowButtonDimsWhileHeldAndLargeOnlyGrowsIt) {
                               {Palette::brand(), Palette::brandGradient(), false, true});
     EXPECT_GT(large.sizeHint().width(), button.sizeHint().width());
     EXPECT_GT(large.sizeHint().height(), button.sizeHint().height());
-}
-
-TEST_F(WidgetTest, ProminentButtonMakesRoomForItsSymbolAndTheLargeSize) {
-    ProminentButton plain(QStringLiteral("Review removal"));
-    ProminentButton withSymbol(QStringLiteral("Review removal"));
-    withSymbol.setSymbol(Symbol("trash"));
-    const qreal symbolSide = QFontMetricsF(withSymbol.font()).ascent();
-    EXPECT_NEAR(withSymbol.sizeHint().width() - plain.sizeHint().width(),
-                symbolSide + kProminentButton.symbolSpacing, 1);
-    EXPECT_EQ(withSymbol.sizeHint().height(), plain.sizeHint().height());
-    withSymbol.setLarge(true);
-    EXPECT_EQ(withSymbol.sizeHint().height() - plain.sizeHint().height(),
-              2 * (kProminentButton.largeVerticalPadding - kProminentButton.verticalPadding));
-
-    // The symbol is drawn in the label's colour, left of the label.
-    withSymbol.resize(withSymbol.sizeHint());
-    const QImage image = render(withSymbol);
-    const int left = static_cast<int>(kProminentButton.largeHorizontalPadding + symbolSide / 2);
-    int white = 0;
-    for (int y = 0; y < image.height(); ++y) white += image.pixelColor(left, y).lightness() > 200;
-    EXPECT_GT(white, 0);
 }
 
 TEST_F(WidgetTest, ChipWithoutSymbolKeepsItsPaddingAndDigitsKeepTheirWidth) {
