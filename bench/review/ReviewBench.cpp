@@ -42,7 +42,8 @@ struct Category {
             if (i % 5 != 0) modified = now - 24h * ((i * 31) % 900);
             items.push_back(CleanableItem::make(
                 name, home + "/Library/Caches/app" + std::to_string(i % 50) + "/" + name,
-                int64_t{1000} * ((int64_t{i} * 104'729) % 3'000'000), kCategory, i % 7 != 0, modified));
+                int64_t{1000} * ((int64_t{i} * 104'729) % 3'000'000), kCategory, i % 7 != 0,
+                modified));
         }
         AppState& state = kit.services().appState();
         state.rescanCategory(kCategory);
