@@ -346,9 +346,9 @@ QWidget* CategoryReviewScreen::buildFooter() {
     connect(clearSelection_, &QPushButton::clicked, this, [this] { viewModel_->clearSelection(); });
     reviewRemoval_ = new ProminentButton(ReviewTexts::reviewRemoval());
     reviewRemoval_->setObjectName(QStringLiteral("review.footer.reviewRemoval"));
-    reviewRemoval_->setFont(systemFont(m.footerTitleSize, m.footerTitleWeight));
     reviewRemoval_->setSymbol(Symbol("trash"));
     reviewRemoval_->setLarge(true);
+    reviewRemoval_->setLabelStyle(m.footerTitleSize, m.footerTitleWeight);
     // Tinted with the accent also where the desktop's palette has another highlight.
     QPalette tinted = reviewRemoval_->palette();
     tinted.setColor(QPalette::Highlight, Palette::accent());
