@@ -55,4 +55,8 @@ public:
 // `alignment` places it (a sheet sits centred).
 QWidget* sectionPage(QWidget* section, Qt::Alignment alignment = {});
 
+// A whole screen as the detail column shows it: on the window's background, filling it. The
+// page's layout is a grid whose one cell holds the screen, so a page may lay a sheet over it.
+QWidget* screenPage(QWidget* screen);
+
 }  // namespace sorvane::ui::gallery

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+#include "ui/review/CategoryReviewScreen.h"
 #include "ui/shell/PlaceholderScreen.h"
 #include "viewmodel/shell/SidebarPresenter.h"
 
@@ -27,7 +28,7 @@ Screen* cleaningScreen(CleaningCategory category, const ScreenContext& context) 
 
         // Every other category gets its review screen, also those the sidebar never lists.
         default:
-            return placeholder(AppSection::cleaning(category), context);
+            return makeCategoryReviewScreen(category, context);
     }
 }
 
