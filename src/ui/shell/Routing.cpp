@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+#include "ui/duplicates/DuplicateFinderScreen.h"
 #include "ui/shell/PlaceholderScreen.h"
 #include "viewmodel/shell/SidebarPresenter.h"
 
@@ -53,7 +54,7 @@ Screen* buildScreen(const std::optional<AppSection>& section, const ScreenContex
             return placeholder(*section, context);
 
         case AppSection::Kind::duplicates:
-            return placeholder(*section, context);
+            return makeDuplicateFinderScreen(context);
 
         case AppSection::Kind::similarPhotos:
             return placeholder(*section, context);

@@ -477,6 +477,10 @@ void DuplicateFinderViewModel::reveal(const std::string& path) {
     services_.desktop().workspace.revealInFileManager(path);
 }
 
+QIcon DuplicateFinderViewModel::fileIcon(const std::string& path) const {
+    return services_.desktop().fileIcons.icon(path);
+}
+
 void DuplicateFinderViewModel::disappeared() {
     ++generation_;
     if (scanJob_) scanJob_->cancel();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QIcon>
 #include <QObject>
 #include <QPointer>
 #include <cstdint>
@@ -133,6 +134,8 @@ public:
     // Opens the confirmation for the selection as it is now.
     void requestMoveToTrash();
     void reveal(const std::string& path);
+    // The desktop's icon of a listed file.
+    QIcon fileIcon(const std::string& path) const;
     // The screen left: a new generation, both runs stopped.
     void disappeared();
 
