@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include "ui/duplicates/DuplicateFinderScreen.h"
+#include "ui/photos/SimilarPhotosScreen.h"
 #include "ui/shell/PlaceholderScreen.h"
 #include "viewmodel/shell/SidebarPresenter.h"
 
@@ -57,7 +58,7 @@ Screen* buildScreen(const std::optional<AppSection>& section, const ScreenContex
             return makeDuplicateFinderScreen(context);
 
         case AppSection::Kind::similarPhotos:
-            return placeholder(*section, context);
+            return makeSimilarPhotosScreen(context);
 
         case AppSection::Kind::protection:
             return placeholder(*section, context);
