@@ -383,11 +383,12 @@ void DuplicateFinderViewModel::requestMoveToTrash() {
     if (!canMoveToTrash()) return;
     // The confirmation removes what was selected when it opened, not the live selection.
     std::set<std::string> captured = selectedIDs_;
-    const int64_t bytes = selectedBytes(result_, captured);
+    // Built before the capture below moves the set away.
+    const QString message =
+        trashConfirmationMessage(captured.size(), selectedBytes(result_, captured));
     QPointer<DuplicateFinderViewModel> self(this);
     services_.desktop().alerts.open(
-        {tr("Move selected duplicates to Trash?"),
-         trashConfirmationMessage(captured.size(), bytes),
+        {tr("Move selected duplicates to Trash?"), message,
          {{tr("Move to Trash"), AlertButton::Role::destructive},
           {tr("Cancel"), AlertButton::Role::cancel}}},
         [self, captured = std::move(captured)](int button) {

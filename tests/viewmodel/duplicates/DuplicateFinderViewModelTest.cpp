@@ -318,6 +318,9 @@ TEST_F(DuplicateFinderViewModelTest, MovingTwoCopiesPrunesTheResultAndReportsIt)
     ASSERT_NE(kit.desktop.alerts.latestOpen(), nullptr);
     EXPECT_EQ(kit.desktop.alerts.latestOpen()->request.title,
               QStringLiteral("Move selected duplicates to Trash?"));
+    EXPECT_EQ(kit.desktop.alerts.latestOpen()->request.message,
+              QStringLiteral("2 files totaling 2 KB will be moved to Trash. The protected copy "
+                             "in every group stays in place."));
     // The confirmation removes what was selected when it opened.
     select(1, 2);
     kit.desktop.alerts.press(QStringLiteral("Move to Trash"));
