@@ -151,7 +151,7 @@ DuplicateFinderScreen::DuplicateFinderScreen(ScreenHost& host,
                                              QWidget* parent)
     : Screen(host, parent), viewModel_(std::move(viewModel)) {
     setObjectName(QStringLiteral("duplicates"));
-    host.setTitle(tr("Duplicates"));
+    host.setTitle(tr("Duplicate Finder"));
     host.setToolbar({});
 
     auto* layout = new QVBoxLayout(this);
