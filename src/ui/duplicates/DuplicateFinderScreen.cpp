@@ -209,25 +209,24 @@ QWidget* DuplicateFinderScreen::buildHeader() {
     connect(cancel_, &QPushButton::clicked, viewModel_.get(),
             &DuplicateFinderViewModel::cancelScan);
     layout->addWidget(cancel_);
-    choose_ = prominent(tr("Choose Folder"), "duplicates.chooseFolder", Symbol("folder.badge.plus"));
+    choose_ =
+        prominent(tr("Choose Folder"), "duplicates.chooseFolder", Symbol("folder.badge.plus"));
     choose_->setAccessibleDescription(tr("Opens a folder picker"));
     connect(choose_, &QPushButton::clicked, viewModel_.get(),
             &DuplicateFinderViewModel::chooseFolder);
     layout->addWidget(choose_);
-    return new CardSurface({m.headerPadding, std::nullopt, CardElevation::flat, std::nullopt,
-                            Palette::brand()},
-                           row);
+    return new CardSurface(
+        {m.headerPadding, std::nullopt, CardElevation::flat, std::nullopt, Palette::brand()}, row);
 }
 
 QWidget* DuplicateFinderScreen::buildIdlePanel() {
     auto* panel = new QWidget;
     auto* column = centredColumn(panel, m.panelSpacing, m.panelPadding);
     column->addWidget(new IdlePicture, 0, Qt::AlignHCenter);
-    column->addWidget(
-        named(textLabel(tr("Find copies that are exactly the same"), m.panelTitleSize,
-                        QFont::DemiBold),
-              "duplicates.idle.title"),
-        0, Qt::AlignHCenter);
+    column->addWidget(named(textLabel(tr("Find copies that are exactly the same"), m.panelTitleSize,
+                                      QFont::DemiBold),
+                            "duplicates.idle.title"),
+                      0, Qt::AlignHCenter);
     auto* text = styled(tr("Choose a folder. Velvoro compares file sizes first, then verifies "
                            "matching files byte for byte. Nothing is selected or removed "
                            "automatically."),
@@ -251,10 +250,11 @@ QWidget* DuplicateFinderScreen::buildScanningPanel() {
     column->addWidget(ring_, 0, Qt::AlignHCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(7);
-    scanTitle_ = named(textLabel({}, m.panelTitleSize, QFont::DemiBold), "duplicates.scanning.title");
+    scanTitle_ =
+        named(textLabel({}, m.panelTitleSize, QFont::DemiBold), "duplicates.scanning.title");
     texts->addWidget(scanTitle_, 0, Qt::AlignHCenter);
-    scanProgress_ = named(styled({}, TextStyle::callout, LabelTone::secondary),
-                          "duplicates.scanning.progress");
+    scanProgress_ =
+        named(styled({}, TextStyle::callout, LabelTone::secondary), "duplicates.scanning.progress");
     texts->addWidget(scanProgress_, 0, Qt::AlignHCenter);
     scanPath_ = new MiddleElidedLabel({});
     scanPath_->setObjectName(QStringLiteral("duplicates.scanning.path"));
@@ -273,12 +273,12 @@ QWidget* DuplicateFinderScreen::buildFailedPanel() {
     auto* column = centredColumn(panel, 14, m.panelPadding);
     column->addWidget(new IconTile({"exclamationmark.triangle.fill", Palette::red(), 54, 14}), 0,
                       Qt::AlignHCenter);
-    column->addWidget(named(textLabel(tr("Scan could not finish"), m.panelTitleSize,
-                                      QFont::DemiBold),
-                            "duplicates.failed.title"),
-                      0, Qt::AlignHCenter);
-    failureMessage_ = named(styled({}, TextStyle::callout, LabelTone::secondary),
-                            "duplicates.failed.message");
+    column->addWidget(
+        named(textLabel(tr("Scan could not finish"), m.panelTitleSize, QFont::DemiBold),
+              "duplicates.failed.title"),
+        0, Qt::AlignHCenter);
+    failureMessage_ =
+        named(styled({}, TextStyle::callout, LabelTone::secondary), "duplicates.failed.message");
     column->addWidget(wrapped(failureMessage_, m.textWidth), 0, Qt::AlignHCenter);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -301,12 +301,12 @@ QWidget* DuplicateFinderScreen::buildEmptyPanel() {
     auto* column = centredColumn(panel, 14, m.panelPadding);
     column->addWidget(new IconTile({"checkmark.seal.fill", Palette::green(), 58, 16}), 0,
                       Qt::AlignHCenter);
-    column->addWidget(named(textLabel(tr("No exact duplicates found"), m.emptyTitleSize,
-                                      QFont::DemiBold),
-                            "duplicates.empty.title"),
-                      0, Qt::AlignHCenter);
-    emptyText_ = named(styled({}, TextStyle::callout, LabelTone::secondary),
-                       "duplicates.empty.text");
+    column->addWidget(
+        named(textLabel(tr("No exact duplicates found"), m.emptyTitleSize, QFont::DemiBold),
+              "duplicates.empty.title"),
+        0, Qt::AlignHCenter);
+    emptyText_ =
+        named(styled({}, TextStyle::callout, LabelTone::secondary), "duplicates.empty.text");
     column->addWidget(wrapped(emptyText_, m.emptyTextWidth), 0, Qt::AlignHCenter);
     scanAgain_ = button(tr("Scan Again"), "duplicates.empty.scanAgain");
     connect(scanAgain_, &QPushButton::clicked, viewModel_.get(),
@@ -388,8 +388,8 @@ QWidget* DuplicateFinderScreen::buildSelectionBar() {
     texts->setSpacing(2);
     selectionTitle_ = named(textLabel({}, 14, QFont::DemiBold), "duplicates.selection.title");
     texts->addWidget(selectionTitle_);
-    selectionDetail_ = named(styled({}, TextStyle::caption, LabelTone::secondary),
-                             "duplicates.selection.detail");
+    selectionDetail_ =
+        named(styled({}, TextStyle::caption, LabelTone::secondary), "duplicates.selection.detail");
     texts->addWidget(selectionDetail_);
     layout->addLayout(texts, 1);
     clearSelection_ = button(tr("Clear Selection"), "duplicates.selection.clear");
@@ -397,17 +397,17 @@ QWidget* DuplicateFinderScreen::buildSelectionBar() {
     connect(clearSelection_, &QPushButton::clicked, viewModel_.get(),
             &DuplicateFinderViewModel::clearSelection);
     layout->addWidget(clearSelection_);
-    moveToTrash_ = prominent(tr("Move to Trash"), "duplicates.selection.moveToTrash", Symbol("trash"));
+    moveToTrash_ =
+        prominent(tr("Move to Trash"), "duplicates.selection.moveToTrash", Symbol("trash"));
     moveToTrash_->setAccessibleDescription(
         tr("Shows a confirmation before moving the selected copies"));
     moveToTrash_->setMinimumWidth(100);
     connect(moveToTrash_, &QPushButton::clicked, viewModel_.get(),
             &DuplicateFinderViewModel::requestMoveToTrash);
     layout->addWidget(moveToTrash_);
-    selectionBar_ = new CardSurface(
-        {static_cast<qreal>(m.selectionPadding), std::nullopt, CardElevation::raised, std::nullopt,
-         std::nullopt},
-        row);
+    selectionBar_ = new CardSurface({static_cast<qreal>(m.selectionPadding), std::nullopt,
+                                     CardElevation::raised, std::nullopt, std::nullopt},
+                                    row);
     selectionBar_->setObjectName(QStringLiteral("duplicates.selection"));
     return selectionBar_;
 }

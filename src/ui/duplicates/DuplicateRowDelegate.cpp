@@ -67,7 +67,6 @@ DuplicateRowPresentation presentationOf(DuplicateFinderViewModel& viewModel, int
 DuplicateRowDelegate::DuplicateRowDelegate(DuplicateFinderViewModel& viewModel, QObject* parent)
     : QStyledItemDelegate(parent), viewModel_(viewModel) {}
 
-
 QSize DuplicateRowDelegate::sizeHint(const QStyleOptionViewItem& option,
                                      const QModelIndex& index) const {
     const DuplicateRowPresentation p = presentationOf(viewModel_, index.row());
@@ -86,7 +85,8 @@ DuplicateRowDelegate::Parts DuplicateRowDelegate::parts(const QRect& rect,
             parts.chevron = QRectF(inner.right() - m.smallSymbol, mid - m.smallSymbol / 2,
                                    m.smallSymbol, m.smallSymbol);
             const QFont font = textStyleFont(TextStyle::body);
-            const qreal width = QFontMetricsF(font).horizontalAdvance(p.button) + 2 * m.rowButtonPadding;
+            const qreal width =
+                QFontMetricsF(font).horizontalAdvance(p.button) + 2 * m.rowButtonPadding;
             parts.button = QRectF(parts.chevron.left() - 12 - width, mid - m.rowButtonHeight / 2.0,
                                   width, m.rowButtonHeight);
             break;
@@ -223,7 +223,8 @@ void DuplicateRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
             x += 18 + 11;
             const QIcon icon = viewModel_.fileIcon(p.path);
             if (!icon.isNull()) {
-                icon.paint(painter, QRectF(x, mid - m.iconSize / 2, m.iconSize, m.iconSize).toRect());
+                icon.paint(painter,
+                           QRectF(x, mid - m.iconSize / 2, m.iconSize, m.iconSize).toRect());
             } else {
                 paintSymbol(*painter, "doc", QPointF(x + m.iconSize / 2, mid), m.iconSize * 0.8,
                             secondary);
@@ -238,7 +239,8 @@ void DuplicateRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
                                   Qt::AlignRight | Qt::AlignVCenter, p.date);
                 right -= width + 11;
             }
-            const QFont fileFont = systemFont(m.fileNameSize, p.keeper ? QFont::DemiBold : QFont::Normal);
+            const QFont fileFont =
+                systemFont(m.fileNameSize, p.keeper ? QFont::DemiBold : QFont::Normal);
             qreal nameRight = right;
             std::optional<StatusChipSpec> keep;
             if (p.keeper) {
@@ -248,12 +250,12 @@ void DuplicateRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
             const qreal top = twoLines(x, nameRight, p.title, fileFont, label, p.subtitle,
                                        captionFont, secondary, Qt::ElideMiddle);
             if (keep) {
-                const qreal nameWidth = std::min(
-                    QFontMetricsF(fileFont).horizontalAdvance(p.title), nameRight - x);
+                const qreal nameWidth =
+                    std::min(QFontMetricsF(fileFont).horizontalAdvance(p.title), nameRight - x);
                 const QSizeF size = statusChipSize(*keep);
                 const qreal h1 = QFontMetricsF(fileFont).height();
-                paintStatusChip(*painter, QPointF(x + nameWidth + 7, top + (h1 - size.height()) / 2),
-                                *keep);
+                paintStatusChip(*painter,
+                                QPointF(x + nameWidth + 7, top + (h1 - size.height()) / 2), *keep);
             }
             paintSymbol(*painter, "arrow.forward.square", at.reveal.center(), m.smallSymbol,
                         secondary);
@@ -266,8 +268,9 @@ void DuplicateRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         }
         case Kind::skippedHeader: {
             const QRectF tile(inner.left(), mid - m.skippedTile / 2, m.skippedTile, m.skippedTile);
-            paintIconTile(*painter, tile, {"exclamationmark.triangle", Palette::orange(),
-                                           m.skippedTile, m.skippedTileCorner});
+            paintIconTile(*painter, tile,
+                          {"exclamationmark.triangle", Palette::orange(), m.skippedTile,
+                           m.skippedTileCorner});
             twoLines(tile.right() + 8, at.chevron.left() - 8, p.title, nameFont, label, p.subtitle,
                      captionFont, secondary, Qt::ElideRight);
             drawChevron(at.chevron, p.expanded);

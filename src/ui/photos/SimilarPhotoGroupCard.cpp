@@ -40,7 +40,8 @@ SimilarPhotoGroupCard::SimilarPhotoGroupCard(int index, const SimilarPhotoGroup&
     auto* header = new QHBoxLayout;
     header->setContentsMargins(16, 14, 16, 14);
     header->setSpacing(12);
-    header->addWidget(new IconTile({"photo.stack.fill", Palette::pink(), m.groupTile, m.groupTileCorner}));
+    header->addWidget(
+        new IconTile({"photo.stack.fill", Palette::pink(), m.groupTile, m.groupTileCorner}));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     auto* title = textLabel(groupTitle(index), 14, QFont::DemiBold);
@@ -50,7 +51,8 @@ SimilarPhotoGroupCard::SimilarPhotoGroupCard(int index, const SimilarPhotoGroup&
     subtitle->setObjectName(QStringLiteral("photos.group.subtitle"));
     texts->addWidget(subtitle);
     header->addLayout(texts, 1);
-    auto* score = new StatusChip({visualScore(group.similarity), Symbol("viewfinder"), Palette::pink()});
+    auto* score =
+        new StatusChip({visualScore(group.similarity), Symbol("viewfinder"), Palette::pink()});
     score->setObjectName(QStringLiteral("photos.group.score"));
     header->addWidget(score);
     column->addLayout(header);
@@ -65,7 +67,8 @@ SimilarPhotoGroupCard::SimilarPhotoGroupCard(int index, const SimilarPhotoGroup&
     grid_->setSpacing(m.tileSpacing);
     grid_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (const SimilarPhoto& photo : group.photos) {
-        tiles_.push_back(new SimilarPhotoTile(photo, [onReveal, url = photo.url] { onReveal(url); }));
+        tiles_.push_back(
+            new SimilarPhotoTile(photo, [onReveal, url = photo.url] { onReveal(url); }));
     }
     column->addWidget(gridHost);
 
@@ -110,16 +113,17 @@ SimilarPhotoTile::SimilarPhotoTile(const SimilarPhoto& photo, std::function<void
     QFont mono = systemFont(10.5);
     mono.setStyleHint(QFont::Monospace);
     mono.setFamily(QStringLiteral("monospace"));
-    auto* info = new ToneLabel(LabelTone::secondary,
-                               pixelSizeText(photo) + QStringLiteral("  \u00B7  ") +
-                                   fileBytes(photo.size));
+    auto* info =
+        new ToneLabel(LabelTone::secondary,
+                      pixelSizeText(photo) + QStringLiteral("  \u00B7  ") + fileBytes(photo.size));
     info->setObjectName(QStringLiteral("photos.tile.info"));
     info->setFont(mono);
     column->addWidget(info);
     auto* reveal = new QPushButton(tr("Show in Finder"));
     reveal->setObjectName(QStringLiteral("photos.tile.reveal"));
     reveal->setAccessibleName(revealLabel(photo));
-    reveal->setIcon(QIcon(symbolPixmap("arrow.forward.square", 12, palette().color(QPalette::ButtonText), devicePixelRatioF())));
+    reveal->setIcon(QIcon(symbolPixmap(
+        "arrow.forward.square", 12, palette().color(QPalette::ButtonText), devicePixelRatioF())));
     connect(reveal, &QPushButton::clicked, this, [this] { onReveal_(); });
     column->addWidget(reveal);
 }
@@ -135,18 +139,20 @@ void SimilarPhotoTile::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const QPainterPath shape = roundedRect(box, m.tileCorner);
-    painter.fillPath(shape, withOpacity(SystemColors::controlBackground(palette()),
-                                        m.backgroundOpacity));
+    painter.fillPath(shape,
+                     withOpacity(SystemColors::controlBackground(palette()), m.backgroundOpacity));
     const QColor hairline = withOpacity(SystemColors::label(palette()), 0.1);
     painter.setPen(QPen(hairline, 0.5));
     painter.drawPath(shape);
 
     const QRectF area(10, 10, width() - 20, m.thumbnailHeight);
     const QPainterPath clip = roundedRect(area, m.thumbnailCorner);
-    painter.fillPath(clip, withOpacity(SystemColors::secondaryLabel(palette()), m.placeholderOpacity));
+    painter.fillPath(clip,
+                     withOpacity(SystemColors::secondaryLabel(palette()), m.placeholderOpacity));
     if (hasThumbnail()) {
         // Scaled to fill the area, cropped, its aspect ratio kept.
-        const QSizeF size = QSizeF(thumbnail_->size()).scaled(area.size(), Qt::KeepAspectRatioByExpanding);
+        const QSizeF size =
+            QSizeF(thumbnail_->size()).scaled(area.size(), Qt::KeepAspectRatioByExpanding);
         const QRectF target(area.center().x() - size.width() / 2,
                             area.center().y() - size.height() / 2, size.width(), size.height());
         painter.save();

@@ -98,7 +98,8 @@ SimilarPhotosScreen::SimilarPhotosScreen(ScreenHost& host,
     // Header row.
     auto* header = new QHBoxLayout;
     header->setSpacing(14);
-    header->addWidget(new IconTile({"photo.stack.fill", Palette::pink(), m.headerTile, m.headerTileCorner}));
+    header->addWidget(
+        new IconTile({"photo.stack.fill", Palette::pink(), m.headerTile, m.headerTileCorner}));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
     texts->addWidget(textLabel(tr("Similar Photos"), m.titleSize, QFont::Bold));
@@ -109,7 +110,8 @@ SimilarPhotosScreen::SimilarPhotosScreen(ScreenHost& host,
     choose_->setObjectName(QStringLiteral("photos.chooseFolder"));
     choose_->setSymbol(Symbol("folder.badge.plus"));
     choose_->setLarge(true);
-    connect(choose_, &QPushButton::clicked, viewModel_.get(), &SimilarPhotosViewModel::chooseFolder);
+    connect(choose_, &QPushButton::clicked, viewModel_.get(),
+            &SimilarPhotosViewModel::chooseFolder);
     header->addWidget(choose_);
     column->addLayout(header);
 
@@ -203,13 +205,15 @@ QWidget* SimilarPhotosScreen::buildBlock() {
             column->addWidget(new IconTile({"photo.on.rectangle.angled", Palette::pink(),
                                             m.explainerTile, m.explainerTileCorner}),
                               0, Qt::AlignHCenter);
-            column->addWidget(textLabel(tr("Choose a folder of photos"), m.headingSize, QFont::DemiBold),
-                              0, Qt::AlignHCenter);
-            column->addWidget(secondaryText(tr("Velvoro builds small local thumbnails, compares their "
-                                               "visual structure and color, then groups likely "
-                                               "matches for review."),
-                                            m.explainerTextWidth, true),
-                              0, Qt::AlignHCenter);
+            column->addWidget(
+                textLabel(tr("Choose a folder of photos"), m.headingSize, QFont::DemiBold), 0,
+                Qt::AlignHCenter);
+            column->addWidget(
+                secondaryText(tr("Velvoro builds small local thumbnails, compares their "
+                                 "visual structure and color, then groups likely "
+                                 "matches for review."),
+                              m.explainerTextWidth, true),
+                0, Qt::AlignHCenter);
             QWidget* chips = chipRow(explainerChips(), "photos.explainer.chips");
             column->addWidget(chips, 0, Qt::AlignHCenter);
             auto* footnote = new ToneLabel(
@@ -244,7 +248,8 @@ QWidget* SimilarPhotosScreen::buildBlock() {
             row->addLayout(texts, 1);
             auto* stop = new QPushButton(tr("Stop"));
             stop->setObjectName(QStringLiteral("photos.progress.stop"));
-            connect(stop, &QPushButton::clicked, viewModel_.get(), &SimilarPhotosViewModel::cancelScan);
+            connect(stop, &QPushButton::clicked, viewModel_.get(),
+                    &SimilarPhotosViewModel::cancelScan);
             row->addWidget(stop);
             column->addLayout(row);
             auto* bar = new QProgressBar;
@@ -266,15 +271,17 @@ QWidget* SimilarPhotosScreen::buildBlock() {
         case Block::stopped:
         case Block::failed: {
             const bool stopped = vm.block() == Block::stopped;
-            const QColor tint = stopped ? SystemColors::secondaryLabel(palette()) : Palette::orange();
-            QVBoxLayout* column = centredCard(block, stopped ? std::nullopt : std::optional(tint),
-                                              m.messageHeight);
+            const QColor tint =
+                stopped ? SystemColors::secondaryLabel(palette()) : Palette::orange();
+            QVBoxLayout* column =
+                centredCard(block, stopped ? std::nullopt : std::optional(tint), m.messageHeight);
             column->addWidget(new IconTile({stopped ? Symbol("stop.circle")
                                                     : Symbol("exclamationmark.triangle.fill"),
                                             tint, m.explainerTile * 0.75, m.headerTileCorner}),
                               0, Qt::AlignHCenter);
-            auto* title = textLabel(stopped ? tr("Scan stopped") : tr("Photos could not be compared"),
-                                    m.headingSize, QFont::DemiBold);
+            auto* title =
+                textLabel(stopped ? tr("Scan stopped") : tr("Photos could not be compared"),
+                          m.headingSize, QFont::DemiBold);
             title->setObjectName(QStringLiteral("photos.message.title"));
             column->addWidget(title, 0, Qt::AlignHCenter);
             auto* text = secondaryText(
@@ -286,7 +293,8 @@ QWidget* SimilarPhotosScreen::buildBlock() {
             if (vm.folder()) {
                 auto* again = new ProminentButton(tr("Scan Again"));
                 again->setObjectName(QStringLiteral("photos.message.scanAgain"));
-                connect(again, &QPushButton::clicked, viewModel_.get(), &SimilarPhotosViewModel::rescan);
+                connect(again, &QPushButton::clicked, viewModel_.get(),
+                        &SimilarPhotosViewModel::rescan);
                 column->addWidget(again, 0, Qt::AlignHCenter);
             }
             column->addStretch(1);
@@ -310,7 +318,8 @@ QWidget* SimilarPhotosScreen::buildBlock() {
     row->setSpacing(16);
     auto* count = new QVBoxLayout;
     count->setSpacing(0);
-    auto* number = textLabel(QString::number(result.groups.size()), m.summaryNumberSize, QFont::Bold);
+    auto* number =
+        textLabel(QString::number(result.groups.size()), m.summaryNumberSize, QFont::Bold);
     number->setObjectName(QStringLiteral("photos.summary.count"));
     QPalette pink = number->palette();
     pink.setColor(QPalette::WindowText, Palette::pink());
@@ -331,7 +340,8 @@ QWidget* SimilarPhotosScreen::buildBlock() {
     chipRows->addWidget(chipRow(summarySecondRow(result), "photos.summary.second"));
     row->addLayout(chipRows, 1);
     const PhotoChip status = summaryStatus(result);
-    auto* statusChip = new StatusChip({status.label, Symbol::find(status.symbol), tintOf(status.tint)});
+    auto* statusChip =
+        new StatusChip({status.label, Symbol::find(status.symbol), tintOf(status.tint)});
     statusChip->setObjectName(QStringLiteral("photos.summary.status"));
     statusChip->setAccessibleName(status.label);
     row->addWidget(statusChip);
@@ -357,8 +367,8 @@ QWidget* SimilarPhotosScreen::buildBlock() {
         QVBoxLayout* inner = centredCard(none, std::nullopt, m.noGroupsHeight);
         inner->addWidget(new IconTile({"checkmark.circle.fill", Palette::green(), 44, 12}), 0,
                          Qt::AlignHCenter);
-        inner->addWidget(textLabel(tr("No similar groups found"), m.headingSize, QFont::DemiBold), 0,
-                         Qt::AlignHCenter);
+        inner->addWidget(textLabel(tr("No similar groups found"), m.headingSize, QFont::DemiBold),
+                         0, Qt::AlignHCenter);
         inner->addWidget(secondaryText(tr("The analyzed photos did not meet Velvoro's visual "
                                           "similarity threshold."),
                                        m.messageTextWidth, true),

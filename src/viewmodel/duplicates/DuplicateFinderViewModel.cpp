@@ -39,8 +39,8 @@ DuplicateRowPresentation DuplicateRowsModel::present(int index) const {
             p.title = displayPath(lastPathComponent(group.files.front().url));
             p.subtitle = groupSubtitle(group);
             p.chip = groupChipText(group);
-            p.button = allCopiesSelected(group, owner_.selectedIDs()) ? tr("Clear")
-                                                                      : tr("Select copies");
+            p.button =
+                allCopiesSelected(group, owner_.selectedIDs()) ? tr("Clear") : tr("Select copies");
             p.expanded = owner_.expandedGroupIDs().count(group.digest) > 0;
             p.accessibleText = p.title + QStringLiteral(", ") + p.subtitle;
             break;
@@ -387,13 +387,13 @@ void DuplicateFinderViewModel::requestMoveToTrash() {
     const QString message =
         trashConfirmationMessage(captured.size(), selectedBytes(result_, captured));
     QPointer<DuplicateFinderViewModel> self(this);
-    services_.desktop().alerts.open(
-        {tr("Move selected duplicates to Trash?"), message,
-         {{tr("Move to Trash"), AlertButton::Role::destructive},
-          {tr("Cancel"), AlertButton::Role::cancel}}},
-        [self, captured = std::move(captured)](int button) {
-            if (self && button == 0) self->confirmMoveToTrash(captured);
-        });
+    services_.desktop().alerts.open({tr("Move selected duplicates to Trash?"),
+                                     message,
+                                     {{tr("Move to Trash"), AlertButton::Role::destructive},
+                                      {tr("Cancel"), AlertButton::Role::cancel}}},
+                                    [self, captured = std::move(captured)](int button) {
+                                        if (self && button == 0) self->confirmMoveToTrash(captured);
+                                    });
 }
 
 void DuplicateFinderViewModel::confirmMoveToTrash(std::set<std::string> selection) {
@@ -419,8 +419,7 @@ void DuplicateFinderViewModel::continueTrashRun(const std::shared_ptr<TrashRun>&
         }
         if (groupSelection.empty()) continue;
         run->job = finder_->moveCopiesToTrash(
-            group, groupSelection, this,
-            [this, run](DuplicateFinderService::TrashOutcome outcome) {
+            group, groupSelection, this, [this, run](DuplicateFinderService::TrashOutcome outcome) {
                 run->job.reset();
                 if (outcome.ok()) {
                     const DuplicateTrashResult& moved = outcome.value();

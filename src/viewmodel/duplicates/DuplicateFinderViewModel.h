@@ -39,9 +39,9 @@ struct DuplicateRowPresentation {
     QString accessibleText;
     std::string path;  // file or skipped item: what reveal shows
     bool expanded = false;
-    bool keeper = false;   // file: the protected copy (no check box)
-    bool selected = false; // file: a copy in the selection
-    bool last = false;     // file: the group's last file (no divider below)
+    bool keeper = false;    // file: the protected copy (no check box)
+    bool selected = false;  // file: a copy in the selection
+    bool last = false;      // file: the group's last file (no divider below)
     bool actionsEnabled = true;
 };
 

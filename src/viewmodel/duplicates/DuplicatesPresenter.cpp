@@ -69,9 +69,8 @@ std::optional<double> ringFraction(const DuplicateScanProgress& progress) {
     if (progress.phase != DuplicateScanProgress::Phase::hashing || progress.filesToHash <= 0) {
         return std::nullopt;
     }
-    return std::min(static_cast<double>(progress.filesHashed) /
-                        static_cast<double>(progress.filesToHash),
-                    1.0);
+    return std::min(
+        static_cast<double>(progress.filesHashed) / static_cast<double>(progress.filesToHash), 1.0);
 }
 
 QString scanTitle(const DuplicateScanProgress& progress) {
@@ -165,7 +164,8 @@ SelectionBarTexts selectionBarTexts(size_t selectedCount, int64_t bytes) {
     if (selectedCount == 0) {
         return {tr("Nothing selected"), tr("Select the extra copies you want to review")};
     }
-    return {tr("%1 selected").arg(selectedCount), tr("%1 will move to Trash").arg(fileBytes(bytes))};
+    return {tr("%1 selected").arg(selectedCount),
+            tr("%1 will move to Trash").arg(fileBytes(bytes))};
 }
 
 QString trashConfirmationMessage(size_t selectedCount, int64_t bytes) {
@@ -179,8 +179,7 @@ TrashOutcomeMessage trashOutcomeMessage(const std::vector<DuplicateFile>& trashe
                                         const std::vector<QString>& failureLines) {
     if (!failureLines.empty()) {
         QStringList lines(failureLines.begin(), failureLines.end());
-        return {trashed.empty() ? tr("Nothing was moved")
-                                : tr("Some files were not moved"),
+        return {trashed.empty() ? tr("Nothing was moved") : tr("Some files were not moved"),
                 lines.join(QLatin1Char('\n'))};
     }
     int64_t total = 0;

@@ -44,10 +44,9 @@ QString progressSubtitle(const std::optional<SimilarPhotoScanProgress>& progress
 
 std::vector<PhotoChip> progressChips(const std::optional<SimilarPhotoScanProgress>& progress) {
     const SimilarPhotoScanProgress value = progress.value_or(SimilarPhotoScanProgress{});
-    std::vector<PhotoChip> chips{{count(value.entriesVisited) + QStringLiteral(" items"),
-                                  "doc.on.doc", "pink"},
-                                 {count(value.candidatesFound) + QStringLiteral(" photos"),
-                                  "photo", "pink"}};
+    std::vector<PhotoChip> chips{
+        {count(value.entriesVisited) + QStringLiteral(" items"), "doc.on.doc", "pink"},
+        {count(value.candidatesFound) + QStringLiteral(" photos"), "photo", "pink"}};
     if (progress && progress->photosAnalyzed > 0) {
         chips.push_back(
             {count(progress->photosAnalyzed) + QStringLiteral(" compared"), "viewfinder", "blue"});
@@ -60,16 +59,16 @@ QString groupNoun(size_t groups) {
 }
 
 std::vector<PhotoChip> summaryFirstRow(const SimilarPhotoScanResult& result) {
-    return {{count(result.photosAnalyzed) + QStringLiteral(" analyzed"), "viewfinder", "pink"},
-            {count(result.groupedPhotoCount()) + QStringLiteral(" matched"), "photo.stack",
-             "blue"}};
+    return {
+        {count(result.photosAnalyzed) + QStringLiteral(" analyzed"), "viewfinder", "pink"},
+        {count(result.groupedPhotoCount()) + QStringLiteral(" matched"), "photo.stack", "blue"}};
 }
 
 std::vector<PhotoChip> summarySecondRow(const SimilarPhotoScanResult& result) {
     std::vector<PhotoChip> chips{{bytes(result.groupedBytes()), "internaldrive", "purple"}};
     if (result.skippedItems > 0) {
-        chips.push_back({count(result.skippedItems) + QStringLiteral(" skipped"), "forward",
-                         "orange"});
+        chips.push_back(
+            {count(result.skippedItems) + QStringLiteral(" skipped"), "forward", "orange"});
     }
     return chips;
 }
@@ -86,7 +85,8 @@ QString groupTitle(int index) { return tr("Group %1").arg(index); }
 QString groupSubtitle(const SimilarPhotoGroup& group) {
     int64_t total = 0;
     for (const SimilarPhoto& photo : group.photos) total += photo.size;
-    return tr("%1 photos \u00B7 %2").arg(count(static_cast<int64_t>(group.photos.size())), bytes(total));
+    return tr("%1 photos \u00B7 %2")
+        .arg(count(static_cast<int64_t>(group.photos.size())), bytes(total));
 }
 
 QString visualScore(double similarity) {
@@ -106,7 +106,8 @@ QString revealLabel(const SimilarPhoto& photo) {
 
 QImage decodeThumbnail(const std::vector<uint8_t>& jpeg) {
     if (jpeg.empty()) return {};
-    QByteArray data(reinterpret_cast<const char*>(jpeg.data()), static_cast<qsizetype>(jpeg.size()));
+    QByteArray data(reinterpret_cast<const char*>(jpeg.data()),
+                    static_cast<qsizetype>(jpeg.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "jpeg");

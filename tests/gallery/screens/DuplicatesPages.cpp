@@ -28,15 +28,15 @@ DuplicateScanResult sampleResult(int groups, bool skipped) {
     DuplicateScanResult result;
     result.folder = "/home/alex/Documents";
     result.filesInspected = 12'480;
-    const char* names[] = {"Quarterly report final final version for review.pdf",
-                           "IMG_2041.HEIC", "presentation.key", "notes.txt", "song.m4a"};
+    const char* names[] = {"Quarterly report final final version for review.pdf", "IMG_2041.HEIC",
+                           "presentation.key", "notes.txt", "song.m4a"};
     for (int g = 0; g < groups; ++g) {
         DuplicateGroup group{"digest" + std::to_string(g), {}};
         const int count = g == 0 ? 4 : 2 + g % 2;
         for (int i = 0; i < count; ++i) {
-            const std::string folder = i == 0 ? "/home/alex/Documents"
-                                              : "/home/alex/Documents/Backups/Old copies " +
-                                                    std::to_string(i);
+            const std::string folder =
+                i == 0 ? "/home/alex/Documents"
+                       : "/home/alex/Documents/Backups/Old copies " + std::to_string(i);
             group.files.push_back(file(folder + "/" + names[g % 5], (g + 1) * 1'450'000, i != 1));
         }
         result.groups.push_back(group);
@@ -50,7 +50,8 @@ DuplicateScanResult sampleResult(int groups, bool skipped) {
     return result;
 }
 
-QWidget* duplicates(GalleryScope& scope, const std::function<void(Fixture&, DuplicateFinderViewModel&)>& stage) {
+QWidget* duplicates(GalleryScope& scope,
+                    const std::function<void(Fixture&, DuplicateFinderViewModel&)>& stage) {
     auto& fixture = scope.keep(std::make_unique<Fixture>());
     auto* screen = new DuplicateFinderScreen(
         fixture.host,
@@ -73,8 +74,9 @@ const ScreenPages duplicatesPages([] {
                  progress.filesToHash = 1'210;
                  progress.filesHashed = 424;
                  progress.bytesHashed = 1'830'000'000;
-                 progress.currentURL = "/home/alex/Documents/Projects/2024/Design review/"
-                                       "mockups-final-approved-v7.sketch";
+                 progress.currentURL =
+                     "/home/alex/Documents/Projects/2024/Design review/"
+                     "mockups-final-approved-v7.sketch";
                  f.finder->report(0, progress);
              });
          }},

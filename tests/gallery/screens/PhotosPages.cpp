@@ -56,8 +56,8 @@ SimilarPhotoScanResult sampleResult(bool withGroups) {
             photo.pixelWidth = 4032;
             photo.pixelHeight = 3024;
             // The third photo of the first group has a thumbnail that does not decode.
-            photo.thumbnailData = g == 0 && i == 2 ? std::vector<uint8_t>{0xFF, 0xD8, 0x00}
-                                                   : thumbnail(i);
+            photo.thumbnailData =
+                g == 0 && i == 2 ? std::vector<uint8_t>{0xFF, 0xD8, 0x00} : thumbnail(i);
             group.photos.push_back(photo);
         }
         result.groups.push_back(group);

@@ -74,7 +74,8 @@ TEST_F(DuplicateFinderScreenTest, ClickingACopySelectsItAndTheKeptCopyNever) {
     screen->viewModel().startScan("/f");
     finder->scans.finish(0, resultWithGroups(2));
     auto* move = part<QPushButton>("duplicates.selection.moveToTrash");
-    EXPECT_EQ(part<QLabel>("duplicates.selection.title")->text(), QStringLiteral("Nothing selected"));
+    EXPECT_EQ(part<QLabel>("duplicates.selection.title")->text(),
+              QStringLiteral("Nothing selected"));
     EXPECT_FALSE(move->isEnabled());
     EXPECT_FALSE(part<QPushButton>("duplicates.selection.clear")->isVisible());
 

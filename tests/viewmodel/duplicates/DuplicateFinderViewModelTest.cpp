@@ -82,7 +82,8 @@ TEST(DuplicatesPresenterTest, EmptyResultGroupsTheInspectedCountButNotTheSkipped
     result.filesInspected = 1234;
     EXPECT_EQ(emptyResultText(result),
               QStringLiteral("Inspected 1,234 files in Photos. Every eligible file was checked."));
-    result.skippedFiles.assign(1500, DuplicateSkippedFile{"/x", DuplicateSkipReason::hardLink, std::nullopt});
+    result.skippedFiles.assign(
+        1500, DuplicateSkippedFile{"/x", DuplicateSkipReason::hardLink, std::nullopt});
     EXPECT_EQ(skippedSummaryText(result),
               QStringLiteral("1500 unsafe or unavailable items were skipped."));
 }
@@ -159,7 +160,9 @@ protected:
     std::unique_ptr<DuplicateFinderViewModel> model =
         std::make_unique<DuplicateFinderViewModel>(kit.services(), finder);
 
-    void finishWith(DuplicateScanResult result) { finder->scans.finish(finder->scans.last(), result); }
+    void finishWith(DuplicateScanResult result) {
+        finder->scans.finish(finder->scans.last(), result);
+    }
     // Scans `folder` to a result with these groups and selects `selection`.
     void scanned(const std::string& folder, std::vector<DuplicateGroup> groups) {
         model->startScan(folder);
@@ -249,7 +252,8 @@ TEST_F(DuplicateFinderViewModelTest, AScanOpensTheFirstThreeGroupsAndSelectsNoth
     for (int count : {1, 2, 5}) {
         SCOPED_TRACE(count);
         std::vector<DuplicateGroup> groups;
-        for (int i = 0; i < count; ++i) groups.push_back(groupOf("g" + std::to_string(i), "/f", 2, 9));
+        for (int i = 0; i < count; ++i)
+            groups.push_back(groupOf("g" + std::to_string(i), "/f", 2, 9));
         scanned("/f", groups);
         EXPECT_EQ(model->expandedGroupIDs().size(), static_cast<size_t>(std::min(count, 3)));
         EXPECT_TRUE(model->selectedIDs().empty());

@@ -54,11 +54,11 @@ TEST(SimilarPhotosPresenterTest, AGroupOfTwoPhotosReadsItsNumberSizeAndScore) {
 }
 
 TEST(SimilarPhotosPresenterTest, TheScoreRoundsHalvesAwayFromZero) {
-    for (const auto& [similarity, text] : std::vector<std::pair<double, const char*>>{
-             {1.0, "100% visual score"},
-             {0.84, "84% visual score"},
-             {0.865, "87% visual score"},
-             {0.8449, "84% visual score"}}) {
+    for (const auto& [similarity, text] :
+         std::vector<std::pair<double, const char*>>{{1.0, "100% visual score"},
+                                                     {0.84, "84% visual score"},
+                                                     {0.865, "87% visual score"},
+                                                     {0.8449, "84% visual score"}}) {
         EXPECT_EQ(visualScore(similarity), QString::fromUtf8(text)) << similarity;
     }
 }
