@@ -475,7 +475,9 @@ void DuplicateFinderScreen::refreshSelection() {
     clearSelection_->setVisible(!vm.selectedIDs().empty());
     clearSelection_->setEnabled(!vm.isMovingToTrash());
     moveToTrash_->setEnabled(vm.canMoveToTrash());
-    moveToTrash_->setText(vm.isMovingToTrash() ? tr("Moving…") : tr("Move to Trash"));
+    // While the move runs the button stays, disabled, with a turning symbol in place of its own.
+    moveToTrash_->setSymbol(vm.isMovingToTrash() ? Symbol("arrow.triangle.2.circlepath")
+                                                 : Symbol("trash"));
 }
 
 Screen* makeDuplicateFinderScreen(const ScreenContext& context) {

@@ -14,6 +14,7 @@ class QStackedWidget;
 namespace sorvane::ui {
 
 class CardSurface;
+class ProminentButton;
 class ProgressRing;
 
 // The duplicate finder: a header with the folder choice (or Cancel while scanning), the state's
@@ -73,7 +74,7 @@ private:
     QLabel* selectionTitle_ = nullptr;
     QLabel* selectionDetail_ = nullptr;
     QPushButton* clearSelection_ = nullptr;
-    QPushButton* moveToTrash_ = nullptr;
+    ProminentButton* moveToTrash_ = nullptr;
 };
 
 // The screen of the "Duplicates" destination over the composition's duplicate finder.

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "ui/design/AnimatedCheckbox.h"
 #include "ui/design/IconTile.h"
@@ -330,6 +331,18 @@ bool DuplicateRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
             return true;
     }
     return false;
+}
+
+bool DuplicateRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                     const QStyleOptionViewItem& option,
+                                     const QModelIndex& index) {
+    if (event->type() == QEvent::ToolTip &&
+        viewModel_.rows().row(index.row()).kind == Kind::file &&
+        parts(option.rect, index).reveal.contains(event->pos())) {
+        QToolTip::showText(event->globalPos(), tr("Reveal in Finder"), view);
+        return true;
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 }  // namespace sorvane::ui

@@ -30,7 +30,7 @@ const PhotosMetrics& m = kPhotos;
 
 SimilarPhotoGroupCard::SimilarPhotoGroupCard(int index, const SimilarPhotoGroup& group,
                                              Reveal onReveal, QWidget* parent)
-    : QWidget(parent) {
+    : CardSurface({0, std::nullopt, CardElevation::standard}, nullptr, parent) {
     setObjectName(QStringLiteral("photos.group.%1").arg(index));
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -72,15 +72,13 @@ SimilarPhotoGroupCard::SimilarPhotoGroupCard(int index, const SimilarPhotoGroup&
     }
     column->addWidget(gridHost);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new CardSurface({0, std::nullopt, CardElevation::standard}, content));
-    layoutTiles(width());
+    setContent(content);
+    layoutTiles(static_cast<int>(cardRect().width()));
 }
 
 void SimilarPhotoGroupCard::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    layoutTiles(width());
+    CardSurface::resizeEvent(event);
+    layoutTiles(static_cast<int>(cardRect().width()));
 }
 
 void SimilarPhotoGroupCard::layoutTiles(int width) {

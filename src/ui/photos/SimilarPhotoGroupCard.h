@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/SimilarPhotoRecords.h"
+#include "ui/design/CardSurface.h"
 
 class QGridLayout;
 
@@ -15,7 +16,7 @@ class SimilarPhotoTile;
 
 // One suggested group: its number, photo count and size, its visual score, and a grid of tiles
 // with as many columns of 190 to 250 points as the card's width holds.
-class SimilarPhotoGroupCard final : public QWidget {
+class SimilarPhotoGroupCard final : public CardSurface {
     Q_OBJECT
 
 public:
