@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include "ui/duplicates/DuplicateFinderScreen.h"
+#include "ui/photos/SimilarPhotosScreen.h"
 #include "ui/review/CategoryReviewScreen.h"
 #include "ui/shell/PlaceholderScreen.h"
 #include "viewmodel/shell/SidebarPresenter.h"
@@ -54,10 +56,10 @@ Screen* buildScreen(const std::optional<AppSection>& section, const ScreenContex
             return placeholder(*section, context);
 
         case AppSection::Kind::duplicates:
-            return placeholder(*section, context);
+            return makeDuplicateFinderScreen(context);
 
         case AppSection::Kind::similarPhotos:
-            return placeholder(*section, context);
+            return makeSimilarPhotosScreen(context);
 
         case AppSection::Kind::protection:
             return placeholder(*section, context);
