@@ -386,7 +386,8 @@ void SpaceExplorerScreen::buildResult(QVBoxLayout* layout) {
     list_->setAutoFillBackground(false);
     list_->viewport()->setAutoFillBackground(false);
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) {
+    connect(list_, &QListView::clicked, this, [this, delegate](const QModelIndex& index) {
+        if (delegate->takeRevealClick()) return;
         // Only folders open; the view model ignores the other kinds.
         viewModel_->openEntry(viewModel_->entries().entry(index.row()));
     });

@@ -158,9 +158,10 @@ bool StorageEntryDelegate::editorEvent(QEvent* event, QAbstractItemModel*,
     if (!model) return false;
     const StorageEntryRowGeometry g =
         storageEntryRowGeometry(QRectF(option.rect), model->presentation(index.row()).isFolder);
-    if (!g.reveal.contains(mouse->position())) return false;
+    revealClicked_ = g.reveal.contains(mouse->position());
+    if (!revealClicked_) return false;
     emit revealRequested(index.row());
-    return true;  // not also a click on the row
+    return true;
 }
 
 bool StorageEntryDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,

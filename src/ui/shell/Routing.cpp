@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+#include "ui/explorer/SpaceExplorerScreen.h"
 #include "ui/shell/PlaceholderScreen.h"
 #include "viewmodel/shell/SidebarPresenter.h"
 
@@ -50,7 +51,7 @@ Screen* buildScreen(const std::optional<AppSection>& section, const ScreenContex
             return placeholder(*section, context);
 
         case AppSection::Kind::spaceExplorer:
-            return placeholder(*section, context);
+            return makeSpaceExplorerScreen(context);
 
         case AppSection::Kind::duplicates:
             return placeholder(*section, context);
