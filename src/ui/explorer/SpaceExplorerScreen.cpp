@@ -71,6 +71,13 @@ QLabel* message(const QString& text, int width, std::optional<LabelTone> tone) {
     return label;
 }
 
+// The prominent controls of this screen take the brand colour, not the desktop's accent.
+void tintWithBrand(QWidget* widget) {
+    QPalette tinted = widget->palette();
+    tinted.setColor(QPalette::Highlight, Palette::brand());
+    widget->setPalette(tinted);
+}
+
 class VerticalRule final : public QWidget {
 public:
     explicit VerticalRule(int height) { setFixedSize(1, height); }
@@ -146,6 +153,7 @@ QWidget* SpaceExplorerScreen::buildHeader() {
     folderButton_->setObjectName(QStringLiteral("explorer.chooseFolder"));
     folderButton_->setSymbol(Symbol("folder.badge.plus"));
     folderButton_->setLarge(true);
+    tintWithBrand(folderButton_);
     connect(folderButton_, &QPushButton::clicked, this, [this] { viewModel_->chooseFolder(); });
     layout->addWidget(folderButton_, 0, Qt::AlignVCenter);
     return header;
@@ -252,9 +260,7 @@ QWidget* SpaceExplorerScreen::buildProgressCard() {
     bar->setRange(0, 0);  // no total is known in advance
     bar->setTextVisible(false);
     bar->setFixedHeight(st.progressBarHeight);
-    QPalette tinted = bar->palette();
-    tinted.setColor(QPalette::Highlight, Palette::brand());
-    bar->setPalette(tinted);
+    tintWithBrand(bar);
     layout->addWidget(bar);
 
     auto* chips = new QWidget;
@@ -293,6 +299,7 @@ QWidget* SpaceExplorerScreen::buildStatusCard() {
     layout->addWidget(statusMessage_, 0, Qt::AlignHCenter);
     auto* rescan = new ProminentButton(tr("Rescan"));
     rescan->setObjectName(QStringLiteral("explorer.status.rescan"));
+    tintWithBrand(rescan);
     connect(rescan, &QPushButton::clicked, this,
             [this] { viewModel_->rescanSpaceExplorerFolder(); });
     layout->addWidget(rescan, 0, Qt::AlignHCenter);
