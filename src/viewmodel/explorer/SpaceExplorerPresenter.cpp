@@ -129,8 +129,6 @@ double usageFraction(int64_t value, int64_t total) {
     return std::clamp(fraction, 0.0, 1.0);
 }
 
-int usagePercent(double fraction) { return static_cast<int>(std::round(fraction * 100)); }
-
 StorageEntryRowPresentation presentStorageEntry(const StorageEntry& entry, int64_t totalSize) {
     StorageEntryRowPresentation row;
     row.name = displayPath(lastPathComponent(entry.url));
@@ -158,7 +156,6 @@ StorageEntryRowPresentation presentStorageEntry(const StorageEntry& entry, int64
     row.size = bytes(entry.allocatedSize);
     row.share = usageFraction(entry.allocatedSize, totalSize);
     row.accessibleLabel = tr("%1, %2").arg(row.name, row.size);
-    row.shareValue = tr("%1 percent").arg(usagePercent(row.share));
     row.revealLabel = tr("Show %1 in Finder").arg(row.name);
     return row;
 }

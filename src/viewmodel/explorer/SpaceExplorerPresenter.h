@@ -105,7 +105,6 @@ struct StorageEntryRowPresentation {
     // For assistive technology.
     QString accessibleLabel;
     QString accessibleHint;
-    QString shareValue;
     QString revealLabel;
     friend bool operator==(const StorageEntryRowPresentation&,
                            const StorageEntryRowPresentation&) = default;
@@ -117,7 +116,5 @@ StorageEntryRowPresentation presentStorageEntry(const StorageEntry& entry, int64
 QString storageEntrySummary(const StorageEntry& entry);
 // `value` / `total` clamped to 0…1; 0 when the total is 0 or less.
 double usageFraction(int64_t value, int64_t total);
-// The fraction in percent, rounded half away from zero.
-int usagePercent(double fraction);
 
 }  // namespace sorvane

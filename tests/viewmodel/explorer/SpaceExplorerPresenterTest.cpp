@@ -44,23 +44,22 @@ TEST(SpaceExplorerPresenterTest, EntrySummary) {
     }
 }
 
-TEST(SpaceExplorerPresenterTest, UsageShareAndPercent) {
+TEST(SpaceExplorerPresenterTest, UsageShare) {
     const struct {
         int64_t value, total;
         double fraction;
-        int percent;
     } cases[] = {
-        {50, 100, 0.5, 50},     {0, 0, 0, 0},  // no total: an empty bar
-        {10, -5, 0, 0},                        // a negative total too
-        {-10, 100, 0, 0},                      // a negative quotient is clamped
-        {300, 100, 1, 100},                    // larger than the total: a full bar
-        {5, 1000, 0.005, 1},                   // half a percent rounds up
-        {49, 10000, 0.0049, 0},
+        // clang-format off
+        {50, 100, 0.5},
+        {0, 0, 0},      // no total: an empty bar
+        {10, -5, 0},    // a negative total too
+        {-10, 100, 0},  // a negative quotient is clamped
+        {300, 100, 1},  // larger than the total: a full bar
+        {5, 1000, 0.005},
+        // clang-format on
     };
     for (const auto& c : cases) {
-        const double fraction = usageFraction(c.value, c.total);
-        EXPECT_DOUBLE_EQ(fraction, c.fraction) << c.value << "/" << c.total;
-        EXPECT_EQ(usagePercent(fraction), c.percent) << c.value << "/" << c.total;
+        EXPECT_DOUBLE_EQ(usageFraction(c.value, c.total), c.fraction) << c.value << "/" << c.total;
     }
 }
 
@@ -86,7 +85,6 @@ TEST(SpaceExplorerPresenterTest, EntryRowByKind) {
         EXPECT_EQ(row.accessibleLabel, QStringLiteral("Movies, 1.5 MB"));
         EXPECT_EQ(row.revealLabel, QStringLiteral("Show Movies in Finder"));
         EXPECT_DOUBLE_EQ(row.share, 0.5);
-        EXPECT_EQ(row.shareValue, QStringLiteral("50 percent"));
     }
 }
 
