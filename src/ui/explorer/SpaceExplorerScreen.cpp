@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QListView>
 #include <QMenu>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -19,6 +18,7 @@
 #include "ui/design/Theme.h"
 #include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
+#include "ui/design/VerticalRule.h"
 #include "ui/explorer/ExplorerParts.h"
 #include "ui/explorer/ExplorerStyle.h"
 #include "ui/explorer/StorageEntryDelegate.h"
@@ -77,16 +77,6 @@ void tintWithBrand(QWidget* widget) {
     tinted.setColor(QPalette::Highlight, Palette::brand());
     widget->setPalette(tinted);
 }
-
-class VerticalRule final : public QWidget {
-public:
-    explicit VerticalRule(int height) { setFixedSize(1, height); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter(this).fillRect(rect(), schemeColors(colorScheme(palette())).separator);
-    }
-};
 
 }  // namespace
 
