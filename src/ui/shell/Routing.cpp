@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include "ui/duplicates/DuplicateFinderScreen.h"
+#include "ui/explorer/SpaceExplorerScreen.h"
 #include "ui/photos/SimilarPhotosScreen.h"
 #include "ui/review/CategoryReviewScreen.h"
 #include "ui/shell/PlaceholderScreen.h"
@@ -53,7 +54,7 @@ Screen* buildScreen(const std::optional<AppSection>& section, const ScreenContex
             return placeholder(*section, context);
 
         case AppSection::Kind::spaceExplorer:
-            return placeholder(*section, context);
+            return makeSpaceExplorerScreen(context);
 
         case AppSection::Kind::duplicates:
             return makeDuplicateFinderScreen(context);
