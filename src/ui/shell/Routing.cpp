@@ -5,6 +5,10 @@
 
 #include <QCoreApplication>
 
+#include "ui/duplicates/DuplicateFinderScreen.h"
+#include "ui/explorer/SpaceExplorerScreen.h"
+#include "ui/photos/SimilarPhotosScreen.h"
+#include "ui/review/CategoryReviewScreen.h"
 #include "ui/shell/PlaceholderScreen.h"
 #include "viewmodel/shell/SidebarPresenter.h"
 
@@ -27,7 +31,7 @@ Screen* cleaningScreen(CleaningCategory category, const ScreenContext& context) 
 
         // Every other category gets its review screen, also those the sidebar never lists.
         default:
-            return placeholder(AppSection::cleaning(category), context);
+            return makeCategoryReviewScreen(category, context);
     }
 }
 
@@ -50,13 +54,13 @@ Screen* buildScreen(const std::optional<AppSection>& section, const ScreenContex
             return placeholder(*section, context);
 
         case AppSection::Kind::spaceExplorer:
-            return placeholder(*section, context);
+            return makeSpaceExplorerScreen(context);
 
         case AppSection::Kind::duplicates:
-            return placeholder(*section, context);
+            return makeDuplicateFinderScreen(context);
 
         case AppSection::Kind::similarPhotos:
-            return placeholder(*section, context);
+            return makeSimilarPhotosScreen(context);
 
         case AppSection::Kind::protection:
             return placeholder(*section, context);
