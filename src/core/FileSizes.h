@@ -5,6 +5,8 @@
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/FileSystem.h"
 #include "platform/ParallelSizeWalk.h"
@@ -29,6 +31,12 @@ int64_t allocatedSizeOfDirectory(const FileSystem& files, const std::string& pat
 // A folder that is not a link is measured as a folder, anything else as a file.
 std::optional<int64_t> allocatedSize(const FileSystem& files, const std::string& path,
                                      std::stop_token stop = {});
+
+// allocatedSize of each path, in order, keyed by path; 0 where it gives none. Once `stop` is
+// requested it measures no further path and returns the sizes it has.
+std::unordered_map<std::string, int64_t> allocatedSizes(const FileSystem& files,
+                                                        const std::vector<std::string>& paths,
+                                                        std::stop_token stop = {});
 
 // The folder measure behind allocatedSizeOfDirectory and the scan engine: blocks * 512 of every
 // regular file below `path` whose name and ancestors' names do not begin with ".", links never
