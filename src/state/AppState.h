@@ -270,7 +270,7 @@ public:
 
     // ==== Leftover search ====
     // Lists the leftovers of removed applications off the main thread and publishes them sorted
-    // by name; the latest search to end wins.
+    // by name; a newer search supersedes it, so an older one never overwrites a newer list.
     void findOrphans();
     // Adds the paths to the ignored list (stored sorted) and takes them off the leftover list.
     void ignoreOrphans(const std::vector<std::string>& paths);
@@ -479,6 +479,7 @@ private:
     uint64_t scanGeneration_ = newToken();
     uint64_t cleanupGeneration_ = newToken();
     uint64_t appFileScanGeneration_ = newToken();
+    uint64_t orphanSearchGeneration_ = newToken();
     // The running interactive scan's stop source, from its start to its end or cancellation.
     std::optional<std::stop_source> scanTask_;
     ScanProgressTicker scanTicker_;

@@ -20,6 +20,7 @@ std::set<std::string> ignoredPaths(const UserDefaults& defaults) {
 }  // namespace
 
 void AppState::findOrphans() {
+    orphanSearchGeneration_ = newToken();
     {
         UpdateBatch batch(*this);
         assign(isSearchingOrphans_, true, Field::isSearchingOrphans);
@@ -35,8 +36,9 @@ void AppState::findOrphans() {
             return findLeftovers(locations.reverseSearch.paths, keys, ignored, policy,
                                  system.files());
         },
-        [self = weakSelf()](std::vector<std::string> leftovers) {
-            if (!self) return;
+        [self = weakSelf(),
+         generation = orphanSearchGeneration_](std::vector<std::string> leftovers) {
+            if (!self || generation != self->orphanSearchGeneration_) return;
             UpdateBatch batch(*self);
             self->assign(self->orphanedFiles_, std::move(leftovers), Field::orphanedFiles);
             self->assign(self->isSearchingOrphans_, false, Field::isSearchingOrphans);
