@@ -80,11 +80,14 @@ std::optional<int64_t> OrphanListViewModel::sizeOf(const std::string& path) cons
 void OrphanListViewModel::listChanged() {
     const std::vector<std::string>& listed = state().orphanedFiles();
     rows_.replaceRows(listed);
-    // Only listed entries stay chosen: what a new search no longer lists (an application
-    // installed again, say) can never be removed through an old choice.
-    const std::unordered_set<std::string> current(listed.begin(), listed.end());
-    std::erase_if(selected_,
-                  [&current](const std::string& path) { return !current.contains(path); });
+    // Once a search has published, only listed entries stay chosen: what it no longer lists (an
+    // application installed again, say) can never be removed through an old choice. The empty
+    // list of a search that has just begun drops nothing.
+    if (!state().isSearchingOrphans()) {
+        const std::unordered_set<std::string> current(listed.begin(), listed.end());
+        std::erase_if(selected_,
+                      [&current](const std::string& path) { return !current.contains(path); });
+    }
     selectionChanged();
     measureSizes();
 }

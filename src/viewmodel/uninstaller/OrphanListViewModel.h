@@ -47,8 +47,8 @@ private:
 // removal (LeftoverRemover) runs away from the main thread and is kept by the window while it
 // lasts: when the screen goes first, the removed entries still leave the shared list.
 //
-// Sound forms: the choice only ever holds listed entries (a new search drops the others), a
-// confirmed removal takes only the entries listed when it starts, and the removal's own rule is
+// Sound forms: a search that ends drops from the choice what it no longer lists, a confirmed
+// removal takes only the entries listed when it starts, and the removal's own rule is
 // asked again right before each step (uninstall/LeftoverRemoval.h).
 //
 // Built and published the way viewmodel/ViewModel.h describes. Thread affinity: the main thread;
