@@ -17,7 +17,8 @@ const std::vector<std::string> kNoFiles;
 
 }  // namespace
 
-RelatedFilesModel::RelatedFilesModel(AppFilesViewModel& viewModel) : viewModel_(viewModel) {}
+RelatedFilesModel::RelatedFilesModel(AppFilesViewModel& viewModel, DesktopFileIcons& icons)
+    : viewModel_(viewModel), icons_(icons) {}
 
 QVariant RelatedFilesModel::data(const QModelIndex& index, int role) const {
     if (!isRow(index)) return {};
@@ -29,16 +30,16 @@ QVariant RelatedFilesModel::data(const QModelIndex& index, int role) const {
                 return leftoverGroupTitle(row.group);
             case Qt::CheckStateRole:
                 return allSelected(files, viewModel_.selectedFiles()) ? Qt::Checked : Qt::Unchecked;
-            case headerRole:
+            case FileListRole::header:
                 return true;
-            case groupRole:
+            case FileListRole::group:
                 return static_cast<int>(row.group);
-            case sizeRole:
+            case FileListRole::size:
                 return QString::fromStdString(
                     formatByteCount(totalSize(files, viewModel_.sizeCache())));
-            case countRole:
+            case FileListRole::count:
                 return QString::number(files.size());
-            case expandedRole:
+            case FileListRole::expanded:
                 return !viewModel_.collapsedGroups().contains(row.group);
             default:
                 return {};
@@ -47,15 +48,17 @@ QVariant RelatedFilesModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
             return displayText(lastPathComponent(row.path));
+        case Qt::DecorationRole:
+            return icons_.icon(row.path);
         case Qt::CheckStateRole:
             return viewModel_.isSelected(row.path) ? Qt::Checked : Qt::Unchecked;
-        case headerRole:
+        case FileListRole::header:
             return false;
-        case groupRole:
+        case FileListRole::group:
             return static_cast<int>(row.group);
-        case pathRole:
+        case FileListRole::path:
             return displayText(row.path);
-        case sizeRole:
+        case FileListRole::size:
             if (auto size = viewModel_.sizeOf(row.path)) {
                 return QString::fromStdString(formatByteCount(*size));
             }
@@ -66,8 +69,13 @@ QVariant RelatedFilesModel::data(const QModelIndex& index, int role) const {
 }
 
 bool RelatedFilesModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!isRow(index) || role != Qt::CheckStateRole) return false;
+    if (!isRow(index)) return false;
     const RelatedFileRow& row = rowAt(index);
+    if (role == FileListRole::expanded && row.isHeader()) {
+        viewModel_.setGroupCollapsed(row.group, !value.toBool());
+        return true;
+    }
+    if (role != Qt::CheckStateRole) return false;
     const bool checked = value.value<Qt::CheckState>() == Qt::Checked;
     if (row.isHeader()) {
         viewModel_.setGroupSelected(row.group, checked);
@@ -120,6 +128,11 @@ const std::vector<std::string>& AppFilesViewModel::filesOf(LeftoverGroup group) 
         if (entry.group == group) return entry.files;
     }
     return kNoFiles;
+}
+
+QIcon AppFilesViewModel::appIcon() const {
+    const std::optional<InstalledApp>& app = state().selectedApp();
+    return app ? appIcons_.applicationIcon(app->icon, app->path) : QIcon();
 }
 
 const std::set<std::string>& AppFilesViewModel::selectedFiles() const {
@@ -216,7 +229,7 @@ void AppFilesViewModel::measureSizes() {
             if (generation != sizeGeneration_) return;
             sizeJob_.reset();
             sizes_ = std::move(sizes);
-            rows_.allRowsChanged({RelatedFilesModel::sizeRole});
+            rows_.allRowsChanged({FileListRole::size});
             present();
         });
 }

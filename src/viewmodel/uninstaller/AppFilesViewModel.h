@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "viewmodel/ViewModel.h"
+#include "viewmodel/uninstaller/FileIconCache.h"
+#include "viewmodel/uninstaller/FileListRoles.h"
 #include "viewmodel/uninstaller/FileSizeService.h"
 #include "viewmodel/uninstaller/LeftoverGroups.h"
 #include "viewmodel/uninstaller/RowListModel.h"
@@ -27,37 +29,22 @@ struct RelatedFileRow {
     friend bool operator==(const RelatedFileRow&, const RelatedFileRow&) = default;
 };
 
-// The related files by group: each group's header, then its files unless it is collapsed.
-// Qt::DisplayRole is the group's title or the file's name, Qt::CheckStateRole whether the file,
-// or every file of the group, is chosen (settable: a header chooses its whole group).
+// The related files by group: each group's header, then its files unless it is collapsed, with
+// the roles of FileListRole. A header is checked when every file of its group is chosen; setting
+// it chooses, or leaves, the whole group; setting its expanded role opens or closes the group.
 class RelatedFilesModel final : public RowListModel<RelatedFileRow> {
     Q_OBJECT
 
 public:
-    enum Role {
-        // True for a group's header.
-        headerRole = Qt::UserRole + 1,
-        // The group, as the integer of LeftoverGroup.
-        groupRole,
-        // A file's full path as shown.
-        pathRole,
-        // A file's size as shown, absent while not measured; a group's total.
-        sizeRole,
-        // A header's number of files.
-        countRole,
-        // Whether a header's group is open.
-        expandedRole,
-    };
-
-    explicit RelatedFilesModel(AppFilesViewModel& viewModel);
+    RelatedFilesModel(AppFilesViewModel& viewModel, DesktopFileIcons& icons);
 
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    const RelatedFileRow& rowAtIndex(int row) const { return rows().at(static_cast<size_t>(row)); }
 
 private:
     AppFilesViewModel& viewModel_;
+    FileIconCache icons_;
 };
 
 // The related-files pane of the uninstaller: the files the state container found for the chosen
@@ -121,6 +108,8 @@ public:
     // False while a removal runs: the pane takes no input then.
     bool isEnabled() const { return enabled_; }
     RelatedFilesModel& rows() { return rows_; }
+    // The chosen application's icon (empty without one).
+    QIcon appIcon() const;
 
     const std::set<LeftoverGroup>& collapsedGroups() const { return collapsed_; }
     const FileSizes& sizeCache() const { return sizes_; }
@@ -178,7 +167,8 @@ private:
          &AppFilesViewModel::emptyDescriptionChanged, &AppFilesViewModel::bottomBarChanged,
          &AppFilesViewModel::enabledChanged},
         &AppFilesViewModel::changed};
-    RelatedFilesModel rows_{*this};
+    RelatedFilesModel rows_{*this, services_.desktop().fileIcons};
+    FileIconCache appIcons_{services_.desktop().fileIcons};
 
     bool hasApp_ = false;
     Header header_;

@@ -1,15 +1,14 @@
 #include "viewmodel/uninstaller/AppListViewModel.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QImageReader>
 
 #include "platform/ByteCount.h"
 #include "viewmodel/UserText.h"
 
 namespace sorvane {
 
-AppTableModel::AppTableModel(AppListViewModel& viewModel) : viewModel_(viewModel) {}
+AppTableModel::AppTableModel(AppListViewModel& viewModel, DesktopFileIcons& icons)
+    : viewModel_(viewModel), icons_(icons) {}
 
 int AppTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(apps_.size());
@@ -22,7 +21,7 @@ QVariant AppTableModel::data(const QModelIndex& index, int role) const {
     const InstalledApp& app = apps_[static_cast<size_t>(index.row())];
     if (index.column() == applicationColumn) {
         if (role == Qt::DisplayRole) return displayText(app.appName);
-        if (role == Qt::DecorationRole) return iconOf(app);
+        if (role == Qt::DecorationRole) return icons_.applicationIcon(app.icon, app.path);
     } else if (index.column() == sizeColumn && role == Qt::DisplayRole) {
         return QString::fromStdString(formatByteCount(app.size));
     }
@@ -52,22 +51,6 @@ void AppTableModel::setApps(std::vector<InstalledApp> apps) {
     beginResetModel();
     apps_ = std::move(apps);
     endResetModel();
-}
-
-QIcon AppTableModel::iconOf(const InstalledApp& app) const {
-    const QString key = QString::fromStdString(app.path);
-    auto cached = icons_.constFind(key);
-    if (cached != icons_.constEnd()) return *cached;
-    QIcon icon;
-    const QString iconFile = QFile::decodeName(QByteArray::fromStdString(app.icon));
-    if (!app.icon.empty() && QImageReader(iconFile).canRead()) {
-        icon = QIcon(iconFile);
-    } else {
-        // An icon file in a format the window cannot read: the desktop's icon of the bundle.
-        icon = viewModel_.fileIcons().icon(app.path);
-    }
-    icons_.insert(key, icon);
-    return icon;
 }
 
 AppListViewModel::AppListViewModel(WindowServices& services, std::shared_ptr<FileSizeService> sizes,

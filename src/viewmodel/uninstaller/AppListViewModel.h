@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QHash>
-#include <QIcon>
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -12,6 +10,7 @@
 #include "viewmodel/ViewModel.h"
 #include "viewmodel/uninstaller/AppFilesViewModel.h"
 #include "viewmodel/uninstaller/AppListPresenter.h"
+#include "viewmodel/uninstaller/FileIconCache.h"
 
 namespace sorvane {
 
@@ -26,7 +25,7 @@ class AppTableModel final : public QAbstractTableModel {
 public:
     enum Column { applicationColumn, sizeColumn };
 
-    explicit AppTableModel(AppListViewModel& viewModel);
+    AppTableModel(AppListViewModel& viewModel, DesktopFileIcons& icons);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -40,12 +39,10 @@ public:
     void setApps(std::vector<InstalledApp> apps);
 
 private:
-    QIcon iconOf(const InstalledApp& app) const;
-
-    AppListViewModel& viewModel_;
     std::vector<InstalledApp> apps_;
-    // Made on first paint of a row: reading an icon file is not done again while the list lives.
-    mutable QHash<QString, QIcon> icons_;
+    AppListViewModel& viewModel_;
+    // Made on first paint of a row: an icon file is not read again while the list lives.
+    FileIconCache icons_;
 };
 
 // The uninstaller's screen: the installed applications in a searchable, sortable table with the
@@ -82,7 +79,6 @@ public:
     const QString& searchText() const { return searchText_; }
     AppTableModel& apps() { return apps_; }
     AppFilesViewModel& files() { return files_; }
-    DesktopFileIcons& fileIcons() const { return services_.desktop().fileIcons; }
 
     // The table came into view: its row follows the chosen application again.
     void appeared();
@@ -116,7 +112,7 @@ private:
          &AppListViewModel::selectionChanged, &AppListViewModel::uninstallChanged,
          &AppListViewModel::sortOrderChanged},
         &AppListViewModel::changed};
-    AppTableModel apps_{*this};
+    AppTableModel apps_{*this, services_.desktop().fileIcons};
     AppFilesViewModel files_;
 
     QString title_;

@@ -19,7 +19,8 @@ QString text(const char* source) { return QCoreApplication::translate("OrphanLis
 
 }  // namespace
 
-OrphanListModel::OrphanListModel(OrphanListViewModel& viewModel) : viewModel_(viewModel) {}
+OrphanListModel::OrphanListModel(OrphanListViewModel& viewModel, DesktopFileIcons& icons)
+    : viewModel_(viewModel), icons_(icons) {}
 
 QVariant OrphanListModel::data(const QModelIndex& index, int role) const {
     if (!isRow(index)) return {};
@@ -27,11 +28,13 @@ QVariant OrphanListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
             return displayText(lastPathComponent(path));
+        case Qt::DecorationRole:
+            return icons_.icon(path);
         case Qt::CheckStateRole:
             return viewModel_.selectedOrphans().contains(path) ? Qt::Checked : Qt::Unchecked;
-        case pathRole:
+        case FileListRole::path:
             return displayText(path);
-        case sizeRole:
+        case FileListRole::size:
             if (auto size = viewModel_.sizeOf(path)) {
                 return QString::fromStdString(formatByteCount(*size));
             }
@@ -130,7 +133,7 @@ void OrphanListViewModel::measureSizes() {
             if (generation != sizeGeneration_) return;
             sizeJob_.reset();
             sizes_ = std::move(sizes);
-            rows_.allRowsChanged({OrphanListModel::sizeRole});
+            rows_.allRowsChanged({FileListRole::size});
         });
 }
 

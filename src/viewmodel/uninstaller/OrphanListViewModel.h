@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "viewmodel/ViewModel.h"
+#include "viewmodel/uninstaller/FileIconCache.h"
+#include "viewmodel/uninstaller/FileListRoles.h"
 #include "viewmodel/uninstaller/FileSizeService.h"
 #include "viewmodel/uninstaller/LeftoverRemover.h"
 #include "viewmodel/uninstaller/RowListModel.h"
@@ -17,20 +19,12 @@ namespace sorvane {
 
 class OrphanListViewModel;
 
-// The listed leftovers, one row each, in the list's order. Qt::DisplayRole is the file name,
-// Qt::CheckStateRole whether it is chosen (settable), and the roles below the rest.
+// The listed leftovers, one row each, in the list's order, with the file roles of FileListRole.
 class OrphanListModel final : public RowListModel<std::string> {
     Q_OBJECT
 
 public:
-    enum Role {
-        // The full path as shown (QString).
-        pathRole = Qt::UserRole + 1,
-        // The size as shown, absent (an invalid QVariant) while not measured.
-        sizeRole,
-    };
-
-    explicit OrphanListModel(OrphanListViewModel& viewModel);
+    OrphanListModel(OrphanListViewModel& viewModel, DesktopFileIcons& icons);
 
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
@@ -40,6 +34,7 @@ public:
 
 private:
     OrphanListViewModel& viewModel_;
+    FileIconCache icons_;
 };
 
 // The leftover screen: the leftovers that the state container's search found, their sizes, the
@@ -129,7 +124,7 @@ private:
         {&OrphanListViewModel::titleChanged, &OrphanListViewModel::contentChanged,
          &OrphanListViewModel::toolbarChanged},
         &OrphanListViewModel::changed};
-    OrphanListModel rows_{*this};
+    OrphanListModel rows_{*this, services_.desktop().fileIcons};
 
     QString title_;
     Content content_ = Content::empty;

@@ -38,7 +38,7 @@ protected:
         for (int i = 0; i < model.rowCount(); ++i) {
             const QModelIndex index = model.index(i);
             const QString text = index.data(Qt::DisplayRole).toString();
-            shown.push_back(index.data(RelatedFilesModel::headerRole).toBool()
+            shown.push_back(index.data(FileListRole::header).toBool()
                                 ? QLatin1Char('[') + text + QLatin1Char(']')
                                 : text);
         }
@@ -105,8 +105,8 @@ TEST_F(AppFilesViewModelTest, GroupsChooseTheirOwnFilesAndCollapsingKeepsTheChoi
               (std::vector<QString>{"[Caches]", "a", "b", "c", "[Logs]", "editor.log"}));
     RelatedFilesModel& model = pane->rows();
     const QModelIndex caches = model.index(0);
-    EXPECT_EQ(caches.data(RelatedFilesModel::sizeRole), QStringLiteral("6 KB"));
-    EXPECT_EQ(caches.data(RelatedFilesModel::countRole), QStringLiteral("3"));
+    EXPECT_EQ(caches.data(FileListRole::size), QStringLiteral("6 KB"));
+    EXPECT_EQ(caches.data(FileListRole::count), QStringLiteral("3"));
 
     pane->setFileSelected(c, false);
     EXPECT_EQ(caches.data(Qt::CheckStateRole), Qt::Unchecked);
@@ -119,11 +119,11 @@ TEST_F(AppFilesViewModelTest, GroupsChooseTheirOwnFilesAndCollapsingKeepsTheChoi
     pane->setGroupCollapsed(LeftoverGroup::caches, true);
     EXPECT_EQ(rows(*pane), (std::vector<QString>{"[Caches]", "[Logs]", "editor.log"}));
     EXPECT_EQ(pane->header().selectedBytes, 6500);
-    EXPECT_FALSE(model.index(0).data(RelatedFilesModel::expandedRole).toBool());
+    EXPECT_FALSE(model.index(0).data(FileListRole::expanded).toBool());
     // A row's name is the file's; its size shows once measured.
     const QModelIndex logRow = model.index(rowOf(*pane, "editor.log"));
-    EXPECT_EQ(logRow.data(RelatedFilesModel::pathRole), QString::fromStdString(log));
-    EXPECT_EQ(logRow.data(RelatedFilesModel::sizeRole), QStringLiteral("500 bytes"));
+    EXPECT_EQ(logRow.data(FileListRole::path), QString::fromStdString(log));
+    EXPECT_EQ(logRow.data(FileListRole::size), QStringLiteral("500 bytes"));
 }
 
 TEST_F(AppFilesViewModelTest, TheConfirmationRemovesWhatWasChosenWhenItOpened) {

@@ -201,11 +201,11 @@ TEST_F(OrphanListViewModelTest, RowsShowTheirSizeOnceMeasuredAndRevealOrCopyThei
     const std::string a = leftover("Alpha");
     search();
     const QModelIndex row = screen->rows().index(0);
-    EXPECT_FALSE(row.data(OrphanListModel::sizeRole).isValid());
+    EXPECT_FALSE(row.data(FileListRole::size).isValid());
     EXPECT_EQ(sizes->requests.back().paths, (Paths{a}));
     sizes->finish(sizes->last(), {{a, 4096}});
-    EXPECT_EQ(row.data(OrphanListModel::sizeRole), QStringLiteral("4 KB"));
-    EXPECT_EQ(row.data(OrphanListModel::pathRole), QString::fromStdString(a));
+    EXPECT_EQ(row.data(FileListRole::size), QStringLiteral("4 KB"));
+    EXPECT_EQ(row.data(FileListRole::path), QString::fromStdString(a));
 
     screen->copyPathToPasteboard(a);
     EXPECT_EQ(kit.desktop.clipboard.copied, std::vector<QString>{QString::fromStdString(a)});
