@@ -285,7 +285,7 @@ QWidget* AppFilesPane::makeFiles() {
 std::string AppFilesPane::actionPath() const {
     const QModelIndex row = list_->actionRow();
     if (!row.isValid()) return {};
-    return viewModel_.rows().rows().at(static_cast<size_t>(row.row())).path;
+    return viewModel_.rows().pathAt(row.row());
 }
 
 void AppFilesPane::showEvent(QShowEvent* event) {

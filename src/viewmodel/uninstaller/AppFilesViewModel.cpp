@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <utility>
 
 #include "platform/ByteCount.h"
 #include "platform/Paths.h"
@@ -14,8 +15,11 @@ namespace {
 QString text(const char* source) { return QCoreApplication::translate("AppFiles", source); }
 
 const std::vector<std::string> kNoFiles;
+const std::string kNoPath;
 
 }  // namespace
+
+const std::string& RelatedFileRow::path() const { return file ? *file : kNoPath; }
 
 RelatedFilesModel::RelatedFilesModel(AppFilesViewModel& viewModel, DesktopFileIcons& icons)
     : viewModel_(viewModel), icons_(icons) {}
@@ -47,19 +51,19 @@ QVariant RelatedFilesModel::data(const QModelIndex& index, int role) const {
     }
     switch (role) {
         case Qt::DisplayRole:
-            return displayText(lastPathComponent(row.path));
+            return displayText(lastPathComponent(row.path()));
         case Qt::DecorationRole:
-            return icons_.icon(row.path);
+            return icons_.icon(row.path());
         case Qt::CheckStateRole:
-            return viewModel_.isSelected(row.path) ? Qt::Checked : Qt::Unchecked;
+            return viewModel_.isSelected(row.path()) ? Qt::Checked : Qt::Unchecked;
         case FileListRole::header:
             return false;
         case FileListRole::group:
             return static_cast<int>(row.group);
         case FileListRole::path:
-            return displayText(row.path);
+            return displayText(row.path());
         case FileListRole::size:
-            if (auto size = viewModel_.sizeOf(row.path)) {
+            if (auto size = viewModel_.sizeOf(row.path())) {
                 return QString::fromStdString(formatByteCount(*size));
             }
             return {};
@@ -80,7 +84,7 @@ bool RelatedFilesModel::setData(const QModelIndex& index, const QVariant& value,
     if (row.isHeader()) {
         viewModel_.setGroupSelected(row.group, checked);
     } else {
-        viewModel_.setFileSelected(row.path, checked);
+        viewModel_.setFileSelected(row.path(), checked);
     }
     return true;
 }
@@ -162,7 +166,9 @@ void AppFilesViewModel::selectedAppChanged() {
 }
 
 void AppFilesViewModel::filesChanged() {
-    groups_ = groupedFiles(state().discoveredFiles());
+    // The rows point into the groups: the old ones stay until the new rows are in.
+    const std::vector<FileGroup> old =
+        std::exchange(groups_, groupedFiles(state().discoveredFiles()));
     rebuildRows();
     present();
     measureSizes();
@@ -176,9 +182,9 @@ void AppFilesViewModel::selectionChanged() {
 void AppFilesViewModel::rebuildRows() {
     std::vector<RelatedFileRow> rows;
     for (const FileGroup& group : groups_) {
-        rows.push_back({group.group, {}});
+        rows.push_back({group.group, nullptr});
         if (collapsed_.contains(group.group)) continue;
-        for (const std::string& file : group.files) rows.push_back({group.group, file});
+        for (const std::string& file : group.files) rows.push_back({group.group, &file});
     }
     rows_.replaceRows(std::move(rows));
 }

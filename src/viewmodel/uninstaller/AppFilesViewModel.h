@@ -19,14 +19,18 @@ namespace sorvane {
 
 class AppFilesViewModel;
 
-// One row of the related-files list: a group's header, or one of its files.
+// One row of the related-files list: a group's header, or one of its files. A file row points at
+// its path in the view model's groups, which outlive the rows that point at them.
 struct RelatedFileRow {
     LeftoverGroup group;
-    // Empty for the header.
-    std::string path;
+    // Null for the header.
+    const std::string* file = nullptr;
 
-    bool isHeader() const { return path.empty(); }
-    friend bool operator==(const RelatedFileRow&, const RelatedFileRow&) = default;
+    bool isHeader() const { return file == nullptr; }
+    const std::string& path() const;
+    friend bool operator==(const RelatedFileRow& a, const RelatedFileRow& b) {
+        return a.group == b.group && (a.file == b.file || (a.file && b.file && *a.file == *b.file));
+    }
 };
 
 // The related files by group: each group's header, then its files unless it is collapsed, with
@@ -41,6 +45,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // The file of a row; empty for a header.
+    const std::string& pathAt(int row) const { return rows().at(static_cast<size_t>(row)).path(); }
 
 private:
     AppFilesViewModel& viewModel_;
