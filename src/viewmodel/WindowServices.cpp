@@ -2,15 +2,16 @@
 
 #include "cleanup/CleaningEngine.h"
 #include "platform/Paths.h"
+#include "viewmodel/SecretSnapshot.h"
 
 namespace sorvane {
 
 WindowServices::WindowServices(Parts parts, std::shared_ptr<void> owned)
     : owned_(std::move(owned)),
       parts_(std::move(parts)),
-      theme_(std::make_unique<ThemeManager>(system().defaults(), parts_.applyAppearance)),
-      language_(AppLanguage::current(system().defaults())),
-      systemMonitor_(system(), timers(), mainQueue()) {}
+      theme_(std::make_unique<ThemeManager>(context().defaults(), parts_.applyAppearance)),
+      language_(AppLanguage::current(context().defaults())),
+      systemMonitor_(context(), timers(), mainQueue()) {}
 
 // Members go in reverse order: outliving work and the state container first, the parts' owner
 // last.
@@ -23,41 +24,59 @@ AppState& WindowServices::appState() {
     return *appState_;
 }
 
-AppleSignIn& WindowServices::signIn() {
-    if (!signIn_) {
-        signIn_ = std::make_unique<AppleSignIn>(parts_.secrets, parts_.credentials, mainQueue());
+void WindowServices::requestSignIn(std::function<void(AppleSignIn&)> ready) {
+    if (signIn_) {
+        ready(*signIn_);
+        return;
     }
-    return *signIn_;
+    signInWaiters_.push_back(std::move(ready));
+    if (signInWaiters_.size() > 1) return;  // the read is under way
+    pool().post([&store = parts_.secrets, &main = mainQueue(),
+                 self = std::weak_ptr<WindowServices*>(self_)] {
+        SecretSnapshot::Items items =
+            SecretSnapshot::readItems(store, AppleSignIn::kService, {"userID", "name", "email"});
+        main.post([self, items = std::move(items)]() mutable {
+            const std::shared_ptr<WindowServices*> alive = self.lock();
+            if (!alive) return;
+            WindowServices& services = **alive;
+            services.secretSnapshot_ = std::make_unique<SecretSnapshot>(
+                services.parts_.secrets, services.pool(), AppleSignIn::kService, std::move(items));
+            services.signIn_ = std::make_unique<AppleSignIn>(
+                *services.secretSnapshot_, services.parts_.credentials, services.mainQueue());
+            for (auto& waiter : std::exchange(services.signInWaiters_, {}))
+                waiter(*services.signIn_);
+        });
+    });
 }
 
 std::shared_ptr<ApplicationUpdater> WindowServices::makeApplicationUpdater() {
-    return std::make_shared<ApplicationUpdater>(system(), mainQueue(), pool());
+    return std::make_shared<ApplicationUpdater>(context(), mainQueue(), pool());
 }
 
 std::shared_ptr<PerformanceInspector> WindowServices::makePerformanceInspector() {
-    return std::make_shared<PerformanceInspector>(system());
+    return std::make_shared<PerformanceInspector>(context());
 }
 
 std::shared_ptr<ProtectionAudit> WindowServices::makeProtectionAudit() {
-    return std::make_shared<ProtectionAudit>(system());
+    return std::make_shared<ProtectionAudit>(context());
 }
 
 std::shared_ptr<DuplicateFinder> WindowServices::makeDuplicateFinder() {
-    return std::make_shared<DuplicateFinder>(system());
+    return std::make_shared<DuplicateFinder>(context());
 }
 
 std::shared_ptr<SimilarPhotoFinder> WindowServices::makeSimilarPhotoFinder() {
     return std::make_shared<SimilarPhotoFinder>(
-        system(), SimilarPhotoScanLimits{.maxPhotos = 500, .maxEntries = 10000});
+        context(), SimilarPhotoScanLimits{.maxPhotos = 500, .maxEntries = 10000});
 }
 
 std::shared_ptr<StorageExplorer> WindowServices::makeStorageExplorer() {
-    return std::make_shared<StorageExplorer>(system());
+    return std::make_shared<StorageExplorer>(context());
 }
 
 std::shared_ptr<LeftoverRemoval> WindowServices::makeLeftoverRemoval() {
     return std::make_shared<LeftoverRemoval>(
-        system(), [context = system()](const std::vector<std::string>& paths) {
+        context(), [context = context()](const std::vector<std::string>& paths) {
             std::vector<CleanableItem> items;
             for (const std::string& path : paths) {
                 items.push_back(CleanableItem::make(lastPathComponent(path), path, 0,

@@ -87,7 +87,7 @@ AppListScreen::AppListScreen(WindowServices& services, ScreenHost& host, QWidget
     : AppListScreen(host,
                     std::make_unique<AppListViewModel>(
                         services, std::make_shared<EngineFileSizes>(
-                                      services.system(), services.pool(), services.mainQueue())),
+                                      services.context(), services.pool(), services.mainQueue())),
                     parent) {}
 
 AppListScreen::AppListScreen(ScreenHost& host, std::unique_ptr<AppListViewModel> viewModel,

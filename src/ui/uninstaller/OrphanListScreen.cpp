@@ -28,7 +28,7 @@ QString name(const char* part) { return QStringLiteral("uninstaller.orphans.") +
 std::unique_ptr<OrphanListViewModel> makeViewModel(WindowServices& services) {
     return std::make_unique<OrphanListViewModel>(
         services,
-        std::make_shared<EngineFileSizes>(services.system(), services.pool(), services.mainQueue()),
+        std::make_shared<EngineFileSizes>(services.context(), services.pool(), services.mainQueue()),
         std::make_shared<EngineLeftoverRemover>(services.makeLeftoverRemoval(), services.pool(),
                                                 services.mainQueue()));
 }

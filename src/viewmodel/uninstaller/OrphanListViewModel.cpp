@@ -249,7 +249,7 @@ void OrphanListViewModel::showFailure(QString message) {
 }
 
 void OrphanListViewModel::revealInFinder(const std::string& path) {
-    const FileSystem& files = services_.system().files();
+    const FileSystem& files = services_.context().files();
     auto exists = [&files](const std::string& item) {
         FileStatus status;
         return files.status(AT_FDCWD, item.c_str(), Follow::no, status) == 0;
