@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include "ui/shell/PlaceholderScreen.h"
+#include "ui/uninstaller/UninstallerScreens.h"
 #include "viewmodel/shell/SidebarPresenter.h"
 
 namespace sorvane::ui {
@@ -44,10 +45,10 @@ Screen* buildScreen(const std::optional<AppSection>& section, const ScreenContex
             return cleaningScreen(section->category(), context);
 
         case AppSection::Kind::apps:
-            return placeholder(*section, context);
+            return makeUninstallerScreen(*section, context.services, context.host);
 
         case AppSection::Kind::orphans:
-            return placeholder(*section, context);
+            return makeUninstallerScreen(*section, context.services, context.host);
 
         case AppSection::Kind::spaceExplorer:
             return placeholder(*section, context);
