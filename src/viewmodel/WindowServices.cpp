@@ -87,4 +87,8 @@ std::shared_ptr<LeftoverRemoval> WindowServices::makeLeftoverRemoval() {
         });
 }
 
+std::shared_ptr<FullDiskAccessManager> WindowServices::makeFullDiskAccessManager() {
+    return std::make_shared<FullDiskAccessManager>(context());
+}
+
 }  // namespace sorvane

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/FullDiskAccessManager.h"
 #include "state/AppLanguage.h"
 #include "state/AppState.h"
 #include "state/ExternalUninstallRequest.h"
@@ -104,6 +105,9 @@ public:
     // Leftovers to the Trash of the system's data folder, and what the user may not move through
     // the cleanup engine's administrator pass.
     std::shared_ptr<LeftoverRemoval> makeLeftoverRemoval();
+    // The Full Disk Access probe, priming, reveal and reset, for the first-run introduction and
+    // the permission sheet.
+    std::shared_ptr<FullDiskAccessManager> makeFullDiskAccessManager();
 
 private:
     // Declared first: destroyed after everything that uses it.
