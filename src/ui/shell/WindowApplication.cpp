@@ -4,7 +4,9 @@
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/LiveSystem.h"
 #include "state/AppLanguage.h"
@@ -51,6 +53,17 @@ void requireDisplay() {
         noDisplay("no display is set (DISPLAY and WAYLAND_DISPLAY are empty)");
 }
 
+// The application bundle the desktop hands over to uninstall: the argument after
+// `--uninstall-app` (the desktop entry passes the path there, so it is never read as a command
+// word).
+std::optional<std::string> handedOverApplication(int argc, char** argv) {
+    // The raw bytes: a path is never decoded and encoded again.
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string_view(argv[i]) == "--uninstall-app") return std::string(argv[i + 1]);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int runWindowApplication(int argc, char** argv) {
@@ -74,6 +87,11 @@ int runWindowApplication(int argc, char** argv) {
     // Makes the appearance manager, which puts the stored appearance into force.
     std::unique_ptr<WindowServices> services =
         makeLiveWindowServices(context, desktop.services(), designAppearance(app));
+    // Stored first, then told: the state container takes the path whether or not it exists yet.
+    if (std::optional<std::string> path = handedOverApplication(argc, argv)) {
+        services->uninstallRequests().pendingPath() = *path;
+        services->uninstallRequests().post(*path);
+    }
     int status = 0;
     {
         AppWindow window(*services);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "platform/ByteCount.h"
+#include "platform/Paths.h"
 #include "viewmodel/UserText.h"
 
 namespace sorvane {
@@ -57,7 +58,11 @@ AppListViewModel::AppListViewModel(WindowServices& services, std::shared_ptr<Fil
                                    QObject* parent)
     : QObject(parent), services_(services), files_(services, std::move(sizes)) {
     AppState& appState = state();
-    connect(&appState, &AppState::installedAppsChanged, this, &AppListViewModel::listChanged);
+    connect(&appState, &AppState::installedAppsChanged, this, [this] {
+        listChanged();
+        // A new list may hold the selected application under a new identity.
+        syncSelection();
+    });
     connect(&appState, &AppState::isLoadingAppsChanged, this, &AppListViewModel::present);
     connect(&appState, &AppState::selectedFilesChanged, this, &AppListViewModel::present);
     connect(&appState, &AppState::selectedAppChanged, this, &AppListViewModel::syncSelection);
@@ -90,9 +95,26 @@ void AppListViewModel::present() {
     publisher_.assign(uninstall_, Uninstall{uninstallTitle(chosen), chosen > 0}, Field::uninstall);
 }
 
+bool AppListViewModel::isSelectedApp(const InstalledApp& listed) const {
+    const AppState& appState = state();
+    const std::optional<InstalledApp>& selected = appState.selectedApp();
+    if (!selected) return false;
+    if (selected->id == listed.id) return true;
+    // Every load of the list, and an application handed over before the list arrived, give the
+    // same bundle a new identity: the bundle's location tells that it is the same application.
+    const std::string& home = services_.context().home();
+    return standardize(selected->path, home) == standardize(listed.path, home);
+}
+
 void AppListViewModel::syncSelection() {
     const std::optional<InstalledApp>& app = state().selectedApp();
     std::optional<Uuid> id = app ? std::optional<Uuid>(app->id) : std::nullopt;
+    for (const InstalledApp& listed : state().installedApps()) {
+        if (app && isSelectedApp(listed)) {
+            id = listed.id;
+            break;
+        }
+    }
     if (id != selection_) publisher_.assign(selection_, id, Field::selection);
 }
 
@@ -115,7 +137,7 @@ void AppListViewModel::selectRow(std::optional<Uuid> id) {
                                [&id](const InstalledApp& app) { return app.id == *id; });
     if (chosen == installed.end()) return;
     // The application already shown is not searched again.
-    if (appState.selectedApp() && appState.selectedApp()->id == *id) return;
+    if (isSelectedApp(*chosen)) return;
     const InstalledApp app = *chosen;
     appState.setSelectedApp(app);
     appState.scanAppFiles(app);

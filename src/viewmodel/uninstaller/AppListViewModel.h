@@ -104,6 +104,8 @@ private:
     void listChanged();
     void present();
     void syncSelection();
+    // Whether the listed application is the state's selected one.
+    bool isSelectedApp(const InstalledApp& listed) const;
 
     WindowServices& services_;
     FieldPublisher<AppListViewModel, Field, 5> publisher_{

@@ -77,6 +77,26 @@ TEST_F(AppListViewModelTest, ChoosingARowSearchesOnceAndAChoiceMadeElsewhereBeco
     EXPECT_FALSE(viewModel.files().hasApp());
 }
 
+// The same bundle comes back under a new identity from every load of the list, and from a
+// hand-over made before the list arrived: its row is still the selected one, and choosing it
+// searches nothing again.
+TEST_F(AppListViewModelTest, TheSelectedApplicationKeepsItsRowAcrossNewIdentities) {
+    state().selectExternalApp(editor);
+    EXPECT_EQ(searches(), 1u);
+    InstalledApp listed = editor;
+    listed.id = Uuid::generate();
+    install({chrome, listed});
+    EXPECT_EQ(viewModel.selection(), listed.id);
+    viewModel.selectRow(listed.id);
+    EXPECT_EQ(searches(), 1u);
+
+    InstalledApp reloaded = editor;
+    reloaded.id = Uuid::generate();
+    reloaded.path = "/Applications/./Editor.app";
+    install({chrome, reloaded});
+    EXPECT_EQ(viewModel.selection(), reloaded.id);
+}
+
 TEST_F(AppListViewModelTest, UninstallKeepsItsPlaceAndRemovesTheChosenFilesWithoutAsking) {
     install({editor});
     viewModel.selectRow(editor.id);
