@@ -28,6 +28,9 @@ public:
                 rows_.erase(rows_.begin() + first, rows_.begin() + last + 1);
                 endRemoveRows();
             }
+            // The rows left equal the new ones; the new ones are kept, since rows may point into
+            // storage that only the new rows' owner still holds.
+            rows_ = std::move(rows);
             return;
         }
         beginResetModel();

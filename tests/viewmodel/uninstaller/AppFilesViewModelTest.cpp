@@ -169,6 +169,24 @@ TEST_F(AppFilesViewModelTest, ARowRemovesOnlyItsFileAfterItsOwnConfirmation) {
     EXPECT_EQ(alerts().shown.size(), 2u);
 }
 
+// Files that leave the list take their rows along; the rows that stay read the files still listed.
+TEST_F(AppFilesViewModelTest, RowsLeftAfterARemovalReadTheFilesStillListed) {
+    test::TempDir dir;
+    editor.path = dir / "Editor.app";
+    test::makeDirs(editor.path);
+    auto pane = makePane();
+    searched({"/x/a.txt", "/x/b.txt", "/x/c.txt"});
+    pane->setFileSelected("/x/a.txt", false);
+    pane->removeSelectedFiles();
+    finishTrash(trashed({"/x/b.txt", "/x/c.txt"}));
+    ASSERT_TRUE(state().selectedApp().has_value());
+    const int left = rowOf(*pane, QStringLiteral("a.txt"));
+    ASSERT_LT(left, pane->rows().rowCount());
+    EXPECT_EQ(pane->rows().index(left).data(FileListRole::path).toString(),
+              QStringLiteral("/x/a.txt"));
+    EXPECT_EQ(pane->rows().rowCount(), 2);  // its group's header and the file
+}
+
 TEST_F(AppFilesViewModelTest, AFailedRemovalShowsItsTextUntilTheAlertIsDismissed) {
     auto pane = makePane();
     searched({"/a", "/b"});
