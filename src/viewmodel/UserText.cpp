@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/UnicodeText.h"
+#include "platform/EscapedText.h"
 #include "state/FormatPlaceholders.h"
 
 namespace sorvane {
 
 QString displayText(std::string_view text) {
-    return QString::fromStdString(escapingControlCharacters(text));
+    return QString::fromStdString(escapedForDisplay(text));
 }
 
 QString fillText(const QString& format, std::initializer_list<QString> arguments) {

@@ -3,11 +3,12 @@
 // as single frames at given clock times; then every screen page that an area registered
 // (ScreenGallery.h) at both sizes of the detail column.
 //
-//   sorvane_gallery --out DIR [--at SECONDS] [--ratio R] [--scheme light|dark|both]
+//   sorvane_gallery --out DIR [--at SECONDS] [--ratio R] [--scheme light|dark|both] [--only PREFIX]
 //
 // Without --at it writes <page>-<scheme>.png for every page, <page>-<width>x<height>-<scheme>.png
 // for every screen page, plus a few frames of the animated pages
-// (<page>-<scheme>-at-<seconds>.png); with --at it writes only the frames at that time.
+// (<page>-<scheme>-at-<seconds>.png); with --at it writes only the frames at that time. With
+// --only it renders only the pages whose name begins with PREFIX.
 
 #include <QApplication>
 #include <QDir>
@@ -38,6 +39,7 @@ struct Options {
     std::optional<double> at;
     qreal ratio = 2;
     std::vector<ColorScheme> schemes{ColorScheme::light, ColorScheme::dark};
+    QString only;
 };
 
 // The frames rendered by default: a moment in each animation where it visibly moves.
@@ -96,6 +98,8 @@ std::optional<Options> parse(const QStringList& arguments) {
             bool ok = false;
             options.ratio = arguments[++i].toDouble(&ok);
             if (!ok || options.ratio < 1 || options.ratio > 4) return std::nullopt;
+        } else if (argument == QLatin1String("--only") && hasValue) {
+            options.only = arguments[++i];
         } else if (argument == QLatin1String("--scheme") && hasValue) {
             const QString scheme = arguments[++i];
             if (scheme == QLatin1String("light")) {
@@ -123,7 +127,7 @@ int main(int argc, char** argv) {
     if (!options) {
         std::fprintf(stderr,
                      "usage: sorvane_gallery --out DIR [--at SECONDS] [--ratio R] "
-                     "[--scheme light|dark|both]\n");
+                     "[--scheme light|dark|both] [--only PREFIX]\n");
         return 2;
     }
     if (!QDir().mkpath(options->out)) {
@@ -138,11 +142,16 @@ int main(int argc, char** argv) {
         const QString suffix = schemeName(scheme);
         if (!options->at) {
             for (const GalleryPage& page : gallery::statePages()) {
+                if (!page.name.startsWith(options->only)) continue;
                 ok &= render(page.build, page.size, *options, std::nullopt,
                              page.name + '-' + suffix + ".png");
             }
             for (const ScreenPage& page : ScreenPages::all()) {
-                for (QSize size : {kDetailDefaultSize, kDetailMinimumSize}) {
+                if (!page.name.startsWith(options->only)) continue;
+                const std::vector<QSize> sizes =
+                    page.sizes.empty() ? std::vector<QSize>{kDetailDefaultSize, kDetailMinimumSize}
+                                       : page.sizes;
+                for (QSize size : sizes) {
                     GalleryScope scope;
                     ok &= render([&] { return page.build(scope); }, size, *options, std::nullopt,
                                  QStringLiteral("%1-%2x%3-%4.png")
@@ -154,6 +163,7 @@ int main(int argc, char** argv) {
             }
         }
         for (const GalleryPage& page : gallery::motionPages()) {
+            if (!page.name.startsWith(options->only)) continue;
             const double at = options->at.value_or(defaultFrameTime(page.name));
             ok &= render(page.build, page.size, *options, at,
                          QStringLiteral("%1-%2-at-%3.png")

@@ -21,6 +21,17 @@ struct IconTileMetrics {
 };
 inline constexpr IconTileMetrics kIconTile{};
 
+// The slim scroll bar of every scrolling view: a thumb of the primary label colour on a clear
+// track.
+struct ScrollBarMetrics {
+    int extent = 10;
+    int minimumThumb = 28;
+    qreal inset = 2.5;
+    qreal opacity = 0.22;
+    qreal activeOpacity = 0.4;
+};
+inline constexpr ScrollBarMetrics kScrollBar{};
+
 struct BackdropMetrics {
     qreal bandHeight = 96;
     qreal darkBandWhiteOpacity = 0.018;

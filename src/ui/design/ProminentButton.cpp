@@ -30,12 +30,20 @@ void ProminentButton::setLarge(bool large) {
     update();
 }
 
+void ProminentButton::setLabelStyle(qreal size, QFont::Weight weight) {
+    labelStyle_ = {size, weight};
+    setFont(labelFont());
+    updateGeometry();
+    update();
+}
+
 qreal ProminentButton::labelSize() const {
+    if (labelStyle_) return labelStyle_->first;
     return large_ ? kProminentButton.largeFontSize : kProminentButton.fontSize;
 }
 
 QFont ProminentButton::labelFont() const {
-    return systemFont(labelSize(), kProminentButton.weight);
+    return systemFont(labelSize(), labelStyle_ ? labelStyle_->second : kProminentButton.weight);
 }
 
 qreal ProminentButton::contentWidth() const {

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 #include <optional>
+#include <utility>
 
 #include "ui/design/Symbol.h"
 
@@ -20,6 +21,9 @@ public:
     void setSymbol(std::optional<Symbol> symbol);
     void setLarge(bool large);
     bool isLarge() const { return large_; }
+    // A label in its own size and weight in place of the control size's, e.g. a semibold label
+    // on a large button; the padding still follows the control size.
+    void setLabelStyle(qreal size, QFont::Weight weight);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -34,6 +38,7 @@ private:
 
     std::optional<Symbol> symbol_;
     bool large_ = false;
+    std::optional<std::pair<qreal, QFont::Weight>> labelStyle_;
 };
 
 }  // namespace sorvane::ui

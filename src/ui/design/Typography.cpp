@@ -1,5 +1,6 @@
 #include "ui/design/Typography.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 
 namespace sorvane::ui {
@@ -46,6 +47,13 @@ QFont systemFont(qreal size, QFont::Weight weight) {
     QFont font = QGuiApplication::font();
     font.setPointSizeF(size * kPointsPerUnit);
     font.setWeight(weight);
+    return font;
+}
+
+QFont monospacedFont(qreal size, QFont::Weight weight) {
+    QFont font = systemFont(size, weight);
+    font.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    font.setStyleHint(QFont::Monospace);
     return font;
 }
 

@@ -8,6 +8,9 @@ namespace sorvane::ui {
 // `weight`, in the application's default family.
 QFont systemFont(qreal size, QFont::Weight weight = QFont::Normal);
 
+// The same in the monospaced design (the desktop's fixed-width family).
+QFont monospacedFont(qreal size, QFont::Weight weight = QFont::Normal);
+
 // The platform's named text styles.
 enum class TextStyle {
     largeTitle,

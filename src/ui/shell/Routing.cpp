@@ -5,6 +5,10 @@
 
 #include <QCoreApplication>
 
+#include "ui/duplicates/DuplicateFinderScreen.h"
+#include "ui/explorer/SpaceExplorerScreen.h"
+#include "ui/photos/SimilarPhotosScreen.h"
+#include "ui/review/CategoryReviewScreen.h"
 #include "ui/shell/PlaceholderScreen.h"
 #include "ui/uninstaller/UninstallerScreens.h"
 #include "viewmodel/shell/SidebarPresenter.h"
@@ -28,7 +32,7 @@ Screen* cleaningScreen(CleaningCategory category, const ScreenContext& context) 
 
         // Every other category gets its review screen, also those the sidebar never lists.
         default:
-            return placeholder(AppSection::cleaning(category), context);
+            return makeCategoryReviewScreen(category, context);
     }
 }
 
@@ -51,13 +55,13 @@ Screen* buildScreen(const std::optional<AppSection>& section, const ScreenContex
             return makeUninstallerScreen(*section, context.services, context.host);
 
         case AppSection::Kind::spaceExplorer:
-            return placeholder(*section, context);
+            return makeSpaceExplorerScreen(context);
 
         case AppSection::Kind::duplicates:
-            return placeholder(*section, context);
+            return makeDuplicateFinderScreen(context);
 
         case AppSection::Kind::similarPhotos:
-            return placeholder(*section, context);
+            return makeSimilarPhotosScreen(context);
 
         case AppSection::Kind::protection:
             return placeholder(*section, context);
