@@ -18,7 +18,7 @@ ActivityPhase activityPhase(std::optional<double> elapsed, const ActivityIndicat
     return {turn, -m.segmentFraction + pass * (1 + m.segmentFraction)};
 }
 
-ActivityIndicator::ActivityIndicator(Kind kind, QWidget* parent)
+BusyIndicator::BusyIndicator(Kind kind, QWidget* parent)
     : QProgressBar(parent),
       kind_(kind),
       frames_(this,
@@ -37,11 +37,11 @@ ActivityIndicator::ActivityIndicator(Kind kind, QWidget* parent)
     }
 }
 
-ActivityPhase ActivityIndicator::phase() const {
+ActivityPhase BusyIndicator::phase() const {
     return activityPhase(appearance_.still() ? std::nullopt : appearance_.elapsed());
 }
 
-QSize ActivityIndicator::sizeHint() const {
+QSize BusyIndicator::sizeHint() const {
     const ActivityIndicatorMetrics& m = kActivityIndicator;
     if (kind_ == Kind::spinner) {
         const int side = static_cast<int>(m.spinnerSide);
@@ -50,13 +50,13 @@ QSize ActivityIndicator::sizeHint() const {
     return {static_cast<int>(m.barWidth), static_cast<int>(m.barHeight)};
 }
 
-QSize ActivityIndicator::minimumSizeHint() const {
+QSize BusyIndicator::minimumSizeHint() const {
     if (kind_ == Kind::spinner) return sizeHint();
     const int height = static_cast<int>(kActivityIndicator.barHeight);
     return {height * 4, height};
 }
 
-void ActivityIndicator::paintEvent(QPaintEvent*) {
+void BusyIndicator::paintEvent(QPaintEvent*) {
     const ActivityIndicatorMetrics& m = kActivityIndicator;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

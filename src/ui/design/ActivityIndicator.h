@@ -22,13 +22,13 @@ ActivityPhase activityPhase(std::optional<double> elapsed,
 // a bar (a faint track with a sliding segment), painted on the window's animation clock while it
 // is shown; under reduce motion it stands still. It stays a progress bar without a range for
 // assistive technology.
-class ActivityIndicator : public QProgressBar {
+class BusyIndicator : public QProgressBar {
     Q_OBJECT
 
 public:
     enum class Kind { spinner, bar };
 
-    explicit ActivityIndicator(Kind kind, QWidget* parent = nullptr);
+    explicit BusyIndicator(Kind kind, QWidget* parent = nullptr);
 
     Kind kind() const { return kind_; }
     ActivityPhase phase() const;

@@ -32,7 +32,7 @@ namespace {
 QString name(const char* part) { return QStringLiteral("uninstaller.files.") + part; }
 
 QLabel* label(const QString& objectName, const QFont& font, bool secondary) {
-    auto* shown = new ElidedLabel;
+    auto* shown = new FileNameLabel;
     shown->setObjectName(objectName);
     shown->setFont(font);
     if (secondary) {
@@ -202,7 +202,7 @@ QWidget* AppFilesPane::makeScanning() {
     layout->setSpacing(kAppFiles.scanningSpacing);
     layout->addStretch(1);
     pulse_ = new SearchPulse;
-    spinner_ = new ActivityIndicator(ActivityIndicator::Kind::spinner);
+    spinner_ = new BusyIndicator(BusyIndicator::Kind::spinner);
     spinner_->setAccessibleName(tr("Scanning for related files..."));
     layout->addWidget(pulse_, 0, Qt::AlignHCenter);
     layout->addWidget(spinner_, 0, Qt::AlignHCenter);

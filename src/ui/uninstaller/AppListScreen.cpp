@@ -171,7 +171,7 @@ QWidget* AppListScreen::makeList() {
     auto* loadingLayout = new QVBoxLayout(loading_);
     loadingLayout->setSpacing(m.loadingSpacing);
     loadingLayout->addStretch(1);
-    auto* spinner = new ActivityIndicator(ActivityIndicator::Kind::spinner);
+    auto* spinner = new BusyIndicator(BusyIndicator::Kind::spinner);
     spinner->setAccessibleName(tr("Loading installed apps..."));
     loadingLayout->addWidget(spinner, 0, Qt::AlignHCenter);
     auto* loadingText = new QLabel(tr("Loading installed apps..."));

@@ -5,13 +5,13 @@
 
 namespace sorvane::ui {
 
-QSize ElidedLabel::minimumSizeHint() const {
+QSize FileNameLabel::minimumSizeHint() const {
     QSize size = QLabel::minimumSizeHint();
     size.setWidth(std::min(size.width(), fontMetrics().horizontalAdvance(QStringLiteral("…")) * 4));
     return size;
 }
 
-void ElidedLabel::paintEvent(QPaintEvent*) {
+void FileNameLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect area = contentsRect();
     const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());

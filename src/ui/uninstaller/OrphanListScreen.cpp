@@ -28,7 +28,8 @@ QString name(const char* part) { return QStringLiteral("uninstaller.orphans.") +
 std::unique_ptr<OrphanListViewModel> makeViewModel(WindowServices& services) {
     return std::make_unique<OrphanListViewModel>(
         services,
-        std::make_shared<EngineFileSizes>(services.context(), services.pool(), services.mainQueue()),
+        std::make_shared<EngineFileSizes>(services.context(), services.pool(),
+                                          services.mainQueue()),
         std::make_shared<EngineLeftoverRemover>(services.makeLeftoverRemoval(), services.pool(),
                                                 services.mainQueue()));
 }
@@ -52,7 +53,7 @@ OrphanListScreen::OrphanListScreen(ScreenHost& host, std::unique_ptr<OrphanListV
     auto* searchingLayout = new QVBoxLayout(searching_);
     searchingLayout->setSpacing(kOrphanList.searchingSpacing);
     searchingLayout->addStretch(1);
-    auto* bar = new ActivityIndicator(ActivityIndicator::Kind::bar);
+    auto* bar = new BusyIndicator(BusyIndicator::Kind::bar);
     bar->setAccessibleName(tr("Scanning for orphaned files..."));
     searchingLayout->addWidget(bar, 0, Qt::AlignHCenter);
     searchingLayout->addWidget(new QLabel(tr("Scanning for orphaned files...")), 0,

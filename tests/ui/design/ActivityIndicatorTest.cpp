@@ -32,14 +32,14 @@ TEST(ActivityIndicatorPhaseTest, TheSpokeTurnsAndTheSegmentSlidesAcrossOverAndOv
 }
 
 TEST_F(WidgetTest, AnIndicatorMovesOnTheClockAndStandsStillUnderReduceMotion) {
-    ActivityIndicator spinner(ActivityIndicator::Kind::spinner);
+    BusyIndicator spinner(BusyIndicator::Kind::spinner);
     spinner.show();
     clock().advance(0.25);
     EXPECT_NEAR(spinner.phase().turn, 0.25, 1e-9);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&spinner)->role(), QAccessible::ProgressBar);
 
     ReduceMotion::setOverride(true);
-    ActivityIndicator bar(ActivityIndicator::Kind::bar);
+    BusyIndicator bar(BusyIndicator::Kind::bar);
     bar.show();
     clock().advance(0.5);
     EXPECT_EQ(bar.phase().segmentStart, activityPhase(std::nullopt).segmentStart);
