@@ -170,4 +170,40 @@ struct MedalMetrics {
 };
 inline constexpr MedalMetrics kMedal{};
 
+// The platform's indeterminate progress indicator: spokes around a centre, the brightest one
+// moving round once per period.
+struct ActivityIndicatorMetrics {
+    qreal smallSide = 16;
+    qreal regularSide = 24;
+    int spokes = 8;
+    qreal spokeLength = 0.28;  // of the side
+    qreal spokeWidth = 0.12;   // of the side
+    qreal faintestOpacity = 0.22;
+    double period = 0.8;  // seconds per turn
+};
+inline constexpr ActivityIndicatorMetrics kActivityIndicator{};
+
+// What a button shows before its label (a symbol, or the activity indicator while busy).
+struct ButtonAccessoryMetrics {
+    qreal spacing = 6;
+    qreal symbolScale = 1.0;  // symbol size ÷ label font size
+};
+inline constexpr ButtonAccessoryMetrics kButtonAccessory{};
+
+// The platform's bordered push button at its two control sizes.
+struct BorderedButtonMetrics {
+    qreal smallFontSize = 11;
+    qreal regularFontSize = 13;
+    qreal symbolScale = 1.0;  // symbol size ÷ label font size
+};
+inline constexpr BorderedButtonMetrics kBorderedButton{};
+
+// A button drawn as a link: its symbol and its label in the link colour, no bezel.
+struct LinkButtonMetrics {
+    qreal fontSize = 13;
+    qreal spacing = 4;
+    qreal pressedOpacity = 0.6;
+};
+inline constexpr LinkButtonMetrics kLinkButton{};
+
 }  // namespace sorvane::ui

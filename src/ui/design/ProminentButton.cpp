@@ -16,11 +16,24 @@ ProminentButton::ProminentButton(const QString& text, QWidget* parent) : QPushBu
     setFont(systemFont(kProminentButton.fontSize, kProminentButton.weight));
 }
 
+void ProminentButton::setLeadingSymbol(std::optional<Symbol> symbol) {
+    accessory_.setSymbol(symbol);
+    updateGeometry();
+    update();
+}
+
+void ProminentButton::setBusy(bool busy) {
+    accessory_.setBusy(busy, palette().color(QPalette::HighlightedText));
+    updateGeometry();
+    update();
+}
+
 QSize ProminentButton::sizeHint() const {
     const QFontMetricsF metrics(font());
-    return {static_cast<int>(std::ceil(metrics.horizontalAdvance(text()) +
-                                       2 * kProminentButton.horizontalPadding)),
-            static_cast<int>(std::ceil(metrics.height() + 2 * kProminentButton.verticalPadding))};
+    return {
+        static_cast<int>(std::ceil(metrics.horizontalAdvance(text()) + accessory_.width(font()) +
+                                   2 * kProminentButton.horizontalPadding)),
+        static_cast<int>(std::ceil(metrics.height() + 2 * kProminentButton.verticalPadding))};
 }
 
 void ProminentButton::paintEvent(QPaintEvent*) {
@@ -31,8 +44,8 @@ void ProminentButton::paintEvent(QPaintEvent*) {
     const QPainterPath path = roundedRect(shape, kProminentButton.cornerRadius);
     painter.fillPath(path, palette().color(QPalette::Highlight));
     if (isDown()) painter.fillPath(path, withOpacity(Qt::black, kProminentButton.pressedDarkening));
-    painter.setPen(palette().color(QPalette::HighlightedText));
-    painter.drawText(shape, Qt::AlignCenter, text());
+    accessory_.paintWithLabel(painter, shape, text(), font(),
+                              palette().color(QPalette::HighlightedText));
 }
 
 }  // namespace sorvane::ui
