@@ -4,6 +4,7 @@
 // (ScreenGallery.h) at both sizes of the detail column.
 //
 //   sorvane_gallery --out DIR [--at SECONDS] [--ratio R] [--scheme light|dark|both]
+//                   [--only PREFIX]
 //
 // Without --at it writes <page>-<scheme>.png for every page, <page>-<width>x<height>-<scheme>.png
 // for every screen page, plus a few frames of the animated pages
@@ -38,6 +39,8 @@ struct Options {
     std::optional<double> at;
     qreal ratio = 2;
     std::vector<ColorScheme> schemes{ColorScheme::light, ColorScheme::dark};
+    // Only the pages whose names begin with this.
+    QString only;
 };
 
 // The frames rendered by default: a moment in each animation where it visibly moves.
@@ -59,7 +62,9 @@ bool render(const std::function<QWidget*()>& build, QSize size, const Options& o
     QWidget* widget = build();
     widget->resize(size);
     widget->show();
-    QCoreApplication::processEvents();
+    // Layouts settle over a few turns: a page's scroll bar shows only after the content's height
+    // is known.
+    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
     if (auto* confetti = widget->findChild<ConfettiView*>()) {
         confetti->setGeometry(widget->rect());
         confetti->raise();
@@ -96,6 +101,8 @@ std::optional<Options> parse(const QStringList& arguments) {
             bool ok = false;
             options.ratio = arguments[++i].toDouble(&ok);
             if (!ok || options.ratio < 1 || options.ratio > 4) return std::nullopt;
+        } else if (argument == QLatin1String("--only") && hasValue) {
+            options.only = arguments[++i];
         } else if (argument == QLatin1String("--scheme") && hasValue) {
             const QString scheme = arguments[++i];
             if (scheme == QLatin1String("light")) {
@@ -123,7 +130,7 @@ int main(int argc, char** argv) {
     if (!options) {
         std::fprintf(stderr,
                      "usage: sorvane_gallery --out DIR [--at SECONDS] [--ratio R] "
-                     "[--scheme light|dark|both]\n");
+                     "[--scheme light|dark|both] [--only PREFIX]\n");
         return 2;
     }
     if (!QDir().mkpath(options->out)) {
@@ -138,10 +145,12 @@ int main(int argc, char** argv) {
         const QString suffix = schemeName(scheme);
         if (!options->at) {
             for (const GalleryPage& page : gallery::statePages()) {
+                if (!page.name.startsWith(options->only)) continue;
                 ok &= render(page.build, page.size, *options, std::nullopt,
                              page.name + '-' + suffix + ".png");
             }
             for (const ScreenPage& page : ScreenPages::all()) {
+                if (!page.name.startsWith(options->only)) continue;
                 for (QSize size : {kDetailDefaultSize, kDetailMinimumSize}) {
                     GalleryScope scope;
                     ok &= render([&] { return page.build(scope); }, size, *options, std::nullopt,
@@ -154,6 +163,7 @@ int main(int argc, char** argv) {
             }
         }
         for (const GalleryPage& page : gallery::motionPages()) {
+            if (!page.name.startsWith(options->only)) continue;
             const double at = options->at.value_or(defaultFrameTime(page.name));
             ok &= render(page.build, page.size, *options, at,
                          QStringLiteral("%1-%2-at-%3.png")

@@ -49,9 +49,20 @@ QFont systemFont(qreal size, QFont::Weight weight) {
     return font;
 }
 
+QFont monospaced(QFont font) {
+    font.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("monospace")});
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    return font;
+}
+
 QFont textStyleFont(TextStyle style) {
     const TextStyleMetrics m = metrics(style);
     return systemFont(m.size, m.weight);
+}
+
+QFont textStyleFont(TextStyle style, QFont::Weight weight) {
+    return systemFont(metrics(style).size, weight);
 }
 
 }  // namespace sorvane::ui

@@ -7,6 +7,8 @@ namespace sorvane::ui {
 // The interface font at `size` (design units: one unit is one device-independent pixel) and
 // `weight`, in the application's default family.
 QFont systemFont(qreal size, QFont::Weight weight = QFont::Normal);
+// `font` in the monospaced design, at its size and weight (paths, identifiers, versions).
+QFont monospaced(QFont font);
 
 // The platform's named text styles.
 enum class TextStyle {
@@ -24,5 +26,7 @@ enum class TextStyle {
 };
 
 QFont textStyleFont(TextStyle style);
+// The style's size at another weight.
+QFont textStyleFont(TextStyle style, QFont::Weight weight);
 
 }  // namespace sorvane::ui

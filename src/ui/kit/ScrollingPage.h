@@ -16,20 +16,28 @@ inline constexpr PageMetrics kPage{};
 // The page a screen shows its content in: a vertical scroll view (its scroll bar shown) on the
 // window's background colour, holding one column of blocks, leading-aligned, with the page's
 // margins and spacing, at most `maxWidth` wide (margins included) and centred in the width the
-// column has. Add blocks to column(); the column ends with a stretch, so blocks keep their
-// natural heights.
+// column has. The content is as tall as it needs to be at the viewport's width (its wrapping texts
+// included), and the page scrolls when that is taller than the viewport; the column ends with a
+// stretch.
 class ScrollingPage : public QScrollArea {
     Q_OBJECT
 
 public:
     explicit ScrollingPage(int maxWidth, QWidget* parent = nullptr);
 
-    // Blocks go in with addBlock() (or straight into the layout before its final stretch).
     QVBoxLayout* column() const { return column_; }
     void addBlock(QWidget* block);
     void insertBlock(int index, QWidget* block);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Gives the content the viewport's width and the height it needs at that width.
+    void fitContent();
+
+    QWidget* canvas_;
     QVBoxLayout* column_;
 };
 
