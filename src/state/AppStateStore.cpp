@@ -2,36 +2,28 @@
 
 namespace sorvane {
 
+namespace {
+
+// Without a publisher the changes are kept and told to nobody.
+auto fieldTeller(AppStateStore::Publisher* publisher) {
+    return [publisher](size_t index) {
+        if (publisher) publisher->publishField(static_cast<AppStateField>(index));
+    };
+}
+auto changeTeller(AppStateStore::Publisher* publisher) {
+    return [publisher] {
+        if (publisher) publisher->publishChange();
+    };
+}
+
+}  // namespace
+
 void AppStateStore::published(Field field) {
-    if (batchDepth_ > 0) {
-        pendingFields_.set(static_cast<size_t>(field));
-        pendingChange_ = true;
-        return;
-    }
-    if (!publisher_) return;
-    publisher_->publishField(field);
-    publisher_->publishChange();
+    pending_.field(static_cast<size_t>(field), fieldTeller(publisher_), changeTeller(publisher_));
 }
 
-void AppStateStore::notifyChanged() {
-    if (batchDepth_ > 0) {
-        pendingChange_ = true;
-        return;
-    }
-    if (publisher_) publisher_->publishChange();
-}
+void AppStateStore::notifyChanged() { pending_.change(changeTeller(publisher_)); }
 
-void AppStateStore::flush() {
-    // Taken first: an observer may change the container again while it is told.
-    const std::bitset<kAppStateFieldCount> fields = pendingFields_;
-    const bool change = pendingChange_;
-    pendingFields_.reset();
-    pendingChange_ = false;
-    if (!publisher_) return;
-    for (size_t i = 0; i < kAppStateFieldCount; ++i) {
-        if (fields.test(i)) publisher_->publishField(static_cast<Field>(i));
-    }
-    if (change) publisher_->publishChange();
-}
+void AppStateStore::flush() { pending_.flush(fieldTeller(publisher_), changeTeller(publisher_)); }
 
 }  // namespace sorvane

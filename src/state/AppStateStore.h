@@ -1,18 +1,17 @@
 #pragma once
 
-#include <bitset>
 #include <memory>
 #include <utility>
 
 #include "state/AppStateFields.h"
+#include "state/PendingChanges.h"
 
 namespace sorvane {
 
 // Where the state container keeps its published fields, and the one way its units change them:
 // assign a field, or edit it in place, and the change is published after it is made (also for an
-// equal value). Inside a Batch the changes wait for the end of the outermost batch and are then
-// published once per changed field, in declaration order, followed by one change of the whole:
-// observers never see half of a change of several fields. Every unit reads all the fields; what
+// equal value), batched by the rule of PendingChanges: observers never see half of a change of
+// several fields. Every unit reads all the fields; what
 // else a unit keeps stays its own.
 //
 // Thread affinity: the main thread only, except that a guard may be copied on any thread.
@@ -57,9 +56,9 @@ public:
     // Holds back publishing until the outermost batch ends.
     class Batch {
     public:
-        explicit Batch(AppStateStore& store) : store_(store) { ++store_.batchDepth_; }
+        explicit Batch(AppStateStore& store) : store_(store) { store_.pending_.open(); }
         ~Batch() {
-            if (--store_.batchDepth_ == 0) store_.flush();
+            if (store_.pending_.close()) store_.flush();
         }
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
@@ -79,9 +78,7 @@ private:
 
     Publisher* publisher_;
     AppStateFields fields_;
-    int batchDepth_ = 0;
-    std::bitset<kAppStateFieldCount> pendingFields_;
-    bool pendingChange_ = false;
+    PendingChanges<kAppStateFieldCount> pending_;
     std::shared_ptr<const void> alive_ = std::make_shared<char>();
 };
 
