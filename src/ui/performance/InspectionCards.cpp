@@ -11,7 +11,7 @@
 #include "ui/design/StatusChip.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/SymbolView.h"
-#include "ui/design/TextLabel.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Theme.h"
 #include "ui/design/Typography.h"
 #include "ui/performance/PerformanceStyle.h"
@@ -35,13 +35,13 @@ QHBoxLayout* row(int spacing, QWidget* owner = nullptr) {
     return layout;
 }
 
-TextLabel* text(const QString& content, const QFont& font, TextTone tone = TextTone::primary) {
-    return new TextLabel(content, font, tone);
+ToneLabel* text(const QString& content, const QFont& font, LabelTone tone = LabelTone::primary) {
+    return new ToneLabel(content, font, tone);
 }
 
 // A line of outside text in the monospaced design, cut in the middle when it does not fit.
-TextLabel* pathLine(const QString& content, qreal size, TextTone tone, const QString& name) {
-    auto* label = new TextLabel(content, monospaced(systemFont(size)), tone);
+ToneLabel* pathLine(const QString& content, qreal size, LabelTone tone, const QString& name) {
+    auto* label = new ToneLabel(content, monospaced(systemFont(size)), tone);
     label->setElideMode(Qt::ElideMiddle);
     label->setObjectName(name);
     return label;
@@ -108,7 +108,7 @@ QWidget* emptyRow(Symbol symbol, const QString& title, const QString& detail, co
     layout->addWidget(icon);
     QVBoxLayout* texts = column(m.emptyTextSpacing);
     texts->addWidget(text(title, systemFont(m.rowTitleSize, QFont::Medium)));
-    texts->addWidget(text(detail, systemFont(m.cardSubtitleSize), TextTone::secondary));
+    texts->addWidget(text(detail, systemFont(m.cardSubtitleSize), LabelTone::secondary));
     layout->addLayout(texts, 1);
     return box;
 }
@@ -161,11 +161,11 @@ StartupItemRow::StartupItemRow(const StartupItemRowPresentation& presentation,
         titleLine->addWidget(new StatusChip({trigger, std::nullopt, Palette::purple()}));
     titleLine->addStretch(1);
     texts->addLayout(titleLine);
-    auto* program = pathLine(presentation.program, m.programSize, TextTone::secondary,
+    auto* program = pathLine(presentation.program, m.programSize, LabelTone::secondary,
                              QStringLiteral("performance.startup.row.program"));
     if (!presentation.declaresProgram) program->setColor(Palette::orange());
     texts->addWidget(program);
-    texts->addWidget(pathLine(presentation.path, m.pathSize, TextTone::tertiary,
+    texts->addWidget(pathLine(presentation.path, m.pathSize, LabelTone::tertiary,
                               QStringLiteral("performance.startup.row.path")));
     layout->addLayout(texts, 1);
     layout->addSpacing(m.revealGap);
@@ -213,19 +213,19 @@ SnapshotRow::SnapshotRow(const SnapshotRowPresentation& presentation,
     kind->setObjectName(QStringLiteral("performance.snapshot.row.kind"));
     titleLine->addWidget(kind);
     if (presentation.date) {
-        auto* date = text(*presentation.date, systemFont(m.dateSize), TextTone::secondary);
+        auto* date = text(*presentation.date, systemFont(m.dateSize), LabelTone::secondary);
         date->setObjectName(QStringLiteral("performance.snapshot.row.date"));
         titleLine->addWidget(date);
     }
     titleLine->addStretch(1);
     texts->addLayout(titleLine);
-    texts->addWidget(pathLine(presentation.identifierText, m.pathSize, TextTone::tertiary,
+    texts->addWidget(pathLine(presentation.identifierText, m.pathSize, LabelTone::tertiary,
                               QStringLiteral("performance.snapshot.row.identifier")));
     layout->addLayout(texts, 1);
 
     QVBoxLayout* trailing = column(m.trailingSpacing);
     auto* size =
-        text(tr("Size unavailable"), systemFont(m.sizeUnavailableSize), TextTone::secondary);
+        text(tr("Size unavailable"), systemFont(m.sizeUnavailableSize), LabelTone::secondary);
     size->setObjectName(QStringLiteral("performance.snapshot.row.size"));
     trailing->addWidget(size, 0, Qt::AlignRight);
     delete_->setObjectName(QStringLiteral("performance.snapshot.row.delete"));
@@ -282,7 +282,7 @@ void IssuesCard::setIssues(const QString& label, const std::vector<IssuePresenta
         auto* entry = new QWidget;
         QVBoxLayout* layout = column(m.issueSpacing, entry);
         layout->addWidget(text(issue.title, systemFont(m.issueTitleSize, QFont::Medium)));
-        auto* detail = text(issue.detail, systemFont(m.issueDetailSize), TextTone::secondary);
+        auto* detail = text(issue.detail, systemFont(m.issueDetailSize), LabelTone::secondary);
         detail->setWrapping(true);
         detail->setSelectable(true);
         layout->addWidget(detail);
@@ -318,7 +318,7 @@ InspectionListCard::InspectionListCard(Kind kind, PerformanceViewModel& viewMode
     auto* subtitle =
         text(startup ? tr("Launch agents and daemons installed outside macOS system folders")
                      : tr("Time Machine snapshots can be reviewed and removed individually"),
-             systemFont(m.cardSubtitleSize), TextTone::secondary);
+             systemFont(m.cardSubtitleSize), LabelTone::secondary);
     subtitle->setWrapping(true);
     titles->addWidget(subtitle);
     headerLayout->addLayout(titles, 1);
@@ -363,7 +363,7 @@ InspectionListCard::InspectionListCard(Kind kind, PerformanceViewModel& viewMode
         note->addWidget(new SymbolView("info.circle", m.footnoteSize));
         note->addWidget(
             text(tr("macOS does not report reliable per-snapshot sizes in this listing."),
-                 systemFont(m.footnoteSize), TextTone::secondary));
+                 systemFont(m.footnoteSize), LabelTone::secondary));
         layout->addWidget(footnote_, 0, Qt::AlignLeft);
     }
     setContent(content);

@@ -16,7 +16,7 @@ namespace sorvane::ui {
 
 class BorderedButton;
 class StatusChip;
-class TextLabel;
+class ToneLabel;
 
 // A symbol drawn as a plain button, faint until the pointer is over its row.
 class SymbolButton : public QAbstractButton {

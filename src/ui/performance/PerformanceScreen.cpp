@@ -11,7 +11,7 @@
 #include "ui/design/Metrics.h"
 #include "ui/design/Palette.h"
 #include "ui/design/SymbolImages.h"
-#include "ui/design/TextLabel.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Theme.h"
 #include "ui/design/Typography.h"
 #include "ui/kit/ScrollingPage.h"
@@ -54,10 +54,10 @@ PerformanceScreen::PerformanceScreen(ScreenHost& host,
     headerLayout->addWidget(new IconTile({"gauge.with.dots.needle.67percent", Palette::brand(),
                                           m.headerTileSize, m.headerTileCorner}));
     QVBoxLayout* titles = column(m.titleSpacing);
-    titles->addWidget(new TextLabel(tr("Performance"), systemFont(m.titleSize, QFont::Bold)));
+    titles->addWidget(new ToneLabel(tr("Performance"), systemFont(m.titleSize, QFont::Bold)));
     auto* subtitle =
-        new TextLabel(tr("See current resource use and review what starts in the background."),
-                      systemFont(m.subtitleSize), TextTone::secondary);
+        new ToneLabel(tr("See current resource use and review what starts in the background."),
+                      systemFont(m.subtitleSize), LabelTone::secondary);
     subtitle->setWrapping(true);
     titles->addWidget(subtitle);
     headerLayout->addLayout(titles, 1);
@@ -72,8 +72,8 @@ PerformanceScreen::PerformanceScreen(ScreenHost& host,
     auto* loading = new QWidget;
     QHBoxLayout* loadingLayout = row(m.loadingSpacing, loading);
     loadingLayout->addWidget(new ActivityIndicator(ControlSize::small));
-    loadingLayout->addWidget(new TextLabel(tr("Inspecting startup items and local snapshots…"),
-                                           QFont(), TextTone::secondary),
+    loadingLayout->addWidget(new ToneLabel(tr("Inspecting startup items and local snapshots…"),
+                                           QFont(), LabelTone::secondary),
                              1);
     loading_ =
         new CardSurface({.padding = m.loadingPadding, .elevation = CardElevation::flat}, loading);
@@ -87,8 +87,8 @@ PerformanceScreen::PerformanceScreen(ScreenHost& host,
                              0, Qt::AlignTop);
     QVBoxLayout* failureText = column(m.failureTextSpacing);
     failureText->addWidget(
-        new TextLabel(tr("Inspection stopped"), systemFont(m.failureTitleSize, QFont::DemiBold)));
-    failureMessage_ = new TextLabel({}, systemFont(m.failureMessageSize), TextTone::secondary);
+        new ToneLabel(tr("Inspection stopped"), systemFont(m.failureTitleSize, QFont::DemiBold)));
+    failureMessage_ = new ToneLabel({}, systemFont(m.failureMessageSize), LabelTone::secondary);
     failureMessage_->setObjectName(QStringLiteral("performance.failure.message"));
     failureMessage_->setWrapping(true);
     failureText->addWidget(failureMessage_);
@@ -152,13 +152,13 @@ void PerformanceScreen::showContent() {
     refresh_->setEnabled(content.refreshEnabled);
 }
 
-Screen* makePerformanceScreen(WindowServices& services, ScreenHost& host, QWidget* parent) {
+Screen* makePerformanceScreen(const ScreenContext& context) {
+    WindowServices& services = context.services;
     return new PerformanceScreen(
-        host,
+        context.host,
         std::make_unique<PerformanceViewModel>(
             services, makeEngineInspectionService(services.makePerformanceInspector(),
-                                                  services.pool(), services.mainQueue())),
-        parent);
+                                                  services.pool(), services.mainQueue())));
 }
 
 }  // namespace sorvane::ui

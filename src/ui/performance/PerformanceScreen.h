@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ui/kit/Screen.h"
+#include "ui/kit/ScreenContext.h"
 #include "viewmodel/performance/PerformanceViewModel.h"
 
 class QAction;
@@ -12,7 +13,7 @@ namespace sorvane::ui {
 class CardSurface;
 class InspectionListCard;
 class IssuesCard;
-class TextLabel;
+class ToneLabel;
 
 // The performance screen: the header with the Activity Monitor button, the live resources card,
 // then by the inspection's state the loading card, the failure card with "Try Again", or the
@@ -43,7 +44,7 @@ private:
     QAction* refresh_ = nullptr;
     CardSurface* loading_ = nullptr;
     CardSurface* failure_ = nullptr;
-    TextLabel* failureMessage_ = nullptr;
+    ToneLabel* failureMessage_ = nullptr;
     IssuesCard* issues_ = nullptr;
     InspectionListCard* startup_ = nullptr;
     InspectionListCard* snapshots_ = nullptr;
@@ -51,7 +52,6 @@ private:
 
 // The screen of one visit over the window's services, with a new performance inspector and the
 // window's resource monitor.
-Screen* makePerformanceScreen(WindowServices& services, ScreenHost& host,
-                              QWidget* parent = nullptr);
+Screen* makePerformanceScreen(const ScreenContext& context);
 
 }  // namespace sorvane::ui

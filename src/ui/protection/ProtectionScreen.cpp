@@ -11,7 +11,7 @@
 #include "ui/design/Palette.h"
 #include "ui/design/StatusChip.h"
 #include "ui/design/SymbolView.h"
-#include "ui/design/TextLabel.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Theme.h"
 #include "ui/design/Typography.h"
 #include "ui/kit/ScrollingPage.h"
@@ -36,8 +36,8 @@ QHBoxLayout* row(int spacing, QWidget* owner = nullptr) {
     return layout;
 }
 
-TextLabel* secondaryText(const QString& text) {
-    auto* label = new TextLabel(text, QFont(), TextTone::secondary);
+ToneLabel* secondaryText(const QString& text) {
+    auto* label = new ToneLabel(text, QFont(), LabelTone::secondary);
     label->setWrapping(true);
     return label;
 }
@@ -73,7 +73,7 @@ QWidget* sectionHeading(Symbol symbol, const QColor& tint, const QString& title,
     layout->addWidget(new IconTile({symbol, tint, m.sectionTileSize, m.sectionTileCorner}), 0,
                       Qt::AlignTop);
     QVBoxLayout* texts = column(m.sectionTextSpacing);
-    texts->addWidget(new TextLabel(title, systemFont(m.headingSize, QFont::DemiBold)));
+    texts->addWidget(new ToneLabel(title, systemFont(m.headingSize, QFont::DemiBold)));
     texts->addWidget(secondaryText(text));
     layout->addLayout(texts, 1);
     return box;
@@ -106,7 +106,7 @@ ProtectionScreen::ProtectionScreen(ScreenHost& host, std::unique_ptr<ProtectionV
     QVBoxLayout* resultLayout = column(m.summaryGap, resultBox_);
     resultLayout->setContentsMargins(result_->overflow().left(), result_->overflow().top(),
                                      result_->overflow().right(), 0);
-    summary_ = new TextLabel({}, systemFont(m.summarySize), TextTone::secondary);
+    summary_ = new ToneLabel({}, systemFont(m.summarySize), LabelTone::secondary);
     summary_->setObjectName(QStringLiteral("protection.summary"));
     summary_->setWrapping(true);
     summary_->setContentsMargins(m.summaryInset, 0, m.summaryInset, 0);
@@ -134,7 +134,7 @@ QWidget* ProtectionScreen::header() {
     auto* box = new QWidget;
     QHBoxLayout* layout = row(m.headerSpacing, box);
     QVBoxLayout* titles = column(m.titleSpacing);
-    titles->addWidget(new TextLabel(tr("Protection"), systemFont(m.titleSize, QFont::Bold)));
+    titles->addWidget(new ToneLabel(tr("Protection"), systemFont(m.titleSize, QFont::Bold)));
     titles->addWidget(
         secondaryText(tr("Review the macOS safeguards that protect apps, disks, "
                          "network access, and system files.")));
@@ -157,7 +157,7 @@ QWidget* ProtectionScreen::invitation() {
         {"shield.checkered", Palette::brand(), m.invitationTileSize, m.invitationTileCorner}));
     QVBoxLayout* texts = column(m.invitationTextSpacing);
     texts->addWidget(
-        new TextLabel(tr("Check built-in safeguards"), systemFont(m.headingSize, QFont::DemiBold)));
+        new ToneLabel(tr("Check built-in safeguards"), systemFont(m.headingSize, QFont::DemiBold)));
     texts->addWidget(
         secondaryText(tr("The audit reads current settings and does not change your "
                          "Mac. It is a configuration review, not a malware scan.")));
@@ -188,8 +188,8 @@ QWidget* ProtectionScreen::progress() {
         QHBoxLayout* slotLayout = row(0, slot);
         slotLayout->addWidget(new ActivityIndicator(ControlSize::small), 0, Qt::AlignCenter);
         lineLayout->addWidget(slot);
-        lineLayout->addWidget(new TextLabel(protectionCheckTitle(check), QFont()), 1);
-        lineLayout->addWidget(new TextLabel(tr("Checking"), QFont(), TextTone::secondary));
+        lineLayout->addWidget(new ToneLabel(protectionCheckTitle(check), QFont()), 1);
+        lineLayout->addWidget(new ToneLabel(tr("Checking"), QFont(), LabelTone::secondary));
         layout->addWidget(line);
     }
     progress_ = new CardSurface(
@@ -243,8 +243,8 @@ QWidget* ProtectionScreen::browser() {
         links->addWidget(link);
     }
     links->addStretch(1);
-    links->addWidget(new TextLabel(tr("Safari: Settings > Privacy"), systemFont(m.hintSize),
-                                   TextTone::secondary));
+    links->addWidget(new ToneLabel(tr("Safari: Settings > Privacy"), systemFont(m.hintSize),
+                                   LabelTone::secondary));
     layout->addLayout(links);
     auto* card =
         new CardSurface({.padding = m.sectionPadding, .elevation = CardElevation::flat}, content);
@@ -290,13 +290,13 @@ void ProtectionScreen::showContent() {
         QVBoxLayout* texts = column(m.rowColumnSpacing);
         QHBoxLayout* titleLine = row(m.rowLineSpacing);
         titleLine->addWidget(
-            new TextLabel(finding.title, textStyleFont(TextStyle::body, QFont::DemiBold)));
+            new ToneLabel(finding.title, textStyleFont(TextStyle::body, QFont::DemiBold)));
         auto* chip = new StatusChip({finding.chipLabel, look.chipSymbol, tint});
         chip->setObjectName(name + QStringLiteral(".chip"));
         titleLine->addWidget(chip);
         if (finding.version) {
-            auto* version = new TextLabel(*finding.version, monospaced(systemFont(m.versionSize)),
-                                          TextTone::secondary);
+            auto* version = new ToneLabel(*finding.version, monospaced(systemFont(m.versionSize)),
+                                          LabelTone::secondary);
             version->setObjectName(name + QStringLiteral(".version"));
             version->setElideMode(Qt::ElideRight);
             titleLine->addWidget(version, 1);
@@ -321,13 +321,13 @@ void ProtectionScreen::showContent() {
     result_->setContent(rows);
 }
 
-Screen* makeProtectionScreen(WindowServices& services, ScreenHost& host, QWidget* parent) {
+Screen* makeProtectionScreen(const ScreenContext& context) {
+    WindowServices& services = context.services;
     return new ProtectionScreen(
-        host,
+        context.host,
         std::make_unique<ProtectionViewModel>(
             services, makeEngineAuditService(services.makeProtectionAudit(), services.pool(),
-                                             services.mainQueue())),
-        parent);
+                                             services.mainQueue())));
 }
 
 }  // namespace sorvane::ui

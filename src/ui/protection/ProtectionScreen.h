@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ui/kit/Screen.h"
+#include "ui/kit/ScreenContext.h"
 #include "viewmodel/protection/ProtectionViewModel.h"
 
 class QVBoxLayout;
@@ -11,7 +12,7 @@ namespace sorvane::ui {
 
 class CardSurface;
 class GlowProminentButton;
-class TextLabel;
+class ToneLabel;
 
 // The protection screen: the header with the audit button, the audit card by phase (the
 // invitation, five "Checking" lines, or one row per finding with the summary line), and the app
@@ -49,10 +50,10 @@ private:
     QWidget* progress_ = nullptr;
     QWidget* resultBox_ = nullptr;
     CardSurface* result_ = nullptr;
-    TextLabel* summary_ = nullptr;
+    ToneLabel* summary_ = nullptr;
 };
 
 // The screen of one visit over the window's services, with a new protection audit.
-Screen* makeProtectionScreen(WindowServices& services, ScreenHost& host, QWidget* parent = nullptr);
+Screen* makeProtectionScreen(const ScreenContext& context);
 
 }  // namespace sorvane::ui

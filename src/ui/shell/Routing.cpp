@@ -5,7 +5,10 @@
 
 #include <QCoreApplication>
 
+#include "ui/performance/PerformanceScreen.h"
+#include "ui/protection/ProtectionScreen.h"
 #include "ui/shell/PlaceholderScreen.h"
+#include "ui/updates/UpdatesScreen.h"
 #include "viewmodel/shell/SidebarPresenter.h"
 
 namespace sorvane::ui {
@@ -59,13 +62,13 @@ Screen* buildScreen(const std::optional<AppSection>& section, const ScreenContex
             return placeholder(*section, context);
 
         case AppSection::Kind::protection:
-            return placeholder(*section, context);
+            return makeProtectionScreen(context);
 
         case AppSection::Kind::performance:
-            return placeholder(*section, context);
+            return makePerformanceScreen(context);
 
         case AppSection::Kind::appUpdates:
-            return placeholder(*section, context);
+            return makeUpdatesScreen(context);
     }
     return placeholder(*section, context);
 }

@@ -10,7 +10,7 @@
 #include "ui/design/Palette.h"
 #include "ui/design/StatusChip.h"
 #include "ui/design/SymbolView.h"
-#include "ui/design/TextLabel.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 #include "ui/updates/UpdatesStyle.h"
 
@@ -31,12 +31,12 @@ UpdateRow::UpdateRow(UpdatesViewModel& viewModel, const UpdateRowPresentation& r
       image_(new QLabel),
       tile_(new IconTile(
           {"app.fill", Palette::brand(), kUpdates.rowIconSize, kUpdates.rowTileCorner})),
-      name_(new TextLabel({}, systemFont(kUpdates.nameSize, QFont::DemiBold))),
+      name_(new ToneLabel({}, systemFont(kUpdates.nameSize, QFont::DemiBold))),
       pinned_(new StatusChip({QStringLiteral("Pinned"), Symbol("pin.fill"), Palette::orange()})),
-      subtitle_(new TextLabel({}, textStyleFont(TextStyle::caption), TextTone::secondary)),
-      missing_(new TextLabel(tr("App bundle missing"),
+      subtitle_(new ToneLabel({}, textStyleFont(TextStyle::caption), LabelTone::secondary)),
+      missing_(new ToneLabel(tr("App bundle missing"),
                              textStyleFont(TextStyle::caption2, QFont::Medium))),
-      version_(new TextLabel({}, monospaced(textStyleFont(TextStyle::callout, QFont::Medium)))) {
+      version_(new ToneLabel({}, monospaced(textStyleFont(TextStyle::callout, QFont::Medium)))) {
     setObjectName(partName(row.token, ""));
     check_->setObjectName(partName(row.token, ".check"));
     name_->setObjectName(partName(row.token, ".name"));
@@ -69,7 +69,7 @@ UpdateRow::UpdateRow(UpdatesViewModel& viewModel, const UpdateRowPresentation& r
     nameColumn->addWidget(missing_);
 
     auto* available =
-        new TextLabel(tr("Available"), textStyleFont(TextStyle::caption2), TextTone::tertiary);
+        new ToneLabel(tr("Available"), textStyleFont(TextStyle::caption2), LabelTone::tertiary);
     available->setAlignment(Qt::AlignRight);
     version_->setAlignment(Qt::AlignRight);
     auto* versionBox = new QWidget;
@@ -137,7 +137,7 @@ void UpdateRow::mousePressEvent(QMouseEvent* event) {
 UpdateList::UpdateList(UpdatesViewModel& viewModel, QWidget* parent)
     : QWidget(parent),
       viewModel_(viewModel),
-      title_(new TextLabel({}, textStyleFont(TextStyle::headline))),
+      title_(new ToneLabel({}, textStyleFont(TextStyle::headline))),
       rowsBox_(new QWidget),
       rowsLayout_(new QVBoxLayout(rowsBox_)) {
     setObjectName(QStringLiteral("updates.list"));
@@ -145,8 +145,8 @@ UpdateList::UpdateList(UpdatesViewModel& viewModel, QWidget* parent)
     auto* headerText = new QVBoxLayout;
     headerText->setSpacing(kUpdates.listHeaderSpacing);
     headerText->addWidget(title_);
-    headerText->addWidget(new TextLabel(tr("Select the apps Homebrew should upgrade."),
-                                        textStyleFont(TextStyle::caption), TextTone::secondary));
+    headerText->addWidget(new ToneLabel(tr("Select the apps Homebrew should upgrade."),
+                                        textStyleFont(TextStyle::caption), LabelTone::secondary));
     auto* header = new QHBoxLayout;
     const int pad = kUpdates.listHeaderPadding;
     header->setContentsMargins(pad, pad, pad, pad);

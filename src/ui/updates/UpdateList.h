@@ -15,7 +15,7 @@ namespace sorvane::ui {
 class AnimatedCheckbox;
 class IconTile;
 class StatusChip;
-class TextLabel;
+class ToneLabel;
 
 // One outdated cask: its check box, icon, name with a "Pinned" chip, installed versions, a
 // missing-bundle mark, and the version Homebrew offers. A click anywhere on the row flips the
@@ -43,11 +43,11 @@ private:
     AnimatedCheckbox* check_;
     QLabel* image_;
     IconTile* tile_;
-    TextLabel* name_;
+    ToneLabel* name_;
     StatusChip* pinned_;
-    TextLabel* subtitle_;
-    TextLabel* missing_;
-    TextLabel* version_;
+    ToneLabel* subtitle_;
+    ToneLabel* missing_;
+    ToneLabel* version_;
 };
 
 // The list card's content: a header with the number of updates, then one row per update,
@@ -63,7 +63,7 @@ private:
     void showRows();
 
     UpdatesViewModel& viewModel_;
-    TextLabel* title_;
+    ToneLabel* title_;
     QWidget* rowsBox_;
     QVBoxLayout* rowsLayout_;
     std::vector<std::string> tokens_;

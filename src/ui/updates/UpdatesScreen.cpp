@@ -14,7 +14,7 @@
 #include "ui/design/ProminentButton.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/SymbolView.h"
-#include "ui/design/TextLabel.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Theme.h"
 #include "ui/design/Typography.h"
 #include "ui/kit/ScrollingPage.h"
@@ -38,8 +38,8 @@ QHBoxLayout* row(int spacing, QWidget* owner = nullptr) {
     return layout;
 }
 
-TextLabel* paragraph(const QString& text, TextStyle style = TextStyle::callout) {
-    auto* label = new TextLabel(text, textStyleFont(style), TextTone::secondary);
+ToneLabel* paragraph(const QString& text, TextStyle style = TextStyle::callout) {
+    auto* label = new ToneLabel(text, textStyleFont(style), LabelTone::secondary);
     label->setWrapping(true);
     return label;
 }
@@ -54,7 +54,7 @@ QWidget* messageBlock(Symbol symbol, const QColor& tint, const QString& title,
     layout->addWidget(
         new IconTile({symbol, tint, kUpdates.headerTileSize, kUpdates.headerTileCorner}), 0,
         Qt::AlignHCenter);
-    auto* heading = new TextLabel(title, textStyleFont(TextStyle::title3, QFont::DemiBold));
+    auto* heading = new ToneLabel(title, textStyleFont(TextStyle::title3, QFont::DemiBold));
     heading->setAlignment(Qt::AlignHCenter);
     layout->addWidget(heading, 0, Qt::AlignHCenter);
     auto* body = paragraph(text);
@@ -98,7 +98,7 @@ UpdatesScreen::UpdatesScreen(ScreenHost& host, std::unique_ptr<UpdatesViewModel>
                                         kUpdates.smallTileSize, kUpdates.smallTileCorner}),
                           0, Qt::AlignTop);
     QVBoxLayout* infoText = column(kUpdates.infoTextSpacing);
-    infoText->addWidget(new TextLabel(tr("Updates from Homebrew"),
+    infoText->addWidget(new ToneLabel(tr("Updates from Homebrew"),
                                       systemFont(kUpdates.cardTitleSize, QFont::DemiBold)));
     infoText->addWidget(paragraph(
         tr("Checking asks Homebrew to refresh its package data as needed and contacts Homebrew's "
@@ -118,7 +118,7 @@ UpdatesScreen::UpdatesScreen(ScreenHost& host, std::unique_ptr<UpdatesViewModel>
     storeLayout->addWidget(new IconTile(
         {"storefront.fill", Palette::blue(), kUpdates.smallTileSize, kUpdates.smallTileCorner}));
     QVBoxLayout* storeText = column(kUpdates.storeTextSpacing);
-    storeText->addWidget(new TextLabel(tr("Apps outside Homebrew"),
+    storeText->addWidget(new ToneLabel(tr("Apps outside Homebrew"),
                                        systemFont(kUpdates.cardTitleSize, QFont::DemiBold)));
     storeText->addWidget(
         paragraph(tr("Open the App Store updates page. Direct-download apps may "
@@ -160,17 +160,17 @@ QWidget* UpdatesScreen::header() {
                       kUpdates.headerTileCorner, false, true}));
     QVBoxLayout* titles = column(kUpdates.titleSpacing);
     titles->addWidget(
-        new TextLabel(tr("App Updates"), systemFont(kUpdates.titleSize, QFont::Bold)));
+        new ToneLabel(tr("App Updates"), systemFont(kUpdates.titleSize, QFont::Bold)));
     titles->addWidget(paragraph(tr("Review and update apps installed as Homebrew casks.")));
     layout->addLayout(titles, 1);
 
     lastCheckedBox_ = new QWidget;
     QVBoxLayout* last = column(kUpdates.lastCheckedSpacing, lastCheckedBox_);
     auto* caption =
-        new TextLabel(tr("Last checked"), textStyleFont(TextStyle::caption), TextTone::tertiary);
+        new ToneLabel(tr("Last checked"), textStyleFont(TextStyle::caption), LabelTone::tertiary);
     caption->setAlignment(Qt::AlignRight);
     lastChecked_ =
-        new TextLabel({}, textStyleFont(TextStyle::caption, QFont::Medium), TextTone::secondary);
+        new ToneLabel({}, textStyleFont(TextStyle::caption, QFont::Medium), LabelTone::secondary);
     lastChecked_->setObjectName(QStringLiteral("updates.header.lastChecked"));
     lastChecked_->setAlignment(Qt::AlignRight);
     last->addWidget(caption, 0, Qt::AlignRight);
@@ -184,7 +184,7 @@ QWidget* UpdatesScreen::statusCard() {
     QHBoxLayout* layout = row(kUpdates.statusSpacing, content);
     layout->addWidget(
         new SymbolView("checkmark.circle.fill", kUpdates.statusSymbolSize, Palette::green()));
-    statusText_ = new TextLabel({}, textStyleFont(TextStyle::callout, QFont::Medium));
+    statusText_ = new ToneLabel({}, textStyleFont(TextStyle::callout, QFont::Medium));
     statusText_->setObjectName(QStringLiteral("updates.status.message"));
     statusText_->setWrapping(true);
     layout->addWidget(statusText_, 1);
@@ -214,7 +214,7 @@ void UpdatesScreen::addMainCards(ScrollingPage* page) {
     checkingLayout->addWidget(new ActivityIndicator(ControlSize::small));
     QVBoxLayout* checkingText = column(kUpdates.checkingTextSpacing);
     checkingText->addWidget(
-        new TextLabel(tr("Checking Homebrew casks"), textStyleFont(TextStyle::headline)));
+        new ToneLabel(tr("Checking Homebrew casks"), textStyleFont(TextStyle::headline)));
     checkingText->addWidget(
         paragraph(tr("Refreshing package data and comparing installed versions.")));
     checkingLayout->addLayout(checkingText, 1);
@@ -227,7 +227,7 @@ void UpdatesScreen::addMainCards(ScrollingPage* page) {
                              0, Qt::AlignTop);
     QVBoxLayout* failureText = column(kUpdates.failureTextSpacing);
     failureText->addWidget(
-        new TextLabel(tr("Couldn't check for updates"), textStyleFont(TextStyle::headline)));
+        new ToneLabel(tr("Couldn't check for updates"), textStyleFont(TextStyle::headline)));
     failureMessage_ = paragraph({});
     failureMessage_->setObjectName(QStringLiteral("updates.failure.message"));
     failureMessage_->setSelectable(true);
@@ -248,7 +248,7 @@ void UpdatesScreen::addMainCards(ScrollingPage* page) {
     firstLayout->addWidget(new IconTile({"arrow.triangle.2.circlepath", Palette::brand(),
                                          kUpdates.headerTileSize, kUpdates.headerTileCorner}),
                            0, Qt::AlignHCenter);
-    auto* firstTitle = new TextLabel(tr("Check installed cask apps"),
+    auto* firstTitle = new ToneLabel(tr("Check installed cask apps"),
                                      textStyleFont(TextStyle::title3, QFont::DemiBold));
     firstLayout->addWidget(firstTitle, 0, Qt::AlignHCenter);
     auto* firstText =
@@ -275,7 +275,7 @@ QWidget* UpdatesScreen::bottomBar() {
     QHBoxLayout* layout = row(-1, bar_);
     layout->setContentsMargins(kUpdates.barHorizontalPadding, kUpdates.barVerticalPadding,
                                kUpdates.barHorizontalPadding, kUpdates.barVerticalPadding);
-    summary_ = new TextLabel({}, textStyleFont(TextStyle::callout, QFont::Medium));
+    summary_ = new ToneLabel({}, textStyleFont(TextStyle::callout, QFont::Medium));
     summary_->setObjectName(QStringLiteral("updates.bottomBar.summary"));
     layout->addWidget(summary_);
     layout->addStretch(1);
@@ -301,18 +301,19 @@ void UpdatesScreen::showPage() {
 
     bar_->setVisible(page.showsBottomBar);
     summary_->setText(page.selectionSummary);
-    summary_->setTone(page.summaryIsPrimary ? TextTone::primary : TextTone::secondary);
+    summary_->setTone(page.summaryIsPrimary ? LabelTone::primary : LabelTone::secondary);
     upgrade_->setText(page.isUpgrading ? tr("Updating…") : page.upgradeTitle);
     upgrade_->setBusy(page.isUpgrading);
     upgrade_->setEnabled(page.upgradeEnabled);
 }
 
-Screen* makeUpdatesScreen(WindowServices& services, ScreenHost& host, QWidget* parent) {
-    return new UpdatesScreen(host,
-                             std::make_unique<UpdatesViewModel>(
-                                 services, makeEngineCaskUpdates(services.makeApplicationUpdater(),
-                                                                 services.mainQueue())),
-                             parent);
+Screen* makeUpdatesScreen(const ScreenContext& context) {
+    WindowServices& services = context.services;
+    return new UpdatesScreen(
+        context.host,
+        std::make_unique<UpdatesViewModel>(
+            services,
+            makeEngineCaskUpdates(services.makeApplicationUpdater(), services.mainQueue())));
 }
 
 }  // namespace sorvane::ui

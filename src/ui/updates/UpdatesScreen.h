@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ui/kit/Screen.h"
+#include "ui/kit/ScreenContext.h"
 #include "viewmodel/updates/UpdatesViewModel.h"
 
 class QAction;
@@ -14,7 +15,7 @@ namespace sorvane::ui {
 class BorderedButton;
 class CardSurface;
 class ProminentButton;
-class TextLabel;
+class ToneLabel;
 
 // The application updates screen: a header with the last check's time, a card about Homebrew, the
 // outcome of the last upgrade, the main card of the updater's state (Homebrew missing, checking,
@@ -52,18 +53,18 @@ private:
     UpdatesViewModel* viewModel_;
     QAction* checkAction_ = nullptr;
     QWidget* lastCheckedBox_ = nullptr;
-    TextLabel* lastChecked_ = nullptr;
+    ToneLabel* lastChecked_ = nullptr;
     CardSurface* status_ = nullptr;
-    TextLabel* statusText_ = nullptr;
+    ToneLabel* statusText_ = nullptr;
     std::map<UpdatesCard, CardSurface*> cards_;
-    TextLabel* failureMessage_ = nullptr;
+    ToneLabel* failureMessage_ = nullptr;
     BorderedButton* tryAgain_ = nullptr;
     QWidget* bar_ = nullptr;
-    TextLabel* summary_ = nullptr;
+    ToneLabel* summary_ = nullptr;
     ProminentButton* upgrade_ = nullptr;
 };
 
 // The screen of one visit over the window's services, with a new cask updater.
-Screen* makeUpdatesScreen(WindowServices& services, ScreenHost& host, QWidget* parent = nullptr);
+Screen* makeUpdatesScreen(const ScreenContext& context);
 
 }  // namespace sorvane::ui
