@@ -93,36 +93,4 @@ void BorderedButton::applyLook() {
     applying_ = false;
 }
 
-LinkButton::LinkButton(const QString& text, std::optional<Symbol> symbol, QWidget* parent)
-    : QAbstractButton(parent), symbol_(symbol) {
-    setText(text);
-    setFont(systemFont(kLinkButton.fontSize));
-    setCursor(Qt::PointingHandCursor);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-}
-
-QSize LinkButton::sizeHint() const {
-    const QFontMetricsF metrics(font());
-    const qreal symbolWidth = symbol_ ? metrics.ascent() + kLinkButton.spacing : 0;
-    return {static_cast<int>(std::ceil(symbolWidth + metrics.horizontalAdvance(text()))),
-            static_cast<int>(std::ceil(metrics.height()))};
-}
-
-void LinkButton::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    if (isDown()) painter.setOpacity(kLinkButton.pressedOpacity);
-    const QColor color = palette().color(QPalette::Link);
-    const QFontMetricsF metrics(font());
-    qreal x = 0;
-    if (symbol_) {
-        const qreal side = metrics.ascent();
-        paintSymbol(painter, *symbol_, QPointF(side / 2, height() / 2.0), side, color);
-        x = side + kLinkButton.spacing;
-    }
-    painter.setFont(font());
-    painter.setPen(color);
-    painter.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
-}
-
 }  // namespace sorvane::ui

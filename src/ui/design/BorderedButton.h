@@ -42,22 +42,4 @@ private:
     QPointer<ActivityIndicator> indicator_;
 };
 
-// A button drawn as a link: an optional symbol, then the label, in the link colour; no bezel.
-class LinkButton : public QAbstractButton {
-    Q_OBJECT
-
-public:
-    explicit LinkButton(const QString& text, std::optional<Symbol> symbol = std::nullopt,
-                        QWidget* parent = nullptr);
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    std::optional<Symbol> symbol_;
-};
-
 }  // namespace sorvane::ui

@@ -13,11 +13,18 @@ namespace sorvane::ui {
 
 ProminentButton::ProminentButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setFont(systemFont(kProminentButton.fontSize, kProminentButton.weight));
+    setFont(labelFont());
 }
 
-void ProminentButton::setLeadingSymbol(std::optional<Symbol> symbol) {
+void ProminentButton::setSymbol(std::optional<Symbol> symbol) {
     accessory_.setSymbol(symbol);
+    updateGeometry();
+    update();
+}
+
+void ProminentButton::setLarge(bool large) {
+    large_ = large;
+    setFont(labelFont());
     updateGeometry();
     update();
 }
@@ -28,24 +35,37 @@ void ProminentButton::setBusy(bool busy) {
     update();
 }
 
+QFont ProminentButton::labelFont() const {
+    const ProminentButtonMetrics& m = kProminentButton;
+    return systemFont(large_ ? m.largeFontSize : m.fontSize, m.weight);
+}
+
+ButtonAccessoryMetrics ProminentButton::accessoryMetrics() const {
+    return {.spacing = kProminentButton.symbolSpacing, .symbolScale = kProminentButton.symbolScale};
+}
+
 QSize ProminentButton::sizeHint() const {
+    const ProminentButtonMetrics& m = kProminentButton;
     const QFontMetricsF metrics(font());
-    return {
-        static_cast<int>(std::ceil(metrics.horizontalAdvance(text()) + accessory_.width(font()) +
-                                   2 * kProminentButton.horizontalPadding)),
-        static_cast<int>(std::ceil(metrics.height() + 2 * kProminentButton.verticalPadding))};
+    const qreal horizontal = large_ ? m.largeHorizontalPadding : m.horizontalPadding;
+    const qreal vertical = large_ ? m.largeVerticalPadding : m.verticalPadding;
+    const qreal content =
+        metrics.horizontalAdvance(text()) + accessory_.width(font(), accessoryMetrics());
+    return {static_cast<int>(std::ceil(content + 2 * horizontal)),
+            static_cast<int>(std::ceil(metrics.height() + 2 * vertical))};
 }
 
 void ProminentButton::paintEvent(QPaintEvent*) {
+    const ProminentButtonMetrics& m = kProminentButton;
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    if (!isEnabled()) painter.setOpacity(kProminentButton.disabledOpacity);
+    if (!isEnabled()) painter.setOpacity(m.disabledOpacity);
     const QRectF shape(rect());
-    const QPainterPath path = roundedRect(shape, kProminentButton.cornerRadius);
+    const QPainterPath path = roundedRect(shape, large_ ? m.largeCornerRadius : m.cornerRadius);
     painter.fillPath(path, palette().color(QPalette::Highlight));
-    if (isDown()) painter.fillPath(path, withOpacity(Qt::black, kProminentButton.pressedDarkening));
+    if (isDown()) painter.fillPath(path, withOpacity(Qt::black, m.pressedDarkening));
     accessory_.paintWithLabel(painter, shape, text(), font(),
-                              palette().color(QPalette::HighlightedText));
+                              palette().color(QPalette::HighlightedText), accessoryMetrics());
 }
 
 }  // namespace sorvane::ui

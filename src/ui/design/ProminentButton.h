@@ -9,14 +9,18 @@ namespace sorvane::ui {
 
 // The platform's bordered prominent push button: a rounded rectangle in the accent colour (the
 // palette's highlight) with a white label, optionally led by a symbol or, while busy, by an
-// activity indicator; darker while held down, faded when disabled.
+// activity indicator; darker while held down, faded when disabled. The large control size has a
+// bigger label and more room around it. Give it an expanding horizontal size policy to fill a
+// row; the content stays centred.
 class ProminentButton : public QPushButton {
     Q_OBJECT
 
 public:
     explicit ProminentButton(const QString& text, QWidget* parent = nullptr);
 
-    void setLeadingSymbol(std::optional<Symbol> symbol);
+    void setSymbol(std::optional<Symbol> symbol);
+    void setLarge(bool large);
+    bool isLarge() const { return large_; }
     // While busy an activity indicator leads the label.
     void setBusy(bool busy);
     bool isBusy() const { return accessory_.isBusy(); }
@@ -28,7 +32,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QFont labelFont() const;
+    ButtonAccessoryMetrics accessoryMetrics() const;
+
     ButtonAccessory accessory_{this};
+    bool large_ = false;
 };
 
 }  // namespace sorvane::ui

@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include "ui/design/Theme.h"
+#include "ui/design/Typography.h"
 
 namespace sorvane::ui {
 
@@ -90,6 +91,14 @@ void ToneLabel::applyTone() {
     colors.setColor(QPalette::Active, QPalette::WindowText, color);
     colors.setColor(QPalette::Inactive, QPalette::WindowText, color);
     setPalette(colors);
+}
+
+QLabel* textLabel(const QString& text, qreal size, QFont::Weight weight,
+                  std::optional<LabelTone> tone) {
+    QLabel* label = tone ? new ToneLabel(*tone, text) : new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(systemFont(size, weight));
+    return label;
 }
 
 }  // namespace sorvane::ui

@@ -48,4 +48,9 @@ private:
     Qt::TextElideMode elide_ = Qt::ElideNone;
 };
 
+// A plain-text label in the interface font at `size` (design units) and `weight`: in the primary
+// label colour, or with a tone a ToneLabel in that tone's colour.
+QLabel* textLabel(const QString& text, qreal size, QFont::Weight weight = QFont::Normal,
+                  std::optional<LabelTone> tone = std::nullopt);
+
 }  // namespace sorvane::ui

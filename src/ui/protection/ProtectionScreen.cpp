@@ -8,11 +8,12 @@
 #include "ui/design/CardSurface.h"
 #include "ui/design/GlowProminentButton.h"
 #include "ui/design/IconTile.h"
+#include "ui/design/LinkButton.h"
 #include "ui/design/Palette.h"
 #include "ui/design/StatusChip.h"
 #include "ui/design/SymbolView.h"
-#include "ui/design/ToneLabel.h"
 #include "ui/design/Theme.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 #include "ui/kit/ScrollingPage.h"
 #include "ui/protection/ProtectionStyle.h"
@@ -235,7 +236,8 @@ QWidget* ProtectionScreen::browser() {
     QHBoxLayout* links = row(m.linkSpacing);
     int index = 0;
     for (const ProtectionShortcut& guide : browserGuides()) {
-        auto* link = new LinkButton(guide.title, Symbol::find(guide.symbol));
+        auto* link = new LinkButton(guide.title);
+        link->setSymbol(Symbol::find(guide.symbol));
         link->setObjectName(QStringLiteral("protection.guide.%1").arg(index++));
         const QString target = guide.target;
         connect(link, &QAbstractButton::clicked, this,
@@ -324,10 +326,9 @@ void ProtectionScreen::showContent() {
 Screen* makeProtectionScreen(const ScreenContext& context) {
     WindowServices& services = context.services;
     return new ProtectionScreen(
-        context.host,
-        std::make_unique<ProtectionViewModel>(
-            services, makeEngineAuditService(services.makeProtectionAudit(), services.pool(),
-                                             services.mainQueue())));
+        context.host, std::make_unique<ProtectionViewModel>(
+                          services, makeEngineAuditService(services.makeProtectionAudit(),
+                                                           services.pool(), services.mainQueue())));
 }
 
 }  // namespace sorvane::ui
