@@ -1,5 +1,7 @@
 #include "ui/updates/UpdateList.h"
 
+#include <QSignalBlocker>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -51,7 +53,8 @@ UpdateRow::UpdateRow(UpdatesViewModel& viewModel, const UpdateRowPresentation& r
     const int side = static_cast<int>(kUpdates.rowIconSize);
     image_->setFixedSize(side, side);
     image_->setAccessibleName(QString());
-    connect(check_, &QAbstractButton::clicked, this,
+    // Toggled, not clicked: assistive technology toggles the box without a click.
+    connect(check_, &QAbstractButton::toggled, this,
             [this](bool on) { viewModel_.setSelected(row_.token, on); });
 
     auto* nameLine = new QHBoxLayout;
@@ -97,7 +100,10 @@ UpdateRow::UpdateRow(UpdatesViewModel& viewModel, const UpdateRowPresentation& r
 void UpdateRow::setRow(const UpdateRowPresentation& row) {
     const bool iconChanged = row.iconPath != row_.iconPath || row.isPinned != row_.isPinned;
     row_ = row;
-    check_->setChecked(row.isSelected);
+    {
+        const QSignalBlocker quiet(check_);
+        check_->setChecked(row.isSelected);
+    }
     check_->setEnabled(row.isCheckable);
     check_->setAccessibleName(tr("Select %1").arg(row.name));
     name_->setText(row.name);

@@ -76,6 +76,11 @@ TEST_F(UpdatesScreenTest, CheckSelectAndUpgradeThroughTheControls) {
     EXPECT_TRUE(check->isChecked());
     EXPECT_EQ(text("updates.bottomBar.summary"), QStringLiteral("1 app selected"));
     EXPECT_EQ(upgrade->text(), QStringLiteral("Upgrade 1 App"));
+    // A screen reader toggles the box without a click; the selection follows all the same.
+    check->toggle();
+    EXPECT_EQ(upgrade->text(), QStringLiteral("Upgrade 0 Apps"));
+    check->toggle();
+    EXPECT_EQ(upgrade->text(), QStringLiteral("Upgrade 1 App"));
 
     upgrade->click();
     kit.desktop.alerts.press(QStringLiteral("Upgrade 1 App"));
