@@ -1,5 +1,7 @@
 // The performance screen's pages.
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <chrono>
 
@@ -104,6 +106,14 @@ QWidget* performance(GalleryScope& scope, Stage stage) {
         if (stage == Stage::deleting) {
             viewModel->requestSnapshotDeletion("com.apple.TimeMachine.2024-03-04-090500.local");
             testKit->desktop.alerts.answer(1);
+            // Scrolled down to the snapshots, where the running deletion shows, as the page's
+            // height settles.
+            if (auto* area = screen->findChild<QScrollArea*>()) {
+                QScrollBar* bar = area->verticalScrollBar();
+                QObject::connect(bar, &QScrollBar::rangeChanged, bar,
+                                 [bar](int, int maximum) { bar->setValue(maximum); });
+                bar->setValue(bar->maximum());
+            }
         }
     });
     return screen;
