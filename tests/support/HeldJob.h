@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "state/RunningJob.h"
 
 namespace sorvane::test {
@@ -11,25 +9,14 @@ namespace sorvane::test {
 class HeldJob final : public RunningJob {
 public:
     void cancel() override { cancelled = true; }
-    bool isFinished() const override { return finished_; }
-    void whenFinished(Task task) override {
-        if (finished_) {
-            task();
-        } else {
-            waiters_.push_back(std::move(task));
-        }
-    }
-    void finish() {
-        finished_ = true;
-        std::vector<Task> waiters = std::move(waiters_);
-        for (Task& waiter : waiters) waiter();
-    }
+    bool isFinished() const override { return end_.isFinished(); }
+    void whenFinished(Task task) override { end_.whenFinished(std::move(task)); }
+    void finish() { end_.finish(); }
 
     bool cancelled = false;
 
 private:
-    bool finished_ = false;
-    std::vector<Task> waiters_;
+    JobEnd end_;
 };
 
 }  // namespace sorvane::test

@@ -11,29 +11,16 @@
 #include "ui/design/StatusChip.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/SymbolView.h"
-#include "ui/design/ToneLabel.h"
 #include "ui/design/Theme.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
+#include "ui/kit/Stacks.h"
 #include "ui/performance/PerformanceStyle.h"
 
 namespace sorvane::ui {
 namespace {
 
 const PerformanceMetrics& m = kPerformance;
-
-QVBoxLayout* column(int spacing, QWidget* owner = nullptr) {
-    auto* layout = owner ? new QVBoxLayout(owner) : new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
-
-QHBoxLayout* row(int spacing, QWidget* owner = nullptr) {
-    auto* layout = owner ? new QHBoxLayout(owner) : new QHBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
 
 ToneLabel* text(const QString& content, const QFont& font, LabelTone tone = LabelTone::primary) {
     return new ToneLabel(content, font, tone);

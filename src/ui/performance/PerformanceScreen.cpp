@@ -11,10 +11,11 @@
 #include "ui/design/Metrics.h"
 #include "ui/design/Palette.h"
 #include "ui/design/SymbolImages.h"
-#include "ui/design/ToneLabel.h"
 #include "ui/design/Theme.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 #include "ui/kit/ScrollingPage.h"
+#include "ui/kit/Stacks.h"
 #include "ui/performance/InspectionCards.h"
 #include "ui/performance/LiveResourcesCard.h"
 #include "ui/performance/PerformanceStyle.h"
@@ -23,20 +24,6 @@ namespace sorvane::ui {
 namespace {
 
 const PerformanceMetrics& m = kPerformance;
-
-QHBoxLayout* row(int spacing, QWidget* owner) {
-    auto* layout = new QHBoxLayout(owner);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
-
-QVBoxLayout* column(int spacing) {
-    auto* layout = new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
 
 }  // namespace
 

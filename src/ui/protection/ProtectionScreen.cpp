@@ -16,26 +16,13 @@
 #include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 #include "ui/kit/ScrollingPage.h"
+#include "ui/kit/Stacks.h"
 #include "ui/protection/ProtectionStyle.h"
 
 namespace sorvane::ui {
 namespace {
 
 const ProtectionMetrics& m = kProtection;
-
-QVBoxLayout* column(int spacing, QWidget* owner = nullptr) {
-    auto* layout = owner ? new QVBoxLayout(owner) : new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
-
-QHBoxLayout* row(int spacing, QWidget* owner = nullptr) {
-    auto* layout = owner ? new QHBoxLayout(owner) : new QHBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
 
 ToneLabel* secondaryText(const QString& text) {
     auto* label = new ToneLabel(text, QFont(), LabelTone::secondary);

@@ -14,29 +14,16 @@
 #include "ui/design/ProminentButton.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/SymbolView.h"
-#include "ui/design/ToneLabel.h"
 #include "ui/design/Theme.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 #include "ui/kit/ScrollingPage.h"
+#include "ui/kit/Stacks.h"
 #include "ui/updates/UpdateList.h"
 #include "ui/updates/UpdatesStyle.h"
 
 namespace sorvane::ui {
 namespace {
-
-QVBoxLayout* column(int spacing, QWidget* owner = nullptr) {
-    auto* layout = owner ? new QVBoxLayout(owner) : new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
-
-QHBoxLayout* row(int spacing, QWidget* owner = nullptr) {
-    auto* layout = owner ? new QHBoxLayout(owner) : new QHBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
 
 ToneLabel* paragraph(const QString& text, TextStyle style = TextStyle::callout) {
     auto* label = new ToneLabel(text, textStyleFont(style), LabelTone::secondary);
@@ -309,11 +296,10 @@ void UpdatesScreen::showPage() {
 
 Screen* makeUpdatesScreen(const ScreenContext& context) {
     WindowServices& services = context.services;
-    return new UpdatesScreen(
-        context.host,
-        std::make_unique<UpdatesViewModel>(
-            services,
-            makeEngineCaskUpdates(services.makeApplicationUpdater(), services.mainQueue())));
+    return new UpdatesScreen(context.host,
+                             std::make_unique<UpdatesViewModel>(
+                                 services, makeEngineCaskUpdates(services.makeApplicationUpdater(),
+                                                                 services.mainQueue())));
 }
 
 }  // namespace sorvane::ui

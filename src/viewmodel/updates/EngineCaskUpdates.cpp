@@ -25,14 +25,8 @@ public:
     }
 
     void cancel() override { stop_.request_stop(); }
-    bool isFinished() const override { return finished_; }
-    void whenFinished(Task task) override {
-        if (finished_) {
-            task();
-        } else {
-            waiters_.push_back(std::move(task));
-        }
-    }
+    bool isFinished() const override { return end_.isFinished(); }
+    void whenFinished(Task task) override { end_.whenFinished(std::move(task)); }
 
 private:
     void finishIfIdle() {
@@ -40,11 +34,7 @@ private:
         finishing_ = true;
         subscription_.reset();
         // Not inside the updater's notification: the waiters may release the last hold on it.
-        mainQueue_.post([self = shared_from_this()] {
-            self->finished_ = true;
-            std::vector<Task> waiters = std::move(self->waiters_);
-            for (Task& waiter : waiters) waiter();
-        });
+        mainQueue_.post([self = shared_from_this()] { self->end_.finish(); });
     }
 
     std::shared_ptr<ApplicationUpdater> updater_;
@@ -52,8 +42,7 @@ private:
     std::stop_source stop_;
     ChangeSubscription subscription_;
     bool finishing_ = false;
-    bool finished_ = false;
-    std::vector<Task> waiters_;
+    JobEnd end_;
 };
 
 class EngineCaskUpdates final : public CaskUpdates {
