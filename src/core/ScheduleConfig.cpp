@@ -1,7 +1,6 @@
 #include "core/ScheduleConfig.h"
 
 #include <limits>
-#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "platform/RelativeDate.h"

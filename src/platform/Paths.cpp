@@ -173,4 +173,9 @@ bool isPathEqualOrBelowAny(std::string_view path, const std::vector<std::string>
     return false;
 }
 
+std::string abbreviatingWithTilde(std::string_view path, std::string_view home) {
+    if (home.empty() || home == "/" || !isPathEqualOrBelow(path, home)) return std::string(path);
+    return "~" + std::string(path.substr(home.size()));
+}
+
 }  // namespace sorvane

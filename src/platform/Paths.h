@@ -52,4 +52,10 @@ bool isPathEqualOrBelow(std::string_view path, std::string_view root);
 // True when `path` equals one of the roots or lies below it, compared as isPathEqualOrBelow does.
 bool isPathEqualOrBelowAny(std::string_view path, const std::vector<std::string>& roots);
 
+// The path as people read it, with the home folder at its start written "~": "~" for `home`
+// itself and "~/…" below it. The home is replaced only as whole components ("/home/al" leaves
+// "/home/alice/x" as it is); a path outside it, and every path when the home is "/" or empty,
+// stays unchanged. For display only.
+std::string abbreviatingWithTilde(std::string_view path, std::string_view home);
+
 }  // namespace sorvane

@@ -19,12 +19,13 @@ constexpr int kDefaultTimeout = -1;
 
 }  // namespace
 
-DBusNotifier::DBusNotifier(LogSink& log, QDBusConnection connection)
+DBusNotifier::DBusNotifier(LogSink& log, std::optional<QDBusConnection> connection)
     : log_(log), connection_(std::move(connection)) {}
 
 void DBusNotifier::post(const LocalNotification& notification) {
-    if (!connection_.isConnected()) {
-        reportUnavailable(connection_.lastError().message());
+    if (!connection_) connection_ = QDBusConnection::sessionBus();
+    if (!connection_->isConnected()) {
+        reportUnavailable(connection_->lastError().message());
         return;
     }
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, "Notify");
@@ -33,7 +34,7 @@ void DBusNotifier::post(const LocalNotification& notification) {
     call << QString::fromLatin1(kApplicationName) << 0u << QString()
          << QString::fromStdString(notification.title) << QString::fromStdString(notification.body)
          << QStringList() << QVariantMap() << kDefaultTimeout;
-    auto* watcher = new QDBusPendingCallWatcher(connection_.asyncCall(call), &watchers_);
+    auto* watcher = new QDBusPendingCallWatcher(connection_->asyncCall(call), &watchers_);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &watchers_,
                      [this](QDBusPendingCallWatcher* finished) {
                          const QDBusPendingReply<uint> reply = *finished;

@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QObject>
+#include <optional>
 
 #include "platform/LogSink.h"
 #include "state/LocalNotifier.h"
@@ -15,14 +16,15 @@ namespace sorvane {
 // outlive the notifier.
 class DBusNotifier final : public LocalNotifier {
 public:
-    explicit DBusNotifier(LogSink& log, QDBusConnection connection = QDBusConnection::sessionBus());
+    // Without a connection, the session bus is connected at the first notification, not at start.
+    explicit DBusNotifier(LogSink& log, std::optional<QDBusConnection> connection = std::nullopt);
     void post(const LocalNotification& notification) override;
 
 private:
     void reportUnavailable(const QString& reason);
 
     LogSink& log_;
-    QDBusConnection connection_;
+    std::optional<QDBusConnection> connection_;
     bool reported_ = false;
     // Parent of the answer watchers still waiting; they go with the notifier.
     QObject watchers_;

@@ -10,7 +10,8 @@
 namespace sorvane {
 
 // The image layer of the similar-photo finder, on libvips: it decodes one photo into its stored
-// size and a small upright thumbnail, and encodes thumbnails as JPEG.
+// size and a small upright thumbnail, and encodes thumbnails as JPEG. The libvips part is a module
+// loaded on first use (PhotoCodec.h); without it, only bitmaps decode and nothing encodes.
 //
 // Only the decoders of the formats the finder collects are used (JPEG, PNG, WebP, TIFF, HEIF and
 // AVIF, GIF), and libvips' loaders marked untrusted are blocked for the whole process; bitmaps
@@ -24,7 +25,9 @@ inline constexpr int kThumbnailMaxPixelSize = 256;
 // memory.
 inline constexpr int64_t kMaxDecodedPixels = int64_t{1} << 28;
 // Whether an image of width x height pixels is small enough to be decoded (both at least 1).
-bool withinPixelLimit(int64_t width, int64_t height);
+inline bool withinPixelLimit(int64_t width, int64_t height) {
+    return width >= 1 && height >= 1 && width <= kMaxDecodedPixels / height;
+}
 
 // The lossy quality of thumbnail JPEGs, 0 to 1.
 inline constexpr double kThumbnailJpegQuality = 0.82;

@@ -243,6 +243,17 @@ TEST(CommandLineEndToEnd, UsageAndVersion) {
     }
 }
 
+TEST(CommandLineEndToEnd, ADisplayThatCannotBeReachedIsOneLineNotAnAbort) {
+    // The platform plugin's own fatal error would abort the process with a core dump.
+    RUN_IN_ROOT(run, nullptr, {}, {{"DISPLAY", ":987"}, {"QT_QPA_PLATFORM", "xcb"}});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.terminatingSignal, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "sorvane: cannot open the window: could not connect to display :987; "
+              "the command-line mode needs none: run `sorvane help`\n");
+}
+
 TEST(CommandLineEndToEnd, CategoriesOutsideTheDefaultsAreUnknown) {
     const std::string available =
         "Available: System Junk, User Cache, AI Apps, Mail Files, Trash Bins, Large & Old Files, "

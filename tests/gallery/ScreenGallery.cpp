@@ -1,5 +1,6 @@
 #include "ScreenGallery.h"
 
+#include <QGridLayout>
 #include <QPalette>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -32,12 +33,30 @@ std::vector<ScreenPage> ScreenPages::all() {
     return pages;
 }
 
-QWidget* sectionPage(QWidget* section, Qt::Alignment alignment) {
+namespace {
+
+// An empty page filled with the window's background.
+QWidget* backgroundPage() {
     auto* page = new QWidget;
     page->setAutoFillBackground(true);
     QPalette colors = page->palette();
     colors.setColor(QPalette::Window, SystemColors::windowBackground(colors));
     page->setPalette(colors);
+    return page;
+}
+
+}  // namespace
+
+QWidget* screenPage(QWidget* screen) {
+    QWidget* page = backgroundPage();
+    auto* layout = new QGridLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(screen, 0, 0);
+    return page;
+}
+
+QWidget* sectionPage(QWidget* section, Qt::Alignment alignment) {
+    QWidget* page = backgroundPage();
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->addWidget(section, 0, alignment);

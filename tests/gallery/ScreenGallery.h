@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <Qt>
 #include <functional>
@@ -34,6 +35,8 @@ struct ScreenPage {
     // "<area>-<state>", for the file names.
     QString name;
     std::function<QWidget*(GalleryScope& scope)> build;
+    // Other sizes to render at (the whole window's, a sheet's own); none: the detail column's.
+    std::vector<QSize> sizes = {};
 };
 
 // Registers an area's pages with the gallery: each area has one file in tests/gallery/screens/
@@ -51,5 +54,9 @@ public:
 // background with the screens' 24-point margins, at the top; across the width unless
 // `alignment` places it (a sheet sits centred).
 QWidget* sectionPage(QWidget* section, Qt::Alignment alignment = {});
+
+// A whole screen as the detail column shows it: on the window's background, filling it. The
+// page's layout is a grid whose one cell holds the screen, so a page may lay a sheet over it.
+QWidget* screenPage(QWidget* screen);
 
 }  // namespace sorvane::ui::gallery

@@ -3,12 +3,12 @@
 // as single frames at given clock times; then every screen page that an area registered
 // (ScreenGallery.h) at both sizes of the detail column.
 //
-//   sorvane_gallery --out DIR [--at SECONDS] [--ratio R] [--scheme light|dark|both]
-//                   [--only PREFIX]
+//   sorvane_gallery --out DIR [--at SECONDS] [--ratio R] [--scheme light|dark|both] [--only PREFIX]
 //
 // Without --at it writes <page>-<scheme>.png for every page, <page>-<width>x<height>-<scheme>.png
 // for every screen page, plus a few frames of the animated pages
-// (<page>-<scheme>-at-<seconds>.png); with --at it writes only the frames at that time.
+// (<page>-<scheme>-at-<seconds>.png); with --at it writes only the frames at that time. With
+// --only it renders only the pages whose name begins with PREFIX.
 
 #include <QApplication>
 #include <QDir>
@@ -151,7 +151,10 @@ int main(int argc, char** argv) {
             }
             for (const ScreenPage& page : ScreenPages::all()) {
                 if (!page.name.startsWith(options->only)) continue;
-                for (QSize size : {kDetailDefaultSize, kDetailMinimumSize}) {
+                const std::vector<QSize> sizes =
+                    page.sizes.empty() ? std::vector<QSize>{kDetailDefaultSize, kDetailMinimumSize}
+                                       : page.sizes;
+                for (QSize size : sizes) {
                     GalleryScope scope;
                     ok &= render([&] { return page.build(scope); }, size, *options, std::nullopt,
                                  QStringLiteral("%1-%2x%3-%4.png")

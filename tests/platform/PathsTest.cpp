@@ -1,7 +1,9 @@
 #include "platform/Paths.h"
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include <initializer_list>
 
 #include "support/TempDir.h"
 
@@ -86,6 +88,27 @@ TEST(PathHelpersTest, Components) {
     EXPECT_TRUE(isPathEqualOrBelowAny("/b/c", {"/a", "/b"}));
     EXPECT_FALSE(isPathEqualOrBelowAny("/bc", {"/a", "/b"}));
     EXPECT_FALSE(isPathEqualOrBelowAny("/a", {}));
+}
+
+TEST(PathHelpersTest, TildeReplacesTheHomeOnlyAsWholeComponents) {
+    struct Case {
+        const char* path;
+        const char* home;
+        const char* shown;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"/home/alice/Library/Caches/x", "/home/alice", "~/Library/Caches/x"},
+             {"/home/alice", "/home/alice", "~"},
+             {"/home/alice/", "/home/alice", "~/"},
+             {"/home/alice/x", "/home/al", "/home/alice/x"},
+             {"/home/alicex", "/home/alice", "/home/alicex"},
+             {"/Library/Caches/x", "/home/alice", "/Library/Caches/x"},
+             {"/x", "/", "/x"},
+             {"/x", "", "/x"},
+             {"", "/home/alice", ""},
+         }) {
+        EXPECT_EQ(abbreviatingWithTilde(c.path, c.home), c.shown) << c.path << " in " << c.home;
+    }
 }
 
 }  // namespace

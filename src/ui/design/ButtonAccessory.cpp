@@ -18,14 +18,15 @@ void ButtonAccessory::setBusy(bool busy, const QColor& color) {
     }
 }
 
-qreal ButtonAccessory::side(const QFont& font) const {
+qreal ButtonAccessory::side(const QFont& font, const ButtonAccessoryMetrics& m) const {
     if (busy_) return kActivityIndicator.smallSide;
+    if (m.symbolSide > 0) return m.symbolSide;
     return QFontMetricsF(font).ascent();
 }
 
 qreal ButtonAccessory::width(const QFont& font, const ButtonAccessoryMetrics& m) const {
     if (isEmpty()) return 0;
-    return side(font) + m.spacing;
+    return side(font, m) + m.spacing;
 }
 
 void ButtonAccessory::paintWithLabel(QPainter& painter, const QRectF& area, const QString& text,
@@ -36,12 +37,13 @@ void ButtonAccessory::paintWithLabel(QPainter& painter, const QRectF& area, cons
     const qreal total = width(font, m) + labelWidth;
     qreal x = area.center().x() - total / 2;
     if (!isEmpty()) {
-        const qreal s = side(font);
+        const qreal s = side(font, m);
         const QRectF box(x, area.center().y() - s / 2, s, s);
         if (busy_ && indicator_) {
             indicator_->setGeometry(box.toAlignedRect());
         } else if (symbol_) {
-            paintSymbol(painter, *symbol_, box.center(), s * m.symbolScale, color, font.weight());
+            paintSymbol(painter, *symbol_, box.center(), s * m.symbolScale, color,
+                        m.symbolWeight.value_or(font.weight()));
         }
         x += s + m.spacing;
     }

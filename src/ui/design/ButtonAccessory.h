@@ -30,7 +30,7 @@ public:
     bool isEmpty() const { return !busy_ && !symbol_; }
 
     // The accessory's side for a label in `font`, and the width it adds with its gap.
-    qreal side(const QFont& font) const;
+    qreal side(const QFont& font, const ButtonAccessoryMetrics& m = kButtonAccessory) const;
     qreal width(const QFont& font, const ButtonAccessoryMetrics& m = kButtonAccessory) const;
 
     // Draws the label `text` in `font` and `color` with the accessory before it, the two centred

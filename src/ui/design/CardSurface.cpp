@@ -49,25 +49,29 @@ void CardSurface::applyMargins() {
     layout_->setContentsMargins(overflow() + QMargins(padding, padding, padding, padding));
 }
 
+void paintCard(QPainter& painter, const QRectF& card, const CardSpec& spec,
+               const QPalette& palette) {
+    const qreal radius = kCard.cornerRadius;
+    paintDropShadow(painter, card, radius, shadowOf(spec.elevation));
+
+    const QPainterPath shape = roundedRect(card, radius);
+    painter.fillPath(shape, spec.material ? materialFill(*spec.material, palette)
+                                          : SystemColors::controlBackground(palette));
+    if (spec.tint) painter.fillPath(shape, withOpacity(*spec.tint, kCard.tintOpacity));
+    strokeInnerBorder(painter, insetRoundedRect(card, radius, kCard.borderWidth / 2),
+                      kCard.borderWidth,
+                      withOpacity(SystemColors::label(palette), kCard.borderOpacity));
+    if (spec.accent) {
+        const QRectF bar(card.center().x() - kCard.accentWidth / 2, card.top() + kCard.accentTop,
+                         kCard.accentWidth, kCard.accentHeight);
+        painter.fillPath(capsule(bar), withOpacity(*spec.accent, kCard.accentOpacity));
+    }
+}
+
 void CardSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF card = cardRect();
-    const qreal radius = kCard.cornerRadius;
-    paintDropShadow(painter, card, radius, shadowOf(spec_.elevation));
-
-    const QPainterPath shape = roundedRect(card, radius);
-    painter.fillPath(shape, spec_.material ? materialFill(*spec_.material, palette())
-                                           : SystemColors::controlBackground(palette()));
-    if (spec_.tint) painter.fillPath(shape, withOpacity(*spec_.tint, kCard.tintOpacity));
-    strokeInnerBorder(painter, insetRoundedRect(card, radius, kCard.borderWidth / 2),
-                      kCard.borderWidth,
-                      withOpacity(SystemColors::label(palette()), kCard.borderOpacity));
-    if (spec_.accent) {
-        const QRectF bar(card.center().x() - kCard.accentWidth / 2, card.top() + kCard.accentTop,
-                         kCard.accentWidth, kCard.accentHeight);
-        painter.fillPath(capsule(bar), withOpacity(*spec_.accent, kCard.accentOpacity));
-    }
+    paintCard(painter, cardRect(), spec_, palette());
 }
 
 }  // namespace sorvane::ui

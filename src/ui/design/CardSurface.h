@@ -27,6 +27,11 @@ struct CardSpec {
 // The fill a material stands for in `palette`.
 QColor materialFill(Material material, const QPalette& palette);
 
+// Paints a card's shadow, fill, tint, border and accent around the visible rectangle `card`. Also
+// used by list delegates that draw cards without a widget (a flat card casts no shadow).
+void paintCard(QPainter& painter, const QRectF& card, const CardSpec& spec,
+               const QPalette& palette);
+
 // The card that groups a screen's content: rounded corners of 14, an opaque (or material) fill, a
 // hairline border, an optional accent bar and tint wash, and a drop shadow by elevation that the
 // card paints itself from a cached blurred image. The shadow lies outside the card's layout frame

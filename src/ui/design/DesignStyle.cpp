@@ -1,9 +1,15 @@
 #include "ui/design/DesignStyle.h"
 
+#include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <algorithm>
 
+#include "ui/design/Metrics.h"
 #include "ui/design/OverflowFrame.h"
+#include "ui/design/Palette.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/Theme.h"
 
 namespace sorvane::ui {
 
@@ -17,6 +23,74 @@ QRect DesignStyle::subElementRect(SubElement element, const QStyleOption* option
         }
     }
     return QProxyStyle::subElementRect(element, option, widget);
+}
+
+}  // namespace sorvane::ui
+
+namespace sorvane::ui {
+
+int DesignStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                             const QWidget* widget) const {
+    if (metric == PM_ScrollBarExtent) return kScrollBar.extent;
+    if (metric == PM_ScrollBarSliderMin) return kScrollBar.minimumThumb;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+QRect DesignStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                  SubControl subControl, const QWidget* widget) const {
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control != CC_ScrollBar || !bar) {
+        return QProxyStyle::subControlRect(control, option, subControl, widget);
+    }
+    const QRect track = bar->rect;
+    const bool horizontal = bar->orientation == Qt::Horizontal;
+    const int length = horizontal ? track.width() : track.height();
+    const qint64 range = qint64(bar->maximum) - bar->minimum;
+    int thumb = length;
+    if (range > 0) {
+        thumb = static_cast<int>(qint64(length) * bar->pageStep / (range + bar->pageStep));
+        thumb = std::clamp(thumb, std::min(kScrollBar.minimumThumb, length), length);
+    }
+    const int start = sliderPositionFromValue(bar->minimum, bar->maximum, bar->sliderPosition,
+                                              length - thumb, bar->upsideDown);
+    const auto along = [&](int from, int size) {
+        return horizontal ? QRect(track.left() + from, track.top(), size, track.height())
+                          : QRect(track.left(), track.top() + from, track.width(), size);
+    };
+    switch (subControl) {
+        case SC_ScrollBarGroove:
+            return track;
+        case SC_ScrollBarSlider:
+            return along(start, thumb);
+        case SC_ScrollBarSubPage:
+            return along(0, start);
+        case SC_ScrollBarAddPage:
+            return along(start + thumb, length - start - thumb);
+        default:
+            return {};  // no arrow buttons
+    }
+}
+
+void DesignStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                     QPainter* painter, const QWidget* widget) const {
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control != CC_ScrollBar || !bar) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    if (bar->maximum <= bar->minimum) return;
+    const bool active =
+        (bar->state & State_Sunken) ||
+        ((bar->state & State_MouseOver) && (bar->activeSubControls & SC_ScrollBarSlider));
+    const QRectF thumb =
+        QRectF(subControlRect(control, option, SC_ScrollBarSlider, widget))
+            .adjusted(kScrollBar.inset, kScrollBar.inset, -kScrollBar.inset, -kScrollBar.inset);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->fillPath(capsule(thumb),
+                      withOpacity(SystemColors::label(bar->palette),
+                                  active ? kScrollBar.activeOpacity : kScrollBar.opacity));
+    painter->restore();
 }
 
 }  // namespace sorvane::ui

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <array>
+#include <optional>
 
 #include "ui/design/Motion.h"
 
@@ -20,6 +21,17 @@ struct IconTileMetrics {
     QFont::Weight symbolWeight = QFont::DemiBold;
 };
 inline constexpr IconTileMetrics kIconTile{};
+
+// The slim scroll bar of every scrolling view: a thumb of the primary label colour on a clear
+// track.
+struct ScrollBarMetrics {
+    int extent = 10;
+    int minimumThumb = 28;
+    qreal inset = 2.5;
+    qreal opacity = 0.22;
+    qreal activeOpacity = 0.4;
+};
+inline constexpr ScrollBarMetrics kScrollBar{};
 
 struct BackdropMetrics {
     qreal bandHeight = 96;
@@ -97,8 +109,10 @@ struct ProminentButtonMetrics {
     qreal largeCornerRadius = 8;
     qreal largeHorizontalPadding = 16;
     qreal largeVerticalPadding = 8;
-    // A symbol before the label: its size ÷ the font size, and the gap to the label.
+    // A symbol before the label: its size ÷ the label's font size, its weight, and the gap to
+    // the label.
     qreal symbolScale = 1.0;
+    QFont::Weight symbolWeight = QFont::DemiBold;
     qreal symbolSpacing = 6;
     qreal pressedDarkening = 0.12;  // black laid over the fill while held down
     qreal disabledOpacity = 0.45;
@@ -204,7 +218,11 @@ inline constexpr ActivityIndicatorMetrics kActivityIndicator{};
 // What a button shows before its label (a symbol, or the activity indicator while busy).
 struct ButtonAccessoryMetrics {
     qreal spacing = 6;
-    qreal symbolScale = 1.0;  // symbol size ÷ label font size
+    qreal symbolScale = 1.0;  // symbol size ÷ the symbol's side
+    // The symbol's side when above zero; otherwise the label font's ascent.
+    qreal symbolSide = 0;
+    // The symbol's weight; otherwise the label's.
+    std::optional<QFont::Weight> symbolWeight = std::nullopt;
 };
 inline constexpr ButtonAccessoryMetrics kButtonAccessory{};
 

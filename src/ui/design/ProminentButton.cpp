@@ -35,13 +35,28 @@ void ProminentButton::setBusy(bool busy) {
     update();
 }
 
-QFont ProminentButton::labelFont() const {
-    const ProminentButtonMetrics& m = kProminentButton;
-    return systemFont(large_ ? m.largeFontSize : m.fontSize, m.weight);
+void ProminentButton::setLabelStyle(qreal size, QFont::Weight weight) {
+    labelStyle_ = {size, weight};
+    setFont(labelFont());
+    updateGeometry();
+    update();
 }
 
+qreal ProminentButton::labelSize() const {
+    if (labelStyle_) return labelStyle_->first;
+    return large_ ? kProminentButton.largeFontSize : kProminentButton.fontSize;
+}
+
+QFont ProminentButton::labelFont() const {
+    return systemFont(labelSize(), labelStyle_ ? labelStyle_->second : kProminentButton.weight);
+}
+
+// The symbol keeps the label's font size whatever the font's ascent, in its own weight.
 ButtonAccessoryMetrics ProminentButton::accessoryMetrics() const {
-    return {.spacing = kProminentButton.symbolSpacing, .symbolScale = kProminentButton.symbolScale};
+    const ProminentButtonMetrics& m = kProminentButton;
+    return {.spacing = m.symbolSpacing,
+            .symbolSide = labelSize() * m.symbolScale,
+            .symbolWeight = m.symbolWeight};
 }
 
 QSize ProminentButton::sizeHint() const {

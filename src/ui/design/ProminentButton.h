@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 #include <optional>
+#include <utility>
 
 #include "ui/design/ButtonAccessory.h"
 
@@ -24,6 +25,9 @@ public:
     // While busy an activity indicator leads the label.
     void setBusy(bool busy);
     bool isBusy() const { return accessory_.isBusy(); }
+    // A label in its own size and weight in place of the control size's, e.g. a semibold label
+    // on a large button; the padding still follows the control size.
+    void setLabelStyle(qreal size, QFont::Weight weight);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -32,11 +36,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    qreal labelSize() const;
     QFont labelFont() const;
     ButtonAccessoryMetrics accessoryMetrics() const;
 
     ButtonAccessory accessory_{this};
     bool large_ = false;
+    std::optional<std::pair<qreal, QFont::Weight>> labelStyle_;
 };
 
 }  // namespace sorvane::ui

@@ -1,5 +1,6 @@
 #include "ui/design/Typography.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 
 namespace sorvane::ui {
@@ -50,10 +51,16 @@ QFont systemFont(qreal size, QFont::Weight weight) {
 }
 
 QFont monospaced(QFont font) {
-    font.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("monospace")});
+    // The desktop's fixed-width family first; the named ones where it has none installed.
+    font.setFamilies({QFontDatabase::systemFont(QFontDatabase::FixedFont).family(),
+                      QStringLiteral("DejaVu Sans Mono"), QStringLiteral("monospace")});
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
     return font;
+}
+
+QFont monospacedFont(qreal size, QFont::Weight weight) {
+    return monospaced(systemFont(size, weight));
 }
 
 QFont textStyleFont(TextStyle style) {

@@ -41,12 +41,13 @@ bool exists(const std::string& path) {
 
 }  // namespace
 
-LiveWorkspace::LiveWorkspace(LogSink& log, QDBusConnection connection)
+LiveWorkspace::LiveWorkspace(LogSink& log, std::optional<QDBusConnection> connection)
     : log_(log), connection_(std::move(connection)) {}
 
 void LiveWorkspace::revealInFileManager(const std::string& path) {
     const QUrl parent = fileUrl(parentFolder(path));
-    if (!exists(path) || !connection_.isConnected()) {
+    if (!connection_) connection_ = QDBusConnection::sessionBus();
+    if (!exists(path) || !connection_->isConnected()) {
         QDesktopServices::openUrl(parent);
         return;
     }
@@ -55,7 +56,7 @@ void LiveWorkspace::revealInFileManager(const std::string& path) {
         QStringLiteral("/org/freedesktop/FileManager1"),
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
     call << QStringList{QString::fromLatin1(fileUrl(path).toEncoded())} << QString();
-    auto* watcher = new QDBusPendingCallWatcher(connection_.asyncCall(call), &calls_);
+    auto* watcher = new QDBusPendingCallWatcher(connection_->asyncCall(call), &calls_);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
                      [parent](QDBusPendingCallWatcher* finished) {
                          // No file manager on the bus: the folder at least.

@@ -4,6 +4,7 @@
 #include <QFileIconProvider>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 #include "platform/LogSink.h"
 #include "viewmodel/DesktopServices.h"
@@ -17,15 +18,15 @@ namespace sorvane::ui {
 // logged and go nowhere.
 class LiveWorkspace final : public DesktopWorkspace {
 public:
-    // The log must outlive the workspace.
-    explicit LiveWorkspace(LogSink& log,
-                           QDBusConnection connection = QDBusConnection::sessionBus());
+    // The log must outlive the workspace. Without a connection, the session bus is connected at
+    // the first reveal, not at start.
+    explicit LiveWorkspace(LogSink& log, std::optional<QDBusConnection> connection = std::nullopt);
     void revealInFileManager(const std::string& path) override;
     void openUrl(const QUrl& url) override;
 
 private:
     LogSink& log_;
-    QDBusConnection connection_;
+    std::optional<QDBusConnection> connection_;
     // Parent of the calls still waiting for the file manager; they go with the workspace.
     QObject calls_;
 };

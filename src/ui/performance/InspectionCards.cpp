@@ -102,20 +102,20 @@ QWidget* emptyRow(Symbol symbol, const QString& title, const QString& detail, co
 
 }  // namespace
 
-SymbolButton::SymbolButton(Symbol symbol, int side, QWidget* parent)
+FaintSymbolButton::FaintSymbolButton(Symbol symbol, int side, QWidget* parent)
     : QAbstractButton(parent), symbol_(symbol), side_(side) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
 }
 
-void SymbolButton::setOpacity(qreal opacity) {
+void FaintSymbolButton::setOpacity(qreal opacity) {
     opacity_ = opacity;
     update();
 }
 
-QSize SymbolButton::sizeHint() const { return {side_, side_}; }
+QSize FaintSymbolButton::sizeHint() const { return {side_, side_}; }
 
-void SymbolButton::paintEvent(QPaintEvent*) {
+void FaintSymbolButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setOpacity(isDown() ? opacity_ * m.revealPressedOpacity : opacity_);
     paintSymbol(painter, symbol_, QRectF(rect()).center(), side_ * m.buttonSymbolScale,
@@ -124,7 +124,7 @@ void SymbolButton::paintEvent(QPaintEvent*) {
 
 StartupItemRow::StartupItemRow(const StartupItemRowPresentation& presentation,
                                std::function<void()> onReveal, QWidget* parent)
-    : QWidget(parent), reveal_(new SymbolButton("folder", m.revealSide)) {
+    : QWidget(parent), reveal_(new FaintSymbolButton("folder", m.revealSide)) {
     setObjectName(QStringLiteral("performance.startup.row"));
     const QColor secondary = SystemColors::secondaryLabel(palette());
     const QColor tint = presentation.isDisabled ? secondary : Palette::brand();

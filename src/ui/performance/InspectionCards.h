@@ -19,11 +19,11 @@ class StatusChip;
 class ToneLabel;
 
 // A symbol drawn as a plain button, faint until the pointer is over its row.
-class SymbolButton : public QAbstractButton {
+class FaintSymbolButton : public QAbstractButton {
     Q_OBJECT
 
 public:
-    SymbolButton(Symbol symbol, int side, QWidget* parent = nullptr);
+    FaintSymbolButton(Symbol symbol, int side, QWidget* parent = nullptr);
     void setOpacity(qreal opacity);
     QSize sizeHint() const override;
 
@@ -57,7 +57,7 @@ private:
     void setHovering(bool hovering);
 
     bool hovering_ = false;
-    SymbolButton* reveal_;
+    FaintSymbolButton* reveal_;
 };
 
 // One local snapshot: its tile, kind and date, identifier, "Size unavailable" and, for a verified

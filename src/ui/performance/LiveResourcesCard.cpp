@@ -1,32 +1,17 @@
 #include "ui/performance/LiveResourcesCard.h"
 
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QVBoxLayout>
 
 #include "ui/design/Palette.h"
 #include "ui/design/SectionHeader.h"
 #include "ui/design/StatusChip.h"
-#include "ui/design/Theme.h"
+#include "ui/design/VerticalRule.h"
 #include "ui/kit/AppearanceHooks.h"
 #include "ui/performance/LiveResourcesStyle.h"
 #include "ui/performance/ResourceMeter.h"
 
 namespace sorvane::ui {
-namespace {
-
-// The hairline between the two meters.
-class VerticalRule final : public QWidget {
-public:
-    explicit VerticalRule(int height) { setFixedSize(1, height); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter(this).fillRect(rect(), schemeColors(colorScheme(palette())).separator);
-    }
-};
-
-}  // namespace
 
 LiveResourcesCard::LiveResourcesCard(LiveResourcesViewModel& viewModel, QWidget* parent)
     : CardSurface({.padding = kLiveResources.cardPadding,

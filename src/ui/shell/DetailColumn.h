@@ -5,6 +5,7 @@
 
 #include "ui/design/AmbientBackdrop.h"
 #include "ui/kit/ScreenHost.h"
+#include "ui/shell/ShellMotion.h"
 
 class QAction;
 class QHBoxLayout;
@@ -21,18 +22,24 @@ class Screen;
 //
 // A screen shown replaces the previous one, which is hidden at once (its disappearance runs) and
 // destroyed in a later turn, so a screen may cause its own replacement from one of its handlers.
-// A new screen fades in rising 6 points into place over 0.18 s (at once under reduce motion).
+// A new screen fades in rising 6 points into place over 0.18 s; the banner slides in from the top
+// edge and fades in on the standard spring, and leaves the same way. Under reduce motion both
+// only fade.
 //
 // Object names: "detail.header.title", "detail.toolbar" (the toolbar's buttons take their
-// action's text as their name), "detail.screen" (the slot).
+// action's text as their name), "detail.screen" (the slot), "detail.entranceCover" (shown while a
+// screen fades in).
 class DetailColumn final : public AmbientBackdrop, public ScreenHost {
     Q_OBJECT
 
 public:
     explicit DetailColumn(QWidget* parent = nullptr);
 
-    // Shows the banner above the screen; null removes it. The column takes ownership.
+    // Shows the banner above the screen, or with null takes the shown one away. The column owns
+    // it from now on.
     void setBanner(QWidget* banner);
+    // The banner shown or coming in; null once none is (also while one leaves).
+    QWidget* banner() const;
     // Shows `screen` (owned from now on) in place of the previous one.
     void showScreen(Screen* screen);
     Screen* screen() const { return screen_; }
@@ -41,12 +48,24 @@ public:
     void setTitle(const QString& title) override;
     void setToolbar(const QList<QAction*>& actions) override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void applyBanner(double shown);
+    void applyEntrance(double progress);
+
     QLabel* title_;
     QHBoxLayout* toolbar_;
     QWidget* toolbarArea_;
-    QVBoxLayout* body_;
+    QWidget* bannerSlot_;
+    QPointer<QWidget> banner_;
+    QWidget* screenSlot_;
+    QVBoxLayout* screenLayout_;
+    QWidget* cover_;
     QPointer<Screen> screen_;
+    ValueMotion bannerMotion_;
+    ValueMotion entrance_;
 };
 
 }  // namespace sorvane::ui

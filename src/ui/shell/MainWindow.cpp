@@ -82,6 +82,7 @@ void MainWindow::showBanner() {
         detail_->setBanner(nullptr);
         return;
     }
+    if (detail_->banner()) return;
     detail_->setBanner(new FullDiskAccessBanner([this] { viewModel_.requestFullDiskAccess(); },
                                                 [this] { viewModel_.dismissBanner(); }));
 }

@@ -5,8 +5,12 @@
 
 #include <QCoreApplication>
 
+#include "ui/duplicates/DuplicateFinderScreen.h"
+#include "ui/explorer/SpaceExplorerScreen.h"
 #include "ui/performance/PerformanceScreen.h"
+#include "ui/photos/SimilarPhotosScreen.h"
 #include "ui/protection/ProtectionScreen.h"
+#include "ui/review/CategoryReviewScreen.h"
 #include "ui/shell/PlaceholderScreen.h"
 #include "ui/updates/UpdatesScreen.h"
 #include "viewmodel/shell/SidebarPresenter.h"
@@ -30,7 +34,7 @@ Screen* cleaningScreen(CleaningCategory category, const ScreenContext& context) 
 
         // Every other category gets its review screen, also those the sidebar never lists.
         default:
-            return placeholder(AppSection::cleaning(category), context);
+            return makeCategoryReviewScreen(category, context);
     }
 }
 
@@ -53,13 +57,13 @@ Screen* buildScreen(const std::optional<AppSection>& section, const ScreenContex
             return placeholder(*section, context);
 
         case AppSection::Kind::spaceExplorer:
-            return placeholder(*section, context);
+            return makeSpaceExplorerScreen(context);
 
         case AppSection::Kind::duplicates:
-            return placeholder(*section, context);
+            return makeDuplicateFinderScreen(context);
 
         case AppSection::Kind::similarPhotos:
-            return placeholder(*section, context);
+            return makeSimilarPhotosScreen(context);
 
         case AppSection::Kind::protection:
             return makeProtectionScreen(context);

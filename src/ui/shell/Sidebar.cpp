@@ -6,13 +6,17 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/account/AccountRow.h"
 #include "ui/design/CardSurface.h"
+#include "ui/design/Motion.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Theme.h"
 #include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
+#include "ui/shell/ShellMotion.h"
 #include "ui/shell/ShellStyle.h"
 #include "ui/shell/SidebarFooter.h"
 #include "ui/shell/SidebarRow.h"
@@ -39,6 +43,36 @@ QLabel* sectionTitle(const QString& title) {
                               st.sectionTitleBottomMargin);
     return label;
 }
+
+// The rows of a group: they open and close on the standard spring, growing from the group's label
+// (at once under reduce motion); `opened` runs once they are all in view.
+class GroupRows final : public QWidget {
+public:
+    explicit GroupRows(std::function<void()> opened)
+        : opened_(std::move(opened)), motion_(this, 0, [this](double open) { apply(open); }) {
+        setAutoFillBackground(false);
+        hide();
+    }
+    void setOpen(bool open, bool animated) {
+        if (animated) {
+            motion_.animateTo(open ? 1 : 0, Timing::springy(Motion::smooth));
+        } else {
+            motion_.jumpTo(open ? 1 : 0);
+        }
+    }
+
+private:
+    void apply(double open) {
+        const bool opening = motion_.target() > 0;
+        setVisible(opening || open > 0);
+        const int natural = layout() ? layout()->sizeHint().height() : 0;
+        setMaximumHeight(static_cast<int>(std::lround(std::clamp(open, 0.0, 1.0) * natural)));
+        if (opening && !motion_.isMoving() && opened_) opened_();
+    }
+
+    std::function<void()> opened_;
+    ValueMotion motion_;
+};
 
 // The footer's background: the regular material with a divider along its top edge.
 class FooterPanel final : public QWidget {
@@ -111,8 +145,7 @@ Sidebar::Sidebar(MainWindowViewModel& viewModel, AccountViewModel& account, QWid
                                       st.rowInsetHorizontal, st.rowInsetVertical);
             inset->addWidget(header);
             rows->addLayout(inset);
-            auto* groupRows = new QWidget;
-            seeThrough(groupRows);
+            auto* groupRows = new GroupRows([this] { keepFocusInView(); });
             auto* groupLayout = new QVBoxLayout(groupRows);
             groupLayout->setContentsMargins(0, 0, 0, 0);
             groupLayout->setSpacing(0);
@@ -120,11 +153,14 @@ Sidebar::Sidebar(MainWindowViewModel& viewModel, AccountViewModel& account, QWid
             rows->addWidget(groupRows);
             (cleanup ? cleanupHeader_ : developerHeader_) = header;
             (cleanup ? cleanupRows_ : developerRows_) = groupRows;
+            groupRows->setOpen(false, false);
         }
     }
     rows->addStretch(1);
 
     list_->setWidget(content);
+    // Set after setWidget(), which makes the widget paint its own background.
+    seeThrough(content);
     list_->setWidgetResizable(true);
     list_->setFrameShape(QFrame::NoFrame);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -148,17 +184,18 @@ Sidebar::Sidebar(MainWindowViewModel& viewModel, AccountViewModel& account, QWid
     layout->addWidget(list_, 1);
     layout->addWidget(footer);
 
-    showSelection();
-    showGroups();
+    showSelection(false);
+    showGroups(false);
     showBadges();
     accessCard_->present(viewModel_.accessCard());
     appearance_->showMode(viewModel_.appearance());
     connect(&viewModel_, &MainWindowViewModel::selectedSectionChanged, this,
-            &Sidebar::showSelection);
+            [this] { showSelection(true); });
     connect(&viewModel_, &MainWindowViewModel::focusedSectionChanged, this, &Sidebar::showFocus);
-    connect(&viewModel_, &MainWindowViewModel::cleanupExpandedChanged, this, &Sidebar::showGroups);
+    connect(&viewModel_, &MainWindowViewModel::cleanupExpandedChanged, this,
+            [this] { showGroups(true); });
     connect(&viewModel_, &MainWindowViewModel::advancedToolsExpandedChanged, this,
-            &Sidebar::showGroups);
+            [this] { showGroups(true); });
     connect(&viewModel_, &MainWindowViewModel::badgesChanged, this, &Sidebar::showBadges);
     connect(&viewModel_, &MainWindowViewModel::accessCardChanged, this,
             [this] { accessCard_->present(viewModel_.accessCard()); });
@@ -180,27 +217,35 @@ void Sidebar::paintEvent(QPaintEvent*) {
                      withOpacity(SystemColors::label(palette()), st.edgeOpacity));
 }
 
-void Sidebar::showSelection() {
-    for (auto& [section, row] : rows_) row->setSelected(viewModel_.selectedSection() == section);
+void Sidebar::showSelection(bool animated) {
+    for (auto& [section, row] : rows_) {
+        row->setSelected(viewModel_.selectedSection() == section, animated);
+    }
 }
 
 void Sidebar::showFocus() {
     const std::optional<AppSection>& focused = viewModel_.focusedSection();
     SidebarRow* target = focused ? row(*focused) : nullptr;
     if (!target) return;
-    // A group opened by the same change must be open before its row can take the focus.
-    showGroups();
-    // The group opens in the same change; the row must be laid out before it can be scrolled to.
+    // A group opened by the same change must be opening before its row can take the focus.
+    showGroups(true);
     target->setFocus(Qt::OtherFocusReason);
+    keepFocusInView();
+}
+
+void Sidebar::keepFocusInView() {
+    const std::optional<AppSection>& focused = viewModel_.focusedSection();
+    SidebarRow* target = focused ? row(*focused) : nullptr;
+    if (!target || !target->isVisible()) return;
     list_->widget()->layout()->activate();
     list_->ensureWidgetVisible(target, 0, st.rowInsetVertical);
 }
 
-void Sidebar::showGroups() {
+void Sidebar::showGroups(bool animated) {
     cleanupHeader_->setOpen(viewModel_.cleanupExpanded());
-    cleanupRows_->setVisible(viewModel_.cleanupExpanded());
+    static_cast<GroupRows*>(cleanupRows_)->setOpen(viewModel_.cleanupExpanded(), animated);
     developerHeader_->setOpen(viewModel_.advancedToolsExpanded());
-    developerRows_->setVisible(viewModel_.advancedToolsExpanded());
+    static_cast<GroupRows*>(developerRows_)->setOpen(viewModel_.advancedToolsExpanded(), animated);
 }
 
 void Sidebar::showBadges() {

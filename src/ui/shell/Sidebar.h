@@ -39,9 +39,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void showSelection();
+    void showSelection(bool animated);
     void showFocus();
-    void showGroups();
+    void keepFocusInView();
+    void showGroups(bool animated);
     void showBadges();
     void moved(int key);
 

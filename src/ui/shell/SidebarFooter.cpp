@@ -69,25 +69,23 @@ AccessStatusCard::AccessStatusCard(std::function<void()> setUp, QWidget* parent)
     setUp_->setObjectName(QStringLiteral("sidebar.access.setUp"));
     title_->setFont(systemFont(st.cardTitleSize, QFont::DemiBold));
     subtitle_->setFont(systemFont(st.cardSubtitleSize));
-    // One line; the card is narrow.
-    subtitle_->setMinimumWidth(0);
-    subtitle_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     connect(setUp_, &QPushButton::clicked, this, [setUp = std::move(setUp)] {
         if (setUp) setUp();
     });
 
-    auto* texts = new QVBoxLayout;
-    texts->setContentsMargins(0, 0, 0, 0);
-    texts->setSpacing(1);
-    texts->addWidget(title_);
-    texts->addWidget(subtitle_);
-    auto* layout = new QHBoxLayout(this);
+    // The title shares its line with "Set up"; the line below has the card's whole width.
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(8);
+    top->addWidget(title_, 1);
+    top->addWidget(setUp_, 0, Qt::AlignVCenter);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(st.panelPaddingHorizontal + static_cast<int>(st.dotSize) + 8,
                                st.panelPaddingVertical, st.panelPaddingHorizontal,
                                st.panelPaddingVertical);
-    layout->setSpacing(8);
-    layout->addLayout(texts, 1);
-    layout->addWidget(setUp_, 0, Qt::AlignVCenter);
+    layout->setSpacing(1);
+    layout->addLayout(top);
+    layout->addWidget(subtitle_);
     present(presentAccessCard(true));
 }
 

@@ -4,8 +4,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "ui/design/IconTile.h"
+#include "ui/design/Motion.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/SymbolImages.h"
@@ -54,15 +56,25 @@ void paintTileAndLabel(QPainter& painter, const QRectF& rect, const SidebarRowLo
 
 SidebarRow::SidebarRow(const SidebarRowLook& look, std::function<void()> activated,
                        std::function<void(int)> moved, QWidget* parent)
-    : QWidget(parent), look_(look), activated_(std::move(activated)), moved_(std::move(moved)) {
+    : QWidget(parent),
+      look_(look),
+      activated_(std::move(activated)),
+      moved_(std::move(moved)),
+      selection_(this, 0),
+      hover_(this, 0) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-void SidebarRow::setSelected(bool selected) {
+void SidebarRow::setSelected(bool selected, bool animated) {
     if (selected_ == selected) return;
     selected_ = selected;
+    if (animated) {
+        selection_.animateTo(selected ? 1 : 0, Timing::springy(Motion::snappy));
+    } else {
+        selection_.jumpTo(selected ? 1 : 0);
+    }
     update();
     QAccessible::State changed;
     changed.selected = true;
@@ -96,17 +108,21 @@ void SidebarRow::paintEvent(QPaintEvent*) {
     const bool dark = colorScheme(palette()) == ColorScheme::dark;
     const QColor rowTint = tint();
 
-    if (selected_) {
-        painter.fillPath(
-            roundedRect(area, st.rowCorner),
-            withOpacity(rowTint, dark ? st.selectedDarkOpacity : st.selectedLightOpacity));
+    // A spring may pass its end a little; the backgrounds stay within their own strength.
+    const qreal selection = std::clamp(selection_.value(), 0.0, 1.0);
+    const qreal hover = std::clamp(hover_.value(), 0.0, 1.0) * (1 - selection);
+    if (hover > 0) {
+        painter.fillPath(roundedRect(area, st.rowCorner),
+                         withOpacity(SystemColors::label(palette()), st.hoverOpacity * hover));
+    }
+    if (selection > 0) {
+        const qreal strength = dark ? st.selectedDarkOpacity : st.selectedLightOpacity;
+        painter.fillPath(roundedRect(area, st.rowCorner),
+                         withOpacity(rowTint, strength * selection));
         painter.fillPath(
             capsule(QRectF(area.left() + st.barInset, area.center().y() - st.barHeight / 2,
                            st.barWidth, st.barHeight)),
-            rowTint);
-    } else if (hovering_) {
-        painter.fillPath(roundedRect(area, st.rowCorner),
-                         withOpacity(SystemColors::label(palette()), st.hoverOpacity));
+            withOpacity(rowTint, selection));
     }
 
     qreal labelRight = area.right() - st.rowPadding;
@@ -158,15 +174,9 @@ void SidebarRow::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void SidebarRow::enterEvent(QEnterEvent*) {
-    hovering_ = true;
-    update();
-}
+void SidebarRow::enterEvent(QEnterEvent*) { hover_.animateTo(1, Timing::springy(Motion::snappy)); }
 
-void SidebarRow::leaveEvent(QEvent*) {
-    hovering_ = false;
-    update();
-}
+void SidebarRow::leaveEvent(QEvent*) { hover_.animateTo(0, Timing::springy(Motion::snappy)); }
 
 // ---- SidebarGroupHeader ----
 

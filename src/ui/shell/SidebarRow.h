@@ -8,6 +8,7 @@
 
 #include "ui/design/Symbol.h"
 #include "ui/kit/AccessibleControl.h"
+#include "ui/shell/ShellMotion.h"
 
 namespace sorvane::ui {
 
@@ -33,7 +34,8 @@ public:
     SidebarRow(const SidebarRowLook& look, std::function<void()> activated,
                std::function<void(int key)> moved, QWidget* parent = nullptr);
 
-    void setSelected(bool selected);
+    // The selection's background and bar move in on a short spring, unless `animated` is false.
+    void setSelected(bool selected, bool animated = true);
     bool isSelected() const { return selected_; }
     void setBadge(const std::optional<QString>& badge);
     const std::optional<QString>& badge() const { return badge_; }
@@ -64,8 +66,10 @@ private:
     std::function<void(int)> moved_;
     std::optional<QString> badge_;
     bool selected_ = false;
-    bool hovering_ = false;
     bool pressed_ = false;
+    // 0 to 1: how far the selection's and the pointer's backgrounds are in.
+    ValueMotion selection_;
+    ValueMotion hover_;
 };
 
 // The label of a collapsible group: a tile, the name and the disclosure indicator. A click

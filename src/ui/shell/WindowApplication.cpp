@@ -62,9 +62,8 @@ int runWindowApplication(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(SORVANE_VERSION));
     QApplication::setOrganizationDomain(QStringLiteral("sorvane.com"));
     QApplication::setDesktopFileName(QStringLiteral("com.sorvane.app"));
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(QStringLiteral("com.sorvane.app"),
-                         QIcon(QStringLiteral(":/sorvane/shell/com.sorvane.app.svg"))));
+    // The icon compiled in: looking it up in the icon theme would search its folders at start.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/sorvane/shell/com.sorvane.app.svg")));
 
     LiveSystem system;
     const SystemContext& context = system.context();

@@ -117,16 +117,42 @@ class Display:
         os.close(self._ready_pipe)
 
 
+_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <servicedir>%s</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
+
+
 class SessionBus:
     """A private session bus whose socket lies in the test's folder (so that a process in a
-    Mac-like root, where the folder is bound at the same path, reaches it too); the
-    accessibility bus starts on it when first asked for."""
+    Mac-like root, where the folder is bound at the same path, reaches it too). Of the desktop's
+    services it starts only the accessibility bus (when first asked for), unless `keyring`: then
+    every service of the desktop's session, the Secret Service among them."""
 
-    def __init__(self, folder, environment):
-        self.process = subprocess.Popen(
-            ["dbus-daemon", "--session", "--nofork", "--print-address=1", "--nopidfile",
-             "--address=unix:path=" + os.path.join(folder, "session-bus")],
-            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=environment)
+    def __init__(self, folder, environment, keyring=False):
+        command = ["dbus-daemon", "--nofork", "--print-address=1", "--nopidfile",
+                   "--address=unix:path=" + os.path.join(folder, "session-bus")]
+        if keyring:
+            command.append("--session")
+        else:
+            services = os.path.join(folder, "bus-services")
+            os.makedirs(services)
+            shutil.copy("/usr/share/dbus-1/services/org.a11y.Bus.service", services)
+            config = os.path.join(folder, "session-bus.conf")
+            with open(config, "w") as file:
+                file.write(_BUS_CONFIG % services)
+            command.append("--config-file=" + config)
+        self.process = subprocess.Popen(command, stdout=subprocess.PIPE,
+                                        stderr=subprocess.DEVNULL, env=environment)
         self.address = self.process.stdout.readline().decode().strip()
         if not self.address:
             raise Failure("the session bus did not start")
@@ -192,20 +218,27 @@ class Window:
         return _wait(lambda: self.find_or_none(role, name, root),
                      'a %s named "%s"' % (role, name), timeout)
 
-    def names(self, role, root=None):
-        """The names of every element with this role, in tree order (for messages and checks)."""
+    def find_all(self, role, root=None):
+        """Every element with this role, in tree order, by one walk (lists and tables are not
+        walked into)."""
         found = []
         stack = [root or self.app]
         while stack:
             node = stack.pop()
             try:
                 if node.getRoleName() == role:
-                    found.append(node.name)
+                    found.append(node)
+                if node.getRoleName() in ("list", "table", "tree table") and node is not root:
+                    continue
                 children = [node.getChildAtIndex(i) for i in range(node.childCount)]
             except Exception:
                 continue
             stack.extend(reversed([c for c in children if c is not None]))
         return found
+
+    def names(self, role, root=None):
+        """The names of every element with this role, in tree order (for messages and checks)."""
+        return [node.name for node in self.find_all(role, root)]
 
     # ---- acting ----
 
@@ -288,6 +321,13 @@ class Window:
         path = os.path.join(folder, name + ".png")
         subprocess.run(["import", "-window", "root", path], check=True, env=os.environ)
         return path
+
+    def log_lines(self):
+        """The application log so far, one (level, source, message) per line."""
+        if not os.path.exists(self.log_file):
+            return []
+        with open(self.log_file, encoding="utf-8", errors="replace") as file:
+            return [tuple(line.rstrip("\n").split("\t", 2)) for line in file if line.strip()]
 
     def settings(self):
         """The settings store's content now (in a Mac-like root, as the running process sees
@@ -404,7 +444,10 @@ class MacLikeRoot:
         with open(removals, "w") as file:
             file.write("\n".join(self.removals) + "\n")
         script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "enter-root.sh")
-        return [script, self.folder, self.stage, removals, executable] + list(arguments)
+        executable = os.path.realpath(executable)
+        build = os.path.realpath(os.environ.get("SORVANE_TEST_BINARY_DIR") or
+                                 os.path.dirname(executable))
+        return [script, self.folder, self.stage, removals, build, executable] + list(arguments)
 
     def run(self, arguments, environment):
         """Runs sorvane in a fresh copy of the root and returns (status, stdout, stderr)."""
@@ -434,7 +477,7 @@ def executable():
 
 
 def main(test, settings=None, arguments=(), populate_home=None, populate_root=None,
-         environment=None, quit=True):
+         environment=None, quit=True, keyring=False):
     """Runs `test(window)` against a fresh sorvane and exits with 0 (passed), 1 (failed) or 77
     (skipped: the machine lacks a piece of the set-up).
 
@@ -445,6 +488,8 @@ def main(test, settings=None, arguments=(), populate_home=None, populate_root=No
         runs the command line in a fresh copy of the same root.
     environment: extra variables for sorvane.
     quit: end through the Quit menu item and require exit status 0 (else the test ends it).
+    keyring: the session bus offers the desktop's services, the Secret Service among them (else
+        only the accessibility bus, as on a desktop without a keyring).
     """
     for tool in ("Xvfb", "xauth", "dbus-daemon", "import"):
         if shutil.which(tool) is None:
@@ -472,7 +517,7 @@ def main(test, settings=None, arguments=(), populate_home=None, populate_root=No
             "DISPLAY": display.name,
             "XAUTHORITY": display.authority,
         }
-        bus = SessionBus(folder, dict(base, HOME=home))
+        bus = SessionBus(folder, dict(base, HOME=home), keyring)
         base["DBUS_SESSION_BUS_ADDRESS"] = bus.address
         # pyatspi reads the session bus from this process's environment.
         os.environ.update(base)

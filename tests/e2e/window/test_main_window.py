@@ -11,22 +11,23 @@ GROUPS = {"Cleanup": ["System Junk", "User Cache", "Mail Files", "Trash Bins",
                                 "Docker Cache"]}
 
 
-def selected_rows(window):
-    return [name for name in window.names("list item") if name and
-            window.is_selected(window.find("list item", name))]
-
-
 def test(window):
     # Smart Care is selected at start; its screen's title heads the detail column.
-    smart_care = window.find("list item", "Smart Care")
-    window.wait_for(lambda: window.is_selected(smart_care), "Smart Care selected")
+    window.find("list item", "Smart Care")
+    rows = {node.name: node for node in window.find_all("list item")}
+    window.wait_for(lambda: window.is_selected(rows["Smart Care"]), "Smart Care selected")
     window.find("label", "Smart Care")
 
+    def selected():
+        return [name for name, row in rows.items() if window.is_selected(row)]
+
     for name in DESTINATIONS:
-        row = window.find("list item", name)
-        window.press(row)
-        window.wait_for(lambda: window.is_selected(row), "%s selected" % name)
-        window.wait_for(lambda: selected_rows(window) == [name], "only %s selected" % name)
+        window.press(rows[name])
+        window.wait_for(lambda: selected() == [name], "only %s selected" % name)
+        # The detail column's header shows the title the new screen published.
+        window.wait_for(lambda: any(label.name == name and window.is_showing(label)
+                                    for label in window.find_all("label")),
+                        "the screen of %s" % name)
     window.screenshot("main-window-similar-photos")
 
     for group, categories in GROUPS.items():
@@ -34,10 +35,15 @@ def test(window):
         window.toggle(header)
         window.wait_for(lambda: window.is_checked(header), "%s open" % group)
         for name in categories:
-            row = window.find("list item", name)
-            window.press(row)
-            window.wait_for(lambda: window.is_selected(row), "%s selected" % name)
+            window.press(rows[name])
+            window.wait_for(lambda: selected() == [name], "only %s selected" % name)
     window.screenshot("main-window-groups-open")
+
+    # The keyboard walks the visible rows: Up from the last one.
+    window.press(rows["Docker Cache"])
+    window.wait_for(lambda: selected() == ["Docker Cache"], "Docker Cache selected")
+    window.key("Up")
+    window.wait_for(lambda: selected() == ["Node Cache"], "Up to Node Cache")
 
 
 sw.main(test, settings={"Sorvane.OnboardingComplete": True})

@@ -5,6 +5,7 @@
 
 #include "ui/design/Easing.h"
 #include "ui/design/LinkButton.h"
+#include "ui/design/Metrics.h"
 #include "ui/design/ProminentButton.h"
 #include "ui/design/Theme.h"
 #include "ui/design/ToneLabel.h"
@@ -54,6 +55,17 @@ TEST_F(WidgetTest, ALargeProminentButtonWithASymbolGrowsAroundItsLabel) {
     EXPECT_GT(large.sizeHint().width(), plain.sizeHint().width());
     EXPECT_GT(withSymbol.sizeHint().width(), large.sizeHint().width());
     EXPECT_EQ(withSymbol.sizeHint().height(), large.sizeHint().height());
+
+    // A label style of its own is what the button paints and measures; the padding stays large.
+    ProminentButton styled(QStringLiteral("Open Settings"));
+    styled.setLabelStyle(kProminentButton.fontSize, QFont::DemiBold);
+    styled.setLarge(true);
+    EXPECT_EQ(styled.font().weight(), QFont::DemiBold);
+    EXPECT_EQ(styled.font().pointSizeF(), plain.font().pointSizeF());
+    EXPECT_EQ(
+        styled.sizeHint().height(),
+        plain.sizeHint().height() + 2 * static_cast<int>(kProminentButton.largeVerticalPadding -
+                                                         kProminentButton.verticalPadding));
 }
 
 TEST(TransitionLookTest, LooksMixAlongTheProgressAndOpacityStaysInRange) {

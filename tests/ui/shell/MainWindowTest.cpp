@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "support/WindowTestKit.h"
+#include "ui/design/ReduceMotion.h"
 #include "ui/kit/DetailSizes.h"
 #include "ui/kit/Screen.h"
 #include "ui/shell/AppWindow.h"
@@ -92,10 +93,14 @@ TEST_F(MainWindowTest, ANavigationToAHiddenCategoryOpensItsGroupAndFocusesTheRow
     EXPECT_TRUE(junk->isSelected());
     EXPECT_EQ(title(), QStringLiteral("System Junk"));
     EXPECT_TRUE(window.findChild<SidebarGroupHeader*>("sidebar.group.cleanup")->isOpen());
+    clock().advance(1.0);
+    EXPECT_GT(junk->height(), 0);
 
-    // The group's own control closes it again.
+    // The group's own control closes it again, on its spring.
     QTest::mouseClick(window.findChild<SidebarGroupHeader*>("sidebar.group.cleanup"),
                       Qt::LeftButton);
+    EXPECT_TRUE(junk->isVisible());
+    clock().advance(1.0);
     EXPECT_FALSE(junk->isVisible());
     EXPECT_TRUE(junk->isSelected());
 }
@@ -114,13 +119,56 @@ TEST_F(MainWindowTest, BadgesAndTheBanner) {
 
     auto* banner = window.findChild<QWidget*>("banner.fullDiskAccess");
     ASSERT_NE(banner, nullptr);
+    clock().advance(1.0);
     EXPECT_TRUE(banner->isVisible());
+    EXPECT_EQ(banner->parentWidget()->height(), banner->sizeHint().height());
     EXPECT_TRUE(window.findChild<QWidget*>("sidebar.access.setUp")->isVisible());
     QTest::mouseClick(window.findChild<QToolButton*>("banner.fullDiskAccess.dismiss"),
                       Qt::LeftButton);
+    // It slides away on its spring, then goes.
+    EXPECT_EQ(window.detail()->banner(), nullptr);
+    EXPECT_TRUE(banner->isVisible());
+    clock().advance(1.0);
     settle();
     EXPECT_EQ(window.findChild<QWidget*>("banner.fullDiskAccess"), nullptr);
     EXPECT_TRUE(state.fdaBannerDismissed());
+}
+
+TEST_F(MainWindowTest, ScreensAndTheBannerMoveInOrUnderReduceMotionOnlyFade) {
+    kit.state.accessProbe.answer(false);
+    for (bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce ? "reduce motion" : "motion");
+        ReduceMotion::setOverride(reduce);
+        QTest::mouseClick(row(reduce ? "sidebar.protection" : "sidebar.performance"),
+                          Qt::LeftButton);
+        auto* slot = window.findChild<QWidget*>("detail.screen");
+        auto* cover = window.findChild<QWidget*>("detail.entranceCover");
+        slot->layout()->activate();
+        EXPECT_EQ(window.detail()->screen()->y(), reduce ? 0 : 6);  // rises 6 points into place
+        EXPECT_TRUE(cover->isVisible());                            // and fades in
+        clock().advance(1.0);
+        slot->layout()->activate();
+        EXPECT_EQ(window.detail()->screen()->y(), 0);
+        EXPECT_FALSE(cover->isVisible());
+
+        // The banner comes in from the top edge, or only fades in; it leaves the same way.
+        kit.services().appState().setFdaBannerDismissed(false);
+        window.viewModel().applicationBecameActive();
+        settle();
+        QWidget* banner = window.detail()->banner();
+        ASSERT_NE(banner, nullptr);
+        const int height = banner->sizeHint().height();
+        EXPECT_EQ(banner->parentWidget()->height(), reduce ? height : 0);
+        EXPECT_NE(banner->graphicsEffect(), nullptr);
+        clock().advance(1.0);
+        EXPECT_EQ(banner->parentWidget()->height(), height);
+        EXPECT_EQ(banner->graphicsEffect(), nullptr);
+        window.viewModel().dismissBanner();
+        EXPECT_EQ(banner->parentWidget()->height(), height);  // still there as it starts to go
+        clock().advance(1.0);
+        settle();
+        EXPECT_EQ(window.findChild<QWidget*>("banner.fullDiskAccess"), nullptr);
+    }
 }
 
 TEST_F(MainWindowTest, ThePermissionSheetFollowsTheRequestAndAClosePassesOn) {

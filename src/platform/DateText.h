@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/Date.h"
+
+namespace sorvane {
+
+// `date` as the current locale writes a day in its abbreviated date style ("Sep 30, 2024" in
+// English), in the local time zone, without the time of day. None when the locale's formatter
+// is unavailable. Any thread.
+std::optional<std::string> formatAbbreviatedDate(Date date);
+
+}  // namespace sorvane

@@ -1,0 +1,175 @@
+#include "ui/photos/SimilarPhotoGroupCard.h"
+
+#include <QContextMenuEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/design/CardSurface.h"
+#include "ui/design/IconTile.h"
+#include "ui/design/MiddleElidedLabel.h"
+#include "ui/design/Palette.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/StatusChip.h"
+#include "ui/design/SymbolImages.h"
+#include "ui/design/Theme.h"
+#include "ui/design/ToneLabel.h"
+#include "ui/design/Typography.h"
+#include "ui/photos/PhotosStyle.h"
+#include "viewmodel/DisplayPath.h"
+#include "viewmodel/duplicates/DuplicatesPresenter.h"
+#include "viewmodel/photos/SimilarPhotosPresenter.h"
+
+namespace sorvane::ui {
+namespace {
+const PhotosMetrics& m = kPhotos;
+}
+
+SimilarPhotoGroupCard::SimilarPhotoGroupCard(int index, const SimilarPhotoGroup& group,
+                                             Reveal onReveal, QWidget* parent)
+    : CardSurface({0, std::nullopt, CardElevation::standard}, nullptr, parent) {
+    setObjectName(QStringLiteral("photos.group.%1").arg(index));
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(16, 14, 16, 14);
+    header->setSpacing(12);
+    header->addWidget(
+        new IconTile({"photo.stack.fill", Palette::pink(), m.groupTile, m.groupTileCorner}));
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto* title = textLabel(groupTitle(index), 14, QFont::DemiBold);
+    title->setObjectName(QStringLiteral("photos.group.title"));
+    texts->addWidget(title);
+    auto* subtitle = textLabel(groupSubtitle(group), 11, QFont::Normal, LabelTone::secondary);
+    subtitle->setObjectName(QStringLiteral("photos.group.subtitle"));
+    texts->addWidget(subtitle);
+    header->addLayout(texts, 1);
+    auto* score =
+        new StatusChip({visualScore(group.similarity), Symbol("viewfinder"), Palette::pink()});
+    score->setObjectName(QStringLiteral("photos.group.score"));
+    header->addWidget(score);
+    column->addLayout(header);
+    auto* rule = new QFrame;
+    rule->setFrameShape(QFrame::HLine);
+    rule->setForegroundRole(QPalette::Mid);
+    column->addWidget(rule);
+
+    auto* gridHost = new QWidget;
+    grid_ = new QGridLayout(gridHost);
+    grid_->setContentsMargins(16, 14, 16, 16);
+    grid_->setSpacing(m.tileSpacing);
+    grid_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (const SimilarPhoto& photo : group.photos) {
+        tiles_.push_back(
+            new SimilarPhotoTile(photo, [onReveal, url = photo.url] { onReveal(url); }));
+    }
+    column->addWidget(gridHost);
+
+    setContent(content);
+    layoutTiles(static_cast<int>(cardRect().width()));
+}
+
+void SimilarPhotoGroupCard::resizeEvent(QResizeEvent* event) {
+    CardSurface::resizeEvent(event);
+    layoutTiles(static_cast<int>(cardRect().width()));
+}
+
+void SimilarPhotoGroupCard::layoutTiles(int width) {
+    const int inner = std::max(width - 32, m.tileMinWidth);
+    const int columns = std::max(1, (inner + m.tileSpacing) / (m.tileMinWidth + m.tileSpacing));
+    const int tileWidth =
+        std::min(m.tileMaxWidth, (inner - (columns - 1) * m.tileSpacing) / columns);
+    for (SimilarPhotoTile* tile : tiles_) tile->setFixedWidth(tileWidth);
+    if (columns == columns_) return;
+    columns_ = columns;
+    for (SimilarPhotoTile* tile : tiles_) grid_->removeWidget(tile);
+    for (size_t i = 0; i < tiles_.size(); ++i) {
+        grid_->addWidget(tiles_[i], static_cast<int>(i) / columns, static_cast<int>(i) % columns);
+    }
+}
+
+SimilarPhotoTile::SimilarPhotoTile(const SimilarPhoto& photo, std::function<void()> onReveal,
+                                   QWidget* parent)
+    : QWidget(parent), photo_(photo), onReveal_(std::move(onReveal)) {
+    setObjectName(QStringLiteral("photos.tile"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(10, 10, 10, 10);
+    column->setSpacing(6);
+    column->addSpacing(m.thumbnailHeight);
+    auto* name = new MiddleElidedLabel(displayPath(lastPathComponent(photo.url)));
+    name->setObjectName(QStringLiteral("photos.tile.name"));
+    name->setFont(systemFont(13, QFont::DemiBold));
+    name->setToolTip(displayPath(photo.url));
+    column->addWidget(name);
+    QFont mono = systemFont(10.5);
+    mono.setStyleHint(QFont::Monospace);
+    mono.setFamily(QStringLiteral("monospace"));
+    auto* info =
+        new ToneLabel(LabelTone::secondary,
+                      pixelSizeText(photo) + QStringLiteral("  \u00B7  ") + fileBytes(photo.size));
+    info->setObjectName(QStringLiteral("photos.tile.info"));
+    info->setFont(mono);
+    column->addWidget(info);
+    auto* reveal = new QPushButton(tr("Show in Finder"));
+    reveal->setObjectName(QStringLiteral("photos.tile.reveal"));
+    reveal->setAccessibleName(revealLabel(photo));
+    reveal->setIcon(QIcon(symbolPixmap(
+        "arrow.forward.square", 12, palette().color(QPalette::ButtonText), devicePixelRatioF())));
+    connect(reveal, &QPushButton::clicked, this, [this] { onReveal_(); });
+    column->addWidget(reveal);
+}
+
+bool SimilarPhotoTile::hasThumbnail() const {
+    if (!thumbnail_) thumbnail_ = decodeThumbnail(photo_.thumbnailData);
+    return !thumbnail_->isNull();
+}
+
+void SimilarPhotoTile::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QPainterPath shape = roundedRect(box, m.tileCorner);
+    painter.fillPath(shape,
+                     withOpacity(SystemColors::controlBackground(palette()), m.backgroundOpacity));
+    const QColor hairline = withOpacity(SystemColors::label(palette()), 0.1);
+    painter.setPen(QPen(hairline, 0.5));
+    painter.drawPath(shape);
+
+    const QRectF area(10, 10, width() - 20, m.thumbnailHeight);
+    const QPainterPath clip = roundedRect(area, m.thumbnailCorner);
+    painter.fillPath(clip,
+                     withOpacity(SystemColors::secondaryLabel(palette()), m.placeholderOpacity));
+    if (hasThumbnail()) {
+        // Scaled to fill the area, cropped, its aspect ratio kept.
+        const QSizeF size =
+            QSizeF(thumbnail_->size()).scaled(area.size(), Qt::KeepAspectRatioByExpanding);
+        const QRectF target(area.center().x() - size.width() / 2,
+                            area.center().y() - size.height() / 2, size.width(), size.height());
+        painter.save();
+        painter.setClipPath(clip);
+        painter.drawImage(target, *thumbnail_);
+        painter.restore();
+    } else {
+        paintSymbol(painter, "photo", area.center(), m.photoSymbolSize,
+                    SystemColors::tertiaryLabel(palette()));
+    }
+    painter.setPen(QPen(hairline, 0.5));
+    painter.drawPath(clip);
+}
+
+void SimilarPhotoTile::contextMenuEvent(QContextMenuEvent* event) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(tr("Show in Finder"), this, [this] { onReveal_(); });
+    menu->popup(event->globalPos());
+}
+
+}  // namespace sorvane::ui

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/kit/Screen.h"
+#include "ui/kit/ScreenContext.h"
+#include "viewmodel/photos/SimilarPhotosViewModel.h"
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace sorvane::ui {
+
+class ProminentButton;
+
+// The similar-photos screen: a header with the folder choice, the folder bar once a folder was
+// chosen, and the block of the phase (the explainer, the progress card, the results with their
+// group cards, or the stopped and failed cards). It reads and removes nothing itself.
+class SimilarPhotosScreen final : public Screen {
+    Q_OBJECT
+
+public:
+    SimilarPhotosScreen(ScreenHost& host, std::unique_ptr<SimilarPhotosViewModel> viewModel,
+                        QWidget* parent = nullptr);
+    ~SimilarPhotosScreen() override;
+
+    SimilarPhotosViewModel& viewModel() { return *viewModel_; }
+
+protected:
+    void disappeared() override;
+
+private:
+    void refresh();
+    void refreshProgress();
+    QWidget* buildBlock();
+
+    std::unique_ptr<SimilarPhotosViewModel> viewModel_;
+    ProminentButton* choose_ = nullptr;
+    QWidget* folderBar_ = nullptr;
+    QLabel* folderPath_ = nullptr;
+    QPushButton* rescan_ = nullptr;
+    QVBoxLayout* blockSlot_ = nullptr;
+    QWidget* block_ = nullptr;
+    // Of the progress card, while it is shown.
+    QLabel* progressTitle_ = nullptr;
+    QLabel* progressSubtitle_ = nullptr;
+    QWidget* progressChips_ = nullptr;
+};
+
+// The screen of the "Similar Photos" destination over the composition's similar-photo finder.
+Screen* makeSimilarPhotosScreen(const ScreenContext& context);
+
+}  // namespace sorvane::ui

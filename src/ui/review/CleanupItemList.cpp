@@ -1,0 +1,220 @@
+#include "ui/review/CleanupItemList.h"
+
+#include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextDocument>
+#include <QToolTip>
+#include <cmath>
+
+#include "ui/design/AnimatedCheckbox.h"
+#include "ui/design/Palette.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/SymbolImages.h"
+#include "ui/design/Theme.h"
+#include "ui/design/Typography.h"
+
+namespace sorvane::ui {
+namespace {
+
+const CleanupRowMetrics& m = kCleanupRow;
+
+QFont nameFont() { return systemFont(m.nameSize, m.nameWeight); }
+QFont pathFont() { return systemFont(m.pathSize); }
+QFont badgeFont() { return systemFont(m.badgeSize, m.badgeWeight); }
+QFont dateFont() { return systemFont(m.dateSize); }
+QFont sizeFont() { return monospacedFont(m.sizeSize, m.sizeWeight); }
+
+qreal lineHeight(const QFont& font) { return QFontMetricsF(font).height(); }
+
+qreal badgeWidth() {
+    return QFontMetricsF(badgeFont()).horizontalAdvance(reviewBadgeText()) +
+           2 * m.badgeHorizontalPadding;
+}
+qreal badgeHeight() { return lineHeight(badgeFont()) + 2 * m.badgeVerticalPadding; }
+
+const CleanupItemListModel* itemModel(const QModelIndex& index) {
+    return qobject_cast<const CleanupItemListModel*>(index.model());
+}
+
+void drawElided(QPainter& painter, const QRectF& rect, const QFont& font, const QString& text,
+                Qt::Alignment alignment) {
+    painter.setFont(font);
+    const QString shown =
+        QFontMetricsF(font).elidedText(text, Qt::ElideMiddle, std::max<qreal>(0, rect.width()));
+    painter.drawText(rect, alignment | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+}
+
+}  // namespace
+
+CleanupRowDelegate::CleanupRowDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+int CleanupRowDelegate::rowHeight() const {
+    return static_cast<int>(
+        std::ceil(cleanupRowHeight(lineHeight(nameFont()), lineHeight(pathFont()))));
+}
+
+CleanupRowGeometry CleanupRowDelegate::geometry(const QRect& rect,
+                                                const CleanupRowPresentation& row) const {
+    CleanupRowShape shape;
+    if (row.showsReviewBadge) shape.badgeWidth = badgeWidth();
+    shape.hasDate = row.date.has_value();
+    shape.hasReveal = !row.isManagedAction;
+    return layoutCleanupRow(QRectF(rect), shape, lineHeight(nameFont()), lineHeight(pathFont()),
+                            kCheckbox.boxSide, badgeHeight());
+}
+
+QSize CleanupRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+    return {option.rect.width(), rowHeight()};
+}
+
+void CleanupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
+    const CleanupItemListModel* model = itemModel(index);
+    if (!model) return;
+    const CleanupRowPresentation& row = model->presentation(index.row());
+    const CleanupRowGeometry g = geometry(option.rect, row);
+    const QPalette& colors = option.palette;
+    const QColor label = SystemColors::label(colors);
+    const QColor secondary = SystemColors::secondaryLabel(colors);
+
+    painter->save();
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    if (option.state & QStyle::State_HasFocus) {
+        painter->fillRect(option.rect, withOpacity(label, m.badgeFillOpacity));
+    }
+    if (!(option.state & QStyle::State_Enabled)) painter->setOpacity(m.disabledOpacity);
+
+    paintCheckboxBox(*painter, g.checkbox, model->isSelected(index.row()), Palette::accent(),
+                     label);
+    if (const std::optional<Symbol> symbol = Symbol::find(row.symbol)) {
+        paintSymbol(*painter, *symbol, g.icon.center(), m.iconSize, secondary);
+    }
+    painter->setPen(label);
+    drawElided(*painter, g.name, nameFont(), row.name, Qt::AlignLeft);
+    painter->setPen(secondary);
+    drawElided(*painter, g.path, pathFont(), row.pathLine, Qt::AlignLeft);
+
+    if (!g.badge.isEmpty()) {
+        painter->setPen(Qt::NoPen);
+        painter->fillPath(capsule(g.badge), withOpacity(label, m.badgeFillOpacity));
+        painter->setPen(secondary);
+        painter->setFont(badgeFont());
+        painter->drawText(g.badge, Qt::AlignCenter, reviewBadgeText());
+    }
+    if (row.date) drawElided(*painter, g.date, dateFont(), *row.date, Qt::AlignRight);
+    painter->setPen(label);
+    drawElided(*painter, g.size, sizeFont(), row.size, Qt::AlignRight);
+    if (!g.reveal.isEmpty()) {
+        paintSymbol(*painter, Symbol("arrow.up.forward.square"), g.reveal.center(),
+                    m.revealSymbolSize, secondary);
+    }
+
+    if (index.row() + 1 < model->rowCount()) {
+        const qreal y = option.rect.bottom() + 1 - m.separatorWidth / 2;
+        painter->setOpacity(1);
+        painter->setPen(QPen(schemeColors(colorScheme(colors)).separator, m.separatorWidth));
+        painter->drawLine(QPointF(g.checkbox.left(), y),
+                          QPointF(option.rect.right() + 1 - m.horizontalInset, y));
+    }
+    painter->restore();
+}
+
+bool CleanupRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                                     const QStyleOptionViewItem& option, const QModelIndex& index) {
+    const CleanupItemListModel* items = itemModel(index);
+    if (!items || !(option.state & QStyle::State_Enabled)) return false;
+    const auto flip = [&] {
+        const bool selected = items->isSelected(index.row());
+        model->setData(index, selected ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    };
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const CleanupRowGeometry g = geometry(option.rect, items->presentation(index.row()));
+            // The press is taken on the controls so that it does not start anything else.
+            return mouse->button() == Qt::LeftButton &&
+                   (g.checkbox.adjusted(-4, -4, 4, 4).contains(mouse->position()) ||
+                    g.reveal.contains(mouse->position()));
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton) return false;
+            const CleanupRowGeometry g = geometry(option.rect, items->presentation(index.row()));
+            if (g.checkbox.adjusted(-4, -4, 4, 4).contains(mouse->position())) {
+                flip();
+                return true;
+            }
+            if (g.reveal.contains(mouse->position())) {
+                emit revealClicked(index.row());
+                return true;
+            }
+            return false;
+        }
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key != Qt::Key_Space && key != Qt::Key_Select) return false;
+            flip();
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+bool CleanupRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                   const QStyleOptionViewItem& option, const QModelIndex& index) {
+    const CleanupItemListModel* items = itemModel(index);
+    if (!items || event->type() != QEvent::ToolTip) {
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+    const CleanupRowPresentation& row = items->presentation(index.row());
+    const CleanupRowGeometry g = geometry(option.rect, row);
+    const QPointF at = event->pos();
+    QString tip;
+    if (g.path.contains(at)) {
+        tip = row.pathToolTip;
+    } else if (g.badge.contains(at)) {
+        tip = reviewBadgeToolTip();
+    } else if (g.reveal.contains(at)) {
+        tip = revealToolTip();
+    }
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+    } else {
+        // Always as plain text: a path is never read as markup.
+        QToolTip::showText(event->globalPos(), Qt::convertFromPlainText(tip, Qt::WhiteSpaceNoWrap),
+                           view->viewport());
+    }
+    return true;
+}
+
+CleanupItemList::CleanupItemList(CleanupItemListModel& model, QWidget* parent)
+    : QListView(parent), model_(model), delegate_(new CleanupRowDelegate(this)) {
+    setModel(&model_);
+    setItemDelegate(delegate_);
+    // Every row has the same height: the view then lays out only what it shows.
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setMouseTracking(true);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    viewport()->setAutoFillBackground(false);
+    setAutoFillBackground(false);
+    connect(delegate_, &CleanupRowDelegate::revealClicked, this, &CleanupItemList::revealRequested);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const QModelIndex index = indexAt(at);
+        if (index.isValid()) emit menuRequested(index.row(), viewport()->mapToGlobal(at));
+    });
+}
+
+CleanupRowGeometry CleanupItemList::rowGeometry(int row) const {
+    return delegate_->geometry(visualRect(model_.index(row)), model_.presentation(row));
+}
+
+}  // namespace sorvane::ui

@@ -1,0 +1,212 @@
+#include "viewmodel/duplicates/DuplicatesPresenter.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <algorithm>
+
+#include "platform/ByteCount.h"
+#include "viewmodel/DisplayPath.h"
+
+namespace sorvane {
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("Duplicates", text); }
+
+}  // namespace
+
+QString groupedCount(int64_t count) {
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return locale.toString(static_cast<qlonglong>(count));
+}
+
+QString fileBytes(int64_t bytes) { return QString::fromStdString(formatByteCount(bytes)); }
+
+std::string lastPathComponent(const std::string& path) {
+    std::string trimmed = path;
+    while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
+    const size_t slash = trimmed.rfind('/');
+    return slash == std::string::npos ? trimmed : trimmed.substr(slash + 1);
+}
+
+std::string parentPath(const std::string& path) {
+    std::string trimmed = path;
+    while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
+    const size_t slash = trimmed.rfind('/');
+    if (slash == std::string::npos) return {};
+    return slash == 0 ? std::string("/") : trimmed.substr(0, slash);
+}
+
+QString headerSubtitle(bool scanning, const DuplicateScanProgress& progress,
+                       const std::optional<std::string>& selectedFolder) {
+    if (scanning && progress.currentURL) return displayPath(parentPath(*progress.currentURL));
+    if (selectedFolder) return displayPath(*selectedFolder);
+    return tr("Exact-match cleanup with a protected copy in every group");
+}
+
+QString scanProgressText(const DuplicateScanProgress& progress) {
+    if (progress.phase == DuplicateScanProgress::Phase::hashing) {
+        return groupedCount(progress.filesHashed) + QStringLiteral(" of ") +
+               groupedCount(progress.filesToHash) + QStringLiteral(" candidates \u00B7 ") +
+               fileBytes(progress.bytesHashed) + QStringLiteral(" verified");
+    }
+    return groupedCount(progress.filesInspected) + QStringLiteral(" files inspected");
+}
+
+QString skippedSummaryText(const DuplicateScanResult& result) {
+    if (result.skippedFiles.empty()) return QStringLiteral("Every eligible file was checked.");
+    return QString::number(result.skippedFiles.size()) +
+           QStringLiteral(" unsafe or unavailable items were skipped.");
+}
+
+QString emptyResultText(const DuplicateScanResult& result) {
+    return tr("Inspected %1 files in %2. %3")
+        .arg(groupedCount(result.filesInspected), displayPath(lastPathComponent(result.folder)),
+             skippedSummaryText(result));
+}
+
+std::optional<double> ringFraction(const DuplicateScanProgress& progress) {
+    if (progress.phase != DuplicateScanProgress::Phase::hashing || progress.filesToHash <= 0) {
+        return std::nullopt;
+    }
+    return std::min(
+        static_cast<double>(progress.filesHashed) / static_cast<double>(progress.filesToHash), 1.0);
+}
+
+QString scanTitle(const DuplicateScanProgress& progress) {
+    return progress.phase == DuplicateScanProgress::Phase::hashing
+               ? tr("Verifying possible matches")
+               : tr("Looking through files");
+}
+
+QString skipReasonText(const DuplicateSkippedFile& item) {
+    QString label;
+    switch (item.reason) {
+        case DuplicateSkipReason::symbolicLink:
+            label = tr("Symbolic link");
+            break;
+        case DuplicateSkipReason::package:
+            label = tr("Package contents");
+            break;
+        case DuplicateSkipReason::cloudPlaceholder:
+            label = tr("Cloud-only file");
+            break;
+        case DuplicateSkipReason::hardLink:
+            label = tr("Hard-linked copy");
+            break;
+        case DuplicateSkipReason::inaccessible:
+            label = tr("Access denied");
+            break;
+        case DuplicateSkipReason::changedDuringScan:
+            label = tr("Changed during scan");
+            break;
+        case DuplicateSkipReason::unreadable:
+            label = tr("Could not read");
+            break;
+    }
+    if (item.detail) label += QStringLiteral(": ") + displayPath(*item.detail);
+    return label;
+}
+
+int64_t reclaimableBytes(const DuplicateGroup& group) {
+    if (group.files.empty()) return 0;
+    return static_cast<int64_t>(group.files.size() - 1) * group.files.front().size;
+}
+
+QString groupSubtitle(const DuplicateGroup& group) {
+    const int64_t each = group.files.empty() ? 0 : group.files.front().size;
+    return tr("%1 exact copies \u00B7 %2 each")
+        .arg(QString::number(group.files.size()), fileBytes(each));
+}
+
+QString groupChipText(const DuplicateGroup& group) {
+    return fileBytes(reclaimableBytes(group)) + QStringLiteral(" reviewable");
+}
+
+bool allCopiesSelected(const DuplicateGroup& group, const std::set<std::string>& selected) {
+    for (size_t i = 1; i < group.files.size(); ++i) {
+        if (!selected.count(group.files[i].url)) return false;
+    }
+    return true;
+}
+
+void toggleCopiesSelection(const DuplicateGroup& group, std::set<std::string>& selected) {
+    const bool all = allCopiesSelected(group, selected);
+    for (size_t i = 1; i < group.files.size(); ++i) {
+        if (all) {
+            selected.erase(group.files[i].url);
+        } else {
+            selected.insert(group.files[i].url);
+        }
+    }
+}
+
+std::vector<DuplicateFile> selectedCopyFiles(const std::optional<DuplicateScanResult>& result,
+                                             const std::set<std::string>& selected) {
+    std::vector<DuplicateFile> files;
+    if (!result) return files;
+    for (const DuplicateGroup& group : result->groups) {
+        for (const DuplicateFile& file : group.files) {
+            if (selected.count(file.url)) files.push_back(file);
+        }
+    }
+    return files;
+}
+
+int64_t selectedBytes(const std::optional<DuplicateScanResult>& result,
+                      const std::set<std::string>& selected) {
+    int64_t total = 0;
+    for (const DuplicateFile& file : selectedCopyFiles(result, selected)) total += file.size;
+    return total;
+}
+
+SelectionBarTexts selectionBarTexts(size_t selectedCount, int64_t bytes) {
+    if (selectedCount == 0) {
+        return {tr("Nothing selected"), tr("Select the extra copies you want to review")};
+    }
+    return {tr("%1 selected").arg(selectedCount),
+            tr("%1 will move to Trash").arg(fileBytes(bytes))};
+}
+
+QString trashConfirmationMessage(size_t selectedCount, int64_t bytes) {
+    return tr("%1 files totaling %2 will be moved to Trash. The protected copy in every group "
+              "stays in place.")
+        .arg(selectedCount)
+        .arg(fileBytes(bytes));
+}
+
+TrashOutcomeMessage trashOutcomeMessage(const std::vector<DuplicateFile>& trashed,
+                                        const std::vector<QString>& failureLines) {
+    if (!failureLines.empty()) {
+        QStringList lines(failureLines.begin(), failureLines.end());
+        return {trashed.empty() ? tr("Nothing was moved") : tr("Some files were not moved"),
+                lines.join(QLatin1Char('\n'))};
+    }
+    int64_t total = 0;
+    for (const DuplicateFile& file : trashed) total += file.size;
+    return {tr("Moved to Trash"),
+            QString::number(trashed.size()) + QStringLiteral(" files totaling ") +
+                fileBytes(total) +
+                QStringLiteral(" were moved. Every protected copy remains in place.")};
+}
+
+QString trashFailureLine(const DuplicateTrashFailure& failure) {
+    return displayPath(lastPathComponent(failure.url)) + QStringLiteral(": ") +
+           displayPath(failure.message);
+}
+
+DuplicateScanResult pruneTrashedFiles(const DuplicateScanResult& result,
+                                      const std::set<std::string>& trashed) {
+    DuplicateScanResult pruned = result;
+    pruned.groups.clear();
+    for (const DuplicateGroup& group : result.groups) {
+        DuplicateGroup kept{group.digest, {}};
+        for (const DuplicateFile& file : group.files) {
+            if (!trashed.count(file.url)) kept.files.push_back(file);
+        }
+        if (kept.files.size() > 1) pruned.groups.push_back(std::move(kept));
+    }
+    return pruned;
+}
+
+}  // namespace sorvane

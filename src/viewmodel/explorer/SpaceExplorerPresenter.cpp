@@ -1,0 +1,163 @@
+#include "viewmodel/explorer/SpaceExplorerPresenter.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ByteCount.h"
+#include "platform/Paths.h"
+#include "viewmodel/DisplayPath.h"
+
+namespace sorvane {
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("SpaceExplorerViewModel", text); }
+
+QString bytes(int64_t count) { return QString::fromStdString(formatByteCount(count)); }
+
+// A count followed by a fixed word that does not change with the number.
+QString counted(int64_t count, const char* word) { return QString::number(count) + tr(word); }
+
+QString plural(int64_t count, const char* singular) {
+    return QString::number(count) + QLatin1Char(' ') + QLatin1String(singular) +
+           (count == 1 ? QString() : QStringLiteral("s"));
+}
+
+ExplorerTint cautionUnlessZero(int64_t count) {
+    return count != 0 ? ExplorerTint::orange : ExplorerTint::green;
+}
+
+}  // namespace
+
+ExplorerProgressCard presentProgress(const StorageScanProgress* progress) {
+    const StorageScanProgress zero;
+    const StorageScanProgress& p = progress ? *progress : zero;
+    ExplorerProgressCard card;
+    card.currentItem =
+        progress ? displayPath(lastPathComponent(p.currentURL)) : tr("Preparing scan");
+    card.chips = {{counted(p.scannedItemCount, " items"), "doc.on.doc", ExplorerTint::brand},
+                  {bytes(p.allocatedSize), "internaldrive", ExplorerTint::brand}};
+    if (p.skippedCount >= 1) {
+        card.chips.push_back(
+            {counted(p.skippedCount, " skipped"), "forward", ExplorerTint::orange});
+    }
+    if (p.inaccessibleCount >= 1) {
+        card.chips.push_back(
+            {counted(p.inaccessibleCount, " inaccessible"), "lock", ExplorerTint::orange});
+    }
+    return card;
+}
+
+ExplorerResultHeader presentResultHeader(const StorageScanResult& result) {
+    ExplorerResultHeader header;
+    header.total = bytes(result.totalAllocatedSize);
+    header.counts = {
+        {counted(result.fileCount, " files"), "doc", ExplorerTint::brand},
+        {counted(result.directoryCount, " folders"), "folder", ExplorerTint::brand},
+        {counted(result.skippedCount, " skipped"), "forward",
+         cautionUnlessZero(result.skippedCount)},
+        {counted(result.inaccessibleCount, " inaccessible"), "lock",
+         cautionUnlessZero(result.inaccessibleCount)},
+    };
+    header.completeness =
+        result.inaccessibleCount == 0 && result.skippedCount == 0
+            ? ExplorerChip{tr("Complete"), "checkmark.circle", ExplorerTint::green}
+            : ExplorerChip{tr("Partial result"), "exclamationmark.triangle", ExplorerTint::orange};
+    header.empty = result.entries.empty();
+    return header;
+}
+
+SpaceExplorerPresentation presentSpaceExplorer(const SpaceExplorerState& state) {
+    using Phase = SpaceExplorerPhase;
+    const bool scanning = state.phase == Phase::scanning;
+    SpaceExplorerPresentation p;
+    p.folderButton = state.currentFolder ? tr("Choose Another Folder") : tr("Choose Folder");
+    p.folderButtonEnabled = !scanning;
+    if (state.currentFolder) {
+        p.location =
+            ExplorerLocation{displayPath(*state.currentFolder), state.canGoBack, !scanning};
+    }
+    switch (state.phase) {
+        case Phase::idle:
+            p.content = ExplorerContent::idle;
+            break;
+        case Phase::scanning:
+            p.content = ExplorerContent::progress;
+            p.progress = presentProgress(state.progress);
+            break;
+        case Phase::loaded:
+            if (state.result) {
+                p.content = ExplorerContent::result;
+                p.result = presentResultHeader(*state.result);
+            } else {
+                p.content = ExplorerContent::idle;
+            }
+            break;
+        case Phase::cancelled:
+            p.content = ExplorerContent::status;
+            p.status = {"stop.circle", ExplorerTint::secondary, tr("Scan stopped"),
+                        tr("No files were changed. Rescan this folder when you are ready.")};
+            break;
+        case Phase::failed:
+            p.content = ExplorerContent::status;
+            p.status = {"exclamationmark.folder", ExplorerTint::orange,
+                        tr("Folder could not be inspected"), state.failureMessage};
+            break;
+    }
+    return p;
+}
+
+QString storageEntrySummary(const StorageEntry& entry) {
+    // Assembled from fixed pieces and shown as it is.
+    switch (entry.kind) {
+        case StorageEntry::Kind::directory: {
+            const int64_t folders = std::max<int64_t>(entry.directoryCount - 1, 0);
+            return plural(entry.fileCount, "file") + QStringLiteral(" \u00B7 ") +
+                   plural(folders, "folder");
+        }
+        case StorageEntry::Kind::package:
+            return QStringLiteral("Package \u00B7 ") + plural(entry.fileCount, "file");
+        case StorageEntry::Kind::file:
+            break;
+    }
+    return QStringLiteral("File");
+}
+
+double usageFraction(int64_t value, int64_t total) {
+    if (total <= 0) return 0;
+    const double fraction = static_cast<double>(value) / static_cast<double>(total);
+    return std::clamp(fraction, 0.0, 1.0);
+}
+
+StorageEntryRowPresentation presentStorageEntry(const StorageEntry& entry, int64_t totalSize) {
+    StorageEntryRowPresentation row;
+    row.name = displayPath(lastPathComponent(entry.url));
+    switch (entry.kind) {
+        case StorageEntry::Kind::directory:
+            row.symbol = "folder.fill";
+            row.accessibleHint = tr("Open folder");
+            row.isFolder = true;
+            break;
+        case StorageEntry::Kind::package:
+            row.symbol = "app.fill";
+            row.accessibleHint = tr("Package");
+            break;
+        case StorageEntry::Kind::file:
+            row.symbol = "doc.fill";
+            row.accessibleHint = tr("File");
+            break;
+    }
+    row.summary = storageEntrySummary(entry);
+    if (entry.skippedCount >= 1) row.skipped = tr("%1 skipped").arg(entry.skippedCount);
+    if (entry.inaccessibleCount >= 1) {
+        row.inaccessible = tr("%1 inaccessible").arg(entry.inaccessibleCount);
+    }
+    row.warning = entry.skippedCount > 0 || entry.inaccessibleCount > 0;
+    row.size = bytes(entry.allocatedSize);
+    row.share = usageFraction(entry.allocatedSize, totalSize);
+    row.accessibleLabel = tr("%1, %2").arg(row.name, row.size);
+    row.revealLabel = tr("Show %1 in Finder").arg(row.name);
+    return row;
+}
+
+}  // namespace sorvane

@@ -1,0 +1,123 @@
+#include "viewmodel/photos/SimilarPhotosPresenter.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImageReader>
+#include <cmath>
+
+#include "platform/ByteCount.h"
+#include "viewmodel/DisplayPath.h"
+#include "viewmodel/duplicates/DuplicatesPresenter.h"
+
+namespace sorvane {
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("SimilarPhotos", text); }
+QString bytes(int64_t count) { return QString::fromStdString(formatByteCount(count)); }
+QString count(int64_t value) { return QString::number(value); }
+
+}  // namespace
+
+std::vector<PhotoChip> explainerChips() {
+    return {{tr("Review only"), "eye", "green"},
+            {tr("500 photo limit"), "photo.stack", "pink"},
+            {tr("Local files"), "lock.shield", "blue"}};
+}
+
+QString progressTitle(const std::optional<SimilarPhotoScanProgress>& progress) {
+    if (!progress) return tr("Finding local photos");
+    switch (progress->phase) {
+        case SimilarPhotoScanProgress::Phase::discovering:
+            return tr("Finding local photos");
+        case SimilarPhotoScanProgress::Phase::analyzing:
+            return tr("Building visual signatures");
+        case SimilarPhotoScanProgress::Phase::comparing:
+            return tr("Grouping similar shots");
+    }
+    return tr("Finding local photos");
+}
+
+QString progressSubtitle(const std::optional<SimilarPhotoScanProgress>& progress) {
+    if (!progress || !progress->currentURL) return tr("Preparing visual comparison");
+    return displayPath(lastPathComponent(*progress->currentURL));
+}
+
+std::vector<PhotoChip> progressChips(const std::optional<SimilarPhotoScanProgress>& progress) {
+    const SimilarPhotoScanProgress value = progress.value_or(SimilarPhotoScanProgress{});
+    std::vector<PhotoChip> chips{
+        {count(value.entriesVisited) + QStringLiteral(" items"), "doc.on.doc", "pink"},
+        {count(value.candidatesFound) + QStringLiteral(" photos"), "photo", "pink"}};
+    if (progress && progress->photosAnalyzed > 0) {
+        chips.push_back(
+            {count(progress->photosAnalyzed) + QStringLiteral(" compared"), "viewfinder", "blue"});
+    }
+    return chips;
+}
+
+QString groupNoun(size_t groups) {
+    return groups == 1 ? tr("similar group") : tr("similar groups");
+}
+
+std::vector<PhotoChip> summaryFirstRow(const SimilarPhotoScanResult& result) {
+    return {
+        {count(result.photosAnalyzed) + QStringLiteral(" analyzed"), "viewfinder", "pink"},
+        {count(result.groupedPhotoCount()) + QStringLiteral(" matched"), "photo.stack", "blue"}};
+}
+
+std::vector<PhotoChip> summarySecondRow(const SimilarPhotoScanResult& result) {
+    std::vector<PhotoChip> chips{{bytes(result.groupedBytes()), "internaldrive", "purple"}};
+    if (result.skippedItems > 0) {
+        chips.push_back(
+            {count(result.skippedItems) + QStringLiteral(" skipped"), "forward", "orange"});
+    }
+    return chips;
+}
+
+PhotoChip summaryStatus(const SimilarPhotoScanResult& result) {
+    if (result.photoLimitReached || result.entryLimitReached) {
+        return {tr("Sample limit reached"), "exclamationmark.triangle", "orange"};
+    }
+    return {tr("Scan complete"), "checkmark.circle", "green"};
+}
+
+QString groupTitle(int index) { return tr("Group %1").arg(index); }
+
+QString groupSubtitle(const SimilarPhotoGroup& group) {
+    int64_t total = 0;
+    for (const SimilarPhoto& photo : group.photos) total += photo.size;
+    return tr("%1 photos \u00B7 %2")
+        .arg(count(static_cast<int64_t>(group.photos.size())), bytes(total));
+}
+
+QString visualScore(double similarity) {
+    // std::round rounds halves away from zero; the small nudge keeps 0.865 (stored as
+    // 0.86499…) on the side a person expects.
+    const double score = std::round(similarity * 100.0 + (similarity >= 0 ? 1e-9 : -1e-9));
+    return tr("%1% visual score").arg(static_cast<long long>(score));
+}
+
+QString pixelSizeText(const SimilarPhoto& photo) {
+    return tr("%1 \u00D7 %2").arg(count(photo.pixelWidth), count(photo.pixelHeight));
+}
+
+QString revealLabel(const SimilarPhoto& photo) {
+    return tr("Show %1 in Finder").arg(displayPath(lastPathComponent(photo.url)));
+}
+
+QImage decodeThumbnail(const std::vector<uint8_t>& jpeg) {
+    if (jpeg.empty()) return {};
+    QByteArray data(reinterpret_cast<const char*>(jpeg.data()),
+                    static_cast<qsizetype>(jpeg.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kMaxThumbnailSide || size.height() > kMaxThumbnailSide) {
+        return {};
+    }
+    QImage image;
+    if (!reader.read(&image)) return {};
+    return image;
+}
+
+}  // namespace sorvane

@@ -1,0 +1,108 @@
+#include "viewmodel/photos/SimilarPhotosViewModel.h"
+
+#include <QPointer>
+
+#include "viewmodel/DisplayPath.h"
+
+namespace sorvane {
+
+SimilarPhotosViewModel::SimilarPhotosViewModel(WindowServices& services,
+                                               std::shared_ptr<SimilarPhotoFinderService> finder,
+                                               QObject* parent)
+    : QObject(parent), services_(services), finder_(std::move(finder)) {}
+
+SimilarPhotosViewModel::~SimilarPhotosViewModel() {
+    if (scanJob_) scanJob_->cancel();
+}
+
+SimilarPhotosViewModel::Block SimilarPhotosViewModel::block() const {
+    switch (phase_) {
+        case Phase::idle:
+            return Block::explainer;
+        case Phase::scanning:
+            return Block::progress;
+        case Phase::loaded:
+            return result_ ? Block::results : Block::explainer;
+        case Phase::cancelled:
+            return Block::stopped;
+        case Phase::failed:
+            return Block::failed;
+    }
+    return Block::explainer;
+}
+
+QString SimilarPhotosViewModel::headerButtonText() const {
+    return folder_ ? tr("Choose Another Folder") : tr("Choose Folder");
+}
+
+void SimilarPhotosViewModel::chooseFolder() {
+    QPointer<SimilarPhotosViewModel> self(this);
+    services_.desktop().folderChooser.choose(
+        {tr("Choose a photo folder"),
+         tr("Velvoro compares local image thumbnails without changing your photos."),
+         tr("Scan Photos"), false},
+        [self](std::vector<std::string> folders) {
+            if (self && !folders.empty()) self->scan(folders.front());
+        });
+}
+
+void SimilarPhotosViewModel::scan(const std::string& folder) {
+    if (scanJob_) scanJob_->cancel();
+    const uint64_t generation = ++generation_;
+    scanStopped_ = false;
+    {
+        FieldPublisher<SimilarPhotosViewModel, Field, 2>::Batch batch(publisher_);
+        folder_ = folder;
+        result_.reset();
+        SimilarPhotoScanProgress start;
+        start.currentURL = folder;
+        publisher_.assign(progress_, start, Field::progress);
+        failureMessage_.clear();
+        publisher_.assign(phase_, Phase::scanning, Field::phase);
+    }
+    scanJob_ = finder_->scan(
+        folder, this,
+        [this, generation](const SimilarPhotoScanProgress& progress) {
+            if (generation == generation_ && phase_ == Phase::scanning) {
+                publisher_.assign(progress_, progress, Field::progress);
+            }
+        },
+        [this, generation](SimilarPhotoScanOutcome outcome) {
+            if (generation != generation_) return;
+            FieldPublisher<SimilarPhotosViewModel, Field, 2>::Batch batch(publisher_);
+            if (outcome.ok()) {
+                // A result that arrives after Stop is dropped: the screen stays stopped.
+                if (scanStopped_) return;
+                result_ = std::move(outcome).value();
+                publisher_.assign(progress_, std::nullopt, Field::progress);
+                publisher_.assign(phase_, Phase::loaded, Field::phase);
+            } else if (outcome.cancelled()) {
+                if (phase_ != Phase::scanning) return;
+                publisher_.assign(progress_, std::nullopt, Field::progress);
+                publisher_.assign(phase_, Phase::cancelled, Field::phase);
+            } else {
+                failureMessage_ = displayPath(outcome.error().message());
+                publisher_.assign(progress_, std::nullopt, Field::progress);
+                publisher_.assign(phase_, Phase::failed, Field::phase);
+            }
+        });
+}
+
+void SimilarPhotosViewModel::rescan() {
+    if (folder_ && phase_ != Phase::scanning) scan(*folder_);
+}
+
+void SimilarPhotosViewModel::cancelScan() {
+    if (phase_ != Phase::scanning) return;
+    scanStopped_ = true;
+    if (scanJob_) scanJob_->cancel();
+    FieldPublisher<SimilarPhotosViewModel, Field, 2>::Batch batch(publisher_);
+    publisher_.assign(phase_, Phase::cancelled, Field::phase);
+    publisher_.assign(progress_, std::nullopt, Field::progress);
+}
+
+void SimilarPhotosViewModel::reveal(const std::string& path) {
+    services_.desktop().workspace.revealInFileManager(path);
+}
+
+}  // namespace sorvane

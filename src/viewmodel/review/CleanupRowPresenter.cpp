@@ -1,0 +1,59 @@
+#include "viewmodel/review/CleanupRowPresenter.h"
+
+#include <QCoreApplication>
+
+#include "platform/ByteCount.h"
+#include "platform/DateText.h"
+#include "platform/Paths.h"
+#include "viewmodel/DisplayedText.h"
+
+namespace sorvane {
+namespace {
+
+QString text(const char* key) { return QCoreApplication::translate("CleanupFileRow", key); }
+
+}  // namespace
+
+bool isManagedAction(const CleanableItem& item) {
+    return item.path.empty() || item.path.starts_with(kSimulatorRuntimePathPrefix);
+}
+
+CleanupRowPresentation presentCleanupRow(const CleanableItem& item, std::string_view home) {
+    const bool managed = isManagedAction(item);
+    CleanupRowPresentation row;
+    row.name = displayedText(item.name);
+    // Shown as it stands, never looked up.
+    row.pathLine = managed ? QStringLiteral("Managed cleanup action")
+                           : displayedText(abbreviatingWithTilde(item.path, home));
+    row.pathToolTip = displayedText(item.path);
+    row.isManagedAction = managed;
+    row.symbol = managed ? "gearshape.2" : "doc";
+    row.showsReviewBadge = !item.isSelected;
+    if (item.lastModified) {
+        if (std::optional<std::string> day = formatAbbreviatedDate(*item.lastModified)) {
+            row.date = QString::fromStdString(*day);
+        }
+    }
+    row.size = QString::fromStdString(formatByteCount(item.size));
+    return row;
+}
+
+QString reviewBadgeText() { return text("Review"); }
+
+QString reviewBadgeToolTip() {
+    return text("Personal data or an optional cleanup action. Left unselected by default.");
+}
+
+QString revealToolTip() { return text("Reveal in Finder"); }
+
+std::vector<CleanupRowMenuEntry> cleanupRowMenu(const CleanableItem& item, bool busy) {
+    if (isManagedAction(item)) return {};
+    using Action = CleanupRowMenuEntry::Action;
+    return {
+        {Action::reveal, text("Reveal in Finder")},
+        {Action::copyPath, text("Copy path")},
+        {Action::exclude, text("Always exclude from cleanup"), !busy, true},
+    };
+}
+
+}  // namespace sorvane

@@ -1,0 +1,79 @@
+"""The review screen of one cleaning category in a Mac-like root: a scan from the screen lists the
+category's caches, a query narrows the list while the footer keeps counting the selected items it
+hides, the confirmation names what it removes and cancelling it removes nothing, and confirming
+removes the captured items that are still selected."""
+
+import os
+
+import sorvane_window as sw
+
+CACHES = {"com.example.browser": 300000, "com.example.mail": 200000,
+          "org.example.editor": 100000}
+
+
+def populate(root):
+    for name, size in CACHES.items():
+        root.file_of_size("%s/Library/Caches/%s/data" % (sw.MAC_HOME, name), size)
+
+
+def cache(window, name):
+    """The cache folder as the running sorvane sees it inside its root."""
+    return "/proc/%d/root%s/Library/Caches/%s" % (window.process.pid, sw.MAC_HOME, name)
+
+
+def selected_line(window, count):
+    """Waits for the footer's "<count> selected · <size>" (sizes are what the disk allocates)."""
+    prefix = "%d selected · " % count
+    return window.wait_for(
+        lambda: next((name for name in window.names("label") if name.startswith(prefix)), None),
+        'the footer line "%s…"' % prefix)
+
+
+def test(window):
+    window.toggle(window.find("push button", "Cleanup"))
+    row = window.find("list item", "User Cache")
+    window.press(row)
+    window.wait_for(lambda: window.is_selected(row), "User Cache selected")
+    window.press(window.find("push button", "Scan this category"))
+    window.find("label", "3 of 3 items shown", timeout=30)
+    items = window.find("list", "User Cache")
+    window.wait_for(lambda: [cells[0] for cells in window.table(items)] ==
+                    ["com.example.browser", "com.example.mail", "org.example.editor"],
+                    "the caches, largest first")
+    selected_line(window, 3)
+    window.screenshot("category-review-list")
+
+    # A query hides two selected items; the footer still counts them.
+    search = window.find("text", "Filter cleanup files")
+    search.queryEditableText().setTextContents("mail")
+    window.find("label", "1 of 3 items shown")
+    window.find("label", "Includes 2 selected items hidden by filters.")
+    window.wait_for(lambda: [cells[0] for cells in window.table(items)] == ["com.example.mail"],
+                    "only the mail cache shown")
+    window.screenshot("category-review-filtered")
+
+    # The confirmation names what it would remove, hidden items too; cancelling keeps everything.
+    window.press(window.find("push button", "Review removal"))
+    window.find("push button", "Permanently remove 3 items")
+    window.screenshot("category-review-confirmation")
+    window.press(window.find("push button", "Cancel"))
+    window.wait_for(lambda: window.find_or_none("push button", "Permanently remove 3 items")
+                    is None, "the confirmation closed")
+    assert all(os.path.isdir(cache(window, name)) for name in CACHES)
+
+    # Only the visible item deselected, then the rest removed.
+    window.press(window.find("push button", "Deselect visible"))
+    selected_line(window, 2)
+    window.press(window.find("push button", "Clear search"))
+    window.find("label", "3 of 3 items shown")
+    window.press(window.find("push button", "Review removal"))
+    window.press(window.find("push button", "Permanently remove 2 items"))
+    window.find("label", "1 of 1 items shown", timeout=30)
+    window.wait_for(lambda: not os.path.exists(cache(window, "com.example.browser")) and
+                    not os.path.exists(cache(window, "org.example.editor")),
+                    "the two selected caches removed")
+    assert os.path.isdir(cache(window, "com.example.mail"))
+    window.screenshot("category-review-after-removal")
+
+
+sw.main(test, settings={"Sorvane.OnboardingComplete": True}, populate_root=populate)

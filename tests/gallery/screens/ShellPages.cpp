@@ -1,0 +1,128 @@
+// The main window at the window's default and minimum size, with each destination selected once
+// (placeholders where a screen is not built yet), with the Full Disk Access banner and badges,
+// and the account sheet.
+
+#include <QApplication>
+
+#include "ScreenGallery.h"
+#include "support/WindowTestKit.h"
+#include "ui/account/AccountSheet.h"
+#include "ui/kit/DetailSizes.h"
+#include "ui/shell/MainWindow.h"
+#include "viewmodel/shell/SidebarPresenter.h"
+
+namespace sorvane::ui::gallery {
+namespace {
+
+const std::vector<QSize> kWindowSizes = {kWindowDefaultSize, kWindowMinimumSize};
+
+// A page name from a destination: "shell-section-space-explorer", "shell-section-system-junk".
+QString slug(const QString& label) {
+    QString slug;
+    for (QChar c : label.toLower()) {
+        if (c.isLetterOrNumber()) {
+            slug += c;
+        } else if (!slug.endsWith(QLatin1Char('-'))) {
+            slug += QLatin1Char('-');
+        }
+    }
+    return slug;
+}
+
+void signIn(sorvane::test::WindowTestKit& kit) {
+    kit.secrets.items[{AppleSignIn::kService, "userID"}] = "001234.abcd";
+    kit.secrets.items[{AppleSignIn::kService, "name"}] = "Ada Lovelace";
+    kit.secrets.items[{AppleSignIn::kService, "email"}] = "ada.lovelace@example.com";
+}
+
+// The main window over fakes, signed in, with `section` selected.
+MainWindow* mainWindow(GalleryScope& scope, const AppSection& section,
+                       const std::function<void(sorvane::test::WindowTestKit&)>& prepare = {}) {
+    auto& kit = scope.keep(std::make_unique<sorvane::test::WindowTestKit>());
+    signIn(kit);
+    auto* window = new MainWindow(kit.services());
+    if (prepare) prepare(kit);
+    window->viewModel().selectSection(section);
+    kit.settle();
+    return window;
+}
+
+// A finished scan of the default categories, each finding what `bytes` gives it.
+void scanned(sorvane::test::WindowTestKit& kit) {
+    AppState& state = kit.services().appState();
+    state.startScan(defaultScanCategories(), true);
+    int64_t bytes = 1'250'000;
+    for (int step = 0; step < 40; ++step) {
+        kit.settle();
+        const std::vector<size_t> pending = kit.state.scanner.scans.pending();
+        if (pending.empty()) break;
+        const CleaningCategory category = kit.state.scanner.scans[pending[0]].category;
+        std::vector<CleanableItem> items;
+        if (category != CleaningCategory::xcodeJunk) {
+            items.push_back(sorvane::test::scannedItem("/Users/me/item", bytes, category));
+        }
+        bytes = bytes * 3 + 7'000;
+        kit.state.scanner.finishScan(pending[0], std::move(items));
+    }
+    InstalledApp app;
+    app.appName = "Editor";
+    kit.state.installedApps.setApps(std::vector<InstalledApp>(48, app));
+    state.loadInstalledApps();
+    state.setOrphanedFiles({"/Users/me/Library/Caches/com.gone.app",
+                            "/Users/me/Library/Preferences/com.gone.app.plist"});
+    kit.settle();
+}
+
+std::vector<ScreenPage> pages() {
+    std::vector<ScreenPage> pages;
+    std::vector<AppSection> sections = sidebarNavigationOrder(true, true);
+    for (const AppSection& section : sections) {
+        pages.push_back({QStringLiteral("shell-section-") + slug(sidebarRow(section).label),
+                         [section](GalleryScope& scope) { return mainWindow(scope, section); },
+                         kWindowSizes});
+    }
+    pages.push_back({QStringLiteral("shell-banner-and-badges"),
+                     [](GalleryScope& scope) {
+                         return mainWindow(scope,
+                                           AppSection::cleaning(CleaningCategory::systemJunk),
+                                           [](sorvane::test::WindowTestKit& kit) {
+                                               scanned(kit);
+                                               kit.state.accessProbe.answer(false);
+                                               kit.services().appState().refreshFullDiskAccess();
+                                               kit.settle();
+                                           });
+                     },
+                     kWindowSizes});
+    for (bool signedIn : {true, false}) {
+        pages.push_back({signedIn ? QStringLiteral("account-sheet-signed-in")
+                                  : QStringLiteral("account-sheet-signed-out"),
+                         [signedIn](GalleryScope& scope) -> QWidget* {
+                             auto& kit =
+                                 scope.keep(std::make_unique<sorvane::test::WindowTestKit>());
+                             if (signedIn) signIn(kit);
+                             kit.services().requestSignIn([](AppleSignIn& identity) {
+                                 // A failed sign-in of an earlier run stays on show.
+                                 identity.handleAuthorizationError(
+                                     {"com.apple.AuthenticationServices.AuthorizationError", 1000,
+                                      "The operation couldn’t be completed."});
+                             });
+                             kit.settle();
+                             auto& viewModel =
+                                 scope.keep(std::make_unique<AccountViewModel>(kit.services()));
+                             // The sheet at its own size, on the window's background.
+                             auto* page = new QWidget;
+                             page->setAutoFillBackground(true);
+                             auto* sheet = new AccountSheet(viewModel, page);
+                             sheet->setWindowFlags(Qt::Widget);
+                             sheet->move(0, 0);
+                             return page;
+                         },
+                         {QSize(440, 240)}});
+    }
+    return pages;
+}
+
+const ScreenPages shellPages(pages);
+
+}  // namespace
+}  // namespace sorvane::ui::gallery

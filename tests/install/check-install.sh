@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh DESTDIR and checks what a desktop needs: the executables, the
+# polkit action naming the installed helper, a desktop entry that desktop-file-validate accepts and
+# that starts the installed executable by its quoted absolute path, and the icon.
+#   check-install.sh BUILD_DIR INSTALL_PREFIX
+set -euo pipefail
+build=$1 prefix=$2
+destdir=$(mktemp -d)
+trap 'rm -rf "$destdir"' EXIT
+DESTDIR=$destdir cmake --install "$build" >/dev/null
+root=$destdir$prefix
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for file in "bin/sorvane" "libexec/sorvane/sorvane-privileged-remove"; do
+    [[ -x $root/$file ]] || fail "$file is not installed as an executable"
+done
+# The photo codec, loaded by the similar-photo finder from the installed library folder.
+codec=$(find "$root" -path '*/sorvane/sorvane-photo-codec.so' -print -quit)
+[[ -n $codec ]] || fail "the photo codec is not installed"
+entry=$root/share/applications/com.sorvane.app.desktop
+icon=$root/share/icons/hicolor/scalable/apps/com.sorvane.app.svg
+policy=$destdir/usr/share/polkit-1/actions/com.sorvane.app.privileged-remove.policy
+for file in "$entry" "$icon" "$policy"; do [[ -f $file ]] || fail "${file#"$destdir"} is missing"; done
+desktop-file-validate "$entry" || fail "desktop-file-validate rejects the entry"
+grep -qx "Exec=\"$prefix/bin/sorvane\"" "$entry" || fail "the entry does not start $prefix/bin/sorvane"
+grep -qx "Exec=\"$prefix/bin/sorvane\" --uninstall-app %f" "$entry" ||
+    fail "the hand-over action does not pass the path after its flag"
+grep -q "<annotate key=\"org.freedesktop.policykit.exec.path\">$prefix/libexec/sorvane/sorvane-privileged-remove</annotate>" "$policy" ||
+    fail "the polkit action does not name the installed helper"
+grep -q '<svg' "$icon" || fail "the icon is not an SVG"
+echo "PASSED"
