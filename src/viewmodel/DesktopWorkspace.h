@@ -18,8 +18,8 @@ public:
 
     // Opens the address with the desktop's handler of its scheme (a web page in the browser, a
     // file or application of a file URL). The other platform's settings panes
-    // ("x-apple.systempreferences:…") have no counterpart here: such an address is logged and
-    // nothing opens.
+    // ("x-apple.systempreferences:…") and application store ("macappstore:…") have no counterpart
+    // here: such an address is logged and nothing opens.
     virtual void openUrl(const QUrl& url) = 0;
 };
 

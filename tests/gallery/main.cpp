@@ -39,6 +39,7 @@ struct Options {
     std::optional<double> at;
     qreal ratio = 2;
     std::vector<ColorScheme> schemes{ColorScheme::light, ColorScheme::dark};
+    // Only the pages whose names begin with this.
     QString only;
 };
 
@@ -61,7 +62,9 @@ bool render(const std::function<QWidget*()>& build, QSize size, const Options& o
     QWidget* widget = build();
     widget->resize(size);
     widget->show();
-    QCoreApplication::processEvents();
+    // Layouts settle over a few turns: a page's scroll bar shows only after the content's height
+    // is known.
+    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
     if (auto* confetti = widget->findChild<ConfettiView*>()) {
         confetti->setGeometry(widget->rect());
         confetti->raise();

@@ -1,94 +1,96 @@
 #include "ui/design/ActivityIndicator.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <cmath>
 #include <limits>
-#include <numbers>
 
+#include "ui/design/AccessibleInterface.h"
 #include "ui/design/Palette.h"
-#include "ui/design/Shapes.h"
 #include "ui/design/Theme.h"
 
 namespace sorvane::ui {
+namespace {
 
-ActivityPhase activityPhase(std::optional<double> elapsed, const ActivityIndicatorMetrics& m) {
-    if (!elapsed) return {0, (1 - m.segmentFraction) / 2};
-    const double turn = std::fmod(*elapsed / m.spinPeriod, 1.0);
-    const double pass = std::fmod(*elapsed / m.slidePeriod, 1.0);
-    return {turn, -m.segmentFraction + pass * (1 + m.segmentFraction)};
+class IndicatorAccessible : public QAccessibleWidget {
+public:
+    explicit IndicatorAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::ProgressBar) {}
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.busy = true;
+        return state;
+    }
+};
+
+qreal sideOf(ControlSize size) {
+    return size == ControlSize::small ? kActivityIndicator.smallSide
+                                      : kActivityIndicator.regularSide;
 }
 
-BusyIndicator::BusyIndicator(Kind kind, QWidget* parent)
-    : QProgressBar(parent),
-      kind_(kind),
+}  // namespace
+
+int activitySpoke(std::optional<double> elapsed, const ActivityIndicatorMetrics& m) {
+    if (!elapsed || !(*elapsed > 0)) return 0;
+    const double turns = *elapsed / m.period;
+    return static_cast<int>(std::fmod(std::floor(turns * m.spokes), m.spokes));
+}
+
+void paintActivityIndicator(QPainter& painter, const QRectF& rect, const QColor& color,
+                            int brightestSpoke, const ActivityIndicatorMetrics& m) {
+    const qreal side = std::min(rect.width(), rect.height());
+    const qreal length = side * m.spokeLength;
+    const qreal width = side * m.spokeWidth;
+    const qreal outer = side / 2 - width / 2;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(rect.center());
+    for (int i = 0; i < m.spokes; ++i) {
+        // Spoke 0 points up; the ones behind the brightest fade in its wake.
+        const int behind = (brightestSpoke - i + m.spokes) % m.spokes;
+        const qreal opacity =
+            1.0 - (1.0 - m.faintestOpacity) * behind / static_cast<qreal>(m.spokes - 1);
+        painter.save();
+        painter.rotate(360.0 * i / m.spokes);
+        painter.setPen(QPen(withOpacity(color, opacity), width, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(0, -outer), QPointF(0, -outer + length));
+        painter.restore();
+    }
+    painter.restore();
+}
+
+ActivityIndicator::ActivityIndicator(ControlSize size, std::optional<QColor> color, QWidget* parent)
+    : QWidget(parent),
+      size_(size),
+      color_(std::move(color)),
       frames_(this,
               [this](double) {
                   return appearance_.isMovingWithin(std::numeric_limits<double>::infinity());
               }),
       appearance_(this, frames_) {
-    // No range: an indeterminate ("busy") indicator.
-    setRange(0, 0);
-    setTextVisible(false);
-    if (kind_ == Kind::spinner) {
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    } else {
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        setMaximumWidth(static_cast<int>(kActivityIndicator.barWidth));
-    }
+    installAccessibleInterface<ActivityIndicator, IndicatorAccessible>();
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-ActivityPhase BusyIndicator::phase() const {
-    return activityPhase(appearance_.still() ? std::nullopt : appearance_.elapsed());
+void ActivityIndicator::setColor(std::optional<QColor> color) {
+    color_ = std::move(color);
+    update();
 }
 
-QSize BusyIndicator::sizeHint() const {
-    const ActivityIndicatorMetrics& m = kActivityIndicator;
-    if (kind_ == Kind::spinner) {
-        const int side = static_cast<int>(m.spinnerSide);
-        return {side, side};
-    }
-    return {static_cast<int>(m.barWidth), static_cast<int>(m.barHeight)};
+int ActivityIndicator::brightestSpoke() const {
+    return activitySpoke(appearance_.still() ? std::nullopt : appearance_.elapsed());
 }
 
-QSize BusyIndicator::minimumSizeHint() const {
-    if (kind_ == Kind::spinner) return sizeHint();
-    const int height = static_cast<int>(kActivityIndicator.barHeight);
-    return {height * 4, height};
+QSize ActivityIndicator::sizeHint() const {
+    const int side = static_cast<int>(std::ceil(sideOf(size_)));
+    return {side, side};
 }
 
-void BusyIndicator::paintEvent(QPaintEvent*) {
-    const ActivityIndicatorMetrics& m = kActivityIndicator;
+void ActivityIndicator::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const ActivityPhase now = phase();
-    if (kind_ == Kind::bar) {
-        const QRectF track(0, (height() - m.barHeight) / 2, width(), m.barHeight);
-        painter.fillPath(capsule(track),
-                         withOpacity(SystemColors::label(palette()), m.trackOpacity));
-        QRectF segment = track;
-        segment.setLeft(track.left() + now.segmentStart * track.width());
-        segment.setWidth(m.segmentFraction * track.width());
-        painter.setClipRect(track);
-        painter.fillPath(capsule(segment), SystemColors::secondaryLabel(palette()));
-        return;
-    }
-    const QColor color = SystemColors::secondaryLabel(palette());
-    const QPointF center = QRectF(rect()).center();
-    const qreal outer = std::min(width(), height()) / 2.0 - m.spokeWidth / 2;
-    const qreal inner = outer * m.spokeInnerRadius;
-    const int lit = static_cast<int>(std::floor(now.turn * m.spokes)) % m.spokes;
-    QPen pen(color, m.spokeWidth, Qt::SolidLine, Qt::RoundCap);
-    for (int spoke = 0; spoke < m.spokes; ++spoke) {
-        // The lit spoke is brightest; those behind it fade towards the dimmest.
-        const int behind = (lit - spoke + m.spokes) % m.spokes;
-        const qreal fade = 1 - behind / static_cast<qreal>(m.spokes);
-        pen.setColor(
-            withOpacity(color, m.dimmestSpokeOpacity + (1 - m.dimmestSpokeOpacity) * fade));
-        painter.setPen(pen);
-        const double angle = 2 * std::numbers::pi * spoke / m.spokes - std::numbers::pi / 2;
-        const QPointF direction(std::cos(angle), std::sin(angle));
-        painter.drawLine(center + direction * inner, center + direction * outer);
-    }
+    paintActivityIndicator(painter, QRectF(rect()),
+                           color_.value_or(SystemColors::secondaryLabel(palette())),
+                           brightestSpoke());
 }
 
 }  // namespace sorvane::ui

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QProgressBar>
+#include <QColor>
+#include <QWidget>
+#include <optional>
 
 #include "ui/design/Appearance.h"
 #include "ui/design/FrameRequester.h"
@@ -8,39 +10,40 @@
 
 namespace sorvane::ui {
 
-// Where an indeterminate activity indicator stands `elapsed` seconds after it came into view
-// (nullopt: not shown, or reduce motion on): the turn of the spinner's brightest spoke (0…1), and
-// the sliding segment's left edge as a fraction of the bar's width from -segmentFraction to 1.
-struct ActivityPhase {
-    double turn;
-    double segmentStart;
-};
-ActivityPhase activityPhase(std::optional<double> elapsed,
+enum class ControlSize { small, regular };
+
+// The spoke that is brightest `elapsed` seconds after the indicator appeared (0 when it has not,
+// or when it stands still), one of m.spokes, turning clockwise once per period.
+int activitySpoke(std::optional<double> elapsed,
+                  const ActivityIndicatorMetrics& m = kActivityIndicator);
+
+// Paints the indicator centred in `rect` (as large as its shorter side): spokes in `color`,
+// fading behind the brightest one.
+void paintActivityIndicator(QPainter& painter, const QRectF& rect, const QColor& color,
+                            int brightestSpoke,
                             const ActivityIndicatorMetrics& m = kActivityIndicator);
 
-// An indeterminate progress indicator: a spinner (a ring of spokes whose brightest one turns) or
-// a bar (a faint track with a sliding segment), painted on the window's animation clock while it
-// is shown; under reduce motion it stands still. It stays a progress bar without a range for
-// assistive technology.
-class BusyIndicator : public QProgressBar {
+// The platform's indeterminate progress indicator: it turns while shown, and stands still under
+// reduce motion. The colour is the secondary label colour unless one is given. To assistive
+// technology it is a busy progress bar named by its accessible name.
+class ActivityIndicator : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Kind { spinner, bar };
+    explicit ActivityIndicator(ControlSize size = ControlSize::small,
+                               std::optional<QColor> color = std::nullopt,
+                               QWidget* parent = nullptr);
 
-    explicit BusyIndicator(Kind kind, QWidget* parent = nullptr);
-
-    Kind kind() const { return kind_; }
-    ActivityPhase phase() const;
-
+    void setColor(std::optional<QColor> color);
+    int brightestSpoke() const;
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Kind kind_;
+    ControlSize size_;
+    std::optional<QColor> color_;
     FrameRequester frames_;
     Appearance appearance_;
 };

@@ -24,6 +24,18 @@ void GlowProminentButton::setButtonStyle(const GlowProminentButtonStyle& style) 
     update();
 }
 
+void GlowProminentButton::setLeadingSymbol(std::optional<Symbol> symbol) {
+    accessory_.setSymbol(symbol);
+    updateGeometry();
+    update();
+}
+
+void GlowProminentButton::setBusy(bool busy) {
+    accessory_.setBusy(busy, Qt::white);
+    updateGeometry();
+    update();
+}
+
 qreal GlowProminentButton::drawnOpacity() const {
     return isDown() ? kGlowButton.pressedOpacity : 1.0;
 }
@@ -42,7 +54,8 @@ QSizeF GlowProminentButton::padding() const {
 QSize GlowProminentButton::sizeHint() const {
     const QFontMetricsF metrics(labelFont());
     const QSizeF pad = padding();
-    return {static_cast<int>(std::ceil(metrics.horizontalAdvance(text()) + 2 * pad.width())),
+    return {static_cast<int>(std::ceil(metrics.horizontalAdvance(text()) +
+                                       accessory_.width(labelFont()) + 2 * pad.width())),
             static_cast<int>(std::ceil(metrics.height() + 2 * pad.height()))};
 }
 
@@ -52,9 +65,7 @@ void GlowProminentButton::paintEvent(QPaintEvent*) {
     painter.setOpacity(drawnOpacity());
     const QRectF shape(rect());
     painter.fillPath(capsule(shape), QBrush(style_.gradient));
-    painter.setFont(labelFont());
-    painter.setPen(Qt::white);
-    painter.drawText(shape, Qt::AlignCenter, text());
+    accessory_.paintWithLabel(painter, shape, text(), labelFont(), Qt::white);
     strokeInnerBorder(painter, insetCapsule(shape, kGlowButton.borderWidth / 2),
                       kGlowButton.borderWidth,
                       withOpacity(Qt::white, kGlowButton.borderWhiteOpacity));

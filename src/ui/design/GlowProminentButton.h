@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QLinearGradient>
 #include <QPushButton>
+#include <optional>
 
+#include "ui/design/ButtonAccessory.h"
 #include "ui/design/Metrics.h"
 
 namespace sorvane::ui {
@@ -17,7 +19,8 @@ struct GlowProminentButtonStyle {
     bool large = false;
 };
 
-// A push button drawn in the glow prominent look. It keeps the platform button's behaviour and
+// A push button drawn in the glow prominent look, its label optionally led by a symbol or, while
+// busy, by an activity indicator. It keeps the platform button's behaviour and
 // accessibility; it dims while held down and does not draw its enabled state.
 class GlowProminentButton : public QPushButton {
     Q_OBJECT
@@ -28,6 +31,11 @@ public:
 
     const GlowProminentButtonStyle& buttonStyle() const { return style_; }
     void setButtonStyle(const GlowProminentButtonStyle& style);
+
+    void setLeadingSymbol(std::optional<Symbol> symbol);
+    // While busy a white activity indicator leads the label.
+    void setBusy(bool busy);
+    bool isBusy() const { return accessory_.isBusy(); }
 
     // The opacity the whole button is drawn at.
     qreal drawnOpacity() const;
@@ -43,6 +51,7 @@ private:
     QSizeF padding() const;
 
     GlowProminentButtonStyle style_;
+    ButtonAccessory accessory_{this};
 };
 
 }  // namespace sorvane::ui

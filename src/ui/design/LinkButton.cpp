@@ -18,6 +18,16 @@ LinkButton::LinkButton(const QString& text, Tone tone, QWidget* parent)
     setAutoDefault(false);
 }
 
+void LinkButton::setSymbol(std::optional<Symbol> symbol) {
+    accessory_.setSymbol(symbol);
+    updateGeometry();
+    update();
+}
+
+ButtonAccessoryMetrics LinkButton::accessoryMetrics() const {
+    return {.spacing = kLinkButton.symbolSpacing};
+}
+
 QColor LinkButton::inkColor() const {
     return tone_ == Tone::accent ? palette().color(QPalette::Highlight)
                                  : SystemColors::secondaryLabel(palette());
@@ -25,7 +35,9 @@ QColor LinkButton::inkColor() const {
 
 QSize LinkButton::sizeHint() const {
     const QFontMetricsF metrics(font());
-    return {static_cast<int>(std::ceil(metrics.horizontalAdvance(text()))),
+    const qreal content =
+        metrics.horizontalAdvance(text()) + accessory_.width(font(), accessoryMetrics());
+    return {static_cast<int>(std::ceil(content)),
             static_cast<int>(std::ceil(metrics.height() + 2 * kLinkButton.verticalPadding))};
 }
 
@@ -33,8 +45,8 @@ void LinkButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
     if (isDown() || !isEnabled()) painter.setOpacity(kLinkButton.pressedOpacity);
-    painter.setPen(inkColor());
-    painter.drawText(QRectF(rect()), Qt::AlignCenter, text());
+    accessory_.paintWithLabel(painter, QRectF(rect()), text(), font(), inkColor(),
+                              accessoryMetrics());
 }
 
 }  // namespace sorvane::ui

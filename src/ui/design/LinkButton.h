@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QPushButton>
+#include <optional>
+
+#include "ui/design/ButtonAccessory.h"
 
 namespace sorvane::ui {
 
 // A button drawn as its text alone, the way a link is: in the accent colour, or in the secondary
 // label colour for a quiet action ("Skip", "Back"). It keeps the platform button's behaviour and
-// accessibility, shows a pointing hand, fades while held down and when disabled.
+// accessibility, shows a pointing hand, fades while held down and when disabled. A symbol may lead
+// the label, in the same colour.
 class LinkButton : public QPushButton {
     Q_OBJECT
 
@@ -16,6 +20,7 @@ public:
     explicit LinkButton(const QString& text, Tone tone = Tone::accent, QWidget* parent = nullptr);
 
     Tone tone() const { return tone_; }
+    void setSymbol(std::optional<Symbol> symbol);
     // The colour the label is drawn in.
     QColor inkColor() const;
 
@@ -26,7 +31,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    ButtonAccessoryMetrics accessoryMetrics() const;
+
     Tone tone_;
+    ButtonAccessory accessory_{this};
 };
 
 }  // namespace sorvane::ui

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <array>
+#include <optional>
 
 #include "ui/design/Motion.h"
 
@@ -108,8 +109,10 @@ struct ProminentButtonMetrics {
     qreal largeCornerRadius = 8;
     qreal largeHorizontalPadding = 16;
     qreal largeVerticalPadding = 8;
-    // A symbol before the label: its size ÷ the font size, and the gap to the label.
+    // A symbol before the label: its size ÷ the label's font size, its weight, and the gap to
+    // the label.
     qreal symbolScale = 1.0;
+    QFont::Weight symbolWeight = QFont::DemiBold;
     qreal symbolSpacing = 6;
     qreal pressedDarkening = 0.12;  // black laid over the fill while held down
     qreal disabledOpacity = 0.45;
@@ -122,6 +125,7 @@ struct LinkButtonMetrics {
     QFont::Weight weight = QFont::Normal;
     qreal pressedOpacity = 0.6;
     qreal verticalPadding = 2;
+    qreal symbolSpacing = 4;  // between a leading symbol and the label
 };
 inline constexpr LinkButtonMetrics kLinkButton{};
 
@@ -190,7 +194,7 @@ inline constexpr CountUpMetrics kCountUp{};
 
 // The indeterminate progress indicators: a ring of fading spokes, and a thin bar with a sliding
 // segment. Both in the secondary label colour; still under reduce motion.
-struct ActivityIndicatorMetrics {
+struct BusyIndicatorMetrics {
     qreal spinnerSide = 20;
     int spokes = 12;
     qreal spokeWidth = 2;
@@ -203,7 +207,7 @@ struct ActivityIndicatorMetrics {
     qreal segmentFraction = 0.32;  // of the bar's width
     double slidePeriod = 1.4;      // seconds per pass
 };
-inline constexpr ActivityIndicatorMetrics kActivityIndicator{};
+inline constexpr BusyIndicatorMetrics kBusyIndicator{};
 
 struct MedalMetrics {
     qreal fillOpacity = 0.11;
@@ -214,5 +218,37 @@ struct MedalMetrics {
     qreal hiddenScale = 0.92;
 };
 inline constexpr MedalMetrics kMedal{};
+
+// The platform's indeterminate progress indicator: spokes around a centre, the brightest one
+// moving round once per period.
+struct ActivityIndicatorMetrics {
+    qreal smallSide = 16;
+    qreal regularSide = 24;
+    int spokes = 8;
+    qreal spokeLength = 0.28;  // of the side
+    qreal spokeWidth = 0.12;   // of the side
+    qreal faintestOpacity = 0.22;
+    double period = 0.8;  // seconds per turn
+};
+inline constexpr ActivityIndicatorMetrics kActivityIndicator{};
+
+// What a button shows before its label (a symbol, or the activity indicator while busy).
+struct ButtonAccessoryMetrics {
+    qreal spacing = 6;
+    qreal symbolScale = 1.0;  // symbol size ÷ the symbol's side
+    // The symbol's side when above zero; otherwise the label font's ascent.
+    qreal symbolSide = 0;
+    // The symbol's weight; otherwise the label's.
+    std::optional<QFont::Weight> symbolWeight = std::nullopt;
+};
+inline constexpr ButtonAccessoryMetrics kButtonAccessory{};
+
+// The platform's bordered push button at its two control sizes.
+struct BorderedButtonMetrics {
+    qreal smallFontSize = 11;
+    qreal regularFontSize = 13;
+    qreal symbolScale = 1.0;  // symbol size ÷ label font size
+};
+inline constexpr BorderedButtonMetrics kBorderedButton{};
 
 }  // namespace sorvane::ui

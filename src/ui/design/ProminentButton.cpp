@@ -7,7 +7,6 @@
 #include "ui/design/Metrics.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Shapes.h"
-#include "ui/design/SymbolImages.h"
 #include "ui/design/Typography.h"
 
 namespace sorvane::ui {
@@ -18,7 +17,7 @@ ProminentButton::ProminentButton(const QString& text, QWidget* parent) : QPushBu
 }
 
 void ProminentButton::setSymbol(std::optional<Symbol> symbol) {
-    symbol_ = symbol;
+    accessory_.setSymbol(symbol);
     updateGeometry();
     update();
 }
@@ -26,6 +25,12 @@ void ProminentButton::setSymbol(std::optional<Symbol> symbol) {
 void ProminentButton::setLarge(bool large) {
     large_ = large;
     setFont(labelFont());
+    updateGeometry();
+    update();
+}
+
+void ProminentButton::setBusy(bool busy) {
+    accessory_.setBusy(busy, palette().color(QPalette::HighlightedText));
     updateGeometry();
     update();
 }
@@ -46,19 +51,22 @@ QFont ProminentButton::labelFont() const {
     return systemFont(labelSize(), labelStyle_ ? labelStyle_->second : kProminentButton.weight);
 }
 
-qreal ProminentButton::contentWidth() const {
+// The symbol keeps the label's font size whatever the font's ascent, in its own weight.
+ButtonAccessoryMetrics ProminentButton::accessoryMetrics() const {
     const ProminentButtonMetrics& m = kProminentButton;
-    qreal width = QFontMetricsF(labelFont()).horizontalAdvance(text());
-    if (symbol_) width += labelSize() * m.symbolScale + m.symbolSpacing;
-    return width;
+    return {.spacing = m.symbolSpacing,
+            .symbolSide = labelSize() * m.symbolScale,
+            .symbolWeight = m.symbolWeight};
 }
 
 QSize ProminentButton::sizeHint() const {
     const ProminentButtonMetrics& m = kProminentButton;
-    const QFontMetricsF metrics(labelFont());
+    const QFontMetricsF metrics(font());
     const qreal horizontal = large_ ? m.largeHorizontalPadding : m.horizontalPadding;
     const qreal vertical = large_ ? m.largeVerticalPadding : m.verticalPadding;
-    return {static_cast<int>(std::ceil(contentWidth() + 2 * horizontal)),
+    const qreal content =
+        metrics.horizontalAdvance(text()) + accessory_.width(font(), accessoryMetrics());
+    return {static_cast<int>(std::ceil(content + 2 * horizontal)),
             static_cast<int>(std::ceil(metrics.height() + 2 * vertical))};
 }
 
@@ -71,20 +79,8 @@ void ProminentButton::paintEvent(QPaintEvent*) {
     const QPainterPath path = roundedRect(shape, large_ ? m.largeCornerRadius : m.cornerRadius);
     painter.fillPath(path, palette().color(QPalette::Highlight));
     if (isDown()) painter.fillPath(path, withOpacity(Qt::black, m.pressedDarkening));
-    const QColor ink = palette().color(QPalette::HighlightedText);
-    painter.setPen(ink);
-    if (!symbol_) {
-        painter.drawText(shape, Qt::AlignCenter, text());
-        return;
-    }
-    // Symbol and label as one centred line.
-    const qreal symbolSize = labelSize() * m.symbolScale;
-    const qreal left = shape.center().x() - contentWidth() / 2;
-    paintSymbol(painter, *symbol_, QPointF(left + symbolSize / 2, shape.center().y()), symbolSize,
-                ink, QFont::DemiBold);
-    const QRectF label(left + symbolSize + m.symbolSpacing, shape.top(),
-                       shape.right() - left - symbolSize - m.symbolSpacing, shape.height());
-    painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, text());
+    accessory_.paintWithLabel(painter, shape, text(), font(),
+                              palette().color(QPalette::HighlightedText), accessoryMetrics());
 }
 
 }  // namespace sorvane::ui

@@ -4,14 +4,15 @@
 #include <optional>
 #include <utility>
 
-#include "ui/design/Symbol.h"
+#include "ui/design/ButtonAccessory.h"
 
 namespace sorvane::ui {
 
 // The platform's bordered prominent push button: a rounded rectangle in the accent colour (the
-// palette's highlight) with a white label, optionally led by a symbol; darker while held down,
-// faded when disabled. The large control size has a bigger label and more room around it. Give
-// it an expanding horizontal size policy to fill a row; the content stays centred.
+// palette's highlight) with a white label, optionally led by a symbol or, while busy, by an
+// activity indicator; darker while held down, faded when disabled. The large control size has a
+// bigger label and more room around it. Give it an expanding horizontal size policy to fill a
+// row; the content stays centred.
 class ProminentButton : public QPushButton {
     Q_OBJECT
 
@@ -21,6 +22,9 @@ public:
     void setSymbol(std::optional<Symbol> symbol);
     void setLarge(bool large);
     bool isLarge() const { return large_; }
+    // While busy an activity indicator leads the label.
+    void setBusy(bool busy);
+    bool isBusy() const { return accessory_.isBusy(); }
     // A label in its own size and weight in place of the control size's, e.g. a semibold label
     // on a large button; the padding still follows the control size.
     void setLabelStyle(qreal size, QFont::Weight weight);
@@ -34,9 +38,9 @@ protected:
 private:
     qreal labelSize() const;
     QFont labelFont() const;
-    qreal contentWidth() const;
+    ButtonAccessoryMetrics accessoryMetrics() const;
 
-    std::optional<Symbol> symbol_;
+    ButtonAccessory accessory_{this};
     bool large_ = false;
     std::optional<std::pair<qreal, QFont::Weight>> labelStyle_;
 };

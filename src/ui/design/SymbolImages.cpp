@@ -89,4 +89,10 @@ void paintSymbol(QPainter& painter, Symbol symbol, QPointF center, qreal size, c
                        pixmap, QRectF(pixmap.rect()));
 }
 
+QIcon symbolIcon(Symbol symbol, qreal size, const QColor& color, QFont::Weight weight) {
+    QIcon icon;
+    for (qreal ratio : {1.0, 2.0}) icon.addPixmap(symbolPixmap(symbol, size, color, ratio, weight));
+    return icon;
+}
+
 }  // namespace sorvane::ui

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QPixmap>
 #include <QRectF>
 #include <QString>
@@ -25,6 +26,11 @@ QPixmap symbolPixmap(Symbol symbol, qreal size, const QColor& color, qreal devic
 // Draws the symbol `size` units square, centred on `center`, in `color`, at the pixel ratio of the
 // painter's device.
 void paintSymbol(QPainter& painter, Symbol symbol, QPointF center, qreal size, const QColor& color,
+                 QFont::Weight weight = QFont::Normal);
+
+// The symbol as an icon for a button or an action: `size` units square in `color`, sharp at one
+// and two device pixels per unit.
+QIcon symbolIcon(Symbol symbol, qreal size, const QColor& color,
                  QFont::Weight weight = QFont::Normal);
 
 }  // namespace sorvane::ui

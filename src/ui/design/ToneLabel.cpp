@@ -1,6 +1,8 @@
 #include "ui/design/ToneLabel.h"
 
 #include <QEvent>
+#include <QPainter>
+#include <QStyle>
 
 #include "ui/design/Theme.h"
 #include "ui/design/Typography.h"
@@ -8,8 +10,46 @@
 namespace sorvane::ui {
 
 ToneLabel::ToneLabel(LabelTone tone, const QString& text, QWidget* parent)
-    : QLabel(text, parent), tone_(tone) {
+    : QLabel(parent), tone_(tone) {
+    setTextFormat(Qt::PlainText);
+    setText(text);
     applyTone();
+}
+
+ToneLabel::ToneLabel(const QString& text, const QFont& font, LabelTone tone, QWidget* parent)
+    : ToneLabel(tone, text, parent) {
+    setFont(font);
+    setContentsMargins(0, 0, 0, 0);
+}
+
+void ToneLabel::setTone(LabelTone tone) {
+    tone_ = tone;
+    color_.reset();
+    applyTone();
+}
+
+void ToneLabel::setColor(std::optional<QColor> color) {
+    color_ = std::move(color);
+    applyTone();
+}
+
+void ToneLabel::setElideMode(Qt::TextElideMode mode) {
+    elide_ = mode;
+    if (mode != Qt::ElideNone) setWordWrap(false);
+    updateGeometry();
+    update();
+}
+
+void ToneLabel::setSelectable(bool selectable) {
+    setTextInteractionFlags(selectable ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                       : Qt::NoTextInteraction);
+    setCursor(selectable ? Qt::IBeamCursor : Qt::ArrowCursor);
+}
+
+QSize ToneLabel::minimumSizeHint() const {
+    if (elide_ == Qt::ElideNone) return QLabel::minimumSizeHint();
+    const QFontMetrics metrics(font());
+    return {metrics.horizontalAdvance(QStringLiteral("…")) * 3, QLabel::minimumSizeHint().height()};
 }
 
 void ToneLabel::changeEvent(QEvent* event) {
@@ -17,13 +57,39 @@ void ToneLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) applyTone();
 }
 
+void ToneLabel::paintEvent(QPaintEvent* event) {
+    if (elide_ == Qt::ElideNone) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    const QString shown = fontMetrics().elidedText(text(), elide_, area.width());
+    style()->drawItemText(&painter, area, static_cast<int>(alignment()) | Qt::TextSingleLine,
+                          palette(), isEnabled(), shown, foregroundRole());
+    // Whatever was cut stays reachable.
+    const QString tip = shown == text() ? QString() : text();
+    if (toolTip() != tip) setToolTip(tip);
+}
+
 void ToneLabel::applyTone() {
     QPalette colors = palette();
-    const QColor color = tone_ == LabelTone::secondary ? SystemColors::secondaryLabel(colors)
-                                                       : SystemColors::tertiaryLabel(colors);
+    QColor color;
+    if (color_) {
+        color = *color_;
+    } else if (tone_ == LabelTone::primary) {
+        color = schemeColors(colorScheme(colors)).label;
+    } else if (tone_ == LabelTone::secondary) {
+        color = SystemColors::secondaryLabel(colors);
+    } else {
+        color = SystemColors::tertiaryLabel(colors);
+    }
     // Setting the colour is itself a palette change: stop once it is right.
-    if (colors.color(QPalette::WindowText) == color) return;
-    colors.setColor(QPalette::WindowText, color);
+    if (colors.color(QPalette::Active, QPalette::WindowText) == color &&
+        colors.color(QPalette::Inactive, QPalette::WindowText) == color)
+        return;
+    colors.setColor(QPalette::Active, QPalette::WindowText, color);
+    colors.setColor(QPalette::Inactive, QPalette::WindowText, color);
     setPalette(colors);
 }
 

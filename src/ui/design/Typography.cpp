@@ -50,16 +50,26 @@ QFont systemFont(qreal size, QFont::Weight weight) {
     return font;
 }
 
-QFont monospacedFont(qreal size, QFont::Weight weight) {
-    QFont font = systemFont(size, weight);
-    font.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+QFont monospaced(QFont font) {
+    // The desktop's fixed-width family first; the named ones where it has none installed.
+    font.setFamilies({QFontDatabase::systemFont(QFontDatabase::FixedFont).family(),
+                      QStringLiteral("DejaVu Sans Mono"), QStringLiteral("monospace")});
     font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
     return font;
+}
+
+QFont monospacedFont(qreal size, QFont::Weight weight) {
+    return monospaced(systemFont(size, weight));
 }
 
 QFont textStyleFont(TextStyle style) {
     const TextStyleMetrics m = metrics(style);
     return systemFont(m.size, m.weight);
+}
+
+QFont textStyleFont(TextStyle style, QFont::Weight weight) {
+    return systemFont(metrics(style).size, weight);
 }
 
 }  // namespace sorvane::ui

@@ -7,8 +7,10 @@ namespace sorvane::ui {
 // The interface font at `size` (design units: one unit is one device-independent pixel) and
 // `weight`, in the application's default family.
 QFont systemFont(qreal size, QFont::Weight weight = QFont::Normal);
-
-// The same in the monospaced design (the desktop's fixed-width family).
+// `font` in the monospaced design (the desktop's fixed-width family), at its size and weight
+// (paths, identifiers, versions, sizes).
+QFont monospaced(QFont font);
+// The interface font at `size` and `weight` in the monospaced design.
 QFont monospacedFont(qreal size, QFont::Weight weight = QFont::Normal);
 
 // The platform's named text styles.
@@ -27,5 +29,7 @@ enum class TextStyle {
 };
 
 QFont textStyleFont(TextStyle style);
+// The style's size at another weight.
+QFont textStyleFont(TextStyle style, QFont::Weight weight);
 
 }  // namespace sorvane::ui

@@ -4,9 +4,7 @@
 #include <QStyleOptionToolButton>
 #include <cmath>
 
-#include "ui/design/AnimationClock.h"
 #include "ui/design/Palette.h"
-#include "ui/design/ReduceMotion.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
 #include "ui/explorer/ExplorerStyle.h"
@@ -81,50 +79,6 @@ void SymbolButton::paintEvent(QPaintEvent*) {
         focus.initFrom(this);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
-}
-
-struct ActivityIndicator::Frames {
-    AnimationClock::Subscription subscription;
-};
-
-ActivityIndicator::ActivityIndicator(QWidget* parent)
-    : QWidget(parent), frames_(std::make_unique<Frames>()) {
-    const int side = static_cast<int>(std::ceil(kExplorer.spinnerSize));
-    setFixedSize(side, side);
-}
-
-ActivityIndicator::~ActivityIndicator() = default;
-
-QSize ActivityIndicator::sizeHint() const { return size(); }
-
-void ActivityIndicator::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!ReduceMotion::enabled()) {
-        frames_->subscription = AnimationClock::shared().onFrames([this] { update(); });
-    }
-}
-
-void ActivityIndicator::hideEvent(QHideEvent* event) {
-    frames_->subscription.reset();
-    QWidget::hideEvent(event);
-}
-
-void ActivityIndicator::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const qreal line = kExplorer.spinnerLineWidth;
-    const QRectF circle = QRectF(rect()).adjusted(line, line, -line, -line);
-    QPen track(withOpacity(SystemColors::secondaryLabel(palette()), 0.2), line);
-    painter.setPen(track);
-    painter.drawEllipse(circle);
-    const double turns = ReduceMotion::enabled()
-                             ? 0
-                             : AnimationClock::shared().now() * kExplorer.spinnerTurnsPerSecond;
-    const int start = static_cast<int>(std::lround(-(turns - std::floor(turns)) * 360 * 16));
-    QPen arc(SystemColors::secondaryLabel(palette()), line);
-    arc.setCapStyle(Qt::RoundCap);
-    painter.setPen(arc);
-    painter.drawArc(circle, 90 * 16 + start, -100 * 16);
 }
 
 }  // namespace sorvane::ui

@@ -45,23 +45,4 @@ private:
     qreal symbolSize_;
 };
 
-// A small spinning arc, turning while shown (still under reduce motion).
-class ActivityIndicator final : public QWidget {
-    Q_OBJECT
-
-public:
-    explicit ActivityIndicator(QWidget* parent = nullptr);
-    ~ActivityIndicator() override;
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
-private:
-    struct Frames;
-    std::unique_ptr<Frames> frames_;
-};
-
 }  // namespace sorvane::ui

@@ -39,9 +39,6 @@ struct ExplorerMetrics {
     qreal progressPadding = 24;
     int progressSpacing = 16;
     int chipSpacing = 8;
-    qreal spinnerSize = 16;
-    qreal spinnerLineWidth = 2;
-    qreal spinnerTurnsPerSecond = 1;
     int progressBarHeight = 4;
 
     // Result header.

@@ -66,9 +66,11 @@ void LiveWorkspace::revealInFileManager(const std::string& path) {
 }
 
 void LiveWorkspace::openUrl(const QUrl& url) {
-    if (url.scheme() == QLatin1String("x-apple.systempreferences")) {
-        log_.log("No settings pane on this desktop for " + url.toString().toStdString(),
-                 LogLevel::info, "open(_:)");
+    // The other platform's settings panes and application store have no counterpart here.
+    if (url.scheme() == QLatin1String("x-apple.systempreferences") ||
+        url.scheme() == QLatin1String("macappstore")) {
+        log_.log("Nothing on this desktop opens " + url.toString().toStdString(), LogLevel::info,
+                 "open(_:)");
         return;
     }
     QDesktopServices::openUrl(url);

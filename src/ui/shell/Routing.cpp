@@ -7,10 +7,13 @@
 
 #include "ui/duplicates/DuplicateFinderScreen.h"
 #include "ui/explorer/SpaceExplorerScreen.h"
+#include "ui/performance/PerformanceScreen.h"
 #include "ui/photos/SimilarPhotosScreen.h"
+#include "ui/protection/ProtectionScreen.h"
 #include "ui/review/CategoryReviewScreen.h"
 #include "ui/shell/PlaceholderScreen.h"
 #include "ui/uninstaller/UninstallerScreens.h"
+#include "ui/updates/UpdatesScreen.h"
 #include "viewmodel/shell/SidebarPresenter.h"
 
 namespace sorvane::ui {
@@ -64,13 +67,13 @@ Screen* buildScreen(const std::optional<AppSection>& section, const ScreenContex
             return makeSimilarPhotosScreen(context);
 
         case AppSection::Kind::protection:
-            return placeholder(*section, context);
+            return makeProtectionScreen(context);
 
         case AppSection::Kind::performance:
-            return placeholder(*section, context);
+            return makePerformanceScreen(context);
 
         case AppSection::Kind::appUpdates:
-            return placeholder(*section, context);
+            return makeUpdatesScreen(context);
     }
     return placeholder(*section, context);
 }

@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ui/design/ActivityIndicator.h"
+#include "ui/design/BusyIndicator.h"
 #include "ui/design/CardSurface.h"
 #include "ui/design/CountUpBytes.h"
 #include "ui/design/EmptyStateView.h"

@@ -12,7 +12,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "ui/design/ActivityIndicator.h"
+#include "ui/design/BusyIndicator.h"
 #include "ui/design/EmptyStateView.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ReduceMotion.h"

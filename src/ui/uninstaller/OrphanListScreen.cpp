@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ui/design/ActivityIndicator.h"
+#include "ui/design/BusyIndicator.h"
 #include "ui/design/EmptyStateView.h"
 #include "ui/design/Palette.h"
 #include "ui/design/SymbolImages.h"

@@ -71,6 +71,12 @@ TEST_F(WidgetTest, AScreenPublishesThroughItsHostAndHearsItsAppearance) {
         screen.hide();
         EXPECT_EQ(screen.shown, 0);
     }
+    // Destroyed as a window in view: it hides first, and still hears nothing.
+    {
+        CountingScreen screen(host);
+        screen.show();
+        EXPECT_EQ(screen.shown, 1);
+    }
     // The screen owned its actions: the host no longer shows them.
     EXPECT_EQ(host.toolbarAction(QStringLiteral("Refresh")), nullptr);
 }

@@ -54,15 +54,16 @@ T* shownDialog() {
 
 using LiveDesktopTest = test::WidgetTest;
 
-TEST_F(LiveDesktopTest, AddressesOpenThroughTheDesktopExceptTheOtherPlatformsSettingsPanes) {
-    UrlRecorder recorder({"https", "x-apple.systempreferences"});
+TEST_F(LiveDesktopTest, AddressesOpenThroughTheDesktopExceptTheOtherPlatformsPanesAndStore) {
+    UrlRecorder recorder({"https", "x-apple.systempreferences", "macappstore"});
     sorvane::test::CapturingLog log;
     LiveWorkspace workspace(log, QDBusConnection(QStringLiteral("none")));
     workspace.openUrl(QUrl(QStringLiteral("https://example.com/")));
     workspace.openUrl(
         QUrl(QStringLiteral("x-apple.systempreferences:com.apple.LoginItems-Settings.extension")));
+    workspace.openUrl(QUrl(QStringLiteral("macappstore://showUpdatesPage")));
     EXPECT_EQ(recorder.opened, std::vector<QUrl>{QUrl(QStringLiteral("https://example.com/"))});
-    ASSERT_EQ(log.lines().size(), 1u);
+    ASSERT_EQ(log.lines().size(), 2u);
     EXPECT_EQ(log.lines()[0].level, LogLevel::info);
 }
 

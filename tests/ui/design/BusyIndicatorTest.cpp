@@ -1,4 +1,4 @@
-#include "ui/design/ActivityIndicator.h"
+#include "ui/design/BusyIndicator.h"
 
 #include <QAccessible>
 
@@ -10,8 +10,8 @@ namespace {
 
 using test::WidgetTest;
 
-TEST(ActivityIndicatorPhaseTest, TheSpokeTurnsAndTheSegmentSlidesAcrossOverAndOver) {
-    const ActivityIndicatorMetrics& m = kActivityIndicator;
+TEST(BusyIndicatorPhaseTest, TheSpokeTurnsAndTheSegmentSlidesAcrossOverAndOver) {
+    const BusyIndicatorMetrics& m = kBusyIndicator;
     const struct {
         std::optional<double> elapsed;
         double turn;

@@ -1,0 +1,403 @@
+#include "ui/performance/InspectionCards.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "ui/design/BorderedButton.h"
+#include "ui/design/IconTile.h"
+#include "ui/design/Palette.h"
+#include "ui/design/StatusChip.h"
+#include "ui/design/SymbolImages.h"
+#include "ui/design/SymbolView.h"
+#include "ui/design/Theme.h"
+#include "ui/design/ToneLabel.h"
+#include "ui/design/Typography.h"
+#include "ui/kit/Stacks.h"
+#include "ui/performance/PerformanceStyle.h"
+
+namespace sorvane::ui {
+namespace {
+
+const PerformanceMetrics& m = kPerformance;
+
+ToneLabel* text(const QString& content, const QFont& font, LabelTone tone = LabelTone::primary) {
+    return new ToneLabel(content, font, tone);
+}
+
+// A line of outside text in the monospaced design, cut in the middle when it does not fit.
+ToneLabel* pathLine(const QString& content, qreal size, LabelTone tone, const QString& name) {
+    auto* label = new ToneLabel(content, monospaced(systemFont(size)), tone);
+    label->setElideMode(Qt::ElideMiddle);
+    label->setObjectName(name);
+    return label;
+}
+
+// The group's label: a chevron, the warning symbol and the count, all in orange.
+class DisclosureButton final : public QAbstractButton {
+public:
+    DisclosureButton() {
+        setCheckable(true);
+        setFont(systemFont(m.issuesLabelSize, QFont::DemiBold));
+        setCursor(Qt::PointingHandCursor);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override {
+        const QFontMetrics metrics(font());
+        const int symbol = metrics.ascent();
+        return {2 * (symbol + m.disclosureSpacing) + metrics.horizontalAdvance(text()),
+                metrics.height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        const QFontMetricsF metrics(font());
+        const qreal side = metrics.ascent();
+        const qreal middle = height() / 2.0;
+        paintSymbol(painter, isChecked() ? Symbol("chevron.down") : Symbol("chevron.right"),
+                    {side / 2, middle}, side * m.buttonSymbolScale,
+                    SystemColors::secondaryLabel(palette()), QFont::DemiBold);
+        qreal x = side + m.disclosureSpacing;
+        paintSymbol(painter, "exclamationmark.triangle.fill", {x + side / 2, middle}, side,
+                    Palette::orange());
+        x += side + m.disclosureSpacing;
+        painter.setFont(font());
+        painter.setPen(Palette::orange());
+        painter.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter,
+                         text());
+    }
+};
+
+// A block on the faint shade of the primary colour (a hovered row, the footnote).
+class Shaded : public QWidget {
+public:
+    bool shaded = true;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!shaded) return;
+        QPainter(this).fillRect(rect(),
+                                withOpacity(SystemColors::label(palette()), m.hoverOpacity));
+    }
+};
+
+// "No launchd items found" and "No local snapshots reported".
+QWidget* emptyRow(Symbol symbol, const QString& title, const QString& detail, const QString& name) {
+    auto* box = new QWidget;
+    box->setObjectName(name);
+    QHBoxLayout* layout = row(m.emptySpacing, box);
+    layout->setContentsMargins(m.emptyPadding, m.emptyPadding, m.emptyPadding, m.emptyPadding);
+    auto* icon = new SymbolView(symbol, m.emptySymbolSize, Palette::green());
+    icon->setFrameWidth(m.emptySymbolFrame);
+    layout->addWidget(icon);
+    QVBoxLayout* texts = column(m.emptyTextSpacing);
+    texts->addWidget(text(title, systemFont(m.rowTitleSize, QFont::Medium)));
+    texts->addWidget(text(detail, systemFont(m.cardSubtitleSize), LabelTone::secondary));
+    layout->addLayout(texts, 1);
+    return box;
+}
+
+}  // namespace
+
+FaintSymbolButton::FaintSymbolButton(Symbol symbol, int side, QWidget* parent)
+    : QAbstractButton(parent), symbol_(symbol), side_(side) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void FaintSymbolButton::setOpacity(qreal opacity) {
+    opacity_ = opacity;
+    update();
+}
+
+QSize FaintSymbolButton::sizeHint() const { return {side_, side_}; }
+
+void FaintSymbolButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setOpacity(isDown() ? opacity_ * m.revealPressedOpacity : opacity_);
+    paintSymbol(painter, symbol_, QRectF(rect()).center(), side_ * m.buttonSymbolScale,
+                SystemColors::secondaryLabel(palette()));
+}
+
+StartupItemRow::StartupItemRow(const StartupItemRowPresentation& presentation,
+                               std::function<void()> onReveal, QWidget* parent)
+    : QWidget(parent), reveal_(new FaintSymbolButton("folder", m.revealSide)) {
+    setObjectName(QStringLiteral("performance.startup.row"));
+    const QColor secondary = SystemColors::secondaryLabel(palette());
+    const QColor tint = presentation.isDisabled ? secondary : Palette::brand();
+
+    QHBoxLayout* layout = row(m.rowSpacing, this);
+    layout->setContentsMargins(m.rowHorizontalPadding, m.rowVerticalPadding, m.rowHorizontalPadding,
+                               m.rowVerticalPadding);
+    layout->addWidget(new IconTile({presentation.isDaemon ? Symbol("gearshape.2.fill")
+                                                          : Symbol("bolt.horizontal.circle.fill"),
+                                    tint, m.rowTileSize, m.rowTileCorner}),
+                      0, Qt::AlignTop);
+
+    QVBoxLayout* texts = column(m.startupColumnSpacing);
+    QHBoxLayout* titleLine = row(m.rowLineSpacing);
+    auto* label = text(presentation.label, systemFont(m.rowTitleSize, QFont::Medium));
+    label->setObjectName(QStringLiteral("performance.startup.row.label"));
+    label->setElideMode(Qt::ElideRight);
+    titleLine->addWidget(label);
+    titleLine->addWidget(new StatusChip({presentation.statusChip, std::nullopt, tint}));
+    for (const QString& trigger : presentation.triggerChips)
+        titleLine->addWidget(new StatusChip({trigger, std::nullopt, Palette::purple()}));
+    titleLine->addStretch(1);
+    texts->addLayout(titleLine);
+    auto* program = pathLine(presentation.program, m.programSize, LabelTone::secondary,
+                             QStringLiteral("performance.startup.row.program"));
+    if (!presentation.declaresProgram) program->setColor(Palette::orange());
+    texts->addWidget(program);
+    texts->addWidget(pathLine(presentation.path, m.pathSize, LabelTone::tertiary,
+                              QStringLiteral("performance.startup.row.path")));
+    layout->addLayout(texts, 1);
+    layout->addSpacing(m.revealGap);
+
+    reveal_->setObjectName(QStringLiteral("performance.startup.row.reveal"));
+    reveal_->setToolTip(tr("Reveal plist in Finder"));
+    reveal_->setAccessibleName(tr("Reveal plist in Finder"));
+    reveal_->setAccessibleDescription(presentation.path);
+    reveal_->setOpacity(m.revealIdleOpacity);
+    connect(reveal_, &QAbstractButton::clicked, this, std::move(onReveal));
+    layout->addWidget(reveal_, 0, Qt::AlignTop);
+}
+
+void StartupItemRow::enterEvent(QEnterEvent*) { setHovering(true); }
+void StartupItemRow::leaveEvent(QEvent*) { setHovering(false); }
+
+void StartupItemRow::setHovering(bool hovering) {
+    hovering_ = hovering;
+    reveal_->setOpacity(hovering ? 1.0 : m.revealIdleOpacity);
+    update();
+}
+
+void StartupItemRow::paintEvent(QPaintEvent*) {
+    if (!hovering_) return;
+    QPainter(this).fillRect(rect(), withOpacity(SystemColors::label(palette()), m.hoverOpacity));
+}
+
+SnapshotRow::SnapshotRow(const SnapshotRowPresentation& presentation,
+                         std::function<void()> onDelete, QWidget* parent)
+    : QWidget(parent), delete_(new BorderedButton(tr("Delete"), ControlSize::small)) {
+    setObjectName(QStringLiteral("performance.snapshot.row"));
+    const bool update = presentation.kind == PerformanceSnapshot::Kind::systemUpdate;
+    QHBoxLayout* layout = row(m.rowSpacing, this);
+    layout->setContentsMargins(m.rowHorizontalPadding, m.rowVerticalPadding, m.rowHorizontalPadding,
+                               m.rowVerticalPadding);
+    layout->addWidget(
+        new IconTile({update ? Symbol("macbook.and.iphone") : Symbol("clock.arrow.circlepath"),
+                      update ? Palette::orange() : Palette::purple(), m.rowTileSize,
+                      m.rowTileCorner}),
+        0, Qt::AlignTop);
+
+    QVBoxLayout* texts = column(m.snapshotColumnSpacing);
+    QHBoxLayout* titleLine = row(m.rowLineSpacing);
+    auto* kind = text(presentation.kindLabel, systemFont(m.rowTitleSize, QFont::Medium));
+    kind->setObjectName(QStringLiteral("performance.snapshot.row.kind"));
+    titleLine->addWidget(kind);
+    if (presentation.date) {
+        auto* date = text(*presentation.date, systemFont(m.dateSize), LabelTone::secondary);
+        date->setObjectName(QStringLiteral("performance.snapshot.row.date"));
+        titleLine->addWidget(date);
+    }
+    titleLine->addStretch(1);
+    texts->addLayout(titleLine);
+    texts->addWidget(pathLine(presentation.identifierText, m.pathSize, LabelTone::tertiary,
+                              QStringLiteral("performance.snapshot.row.identifier")));
+    layout->addLayout(texts, 1);
+
+    QVBoxLayout* trailing = column(m.trailingSpacing);
+    auto* size =
+        text(tr("Size unavailable"), systemFont(m.sizeUnavailableSize), LabelTone::secondary);
+    size->setObjectName(QStringLiteral("performance.snapshot.row.size"));
+    trailing->addWidget(size, 0, Qt::AlignRight);
+    delete_->setObjectName(QStringLiteral("performance.snapshot.row.delete"));
+    delete_->setSymbol(Symbol("trash"));
+    delete_->setDestructive(true);
+    delete_->setAccessibleDescription(presentation.identifierText);
+    connect(delete_, &QPushButton::clicked, this, std::move(onDelete));
+    trailing->addWidget(delete_, 0, Qt::AlignRight);
+    trailing->addStretch(1);
+    layout->addLayout(trailing);
+    setRow(presentation);
+}
+
+void SnapshotRow::setRow(const SnapshotRowPresentation& row) {
+    delete_->setVisible(row.offersDelete);
+    delete_->setEnabled(row.deleteEnabled);
+    delete_->setBusy(row.isDeleting);
+}
+
+IssuesCard::IssuesCard(QWidget* parent)
+    : CardSurface(
+          {.padding = m.issuesPadding, .elevation = CardElevation::flat, .tint = Palette::orange()},
+          nullptr, parent),
+      toggle_(new DisclosureButton),
+      list_(new QWidget),
+      listLayout_(column(m.issuesSpacing, list_)) {
+    setObjectName(QStringLiteral("performance.issues"));
+    toggle_->setObjectName(QStringLiteral("performance.issues.toggle"));
+    list_->setObjectName(QStringLiteral("performance.issues.list"));
+    listLayout_->setContentsMargins(0, m.issuesTop, 0, 0);
+    auto* content = new QWidget;
+    QVBoxLayout* layout = column(0, content);
+    layout->addWidget(toggle_);
+    layout->addWidget(list_);
+    list_->hide();
+    connect(toggle_, &QAbstractButton::toggled, list_, &QWidget::setVisible);
+    setContent(content);
+}
+
+bool IssuesCard::isExpanded() const { return toggle_->isChecked(); }
+
+void IssuesCard::setIssues(const QString& label, const std::vector<IssuePresentation>& issues) {
+    toggle_->setText(label);
+    toggle_->setAccessibleName(label);
+    toggle_->updateGeometry();
+    if (issues == issues_) return;
+    issues_ = issues;
+    toggle_->setChecked(false);
+    while (QLayoutItem* item = listLayout_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (const IssuePresentation& issue : issues) {
+        auto* entry = new QWidget;
+        QVBoxLayout* layout = column(m.issueSpacing, entry);
+        layout->addWidget(text(issue.title, systemFont(m.issueTitleSize, QFont::Medium)));
+        auto* detail = text(issue.detail, systemFont(m.issueDetailSize), LabelTone::secondary);
+        detail->setWrapping(true);
+        detail->setSelectable(true);
+        layout->addWidget(detail);
+        listLayout_->addWidget(entry);
+    }
+}
+
+InspectionListCard::InspectionListCard(Kind kind, PerformanceViewModel& viewModel, QWidget* parent)
+    : CardSurface({.padding = 0, .elevation = CardElevation::standard}, nullptr, parent),
+      kind_(kind),
+      viewModel_(viewModel),
+      count_(nullptr),
+      empty_(nullptr),
+      footnote_(nullptr),
+      rowsBox_(new QWidget),
+      rowsLayout_(column(0, rowsBox_)) {
+    const bool startup = kind == Kind::startupItems;
+    const QString name =
+        startup ? QStringLiteral("performance.startup") : QStringLiteral("performance.snapshots");
+    setObjectName(name);
+    const QColor tint = startup ? Palette::brand() : Palette::purple();
+
+    auto* header = new QWidget;
+    QHBoxLayout* headerLayout = row(m.cardHeaderSpacing, header);
+    const int pad = m.cardHeaderPadding;
+    headerLayout->setContentsMargins(pad, pad, pad, pad);
+    headerLayout->addWidget(
+        new IconTile({startup ? Symbol("switch.2") : Symbol("clock.arrow.circlepath"), tint,
+                      m.cardTileSize, m.cardTileCorner}));
+    QVBoxLayout* titles = column(m.cardTitleSpacing);
+    titles->addWidget(text(startup ? tr("Startup and background items") : tr("Local snapshots"),
+                           systemFont(m.cardTitleSize, QFont::DemiBold)));
+    auto* subtitle =
+        text(startup ? tr("Launch agents and daemons installed outside macOS system folders")
+                     : tr("Time Machine snapshots can be reviewed and removed individually"),
+             systemFont(m.cardSubtitleSize), LabelTone::secondary);
+    subtitle->setWrapping(true);
+    titles->addWidget(subtitle);
+    headerLayout->addLayout(titles, 1);
+    count_ = new StatusChip({QString(), std::nullopt, tint});
+    count_->setObjectName(name + QStringLiteral(".count"));
+    headerLayout->addWidget(count_);
+    auto* settings = new BorderedButton(
+        startup ? tr("Login Items Settings") : tr("Time Machine Settings"), ControlSize::small);
+    settings->setObjectName(name + QStringLiteral(".settings"));
+    connect(settings, &QPushButton::clicked, this, [this] {
+        if (kind_ == Kind::startupItems) {
+            viewModel_.openLoginItemsSettings();
+        } else {
+            viewModel_.openTimeMachineSettings();
+        }
+    });
+    headerLayout->addWidget(settings);
+
+    empty_ =
+        startup
+            ? emptyRow("checkmark.circle.fill", QStringLiteral("No launchd items found"),
+                       QStringLiteral("The inspected user and third-party launch folders are "
+                                      "empty."),
+                       name + QStringLiteral(".empty"))
+            : emptyRow("clock.badge.checkmark.fill", QStringLiteral("No local snapshots reported"),
+                       QStringLiteral("Time Machine did not report any snapshots for the "
+                                      "startup disk."),
+                       name + QStringLiteral(".empty"));
+
+    auto* content = new QWidget;
+    QVBoxLayout* layout = column(0, content);
+    layout->addWidget(header);
+    layout->addWidget(new Divider);
+    layout->addWidget(rowsBox_);
+    layout->addWidget(empty_);
+    if (!startup) {
+        footnote_ = new Shaded;
+        footnote_->setObjectName(name + QStringLiteral(".footnote"));
+        QHBoxLayout* note = row(m.footnoteSpacing, footnote_);
+        note->setContentsMargins(m.footnoteHorizontal, m.footnoteVertical, m.footnoteHorizontal,
+                                 m.footnoteVertical);
+        note->addWidget(new SymbolView("info.circle", m.footnoteSize));
+        note->addWidget(
+            text(tr("macOS does not report reliable per-snapshot sizes in this listing."),
+                 systemFont(m.footnoteSize), LabelTone::secondary));
+        layout->addWidget(footnote_, 0, Qt::AlignLeft);
+    }
+    setContent(content);
+}
+
+void InspectionListCard::setInspection(const InspectionPresentation& inspection) {
+    const bool startup = kind_ == Kind::startupItems;
+    const size_t count = startup ? inspection.startupItems.size() : inspection.snapshots.size();
+    count_->setSpec({startup ? inspection.startupCount : inspection.snapshotCount, std::nullopt,
+                     count_->spec().tint});
+    empty_->setVisible(count == 0);
+    rowsBox_->setVisible(count > 0);
+    if (footnote_) footnote_->setVisible(count > 0);
+
+    std::vector<std::string> ids;
+    for (size_t i = 0; i < count; ++i) {
+        ids.push_back(startup ? inspection.startupItems[i].sourcePath
+                              : inspection.snapshots[i].identifier);
+    }
+    if (ids == ids_ && (!startup || startupRows_ == inspection.startupItems)) {
+        if (!startup) {
+            for (size_t i = 0; i < count; ++i) snapshotRows_[i]->setRow(inspection.snapshots[i]);
+        }
+        return;
+    }
+    while (QLayoutItem* item = rowsLayout_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    snapshotRows_.clear();
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0) rowsLayout_->addWidget(new Divider(Qt::Horizontal, m.rowDividerInset));
+        if (startup) {
+            const std::string path = inspection.startupItems[i].sourcePath;
+            rowsLayout_->addWidget(new StartupItemRow(inspection.startupItems[i], [this, path] {
+                viewModel_.revealInFileManager(path);
+            }));
+        } else {
+            const std::string id = inspection.snapshots[i].identifier;
+            auto* row = new SnapshotRow(inspection.snapshots[i],
+                                        [this, id] { viewModel_.requestSnapshotDeletion(id); });
+            snapshotRows_.push_back(row);
+            rowsLayout_->addWidget(row);
+        }
+    }
+    ids_ = std::move(ids);
+    if (startup) startupRows_ = inspection.startupItems;
+}
+
+}  // namespace sorvane::ui

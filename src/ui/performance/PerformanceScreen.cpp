@@ -1,0 +1,151 @@
+#include "ui/performance/PerformanceScreen.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "ui/design/ActivityIndicator.h"
+#include "ui/design/BorderedButton.h"
+#include "ui/design/CardSurface.h"
+#include "ui/design/IconTile.h"
+#include "ui/design/Metrics.h"
+#include "ui/design/Palette.h"
+#include "ui/design/SymbolImages.h"
+#include "ui/design/Theme.h"
+#include "ui/design/ToneLabel.h"
+#include "ui/design/Typography.h"
+#include "ui/kit/ScrollingPage.h"
+#include "ui/kit/Stacks.h"
+#include "ui/performance/InspectionCards.h"
+#include "ui/performance/LiveResourcesCard.h"
+#include "ui/performance/PerformanceStyle.h"
+
+namespace sorvane::ui {
+namespace {
+
+const PerformanceMetrics& m = kPerformance;
+
+}  // namespace
+
+PerformanceScreen::PerformanceScreen(ScreenHost& host,
+                                     std::unique_ptr<PerformanceViewModel> viewModel,
+                                     QWidget* parent)
+    : Screen(host, parent), viewModel_(viewModel.release()) {
+    viewModel_->setParent(this);
+    setObjectName(QStringLiteral("performance"));
+    auto* page = new ScrollingPage(m.pageMaxWidth);
+
+    auto* header = new QWidget;
+    QHBoxLayout* headerLayout = row(m.headerSpacing, header);
+    headerLayout->setContentsMargins(0, 0, 0, m.headerBottom);
+    headerLayout->addWidget(new IconTile({"gauge.with.dots.needle.67percent", Palette::brand(),
+                                          m.headerTileSize, m.headerTileCorner}));
+    QVBoxLayout* titles = column(m.titleSpacing);
+    titles->addWidget(new ToneLabel(tr("Performance"), systemFont(m.titleSize, QFont::Bold)));
+    auto* subtitle =
+        new ToneLabel(tr("See current resource use and review what starts in the background."),
+                      systemFont(m.subtitleSize), LabelTone::secondary);
+    subtitle->setWrapping(true);
+    titles->addWidget(subtitle);
+    headerLayout->addLayout(titles, 1);
+    auto* activity = new BorderedButton(tr("Open Activity Monitor"));
+    activity->setObjectName(QStringLiteral("performance.openActivityMonitor"));
+    connect(activity, &QPushButton::clicked, this, [this] { viewModel_->openActivityMonitor(); });
+    headerLayout->addWidget(activity);
+    page->addBlock(header);
+
+    page->addBlock(new LiveResourcesCard(viewModel_->liveResources()));
+
+    auto* loading = new QWidget;
+    QHBoxLayout* loadingLayout = row(m.loadingSpacing, loading);
+    loadingLayout->addWidget(new ActivityIndicator(ControlSize::small));
+    loadingLayout->addWidget(new ToneLabel(tr("Inspecting startup items and local snapshots…"),
+                                           QFont(), LabelTone::secondary),
+                             1);
+    loading_ =
+        new CardSurface({.padding = m.loadingPadding, .elevation = CardElevation::flat}, loading);
+    loading_->setObjectName(QStringLiteral("performance.loading"));
+    page->addBlock(loading_);
+
+    auto* failure = new QWidget;
+    QHBoxLayout* failureLayout = row(m.failureSpacing, failure);
+    failureLayout->addWidget(new IconTile({"exclamationmark.triangle.fill", Palette::orange(),
+                                           m.failureTileSize, m.failureTileCorner}),
+                             0, Qt::AlignTop);
+    QVBoxLayout* failureText = column(m.failureTextSpacing);
+    failureText->addWidget(
+        new ToneLabel(tr("Inspection stopped"), systemFont(m.failureTitleSize, QFont::DemiBold)));
+    failureMessage_ = new ToneLabel({}, systemFont(m.failureMessageSize), LabelTone::secondary);
+    failureMessage_->setObjectName(QStringLiteral("performance.failure.message"));
+    failureMessage_->setWrapping(true);
+    failureText->addWidget(failureMessage_);
+    failureLayout->addLayout(failureText, 1);
+    auto* tryAgain = new BorderedButton(tr("Try Again"));
+    tryAgain->setObjectName(QStringLiteral("performance.failure.tryAgain"));
+    connect(tryAgain, &QPushButton::clicked, this, [this] { viewModel_->loadInspection(); });
+    failureLayout->addWidget(tryAgain, 0, Qt::AlignTop);
+    failure_ = new CardSurface({.padding = m.failurePadding,
+                                .elevation = CardElevation::standard,
+                                .tint = Palette::orange()},
+                               failure);
+    failure_->setObjectName(QStringLiteral("performance.failure"));
+    page->addBlock(failure_);
+
+    issues_ = new IssuesCard;
+    startup_ = new InspectionListCard(InspectionListCard::Kind::startupItems, *viewModel_);
+    snapshots_ = new InspectionListCard(InspectionListCard::Kind::snapshots, *viewModel_);
+    page->addBlock(issues_);
+    page->addBlock(startup_);
+    page->addBlock(snapshots_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page);
+
+    refresh_ = new QAction(tr("Refresh"), this);
+    refresh_->setObjectName(QStringLiteral("performance.refresh"));
+    refresh_->setToolTip(tr("Inspect startup items and local snapshots again"));
+    refresh_->setIcon(symbolIcon("arrow.clockwise", kBorderedButton.regularFontSize,
+                                 SystemColors::label(palette())));
+    connect(refresh_, &QAction::triggered, this, [this] { viewModel_->loadInspection(); });
+    host.setTitle(tr("Performance"));
+    host.setToolbar({refresh_});
+
+    showContent();
+    connect(viewModel_, &PerformanceViewModel::contentChanged, this,
+            &PerformanceScreen::showContent);
+}
+
+PerformanceScreen::~PerformanceScreen() = default;
+
+void PerformanceScreen::appeared() { viewModel_->appeared(); }
+void PerformanceScreen::disappeared() { viewModel_->disappeared(); }
+
+void PerformanceScreen::showContent() {
+    using LoadState = PerformanceViewModel::LoadState;
+    const PerformanceViewModel::Content& content = viewModel_->content();
+    loading_->setVisible(content.state == LoadState::idle || content.state == LoadState::loading);
+    failure_->setVisible(content.state == LoadState::failed);
+    failureMessage_->setText(content.failure);
+    const bool loaded = content.state == LoadState::loaded && content.inspection;
+    issues_->setVisible(loaded && !content.inspection->issues.empty());
+    startup_->setVisible(loaded);
+    snapshots_->setVisible(loaded);
+    if (loaded) {
+        issues_->setIssues(content.inspection->issuesLabel, content.inspection->issues);
+        startup_->setInspection(*content.inspection);
+        snapshots_->setInspection(*content.inspection);
+    }
+    refresh_->setEnabled(content.refreshEnabled);
+}
+
+Screen* makePerformanceScreen(const ScreenContext& context) {
+    WindowServices& services = context.services;
+    return new PerformanceScreen(
+        context.host,
+        std::make_unique<PerformanceViewModel>(
+            services, makeEngineInspectionService(services.makePerformanceInspector(),
+                                                  services.pool(), services.mainQueue())));
+}
+
+}  // namespace sorvane::ui

@@ -1,0 +1,321 @@
+#include "ui/protection/ProtectionScreen.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "ui/design/ActivityIndicator.h"
+#include "ui/design/BorderedButton.h"
+#include "ui/design/CardSurface.h"
+#include "ui/design/GlowProminentButton.h"
+#include "ui/design/IconTile.h"
+#include "ui/design/LinkButton.h"
+#include "ui/design/Palette.h"
+#include "ui/design/StatusChip.h"
+#include "ui/design/SymbolView.h"
+#include "ui/design/Theme.h"
+#include "ui/design/ToneLabel.h"
+#include "ui/design/Typography.h"
+#include "ui/kit/ScrollingPage.h"
+#include "ui/kit/Stacks.h"
+#include "ui/protection/ProtectionStyle.h"
+
+namespace sorvane::ui {
+namespace {
+
+const ProtectionMetrics& m = kProtection;
+
+ToneLabel* secondaryText(const QString& text) {
+    auto* label = new ToneLabel(text, QFont(), LabelTone::secondary);
+    label->setWrapping(true);
+    return label;
+}
+
+// The status's symbol, chip symbol and tint.
+struct StatusLook {
+    Symbol symbol;
+    Symbol chipSymbol;
+    std::optional<QColor> tint;  // none: the secondary label colour
+};
+
+StatusLook statusLook(ProtectionStatus status) {
+    switch (status) {
+        case ProtectionStatus::enabled:
+            return {"checkmark.circle.fill", "checkmark", Palette::green()};
+        case ProtectionStatus::disabled:
+            return {"exclamationmark.circle.fill", "exclamationmark", Palette::orange()};
+        case ProtectionStatus::unknown:
+            break;
+    }
+    return {"questionmark.circle.fill", "questionmark", std::nullopt};
+}
+
+QString checkName(ProtectionCheck check) {
+    return QStringLiteral("protection.finding.") + QString::fromStdString(rawValue(check));
+}
+
+// A heading row of a section card: its tile, title and text.
+QWidget* sectionHeading(Symbol symbol, const QColor& tint, const QString& title,
+                        const QString& text) {
+    auto* box = new QWidget;
+    QHBoxLayout* layout = row(m.sectionHeadingSpacing, box);
+    layout->addWidget(new IconTile({symbol, tint, m.sectionTileSize, m.sectionTileCorner}), 0,
+                      Qt::AlignTop);
+    QVBoxLayout* texts = column(m.sectionTextSpacing);
+    texts->addWidget(new ToneLabel(title, systemFont(m.headingSize, QFont::DemiBold)));
+    texts->addWidget(secondaryText(text));
+    layout->addLayout(texts, 1);
+    return box;
+}
+
+// The result card with the summary line under it, as one block of the page: it reaches as far
+// beyond its frame as the card's shadow does, so that the card lines up with the other cards.
+class CardWithFootnote final : public OverflowFrame {
+public:
+    explicit CardWithFootnote(const QMargins& cardOverflow) {
+        setOverflow({cardOverflow.left(), cardOverflow.top(), cardOverflow.right(), 0});
+    }
+};
+
+}  // namespace
+
+ProtectionScreen::ProtectionScreen(ScreenHost& host, std::unique_ptr<ProtectionViewModel> viewModel,
+                                   QWidget* parent)
+    : Screen(host, parent), viewModel_(viewModel.release()) {
+    viewModel_->setParent(this);
+    setObjectName(QStringLiteral("protection"));
+    auto* page = new ScrollingPage(m.pageMaxWidth);
+    page->addBlock(header());
+    page->addBlock(invitation());
+    page->addBlock(progress());
+
+    result_ = new CardSurface({.padding = 0, .elevation = CardElevation::standard});
+    result_->setObjectName(QStringLiteral("protection.result"));
+    resultBox_ = new CardWithFootnote(result_->overflow());
+    QVBoxLayout* resultLayout = column(m.summaryGap, resultBox_);
+    resultLayout->setContentsMargins(result_->overflow().left(), result_->overflow().top(),
+                                     result_->overflow().right(), 0);
+    summary_ = new ToneLabel({}, systemFont(m.summarySize), LabelTone::secondary);
+    summary_->setObjectName(QStringLiteral("protection.summary"));
+    summary_->setWrapping(true);
+    summary_->setContentsMargins(m.summaryInset, 0, m.summaryInset, 0);
+    resultLayout->addWidget(result_);
+    resultLayout->addWidget(summary_);
+    page->addBlock(resultBox_);
+
+    page->addBlock(permissions());
+    page->addBlock(browser());
+
+    QVBoxLayout* layout = column(0, this);
+    layout->addWidget(page);
+    host.setTitle(tr("Protection"));
+    host.setToolbar({});
+
+    showContent();
+    connect(viewModel_, &ProtectionViewModel::contentChanged, this, &ProtectionScreen::showContent);
+}
+
+ProtectionScreen::~ProtectionScreen() = default;
+
+void ProtectionScreen::disappeared() { viewModel_->cancelAudit(); }
+
+QWidget* ProtectionScreen::header() {
+    auto* box = new QWidget;
+    QHBoxLayout* layout = row(m.headerSpacing, box);
+    QVBoxLayout* titles = column(m.titleSpacing);
+    titles->addWidget(new ToneLabel(tr("Protection"), systemFont(m.titleSize, QFont::Bold)));
+    titles->addWidget(
+        secondaryText(tr("Review the macOS safeguards that protect apps, disks, "
+                         "network access, and system files.")));
+    layout->addLayout(titles, 1);
+    // The flexible space between the titles and the button is at least this wide.
+    layout->addSpacing(m.headerMinimumGap);
+    auto* button = new GlowProminentButton(
+        {}, {Palette::brand(), verticalFade(Palette::brand(), m.auditButtonOpacityAtBottom)});
+    button->setObjectName(QStringLiteral("protection.audit"));
+    connect(button, &QPushButton::clicked, this, [this] { viewModel_->startAudit(); });
+    layout->addWidget(button, 0, Qt::AlignTop);
+    auditButton_ = button;
+    return box;
+}
+
+QWidget* ProtectionScreen::invitation() {
+    auto* content = new QWidget;
+    QHBoxLayout* layout = row(m.invitationSpacing, content);
+    layout->addWidget(new IconTile(
+        {"shield.checkered", Palette::brand(), m.invitationTileSize, m.invitationTileCorner}));
+    QVBoxLayout* texts = column(m.invitationTextSpacing);
+    texts->addWidget(
+        new ToneLabel(tr("Check built-in safeguards"), systemFont(m.headingSize, QFont::DemiBold)));
+    texts->addWidget(
+        secondaryText(tr("The audit reads current settings and does not change your "
+                         "Mac. It is a configuration review, not a malware scan.")));
+    layout->addLayout(texts, 1);
+    invitation_ = new CardSurface({.padding = m.invitationPadding,
+                                   .elevation = CardElevation::standard,
+                                   .tint = Palette::brand()},
+                                  content);
+    invitation_->setObjectName(QStringLiteral("protection.invitation"));
+    return invitation_;
+}
+
+QWidget* ProtectionScreen::progress() {
+    auto* content = new QWidget;
+    QVBoxLayout* layout = column(0, content);
+    bool first = true;
+    for (ProtectionCheck check : allProtectionChecks()) {
+        if (!first) layout->addWidget(new Divider(Qt::Horizontal, m.progressDividerInset));
+        first = false;
+        auto* line = new QWidget;
+        line->setObjectName(QStringLiteral("protection.progress.") +
+                            QString::fromStdString(rawValue(check)));
+        QHBoxLayout* lineLayout = row(m.progressSpacing, line);
+        lineLayout->setContentsMargins(m.lineHorizontal, m.lineVertical, m.lineHorizontal,
+                                       m.lineVertical);
+        auto* slot = new QWidget;
+        slot->setFixedWidth(m.progressSlot);
+        QHBoxLayout* slotLayout = row(0, slot);
+        slotLayout->addWidget(new ActivityIndicator(ControlSize::small), 0, Qt::AlignCenter);
+        lineLayout->addWidget(slot);
+        lineLayout->addWidget(new ToneLabel(protectionCheckTitle(check), QFont()), 1);
+        lineLayout->addWidget(new ToneLabel(tr("Checking"), QFont(), LabelTone::secondary));
+        layout->addWidget(line);
+    }
+    progress_ = new CardSurface(
+        {.padding = 0, .elevation = CardElevation::standard, .tint = Palette::brand()}, content);
+    progress_->setObjectName(QStringLiteral("protection.progress"));
+    return progress_;
+}
+
+QWidget* ProtectionScreen::permissions() {
+    auto* content = new QWidget;
+    QVBoxLayout* layout = column(m.sectionSpacing, content);
+    layout->addWidget(
+        sectionHeading("hand.raised.fill", Palette::purple(), tr("App permissions"),
+                       tr("Review which apps can access private data and hardware.")));
+    QHBoxLayout* buttons = row(m.permissionSpacing);
+    int index = 0;
+    for (const ProtectionShortcut& shortcut : permissionShortcuts()) {
+        auto* button = new BorderedButton(shortcut.title, ControlSize::small);
+        button->setObjectName(QStringLiteral("protection.permission.%1").arg(index++));
+        if (auto symbol = Symbol::find(shortcut.symbol)) button->setSymbol(*symbol);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        button->setMinimumWidth(0);
+        const QString target = shortcut.target;
+        connect(button, &QPushButton::clicked, this,
+                [this, target] { viewModel_->openSettingsURL(target); });
+        // Equal stretch: the four share the row's width equally.
+        buttons->addWidget(button, 1);
+    }
+    layout->addLayout(buttons);
+    auto* card =
+        new CardSurface({.padding = m.sectionPadding, .elevation = CardElevation::flat}, content);
+    card->setObjectName(QStringLiteral("protection.permissions"));
+    return card;
+}
+
+QWidget* ProtectionScreen::browser() {
+    auto* content = new QWidget;
+    QVBoxLayout* layout = column(m.sectionSpacing, content);
+    layout->addWidget(sectionHeading(
+        "safari", Palette::blue(), tr("Browser privacy"),
+        tr("Browser controls must be reviewed inside each browser. Velvoro does not change "
+           "cookies, history, site permissions, or extensions.")));
+    QHBoxLayout* links = row(m.linkSpacing);
+    int index = 0;
+    for (const ProtectionShortcut& guide : browserGuides()) {
+        auto* link = new LinkButton(guide.title);
+        link->setSymbol(Symbol::find(guide.symbol));
+        link->setObjectName(QStringLiteral("protection.guide.%1").arg(index++));
+        const QString target = guide.target;
+        connect(link, &QAbstractButton::clicked, this,
+                [this, target] { viewModel_->openSettingsURL(target); });
+        links->addWidget(link);
+    }
+    links->addStretch(1);
+    links->addWidget(new ToneLabel(tr("Safari: Settings > Privacy"), systemFont(m.hintSize),
+                                   LabelTone::secondary));
+    layout->addLayout(links);
+    auto* card =
+        new CardSurface({.padding = m.sectionPadding, .elevation = CardElevation::flat}, content);
+    card->setObjectName(QStringLiteral("protection.browser"));
+    return card;
+}
+
+void ProtectionScreen::showContent() {
+    const ProtectionViewModel::Content& content = viewModel_->content();
+    auditButton_->setText(content.button.title);
+    auditButton_->setAccessibleName(content.button.title);
+    auditButton_->setBusy(content.button.busy);
+    auditButton_->setLeadingSymbol(content.button.busy ? std::nullopt
+                                                       : std::optional(Symbol("checkmark.shield")));
+    auditButton_->setEnabled(content.button.enabled);
+    auditButton_->updateGeometry();
+
+    invitation_->setVisible(content.phase == ProtectionPhase::idle);
+    progress_->setVisible(content.phase == ProtectionPhase::running);
+    resultBox_->setVisible(content.phase == ProtectionPhase::complete);
+    summary_->setText(content.summary);
+    if (content.phase != ProtectionPhase::complete) return;
+
+    auto* rows = new QWidget;
+    QVBoxLayout* layout = column(0, rows);
+    bool first = true;
+    for (const FindingRowPresentation& finding : content.findings) {
+        if (!first) layout->addWidget(new Divider(Qt::Horizontal, m.resultDividerInset));
+        first = false;
+        const StatusLook look = statusLook(finding.status);
+        const QColor tint = look.tint.value_or(SystemColors::secondaryLabel(palette()));
+        const QString name = checkName(finding.check);
+
+        auto* line = new QWidget;
+        line->setObjectName(name);
+        QHBoxLayout* lineLayout = row(m.rowSpacing, line);
+        lineLayout->setContentsMargins(m.lineHorizontal, m.lineVertical, m.lineHorizontal,
+                                       m.lineVertical);
+        auto* symbol = new SymbolView(look.symbol, m.statusSymbolSize, tint, QFont::DemiBold);
+        symbol->setFrameWidth(m.statusSlot);
+        lineLayout->addWidget(symbol);
+
+        QVBoxLayout* texts = column(m.rowColumnSpacing);
+        QHBoxLayout* titleLine = row(m.rowLineSpacing);
+        titleLine->addWidget(
+            new ToneLabel(finding.title, textStyleFont(TextStyle::body, QFont::DemiBold)));
+        auto* chip = new StatusChip({finding.chipLabel, look.chipSymbol, tint});
+        chip->setObjectName(name + QStringLiteral(".chip"));
+        titleLine->addWidget(chip);
+        if (finding.version) {
+            auto* version = new ToneLabel(*finding.version, monospaced(systemFont(m.versionSize)),
+                                          LabelTone::secondary);
+            version->setObjectName(name + QStringLiteral(".version"));
+            version->setElideMode(Qt::ElideRight);
+            titleLine->addWidget(version, 1);
+        } else {
+            titleLine->addStretch(1);
+        }
+        texts->addLayout(titleLine);
+        auto* detail = secondaryText(finding.detail);
+        detail->setObjectName(name + QStringLiteral(".detail"));
+        texts->addWidget(detail);
+        lineLayout->addLayout(texts, 1);
+        lineLayout->addSpacing(m.rowMinimumGap);
+
+        auto* button = new BorderedButton(finding.buttonTitle, ControlSize::small);
+        button->setObjectName(name + QStringLiteral(".button"));
+        const QString target = finding.target;
+        connect(button, &QPushButton::clicked, this,
+                [this, target] { viewModel_->openSettingsURL(target); });
+        lineLayout->addWidget(button);
+        layout->addWidget(line);
+    }
+    result_->setContent(rows);
+}
+
+Screen* makeProtectionScreen(const ScreenContext& context) {
+    WindowServices& services = context.services;
+    return new ProtectionScreen(
+        context.host, std::make_unique<ProtectionViewModel>(
+                          services, makeEngineAuditService(services.makeProtectionAudit(),
+                                                           services.pool(), services.mainQueue())));
+}
+
+}  // namespace sorvane::ui

@@ -1,0 +1,97 @@
+#include "viewmodel/performance/InspectionPresenter.h"
+
+#include <QCoreApplication>
+
+#include "platform/DateTimeText.h"
+#include "system/PerformanceInspector.h"
+#include "viewmodel/ShownText.h"
+
+namespace sorvane {
+
+QString foundCount(size_t count) { return QString::number(count) + QStringLiteral(" found"); }
+
+QString domainLabel(PerformanceStartupDomain domain) {
+    switch (domain) {
+        case PerformanceStartupDomain::userAgent:
+            return QStringLiteral("User agent");
+        case PerformanceStartupDomain::systemAgent:
+            return QStringLiteral("System-wide agent");
+        case PerformanceStartupDomain::systemDaemon:
+            return QStringLiteral("System daemon");
+    }
+    return {};
+}
+
+QString snapshotKindLabel(PerformanceSnapshot::Kind kind) {
+    switch (kind) {
+        case PerformanceSnapshot::Kind::timeMachine:
+            return QStringLiteral("Time Machine");
+        case PerformanceSnapshot::Kind::systemUpdate:
+            return QStringLiteral("System update");
+        case PerformanceSnapshot::Kind::local:
+            return QStringLiteral("Local snapshot");
+    }
+    return {};
+}
+
+QString issuesLabel(size_t count) {
+    return QCoreApplication::translate("sorvane::PerformanceScreen",
+                                       "Some information could not be read (%1)")
+        .arg(count);
+}
+
+QString deletionConfirmationMessage(const std::optional<PerformanceSnapshot>& pending) {
+    if (!pending)
+        return QStringLiteral("This permanently removes the selected Time Machine snapshot.");
+    return QStringLiteral("This permanently removes ") + shownText(pending->identifier) +
+           QStringLiteral(". Its size is unknown, and the action cannot be undone.");
+}
+
+StartupItemRowPresentation presentStartupItem(const PerformanceStartupItem& item) {
+    StartupItemRowPresentation row;
+    row.sourcePath = item.sourceURL;
+    row.isDaemon = item.domain == PerformanceStartupDomain::systemDaemon;
+    row.isDisabled = item.isDisabled;
+    row.label = shownText(item.label);
+    row.statusChip = item.isDisabled ? QStringLiteral("Disabled") : domainLabel(item.domain);
+    for (size_t i = 0; i < item.triggers.size() && i < 2; ++i)
+        row.triggerChips << shownText(item.triggers[i]);
+    row.declaresProgram = item.program.has_value();
+    row.program = item.program ? shownText(*item.program)
+                               : QStringLiteral("Program not declared in this plist");
+    row.path = shownText(item.sourceURL);
+    return row;
+}
+
+SnapshotRowPresentation presentSnapshot(const PerformanceSnapshot& snapshot,
+                                        const std::optional<std::string>& deletingID) {
+    SnapshotRowPresentation row;
+    row.identifier = snapshot.identifier;
+    row.kind = snapshot.kind;
+    row.kindLabel = snapshotKindLabel(snapshot.kind);
+    if (snapshot.date) {
+        row.date = QString::fromStdString(formatAbbreviatedDateTime(*snapshot.date).value_or(""));
+    }
+    row.identifierText = shownText(snapshot.identifier);
+    row.offersDelete = PerformanceInspector::verifiedSnapshotTimestamp(snapshot).has_value();
+    row.isDeleting = deletingID == snapshot.identifier;
+    row.deleteEnabled = !deletingID.has_value();
+    return row;
+}
+
+InspectionPresentation presentInspection(const PerformanceInspection& inspection,
+                                         const std::optional<std::string>& deletingID) {
+    InspectionPresentation p;
+    for (const PerformanceInspectionIssue& issue : inspection.issues)
+        p.issues.push_back({shownText(issue.title), shownText(issue.detail)});
+    p.issuesLabel = issuesLabel(inspection.issues.size());
+    p.startupCount = foundCount(inspection.startupItems.size());
+    for (const PerformanceStartupItem& item : inspection.startupItems)
+        p.startupItems.push_back(presentStartupItem(item));
+    p.snapshotCount = foundCount(inspection.snapshots.size());
+    for (const PerformanceSnapshot& snapshot : inspection.snapshots)
+        p.snapshots.push_back(presentSnapshot(snapshot, deletingID));
+    return p;
+}
+
+}  // namespace sorvane

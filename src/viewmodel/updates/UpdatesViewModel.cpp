@@ -1,0 +1,97 @@
+#include "viewmodel/updates/UpdatesViewModel.h"
+
+#include <QPointer>
+#include <QUrl>
+#include <chrono>
+
+#include "platform/RelativeDate.h"
+
+namespace sorvane {
+
+UpdatesViewModel::UpdatesViewModel(WindowServices& services, std::unique_ptr<CaskUpdates> updater,
+                                   QObject* parent)
+    : QObject(parent), services_(services), updater_(std::move(updater)) {
+    AppState& state = services_.appState();
+    apps_ = InstalledAppMatcher(state.installedApps());
+    connect(&state, &AppState::installedAppsChanged, this, [this] {
+        apps_ = InstalledAppMatcher(services_.appState().installedApps());
+        present();
+    });
+    updaterChanges_ =
+        updater_->changes().subscribe([this](ApplicationUpdater::Field) { present(); });
+    present();
+}
+
+UpdatesViewModel::~UpdatesViewModel() = default;
+
+QIcon UpdatesViewModel::icon(const std::string& path) const {
+    return services_.desktop().fileIcons.icon(path);
+}
+
+void UpdatesViewModel::appeared() {
+    updater_->refreshBrewLocation();
+    if (!ticker_) {
+        ticker_ = services_.timers().scheduleRepeating(std::chrono::seconds(1), [this] { tick(); });
+    }
+}
+
+void UpdatesViewModel::disappeared() { ticker_.reset(); }
+
+void UpdatesViewModel::startUpdateCheck() {
+    services_.outlivingWork().keep(updater_->checkForUpdates());
+}
+
+void UpdatesViewModel::setSelected(const std::string& token, bool selected) {
+    updater_->setSelected(selected, token);
+}
+
+void UpdatesViewModel::requestUpgrade() {
+    const CaskUpdatesState state = updater_->state();
+    confirmationSelection_.clear();
+    for (const ManagedAppUpdate& update : state.updates) {
+        if (state.selectedTokens.contains(update.token) && !update.isPinned)
+            confirmationSelection_.push_back(update);
+    }
+    const QString upgradeTitle =
+        upgradeButtonTitle(static_cast<int64_t>(confirmationSelection_.size()));
+    services_.desktop().alerts.open(
+        AlertRequest{
+            tr("Upgrade selected apps?"),
+            upgradeConfirmationMessage(confirmationSelection_, apps_, state.caskPresentations),
+            {{tr("Cancel"), AlertButton::Role::cancel}, {upgradeTitle, AlertButton::Role::normal}}},
+        [self = QPointer(this)](int button) {
+            if (!self || button != 1) return;
+            // The captured list, whatever the selection has become meanwhile.
+            self->services_.outlivingWork().keep(
+                self->updater_->upgradeSelected(self->confirmationSelection_));
+        });
+}
+
+void UpdatesViewModel::openAppStoreUpdates() {
+    services_.desktop().workspace.openUrl(QUrl(QStringLiteral("macappstore://showUpdatesPage")));
+}
+
+std::optional<QString> UpdatesViewModel::lastCheckedText(const CaskUpdatesState& state) const {
+    if (!state.lastCheckedAt) return std::nullopt;
+    const auto text = formatRelativeDate(*state.lastCheckedAt, services_.context().clock().now(),
+                                         RelativeDateStyle::full);
+    return QString::fromStdString(text.value_or(std::string()));
+}
+
+void UpdatesViewModel::present() {
+    const CaskUpdatesState state = updater_->state();
+    FieldPublisher<UpdatesViewModel, Field, 2>::Batch batch(publisher_);
+    publisher_.assign(page_, presentUpdates(state, lastCheckedText(state)), Field::page);
+    publisher_.assign(rows_, presentUpdateRows(state, apps_), Field::rows);
+}
+
+void UpdatesViewModel::tick() {
+    const CaskUpdatesState state = updater_->state();
+    std::optional<QString> text = lastCheckedText(state);
+    if (text == page_.lastChecked) return;
+    UpdatesPresentation page = page_;
+    page.lastChecked = std::move(text);
+    publisher_.assign(page_, std::move(page), Field::page);
+}
+
+}  // namespace sorvane

@@ -1,0 +1,60 @@
+// The protection screen's pages.
+
+#include "ScreenGallery.h"
+#include "support/FakeAuditService.h"
+#include "support/RecordingScreenHost.h"
+#include "support/WindowTestKit.h"
+#include "ui/protection/ProtectionScreen.h"
+
+namespace sorvane::ui::gallery {
+namespace {
+
+enum class Stage { idle, running, complete };
+
+ProtectionSnapshot mixedAudit(Date checkedAt) {
+    return {{
+                {ProtectionCheck::gatekeeper, ProtectionStatus::enabled,
+                 "App downloads are checked before opening.", std::nullopt},
+                {ProtectionCheck::fileVault, ProtectionStatus::disabled,
+                 "The startup disk is not encrypted with FileVault.", std::nullopt},
+                {ProtectionCheck::firewall, ProtectionStatus::unknown,
+                 "Velvoro could not read this setting.", std::nullopt},
+                {ProtectionCheck::systemIntegrityProtection, ProtectionStatus::enabled,
+                 "Protected system locations and processes are restricted.", std::nullopt},
+                {ProtectionCheck::xProtect, ProtectionStatus::enabled,
+                 "Apple's built-in malware protection is installed. Update recency is managed "
+                 "by macOS.",
+                 "engine 145, definitions 5287"},
+            },
+            checkedAt};
+}
+
+QWidget* protection(GalleryScope& scope, Stage stage) {
+    auto& kit = scope.keep(std::make_unique<test::WindowTestKit>());
+    auto& host = scope.keep(std::make_unique<test::RecordingScreenHost>());
+    auto audits = std::make_shared<test::FakeAuditService>();
+    scope.keep(std::make_unique<std::shared_ptr<test::FakeAuditService>>(audits));
+    auto* screen = new ProtectionScreen(
+        host, std::make_unique<ProtectionViewModel>(kit.services(), audits->handle()));
+    if (stage == Stage::idle) return screen;
+    screen->viewModel().startAudit();
+    if (stage == Stage::complete) {
+        audits->runs.finish(0, mixedAudit(kit.state.system.clock.now()));
+    }
+    return screen;
+}
+
+const ScreenPages protectionPages([] {
+    const auto page = [](const char* name, Stage stage) {
+        return ScreenPage{QString::fromLatin1(name),
+                          [stage](GalleryScope& scope) { return protection(scope, stage); }};
+    };
+    return std::vector<ScreenPage>{
+        page("protection-invitation", Stage::idle),
+        page("protection-checking", Stage::running),
+        page("protection-results", Stage::complete),
+    };
+});
+
+}  // namespace
+}  // namespace sorvane::ui::gallery
