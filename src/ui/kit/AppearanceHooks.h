@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QObject;
 class QWidget;
 
 namespace sorvane::ui {
@@ -11,8 +12,9 @@ namespace sorvane::ui {
 // the window system (minimising and restoring the window) does not count. A widget already
 // visible when the hooks are installed counts as appearing then. The hooks go with the widget;
 // destroying a visible widget calls no `disappeared` (its view model's destructor ends what it
-// started).
-void installAppearanceHooks(QWidget* widget, std::function<void()> appeared,
-                            std::function<void()> disappeared);
+// started), except that a visible window is hidden by QWidget's own destructor, when a subclass
+// is gone already: such an owner deletes the returned object (the hooks) in its destructor first.
+QObject* installAppearanceHooks(QWidget* widget, std::function<void()> appeared,
+                                std::function<void()> disappeared);
 
 }  // namespace sorvane::ui

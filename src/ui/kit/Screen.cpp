@@ -4,9 +4,12 @@
 
 namespace sorvane::ui {
 
-Screen::Screen(ScreenHost& host, QWidget* parent) : QWidget(parent), host_(host) {
-    installAppearanceHooks(
-        this, [this] { appeared(); }, [this] { disappeared(); });
-}
+Screen::Screen(ScreenHost& host, QWidget* parent)
+    : QWidget(parent),
+      host_(host),
+      appearanceHooks_(installAppearanceHooks(
+          this, [this] { appeared(); }, [this] { disappeared(); })) {}
+
+Screen::~Screen() { delete appearanceHooks_; }
 
 }  // namespace sorvane::ui

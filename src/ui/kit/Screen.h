@@ -16,6 +16,9 @@ class Screen : public QWidget {
 public:
     // The host must outlive the screen.
     explicit Screen(ScreenHost& host, QWidget* parent = nullptr);
+    // Removes the appearance hooks, so that a screen shown as a window of its own is not told of
+    // its disappearance by QWidget's destructor, after the subclass is gone.
+    ~Screen() override;
 
 protected:
     ScreenHost& host() const { return host_; }
@@ -24,6 +27,7 @@ protected:
 
 private:
     ScreenHost& host_;
+    QObject* appearanceHooks_;
 };
 
 }  // namespace sorvane::ui
