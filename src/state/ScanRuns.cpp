@@ -66,6 +66,10 @@ void ScanRuns::rescanCategory(CleaningCategory category) {
     startScan({category}, false);
 }
 
+ScanRuns::~ScanRuns() {
+    if (scanTask_) scanTask_->request_stop();
+}
+
 void ScanRuns::cancelScan() {
     if (!std::holds_alternative<ScanStateScanning>(store_.fields().scanState)) return;
     if (scanTask_) {

@@ -34,6 +34,10 @@ public:
           selection_(selection),
           refresh_(refresh),
           ticker_(ticker) {}
+    // Stops the running scan, so that the pool it runs on is not held up by it at quit.
+    ~ScanRuns();
+    ScanRuns(const ScanRuns&) = delete;
+    ScanRuns& operator=(const ScanRuns&) = delete;
 
     // Starts a walk over the categories in a later turn; the caller checks that nothing is busy.
     // With `resetResults` the earlier results and every selection change are dropped first.

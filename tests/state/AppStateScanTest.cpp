@@ -139,6 +139,16 @@ TEST_F(AppStateScanTest, CancelKeepsWhatWasStoredAndDropsTheRest) {
     }
 }
 
+TEST_F(AppStateScanTest, TheContainerGoingAwayStopsTheRunningScan) {
+    state->startScan(defaultScanCategories(), true);
+    kit.mainQueue.runAll();
+    finishNewest("/kept", 5);
+    const size_t running = kit.scanner.scans.last();
+    EXPECT_FALSE(kit.scanner.scans[running].stop.stop_requested());
+    state.reset();
+    EXPECT_TRUE(kit.scanner.scans[running].stop.stop_requested());
+}
+
 TEST_F(AppStateScanTest, AnEarlierRunThatReturnsLateNeverStoresIntoANewerOne) {
     state->startScan({CleaningCategory::userCache, CleaningCategory::trashBins}, true);
     kit.mainQueue.runAll();

@@ -11,6 +11,9 @@
 #include "ui/kit/DesignAppearance.h"
 #include "ui/kit/LiveDesktop.h"
 #include "ui/shell/AppWindow.h"
+#include "ui/shell/ApplicationDelegate.h"
+#include "ui/shell/InstanceStart.h"
+#include "ui/shell/SingleInstance.h"
 
 namespace sorvane::ui {
 namespace {
@@ -54,6 +57,8 @@ void requireDisplay() {
 }  // namespace
 
 int runWindowApplication(int argc, char** argv) {
+    const WindowStartRequest start = parseWindowStart({argv, argv + argc});
+    if (std::optional<int> status = handOverToRunningInstance(start)) return *status;
     requireDisplay();
     QtMessageHandler previous = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
@@ -73,12 +78,30 @@ int runWindowApplication(int argc, char** argv) {
     // Makes the appearance manager, which puts the stored appearance into force.
     std::unique_ptr<WindowServices> services =
         makeLiveWindowServices(context, desktop.services(), designAppearance(app));
+    bool forwarded = false;
+    std::unique_ptr<SingleInstance> single =
+        listenAsSingleInstance(start, context.log(), forwarded);
+    if (forwarded) return 0;
     int status = 0;
     {
         AppWindow window(*services);
         desktop.setParentWindow(&window);
+        ApplicationDelegate delegate(
+            *services, single.get(),
+            {.openMainWindow = [&window] { bringWindowForward(window); },
+             .quit =
+                 [] { QMetaObject::invokeMethod(qApp, &QApplication::quit, Qt::QueuedConnection); },
+             .trayAvailable = {}});
+        delegate.applicationDidFinishLaunching();
         window.show();
+        // The hand-over this start was asked for, after the launch steps.
+        if (start.kind == WindowStartRequest::Kind::uninstall)
+            QMetaObject::invokeMethod(
+                &delegate, [&delegate, path = start.path] { delegate.uninstallApp(path); },
+                Qt::QueuedConnection);
         status = QApplication::exec();
+        // Gone before the window: it may show the window again.
+        single.reset();
     }
     return status;
 }

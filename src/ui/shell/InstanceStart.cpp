@@ -1,0 +1,61 @@
+#include "ui/shell/InstanceStart.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMainWindow>
+#include <cstdio>
+
+#include "ui/shell/SingleInstance.h"
+
+namespace sorvane::ui {
+namespace {
+
+std::string socketFile() {
+    return QFile::encodeName(SingleInstance::defaultSocketPath()).toStdString();
+}
+
+}  // namespace
+
+std::optional<int> handOverToRunningInstance(const WindowStartRequest& start) {
+    if (start.kind == WindowStartRequest::Kind::refused) {
+        std::fprintf(stderr, "sorvane: %s\n", handOverRefusedText().toUtf8().constData());
+        return 1;
+    }
+    if (SingleInstance::forward(socketFile(), start.path)) return 0;
+    return std::nullopt;
+}
+
+std::unique_ptr<SingleInstance> listenAsSingleInstance(const WindowStartRequest& start,
+                                                       LogSink& log, bool& forwarded) {
+    forwarded = false;
+    auto instance = std::make_unique<SingleInstance>(SingleInstance::defaultSocketPath());
+    if (instance->listen()) return instance;
+    // Two starts at once: the other one listens now.
+    if (SingleInstance::forward(socketFile(), start.path)) {
+        forwarded = true;
+        return nullptr;
+    }
+    log.log("Running without the single-instance socket: " + instance->errorText().toStdString(),
+            LogLevel::warning, "SingleInstance");
+    return nullptr;
+}
+
+void bringWindowForward(QMainWindow& window) {
+    QWidget* target = &window;
+    if (!window.isVisible()) {
+        for (QWidget* other : QApplication::topLevelWidgets()) {
+            if (other->isVisible() && other->isWindow() &&
+                !(other->windowFlags() & Qt::FramelessWindowHint) &&
+                other->windowType() != Qt::Popup && other->windowType() != Qt::ToolTip) {
+                target = other;
+                break;
+            }
+        }
+    }
+    if (target->isMinimized()) target->showNormal();
+    target->show();
+    target->raise();
+    target->activateWindow();
+}
+
+}  // namespace sorvane::ui

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/LogSink.h"
+#include "viewmodel/shell/UninstallHandOver.h"
+
+class QMainWindow;
+
+namespace sorvane::ui {
+
+class SingleInstance;
+
+// How a start of the window meets an instance that already runs, before anything of the window
+// exists: a refused hand-over says why on standard error and ends with status 1; a request that
+// the running instance took ends with status 0; otherwise none, and this start opens the window.
+std::optional<int> handOverToRunningInstance(const WindowStartRequest& start);
+
+// Once the application object exists: listens on the single-instance socket. When another
+// instance began listening meanwhile and takes the request, `forwarded` is set and null is
+// returned; when the socket cannot be had at all, this instance runs without it (logged).
+std::unique_ptr<SingleInstance> listenAsSingleInstance(const WindowStartRequest& start,
+                                                       LogSink& log, bool& forwarded);
+
+// Brings `window` forward, or another window of the application that shows (the Settings window)
+// when it was closed and that one is open; shows it again when no window shows.
+void bringWindowForward(QMainWindow& window);
+
+}  // namespace sorvane::ui

@@ -1,0 +1,189 @@
+#include "ui/shell/MonitorPopover.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "ui/design/Palette.h"
+#include "ui/design/ProminentButton.h"
+#include "ui/design/Theme.h"
+#include "ui/design/ToneLabel.h"
+#include "ui/design/Typography.h"
+#include "ui/shell/MonitorPopoverStyle.h"
+
+namespace sorvane::ui {
+namespace {
+
+const QColor& tintColor(MonitorMeter::Tint tint) {
+    switch (tint) {
+        case MonitorMeter::Tint::blue:
+            return Palette::blue();
+        case MonitorMeter::Tint::purple:
+            return Palette::purple();
+        case MonitorMeter::Tint::green:
+            return Palette::green();
+    }
+    return Palette::blue();
+}
+
+// A hairline in the separator colour of the appearance in force when it paints.
+class Divider final : public QWidget {
+public:
+    explicit Divider(QWidget* parent) : QWidget(parent) {
+        setFixedHeight(1);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(rect(), schemeColors(colorScheme(palette())).separator);
+    }
+};
+
+}  // namespace
+
+MonitorMeterBar::MonitorMeterBar(QWidget* parent) : QProgressBar(parent) {
+    setRange(0, 1000);
+    setTextVisible(false);
+    setFixedHeight(kMonitorPopover.barHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void MonitorMeterBar::setMeter(const QColor& tint, double fraction) {
+    tint_ = tint;
+    fraction_ = fraction;
+    const double shown = std::isnan(fraction) ? 0 : std::clamp(fraction, 0.0, 1.0);
+    setValue(static_cast<int>(std::lround(shown * 1000)));
+    update();
+}
+
+QSize MonitorMeterBar::sizeHint() const { return {120, kMonitorPopover.barHeight}; }
+
+void MonitorMeterBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const QRectF track = rect();
+    const qreal radius = track.height() / 2;
+    painter.setBrush(withOpacity(SystemColors::label(palette()), kMonitorPopover.trackOpacity));
+    painter.drawRoundedRect(track, radius, radius);
+    QRectF filled = track;
+    filled.setWidth(monitorFillWidth(track.width(), fraction_));
+    QLinearGradient fade(filled.topLeft(), filled.topRight());
+    fade.setColorAt(0, tint_);
+    fade.setColorAt(1, withOpacity(tint_, kMonitorPopover.gradientEndOpacity));
+    painter.setBrush(fade);
+    painter.drawRoundedRect(filled, std::min(radius, filled.width() / 2), radius);
+}
+
+MonitorPopover::MonitorPopover(MenuBarMonitorViewModel& viewModel, QWidget* parent)
+    : QWidget(parent), viewModel_(viewModel) {
+    setObjectName(QStringLiteral("monitor.popover"));
+    setAccessibleName(tr("System Monitor"));
+    setFixedWidth(kMonitorPopover.width);
+    setAutoFillBackground(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kMonitorPopover.padding, kMonitorPopover.padding,
+                               kMonitorPopover.padding, kMonitorPopover.padding);
+    layout->setSpacing(kMonitorPopover.sectionSpacing);
+
+    auto* header = new QHBoxLayout;
+    header->setSpacing(kMonitorPopover.headerSpacing);
+    const QIcon appIcon = QApplication::windowIcon();
+    if (!appIcon.isNull()) {
+        auto* icon = new QLabel(this);
+        icon->setObjectName(QStringLiteral("monitor.icon"));
+        icon->setPixmap(appIcon.pixmap(kMonitorPopover.iconSize, kMonitorPopover.iconSize));
+        icon->setFixedSize(kMonitorPopover.iconSize, kMonitorPopover.iconSize);
+        header->addWidget(icon);
+    }
+    QLabel* title = textLabel(tr("System Monitor"), kMonitorPopover.titleSize, QFont::DemiBold);
+    title->setObjectName(QStringLiteral("monitor.title"));
+    header->addWidget(title);
+    header->addStretch(1);
+    layout->addLayout(header);
+
+    auto* meters = new QVBoxLayout;
+    meters->setSpacing(kMonitorPopover.meterSpacing);
+    static const std::array<QString, 3> kNames = {QStringLiteral("monitor.cpu"),
+                                                  QStringLiteral("monitor.memory"),
+                                                  QStringLiteral("monitor.disk")};
+    for (size_t i = 0; i < meters_.size(); ++i) {
+        Meter& meter = meters_[i];
+        meter.title =
+            textLabel({}, kMonitorPopover.meterLabelSize, QFont::Medium, LabelTone::secondary);
+        meter.title->setObjectName(kNames[i] + QStringLiteral(".title"));
+        meter.detail = textLabel({}, kMonitorPopover.meterLabelSize, QFont::DemiBold);
+        meter.detail->setObjectName(kNames[i] + QStringLiteral(".detail"));
+        meter.bar = new MonitorMeterBar(this);
+        meter.bar->setObjectName(kNames[i] + QStringLiteral(".bar"));
+        auto* line = new QHBoxLayout;
+        line->addWidget(meter.title);
+        line->addStretch(1);
+        line->addWidget(meter.detail);
+        auto* row = new QVBoxLayout;
+        row->setSpacing(kMonitorPopover.meterLineSpacing);
+        row->addLayout(line);
+        row->addWidget(meter.bar);
+        meters->addLayout(row);
+    }
+    layout->addLayout(meters);
+
+    layout->addWidget(new Divider(this));
+
+    auto* buttons = new QHBoxLayout;
+    auto* open = new ProminentButton(tr("Open Velvoro"), this);
+    open->setObjectName(QStringLiteral("monitor.open"));
+    auto* quit = new QPushButton(tr("Quit Velvoro"), this);
+    quit->setObjectName(QStringLiteral("monitor.quit"));
+    buttons->addWidget(open);
+    buttons->addStretch(1);
+    buttons->addWidget(quit);
+    layout->addLayout(buttons);
+    connect(open, &QPushButton::clicked, this, &MonitorPopover::openRequested);
+    connect(quit, &QPushButton::clicked, this, &MonitorPopover::quitRequested);
+
+    connect(&viewModel_, &MenuBarMonitorViewModel::metersChanged, this, &MonitorPopover::present);
+    present();
+}
+
+void MonitorPopover::showEvent(QShowEvent* event) {
+    viewModel_.popoverShown();
+    QWidget::showEvent(event);
+}
+
+void MonitorPopover::hideEvent(QHideEvent* event) {
+    viewModel_.popoverHidden();
+    QWidget::hideEvent(event);
+}
+
+bool MonitorPopover::event(QEvent* event) {
+    if (transient_ && event->type() == QEvent::WindowDeactivate) close();
+    return QWidget::event(event);
+}
+
+void MonitorPopover::keyPressEvent(QKeyEvent* event) {
+    if (transient_ && event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MonitorPopover::present() {
+    const std::array<MonitorMeter, 3>& shown = viewModel_.meters();
+    for (size_t i = 0; i < meters_.size(); ++i) {
+        meters_[i].title->setText(shown[i].title);
+        meters_[i].detail->setText(shown[i].detail);
+        meters_[i].bar->setMeter(tintColor(shown[i].tint), shown[i].fraction);
+        meters_[i].bar->setAccessibleName(shown[i].title);
+    }
+}
+
+}  // namespace sorvane::ui

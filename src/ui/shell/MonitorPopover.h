@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QProgressBar>
+#include <QWidget>
+#include <array>
+
+#include "viewmodel/monitor/MenuBarMonitorViewModel.h"
+
+class QLabel;
+
+namespace sorvane::ui {
+
+class MonitorMeterBar;
+
+// The tray monitor's popover: the application's icon and "System Monitor", the "CPU", "Memory"
+// and "Disk" meters, a divider, and the "Open Velvoro" and "Quit Velvoro" buttons. While it
+// shows it is one observer of the resource monitor. The tray shows it as a frameless popup that
+// closes when the user clicks elsewhere.
+//
+// Object names: "monitor.popover", "monitor.cpu" / ".memory" / ".disk" with ".title", ".detail"
+// and ".bar", "monitor.open", "monitor.quit".
+class MonitorPopover final : public QWidget {
+    Q_OBJECT
+
+public:
+    // The view model must outlive the popover.
+    explicit MonitorPopover(MenuBarMonitorViewModel& viewModel, QWidget* parent = nullptr);
+    // Transient: it closes when another window becomes active, and on Escape.
+    void setTransient(bool transient) { transient_ = transient; }
+
+signals:
+    void openRequested();
+    void quitRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct Meter {
+        QLabel* title;
+        QLabel* detail;
+        MonitorMeterBar* bar;
+    };
+    void present();
+
+    MenuBarMonitorViewModel& viewModel_;
+    std::array<Meter, 3> meters_{};
+    bool transient_ = false;
+};
+
+// One meter's bar: a faint capsule track with a capsule filled in a tint fading to the right.
+// A progress bar for assistive technology (the share in thousandths).
+class MonitorMeterBar final : public QProgressBar {
+    Q_OBJECT
+
+public:
+    explicit MonitorMeterBar(QWidget* parent = nullptr);
+    void setMeter(const QColor& tint, double fraction);
+    double fraction() const { return fraction_; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor tint_;
+    double fraction_ = 0;
+};
+
+}  // namespace sorvane::ui

@@ -1,0 +1,43 @@
+#include "viewmodel/monitor/MenuBarMonitorPresenter.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+#include "platform/ByteCount.h"
+#include "system/SystemMonitor.h"
+#include "viewmodel/performance/LiveResourcesPresenter.h"
+
+namespace sorvane {
+namespace {
+
+QString usedOfTotal(int64_t used, int64_t total) {
+    return QString::fromStdString(formatMemoryByteCount(used) + " / " +
+                                  formatMemoryByteCount(total));
+}
+
+}  // namespace
+
+QString monitorStatusTitle(double cpuUsage) {
+    return QStringLiteral(" ") + processorText(cpuUsage);
+}
+
+std::array<MonitorMeter, 3> monitorMeters(const MonitorFigures& figures) {
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("MenuBarMonitor", text);
+    };
+    return {{
+        {tr("CPU"), MonitorMeter::Tint::blue, figures.cpuUsage, processorText(figures.cpuUsage)},
+        {tr("Memory"), MonitorMeter::Tint::purple,
+         SystemMonitor::usageFraction(figures.memoryUsed, figures.memoryTotal),
+         usedOfTotal(figures.memoryUsed, figures.memoryTotal)},
+        {tr("Disk"), MonitorMeter::Tint::green,
+         SystemMonitor::usageFraction(figures.diskUsed, figures.diskTotal),
+         usedOfTotal(figures.diskUsed, figures.diskTotal)},
+    }};
+}
+
+double monitorFillWidth(double rowWidth, double fraction) {
+    return std::max(2.0, rowWidth * meterFill(fraction));
+}
+
+}  // namespace sorvane
