@@ -93,4 +93,15 @@ std::optional<int64_t> allocatedSize(const FileSystem& files, const std::string&
     return allocatedSizeOfFile(files, path);
 }
 
+std::unordered_map<std::string, int64_t> allocatedSizes(const FileSystem& files,
+                                                        const std::vector<std::string>& paths,
+                                                        std::stop_token stop) {
+    std::unordered_map<std::string, int64_t> sizes;
+    for (const std::string& path : paths) {
+        if (stop.stop_requested()) break;
+        sizes[path] = allocatedSize(files, path, stop).value_or(0);
+    }
+    return sizes;
+}
+
 }  // namespace sorvane

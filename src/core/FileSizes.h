@@ -5,6 +5,7 @@
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/FileSystem.h"
@@ -30,6 +31,12 @@ int64_t allocatedSizeOfDirectory(const FileSystem& files, const std::string& pat
 // A folder that is not a link is measured as a folder, anything else as a file.
 std::optional<int64_t> allocatedSize(const FileSystem& files, const std::string& path,
                                      std::stop_token stop = {});
+
+// allocatedSize of each path, in order, keyed by path; 0 where it gives none. Once `stop` is
+// requested it measures no further path and returns the sizes it has.
+std::unordered_map<std::string, int64_t> allocatedSizes(const FileSystem& files,
+                                                        const std::vector<std::string>& paths,
+                                                        std::stop_token stop = {});
 
 // How the folder measure runs.
 struct FolderMeasureOptions {

@@ -260,7 +260,7 @@ public:
 
     // ---- Leftover search ----
     // Lists the leftovers of removed applications off the main thread and publishes them sorted
-    // by name; the latest search to end wins.
+    // by name; a newer search supersedes it, so an older one never overwrites a newer list.
     void findOrphans() { leftovers_.findOrphans(); }
     // Adds the paths to the ignored list (stored sorted) and takes them off the leftover list.
     void ignoreOrphans(const std::vector<std::string>& paths) { leftovers_.ignoreOrphans(paths); }

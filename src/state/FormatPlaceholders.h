@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,7 @@ namespace sorvane {
 // texts, in order; a placeholder without an argument stays as it is. The texts are looked up by
 // their English form with these placeholders, so translated formats keep them too.
 inline std::string fillPlaceholders(std::string_view format,
-                                    std::initializer_list<std::string_view> arguments) {
+                                    std::span<const std::string_view> arguments) {
     std::string out;
     auto next = arguments.begin();
     size_t i = 0;
@@ -25,6 +26,11 @@ inline std::string fillPlaceholders(std::string_view format,
         }
     }
     return out;
+}
+
+inline std::string fillPlaceholders(std::string_view format,
+                                    std::initializer_list<std::string_view> arguments) {
+    return fillPlaceholders(format, std::span(arguments.begin(), arguments.size()));
 }
 
 }  // namespace sorvane

@@ -15,6 +15,7 @@ constexpr std::string_view kIgnoreSource = "ignoreOrphans(_:)";
 }  // namespace
 
 void LeftoverRuns::findOrphans() {
+    const uint64_t generation = ++generation_;
     {
         AppStateStore::Batch batch(store_);
         store_.assign<Field::isSearchingOrphans>(true);
@@ -24,8 +25,8 @@ void LeftoverRuns::findOrphans() {
         services_.background, services_.mainQueue,
         [provider = services_.locations, context = services_.context,
          apps = store_.fields().installedApps] { return findLeftovers(provider(), apps, context); },
-        [this, guard = store_.guard()](std::vector<std::string> leftovers) {
-            if (guard.expired()) return;
+        [this, guard = store_.guard(), generation](std::vector<std::string> leftovers) {
+            if (guard.expired() || generation != generation_) return;
             AppStateStore::Batch batch(store_);
             store_.assign<Field::orphanedFiles>(std::move(leftovers));
             store_.assign<Field::isSearchingOrphans>(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,8 @@
 namespace sorvane {
 
 // The leftover search as the container runs it: the search (uninstall/LeftoverSearch.h) off the
-// main thread, its result published when it ends (the latest search to end wins), and the user's
-// ignored list.
+// main thread, its result published when it ends unless a newer search has begun since (a
+// generation token: an older search never overwrites a newer list), and the user's ignored list.
 // Thread affinity: the main thread. The store and the services must outlive it.
 class LeftoverRuns {
 public:
@@ -26,6 +27,8 @@ public:
 private:
     AppStateStore& store_;
     StateServices& services_;
+    // The latest search's token.
+    uint64_t generation_ = 0;
 };
 
 }  // namespace sorvane

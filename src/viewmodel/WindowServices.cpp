@@ -1,5 +1,7 @@
 #include "viewmodel/WindowServices.h"
 
+#include "cleanup/CleaningEngine.h"
+#include "platform/Paths.h"
 #include "viewmodel/SecretSnapshot.h"
 
 namespace sorvane {
@@ -70,6 +72,19 @@ std::shared_ptr<SimilarPhotoFinder> WindowServices::makeSimilarPhotoFinder() {
 
 std::shared_ptr<StorageExplorer> WindowServices::makeStorageExplorer() {
     return std::make_shared<StorageExplorer>(context());
+}
+
+std::shared_ptr<LeftoverRemoval> WindowServices::makeLeftoverRemoval() {
+    return std::make_shared<LeftoverRemoval>(
+        context(), [context = context()](const std::vector<std::string>& paths) {
+            std::vector<CleanableItem> items;
+            for (const std::string& path : paths) {
+                items.push_back(CleanableItem::make(lastPathComponent(path), path, 0,
+                                                    CleaningCategory::systemJunk, true));
+            }
+            // An engine of its own: the pass keeps no state between calls.
+            return CleaningEngine(context).cleanWithAdminPrivileges(items).removedPaths;
+        });
 }
 
 std::shared_ptr<FullDiskAccessManager> WindowServices::makeFullDiskAccessManager() {

@@ -20,6 +20,7 @@
 #include "tools/DuplicateFinder.h"
 #include "tools/SimilarPhotoFinder.h"
 #include "tools/StorageExplorer.h"
+#include "uninstall/LeftoverRemoval.h"
 #include "viewmodel/DesktopServices.h"
 #include "viewmodel/OutlivingWork.h"
 
@@ -101,6 +102,9 @@ public:
     // At most 500 photos after at most 10000 folder entries.
     std::shared_ptr<SimilarPhotoFinder> makeSimilarPhotoFinder();
     std::shared_ptr<StorageExplorer> makeStorageExplorer();
+    // Leftovers to the Trash of the system's data folder, and what the user may not move through
+    // the cleanup engine's administrator pass.
+    std::shared_ptr<LeftoverRemoval> makeLeftoverRemoval();
     // The Full Disk Access probe, priming, reveal and reset, for the first-run introduction and
     // the permission sheet.
     std::shared_ptr<FullDiskAccessManager> makeFullDiskAccessManager();

@@ -57,6 +57,22 @@ TEST(FileSizesTest, FolderSizesCountVisibleRegularFilesOnly) {
     EXPECT_LT(*allocatedSize(files, dir / "folderLink"), 16384);
 }
 
+TEST(FileSizesTest, SizesOfAListMeasureFoldersAsFoldersAndStopBetweenPaths) {
+    TempDir dir;
+    writeFileOfSize(dir / "folder/a", 8192);
+    writeFileOfSize(dir / "file", 4096);
+    const std::vector<std::string> paths = {dir / "folder", dir / "file", dir / "missing"};
+    const auto sizes = allocatedSizes(files, paths);
+    EXPECT_EQ(sizes.size(), 3u);
+    EXPECT_EQ(sizes.at(dir / "folder"), 8192);
+    EXPECT_EQ(sizes.at(dir / "file"), 4096);
+    EXPECT_EQ(sizes.at(dir / "missing"), 0);
+
+    std::stop_source stopped;
+    stopped.request_stop();
+    EXPECT_TRUE(allocatedSizes(files, paths, stopped.get_token()).empty());
+}
+
 TEST(FileSizesTest, AStoppedMeasureReturnsThePartialSum) {
     TempDir dir;
     for (int i = 0; i < 50; ++i) writeFileOfSize(dir / ("f" + std::to_string(i)), 4096);

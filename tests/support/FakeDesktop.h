@@ -95,9 +95,11 @@ class RecordingFileIcons final : public DesktopFileIcons {
 public:
     QIcon icon(const std::string& path) override {
         requested.push_back(path);
-        return {};
+        return answer;
     }
     std::vector<std::string> requested;
+    // What every call answers; none by default.
+    QIcon answer;
 };
 
 // All five, as the window composition takes them.

@@ -49,17 +49,16 @@ void gaussianBlur(QImage& image, qreal sigma) {
     pass(w, h, [&](int column, int y) { return image.scanLine(y) + column; });
 }
 
-// A black shadow image of a rounded rectangle of `shapeSize` pixels with `margin` pixels of blur
-// room around it, at `opacity`.
-QImage blurredShape(QSize shapeSize, int margin, qreal radiusPixels, qreal sigmaPixels,
-                    qreal opacity) {
-    QImage coverage(shapeSize + QSize(2 * margin, 2 * margin), QImage::Format_Alpha8);
+// A black shadow image of what `draw` covers in an image of `size` pixels, blurred by
+// `sigmaPixels`, at `opacity`.
+template <class Draw>
+QImage blurredCoverage(QSize size, qreal sigmaPixels, qreal opacity, Draw draw) {
+    QImage coverage(size, QImage::Format_Alpha8);
     coverage.fill(0);
     {
         QPainter painter(&coverage);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(roundedRect(QRectF(QPointF(margin, margin), shapeSize), radiusPixels),
-                         Qt::black);
+        draw(painter);
     }
     gaussianBlur(coverage, sigmaPixels);
     QImage shadow(coverage.size(), QImage::Format_ARGB32_Premultiplied);
@@ -71,6 +70,17 @@ QImage blurredShape(QSize shapeSize, int margin, qreal radiusPixels, qreal sigma
         }
     }
     return shadow;
+}
+
+// A black shadow image of a rounded rectangle of `shapeSize` pixels with `margin` pixels of blur
+// room around it, at `opacity`.
+QImage blurredShape(QSize shapeSize, int margin, qreal radiusPixels, qreal sigmaPixels,
+                    qreal opacity) {
+    return blurredCoverage(
+        shapeSize + QSize(2 * margin, 2 * margin), sigmaPixels, opacity, [&](QPainter& painter) {
+            painter.fillPath(roundedRect(QRectF(QPointF(margin, margin), shapeSize), radiusPixels),
+                             Qt::black);
+        });
 }
 
 struct ShadowImage {
@@ -149,6 +159,35 @@ void paintDropShadow(QPainter& painter, const QRectF& shape, qreal radius,
             if (to.width() > 0 && to.height() > 0) painter.drawImage(to, image, from);
         }
     }
+}
+
+void paintImageShadow(QPainter& painter, const QImage& image, const QRectF& target,
+                      const ShadowMetrics& shadow) {
+    if (shadow.opacity <= 0 || target.isEmpty() || image.isNull()) return;
+    const qreal ratio = pixelRatioOf(painter);
+    const qreal sigma = shadow.blurRadius * kSigmaPerRadius * ratio;
+    const int margin = static_cast<int>(std::ceil(sigma * kReachPerSigma));
+    const QSize pixels = (target.size() * ratio).toSize().expandedTo(QSize(1, 1));
+    const QString key = QStringLiteral("image:%1:%2:%3:%4:%5")
+                            .arg(image.cacheKey())
+                            .arg(pixels.width())
+                            .arg(pixels.height())
+                            .arg(sigma)
+                            .arg(shadow.opacity);
+    ShadowImage* cached = cache().object(key);
+    if (!cached) {
+        auto* made = new ShadowImage{
+            blurredCoverage(pixels + QSize(2 * margin, 2 * margin), sigma, shadow.opacity,
+                            [&](QPainter& coverage) {
+                                coverage.drawImage(QRectF(QPointF(margin, margin), pixels), image);
+                            }),
+            margin, 0};
+        const int itemCost = cost(made->image);
+        if (!cache().insert(key, made, itemCost)) return;
+        cached = cache().object(key);
+    }
+    const qreal m = cached->margin / ratio;
+    painter.drawImage(target.translated(0, shadow.offsetY).adjusted(-m, -m, m, m), cached->image);
 }
 
 }  // namespace sorvane::ui

@@ -20,4 +20,9 @@ QMargins shadowReach(const ShadowMetrics& shadow);
 void paintDropShadow(QPainter& painter, const QRectF& shape, qreal radius,
                      const ShadowMetrics& shadow);
 
+// Paints the shadow that an image drawn into `target` casts: its own outline (the alpha of the
+// image), blurred. For pictures that are no rounded rectangle, such as an application's icon.
+void paintImageShadow(QPainter& painter, const QImage& image, const QRectF& target,
+                      const ShadowMetrics& shadow);
+
 }  // namespace sorvane::ui

@@ -188,6 +188,23 @@ struct CountUpMetrics {
 };
 inline constexpr CountUpMetrics kCountUp{};
 
+// The indeterminate progress indicators: a ring of fading spokes, and a thin bar with a sliding
+// segment. Both in the secondary label colour; still under reduce motion.
+struct ActivityIndicatorMetrics {
+    qreal spinnerSide = 20;
+    int spokes = 12;
+    qreal spokeWidth = 2;
+    qreal spokeInnerRadius = 0.45;  // of half the side
+    qreal dimmestSpokeOpacity = 0.2;
+    double spinPeriod = 1.0;  // seconds per turn
+    qreal barHeight = 4;
+    qreal barWidth = 300;
+    qreal trackOpacity = 0.12;     // of the primary label colour
+    qreal segmentFraction = 0.32;  // of the bar's width
+    double slidePeriod = 1.4;      // seconds per pass
+};
+inline constexpr ActivityIndicatorMetrics kActivityIndicator{};
+
 struct MedalMetrics {
     qreal fillOpacity = 0.11;
     qreal borderWidth = 1;

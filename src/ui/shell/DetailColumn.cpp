@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 #include <cmath>
 
 #include "ui/design/Metrics.h"
@@ -183,13 +184,27 @@ void DetailColumn::setToolbar(const QList<QAction*>& actions) {
         delete item;
     }
     for (QAction* action : actions) {
+        // An item that draws itself (a prominent button) gives its own widget.
+        if (auto* item = qobject_cast<QWidgetAction*>(action)) {
+            if (QWidget* widget = item->requestWidget(toolbarArea_)) {
+                toolbar_->addWidget(widget);
+                widget->setVisible(action->isVisible());
+                connect(action, &QAction::changed, widget,
+                        [widget, action] { widget->setVisible(action->isVisible()); });
+                continue;
+            }
+        }
         auto* button = new QToolButton;
         button->setDefaultAction(action);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setAutoRaise(true);
-        // A screen's action goes with the screen; so does its button.
+        // A screen's action goes with the screen; so does its button. A hidden action's button is
+        // hidden too.
         connect(action, &QObject::destroyed, button, &QObject::deleteLater);
         toolbar_->addWidget(button);
+        button->setVisible(action->isVisible());
+        connect(action, &QAction::changed, button,
+                [button, action] { button->setVisible(action->isVisible()); });
     }
 }
 

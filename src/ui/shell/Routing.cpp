@@ -10,6 +10,7 @@
 #include "ui/photos/SimilarPhotosScreen.h"
 #include "ui/review/CategoryReviewScreen.h"
 #include "ui/shell/PlaceholderScreen.h"
+#include "ui/uninstaller/UninstallerScreens.h"
 #include "viewmodel/shell/SidebarPresenter.h"
 
 namespace sorvane::ui {
@@ -48,10 +49,10 @@ Screen* buildScreen(const std::optional<AppSection>& section, const ScreenContex
             return cleaningScreen(section->category(), context);
 
         case AppSection::Kind::apps:
-            return placeholder(*section, context);
+            return makeUninstallerScreen(*section, context.services, context.host);
 
         case AppSection::Kind::orphans:
-            return placeholder(*section, context);
+            return makeUninstallerScreen(*section, context.services, context.host);
 
         case AppSection::Kind::spaceExplorer:
             return makeSpaceExplorerScreen(context);

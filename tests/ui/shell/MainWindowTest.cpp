@@ -3,6 +3,7 @@
 
 #include "ui/shell/MainWindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -68,6 +69,33 @@ TEST_F(MainWindowTest, EveryVisitBuildsTheScreenAfreshAndTheLeftOneGoes) {
     EXPECT_EQ(title(), QStringLiteral("Smart Care"));
     EXPECT_TRUE(row("sidebar.cleaning.Smart Scan")->isSelected());
     EXPECT_FALSE(row("sidebar.protection")->isSelected());
+}
+
+TEST_F(MainWindowTest, TheUninstallerAndItsLeftoversHaveTheirScreensAndToolbars) {
+    auto* toolbar = window.findChild<QWidget*>("detail.toolbar");
+    auto button = [toolbar](const QString& text) -> QAbstractButton* {
+        for (auto* shown : toolbar->findChildren<QAbstractButton*>()) {
+            if (shown->text() == text) return shown;
+        }
+        return nullptr;
+    };
+    QTest::mouseClick(row("sidebar.uninstaller"), Qt::LeftButton);
+    EXPECT_EQ(title(), QStringLiteral("Installed Apps (0)"));
+    ASSERT_NE(button(QStringLiteral("Refresh")), nullptr);
+    // The Uninstall button keeps its place while it cannot act.
+    QAbstractButton* uninstall = button(QStringLiteral("Uninstall (0 files)"));
+    ASSERT_NE(uninstall, nullptr);
+    EXPECT_TRUE(uninstall->isVisible());
+    EXPECT_FALSE(uninstall->isEnabled());
+
+    QTest::mouseClick(row("sidebar.leftovers"), Qt::LeftButton);
+    EXPECT_EQ(title(), QStringLiteral("Orphaned Files (0)"));
+    // Only what the empty list offers shows.
+    QStringList shown;
+    for (auto* item : toolbar->findChildren<QAbstractButton*>()) {
+        if (item->isVisible()) shown << item->text();
+    }
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Scan for Orphans")});
 }
 
 TEST_F(MainWindowTest, ArrowKeysMoveTheSelectionAndTheFocus) {

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QListView>
+#include <QPersistentModelIndex>
+#include <functional>
+
+namespace sorvane::ui {
+
+// A list whose rows offer a few real buttons (reveal, remove) while the pointer is over the row or
+// while the row has keyboard focus. The buttons live in one strip that moves to that row, so they
+// take Tab focus after the list and have accessible names like any button, and nothing is built
+// per row however long the list is.
+class ActionListView : public QListView {
+    Q_OBJECT
+
+public:
+    explicit ActionListView(QWidget* parent = nullptr);
+
+    // The strip becomes a child of the viewport, after the list in the Tab order. It is shown for
+    // rows that `hasActions` accepts, where `placement` puts it in the row's rectangle.
+    void setActionStrip(QWidget* strip, std::function<bool(const QModelIndex&)> hasActions,
+                        std::function<QRect(const QRect& row)> placement);
+    // The row the strip acts on: the one under the pointer, else the current one while the list
+    // or the strip has keyboard focus; invalid when none.
+    QModelIndex actionRow() const { return actionRow_; }
+
+signals:
+    void actionRowChanged();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+    void reset() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void updateStrip();
+    bool focusInside() const;
+
+    QWidget* strip_ = nullptr;
+    std::function<bool(const QModelIndex&)> hasActions_;
+    std::function<QRect(const QRect&)> placement_;
+    QPersistentModelIndex hovered_;
+    QPersistentModelIndex actionRow_;
+};
+
+}  // namespace sorvane::ui

@@ -1,0 +1,299 @@
+#include "ui/uninstaller/AppListScreen.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "ui/design/ActivityIndicator.h"
+#include "ui/design/EmptyStateView.h"
+#include "ui/design/Palette.h"
+#include "ui/design/ReduceMotion.h"
+#include "ui/design/SymbolImages.h"
+#include "ui/design/Theme.h"
+#include "ui/uninstaller/AppFilesPane.h"
+#include "ui/uninstaller/ToolbarButtonAction.h"
+#include "ui/uninstaller/UninstallerStyle.h"
+
+namespace sorvane::ui {
+namespace {
+
+QString name(const char* part) { return QStringLiteral("uninstaller.apps.") + part; }
+
+// The table's cells: the application's icon, grown while the pointer is over it, beside its
+// name; its size in the secondary colour.
+class AppCellDelegate final : public QStyledItemDelegate {
+public:
+    explicit AppCellDelegate(QTableView* table) : QStyledItemDelegate(table), table_(table) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(static_cast<int>(kAppList.rowIconSide) + 2 * kAppList.rowVerticalPadding);
+        return size;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        // The selection and the alternate rows come from the style; the content is drawn here.
+        cell.text.clear();
+        cell.icon = QIcon();
+        table_->style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, table_);
+        painter->save();
+        painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+        const QRect content = option.rect.adjusted(6, 0, -6, 0);
+        QRect text = content;
+        if (index.column() == AppTableModel::applicationColumn) {
+            const qreal side = kAppList.rowIconSide;
+            QRectF icon(content.left(), content.center().y() - side / 2 + 0.5, side, side);
+            const QPoint pointer = table_->viewport()->mapFromGlobal(QCursor::pos());
+            if (!ReduceMotion::enabled() && table_->viewport()->underMouse() &&
+                icon.contains(pointer)) {
+                const QPointF center = icon.center();
+                icon.setSize(icon.size() * kAppList.rowIconHoverScale);
+                icon.moveCenter(center);
+            }
+            index.data(Qt::DecorationRole).value<QIcon>().paint(painter, icon.toRect());
+            text.setLeft(static_cast<int>(content.left() + side + kAppList.rowIconSpacing));
+            painter->setPen(selected ? option.palette.color(QPalette::HighlightedText)
+                                     : SystemColors::label(option.palette));
+        } else {
+            painter->setPen(selected ? option.palette.color(QPalette::HighlightedText)
+                                     : SystemColors::secondaryLabel(option.palette));
+        }
+        painter->setFont(option.font);
+        const QString shown =
+            option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, text.width());
+        painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, shown);
+        painter->restore();
+    }
+
+private:
+    QTableView* table_;
+};
+
+}  // namespace
+
+AppListScreen::AppListScreen(WindowServices& services, ScreenHost& host, QWidget* parent)
+    : AppListScreen(host,
+                    std::make_unique<AppListViewModel>(
+                        services, std::make_shared<EngineFileSizes>(
+                                      services.context(), services.pool(), services.mainQueue())),
+                    parent) {}
+
+AppListScreen::AppListScreen(ScreenHost& host, std::unique_ptr<AppListViewModel> viewModel,
+                             QWidget* parent)
+    : Screen(host, parent), viewModel_(std::move(viewModel)) {
+    setObjectName(QStringLiteral("uninstaller.apps"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    split_ = new QSplitter(Qt::Horizontal);
+    QSplitter* split = split_;
+    split->setObjectName(name("split"));
+    split->setChildrenCollapsible(false);
+    split->addWidget(makeList());
+    split->addWidget(makeDetail());
+    split->setStretchFactor(0, 0);
+    split->setStretchFactor(1, 1);
+    split->setSizes({kAppList.listIdealWidth, kAppList.listIdealWidth * 2});
+    // Once the user has dragged the divider, the width is theirs.
+    connect(split, &QSplitter::splitterMoved, this, [this] { dividerMoved_ = true; });
+    layout->addWidget(split);
+
+    refresh_ = new QAction(tr("Refresh"), this);
+    refresh_->setObjectName(name("refresh"));
+    refresh_->setIcon(
+        QIcon(symbolPixmap("arrow.clockwise", 16, SystemColors::label(palette()), 2)));
+    connect(refresh_, &QAction::triggered, viewModel_.get(),
+            &AppListViewModel::reloadInstalledApps);
+    uninstall_ = new ToolbarButtonAction(viewModel_->uninstall().title, Palette::red(), this);
+    uninstall_->setObjectName(name("uninstall"));
+    connect(uninstall_, &QAction::triggered, viewModel_.get(),
+            &AppListViewModel::uninstallSelectedFiles);
+    host.setToolbar({refresh_, uninstall_});
+
+    AppListViewModel& vm = *viewModel_;
+    connect(&vm, &AppListViewModel::titleChanged, this,
+            [this] { this->host().setTitle(viewModel_->title()); });
+    connect(&vm, &AppListViewModel::listContentChanged, this, &AppListScreen::showListContent);
+    connect(&vm, &AppListViewModel::selectionChanged, this, &AppListScreen::showSelection);
+    connect(&vm, &AppListViewModel::uninstallChanged, this, &AppListScreen::showUninstall);
+    connect(&vm.files(), &AppFilesViewModel::hasAppChanged, this, [this] {
+        detail_->setCurrentWidget(viewModel_->files().hasApp() ? static_cast<QWidget*>(files_)
+                                                               : placeholder_);
+    });
+    host.setTitle(vm.title());
+    showListContent();
+    showSelection();
+    showUninstall();
+    detail_->setCurrentWidget(vm.files().hasApp() ? static_cast<QWidget*>(files_) : placeholder_);
+}
+
+AppListScreen::~AppListScreen() = default;
+
+QWidget* AppListScreen::makeList() {
+    const AppListMetrics& m = kAppList;
+    auto* pane = new QWidget;
+    pane->setMinimumWidth(m.listMinimumWidth);
+    pane->setMaximumWidth(m.listMaximumWidth);
+    auto* layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    search_ = new QLineEdit;
+    search_->setObjectName(name("search"));
+    search_->setPlaceholderText(tr("Search apps"));
+    search_->setAccessibleName(tr("Search apps"));
+    search_->setClearButtonEnabled(true);
+    search_->addAction(
+        QIcon(symbolPixmap("magnifyingglass", 13, SystemColors::secondaryLabel(palette()), 2)),
+        QLineEdit::LeadingPosition);
+    connect(search_, &QLineEdit::textChanged, viewModel_.get(), &AppListViewModel::setSearchText);
+    auto* searchFrame = new QWidget;
+    auto* searchLayout = new QVBoxLayout(searchFrame);
+    searchLayout->setContentsMargins(m.searchMargin, m.searchMargin, m.searchMargin,
+                                     m.searchMargin);
+    searchLayout->addWidget(search_);
+    layout->addWidget(searchFrame);
+
+    list_ = new QStackedWidget;
+    loading_ = new QWidget;
+    loading_->setObjectName(name("loading"));
+    auto* loadingLayout = new QVBoxLayout(loading_);
+    loadingLayout->setSpacing(m.loadingSpacing);
+    loadingLayout->addStretch(1);
+    auto* spinner = new BusyIndicator(BusyIndicator::Kind::spinner);
+    spinner->setAccessibleName(tr("Loading installed apps..."));
+    loadingLayout->addWidget(spinner, 0, Qt::AlignHCenter);
+    auto* loadingText = new QLabel(tr("Loading installed apps..."));
+    loadingLayout->addWidget(loadingText, 0, Qt::AlignHCenter);
+    loadingLayout->addStretch(1);
+    list_->addWidget(loading_);
+
+    table_ = new QTableView;
+    table_->setObjectName(name("table"));
+    table_->setAccessibleName(tr("Installed apps"));
+    table_->setModel(&viewModel_->apps());
+    table_->setItemDelegate(new AppCellDelegate(table_));
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setShowGrid(false);
+    table_->setAlternatingRowColors(true);
+    table_->setFrameShape(QFrame::NoFrame);
+    table_->setMouseTracking(true);
+    table_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(static_cast<int>(m.rowIconSide) +
+                                                    2 * m.rowVerticalPadding);
+    QHeaderView* header = table_->horizontalHeader();
+    header->setSectionResizeMode(AppTableModel::applicationColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(AppTableModel::sizeColumn, QHeaderView::Fixed);
+    header->resizeSection(
+        AppTableModel::sizeColumn,
+        table_->fontMetrics().horizontalAdvance(QStringLiteral("999.99 MB")) + 24);
+    header->setMinimumSectionSize(m.sizeColumnWidth);
+    header->setHighlightSections(false);
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(AppTableModel::applicationColumn, Qt::AscendingOrder);
+    // The model sorts for the view model on a header click; the indicator only shows it.
+    connect(header, &QHeaderView::sortIndicatorChanged, this,
+            [this](int column, Qt::SortOrder order) { viewModel_->apps().sort(column, order); });
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &AppListScreen::tableSelectionChanged);
+    connect(&viewModel_->apps(), &QAbstractItemModel::modelReset, this,
+            &AppListScreen::showSelection);
+    list_->addWidget(table_);
+
+    empty_ = new EmptyStateView(
+        tr("No Apps Found"), "square.grid.2x2", tr("Could not find any installed applications."),
+        [this] { viewModel_->reloadInstalledApps(); }, tr("Retry"));
+    empty_->setObjectName(name("empty"));
+    list_->addWidget(empty_);
+    layout->addWidget(list_, 1);
+    return pane;
+}
+
+QWidget* AppListScreen::makeDetail() {
+    detail_ = new QStackedWidget;
+    detail_->setMinimumWidth(kAppList.filesMinimumWidth);
+    placeholder_ = new EmptyStateView(
+        tr("Select an App"), "cursorarrow.click.2",
+        tr("Select an app from the list to see all its related files across your system."), {},
+        std::nullopt, Palette::purple());
+    placeholder_->setObjectName(name("placeholder"));
+    detail_->addWidget(placeholder_);
+    files_ = new AppFilesPane(viewModel_->files());
+    detail_->addWidget(files_);
+    return detail_;
+}
+
+void AppListScreen::appeared() { viewModel_->appeared(); }
+
+void AppListScreen::resizeEvent(QResizeEvent* event) {
+    Screen::resizeEvent(event);
+    if (dividerMoved_) return;
+    // The list's ideal width, given up towards its minimum where the files need the room.
+    const AppListMetrics& m = kAppList;
+    const int available = width() - split_->handleWidth();
+    const int list =
+        std::clamp(available - m.filesPreferredWidth, m.listMinimumWidth, m.listIdealWidth);
+    split_->setSizes({list, available - list});
+}
+
+void AppListScreen::showListContent() {
+    switch (viewModel_->listContent()) {
+        case AppListViewModel::ListContent::loading:
+            list_->setCurrentWidget(loading_);
+            break;
+        case AppListViewModel::ListContent::table:
+            list_->setCurrentWidget(table_);
+            break;
+        case AppListViewModel::ListContent::empty:
+            list_->setCurrentWidget(empty_);
+            break;
+    }
+}
+
+void AppListScreen::showSelection() {
+    const std::optional<Uuid>& id = viewModel_->selection();
+    const int row = id ? viewModel_->apps().rowOf(*id) : -1;
+    showingSelection_ = true;
+    if (row < 0) {
+        table_->clearSelection();
+    } else {
+        table_->selectRow(row);
+        table_->scrollTo(viewModel_->apps().index(row, 0));
+    }
+    showingSelection_ = false;
+}
+
+void AppListScreen::tableSelectionChanged() {
+    if (showingSelection_) return;
+    const QModelIndexList rows = table_->selectionModel()->selectedRows();
+    if (rows.isEmpty()) {
+        viewModel_->selectRow(std::nullopt);
+        return;
+    }
+    viewModel_->selectRow(viewModel_->apps().apps().at(static_cast<size_t>(rows.first().row())).id);
+}
+
+void AppListScreen::showUninstall() {
+    const AppListViewModel::Uninstall& uninstall = viewModel_->uninstall();
+    uninstall_->setText(uninstall.title);
+    uninstall_->setEnabled(uninstall.enabled);
+    uninstall_->setShown(uninstall.enabled);
+}
+
+}  // namespace sorvane::ui

@@ -1,0 +1,242 @@
+#include "ui/uninstaller/FileListDelegate.h"
+
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "ui/design/AnimatedCheckbox.h"
+#include "ui/design/IconTile.h"
+#include "ui/design/Palette.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/SymbolImages.h"
+#include "ui/design/Theme.h"
+#include "ui/design/Typography.h"
+#include "ui/uninstaller/ActionListView.h"
+#include "ui/uninstaller/LeftoverGroupLook.h"
+#include "ui/uninstaller/UninstallerStyle.h"
+#include "viewmodel/uninstaller/FileListRoles.h"
+#include "viewmodel/uninstaller/LeftoverGroups.h"
+
+namespace sorvane::ui {
+namespace {
+
+// The list's own inset around each row, as a platform list leaves one.
+constexpr int kRowInset = 2;
+
+bool isHeader(const QModelIndex& index) { return index.data(FileListRole::header).toBool(); }
+
+QFont captionFont() { return textStyleFont(TextStyle::caption); }
+QFont headerTitleFont() { return systemFont(kFileRow.titleSize, QFont::DemiBold); }
+QFont headerCountFont() { return systemFont(kFileRow.countSize, QFont::DemiBold); }
+QFont headerTotalFont() { return systemFont(kFileRow.totalSize, QFont::DemiBold); }
+
+// Wide enough for any size the byte-count text writes.
+qreal sizeColumnWidth(const QFont& font) {
+    return QFontMetricsF(font).horizontalAdvance(QStringLiteral("999.99 MB"));
+}
+
+void toggleCheck(QAbstractItemModel* model, const QModelIndex& index) {
+    const bool on = index.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
+    model->setData(index, on ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+}
+
+}  // namespace
+
+FileListDelegate::FileListDelegate(const QColor& tint, int actions, QObject* parent)
+    : QStyledItemDelegate(parent), tint_(tint), actions_(actions) {}
+
+FileRowGeometry FileListDelegate::fileRowGeometry(const QRect& row, const QFont& font) const {
+    const FileRowMetrics& m = kFileRow;
+    FileRowGeometry g;
+    g.background = QRectF(row).adjusted(0, kRowInset, 0, -kRowInset);
+    const QRectF content = g.background.adjusted(m.rowPaddingSide, m.rowPaddingVertical,
+                                                 -m.rowPaddingSide, -m.rowPaddingVertical);
+    const qreal middle = content.center().y();
+    const qreal side = kCheckbox.boxSide;
+    g.box = QRectF(content.left(), middle - side / 2, side, side);
+    g.icon = QRectF(g.box.right() + kCheckbox.spacing, middle - m.fileIconSide / 2, m.fileIconSide,
+                    m.fileIconSide);
+    const qreal sizeWidth = sizeColumnWidth(font);
+    g.size = QRectF(content.right() - sizeWidth, content.top(), sizeWidth, content.height());
+    const int actionsWidth = actions_ * m.actionButtonSide + (actions_ - 1) * m.actionSpacing;
+    g.actions = QRect(static_cast<int>(g.size.left() - m.rowSpacing - actionsWidth),
+                      static_cast<int>(middle - m.actionButtonSide / 2.0), actionsWidth,
+                      m.actionButtonSide);
+    const qreal textLeft = g.icon.right() + m.rowSpacing;
+    g.text =
+        QRectF(textLeft, content.top(),
+               std::max<qreal>(0, g.actions.left() - m.rowSpacing - textLeft), content.height());
+    return g;
+}
+
+QRectF FileListDelegate::headerBox(const QRect& row) const {
+    const FileRowMetrics& m = kFileRow;
+    const qreal side = kCheckbox.boxSide;
+    const qreal left = row.left() + m.rowPaddingSide + m.chevronSize + m.headerSpacing;
+    return {left, QRectF(row).center().y() - side / 2, side, side};
+}
+
+bool FileListDelegate::highlighted(const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const {
+    if (const auto* view = qobject_cast<const ActionListView*>(option.widget)) {
+        if (view->actionRow() == index) return true;
+    }
+    return option.state.testFlag(QStyle::State_MouseOver);
+}
+
+QSize FileListDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
+    const FileRowMetrics& m = kFileRow;
+    if (isHeader(index)) {
+        const qreal text = QFontMetricsF(headerTitleFont()).height();
+        const qreal content = std::max(m.tileSide, text);
+        return {0, static_cast<int>(std::ceil(content + 2 * m.headerMarginVertical)) +
+                       2 * kRowInset + 4};
+    }
+    const qreal lines =
+        QFontMetricsF(option.font).height() + m.nameSpacing + QFontMetricsF(captionFont()).height();
+    const qreal content = std::max({m.fileIconSide, lines, qreal(m.actionButtonSide)});
+    return {0, static_cast<int>(std::ceil(content + 2 * m.rowPaddingVertical)) + 2 * kRowInset};
+}
+
+void FileListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+    painter->save();
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                            QPainter::SmoothPixmapTransform);
+    if (!option.state.testFlag(QStyle::State_Enabled)) painter->setOpacity(0.5);
+    if (isHeader(index)) {
+        paintHeader(*painter, option, index);
+    } else {
+        paintFile(*painter, option, index);
+    }
+    painter->restore();
+}
+
+void FileListDelegate::paintFile(QPainter& painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
+    const FileRowMetrics& m = kFileRow;
+    const QPalette& colors = option.palette;
+    const FileRowGeometry g = fileRowGeometry(option.rect, option.font);
+    if (highlighted(option, index)) {
+        painter.fillPath(roundedRect(g.background, m.rowCorner),
+                         withOpacity(SystemColors::label(colors), m.hoverFillOpacity));
+    }
+    const bool on = index.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
+    paintCheckboxBox(painter, g.box, on, tint_, SystemColors::label(colors));
+    const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
+    if (!icon.isNull()) icon.paint(&painter, g.icon.toRect());
+
+    const QFontMetricsF nameMetrics(option.font);
+    const QFont caption = captionFont();
+    const QFontMetricsF captionMetrics(caption);
+    const qreal linesHeight = nameMetrics.height() + m.nameSpacing + captionMetrics.height();
+    const qreal top = g.text.center().y() - linesHeight / 2;
+    painter.setFont(option.font);
+    painter.setPen(SystemColors::label(colors));
+    const QString name = nameMetrics.elidedText(index.data(Qt::DisplayRole).toString(),
+                                                Qt::ElideRight, g.text.width());
+    painter.drawText(QRectF(g.text.left(), top, g.text.width(), nameMetrics.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, name);
+    painter.setFont(caption);
+    painter.setPen(SystemColors::tertiaryLabel(colors));
+    const QString path = captionMetrics.elidedText(index.data(FileListRole::path).toString(),
+                                                   Qt::ElideMiddle, g.text.width());
+    painter.drawText(QRectF(g.text.left(), top + nameMetrics.height() + m.nameSpacing,
+                            g.text.width(), captionMetrics.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, path);
+
+    const QVariant size = index.data(FileListRole::size);
+    if (size.isValid()) {
+        // The interface font's digits are of one width already.
+        painter.setFont(option.font);
+        painter.setPen(SystemColors::secondaryLabel(colors));
+        painter.drawText(g.size, Qt::AlignRight | Qt::AlignVCenter, size.toString());
+    }
+}
+
+void FileListDelegate::paintHeader(QPainter& painter, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const {
+    const FileRowMetrics& m = kFileRow;
+    const QPalette& colors = option.palette;
+    const QRectF row = QRectF(option.rect).adjusted(0, kRowInset, 0, -kRowInset);
+    if (highlighted(option, index)) {
+        painter.fillPath(roundedRect(row, m.rowCorner),
+                         withOpacity(SystemColors::label(colors), m.hoverFillOpacity));
+    }
+    const qreal middle = row.center().y();
+    qreal x = row.left() + m.rowPaddingSide;
+    const bool expanded = index.data(FileListRole::expanded).toBool();
+    paintSymbol(painter, expanded ? Symbol("chevron.down") : Symbol("chevron.right"),
+                {x + m.chevronSize / 2, middle}, m.chevronSize,
+                SystemColors::secondaryLabel(colors), QFont::DemiBold);
+    const QRectF box = headerBox(option.rect);
+    const bool on = index.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
+    paintCheckboxBox(painter, box, on, Palette::brand(), SystemColors::label(colors));
+    x = box.right() + m.headerSpacing;
+
+    const auto group = static_cast<LeftoverGroup>(index.data(FileListRole::group).toInt());
+    const LeftoverGroupLook look = leftoverGroupLook(group);
+    paintIconTile(painter, QRectF(x, middle - m.tileSide / 2, m.tileSide, m.tileSide),
+                  {look.symbol, look.accent, m.tileSide, m.tileCorner, false, false});
+    x += m.tileSide + m.headerSpacing;
+
+    const QFont titleFont = headerTitleFont();
+    const QString title = index.data(Qt::DisplayRole).toString();
+    const qreal titleWidth = QFontMetricsF(titleFont).horizontalAdvance(title);
+    painter.setFont(titleFont);
+    painter.setPen(SystemColors::label(colors));
+    painter.drawText(QRectF(x, row.top(), titleWidth + 1, row.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, title);
+    x += titleWidth + m.headerSpacing;
+
+    const QFont countFont = headerCountFont();
+    const QFontMetricsF countMetrics(countFont);
+    const QString count = index.data(FileListRole::count).toString();
+    const QRectF capsuleRect(x, middle - countMetrics.height() / 2 - m.countPaddingVertical,
+                             countMetrics.horizontalAdvance(count) + 2 * m.countPaddingSide,
+                             countMetrics.height() + 2 * m.countPaddingVertical);
+    painter.fillPath(capsule(capsuleRect),
+                     withOpacity(SystemColors::label(colors), m.countFillOpacity));
+    painter.setFont(countFont);
+    painter.setPen(SystemColors::secondaryLabel(colors));
+    painter.drawText(capsuleRect, Qt::AlignCenter, count);
+
+    painter.setFont(headerTotalFont());
+    const QRectF total =
+        row.adjusted(capsuleRect.right() + m.headerSpacing - row.left(), 0, -m.rowPaddingSide, 0);
+    painter.drawText(total, Qt::AlignRight | Qt::AlignVCenter,
+                     index.data(FileListRole::size).toString());
+}
+
+bool FileListDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                                   const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (!index.flags().testFlag(Qt::ItemIsEnabled)) return false;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton ||
+            !option.rect.contains(mouse->position().toPoint())) {
+            return false;
+        }
+        if (isHeader(index) &&
+            !headerBox(option.rect).adjusted(-4, -4, 4, 4).contains(mouse->position())) {
+            model->setData(index, !index.data(FileListRole::expanded).toBool(),
+                           FileListRole::expanded);
+        } else {
+            toggleCheck(model, index);
+        }
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonDblClick) return true;
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Select) {
+            toggleCheck(model, index);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace sorvane::ui

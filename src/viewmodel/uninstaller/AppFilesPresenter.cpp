@@ -1,0 +1,67 @@
+#include "viewmodel/uninstaller/AppFilesPresenter.h"
+
+#include <QCoreApplication>
+
+#include "platform/ByteCount.h"
+#include "platform/Paths.h"
+#include "platform/Saturating.h"
+#include "viewmodel/UserText.h"
+
+namespace sorvane {
+namespace {
+
+QString text(const char* source) { return QCoreApplication::translate("AppFiles", source); }
+
+int64_t sizeOf(const std::string& file, const FileSizes& sizes) {
+    auto found = sizes.find(file);
+    return found == sizes.end() ? 0 : found->second;
+}
+
+}  // namespace
+
+int64_t selectedTotalSize(const std::set<std::string>& selected, const FileSizes& sizes) {
+    int64_t total = 0;
+    for (const std::string& file : selected) total = saturatingAdd(total, sizeOf(file, sizes));
+    return total;
+}
+
+int64_t totalSize(const std::vector<std::string>& files, const FileSizes& sizes) {
+    int64_t total = 0;
+    for (const std::string& file : files) total = saturatingAdd(total, sizeOf(file, sizes));
+    return total;
+}
+
+bool allSelected(const std::vector<std::string>& files, const std::set<std::string>& selected) {
+    for (const std::string& file : files) {
+        if (!selected.contains(file)) return false;
+    }
+    return true;
+}
+
+QString removeFilesTitle(size_t selectedFiles, int64_t selectedBytes) {
+    return fillText(
+        text("Remove %lld files (%@)"),
+        {QString::number(selectedFiles), QString::fromStdString(formatByteCount(selectedBytes))});
+}
+
+QString relatedFileCountText(size_t files) {
+    return fillText(text("%lld files"), {QString::number(files)});
+}
+
+QString checkingLocationsText(int locations) {
+    return fillText(text("Checking %lld locations..."), {QString::number(locations)});
+}
+
+QString noRelatedFilesDescription(const std::string& appName) {
+    return fillText(text("No additional files found for %@."), {displayText(appName)});
+}
+
+QString confirmRemovalButton(size_t files) {
+    return fillText(text("Remove %lld files"), {QString::number(files)});
+}
+
+QString removeFileTitle(const std::string& path) {
+    return fillText(text("Remove %@?"), {displayText(lastPathComponent(path))});
+}
+
+}  // namespace sorvane

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <vector>
+
+#include "uninstall/LeftoverRemoval.h"
+
+namespace sorvane {
+
+// The leftover screen's titles and the summary of a removal that left entries in place. Pure
+// functions.
+
+// "Orphaned Files (N)" with the number of listed leftovers.
+QString orphanedFilesTitle(size_t listed);
+// "Deselect All" when as many entries are chosen as listed, else "Select All".
+QString selectAllTitle(bool allSelected);
+// "Ignore Selected (N)" and "Remove Selected (N)".
+QString ignoreSelectedTitle(size_t selected);
+QString removeSelectedTitle(size_t selected);
+// The confirmation's destructive button, "Remove N items" (one form for every count).
+QString removeItemsButton(size_t items);
+
+// One line per entry left in place: its path, followed by " (blocked by safety policy)" when the
+// leftover rule refused it.
+QString failureLine(const LeftoverRemovalFailure& failure);
+// "N item(s) failed to delete." then an empty line and the first three lines, and a line "…"
+// when there are more.
+QString failureSummary(const std::vector<QString>& lines);
+
+}  // namespace sorvane

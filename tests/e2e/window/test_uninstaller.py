@@ -1,0 +1,106 @@
+"""The uninstaller on a fixture home with two applications: choosing one lists its related files,
+all chosen; removing them after the confirmation moves exactly those files into the home's
+freedesktop.org Trash, each with its .trashinfo, and the list no longer holds the application."""
+
+import configparser
+import os
+import plistlib
+import urllib.parse
+
+import sorvane_window as sw
+
+IDENTIFIER = "com.example.quillnote"
+RELATED = ["Applications/Quillnote.app",
+           "Library/Caches/" + IDENTIFIER,
+           "Library/Preferences/" + IDENTIFIER + ".plist"]
+UNTOUCHED = ["Applications/Inkwell.app/Contents/Info.plist",
+             "Library/Caches/com.example.inkwell/cache.db",
+             "Documents/notes.txt"]
+
+
+def bundle(home, name, identifier):
+    contents = os.path.join(home, "Applications", name + ".app", "Contents")
+    os.makedirs(os.path.join(contents, "MacOS"))
+    with open(os.path.join(contents, "Info.plist"), "wb") as info:
+        plistlib.dump({"CFBundleName": name, "CFBundleIdentifier": identifier,
+                       "CFBundleExecutable": name}, info)
+    with open(os.path.join(contents, "MacOS", name), "wb") as binary:
+        binary.write(b"\0" * 20000)
+
+
+def write(home, relative, contents):
+    path = os.path.join(home, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as file:
+        file.write(contents)
+
+
+def populate(home):
+    bundle(home, "Quillnote", IDENTIFIER)
+    bundle(home, "Inkwell", "com.example.inkwell")
+    write(home, "Library/Caches/%s/cache.db" % IDENTIFIER, b"c" * 5000)
+    write(home, "Library/Preferences/%s.plist" % IDENTIFIER, b"p" * 300)
+    write(home, "Library/Caches/com.example.inkwell/cache.db", b"k" * 4000)
+    write(home, "Documents/notes.txt", b"mine")
+
+
+def trashed(home):
+    """The original path of every item in the home's Trash, read from its .trashinfo, beside the
+    name of the item that holds it."""
+    trash = os.path.join(home, ".local", "share", "Trash")
+    found = {}
+    info_folder = os.path.join(trash, "info")
+    for name in os.listdir(info_folder) if os.path.isdir(info_folder) else []:
+        assert name.endswith(".trashinfo"), name
+        info = configparser.ConfigParser(interpolation=None)
+        info.read(os.path.join(info_folder, name), encoding="utf-8")
+        entry = info["Trash Info"]
+        assert entry["DeletionDate"], name
+        item = os.path.join(trash, "files", name[:-len(".trashinfo")])
+        assert os.path.lexists(item), "%s has no item in files/" % name
+        found[urllib.parse.unquote(entry["Path"])] = item
+    return found
+
+
+def test(window):
+    home = window.home
+    window.press(window.find("list item", "Uninstaller"))
+    window.find("label", "Installed Apps (2)", timeout=30)
+    table = window.find_role("table")
+    rows = window.wait_for(lambda: window.table(table) if len(window.table(table)) == 2 else None,
+                           "two rows")
+    names = [row[0] for row in rows]
+    if names != ["Inkwell", "Quillnote"]:
+        raise sw.Failure("the rows read %s" % names)
+
+    # Choosing the row searches its files; once found, all of them are chosen.
+    cell = table.queryTable().getAccessibleAt(1, 0)
+    window.toggle(cell)
+    remove = window.wait_for(
+        lambda: next((name for name in window.names("push button")
+                      if name.startswith("Remove 3 files (")), None),
+        "the Remove button for three files", timeout=30)
+    window.find("push button", "Uninstall (3 files)")
+    window.screenshot("uninstaller-files-found")
+
+    window.press(window.find("push button", remove))
+    window.press(window.find("push button", "Remove 3 files"))
+    window.find("label", "Installed Apps (1)", timeout=30)
+    window.find("label", "Select an App")
+    window.screenshot("uninstaller-removed")
+
+    in_trash = trashed(home)
+    expected = sorted(os.path.join(home, relative) for relative in RELATED)
+    if sorted(in_trash) != expected:
+        raise sw.Failure("the Trash holds %s, expected %s" % (sorted(in_trash), expected))
+    for relative in RELATED:
+        if os.path.lexists(os.path.join(home, relative)):
+            raise sw.Failure("%s is still in place" % relative)
+    for relative in UNTOUCHED:
+        if not os.path.exists(os.path.join(home, relative)):
+            raise sw.Failure("%s moved" % relative)
+    if not os.path.exists(os.path.join(in_trash[expected[0]], "Contents", "Info.plist")):
+        raise sw.Failure("the bundle in the Trash lost its content")
+
+
+sw.main(test, settings={"Sorvane.OnboardingComplete": True}, populate_home=populate)

@@ -1,0 +1,322 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "support/FakeFileSizes.h"
+#include "support/RecordingScreenHost.h"
+#include "support/WindowTestKit.h"
+#include "ui/design/Easing.h"
+#include "ui/kit/DetailSizes.h"
+#include "ui/support/WidgetTestEnvironment.h"
+#include "ui/uninstaller/ActionListView.h"
+#include "ui/uninstaller/AppFilesPane.h"
+#include "ui/uninstaller/AppListScreen.h"
+#include "ui/uninstaller/OrphanListScreen.h"
+#include "ui/uninstaller/SearchPulse.h"
+#include "ui/uninstaller/UninstallerScreens.h"
+
+namespace sorvane::ui {
+namespace {
+
+using Paths = std::vector<std::string>;
+
+InstalledApp installedApp(std::string name, std::string bundleIdentifier, std::string path) {
+    InstalledApp app;
+    app.id = Uuid::generate();
+    app.appName = std::move(name);
+    app.bundleIdentifier = std::move(bundleIdentifier);
+    app.path = std::move(path);
+    return app;
+}
+
+// The uninstaller's screen in a window the size of the detail column, over the window kit, with
+// file sizes the test hands out.
+class AppListScreenTest : public test::WidgetTest {
+protected:
+    AppListScreenTest() {
+        const std::string root = kit.state.system.root();
+        editor = installedApp("Editor", "com.example.editor", root + "/Applications/Editor.app");
+        viewer = installedApp("Viewer", "com.example.viewer", root + "/Applications/Viewer.app");
+        sorvane::test::makeDirs(editor.path);
+        sorvane::test::makeDirs(viewer.path);
+        kit.state.installedApps.setApps({editor, viewer});
+        state().loadInstalledApps();
+        kit.settle();
+        screen = new AppListScreen(host, std::make_unique<AppListViewModel>(kit.services(), sizes));
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(screen);
+        window.resize(kDetailDefaultSize);
+        window.show();
+        QApplication::processEvents();
+    }
+    AppState& state() { return kit.services().appState(); }
+    template <class T = QWidget>
+    T* part(const char* name) {
+        T* found = window.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    // The editor chosen in the table and its search ended with `found`, measured as given.
+    void chooseEditor(const std::vector<std::pair<std::string, int64_t>>& found) {
+        auto* table = part<QTableView>("uninstaller.apps.table");
+        table->selectRow(0);
+        std::set<std::string> paths;
+        FileSizes measured;
+        for (const auto& [path, size] : found) {
+            paths.insert(path);
+            measured[path] = size;
+        }
+        kit.state.relatedFiles.searches.finish(kit.state.relatedFiles.searches.last(), paths);
+        kit.settle();
+        sizes->finish(sizes->last(), measured);
+        QApplication::processEvents();
+    }
+    ActionListView* list() { return part<ActionListView>("uninstaller.files.list"); }
+    // The row of the list that shows `text`.
+    QModelIndex row(const QString& text) {
+        QAbstractItemModel* model = list()->model();
+        for (int i = 0; i < model->rowCount(); ++i) {
+            if (model->index(i, 0).data().toString() == text) return model->index(i, 0);
+        }
+        ADD_FAILURE() << "no row " << text.toStdString();
+        return {};
+    }
+    void click(const QModelIndex& index, QPoint offset = {}) {
+        const QPoint at = list()->visualRect(index).center() + offset;
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    sorvane::test::WindowTestKit kit;
+    std::shared_ptr<sorvane::test::FakeFileSizes> sizes =
+        std::make_shared<sorvane::test::FakeFileSizes>();
+    sorvane::test::RecordingScreenHost host;
+    InstalledApp editor;
+    InstalledApp viewer;
+    QWidget window;
+    AppListScreen* screen = nullptr;
+};
+
+TEST_F(AppListScreenTest, ChoosingARowShowsItsFilesAndTheToolbarFollowsTheChoice) {
+    EXPECT_EQ(host.titles.back(), QStringLiteral("Installed Apps (2)"));
+    auto* detail =
+        static_cast<QStackedWidget*>(part("uninstaller.apps.placeholder")->parentWidget());
+    EXPECT_EQ(detail->currentWidget()->objectName(),
+              QStringLiteral("uninstaller.apps.placeholder"));
+    QAction* uninstall = host.toolbarAction(QStringLiteral("Uninstall (0 files)"));
+    ASSERT_NE(uninstall, nullptr);
+    EXPECT_FALSE(uninstall->isEnabled());
+    ASSERT_NE(host.toolbarAction(QStringLiteral("Refresh")), nullptr);
+
+    chooseEditor({{"/x/Editor.app", 1000}, {"/x/Library/Caches/a", 2000}});
+    EXPECT_EQ(state().selectedApp(), editor);
+    EXPECT_EQ(detail->currentWidget()->objectName(), QStringLiteral("uninstaller.files"));
+    EXPECT_EQ(part<QLabel>("uninstaller.files.name")->text(), QStringLiteral("Editor"));
+    EXPECT_EQ(part<QLabel>("uninstaller.files.count")->text(), QStringLiteral("2 files"));
+    EXPECT_EQ(part<QPushButton>("uninstaller.files.remove")->text(),
+              QStringLiteral("Remove 2 files (3 KB)"));
+    EXPECT_EQ(uninstall->text(), QStringLiteral("Uninstall (2 files)"));
+    EXPECT_TRUE(uninstall->isEnabled());
+
+    // The search field filters the table; the title keeps every application.
+    part<QLineEdit>("uninstaller.apps.search")->setText(QStringLiteral("VIEW"));
+    EXPECT_EQ(part<QTableView>("uninstaller.apps.table")->model()->rowCount(), 1);
+    EXPECT_EQ(host.titles.back(), QStringLiteral("Installed Apps (2)"));
+}
+
+TEST_F(AppListScreenTest, RowsChooseByClickAndByKeyAndGroupsOpenFromTheirHeader) {
+    const std::string a = "/u/Library/Caches/a";
+    const std::string b = "/u/Library/Caches/b";
+    const std::string log = "/u/Library/Logs/editor.log";
+    chooseEditor({{a, 1}, {b, 1}, {log, 1}});
+    click(row(QStringLiteral("a")));
+    EXPECT_EQ(state().selectedFiles(), (std::set<std::string>{b, log}));
+    // The header's check box chooses the whole group; elsewhere the header closes the group.
+    const QModelIndex caches = row(QStringLiteral("Caches"));
+    const QRect header = list()->visualRect(caches);
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
+                      QPoint(header.left() + 4 + 10 + 10 + 7, header.center().y()));
+    EXPECT_EQ(state().selectedFiles(), (std::set<std::string>{a, b, log}));
+    click(caches, {80, 0});
+    EXPECT_EQ(list()->model()->rowCount(), 3);  // two headers and the log
+    EXPECT_EQ(state().selectedFiles().size(), 3u);
+
+    // The keyboard: the current row's check box flips with the space bar.
+    list()->setFocus();
+    list()->setCurrentIndex(row(QStringLiteral("editor.log")));
+    QTest::keyClick(list(), Qt::Key_Space);
+    EXPECT_EQ(state().selectedFiles(), (std::set<std::string>{a, b}));
+}
+
+TEST_F(AppListScreenTest, ARowsButtonsShowForTheRowWithKeyboardFocusAndActOnIt) {
+    chooseEditor({{"/u/Library/Caches/a", 1}, {"/u/Library/Caches/b", 1}});
+    auto* reveal = part<QToolButton>("uninstaller.files.reveal");
+    auto* removeFile = part<QToolButton>("uninstaller.files.removeFile");
+    EXPECT_FALSE(reveal->isVisible());
+
+    list()->setFocus();
+    list()->setCurrentIndex(row(QStringLiteral("b")));
+    ASSERT_TRUE(reveal->isVisible());
+    EXPECT_EQ(reveal->accessibleName(), QStringLiteral("Reveal in Finder"));
+    // The buttons sit in the row they act on.
+    EXPECT_TRUE(
+        list()->visualRect(row(QStringLiteral("b"))).contains(reveal->parentWidget()->geometry()));
+    // Tab moves on to the row's buttons, which stay while they have focus.
+    QTest::keyClick(list(), Qt::Key_Tab);
+    EXPECT_TRUE(reveal->hasFocus());
+    QTest::keyClick(reveal, Qt::Key_Space);
+    EXPECT_EQ(kit.desktop.workspace.revealed, (Paths{"/u/Library/Caches/b"}));
+    removeFile->click();
+    ASSERT_NE(kit.desktop.alerts.latestOpen(), nullptr);
+    EXPECT_EQ(kit.desktop.alerts.latestOpen()->request.title, QStringLiteral("Remove b?"));
+
+    // A header has no buttons.
+    list()->setFocus();
+    list()->setCurrentIndex(row(QStringLiteral("Caches")));
+    EXPECT_FALSE(reveal->isVisible());
+}
+
+TEST_F(AppListScreenTest, ThePaneTakesNoInputWhileARemovalRuns) {
+    chooseEditor({{"/u/Library/Caches/a", 1}});
+    part<QPushButton>("uninstaller.files.remove")->click();
+    kit.desktop.alerts.press(QStringLiteral("Remove 1 files"));
+    EXPECT_FALSE(part("uninstaller.files")->isEnabled());
+    kit.state.trasher.requests.finish(0,
+                                      AppFileTrashResult{{"/u/Library/Caches/a"}, false, {}, {}});
+    kit.settle();
+    EXPECT_TRUE(part("uninstaller.files")->isEnabled());
+}
+
+TEST_F(AppListScreenTest, EveryButtonFitsAtBothDetailSizes) {
+    chooseEditor({{"/u/Library/Caches/a-file-with-a-rather-long-name", 1'234'567'890},
+                  {"/u/Library/Logs/b", 1}});
+    for (QSize size : {kDetailDefaultSize, kDetailMinimumSize}) {
+        window.resize(size);
+        QApplication::processEvents();
+        const QRect pane = part("uninstaller.files")->rect();
+        for (const char* name : {"uninstaller.files.selectAll", "uninstaller.files.deselectAll",
+                                 "uninstaller.files.remove"}) {
+            QWidget* button = part(name);
+            const QRect shown(button->mapTo(part("uninstaller.files"), QPoint()), button->size());
+            EXPECT_TRUE(pane.contains(shown)) << name << " at " << size.width();
+            EXPECT_GE(button->width(), button->sizeHint().width()) << name;
+        }
+        EXPECT_GE(part("uninstaller.files.bytes")->width(),
+                  part("uninstaller.files.bytes")->sizeHint().width())
+            << size.width();
+    }
+}
+
+TEST_F(AppListScreenTest, TheSearchPulseRingsGrowFadeAndFollowEachOther) {
+    const struct {
+        std::optional<double> elapsed;
+        double firstScale;
+        double firstOpacity;
+        double secondScale;
+    } cases[] = {
+        {std::nullopt, 1, 0.7, 1},
+        {0, 1, 0.7, 1},
+        {0.7, 1 + 0.8 * easeOut(0.5), 0.7 * (1 - easeOut(0.5)), 1},
+        {1.4, 1, 0.7, 1 + 0.8 * easeOut(0.5)},
+        {2.1, 1 + 0.8 * easeOut(0.5), 0.7 * (1 - easeOut(0.5)), 1},
+    };
+    for (const auto& c : cases) {
+        const auto rings = searchPulseRings(c.elapsed);
+        EXPECT_NEAR(rings[0].scale, c.firstScale, 1e-9) << c.elapsed.value_or(-1);
+        EXPECT_NEAR(rings[0].opacity, c.firstOpacity, 1e-9) << c.elapsed.value_or(-1);
+        EXPECT_NEAR(rings[1].scale, c.secondScale, 1e-9) << c.elapsed.value_or(-1);
+    }
+}
+
+// The leftover screen over the window kit; its removal refuses nothing and removes for real.
+class OrphanListScreenTest : public test::WidgetTest {
+protected:
+    OrphanListScreenTest() {
+        kit.state.locations = [this] {
+            Locations locations(kit.state.system.context());
+            locations.reverseSearch.paths = {caches()};
+            return locations;
+        };
+        screen = static_cast<OrphanListScreen*>(
+            makeUninstallerScreen(AppSection::orphans(), kit.services(), host));
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(screen);
+        window.resize(kDetailMinimumSize);
+        window.show();
+    }
+    std::string caches() const { return kit.state.system.home() + "/Library/Caches"; }
+    QAction* action(const char* name) {
+        for (const QPointer<QAction>& shown : host.toolbar) {
+            if (shown && shown->objectName() == QLatin1String(name)) return shown;
+        }
+        ADD_FAILURE() << name;
+        return nullptr;
+    }
+
+    sorvane::test::WindowTestKit kit;
+    sorvane::test::RecordingScreenHost host;
+    QWidget window;
+    OrphanListScreen* screen = nullptr;
+};
+
+TEST_F(OrphanListScreenTest, TheToolbarShowsWhatTheListAndTheChoiceAllow) {
+    EXPECT_EQ(makeUninstallerScreen(AppSection::duplicates(), kit.services(), host), nullptr);
+    EXPECT_EQ(host.titles.back(), QStringLiteral("Orphaned Files (0)"));
+    EXPECT_FALSE(action("uninstaller.orphans.selectAll")->isVisible());
+    EXPECT_TRUE(action("uninstaller.orphans.scan")->isVisible());
+    EXPECT_FALSE(action("uninstaller.orphans.remove")->isVisible());
+    EXPECT_TRUE(
+        window.findChild<QWidget*>(QStringLiteral("uninstaller.orphans.empty"))->isVisible());
+
+    sorvane::test::makeDirs(caches() + "/com.old.App");
+    sorvane::test::makeDirs(caches() + "/org.gone.Tool");
+    action("uninstaller.orphans.scan")->trigger();
+    EXPECT_TRUE(
+        window.findChild<QWidget*>(QStringLiteral("uninstaller.orphans.searching"))->isVisible());
+    kit.settle();
+    EXPECT_EQ(host.titles.back(), QStringLiteral("Orphaned Files (2)"));
+    EXPECT_EQ(action("uninstaller.orphans.selectAll")->text(), QStringLiteral("Select All"));
+    action("uninstaller.orphans.selectAll")->trigger();
+    EXPECT_EQ(action("uninstaller.orphans.selectAll")->text(), QStringLiteral("Deselect All"));
+    EXPECT_EQ(action("uninstaller.orphans.remove")->text(), QStringLiteral("Remove Selected (2)"));
+    EXPECT_TRUE(action("uninstaller.orphans.remove")->isVisible());
+
+    // The removal moves both to the Trash of the test's data folder.
+    action("uninstaller.orphans.remove")->trigger();
+    kit.desktop.alerts.press(QStringLiteral("Remove 2 items"));
+    EXPECT_FALSE(action("uninstaller.orphans.remove")->isEnabled());
+    kit.settle();
+    EXPECT_TRUE(
+        sorvane::test::exists(kit.state.system.dir.path() + "/data/Trash/files/com.old.App"));
+    EXPECT_FALSE(sorvane::test::exists(caches() + "/org.gone.Tool"));
+    EXPECT_EQ(host.titles.back(), QStringLiteral("Orphaned Files (0)"));
+}
+
+TEST_F(OrphanListScreenTest, ARowRevealsItsEntryFromItsButton) {
+    sorvane::test::makeDirs(caches() + "/com.old.App");
+    screen->viewModel().findOrphans();
+    kit.settle();
+    QApplication::processEvents();
+    ActionListView* list = screen->list();
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(0, 0));
+    auto* reveal = window.findChild<QToolButton*>(QStringLiteral("uninstaller.orphans.reveal"));
+    ASSERT_TRUE(reveal->isVisible());
+    reveal->click();
+    EXPECT_EQ(kit.desktop.workspace.revealed, (Paths{caches() + "/com.old.App"}));
+}
+
+}  // namespace
+}  // namespace sorvane::ui
