@@ -178,12 +178,6 @@ DuplicateFinderScreen::DuplicateFinderScreen(ScreenHost& host,
     refresh();
 }
 
-// A window of its own (the gallery's, a test's) is hidden by the base class's destructor, when
-// this part is gone already: it is hidden here, while the view model still exists.
-DuplicateFinderScreen::~DuplicateFinderScreen() {
-    if (isWindow()) hide();
-}
-
 void DuplicateFinderScreen::disappeared() { viewModel_->disappeared(); }
 
 QWidget* DuplicateFinderScreen::buildHeader() {

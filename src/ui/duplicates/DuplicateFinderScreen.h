@@ -26,7 +26,6 @@ class DuplicateFinderScreen final : public Screen {
 public:
     DuplicateFinderScreen(ScreenHost& host, std::unique_ptr<DuplicateFinderViewModel> viewModel,
                           QWidget* parent = nullptr);
-    ~DuplicateFinderScreen() override;
 
     DuplicateFinderViewModel& viewModel() { return *viewModel_; }
 

@@ -115,9 +115,6 @@ SpaceExplorerScreen::SpaceExplorerScreen(ScreenHost& host,
 }
 
 SpaceExplorerScreen::~SpaceExplorerScreen() {
-    // Hidden here, while this class still exists: a shown top-level screen would otherwise hear
-    // its disappearance from the base class's destructor.
-    hide();
     viewModel_->cancelScan();
     list_->setModel(nullptr);
 }

@@ -166,12 +166,6 @@ SimilarPhotosScreen::SimilarPhotosScreen(ScreenHost& host,
     refresh();
 }
 
-// A window of its own (the gallery's, a test's) is hidden by the base class's destructor, when
-// this part is gone already: it is hidden here, while the view model still exists.
-SimilarPhotosScreen::~SimilarPhotosScreen() {
-    if (isWindow()) hide();
-}
-
 void SimilarPhotosScreen::disappeared() { viewModel_->cancelScan(); }
 
 void SimilarPhotosScreen::refresh() {

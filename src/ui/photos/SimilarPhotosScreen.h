@@ -23,7 +23,6 @@ class SimilarPhotosScreen final : public Screen {
 public:
     SimilarPhotosScreen(ScreenHost& host, std::unique_ptr<SimilarPhotosViewModel> viewModel,
                         QWidget* parent = nullptr);
-    ~SimilarPhotosScreen() override;
 
     SimilarPhotosViewModel& viewModel() { return *viewModel_; }
 

@@ -81,5 +81,36 @@ TEST_F(WidgetTest, AScreenPublishesThroughItsHostAndHearsItsAppearance) {
     EXPECT_EQ(host.toolbarAction(QStringLiteral("Refresh")), nullptr);
 }
 
+// A screen whose disappearance needs a member of its own, as a view model is for a real screen.
+class RecordingScreen final : public Screen {
+public:
+    RecordingScreen(ScreenHost& host, std::vector<std::string>& heard)
+        : Screen(host), heard_(&heard) {}
+    ~RecordingScreen() override {
+        heard_->push_back("destroyed");
+        heard_ = nullptr;
+    }
+
+protected:
+    void appeared() override { heard_->push_back("appeared"); }
+    void disappeared() override { heard_->push_back("disappeared"); }
+
+private:
+    std::vector<std::string>* heard_;
+};
+
+// Shown as a window of its own (the gallery's, a test's), a screen is hidden by QWidget's
+// destructor, after the subclass is gone: it must not hear of that.
+TEST_F(WidgetTest, AScreenDestroyedAsAShownWindowHearsNothingAfterItsDestruction) {
+    sorvane::test::RecordingScreenHost host;
+    std::vector<std::string> heard;
+    auto* screen = new RecordingScreen(host, heard);
+    screen->resize(200, 100);
+    screen->show();
+    ASSERT_TRUE(screen->isWindow());
+    delete screen;
+    EXPECT_EQ(heard, (std::vector<std::string>{"appeared", "destroyed"}));
+}
+
 }  // namespace
 }  // namespace sorvane::ui
