@@ -9,6 +9,8 @@ GROUPS = {"Cleanup": ["System Junk", "User Cache", "Mail Files", "Trash Bins",
                       "Large & Old Files"],
           "Developer Cleanup": ["AI Apps", "Xcode Junk", "Brew Cache", "Node Cache",
                                 "Docker Cache"]}
+# Screens whose title is not their destination's name: the start of the title they publish.
+TITLES = {"Uninstaller": "Installed Apps (", "Leftovers": "Orphaned Files ("}
 
 
 def test(window):
@@ -25,7 +27,8 @@ def test(window):
         window.press(rows[name])
         window.wait_for(lambda: selected() == [name], "only %s selected" % name)
         # The detail column's header shows the title the new screen published.
-        window.wait_for(lambda: any(label.name == name and window.is_showing(label)
+        title = TITLES.get(name, name)
+        window.wait_for(lambda: any(label.name.startswith(title) and window.is_showing(label)
                                     for label in window.find_all("label")),
                         "the screen of %s" % name)
     window.screenshot("main-window-similar-photos")
