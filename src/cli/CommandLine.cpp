@@ -15,6 +15,7 @@
 #include "core/ScanEngine.h"
 #include "platform/AsciiText.h"
 #include "platform/ByteCount.h"
+#include "platform/EscapedText.h"
 #include "platform/Saturating.h"
 #include "sorvane/Version.h"
 
@@ -163,9 +164,9 @@ void printInstalledApps(CliEnvironment& env) {
     // Names and identifiers come from bundles any program of the user can write: escaped, and
     // the column measured on the escaped text.
     for (const InstalledApp& app : apps) {
-        text += "  " + paddedOrCut(escapedForTerminal(app.appName), 35) + " " +
+        text += "  " + paddedOrCut(escapedForDisplay(app.appName), 35) + " " +
                 paddedOrCut(formatByteCount(app.size), 12) + " " +
-                escapedForTerminal(app.bundleIdentifier) + "\n";
+                escapedForDisplay(app.bundleIdentifier) + "\n";
     }
     env.out << text;
 }

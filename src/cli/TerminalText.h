@@ -5,14 +5,6 @@
 
 namespace sorvane {
 
-// Text from outside the program (application names and identifiers, which any program of the
-// user can write) made safe to print: every control character (Unicode Cc) and every format
-// character (Cf) other than the joiners U+200C and U+200D is shown as an escape, never written
-// raw, so a line break cannot forge a row and an escape sequence cannot act on the terminal.
-// Escapes: \t \n \r, \xHH up to U+00FF, \uHHHH, \UHHHHHHHH (lower-case hex); a byte that is not
-// part of well-formed UTF-8 is shown as \xHH. Everything else stays as it is.
-std::string escapedForTerminal(std::string_view text);
-
 // `text` as a JSON string literal with its quotes: quotes, backslashes and characters below
 // U+0020 escaped as JSON escapes them; bytes that are not well-formed UTF-8 become U+FFFD.
 std::string jsonQuoted(std::string_view text);

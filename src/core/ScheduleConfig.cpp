@@ -1,13 +1,9 @@
 #include "core/ScheduleConfig.h"
 
-#include <unicode/locid.h>
-#include <unicode/reldatefmt.h>
-#include <unicode/unistr.h>
-
-#include <cmath>
 #include <limits>
-#include <memory>
 #include <nlohmann/json.hpp>
+
+#include "platform/RelativeDate.h"
 
 namespace sorvane {
 namespace {
@@ -137,42 +133,7 @@ std::optional<ScheduleConfig> ScheduleConfig::decodeJson(std::string_view text) 
 
 std::string ScheduleConfig::lastRunDescription(Date now) const {
     if (!lastRunDate) return "Never";
-    UErrorCode status = U_ZERO_ERROR;
-    icu::RelativeDateTimeFormatter formatter(icu::Locale::getDefault(), nullptr, UDAT_STYLE_SHORT,
-                                             UDISPCTX_CAPITALIZATION_NONE, status);
-    if (U_FAILURE(status)) return "Never";
-    double seconds = unixSeconds(*lastRunDate) - unixSeconds(now);
-    double magnitude = std::fabs(seconds);
-    URelativeDateTimeUnit unit;
-    double amount;
-    if (magnitude < 60) {
-        unit = UDAT_REL_UNIT_SECOND;
-        amount = seconds;
-    } else if (magnitude < 3600) {
-        unit = UDAT_REL_UNIT_MINUTE;
-        amount = seconds / 60;
-    } else if (magnitude < 86400) {
-        unit = UDAT_REL_UNIT_HOUR;
-        amount = seconds / 3600;
-    } else if (magnitude < 7 * 86400) {
-        unit = UDAT_REL_UNIT_DAY;
-        amount = seconds / 86400;
-    } else if (magnitude < 30 * 86400) {
-        unit = UDAT_REL_UNIT_WEEK;
-        amount = seconds / (7 * 86400);
-    } else if (magnitude < 365 * 86400) {
-        unit = UDAT_REL_UNIT_MONTH;
-        amount = seconds / (30 * 86400);
-    } else {
-        unit = UDAT_REL_UNIT_YEAR;
-        amount = seconds / (365 * 86400);
-    }
-    icu::UnicodeString text;
-    formatter.formatNumeric(std::trunc(amount), unit, text, status);
-    if (U_FAILURE(status)) return "Never";
-    std::string out;
-    text.toUTF8String(out);
-    return out;
+    return formatRelativeDate(*lastRunDate, now, RelativeDateStyle::abbreviated).value_or("Never");
 }
 
 }  // namespace sorvane

@@ -2,38 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 namespace sorvane {
 namespace {
-
-TEST(TerminalTextTest, ControlAndFormatCharactersAreShownEscaped) {
-    const std::string zwj = "\xe2\x80\x8d";  // joins an emoji sequence: kept
-    struct Case {
-        std::string text;
-        std::string expected;
-    } cases[] = {
-        {"Plain R\xc3\xa9sum\xc3\xa9 \xe6\xbc\xa2", "Plain R\xc3\xa9sum\xc3\xa9 \xe6\xbc\xa2"},
-        {"Fake\nRow\r\t", "Fake\\nRow\\r\\t"},
-        {"\x1b[2Jwiped\x07", "\\x1b[2Jwiped\\x07"},
-        {std::string("nul\0del\x7f", 8), "nul\\x00del\\x7f"},
-        {"c1 \xc2\x9b"
-         "31m",
-         "c1 \\x9b31m"},  // U+009B, the 8-bit CSI
-        {"rtl \xe2\x80\xae"
-         "gpj.exe",
-         "rtl \\u202egpj.exe"},  // U+202E, a Cf
-        {"soft\xc2\xad"
-         "hyphen",
-         "soft\\xadhyphen"},                          // U+00AD, a Cf
-        {"tag \xf3\xa0\x80\x81", "tag \\U000e0001"},  // U+E0001, a Cf
-        {"\xf0\x9f\x91\xa8" + zwj + "\xf0\x9f\x91\xa9",
-         "\xf0\x9f\x91\xa8" + zwj + "\xf0\x9f\x91\xa9"},
-        {"bad \xff\xc3 end", "bad \\xff\\xc3 end"},  // not UTF-8
-        {"a\\nb", "a\\nb"},                          // a backslash stays
-    };
-    for (const Case& c : cases) EXPECT_EQ(escapedForTerminal(c.text), c.expected) << c.expected;
-}
 
 TEST(TerminalTextTest, JsonStringsEscapeAsJsonDoes) {
     EXPECT_EQ(jsonQuoted("Large & Old Files"), "\"Large & Old Files\"");
