@@ -139,6 +139,8 @@ public:
     int64_t totalItemCount() const;
     // The stored results of the default scan categories, in their order, whose total is positive.
     std::vector<CategoryResult> visibleResults() const;
+    // visibleResults() without copies of the items; valid until categoryResults changes.
+    std::vector<const CategoryResult*> visibleResultsInPlace() const;
     // Bytes of the effectively selected items of visibleResults().
     int64_t selectedCleanupSize() const;
     // The item's scanner choice, unless the user changed it (selectedCleanupItems for an item
@@ -371,8 +373,6 @@ private:
     QPointer<AppState> weakSelf() { return QPointer<AppState>(this); }
     // Sum of the stored results' totals.
     int64_t sumOfResultTotals() const;
-    // visibleResults() without copies; valid until categoryResults changes.
-    std::vector<const CategoryResult*> visibleResultsInPlace() const;
 
     // ---- Scan runs ----
     struct ScanWalk;
