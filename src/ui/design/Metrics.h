@@ -94,8 +94,35 @@ struct ProminentButtonMetrics {
     qreal verticalPadding = 4;
     qreal pressedDarkening = 0.12;  // black laid over the fill while held down
     qreal disabledOpacity = 0.45;
+    // The large control size.
+    qreal largeFontSize = 13.5;
+    qreal largeCornerRadius = 7;
+    qreal largeHorizontalPadding = 15;
+    qreal largeVerticalPadding = 7;
+    // A symbol before the label: its size against the font's, and the gap to the label.
+    qreal symbolScale = 1.0;
+    qreal symbolSpacing = 6;
 };
 inline constexpr ProminentButtonMetrics kProminentButton{};
+
+// The platform's bordered push button (a light control fill with a hairline border, the label in
+// the primary colour) and its borderless one (the label alone, in the accent colour).
+struct PlainButtonMetrics {
+    qreal fontSize = 13;
+    QFont::Weight weight = QFont::Normal;
+    qreal cornerRadius = 6;
+    qreal horizontalPadding = 11;
+    qreal verticalPadding = 3;
+    qreal fillOpacity = 0.06;  // of the primary label colour
+    qreal borderWidth = 0.5;
+    qreal borderOpacity = 0.18;  // of the primary label colour
+    qreal pressedOpacity = 0.1;  // extra fill while held down
+    qreal borderlessPadding = 2;
+    qreal borderlessPressedOpacity = 0.6;
+    qreal symbolSpacing = 5;
+    qreal disabledOpacity = 0.45;
+};
+inline constexpr PlainButtonMetrics kPlainButton{};
 
 struct CheckboxMetrics {
     qreal spacing = 8;
@@ -106,6 +133,7 @@ struct CheckboxMetrics {
     qreal offBorderOpacity = 0.24;  // of the primary label colour
     qreal checkSize = 9;
     QFont::Weight checkWeight = QFont::Bold;
+    qreal disabledOpacity = 0.45;
 };
 inline constexpr CheckboxMetrics kCheckbox{};
 
@@ -154,6 +182,12 @@ struct GaugeMetrics {
     qreal spacing = 2;
 };
 inline constexpr GaugeMetrics kGauge{};
+
+struct LinearProgressMetrics {
+    qreal height = 6;
+    qreal idealWidth = 120;
+};
+inline constexpr LinearProgressMetrics kLinearProgress{};
 
 struct CountUpMetrics {
     double duration = 0.55;

@@ -1,22 +1,39 @@
 #pragma once
 
 #include <QPushButton>
+#include <optional>
+
+#include "ui/design/Symbol.h"
 
 namespace sorvane::ui {
 
+// The platform's control sizes that the design system draws.
+enum class ControlSize { regular, large };
+
 // The platform's bordered prominent push button: a rounded rectangle in the accent colour (the
-// palette's highlight) with a white label; darker while held down, faded when disabled.
+// palette's highlight) with a white label, optionally after a symbol; darker while held down,
+// faded when disabled.
 class ProminentButton : public QPushButton {
     Q_OBJECT
 
 public:
     explicit ProminentButton(const QString& text, QWidget* parent = nullptr);
 
+    void setSymbol(std::optional<Symbol> symbol);
+    void setControlSize(ControlSize size);
+    ControlSize controlSize() const { return size_; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSizeF padding() const;
+
+    std::optional<Symbol> symbol_;
+    ControlSize size_ = ControlSize::regular;
 };
 
 }  // namespace sorvane::ui

@@ -49,6 +49,19 @@ QFont systemFont(qreal size, QFont::Weight weight) {
     return font;
 }
 
+QFont monospacedFont(qreal size, QFont::Weight weight) {
+    QFont font = systemFont(size, weight);
+    font.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("monospace")});
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    return font;
+}
+
+QFont tracked(QFont font, qreal tracking) {
+    font.setLetterSpacing(QFont::AbsoluteSpacing, tracking);
+    return font;
+}
+
 QFont textStyleFont(TextStyle style) {
     const TextStyleMetrics m = metrics(style);
     return systemFont(m.size, m.weight);
