@@ -1,14 +1,44 @@
 #include "ui/design/TextLabel.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
 #include <cmath>
 
+#include "ui/design/AccessibleInterface.h"
+#include "ui/design/Palette.h"
 #include "ui/design/Theme.h"
 
 namespace sorvane::ui {
+namespace {
+
+class HeadingAccessible final : public QAccessibleWidget {
+public:
+    explicit HeadingAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Heading) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return static_cast<const QLabel*>(widget())->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+}  // namespace
+
+QColor labelColor(LabelColor color, const QPalette& palette) {
+    switch (color) {
+        case LabelColor::primary:
+            return schemeColors(colorScheme(palette)).label;
+        case LabelColor::secondary:
+            return SystemColors::secondaryLabel(palette);
+        case LabelColor::tertiary:
+            return SystemColors::tertiaryLabel(palette);
+    }
+    return SystemColors::label(palette);
+}
 
 TextLabel::TextLabel(const QString& text, const QFont& font, LabelColor color, QWidget* parent)
     : QLabel(parent), color_(color) {
@@ -28,6 +58,11 @@ void TextLabel::setTint(std::optional<QColor> tint) {
     applyColor();
 }
 
+void TextLabel::setTextOpacity(qreal opacity) {
+    opacity_ = opacity;
+    applyColor();
+}
+
 void TextLabel::setMaximumLines(int lines) {
     maximumLines_ = std::max(lines, 0);
     setWordWrap(maximumLines_ > 0);
@@ -42,22 +77,8 @@ void TextLabel::changeEvent(QEvent* event) {
 }
 
 void TextLabel::applyColor() {
-    QColor color;
-    if (tint_) {
-        color = *tint_;
-    } else {
-        switch (color_) {
-            case LabelColor::primary:
-                color = schemeColors(colorScheme(palette())).label;
-                break;
-            case LabelColor::secondary:
-                color = SystemColors::secondaryLabel(palette());
-                break;
-            case LabelColor::tertiary:
-                color = SystemColors::tertiaryLabel(palette());
-                break;
-        }
-    }
+    QColor color = tint_ ? *tint_ : labelColor(color_, palette());
+    color = withOpacity(color, opacity_);
     QPalette colors = palette();
     if (colors.color(QPalette::WindowText) == color) return;
     colors.setColor(QPalette::WindowText, color);
@@ -134,6 +155,11 @@ void TextLabel::paintEvent(QPaintEvent* event) {
         painter.drawText(QPointF(x, y), line);
         y += metrics.lineSpacing();
     }
+}
+
+HeadingLabel::HeadingLabel(const QString& text, const QFont& font, QWidget* parent)
+    : TextLabel(text, font, LabelColor::primary, parent) {
+    installAccessibleInterface<HeadingLabel, HeadingAccessible>();
 }
 
 }  // namespace sorvane::ui

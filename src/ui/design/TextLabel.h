@@ -8,6 +8,8 @@ namespace sorvane::ui {
 
 // Which of the platform's label colours a text is drawn in.
 enum class LabelColor { primary, secondary, tertiary };
+// The colour of a label level in `palette`.
+QColor labelColor(LabelColor color, const QPalette& palette);
 
 // A line or paragraph of plain text (never read as markup) in a font and a label colour that
 // follows the appearance, or in a fixed tint. With a line limit it wraps and, when the text needs
@@ -23,6 +25,8 @@ public:
     void setLabelColor(LabelColor color);
     // A fixed colour in place of the label colour; none returns to it.
     void setTint(std::optional<QColor> tint);
+    // Draws the text at this opacity of its colour (1 by default).
+    void setTextOpacity(qreal opacity);
     // Wraps the text onto at most `lines` lines (0: one unwrapped line, the label's default).
     void setMaximumLines(int lines);
     int maximumLines() const { return maximumLines_; }
@@ -44,7 +48,16 @@ private:
 
     LabelColor color_;
     std::optional<QColor> tint_;
+    qreal opacity_ = 1;
     int maximumLines_ = 0;
+};
+
+// A title that assistive technology reads as a heading (its text is its name).
+class HeadingLabel final : public TextLabel {
+    Q_OBJECT
+
+public:
+    HeadingLabel(const QString& text, const QFont& font, QWidget* parent = nullptr);
 };
 
 }  // namespace sorvane::ui

@@ -108,8 +108,9 @@ struct HeroRowWidths {
 };
 HeroRowWidths heroRowWidths(double width);
 
-// One card of the tools grid.
+// One card of the tools grid; `identifier` names it for tests ("spaceExplorer").
 struct ToolCardSpec {
+    QString identifier;
     QString title;
     QString detail;
     std::string symbol;
