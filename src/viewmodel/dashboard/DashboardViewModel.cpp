@@ -10,7 +10,7 @@ DashboardViewModel::DashboardViewModel(WindowServices& services, Navigate naviga
     : QObject(parent),
       state_(services.appState()),
       alerts_(services.desktop().alerts),
-      clock_(services.system().clock()),
+      clock_(services.context().clock()),
       timers_(services.timers()),
       navigate_(std::move(navigate)) {
     present();
