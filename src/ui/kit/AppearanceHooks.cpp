@@ -39,9 +39,9 @@ private:
 
 }  // namespace
 
-void installAppearanceHooks(QWidget* widget, std::function<void()> appeared,
-                            std::function<void()> disappeared) {
-    new AppearanceFilter(widget, std::move(appeared), std::move(disappeared));
+QObject* installAppearanceHooks(QWidget* widget, std::function<void()> appeared,
+                                std::function<void()> disappeared) {
+    return new AppearanceFilter(widget, std::move(appeared), std::move(disappeared));
 }
 
 }  // namespace sorvane::ui

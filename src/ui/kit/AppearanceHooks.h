@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QObject;
 class QWidget;
 
 namespace sorvane::ui {
@@ -11,8 +12,10 @@ namespace sorvane::ui {
 // the window system (minimising and restoring the window) does not count. A widget already
 // visible when the hooks are installed counts as appearing then. The hooks go with the widget;
 // destroying a visible widget calls no `disappeared` (its view model's destructor ends what it
-// started).
-void installAppearanceHooks(QWidget* widget, std::function<void()> appeared,
-                            std::function<void()> disappeared);
+// started). The returned object is the hooks: deleting it ends them early, which a widget whose
+// hooks reach into a subclass does in that subclass's destructor (a window of its own is hidden
+// while QWidget's destructor runs, after the subclass is gone).
+QObject* installAppearanceHooks(QWidget* widget, std::function<void()> appeared,
+                                std::function<void()> disappeared);
 
 }  // namespace sorvane::ui

@@ -16,6 +16,7 @@ class Screen : public QWidget {
 public:
     // The host must outlive the screen.
     explicit Screen(ScreenHost& host, QWidget* parent = nullptr);
+    ~Screen() override;
 
 protected:
     ScreenHost& host() const { return host_; }
@@ -24,6 +25,7 @@ protected:
 
 private:
     ScreenHost& host_;
+    QObject* hooks_;
 };
 
 }  // namespace sorvane::ui
