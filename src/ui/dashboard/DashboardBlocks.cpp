@@ -34,6 +34,15 @@ QVBoxLayout* column(QWidget* owner, int spacing) {
     return layout;
 }
 
+// A block's own layout: it leaves its cards room for their shadows (the page column leaves as
+// much less around the block).
+QVBoxLayout* blockColumn(QWidget* block) {
+    auto* layout = column(block, kDashboardPage.sectionSpacing);
+    const int room = kDashboardPage.cardAllowance;
+    layout->setContentsMargins(room, room, room, room);
+    return layout;
+}
+
 // The gauge is stroked inside its widget: the widget is the ring's frame plus its line.
 ScanningGauge* gauge(double progress, const QString& label, int frame) {
     auto* gauge = new ScanningGauge(progress, Palette::brand(), label);
@@ -106,7 +115,7 @@ ScanningBlock::ScanningBlock(DashboardViewModel& viewModel, QWidget* parent)
         {.padding = m.scanPadding, .elevation = CardElevation::standard, .tint = Palette::brand()},
         content);
 
-    auto* layout = column(this, kDashboardPage.sectionSpacing);
+    auto* layout = blockColumn(this);
     layout->addWidget(card);
     layout->addWidget(found_);
     layout->addWidget(list_);
@@ -167,8 +176,10 @@ ResultsBlock::ResultsBlock(DashboardViewModel& viewModel, QWidget* parent)
     row->addWidget(tile_, 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(m.summaryTextSpacing);
+    texts->addStretch(1);
     texts->addWidget(title_);
     texts->addWidget(text_);
+    texts->addStretch(1);
     row->addLayout(texts, 1);
     auto* selectedColumn = new QVBoxLayout;
     selectedColumn->setSpacing(m.selectedSpacing);
@@ -195,14 +206,17 @@ ResultsBlock::ResultsBlock(DashboardViewModel& viewModel, QWidget* parent)
     emptyRow->addWidget(new SuccessMedal(Palette::green(), m.emptyMedal), 0, Qt::AlignVCenter);
     auto* emptyTexts = new QVBoxLayout;
     emptyTexts->setSpacing(m.emptyTextSpacing);
+    // The two lines stay together, centred beside the medal.
+    emptyTexts->addStretch(1);
     emptyTexts->addWidget(emptyTitle_);
     emptyTexts->addWidget(emptyMessage_);
+    emptyTexts->addStretch(1);
     emptyRow->addLayout(emptyTexts, 1);
     empty_ = new CardSurface({.padding = m.emptyPadding, .elevation = CardElevation::flat},
                              emptyContent);
     empty_->setObjectName(QStringLiteral("dashboard.results.empty"));
 
-    auto* layout = column(this, kDashboardPage.sectionSpacing);
+    auto* layout = blockColumn(this);
     layout->addWidget(summary_);
     layout->addWidget(listHeader_);
     layout->addWidget(list_);
@@ -260,14 +274,19 @@ CleaningBlock::CleaningBlock(DashboardViewModel& viewModel, QWidget* parent)
     note->setAlignment(Qt::AlignHCenter);
     texts->addWidget(note);
     stack->addLayout(texts);
-    stack->addWidget(progress_, 0, Qt::AlignHCenter);
+    // As wide as it may be up to its limit, centred.
+    auto* bar = new QHBoxLayout;
+    bar->addStretch(1);
+    bar->addWidget(progress_, 1000);
+    bar->addStretch(1);
+    stack->addLayout(bar);
     stack->addStretch(1);
     content->setMinimumHeight(m.cleanMinimumHeight);
     auto* card = new CardSurface(
         {.padding = m.cleanPadding, .elevation = CardElevation::standard, .tint = Palette::brand()},
         content);
 
-    auto* layout = column(this, 0);
+    auto* layout = blockColumn(this);
     layout->addWidget(card);
     layout->addStretch(1);
     showProgress();
@@ -325,7 +344,7 @@ CompletionBlock::CompletionBlock(DashboardViewModel& viewModel, QWidget* parent)
         {.padding = m.completionPadding, .elevation = CardElevation::standard, .tint = tint},
         content);
 
-    auto* layout = column(this, 0);
+    auto* layout = blockColumn(this);
     layout->addWidget(card);
     layout->addStretch(1);
 }

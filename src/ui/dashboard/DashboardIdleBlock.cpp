@@ -3,7 +3,9 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QVBoxLayout>
+#include <climits>
 #include <cmath>
 
 #include "ui/dashboard/DashboardSectionHeader.h"
@@ -19,6 +21,7 @@
 #include "ui/design/StorageDonut.h"
 #include "ui/design/SymbolLabel.h"
 #include "ui/design/TextLabel.h"
+#include "ui/design/Theme.h"
 #include "ui/design/Typography.h"
 
 namespace sorvane::ui {
@@ -31,7 +34,7 @@ const DashboardIdleMetrics& m = kDashboardIdle;
 // card needs more at this width (a narrow window wraps the hero's text onto more lines).
 class HeroRowLayout final : public QLayout {
 public:
-    explicit HeroRowLayout(QWidget* parent) : QLayout(parent) {
+    HeroRowLayout() {
         setContentsMargins(0, 0, 0, 0);
         setSpacing(m.rowSpacing);
     }
@@ -45,6 +48,8 @@ public:
         return index >= 0 && index < items_.size() ? items_.takeAt(index) : nullptr;
     }
     QSize sizeHint() const override { return {0, m.rowHeight}; }
+    // Only as high as its cards need: extra height of the page stays below the content.
+    Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
     QSize minimumSize() const override { return {0, m.rowHeight}; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override {
@@ -96,9 +101,11 @@ QWidget* heroCard(DashboardViewModel& viewModel) {
     auto* texts = new QVBoxLayout;
     texts->setContentsMargins(0, 0, 0, 0);
     texts->setSpacing(m.heroTextSpacing);
-    texts->addWidget(new TextLabel(
-        QObject::tr("Find space to reclaim."),
-        tracked(systemFont(m.heroTitleSize, m.heroTitleWeight), m.heroTitleTracking)));
+    auto* title =
+        new TextLabel(QObject::tr("Find space to reclaim."),
+                      tracked(systemFont(m.heroTitleSize, m.heroTitleWeight), m.heroTitleTracking));
+    title->setWordWrap(true);
+    texts->addWidget(title);
     auto* body = new TextLabel(QObject::tr("Velvoro checks caches, logs, developer data, "
                                            "downloads, and Trash. You review the result before "
                                            "anything is removed."),
@@ -134,53 +141,101 @@ QWidget* heroCard(DashboardViewModel& viewModel) {
     return card;
 }
 
-// One legend row: a dot, the slice's name and its size; the pointer over it highlights the slice.
+// One legend row: a dot, the slice's name and its size on one line, or, where the legend's widest
+// such line does not fit, the size on a second line under the name (all rows alike). The pointer
+// over it highlights its slice. To assistive technology it reads as the slice's name with the size
+// as its description.
 class LegendRow final : public QWidget {
 public:
     LegendRow(const DiskSegment& row, std::function<void(bool)> hovered)
-        : dot_(new SymbolLabel("circle.fill", m.legendDot)),
-          label_(new TextLabel(row.label, systemFont(m.legendSize), LabelColor::secondary)),
-          value_(new TextLabel(row.display, systemFont(m.legendSize, m.legendValueWeight))),
-          hovered_(std::move(hovered)) {
-        const QString name = QStringLiteral("dashboard.disk.legend.") + row.id;
-        setObjectName(name);
-        label_->setObjectName(name + QStringLiteral(".label"));
-        value_->setObjectName(name + QStringLiteral(".value"));
-        auto* layout = new QHBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(m.legendRowSpacing);
-        layout->addWidget(dot_, 0, Qt::AlignVCenter);
-        layout->addWidget(label_);
-        layout->addStretch(1);
-        layout->addWidget(value_);
+        : hovered_(std::move(hovered)) {
+        setObjectName(QStringLiteral("dashboard.disk.legend.") + row.id);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         setRow(row, 1);
     }
     void setRow(const DiskSegment& row, double opacity) {
-        label_->setText(row.label);
-        value_->setText(row.display);
-        // An empty tint is the primary label colour, which follows the appearance.
-        dot_->setTint(row.tint.empty() ? std::nullopt
-                                       : std::optional<QColor>(dashboardTint(row.tint, palette())));
-        dot_->setSymbolOpacity(row.tintOpacity * opacity);
-        label_->setTextOpacity(opacity);
-        value_->setTextOpacity(opacity);
+        row_ = row;
+        opacity_ = opacity;
+        setAccessibleName(row.label);
+        setAccessibleDescription(row.display);
+        updateGeometry();
+        update();
+    }
+    double opacity() const { return opacity_; }
+    // The width this row needs on one line.
+    qreal oneLineWidth() const {
+        return m.legendDot + m.legendRowSpacing +
+               QFontMetricsF(labelFont()).horizontalAdvance(row_.label) + m.legendRowSpacing +
+               QFontMetricsF(valueFont()).horizontalAdvance(row_.display);
+    }
+    // The width the widest row of the legend needs on one line.
+    void setLegendLineWidth(qreal width) {
+        legendLineWidth_ = width;
+        updateGeometry();
+        update();
+    }
+    // Whether the name and the size share a line at `width`.
+    bool fitsOneLine(int width) const {
+        return std::max(oneLineWidth(), legendLineWidth_) <= width;
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        const int line = QFontMetrics(valueFont()).height();
+        return fitsOneLine(width) ? line : 2 * line;
+    }
+    QSize sizeHint() const override {
+        return {static_cast<int>(std::ceil(oneLineWidth())), heightForWidth(INT_MAX)};
+    }
+    QSize minimumSizeHint() const override {
+        const qreal text = std::max(QFontMetricsF(labelFont()).horizontalAdvance(row_.label),
+                                    QFontMetricsF(valueFont()).horizontalAdvance(row_.display));
+        return {static_cast<int>(std::ceil(m.legendDot + m.legendRowSpacing + text)),
+                heightForWidth(0)};
     }
 
 protected:
     void enterEvent(QEnterEvent*) override { hovered_(true); }
     void leaveEvent(QEvent*) override { hovered_(false); }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        painter.setOpacity(opacity_);
+        const qreal line = QFontMetricsF(valueFont()).height();
+        // The dot sits in the middle of the first line.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(dashboardTint(row_.tint, palette(), row_.tintOpacity));
+        painter.drawEllipse(QRectF(0, (line - m.legendDot) / 2, m.legendDot, m.legendDot));
+        const qreal textLeft = m.legendDot + m.legendRowSpacing;
+        painter.setFont(labelFont());
+        painter.setPen(SystemColors::secondaryLabel(palette()));
+        painter.drawText(QRectF(textLeft, 0, width() - textLeft, line),
+                         Qt::AlignLeft | Qt::AlignVCenter, row_.label);
+        painter.setFont(valueFont());
+        painter.setPen(SystemColors::label(palette()));
+        if (fitsOneLine(width())) {
+            painter.drawText(QRectF(0, 0, width(), line), Qt::AlignRight | Qt::AlignVCenter,
+                             row_.display);
+        } else {
+            painter.drawText(QRectF(textLeft, line, width() - textLeft, line),
+                             Qt::AlignLeft | Qt::AlignVCenter, row_.display);
+        }
+    }
 
 private:
-    SymbolLabel* dot_;
-    TextLabel* label_;
-    TextLabel* value_;
+    static QFont labelFont() { return systemFont(m.legendSize); }
+    static QFont valueFont() { return systemFont(m.legendSize, m.legendValueWeight); }
+
+    DiskSegment row_;
+    double opacity_ = 1;
+    qreal legendLineWidth_ = 0;
     std::function<void(bool)> hovered_;
 };
 
 }  // namespace
 
 DiskCard::DiskCard(DashboardViewModel& viewModel, QWidget* parent)
-    : QWidget(parent),
+    : CardSurface({.padding = m.diskPadding, .elevation = CardElevation::standard}, nullptr,
+                  parent),
       viewModel_(viewModel),
       available_(new TextLabel(QString(), systemFont(m.diskAvailableSize), LabelColor::secondary)),
       donut_(new StorageDonut({}, m.donutLineWidth, m.donutGap)),
@@ -218,8 +273,8 @@ DiskCard::DiskCard(DashboardViewModel& viewModel, QWidget* parent)
     auto* figures = new QHBoxLayout;
     figures->setContentsMargins(0, 0, 0, 0);
     figures->setSpacing(m.diskSpacing);
-    // The ring is stroked inside its widget: the widget is the ring's frame plus its line.
-    const int ring = m.donutSide + static_cast<int>(std::ceil(m.donutLineWidth));
+    // The ring stays inside its square, so nothing beside it is drawn over.
+    const int ring = m.donutSide;
     auto* ringArea = new QWidget;
     ringArea->setFixedSize(ring, ring);
     auto* stack = new QGridLayout(ringArea);
@@ -245,11 +300,7 @@ DiskCard::DiskCard(DashboardViewModel& viewModel, QWidget* parent)
     layout->addLayout(figures);
     layout->addStretch(1);
 
-    auto* card =
-        new CardSurface({.padding = m.diskPadding, .elevation = CardElevation::standard}, content);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(card);
+    setContent(content);
 
     showDisk();
     connect(&viewModel_, &DashboardViewModel::diskCardChanged, this, &DiskCard::showDisk);
@@ -257,7 +308,7 @@ DiskCard::DiskCard(DashboardViewModel& viewModel, QWidget* parent)
 }
 
 void DiskCard::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
+    CardSurface::changeEvent(event);
     // The used slice is drawn in the label colour of the appearance.
     if (event->type() == QEvent::PaletteChange) showDisk();
 }
@@ -302,25 +353,32 @@ void DiskCard::showHover() {
     const std::optional<QString>& hovered = viewModel_.hoveredSegment();
     donut_->setHighlightedID(hovered);
     QLayout* layout = legend_->layout();
+    std::vector<LegendRow*> rows;
     for (int i = 0; i < layout->count() && i < static_cast<int>(disk.legend.size()); ++i) {
         const DiskSegment& row = disk.legend[static_cast<size_t>(i)];
-        static_cast<LegendRow*>(layout->itemAt(i)->widget())
-            ->setRow(row, legendRowOpacity(hovered, row.id));
+        rows.push_back(static_cast<LegendRow*>(layout->itemAt(i)->widget()));
+        rows.back()->setRow(row, legendRowOpacity(hovered, row.id));
     }
+    qreal widest = 0;
+    for (LegendRow* row : rows) widest = std::max(widest, row->oneLineWidth());
+    for (LegendRow* row : rows) row->setLegendLineWidth(widest);
 }
 
 DashboardIdleBlock::DashboardIdleBlock(DashboardViewModel& viewModel, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("dashboard.idle"));
+    // The cards' shadows reach into this room; the page column leaves as much less around it.
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    const int room = kDashboardPage.cardAllowance;
+    layout->setContentsMargins(room, room, room, room);
     layout->setSpacing(kDashboardPage.sectionSpacing);
 
-    auto* row = new QWidget;
-    auto* rowLayout = new HeroRowLayout(row);
-    rowLayout->addWidget(heroCard(viewModel));
-    rowLayout->addWidget(new DiskCard(viewModel));
-    layout->addWidget(row);
+    // A layout, not a widget of its own: the cards are this block's children and may reach into
+    // its room.
+    auto* row = new HeroRowLayout;
+    layout->addLayout(row);
+    row->addWidget(heroCard(viewModel));
+    row->addWidget(new DiskCard(viewModel));
 
     // Shown as given, not looked up.
     layout->addWidget(new DashboardSectionHeader(
@@ -340,6 +398,7 @@ DashboardIdleBlock::DashboardIdleBlock(DashboardViewModel& viewModel, QWidget* p
         tools_.push_back(card);
     }
     layout->addWidget(tools);
+    layout->addStretch(1);
 }
 
 }  // namespace sorvane::ui

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "ui/design/CardSurface.h"
 #include "viewmodel/dashboard/DashboardViewModel.h"
 
 namespace sorvane::ui {
@@ -17,7 +18,7 @@ class DashboardToolCard;
 //
 // Object names, for tests: "dashboard.disk" with ".available", ".refresh", ".donut", ".percent"
 // and a row per slice ".legend.<id>" with its ".label" and ".value".
-class DiskCard final : public QWidget {
+class DiskCard final : public CardSurface {
     Q_OBJECT
 
 public:

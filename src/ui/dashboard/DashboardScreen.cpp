@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/dashboard/DashboardBlocks.h"
 #include "ui/dashboard/DashboardIdleBlock.h"
@@ -16,6 +17,31 @@ namespace sorvane::ui {
 namespace {
 
 const DashboardPageMetrics& m = kDashboardPage;
+
+// The scroll area's page: the column's insets grow on both sides once the page is wider than the
+// column may be, so the column stays centred at its maximum width.
+class PageColumn final : public QWidget {
+public:
+    PageColumn() {
+        auto* layout = new QVBoxLayout(this);
+        layout->setSpacing(m.sectionSpacing - 2 * m.cardAllowance);
+        placeColumn();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        placeColumn();
+    }
+
+private:
+    void placeColumn() {
+        const int side = m.columnInsetHorizontal - m.cardAllowance +
+                         std::max(0, (width() - m.columnMaximumWidth) / 2);
+        const int top = m.columnInsetVertical - m.cardAllowance;
+        layout()->setContentsMargins(side, top, side, top);
+    }
+};
 
 StatusChipSpec chipSpec(const StatusChipPresentation& chip, const QPalette& palette) {
     return {chip.label, Symbol::find(chip.symbol), dashboardTint(chip.tint, palette)};
@@ -43,8 +69,9 @@ DashboardScreen::DashboardScreen(ScreenHost& host, WindowServices& services,
     auto* title = new HeadingLabel(
         tr("Smart Care"), tracked(systemFont(m.titleSize, m.titleWeight), m.titleTracking));
     title->setObjectName(QStringLiteral("dashboard.title"));
-    auto* header = new QHBoxLayout;
-    header->setContentsMargins(0, 0, 0, 0);
+    auto* headerWidget = new QWidget;
+    auto* header = new QHBoxLayout(headerWidget);
+    header->setContentsMargins(m.cardAllowance, m.cardAllowance, m.cardAllowance, m.cardAllowance);
     header->setSpacing(m.headerSpacing);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(m.titleSpacing);
@@ -59,18 +86,10 @@ DashboardScreen::DashboardScreen(ScreenHost& host, WindowServices& services,
     trailing->addStretch(1);
     header->addLayout(trailing);
 
-    // The page column: at most its maximum width, centred in the scroll area, from the top.
-    auto* columnWidget = new QWidget;
-    columnWidget->setMaximumWidth(m.columnMaximumWidth);
-    column_ = new QVBoxLayout(columnWidget);
-    column_->setContentsMargins(m.columnInsetHorizontal, m.columnInsetVertical,
-                                m.columnInsetHorizontal, m.columnInsetVertical);
-    column_->setSpacing(m.sectionSpacing);
-    column_->addLayout(header);
-    auto* page = new QWidget;
-    auto* centring = new QHBoxLayout(page);
-    centring->setContentsMargins(0, 0, 0, 0);
-    centring->addWidget(columnWidget, 1, Qt::AlignHCenter | Qt::AlignTop);
+    // The page column: at most its maximum width (insets included), centred, from the top.
+    auto* page = new PageColumn;
+    column_ = static_cast<QVBoxLayout*>(page->layout());
+    column_->addWidget(headerWidget);
 
     scroll_->setObjectName(QStringLiteral("dashboard.scroll"));
     scroll_->setWidget(page);

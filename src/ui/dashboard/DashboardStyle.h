@@ -12,6 +12,10 @@ struct DashboardPageMetrics {
     int columnInsetHorizontal = 28;
     int columnInsetVertical = 24;
     int sectionSpacing = 20;
+    // Room around each part of the column for the cards' shadows, which a card's parent must
+    // give it (a child is neither placed nor drawn outside its parent): the column's insets and
+    // spacing are smaller by as much, so the parts' edges stay where they belong.
+    int cardAllowance = 10;
     // Page header.
     int headerSpacing = 16;
     int headerMinimumGap = 20;

@@ -43,6 +43,8 @@ QColor labelColor(LabelColor color, const QPalette& palette) {
 TextLabel::TextLabel(const QString& text, const QFont& font, LabelColor color, QWidget* parent)
     : QLabel(parent), color_(color) {
     setTextFormat(Qt::PlainText);
+    // Drawn in its own colour also inside a button, whose children would take the button text's.
+    setForegroundRole(QPalette::WindowText);
     setFont(font);
     setText(text);
     applyColor();

@@ -1,6 +1,7 @@
 // The dashboard's pages: every block in the states a person meets, each reached through the state
 // container the way the window reaches it.
 
+#include <chrono>
 #include <functional>
 
 #include "ScreenGallery.h"
@@ -48,6 +49,8 @@ ScreenPage page(const char* name, std::function<void(test::WindowTestKit&, AppSt
                 auto& host = scope.keep(std::make_unique<test::RecordingScreenHost>());
                 AppState& state = kit.services().appState();
                 arrange(kit, state);
+                // Some minutes after the last scan or cleanup.
+                kit.state.system.clock.advance(std::chrono::minutes(3));
                 return makeDashboardScreen(kit.services(), host, [](const AppSection&) {});
             }};
 }
