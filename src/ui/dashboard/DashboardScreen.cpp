@@ -157,9 +157,8 @@ void DashboardScreen::showContent() {
     column_->addWidget(block_, 1);
 }
 
-Screen* makeDashboardScreen(WindowServices& services, ScreenHost& host,
-                            DashboardViewModel::Navigate navigate) {
-    return new DashboardScreen(host, services, std::move(navigate));
+Screen* makeDashboardScreen(const ScreenContext& context) {
+    return new DashboardScreen(context.host, context.services, context.navigate);
 }
 
 }  // namespace sorvane::ui

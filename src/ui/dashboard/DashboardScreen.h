@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "ui/kit/Screen.h"
+#include "ui/kit/ScreenContext.h"
 #include "viewmodel/dashboard/DashboardViewModel.h"
 
 class QScrollArea;
@@ -51,8 +52,8 @@ private:
     DashboardContent shown_ = DashboardContent::idle;
 };
 
-// The dashboard for one visit, as the window's routing builds it.
-Screen* makeDashboardScreen(WindowServices& services, ScreenHost& host,
-                            DashboardViewModel::Navigate navigate);
+// The dashboard for one visit, as the window's routing builds it; its tool cards and rows open
+// other destinations through the context's `navigate`.
+Screen* makeDashboardScreen(const ScreenContext& context);
 
 }  // namespace sorvane::ui

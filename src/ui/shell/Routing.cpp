@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+#include "ui/dashboard/DashboardScreen.h"
 #include "ui/shell/PlaceholderScreen.h"
 #include "viewmodel/shell/SidebarPresenter.h"
 
@@ -23,7 +24,7 @@ Screen* placeholder(const AppSection& section, const ScreenContext& context) {
 Screen* cleaningScreen(CleaningCategory category, const ScreenContext& context) {
     switch (category) {
         case CleaningCategory::smartScan:
-            return placeholder(AppSection::cleaning(category), context);
+            return makeDashboardScreen(context);
 
         // Every other category gets its review screen, also those the sidebar never lists.
         default:

@@ -51,7 +51,7 @@ ScreenPage page(const char* name, std::function<void(test::WindowTestKit&, AppSt
                 arrange(kit, state);
                 // Some minutes after the last scan or cleanup.
                 kit.state.system.clock.advance(std::chrono::minutes(3));
-                return makeDashboardScreen(kit.services(), host, [](const AppSection&) {});
+                return makeDashboardScreen({kit.services(), host, [](const AppSection&) {}});
             }};
 }
 
