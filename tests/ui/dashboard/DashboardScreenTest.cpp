@@ -94,7 +94,10 @@ TEST_F(DashboardScreenTest, TheConfirmButtonStartsTheCapturedClean) {
     EXPECT_EQ(text("dashboard.results.title"), QStringLiteral("Scan complete"));
 
     // Clicking a row's check box changes the selection only.
-    for (auto* b : screen.findChildren<QCheckBox*>()) qDebug() << b->objectName() << b->isVisible() << b->isEnabled() << b->parentWidget()->parentWidget()->parentWidget()->parentWidget()->objectName() << screen.block()->objectName();
+    for (auto* b : screen.findChildren<QCheckBox*>())
+        qDebug() << b->objectName() << b->isVisible() << b->isEnabled()
+                 << b->parentWidget()->parentWidget()->parentWidget()->parentWidget()->objectName()
+                 << screen.block()->objectName();
     click(part<QCheckBox>("dashboard.row.Trash Bins.check"));
     EXPECT_TRUE(navigated.empty());
     EXPECT_EQ(state().selectedItemCount(CleaningCategory::trashBins), 0);
@@ -207,6 +210,9 @@ TEST_F(DashboardScreenTest, TheDiskCardRefreshesAndHighlightsTheHoveredSlice) {
     settle();
     EXPECT_EQ(text("dashboard.disk.percent"), QStringLiteral("75%"));
     EXPECT_EQ(text("dashboard.disk.available"), QStringLiteral("125 GB available"));
+    // The card groups its figures (a card of its own kind reads as a card too).
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(part("dashboard.disk"))->role(),
+              QAccessible::Grouping);
     QWidget* free = part("dashboard.disk.legend.free");
     EXPECT_EQ(free->accessibleDescription(), QStringLiteral("125 GB"));
 
