@@ -163,6 +163,7 @@ ResultsBlock::ResultsBlock(DashboardViewModel& viewModel, QWidget* parent)
     clean_->setObjectName(QStringLiteral("dashboard.results.clean"));
     clean_->setSymbol(Symbol("trash"));
     clean_->setControlSize(ControlSize::large);
+    clean_->setTint(Palette::brand());
     connect(clean_, &QPushButton::clicked, &viewModel_, &DashboardViewModel::requestClean);
     list_->setObjectName(QStringLiteral("dashboard.results.list"));
     emptyTitle_->setObjectName(QStringLiteral("dashboard.results.empty.title"));
@@ -335,6 +336,7 @@ CompletionBlock::CompletionBlock(DashboardViewModel& viewModel, QWidget* parent)
     auto* done = new ProminentButton(tr("Done"));
     done->setObjectName(QStringLiteral("dashboard.completion.done"));
     done->setControlSize(ControlSize::large);
+    done->setTint(Palette::brand());
     connect(done, &QPushButton::clicked, &viewModel, &DashboardViewModel::dismissCompletion);
     texts->addWidget(done, 0, Qt::AlignLeft);
     texts->addStretch(1);

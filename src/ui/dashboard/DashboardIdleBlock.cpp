@@ -122,6 +122,7 @@ QWidget* heroCard(DashboardViewModel& viewModel) {
     scan->setObjectName(QStringLiteral("dashboard.hero.scan"));
     scan->setSymbol(Symbol("magnifyingglass"));
     scan->setControlSize(ControlSize::large);
+    scan->setTint(Palette::brand());
     QObject::connect(scan, &QPushButton::clicked, &viewModel, &DashboardViewModel::startFullScan);
     actions->addWidget(scan);
     auto* privacy = new QHBoxLayout;

@@ -39,6 +39,11 @@ void ProminentButton::setControlSize(ControlSize size) {
     update();
 }
 
+void ProminentButton::setTint(std::optional<QColor> tint) {
+    tint_ = std::move(tint);
+    update();
+}
+
 QSizeF ProminentButton::padding() const {
     return size_ == ControlSize::large
                ? QSizeF(kProminentButton.largeHorizontalPadding,
@@ -63,7 +68,7 @@ void ProminentButton::paintEvent(QPaintEvent*) {
     const QPainterPath path =
         roundedRect(shape, size_ == ControlSize::large ? kProminentButton.largeCornerRadius
                                                        : kProminentButton.cornerRadius);
-    painter.fillPath(path, palette().color(QPalette::Highlight));
+    painter.fillPath(path, tint_ ? *tint_ : palette().color(QPalette::Highlight));
     if (isDown()) painter.fillPath(path, withOpacity(Qt::black, kProminentButton.pressedDarkening));
     const QColor ink = palette().color(QPalette::HighlightedText);
     // The symbol and the label, centred together.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPushButton>
 #include <optional>
 
@@ -11,8 +12,8 @@ namespace sorvane::ui {
 enum class ControlSize { regular, large };
 
 // The platform's bordered prominent push button: a rounded rectangle in the accent colour (the
-// palette's highlight) with a white label, optionally after a symbol; darker while held down,
-// faded when disabled.
+// palette's highlight) or a tint, with a white label, optionally after a symbol; darker while
+// held down, faded when disabled.
 class ProminentButton : public QPushButton {
     Q_OBJECT
 
@@ -21,6 +22,8 @@ public:
 
     void setSymbol(std::optional<Symbol> symbol);
     void setControlSize(ControlSize size);
+    // A fixed fill in place of the accent colour; none returns to it.
+    void setTint(std::optional<QColor> tint);
     ControlSize controlSize() const { return size_; }
 
     QSize sizeHint() const override;
@@ -33,6 +36,7 @@ private:
     QSizeF padding() const;
 
     std::optional<Symbol> symbol_;
+    std::optional<QColor> tint_;
     ControlSize size_ = ControlSize::regular;
 };
 
