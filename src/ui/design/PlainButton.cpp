@@ -4,10 +4,10 @@
 #include <QPainter>
 #include <cmath>
 
+#include "ui/design/ButtonLabel.h"
 #include "ui/design/Metrics.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Shapes.h"
-#include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
 #include "ui/design/Typography.h"
 
@@ -38,14 +38,13 @@ QSizeF PlainButton::padding() const {
     return {kPlainButton.horizontalPadding, kPlainButton.verticalPadding};
 }
 
+ButtonLabel PlainButton::label() const {
+    return {symbol_, symbolSide(), kPlainButton.symbolSpacing, text()};
+}
+
 QSize PlainButton::sizeHint() const {
-    const QFontMetricsF metrics(font());
-    const qreal label = text().isEmpty() ? 0 : metrics.horizontalAdvance(text());
-    const qreal gap = symbol_ && !text().isEmpty() ? kPlainButton.symbolSpacing : 0;
-    const QSizeF pad = padding();
-    return {
-        static_cast<int>(std::ceil(symbolSide() + gap + label + 2 * pad.width())),
-        static_cast<int>(std::ceil(std::max(metrics.height(), symbolSide()) + 2 * pad.height()))};
+    const QSizeF size = buttonLabelSize(label(), font()) + 2 * padding();
+    return {static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height()))};
 }
 
 void PlainButton::paintEvent(QPaintEvent*) {
@@ -54,37 +53,23 @@ void PlainButton::paintEvent(QPaintEvent*) {
                            QPainter::SmoothPixmapTransform);
     if (!isEnabled()) painter.setOpacity(kPlainButton.disabledOpacity);
     const QRectF shape(rect());
-    const QColor label = SystemColors::label(palette());
-    QColor ink = label;
+    const QColor primary = SystemColors::label(palette());
+    QColor ink = primary;
     if (kind_ == Kind::bordered) {
         const QPainterPath path = roundedRect(shape, kPlainButton.cornerRadius);
         painter.fillPath(path, SystemColors::controlBackground(palette()));
         painter.fillPath(path,
-                         withOpacity(label, kPlainButton.fillOpacity +
-                                                (isDown() ? kPlainButton.pressedOpacity : 0)));
+                         withOpacity(primary, kPlainButton.fillOpacity +
+                                                  (isDown() ? kPlainButton.pressedOpacity : 0)));
         strokeInnerBorder(
             painter,
             insetRoundedRect(shape, kPlainButton.cornerRadius, kPlainButton.borderWidth / 2),
-            kPlainButton.borderWidth, withOpacity(label, kPlainButton.borderOpacity));
+            kPlainButton.borderWidth, withOpacity(primary, kPlainButton.borderOpacity));
     } else {
         ink = palette().color(QPalette::Highlight);
         if (isDown()) ink = withOpacity(ink, kPlainButton.borderlessPressedOpacity);
     }
-    // The symbol and the label, centred together.
-    const QFontMetricsF metrics(font());
-    const qreal side = symbolSide();
-    const qreal gap = symbol_ && !text().isEmpty() ? kPlainButton.symbolSpacing : 0;
-    const qreal content = side + gap + (text().isEmpty() ? 0 : metrics.horizontalAdvance(text()));
-    qreal x = shape.center().x() - content / 2;
-    if (symbol_) {
-        paintSymbol(painter, *symbol_, QPointF(x + side / 2, shape.center().y()), side, ink,
-                    QFont::DemiBold);
-        x += side + gap;
-    }
-    if (text().isEmpty()) return;
-    painter.setPen(ink);
-    painter.drawText(QRectF(x, shape.top(), shape.right() - x, shape.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, text());
+    paintButtonLabel(painter, shape, label(), font(), ink);
 }
 
 }  // namespace sorvane::ui

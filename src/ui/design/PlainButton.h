@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <optional>
 
+#include "ui/design/ButtonLabel.h"
 #include "ui/design/Symbol.h"
 
 namespace sorvane::ui {
@@ -32,6 +33,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    ButtonLabel label() const;
     qreal symbolSide() const;
     QSizeF padding() const;
 

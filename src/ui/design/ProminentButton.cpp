@@ -4,20 +4,13 @@
 #include <QPainter>
 #include <cmath>
 
+#include "ui/design/ButtonLabel.h"
 #include "ui/design/Metrics.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Shapes.h"
-#include "ui/design/SymbolImages.h"
 #include "ui/design/Typography.h"
 
 namespace sorvane::ui {
-namespace {
-qreal symbolWidth(const std::optional<Symbol>& symbol, const QFont& font) {
-    if (!symbol) return 0;
-    return QFontMetricsF(font).ascent() * kProminentButton.symbolScale +
-           kProminentButton.symbolSpacing;
-}
-}  // namespace
 
 ProminentButton::ProminentButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -51,12 +44,14 @@ QSizeF ProminentButton::padding() const {
                : QSizeF(kProminentButton.horizontalPadding, kProminentButton.verticalPadding);
 }
 
+ButtonLabel ProminentButton::label() const {
+    return {symbol_, QFontMetricsF(font()).ascent() * kProminentButton.symbolScale,
+            kProminentButton.symbolSpacing, text()};
+}
+
 QSize ProminentButton::sizeHint() const {
-    const QFontMetricsF metrics(font());
-    const QSizeF pad = padding();
-    return {static_cast<int>(std::ceil(symbolWidth(symbol_, font()) +
-                                       metrics.horizontalAdvance(text()) + 2 * pad.width())),
-            static_cast<int>(std::ceil(metrics.height() + 2 * pad.height()))};
+    const QSizeF size = buttonLabelSize(label(), font()) + 2 * padding();
+    return {static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height()))};
 }
 
 void ProminentButton::paintEvent(QPaintEvent*) {
@@ -70,21 +65,7 @@ void ProminentButton::paintEvent(QPaintEvent*) {
                                                        : kProminentButton.cornerRadius);
     painter.fillPath(path, tint_ ? *tint_ : palette().color(QPalette::Highlight));
     if (isDown()) painter.fillPath(path, withOpacity(Qt::black, kProminentButton.pressedDarkening));
-    const QColor ink = palette().color(QPalette::HighlightedText);
-    // The symbol and the label, centred together.
-    const QFontMetricsF metrics(font());
-    const qreal symbolSpace = symbolWidth(symbol_, font());
-    const qreal contentWidth = symbolSpace + metrics.horizontalAdvance(text());
-    qreal x = shape.center().x() - contentWidth / 2;
-    if (symbol_) {
-        const qreal side = symbolSpace - kProminentButton.symbolSpacing;
-        paintSymbol(painter, *symbol_, QPointF(x + side / 2, shape.center().y()), side, ink,
-                    QFont::DemiBold);
-        x += symbolSpace;
-    }
-    painter.setPen(ink);
-    painter.drawText(QRectF(x, shape.top(), shape.right() - x, shape.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, text());
+    paintButtonLabel(painter, shape, label(), font(), palette().color(QPalette::HighlightedText));
 }
 
 }  // namespace sorvane::ui

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <optional>
 
+#include "ui/design/ButtonLabel.h"
 #include "ui/design/Symbol.h"
 
 namespace sorvane::ui {
@@ -33,6 +34,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    ButtonLabel label() const;
     QSizeF padding() const;
 
     std::optional<Symbol> symbol_;
