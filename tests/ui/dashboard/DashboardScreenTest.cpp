@@ -16,6 +16,8 @@
 #include "ui/dashboard/DashboardIdleBlock.h"
 #include "ui/dashboard/DashboardToolCard.h"
 #include "ui/dashboard/ScanPathTicker.h"
+#include "ui/design/CardSurface.h"
+#include "ui/design/Palette.h"
 #include "ui/design/StatusChip.h"
 #include "ui/design/StorageDonut.h"
 #include "ui/design/TextLabel.h"
@@ -139,6 +141,16 @@ TEST_F(DashboardScreenTest, ToolCardsAndRowsOpenTheirDestinations) {
     QAccessibleInterface* card = QAccessible::queryAccessibleInterface(part("dashboard.tool.apps"));
     EXPECT_EQ(card->role(), QAccessible::Button);
     EXPECT_EQ(card->text(QAccessible::Name), QStringLiteral("Uninstaller"));
+
+    // The pointer over a card tints it at once; leaving takes the tint away.
+    auto* performance = part<DashboardToolCard>("dashboard.tool.performance");
+    auto* surface = performance->findChild<CardSurface*>();
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(performance, &enter);
+    EXPECT_EQ(surface->spec().tint, Palette::cyan());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(performance, &leave);
+    EXPECT_EQ(surface->spec().tint, std::nullopt);
 
     navigated.clear();
     scan({scannedItem("/l/a", kGB, CleaningCategory::largeFiles)}).run();
