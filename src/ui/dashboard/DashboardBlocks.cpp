@@ -162,7 +162,7 @@ ResultsBlock::ResultsBlock(DashboardViewModel& viewModel, QWidget* parent)
     selected_->setFont(systemFont(m.selectedSize, m.selectedWeight));
     clean_->setObjectName(QStringLiteral("dashboard.results.clean"));
     clean_->setSymbol(Symbol("trash"));
-    clean_->setControlSize(ControlSize::large);
+    clean_->setLarge(true);
     clean_->setTint(Palette::brand());
     connect(clean_, &QPushButton::clicked, &viewModel_, &DashboardViewModel::requestClean);
     list_->setObjectName(QStringLiteral("dashboard.results.list"));
@@ -335,7 +335,7 @@ CompletionBlock::CompletionBlock(DashboardViewModel& viewModel, QWidget* parent)
     texts->addSpacing(m.doneExtraSpace);
     auto* done = new ProminentButton(tr("Done"));
     done->setObjectName(QStringLiteral("dashboard.completion.done"));
-    done->setControlSize(ControlSize::large);
+    done->setLarge(true);
     done->setTint(Palette::brand());
     connect(done, &QPushButton::clicked, &viewModel, &DashboardViewModel::dismissCompletion);
     texts->addWidget(done, 0, Qt::AlignLeft);

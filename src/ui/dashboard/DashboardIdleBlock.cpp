@@ -121,7 +121,7 @@ QWidget* heroCard(DashboardViewModel& viewModel) {
     auto* scan = new ProminentButton(QObject::tr("Scan this Mac"));
     scan->setObjectName(QStringLiteral("dashboard.hero.scan"));
     scan->setSymbol(Symbol("magnifyingglass"));
-    scan->setControlSize(ControlSize::large);
+    scan->setLarge(true);
     scan->setTint(Palette::brand());
     QObject::connect(scan, &QPushButton::clicked, &viewModel, &DashboardViewModel::startFullScan);
     actions->addWidget(scan);

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <cmath>
 
-#include "ui/design/ButtonLabel.h"
 #include "ui/design/Metrics.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Shapes.h"
@@ -23,11 +22,10 @@ void ProminentButton::setSymbol(std::optional<Symbol> symbol) {
     update();
 }
 
-void ProminentButton::setControlSize(ControlSize size) {
-    size_ = size;
-    setFont(systemFont(
-        size == ControlSize::large ? kProminentButton.largeFontSize : kProminentButton.fontSize,
-        kProminentButton.weight));
+void ProminentButton::setLarge(bool large) {
+    large_ = large;
+    setFont(systemFont(large ? kProminentButton.largeFontSize : kProminentButton.fontSize,
+                       kProminentButton.weight));
     updateGeometry();
     update();
 }
@@ -38,10 +36,9 @@ void ProminentButton::setTint(std::optional<QColor> tint) {
 }
 
 QSizeF ProminentButton::padding() const {
-    return size_ == ControlSize::large
-               ? QSizeF(kProminentButton.largeHorizontalPadding,
-                        kProminentButton.largeVerticalPadding)
-               : QSizeF(kProminentButton.horizontalPadding, kProminentButton.verticalPadding);
+    return large_ ? QSizeF(kProminentButton.largeHorizontalPadding,
+                           kProminentButton.largeVerticalPadding)
+                  : QSizeF(kProminentButton.horizontalPadding, kProminentButton.verticalPadding);
 }
 
 ButtonLabel ProminentButton::label() const {
@@ -60,9 +57,8 @@ void ProminentButton::paintEvent(QPaintEvent*) {
                            QPainter::SmoothPixmapTransform);
     if (!isEnabled()) painter.setOpacity(kProminentButton.disabledOpacity);
     const QRectF shape(rect());
-    const QPainterPath path =
-        roundedRect(shape, size_ == ControlSize::large ? kProminentButton.largeCornerRadius
-                                                       : kProminentButton.cornerRadius);
+    const QPainterPath path = roundedRect(
+        shape, large_ ? kProminentButton.largeCornerRadius : kProminentButton.cornerRadius);
     painter.fillPath(path, tint_ ? *tint_ : palette().color(QPalette::Highlight));
     if (isDown()) painter.fillPath(path, withOpacity(Qt::black, kProminentButton.pressedDarkening));
     paintButtonLabel(painter, shape, label(), font(), palette().color(QPalette::HighlightedText));

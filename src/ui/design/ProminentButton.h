@@ -9,12 +9,10 @@
 
 namespace sorvane::ui {
 
-// The platform's control sizes that the design system draws.
-enum class ControlSize { regular, large };
-
 // The platform's bordered prominent push button: a rounded rectangle in the accent colour (the
-// palette's highlight) or a tint, with a white label, optionally after a symbol; darker while
-// held down, faded when disabled.
+// palette's highlight) or a tint, with a white label, optionally led by a symbol; darker while
+// held down, faded when disabled. The large control size has a bigger label and more room around
+// it. Give it an expanding horizontal size policy to fill a row; the content stays centred.
 class ProminentButton : public QPushButton {
     Q_OBJECT
 
@@ -22,10 +20,10 @@ public:
     explicit ProminentButton(const QString& text, QWidget* parent = nullptr);
 
     void setSymbol(std::optional<Symbol> symbol);
-    void setControlSize(ControlSize size);
+    void setLarge(bool large);
+    bool isLarge() const { return large_; }
     // A fixed fill in place of the accent colour; none returns to it.
     void setTint(std::optional<QColor> tint);
-    ControlSize controlSize() const { return size_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -39,7 +37,7 @@ private:
 
     std::optional<Symbol> symbol_;
     std::optional<QColor> tint_;
-    ControlSize size_ = ControlSize::regular;
+    bool large_ = false;
 };
 
 }  // namespace sorvane::ui
