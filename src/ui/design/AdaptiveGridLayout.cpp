@@ -10,10 +10,9 @@ AdaptiveGridGeometry adaptiveGridGeometry(qreal width, qreal minimum, qreal maxi
                                           qreal spacing) {
     const int columns =
         std::max(1, static_cast<int>(std::floor((width + spacing) / (minimum + spacing))));
-    const qreal shared = (width - spacing * (columns - 1)) / columns;
-    const qreal columnWidth = std::max(std::min(shared, maximum), 0.0);
-    const qreal used = columnWidth * columns + spacing * (columns - 1);
-    return {columns, columnWidth, std::max((width - used) / 2, 0.0)};
+    const qreal slot = std::max((width - spacing * (columns - 1)) / columns, 0.0);
+    const qreal itemWidth = std::min(slot, maximum);
+    return {columns, itemWidth, (slot - itemWidth) / 2, slot + spacing};
 }
 
 AdaptiveGridLayout::AdaptiveGridLayout(qreal minimumColumn, qreal maximumColumn, int spacing,
@@ -73,8 +72,8 @@ int AdaptiveGridLayout::arrange(const QRect& rect, bool apply) const {
         }
         if (apply) {
             for (qsizetype i = first; i < last; ++i) {
-                const qreal x = rect.left() + grid.leadingInset +
-                                static_cast<qreal>(i - first) * (grid.columnWidth + gap);
+                const qreal x =
+                    rect.left() + grid.leadingInset + static_cast<qreal>(i - first) * grid.step;
                 items_[i]->setGeometry(
                     QRect(static_cast<int>(std::round(x)), y, columnWidth, height));
             }

@@ -5,14 +5,16 @@
 
 namespace sorvane::ui {
 
-// Where the columns of an adaptive grid lie in a given width: as many columns of at least
-// `minimum` as fit with `spacing` between them (at least one), each as wide as the width shared
-// among them allows but at most `maximum`; the columns sit centred in the width.
+// Where the items of an adaptive grid lie in a given width: as many columns of at least
+// `minimum` as fit with `spacing` between them (at least one) share the width equally; each item
+// is as wide as its column but at most `maximum`, centred in its column.
 struct AdaptiveGridGeometry {
     int columns = 1;
-    qreal columnWidth = 0;
-    // From the leading edge to the first column.
+    qreal columnWidth = 0;  // an item's width
+    // From the leading edge to the first item.
     qreal leadingInset = 0;
+    // From one item's leading edge to the next one's in the same row.
+    qreal step = 0;
 
     friend bool operator==(const AdaptiveGridGeometry&, const AdaptiveGridGeometry&) = default;
 };

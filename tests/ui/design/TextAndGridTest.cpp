@@ -16,17 +16,20 @@ TEST(AdaptiveGridTest, AsManyColumnsAsFitEachWithinItsLimits) {
         qreal width;
         AdaptiveGridGeometry grid;
     } cases[] = {
-        {658, {3, 210, 0}},     // exactly three minimums and two gaps
-        {657, {2, 280, 41.5}},  // one short: two columns at their maximum, centred
-        {802, {3, 258, 0}},    {1124, {5, 213.6, 0}},
-        {100, {1, 100, 0}},  // narrower than one column: it takes the width
-        {600, {2, 280, 13}},
+        {658, {3, 210, 0, 224}},  // exactly three minimums and two gaps
+        // One short: two columns, each item at its maximum centred in its half.
+        {657, {2, 280, 20.75, 335.5}},
+        {802, {3, 258, 0, 272}},
+        {1124, {5, 213.6, 0, 227.6}},
+        {100, {1, 100, 0, 114}},  // narrower than one column: it takes the width
+        {600, {2, 280, 6.5, 307}},
     };
     for (const auto& c : cases) {
         const AdaptiveGridGeometry grid = adaptiveGridGeometry(c.width, 210, 280, 14);
         EXPECT_EQ(grid.columns, c.grid.columns) << c.width;
         EXPECT_DOUBLE_EQ(grid.columnWidth, c.grid.columnWidth) << c.width;
         EXPECT_DOUBLE_EQ(grid.leadingInset, c.grid.leadingInset) << c.width;
+        EXPECT_DOUBLE_EQ(grid.step, c.grid.step) << c.width;
     }
 }
 
