@@ -55,6 +55,10 @@ std::vector<CategoryResult> AppState::visibleResults() const {
     return visible;
 }
 
+std::vector<const CategoryResult*> AppState::visibleResultsInPlace() const {
+    return visibleResultsOf(store_.fields());
+}
+
 int64_t AppState::selectedCleanupSize() const { return selectedBytesOf(store_.fields()); }
 
 bool AppState::isItemSelected(const CleanableItem& item) const {

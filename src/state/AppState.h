@@ -130,6 +130,8 @@ public:
     int64_t totalItemCount() const;
     // The stored results of the default scan categories, in their order, whose total is positive.
     std::vector<CategoryResult> visibleResults() const;
+    // visibleResults() without copies of the items; valid until categoryResults changes.
+    std::vector<const CategoryResult*> visibleResultsInPlace() const;
     // Bytes of the effectively selected items of visibleResults().
     int64_t selectedCleanupSize() const;
     // The item's scanner choice, unless the user changed it (selectedCleanupItems for an item

@@ -45,6 +45,7 @@ bool AnimatedCheckbox::hitButton(const QPoint& pos) const { return rect().contai
 
 void AnimatedCheckbox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (!isEnabled()) painter.setOpacity(kCheckbox.disabledOpacity);
     const QColor label = SystemColors::label(palette());
     const QRectF box(0, (height() - kCheckbox.boxSide) / 2, kCheckbox.boxSide, kCheckbox.boxSide);
     paintCheckboxBox(painter, box, isChecked(), style_.tint, label);

@@ -1,9 +1,11 @@
 #include "ui/design/CardSurface.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "ui/design/AccessibleInterface.h"
 #include "ui/design/DropShadow.h"
 #include "ui/design/Metrics.h"
 #include "ui/design/Palette.h"
@@ -15,6 +17,13 @@ namespace {
 const ShadowMetrics& shadowOf(CardElevation elevation) {
     return kCard.shadows[static_cast<std::size_t>(elevation)];
 }
+
+// A card groups what it holds. As a plain frame it would read as a window of its own ("frame")
+// to assistive technology.
+class CardAccessible final : public QAccessibleWidget {
+public:
+    explicit CardAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Grouping) {}
+};
 }  // namespace
 
 QColor materialFill(Material material, const QPalette& palette) {
@@ -25,6 +34,7 @@ QColor materialFill(Material material, const QPalette& palette) {
 
 CardSurface::CardSurface(const CardSpec& spec, QWidget* content, QWidget* parent)
     : OverflowFrame(parent), spec_(spec), layout_(new QVBoxLayout(this)) {
+    installAccessibleInterface<CardSurface, CardAccessible>();
     layout_->setSpacing(0);
     applyMargins();
     setContent(content);

@@ -119,6 +119,25 @@ struct ProminentButtonMetrics {
 };
 inline constexpr ProminentButtonMetrics kProminentButton{};
 
+// The platform's bordered push button (a light control fill with a hairline border, the label in
+// the primary colour) and its borderless one (the label alone, in the accent colour).
+struct PlainButtonMetrics {
+    qreal fontSize = 13;
+    QFont::Weight weight = QFont::Normal;
+    qreal cornerRadius = 6;
+    qreal horizontalPadding = 11;
+    qreal verticalPadding = 3;
+    qreal fillOpacity = 0.06;  // of the primary label colour
+    qreal borderWidth = 0.5;
+    qreal borderOpacity = 0.18;  // of the primary label colour
+    qreal pressedOpacity = 0.1;  // extra fill while held down
+    qreal borderlessPadding = 2;
+    qreal borderlessPressedOpacity = 0.6;
+    qreal symbolSpacing = 5;
+    qreal disabledOpacity = 0.45;
+};
+inline constexpr PlainButtonMetrics kPlainButton{};
+
 // A button drawn as its text alone, as a link is.
 struct LinkButtonMetrics {
     qreal fontSize = 13;
@@ -138,6 +157,7 @@ struct CheckboxMetrics {
     qreal offBorderOpacity = 0.24;  // of the primary label colour
     qreal checkSize = 9;
     QFont::Weight checkWeight = QFont::Bold;
+    qreal disabledOpacity = 0.45;
 };
 inline constexpr CheckboxMetrics kCheckbox{};
 
@@ -186,6 +206,12 @@ struct GaugeMetrics {
     qreal spacing = 2;
 };
 inline constexpr GaugeMetrics kGauge{};
+
+struct LinearProgressMetrics {
+    qreal height = 6;
+    qreal idealWidth = 120;
+};
+inline constexpr LinearProgressMetrics kLinearProgress{};
 
 struct CountUpMetrics {
     double duration = 0.55;

@@ -42,6 +42,11 @@ void ProminentButton::setLabelStyle(qreal size, QFont::Weight weight) {
     update();
 }
 
+void ProminentButton::setTint(std::optional<QColor> tint) {
+    tint_ = std::move(tint);
+    update();
+}
+
 qreal ProminentButton::labelSize() const {
     if (labelStyle_) return labelStyle_->first;
     return large_ ? kProminentButton.largeFontSize : kProminentButton.fontSize;
@@ -77,7 +82,7 @@ void ProminentButton::paintEvent(QPaintEvent*) {
     if (!isEnabled()) painter.setOpacity(m.disabledOpacity);
     const QRectF shape(rect());
     const QPainterPath path = roundedRect(shape, large_ ? m.largeCornerRadius : m.cornerRadius);
-    painter.fillPath(path, palette().color(QPalette::Highlight));
+    painter.fillPath(path, tint_ ? *tint_ : palette().color(QPalette::Highlight));
     if (isDown()) painter.fillPath(path, withOpacity(Qt::black, m.pressedDarkening));
     accessory_.paintWithLabel(painter, shape, text(), font(),
                               palette().color(QPalette::HighlightedText), accessoryMetrics());

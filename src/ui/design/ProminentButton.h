@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPushButton>
 #include <optional>
 #include <utility>
@@ -9,7 +10,7 @@
 namespace sorvane::ui {
 
 // The platform's bordered prominent push button: a rounded rectangle in the accent colour (the
-// palette's highlight) with a white label, optionally led by a symbol or, while busy, by an
+// palette's highlight) or a tint, with a white label, optionally led by a symbol or, while busy, by an
 // activity indicator; darker while held down, faded when disabled. The large control size has a
 // bigger label and more room around it. Give it an expanding horizontal size policy to fill a
 // row; the content stays centred.
@@ -28,6 +29,8 @@ public:
     // A label in its own size and weight in place of the control size's, e.g. a semibold label
     // on a large button; the padding still follows the control size.
     void setLabelStyle(qreal size, QFont::Weight weight);
+    // A fixed fill in place of the accent colour; none returns to it.
+    void setTint(std::optional<QColor> tint);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -41,6 +44,7 @@ private:
     ButtonAccessoryMetrics accessoryMetrics() const;
 
     ButtonAccessory accessory_{this};
+    std::optional<QColor> tint_;
     bool large_ = false;
     std::optional<std::pair<qreal, QFont::Weight>> labelStyle_;
 };

@@ -63,6 +63,11 @@ QFont monospacedFont(qreal size, QFont::Weight weight) {
     return monospaced(systemFont(size, weight));
 }
 
+QFont tracked(QFont font, qreal tracking) {
+    font.setLetterSpacing(QFont::AbsoluteSpacing, tracking);
+    return font;
+}
+
 QFont textStyleFont(TextStyle style) {
     const TextStyleMetrics m = metrics(style);
     return systemFont(m.size, m.weight);

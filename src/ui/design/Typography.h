@@ -12,6 +12,8 @@ QFont systemFont(qreal size, QFont::Weight weight = QFont::Normal);
 QFont monospaced(QFont font);
 // The interface font at `size` and `weight` in the monospaced design.
 QFont monospacedFont(qreal size, QFont::Weight weight = QFont::Normal);
+// `font` with its letters `tracking` units further apart (closer when negative).
+QFont tracked(QFont font, qreal tracking);
 
 // The platform's named text styles.
 enum class TextStyle {

@@ -13,7 +13,6 @@ struct LiveResourcesMetrics {
     int ruleHeight = 52;
     int meterRowSpacing = 8;
     qreal labelSize = 12;
-    int barHeight = 6;
 };
 inline constexpr LiveResourcesMetrics kLiveResources{};
 

@@ -2,56 +2,20 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
-#include <cmath>
 
-#include "ui/design/Shapes.h"
+#include "ui/design/LinearProgressBar.h"
 #include "ui/design/Theme.h"
 #include "ui/design/Typography.h"
 #include "ui/performance/LiveResourcesStyle.h"
 
 namespace sorvane::ui {
 
-MeterBar::MeterBar(const QColor& tint, QWidget* parent) : QProgressBar(parent), tint_(tint) {
-    setRange(0, 1000);
-    setTextVisible(false);
-    setFixedHeight(kLiveResources.barHeight);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-}
-
-void MeterBar::setFill(double fill) {
-    fill_ = fill;
-    setValue(static_cast<int>(std::lround(fill * 1000)));
-    update();
-}
-
-QSize MeterBar::sizeHint() const { return {120, kLiveResources.barHeight}; }
-QSize MeterBar::minimumSizeHint() const {
-    return {kLiveResources.barHeight, kLiveResources.barHeight};
-}
-
-void MeterBar::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    const QRectF track = rect();
-    const qreal radius = track.height() / 2;
-    painter.setBrush(schemeColors(colorScheme(palette())).separator);
-    painter.drawRoundedRect(track, radius, radius);
-    if (fill_ <= 0) return;
-    // A sliver narrower than the bar's height would not be round: it is drawn that wide.
-    QRectF filled = track;
-    filled.setWidth(std::max(track.height(), track.width() * fill_));
-    painter.setBrush(tint_);
-    painter.drawRoundedRect(filled, radius, radius);
-}
-
 ResourceMeter::ResourceMeter(const QString& name, const QColor& tint, QWidget* parent)
     : QWidget(parent),
       title_(new QLabel(this)),
       detail_(new QLabel(this)),
-      bar_(new MeterBar(tint, this)) {
+      bar_(new LinearProgressBar(tint, this)) {
     setObjectName(name);
     title_->setObjectName(name + QStringLiteral(".title"));
     detail_->setObjectName(name + QStringLiteral(".detail"));

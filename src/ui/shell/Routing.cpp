@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+#include "ui/dashboard/DashboardScreen.h"
 #include "ui/duplicates/DuplicateFinderScreen.h"
 #include "ui/explorer/SpaceExplorerScreen.h"
 #include "ui/performance/PerformanceScreen.h"
@@ -31,7 +32,7 @@ Screen* placeholder(const AppSection& section, const ScreenContext& context) {
 Screen* cleaningScreen(CleaningCategory category, const ScreenContext& context) {
     switch (category) {
         case CleaningCategory::smartScan:
-            return placeholder(AppSection::cleaning(category), context);
+            return makeDashboardScreen(context);
 
         // Every other category gets its review screen, also those the sidebar never lists.
         default:

@@ -92,6 +92,13 @@ TEST_F(WidgetTest, ACardIsLaidOutByItsVisibleEdgesAndCastsItsShadowOutside) {
     EXPECT_EQ(below->geometry().top(), card->y() + card->layoutFrame().bottom() + 1 + 10);
 }
 
+TEST_F(WidgetTest, ACardReadsAsAGroupNotAsAWindow) {
+    CardSurface card({.padding = 8}, new QLabel(QStringLiteral("inside")));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&card);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Grouping);
+}
+
 TEST_F(WidgetTest, CardAccentBarSitsAtTheTopCentreWhateverTheWidth) {
     for (int width : {120, 400}) {
         CardSurface card({.accent = Palette::red(), .elevation = CardElevation::flat});

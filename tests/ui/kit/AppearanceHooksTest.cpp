@@ -79,6 +79,12 @@ TEST_F(WidgetTest, AScreenPublishesThroughItsHostAndHearsItsAppearance) {
     }
     // The screen owned its actions: the host no longer shows them.
     EXPECT_EQ(host.toolbarAction(QStringLiteral("Refresh")), nullptr);
+
+    // A screen that is a window of its own is hidden by QWidget's destructor, after its own
+    // part is gone: it hears nothing then.
+    auto* window = new CountingScreen(host);
+    window->show();
+    delete window;
 }
 
 // A screen whose disappearance needs a member of its own, as a view model is for a real screen.

@@ -1,0 +1,354 @@
+#include "ui/dashboard/DashboardBlocks.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "ui/dashboard/CategoryResultRow.h"
+#include "ui/dashboard/DashboardSectionHeader.h"
+#include "ui/dashboard/DashboardStyle.h"
+#include "ui/dashboard/DashboardTint.h"
+#include "ui/dashboard/ScanPathTicker.h"
+#include "ui/design/CardSurface.h"
+#include "ui/design/CountUpBytes.h"
+#include "ui/design/IconTile.h"
+#include "ui/design/LinearProgressBar.h"
+#include "ui/design/Metrics.h"
+#include "ui/design/Palette.h"
+#include "ui/design/PlainButton.h"
+#include "ui/design/ProminentButton.h"
+#include "ui/design/ScanningGauge.h"
+#include "ui/design/SuccessMedal.h"
+#include "ui/design/TextLabel.h"
+#include "ui/design/Typography.h"
+
+namespace sorvane::ui {
+namespace {
+
+const DashboardBlockMetrics& m = kDashboardBlock;
+
+QVBoxLayout* column(QWidget* owner, int spacing) {
+    auto* layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+// A block's own layout: it leaves its cards room for their shadows (the page column leaves as
+// much less around the block).
+QVBoxLayout* blockColumn(QWidget* block) {
+    auto* layout = column(block, kDashboardPage.sectionSpacing);
+    const int room = kDashboardPage.cardAllowance;
+    layout->setContentsMargins(room, room, room, room);
+    return layout;
+}
+
+// The gauge is stroked inside its widget: the widget is the ring's frame plus its line.
+ScanningGauge* gauge(double progress, const QString& label, int frame) {
+    auto* gauge = new ScanningGauge(progress, Palette::brand(), label);
+    const int side = frame + static_cast<int>(std::ceil(kGauge.lineWidth));
+    gauge->setFixedSize(side, side);
+    return gauge;
+}
+
+ResultListCard* resultList(DashboardViewModel& viewModel) {
+    return new ResultListCard(
+        [&viewModel](CleaningCategory category, bool selected) {
+            viewModel.setCategorySelected(category, selected);
+        },
+        [&viewModel](CleaningCategory category) { viewModel.openCategory(category); });
+}
+
+IconTileSpec summaryTile(const ResultsPresentation& results, const QPalette& palette) {
+    return {Symbol::find(results.symbol).value_or(Symbol("checklist")),
+            dashboardTint(results.tint, palette), m.summaryTileSize, m.summaryTileCorner};
+}
+
+}  // namespace
+
+ScanningBlock::ScanningBlock(DashboardViewModel& viewModel, QWidget* parent)
+    : QWidget(parent),
+      viewModel_(viewModel),
+      ticker_(viewModel.scanTicker()),
+      gauge_(gauge(0, tr("SCANNING"), m.scanGaugeFrame)),
+      category_(new TextLabel(QString(), systemFont(m.scanCategorySize, m.scanCategoryWeight))),
+      progress_(new LinearProgressBar(Palette::brand())),
+      found_(new DashboardSectionHeader(QStringLiteral("dashboard.scanning.found"),
+                                        tr("Found so far"), QString())),
+      list_(resultList(viewModel)) {
+    setObjectName(QStringLiteral("dashboard.scanning"));
+    gauge_->setObjectName(QStringLiteral("dashboard.scanning.gauge"));
+    category_->setObjectName(QStringLiteral("dashboard.scanning.category"));
+    category_->setTint(Palette::brand());
+    progress_->setObjectName(QStringLiteral("dashboard.scanning.progress"));
+    progress_->setAccessibleName(tr("Scanning your Mac"));
+    progress_->setMaximumWidth(m.scanProgressMaximumWidth);
+    list_->setObjectName(QStringLiteral("dashboard.scanning.list"));
+
+    auto* content = new QWidget;
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(m.scanSpacing);
+    row->addWidget(gauge_, 0, Qt::AlignVCenter);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(m.scanTextSpacing);
+    texts->addWidget(new TextLabel(
+        tr("Scanning your Mac"),
+        tracked(systemFont(m.scanTitleSize, m.scanTitleWeight), m.scanTitleTracking)));
+    texts->addWidget(category_);
+    texts->addWidget(new ScanPathTicker(ticker_));
+    texts->addWidget(progress_);
+    auto* stop = new QHBoxLayout;
+    stop->setSpacing(m.stopSpacing);
+    auto* stopButton = new PlainButton(PlainButton::Kind::bordered, tr("Stop scan"));
+    stopButton->setObjectName(QStringLiteral("dashboard.scanning.stop"));
+    connect(stopButton, &QPushButton::clicked, &viewModel_, &DashboardViewModel::stopScan);
+    stop->addWidget(stopButton);
+    auto* note = new TextLabel(tr("Stopping keeps the results found so far."),
+                               systemFont(m.stopNoteSize), LabelColor::tertiary);
+    note->setWordWrap(true);
+    stop->addWidget(note, 1);
+    texts->addLayout(stop);
+    row->addLayout(texts, 1);
+    // The card spans the column; its content keeps to the leading edge.
+    auto* card = new CardSurface(
+        {.padding = m.scanPadding, .elevation = CardElevation::standard, .tint = Palette::brand()},
+        content);
+
+    auto* layout = blockColumn(this);
+    layout->addWidget(card);
+    layout->addWidget(found_);
+    layout->addWidget(list_);
+    layout->addStretch(1);
+
+    showScanning();
+    connect(&viewModel_, &DashboardViewModel::scanningChanged, this, &ScanningBlock::showScanning);
+}
+
+void ScanningBlock::showScanning() {
+    const ScanningPresentation& scanning = viewModel_.scanning();
+    gauge_->setProgress(scanning.progress);
+    category_->setText(scanning.category);
+    progress_->setFill(scanning.progress);
+    found_->setVisible(scanning.showsFound);
+    found_->setSubtitle(scanning.foundSubtitle);
+    list_->setVisible(scanning.showsFound);
+    list_->setRows(scanning.rows);
+}
+
+ResultsBlock::ResultsBlock(DashboardViewModel& viewModel, QWidget* parent)
+    : QWidget(parent),
+      viewModel_(viewModel),
+      summary_(nullptr),
+      tile_(new IconTile(summaryTile(viewModel.results(), palette()))),
+      title_(new TextLabel(QString(), tracked(systemFont(m.summaryTitleSize, m.summaryTitleWeight),
+                                              m.summaryTitleTracking))),
+      text_(new TextLabel(QString(), systemFont(m.summaryTextSize), LabelColor::secondary)),
+      selected_(new CountUpBytes(viewModel.results().selectedBytes)),
+      clean_(new ProminentButton(QString())),
+      // Shown as given, not looked up.
+      listHeader_(
+          new DashboardSectionHeader(QStringLiteral("dashboard.results.listHeader"), QString(),
+                                     QStringLiteral("Open a category to review individual items"))),
+      list_(resultList(viewModel)),
+      empty_(nullptr),
+      emptyTitle_(new TextLabel(QString(), systemFont(m.emptyTitleSize, m.emptyTitleWeight))),
+      emptyMessage_(new TextLabel(QString(), systemFont(m.emptyTextSize), LabelColor::secondary)) {
+    setObjectName(QStringLiteral("dashboard.results"));
+    title_->setObjectName(QStringLiteral("dashboard.results.title"));
+    text_->setObjectName(QStringLiteral("dashboard.results.summary"));
+    text_->setWordWrap(true);
+    selected_->setObjectName(QStringLiteral("dashboard.results.selected"));
+    selected_->setFont(systemFont(m.selectedSize, m.selectedWeight));
+    clean_->setObjectName(QStringLiteral("dashboard.results.clean"));
+    clean_->setSymbol(Symbol("trash"));
+    clean_->setLarge(true);
+    clean_->setTint(Palette::brand());
+    connect(clean_, &QPushButton::clicked, &viewModel_, &DashboardViewModel::requestClean);
+    list_->setObjectName(QStringLiteral("dashboard.results.list"));
+    emptyTitle_->setObjectName(QStringLiteral("dashboard.results.empty.title"));
+    emptyMessage_->setObjectName(QStringLiteral("dashboard.results.empty.message"));
+    emptyMessage_->setWordWrap(true);
+
+    auto* content = new QWidget;
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(m.summarySpacing);
+    row->addWidget(tile_, 0, Qt::AlignVCenter);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(m.summaryTextSpacing);
+    texts->addStretch(1);
+    texts->addWidget(title_);
+    texts->addWidget(text_);
+    texts->addStretch(1);
+    row->addLayout(texts, 1);
+    auto* selectedColumn = new QVBoxLayout;
+    selectedColumn->setSpacing(m.selectedSpacing);
+    selectedColumn->addWidget(
+        new TextLabel(tr("Selected"), systemFont(m.selectedCaptionSize), LabelColor::secondary), 0,
+        Qt::AlignRight);
+    selectedColumn->addWidget(selected_, 0, Qt::AlignRight);
+    row->addLayout(selectedColumn);
+    auto* actions = new QVBoxLayout;
+    actions->setSpacing(m.actionsSpacing);
+    actions->addWidget(clean_, 0, Qt::AlignHCenter);
+    auto* again = new PlainButton(PlainButton::Kind::borderless, tr("Scan again"));
+    again->setObjectName(QStringLiteral("dashboard.results.scanAgain"));
+    connect(again, &QPushButton::clicked, &viewModel_, &DashboardViewModel::startFullScan);
+    actions->addWidget(again, 0, Qt::AlignHCenter);
+    row->addLayout(actions);
+    summary_ = new CardSurface({.padding = m.summaryPadding, .elevation = CardElevation::standard},
+                               content);
+
+    auto* emptyContent = new QWidget;
+    auto* emptyRow = new QHBoxLayout(emptyContent);
+    emptyRow->setContentsMargins(0, 0, 0, 0);
+    emptyRow->setSpacing(m.emptySpacing);
+    emptyRow->addWidget(new SuccessMedal(Palette::green(), m.emptyMedal), 0, Qt::AlignVCenter);
+    auto* emptyTexts = new QVBoxLayout;
+    emptyTexts->setSpacing(m.emptyTextSpacing);
+    // The two lines stay together, centred beside the medal.
+    emptyTexts->addStretch(1);
+    emptyTexts->addWidget(emptyTitle_);
+    emptyTexts->addWidget(emptyMessage_);
+    emptyTexts->addStretch(1);
+    emptyRow->addLayout(emptyTexts, 1);
+    empty_ = new CardSurface({.padding = m.emptyPadding, .elevation = CardElevation::flat},
+                             emptyContent);
+    empty_->setObjectName(QStringLiteral("dashboard.results.empty"));
+
+    auto* layout = blockColumn(this);
+    layout->addWidget(summary_);
+    layout->addWidget(listHeader_);
+    layout->addWidget(list_);
+    layout->addWidget(empty_);
+    layout->addStretch(1);
+
+    showResults();
+    connect(&viewModel_, &DashboardViewModel::resultsChanged, this, &ResultsBlock::showResults);
+}
+
+void ResultsBlock::showResults() {
+    const ResultsPresentation& results = viewModel_.results();
+    CardSpec spec = summary_->spec();
+    spec.tint = dashboardTint(results.tint, palette());
+    summary_->setSpec(spec);
+    tile_->setSpec(summaryTile(results, palette()));
+    title_->setText(results.title);
+    text_->setText(results.summary);
+    selected_->setBytes(results.selectedBytes);
+    // Left out, not disabled, while nothing is selected.
+    clean_->setVisible(results.cleanLabel.has_value());
+    clean_->setText(results.cleanLabel.value_or(QString()));
+    listHeader_->setVisible(results.hasResults);
+    listHeader_->setTitle(results.listTitle);
+    list_->setVisible(results.hasResults);
+    list_->setRows(results.rows);
+    empty_->setVisible(!results.hasResults);
+    emptyTitle_->setText(results.emptyTitle);
+    emptyMessage_->setText(results.emptyMessage);
+}
+
+CleaningBlock::CleaningBlock(DashboardViewModel& viewModel, QWidget* parent)
+    : QWidget(parent),
+      viewModel_(viewModel),
+      gauge_(gauge(viewModel.cleanProgress(), tr("CLEANING"), m.cleanGaugeFrame)),
+      progress_(new LinearProgressBar(Palette::brand())) {
+    setObjectName(QStringLiteral("dashboard.cleaning"));
+    gauge_->setObjectName(QStringLiteral("dashboard.cleaning.gauge"));
+    progress_->setObjectName(QStringLiteral("dashboard.cleaning.progress"));
+    progress_->setAccessibleName(tr("Cleaning selected items"));
+    progress_->setMaximumWidth(m.cleanProgressMaximumWidth);
+
+    auto* content = new QWidget;
+    auto* stack = column(content, m.cleanSpacing);
+    stack->addStretch(1);
+    stack->addWidget(gauge_, 0, Qt::AlignHCenter);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(m.cleanTextSpacing);
+    auto* title = new TextLabel(tr("Cleaning selected items"),
+                                systemFont(m.cleanTitleSize, m.cleanTitleWeight));
+    title->setAlignment(Qt::AlignHCenter);
+    texts->addWidget(title);
+    auto* note = new TextLabel(tr("Keep Velvoro open until this pass finishes."),
+                               systemFont(m.cleanTextSize), LabelColor::secondary);
+    note->setAlignment(Qt::AlignHCenter);
+    texts->addWidget(note);
+    stack->addLayout(texts);
+    // As wide as it may be up to its limit, centred.
+    auto* bar = new QHBoxLayout;
+    bar->addStretch(1);
+    bar->addWidget(progress_, 1000);
+    bar->addStretch(1);
+    stack->addLayout(bar);
+    stack->addStretch(1);
+    content->setMinimumHeight(m.cleanMinimumHeight);
+    auto* card = new CardSurface(
+        {.padding = m.cleanPadding, .elevation = CardElevation::standard, .tint = Palette::brand()},
+        content);
+
+    auto* layout = blockColumn(this);
+    layout->addWidget(card);
+    layout->addStretch(1);
+    showProgress();
+    connect(&viewModel_, &DashboardViewModel::cleanProgressChanged, this,
+            &CleaningBlock::showProgress);
+}
+
+void CleaningBlock::showProgress() {
+    gauge_->setProgress(viewModel_.cleanProgress());
+    progress_->setFill(viewModel_.cleanProgress());
+}
+
+CompletionBlock::CompletionBlock(DashboardViewModel& viewModel, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("dashboard.completion"));
+    const CompletionPresentation& completion = viewModel.completion();
+    const QColor tint = dashboardTint(completion.tint, palette());
+
+    auto* content = new QWidget;
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(m.completionSpacing);
+    row->addWidget(new SuccessMedal(tint, m.completionMedal), 0, Qt::AlignVCenter);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(m.completionTextSpacing);
+    texts->addStretch(1);
+    auto* title =
+        new TextLabel(completion.title, systemFont(m.completionTitleSize, m.completionTitleWeight));
+    title->setObjectName(QStringLiteral("dashboard.completion.title"));
+    texts->addWidget(title);
+    if (completion.reclaimedBytes) {
+        auto* reclaimed = new CountUpBytes(*completion.reclaimedBytes);
+        reclaimed->setObjectName(QStringLiteral("dashboard.completion.reclaimed"));
+        reclaimed->setFont(systemFont(m.reclaimedSize, m.reclaimedWeight));
+        texts->addWidget(reclaimed);
+        texts->addWidget(new TextLabel(tr("reclaimed"), systemFont(m.reclaimedCaptionSize),
+                                       LabelColor::secondary));
+    }
+    if (completion.error) {
+        auto* error =
+            new TextLabel(*completion.error, systemFont(m.errorSize), LabelColor::secondary);
+        error->setObjectName(QStringLiteral("dashboard.completion.error"));
+        error->setMaximumLines(m.errorLines);
+        texts->addWidget(error);
+    }
+    texts->addSpacing(m.doneExtraSpace);
+    auto* done = new ProminentButton(tr("Done"));
+    done->setObjectName(QStringLiteral("dashboard.completion.done"));
+    done->setLarge(true);
+    done->setTint(Palette::brand());
+    connect(done, &QPushButton::clicked, &viewModel, &DashboardViewModel::dismissCompletion);
+    texts->addWidget(done, 0, Qt::AlignLeft);
+    texts->addStretch(1);
+    row->addLayout(texts, 1);
+    content->setMinimumHeight(m.completionMinimumHeight);
+    auto* card = new CardSurface(
+        {.padding = m.completionPadding, .elevation = CardElevation::standard, .tint = tint},
+        content);
+
+    auto* layout = blockColumn(this);
+    layout->addWidget(card);
+    layout->addStretch(1);
+}
+
+}  // namespace sorvane::ui

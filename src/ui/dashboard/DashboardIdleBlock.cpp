@@ -1,0 +1,405 @@
+#include "ui/dashboard/DashboardIdleBlock.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <climits>
+#include <cmath>
+
+#include "ui/dashboard/DashboardSectionHeader.h"
+#include "ui/dashboard/DashboardStyle.h"
+#include "ui/dashboard/DashboardTint.h"
+#include "ui/dashboard/DashboardToolCard.h"
+#include "ui/design/AdaptiveGridLayout.h"
+#include "ui/design/CardSurface.h"
+#include "ui/design/IconTile.h"
+#include "ui/design/Palette.h"
+#include "ui/design/PlainButton.h"
+#include "ui/design/ProminentButton.h"
+#include "ui/design/StorageDonut.h"
+#include "ui/design/SymbolLabel.h"
+#include "ui/design/TextLabel.h"
+#include "ui/design/Theme.h"
+#include "ui/design/Typography.h"
+
+namespace sorvane::ui {
+namespace {
+
+const DashboardIdleMetrics& m = kDashboardIdle;
+
+// The hero card and the disk card side by side: the disk card takes its share of the width within
+// its limits, the hero card the rest; both as high as the row, which is its fixed height unless a
+// card needs more at this width (a narrow window wraps the hero's text onto more lines).
+class HeroRowLayout final : public QLayout {
+public:
+    HeroRowLayout() {
+        setContentsMargins(0, 0, 0, 0);
+        setSpacing(m.rowSpacing);
+    }
+    ~HeroRowLayout() override {
+        while (!items_.isEmpty()) delete items_.takeFirst();
+    }
+    void addItem(QLayoutItem* item) override { items_.append(item); }
+    int count() const override { return static_cast<int>(items_.size()); }
+    QLayoutItem* itemAt(int index) const override { return items_.value(index); }
+    QLayoutItem* takeAt(int index) override {
+        return index >= 0 && index < items_.size() ? items_.takeAt(index) : nullptr;
+    }
+    QSize sizeHint() const override { return {0, m.rowHeight}; }
+    // Only as high as its cards need: extra height of the page stays below the content.
+    Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
+    QSize minimumSize() const override { return {0, m.rowHeight}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        const HeroRowWidths widths = heroRowWidths(width);
+        int height = m.rowHeight;
+        for (qsizetype i = 0; i < items_.size(); ++i) {
+            const int itemWidth = static_cast<int>(i == 0 ? widths.hero : widths.disk);
+            if (items_[i]->hasHeightForWidth()) {
+                height = std::max(height, items_[i]->heightForWidth(itemWidth));
+            }
+        }
+        return height;
+    }
+    void setGeometry(const QRect& rect) override {
+        QLayout::setGeometry(rect);
+        if (items_.size() != 2) return;
+        const HeroRowWidths widths = heroRowWidths(rect.width());
+        const int hero = static_cast<int>(std::round(widths.hero));
+        items_[0]->setGeometry(QRect(rect.left(), rect.top(), hero, rect.height()));
+        items_[1]->setGeometry(QRect(rect.right() + 1 - static_cast<int>(std::round(widths.disk)),
+                                     rect.top(), static_cast<int>(std::round(widths.disk)),
+                                     rect.height()));
+    }
+
+private:
+    QList<QLayoutItem*> items_;
+};
+
+QWidget* heroCard(DashboardViewModel& viewModel) {
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(m.heroSpacing);
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(new IconTile({.systemName = "sparkles",
+                                 .tint = Palette::brand(),
+                                 .size = m.heroTileSize,
+                                 .corner = m.heroTileCorner,
+                                 .vivid = true}));
+    top->addStretch(1);
+    auto* areas = new TextLabel(scanAreasText(), systemFont(m.areasSize, m.areasWeight),
+                                LabelColor::secondary);
+    areas->setObjectName(QStringLiteral("dashboard.hero.areas"));
+    top->addWidget(areas, 0, Qt::AlignVCenter);
+    layout->addLayout(top);
+
+    auto* texts = new QVBoxLayout;
+    texts->setContentsMargins(0, 0, 0, 0);
+    texts->setSpacing(m.heroTextSpacing);
+    auto* title =
+        new TextLabel(QObject::tr("Find space to reclaim."),
+                      tracked(systemFont(m.heroTitleSize, m.heroTitleWeight), m.heroTitleTracking));
+    title->setWordWrap(true);
+    texts->addWidget(title);
+    auto* body = new TextLabel(QObject::tr("Velvoro checks caches, logs, developer data, "
+                                           "downloads, and Trash. You review the result before "
+                                           "anything is removed."),
+                               systemFont(m.heroBodySize), LabelColor::secondary);
+    body->setWordWrap(true);
+    texts->addWidget(body);
+    layout->addLayout(texts);
+    layout->addStretch(1);
+
+    auto* actions = new QHBoxLayout;
+    actions->setContentsMargins(0, 0, 0, 0);
+    actions->setSpacing(m.heroActionSpacing);
+    auto* scan = new ProminentButton(QObject::tr("Scan this Mac"));
+    scan->setObjectName(QStringLiteral("dashboard.hero.scan"));
+    scan->setSymbol(Symbol("magnifyingglass"));
+    scan->setLarge(true);
+    scan->setTint(Palette::brand());
+    QObject::connect(scan, &QPushButton::clicked, &viewModel, &DashboardViewModel::startFullScan);
+    actions->addWidget(scan);
+    auto* privacy = new QHBoxLayout;
+    privacy->setSpacing(m.privacySymbolSpacing);
+    privacy->addWidget(new SymbolLabel("lock", m.privacySize, LabelColor::secondary));
+    privacy->addWidget(new TextLabel(QObject::tr("Local and private"),
+                                     systemFont(m.privacySize, m.privacyWeight),
+                                     LabelColor::secondary));
+    actions->addLayout(privacy);
+    actions->addStretch(1);
+    layout->addLayout(actions);
+
+    auto* card = new CardSurface(
+        {.padding = m.heroPadding, .elevation = CardElevation::standard, .tint = Palette::brand()},
+        content);
+    card->setObjectName(QStringLiteral("dashboard.hero"));
+    return card;
+}
+
+// One legend row: a dot, the slice's name and its size on one line, or, where the legend's widest
+// such line does not fit, the size on a second line under the name (all rows alike). The pointer
+// over it highlights its slice. To assistive technology it reads as the slice's name with the size
+// as its description.
+class LegendRow final : public QWidget {
+public:
+    LegendRow(const DiskSegment& row, std::function<void(bool)> hovered)
+        : hovered_(std::move(hovered)) {
+        setObjectName(QStringLiteral("dashboard.disk.legend.") + row.id);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        setRow(row, 1);
+    }
+    void setRow(const DiskSegment& row, double opacity) {
+        row_ = row;
+        opacity_ = opacity;
+        setAccessibleName(row.label);
+        setAccessibleDescription(row.display);
+        updateGeometry();
+        update();
+    }
+    double opacity() const { return opacity_; }
+    // The width this row needs on one line.
+    qreal oneLineWidth() const {
+        return m.legendDot + m.legendRowSpacing +
+               QFontMetricsF(labelFont()).horizontalAdvance(row_.label) + m.legendRowSpacing +
+               QFontMetricsF(valueFont()).horizontalAdvance(row_.display);
+    }
+    // The width the widest row of the legend needs on one line.
+    void setLegendLineWidth(qreal width) {
+        legendLineWidth_ = width;
+        updateGeometry();
+        update();
+    }
+    // Whether the name and the size share a line at `width`.
+    bool fitsOneLine(int width) const {
+        return std::max(oneLineWidth(), legendLineWidth_) <= width;
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        const int line = QFontMetrics(valueFont()).height();
+        return fitsOneLine(width) ? line : 2 * line;
+    }
+    QSize sizeHint() const override {
+        return {static_cast<int>(std::ceil(oneLineWidth())), heightForWidth(INT_MAX)};
+    }
+    QSize minimumSizeHint() const override {
+        const qreal text = std::max(QFontMetricsF(labelFont()).horizontalAdvance(row_.label),
+                                    QFontMetricsF(valueFont()).horizontalAdvance(row_.display));
+        return {static_cast<int>(std::ceil(m.legendDot + m.legendRowSpacing + text)),
+                heightForWidth(0)};
+    }
+
+protected:
+    void enterEvent(QEnterEvent*) override { hovered_(true); }
+    void leaveEvent(QEvent*) override { hovered_(false); }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        painter.setOpacity(opacity_);
+        const qreal line = QFontMetricsF(valueFont()).height();
+        // The dot sits in the middle of the first line.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(dashboardTint(row_.tint, palette(), row_.tintOpacity));
+        painter.drawEllipse(QRectF(0, (line - m.legendDot) / 2, m.legendDot, m.legendDot));
+        const qreal textLeft = m.legendDot + m.legendRowSpacing;
+        painter.setFont(labelFont());
+        painter.setPen(SystemColors::secondaryLabel(palette()));
+        painter.drawText(QRectF(textLeft, 0, width() - textLeft, line),
+                         Qt::AlignLeft | Qt::AlignVCenter, row_.label);
+        painter.setFont(valueFont());
+        painter.setPen(SystemColors::label(palette()));
+        if (fitsOneLine(width())) {
+            painter.drawText(QRectF(0, 0, width(), line), Qt::AlignRight | Qt::AlignVCenter,
+                             row_.display);
+        } else {
+            painter.drawText(QRectF(textLeft, line, width() - textLeft, line),
+                             Qt::AlignLeft | Qt::AlignVCenter, row_.display);
+        }
+    }
+
+private:
+    static QFont labelFont() { return systemFont(m.legendSize); }
+    static QFont valueFont() { return systemFont(m.legendSize, m.legendValueWeight); }
+
+    DiskSegment row_;
+    double opacity_ = 1;
+    qreal legendLineWidth_ = 0;
+    std::function<void(bool)> hovered_;
+};
+
+}  // namespace
+
+DiskCard::DiskCard(DashboardViewModel& viewModel, QWidget* parent)
+    : CardSurface({.padding = m.diskPadding, .elevation = CardElevation::standard}, nullptr,
+                  parent),
+      viewModel_(viewModel),
+      available_(new TextLabel(QString(), systemFont(m.diskAvailableSize), LabelColor::secondary)),
+      donut_(new StorageDonut({}, m.donutLineWidth, m.donutGap)),
+      percent_(new TextLabel(QString(), systemFont(m.percentSize, m.percentWeight))),
+      legend_(new QWidget) {
+    setObjectName(QStringLiteral("dashboard.disk"));
+    available_->setObjectName(QStringLiteral("dashboard.disk.available"));
+    donut_->setObjectName(QStringLiteral("dashboard.disk.donut"));
+    percent_->setObjectName(QStringLiteral("dashboard.disk.percent"));
+
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(m.diskSpacing);
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(m.diskTitleSpacing);
+    titles->addWidget(
+        new TextLabel(tr("Mac storage"), systemFont(m.diskTitleSize, m.diskTitleWeight)));
+    titles->addWidget(available_);
+    top->addLayout(titles);
+    top->addStretch(1);
+    auto* refresh =
+        new PlainButton(PlainButton::Kind::borderless, QString(), Symbol("arrow.clockwise"));
+    refresh->setObjectName(QStringLiteral("dashboard.disk.refresh"));
+    refresh->setSymbolSize(m.refreshSymbolSize);
+    refresh->setToolTip(tr("Refresh disk information"));
+    refresh->setAccessibleName(tr("Refresh disk information"));
+    connect(refresh, &QPushButton::clicked, &viewModel_, &DashboardViewModel::refreshDiskInfo);
+    top->addWidget(refresh, 0, Qt::AlignVCenter);
+    layout->addLayout(top);
+
+    auto* figures = new QHBoxLayout;
+    figures->setContentsMargins(0, 0, 0, 0);
+    figures->setSpacing(m.diskSpacing);
+    // The ring stays inside its square, so nothing beside it is drawn over.
+    const int ring = m.donutSide;
+    auto* ringArea = new QWidget;
+    ringArea->setFixedSize(ring, ring);
+    auto* stack = new QGridLayout(ringArea);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->addWidget(donut_, 0, 0);
+    auto* centre = new QVBoxLayout;
+    centre->setSpacing(0);
+    centre->addStretch(1);
+    percent_->setAlignment(Qt::AlignHCenter);
+    centre->addWidget(percent_, 0, Qt::AlignHCenter);
+    auto* used = new TextLabel(
+        tr("USED"),
+        tracked(systemFont(m.usedCaptionSize, m.usedCaptionWeight), m.usedCaptionTracking),
+        LabelColor::tertiary);
+    centre->addWidget(used, 0, Qt::AlignHCenter);
+    centre->addStretch(1);
+    stack->addLayout(centre, 0, 0);
+    figures->addWidget(ringArea, 0, Qt::AlignVCenter);
+    auto* legendLayout = new QVBoxLayout(legend_);
+    legendLayout->setContentsMargins(0, 0, 0, 0);
+    legendLayout->setSpacing(m.legendSpacing);
+    figures->addWidget(legend_, 1, Qt::AlignVCenter);
+    layout->addLayout(figures);
+    layout->addStretch(1);
+
+    setContent(content);
+
+    showDisk();
+    connect(&viewModel_, &DashboardViewModel::diskCardChanged, this, &DiskCard::showDisk);
+    connect(&viewModel_, &DashboardViewModel::hoveredSegmentChanged, this, &DiskCard::showHover);
+}
+
+void DiskCard::changeEvent(QEvent* event) {
+    CardSurface::changeEvent(event);
+    // The used slice is drawn in the label colour of the appearance.
+    if (event->type() == QEvent::PaletteChange) showDisk();
+}
+
+void DiskCard::showDisk() {
+    const DiskCardPresentation& disk = viewModel_.diskCard();
+    available_->setText(disk.available);
+    percent_->setText(disk.usedPercent);
+    std::vector<StorageDonut::Segment> segments;
+    for (const DiskSegment& segment : disk.segments) {
+        segments.push_back({segment.id, segment.value,
+                            dashboardTint(segment.tint, palette(), segment.tintOpacity),
+                            segment.label, segment.display});
+    }
+    donut_->setSegments(std::move(segments));
+
+    std::vector<QString> ids;
+    for (const DiskSegment& row : disk.legend) ids.push_back(row.id);
+    if (ids != legendIds_) {
+        QLayout* layout = legend_->layout();
+        while (QLayoutItem* item = layout->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        for (const DiskSegment& row : disk.legend) {
+            const QString id = row.id;
+            layout->addWidget(new LegendRow(row, [this, id](bool inside) {
+                if (inside) {
+                    viewModel_.setHoveredSegment(id);
+                } else if (viewModel_.hoveredSegment() == id) {
+                    viewModel_.setHoveredSegment(std::nullopt);
+                }
+            }));
+        }
+        legendIds_ = std::move(ids);
+    }
+    showHover();
+}
+
+void DiskCard::showHover() {
+    const DiskCardPresentation& disk = viewModel_.diskCard();
+    const std::optional<QString>& hovered = viewModel_.hoveredSegment();
+    donut_->setHighlightedID(hovered);
+    QLayout* layout = legend_->layout();
+    std::vector<LegendRow*> rows;
+    for (int i = 0; i < layout->count() && i < static_cast<int>(disk.legend.size()); ++i) {
+        const DiskSegment& row = disk.legend[static_cast<size_t>(i)];
+        rows.push_back(static_cast<LegendRow*>(layout->itemAt(i)->widget()));
+        rows.back()->setRow(row, legendRowOpacity(hovered, row.id));
+    }
+    qreal widest = 0;
+    for (LegendRow* row : rows) widest = std::max(widest, row->oneLineWidth());
+    for (LegendRow* row : rows) row->setLegendLineWidth(widest);
+}
+
+DashboardIdleBlock::DashboardIdleBlock(DashboardViewModel& viewModel, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("dashboard.idle"));
+    // The cards' shadows reach into this room; the page column leaves as much less around it.
+    auto* layout = new QVBoxLayout(this);
+    const int room = kDashboardPage.cardAllowance;
+    layout->setContentsMargins(room, room, room, room);
+    layout->setSpacing(kDashboardPage.sectionSpacing);
+
+    // A layout, not a widget of its own: the cards are this block's children and may reach into
+    // its room.
+    auto* row = new HeroRowLayout;
+    layout->addLayout(row);
+    row->addWidget(heroCard(viewModel));
+    row->addWidget(new DiskCard(viewModel));
+
+    // Shown as given, not looked up.
+    layout->addWidget(new DashboardSectionHeader(
+        QStringLiteral("dashboard.tools.header"), tr("Tools"),
+        QStringLiteral("Focused utilities for storage, apps, and system maintenance")));
+
+    auto* tools = new QWidget;
+    tools->setObjectName(QStringLiteral("dashboard.tools"));
+    auto* grid =
+        new AdaptiveGridLayout(m.toolMinimumWidth, m.toolMaximumWidth, m.toolSpacing, tools);
+    for (const ToolCardSpec& spec : dashboardTools()) {
+        auto* card = new DashboardToolCard(spec);
+        const AppSection destination = spec.destination;
+        connect(card, &QAbstractButton::clicked, &viewModel,
+                [&viewModel, destination] { viewModel.openTool(destination); });
+        grid->addWidget(card);
+        tools_.push_back(card);
+    }
+    layout->addWidget(tools);
+    layout->addStretch(1);
+}
+
+}  // namespace sorvane::ui

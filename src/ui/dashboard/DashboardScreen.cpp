@@ -1,0 +1,164 @@
+#include "ui/dashboard/DashboardScreen.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ui/dashboard/DashboardBlocks.h"
+#include "ui/dashboard/DashboardIdleBlock.h"
+#include "ui/dashboard/DashboardStyle.h"
+#include "ui/dashboard/DashboardTint.h"
+#include "ui/design/StatusChip.h"
+#include "ui/design/TextLabel.h"
+#include "ui/design/Typography.h"
+
+namespace sorvane::ui {
+namespace {
+
+const DashboardPageMetrics& m = kDashboardPage;
+
+// The scroll area's page: the column's insets grow on both sides once the page is wider than the
+// column may be, so the column stays centred at its maximum width.
+class PageColumn final : public QWidget {
+public:
+    PageColumn() {
+        auto* layout = new QVBoxLayout(this);
+        layout->setSpacing(m.sectionSpacing - 2 * m.cardAllowance);
+        placeColumn();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        placeColumn();
+    }
+
+private:
+    void placeColumn() {
+        const int side = m.columnInsetHorizontal - m.cardAllowance +
+                         std::max(0, (width() - m.columnMaximumWidth) / 2);
+        const int top = m.columnInsetVertical - m.cardAllowance;
+        layout()->setContentsMargins(side, top, side, top);
+    }
+};
+
+StatusChipSpec chipSpec(const StatusChipPresentation& chip, const QPalette& palette) {
+    return {chip.label, Symbol::find(chip.symbol), dashboardTint(chip.tint, palette)};
+}
+
+}  // namespace
+
+DashboardScreen::DashboardScreen(ScreenHost& host, WindowServices& services,
+                                 DashboardViewModel::Navigate navigate, QWidget* parent)
+    : Screen(host, parent),
+      viewModel_(services, std::move(navigate)),
+      scroll_(new QScrollArea),
+      subtitle_(new TextLabel(QString(), systemFont(m.subtitleSize), LabelColor::secondary)),
+      chip_(new StatusChip(chipSpec(viewModel_.header().chip, palette()))),
+      lastActivity_(
+          new TextLabel(QString(), systemFont(m.lastActivitySize), LabelColor::tertiary)) {
+    setObjectName(QStringLiteral("dashboard"));
+    subtitle_->setObjectName(QStringLiteral("dashboard.subtitle"));
+    subtitle_->setWordWrap(true);
+    chip_->setObjectName(QStringLiteral("dashboard.chip"));
+    lastActivity_->setObjectName(QStringLiteral("dashboard.lastActivity"));
+    host.setTitle(tr("Smart Care"));
+
+    // The page header.
+    auto* title = new HeadingLabel(
+        tr("Smart Care"), tracked(systemFont(m.titleSize, m.titleWeight), m.titleTracking));
+    title->setObjectName(QStringLiteral("dashboard.title"));
+    auto* headerWidget = new QWidget;
+    auto* header = new QHBoxLayout(headerWidget);
+    header->setContentsMargins(m.cardAllowance, m.cardAllowance, m.cardAllowance, m.cardAllowance);
+    header->setSpacing(m.headerSpacing);
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(m.titleSpacing);
+    titles->addWidget(title);
+    titles->addWidget(subtitle_);
+    header->addLayout(titles, 1);
+    header->addSpacing(m.headerMinimumGap);
+    auto* trailing = new QVBoxLayout;
+    trailing->setSpacing(m.trailingSpacing);
+    trailing->addWidget(chip_, 0, Qt::AlignRight);
+    trailing->addWidget(lastActivity_, 0, Qt::AlignRight);
+    trailing->addStretch(1);
+    header->addLayout(trailing);
+
+    // The page column: at most its maximum width (insets included), centred, from the top.
+    auto* page = new PageColumn;
+    column_ = static_cast<QVBoxLayout*>(page->layout());
+    column_->addWidget(headerWidget);
+
+    scroll_->setObjectName(QStringLiteral("dashboard.scroll"));
+    scroll_->setWidget(page);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->viewport()->setBackgroundRole(QPalette::Window);
+    page->setBackgroundRole(QPalette::Window);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll_);
+
+    showHeader();
+    shown_ = viewModel_.content();
+    showContent();
+    connect(&viewModel_, &DashboardViewModel::headerChanged, this, &DashboardScreen::showHeader);
+    connect(&viewModel_, &DashboardViewModel::lastActivityChanged, this,
+            &DashboardScreen::showHeader);
+    connect(&viewModel_, &DashboardViewModel::contentChanged, this, [this] {
+        if (viewModel_.content() == shown_) return;
+        shown_ = viewModel_.content();
+        showContent();
+    });
+    // The completion card is made whole for what it shows.
+    connect(&viewModel_, &DashboardViewModel::completionChanged, this, [this] {
+        if (shown_ == DashboardContent::cleaned) showContent();
+    });
+}
+
+DashboardScreen::~DashboardScreen() = default;
+
+void DashboardScreen::appeared() { viewModel_.appeared(); }
+
+void DashboardScreen::disappeared() { viewModel_.disappeared(); }
+
+void DashboardScreen::showHeader() {
+    subtitle_->setText(viewModel_.header().subtitle);
+    chip_->setSpec(chipSpec(viewModel_.header().chip, palette()));
+    lastActivity_->setText(viewModel_.lastActivity());
+}
+
+void DashboardScreen::showContent() {
+    if (block_) {
+        // Later: the click that led here may still be on its way out of the old block.
+        block_->hide();
+        block_->deleteLater();
+    }
+    switch (shown_) {
+        case DashboardContent::idle:
+            block_ = new DashboardIdleBlock(viewModel_);
+            break;
+        case DashboardContent::scanning:
+            block_ = new ScanningBlock(viewModel_);
+            break;
+        case DashboardContent::cleaning:
+            block_ = new CleaningBlock(viewModel_);
+            break;
+        case DashboardContent::completed:
+            block_ = new ResultsBlock(viewModel_);
+            break;
+        case DashboardContent::cleaned:
+            block_ = new CompletionBlock(viewModel_);
+            break;
+    }
+    column_->addWidget(block_, 1);
+}
+
+Screen* makeDashboardScreen(const ScreenContext& context) {
+    return new DashboardScreen(context.host, context.services, context.navigate);
+}
+
+}  // namespace sorvane::ui

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+
+#include "ui/kit/Screen.h"
+#include "ui/kit/ScreenContext.h"
+#include "viewmodel/dashboard/DashboardViewModel.h"
+
+class QScrollArea;
+class QVBoxLayout;
+
+namespace sorvane::ui {
+
+class StatusChip;
+class TextLabel;
+
+// The dashboard, the window's home screen ("Smart Care"): a scrolling page column, at most 1180
+// wide and centred, with the page header (title, the scan state's subtitle, status chip and
+// last-activity line) over the block of the current scan state. It shows its view model and
+// forwards input; the blocks are made when the state changes and dropped when it moves on.
+//
+// Object names, for tests: "dashboard" (the screen), "dashboard.title", "dashboard.subtitle",
+// "dashboard.chip", "dashboard.lastActivity", and those of the blocks.
+class DashboardScreen final : public Screen {
+    Q_OBJECT
+
+public:
+    // The composition and the host must outlive the screen; `navigate` opens another destination.
+    DashboardScreen(ScreenHost& host, WindowServices& services,
+                    DashboardViewModel::Navigate navigate, QWidget* parent = nullptr);
+    ~DashboardScreen() override;
+
+    DashboardViewModel& viewModel() { return viewModel_; }
+    // The block shown now.
+    QWidget* block() const { return block_; }
+
+protected:
+    void appeared() override;
+    void disappeared() override;
+
+private:
+    void showHeader();
+    void showContent();
+
+    DashboardViewModel viewModel_;
+    QScrollArea* scroll_;
+    TextLabel* subtitle_;
+    StatusChip* chip_;
+    TextLabel* lastActivity_;
+    QVBoxLayout* column_;
+    QWidget* block_ = nullptr;
+    DashboardContent shown_ = DashboardContent::idle;
+};
+
+// The dashboard for one visit, as the window's routing builds it; its tool cards and rows open
+// other destinations through the context's `navigate`.
+Screen* makeDashboardScreen(const ScreenContext& context);
+
+}  // namespace sorvane::ui

@@ -1,0 +1,316 @@
+#include "viewmodel/dashboard/DashboardPresenter.h"
+
+#include <QCoreApplication>
+#include <QTextBoundaryFinder>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ByteCount.h"
+#include "platform/RelativeDate.h"
+#include "state/FormatPlaceholders.h"
+#include "viewmodel/DisplayedText.h"
+
+namespace sorvane {
+namespace {
+
+QString text(const char* key) { return QCoreApplication::translate("Dashboard", key); }
+
+// A localized format with its "%@" and "%lld" placeholders filled in order.
+QString filled(const char* key, std::initializer_list<std::string_view> arguments) {
+    return QString::fromStdString(fillPlaceholders(text(key).toStdString(), arguments));
+}
+
+QString bytes(int64_t count) { return QString::fromStdString(formatByteCount(count)); }
+
+constexpr double kLegendDimmedOpacity = 0.38;
+// The ring's "used" slice and legend dot: the primary label colour, faded.
+constexpr double kUsedOpacity = 0.56;
+// The disk card's share of the row, its limits and the gap to the hero card.
+constexpr double kDiskShare = 0.38;
+constexpr double kDiskMinimumWidth = 286;
+constexpr double kDiskMaximumWidth = 390;
+constexpr double kHeroRowSpacing = 14;
+constexpr size_t kLiveResultLimit = 6;
+
+}  // namespace
+
+DashboardContent dashboardContent(const ScanState& state) {
+    struct Visitor {
+        DashboardContent operator()(const ScanStateIdle&) const { return DashboardContent::idle; }
+        DashboardContent operator()(const ScanStateScanning&) const {
+            return DashboardContent::scanning;
+        }
+        DashboardContent operator()(const ScanStateCleaning&) const {
+            return DashboardContent::cleaning;
+        }
+        DashboardContent operator()(const ScanStateCompleted&) const {
+            return DashboardContent::completed;
+        }
+        DashboardContent operator()(const ScanStateCleaned&) const {
+            return DashboardContent::cleaned;
+        }
+    };
+    return std::visit(Visitor{}, state);
+}
+
+HeaderPresentation presentHeader(const HeaderInputs& in) {
+    switch (dashboardContent(in.scanState)) {
+        case DashboardContent::scanning:
+            return {text("Checking your Mac. Nothing is removed during a scan."),
+                    {text("Scanning"), "magnifyingglass", "accent"}};
+        case DashboardContent::cleaning:
+            return {text("Removing the items you selected."),
+                    {text("Cleaning"), "trash.fill", "orange"}};
+        case DashboardContent::idle:
+            return {text("A clear view of reclaimable storage and the tools that manage it."),
+                    in.hasFullDiskAccess
+                        ? StatusChipPresentation{text("Ready"), "checkmark.circle.fill", "green"}
+                        : StatusChipPresentation{text("Limited access"), "lock.fill", "orange"}};
+        case DashboardContent::completed:
+            if (in.scanWasCancelled) {
+                return {text("The scan stopped. Available results are ready to review."),
+                        {text("Stopped"), "stop.circle.fill", "orange"}};
+            }
+            return {text("Review the results and choose exactly what to remove."),
+                    {text("Review ready"), "checklist", "accent"}};
+        case DashboardContent::cleaned:
+            return {
+                text("Cleanup finished and disk information is refreshing."),
+                in.lastCleanupHadFailures
+                    ? StatusChipPresentation{text("Needs attention"), "exclamationmark.circle.fill",
+                                             "orange"}
+                    : StatusChipPresentation{text("Complete"), "checkmark.circle.fill", "green"}};
+    }
+    return {};
+}
+
+QString lastActivityText(const std::optional<Date>& lastCleanedDate,
+                         const std::optional<Date>& lastScanDate, Date now) {
+    const std::optional<Date>& date = lastCleanedDate ? lastCleanedDate : lastScanDate;
+    if (!date) return text("No scan run yet");
+    const std::string relative =
+        formatRelativeDate(*date, now, RelativeDateStyle::full).value_or(std::string());
+    return filled("Last activity: %@", {relative});
+}
+
+QString confirmationTitle(const std::vector<CleanableItem>& items) {
+    return filled("Permanently delete %@?", {formatByteCount(totalSizeOf(items))});
+}
+
+QString confirmationMessage(const std::vector<CleanableItem>& items) {
+    return filled(
+        "%lld selected items will be permanently deleted. Review the list before continuing.",
+        {std::to_string(items.size())});
+}
+
+QString scanAreasText() {
+    return filled("%lld areas", {std::to_string(defaultScanCategories().size())});
+}
+
+int usedPercent(const DiskInfo& disk) {
+    if (disk.totalSpace <= 0) return 0;
+    const double used =
+        std::max(static_cast<double>(disk.totalSpace) - static_cast<double>(disk.freeSpace), 0.0);
+    return static_cast<int>(std::round(used / static_cast<double>(disk.totalSpace) * 100));
+}
+
+DiskCardPresentation presentDiskCard(const DiskInfo& disk) {
+    DiskCardPresentation card;
+    card.available = filled("%@ available", {formatByteCount(disk.freeSpace)});
+    const double usedArc = std::max(
+        static_cast<double>(disk.usedSpace) - static_cast<double>(disk.purgeableSpace), 0.0);
+    // The ring's "used" slice leaves out what is purgeable; the legend's "Used" does not.
+    card.segments.push_back({QStringLiteral("used"), usedArc, "", kUsedOpacity, text("Used"),
+                             bytes(static_cast<int64_t>(usedArc))});
+    card.legend.push_back({QStringLiteral("used"), static_cast<double>(disk.usedSpace), "",
+                           kUsedOpacity, text("Used"), bytes(disk.usedSpace)});
+    if (disk.purgeableSpace > 0) {
+        const DiskSegment purgeable{QStringLiteral("purgeable"),
+                                    static_cast<double>(disk.purgeableSpace),
+                                    "cyan",
+                                    1,
+                                    text("Purgeable"),
+                                    bytes(disk.purgeableSpace)};
+        card.segments.push_back(purgeable);
+        card.legend.push_back(purgeable);
+    }
+    // The slice cannot be negative; the text says what the volume reported.
+    card.segments.push_back({QStringLiteral("free"),
+                             std::max(static_cast<double>(disk.freeSpace), 0.0), "accent", 1,
+                             text("Available"), bytes(disk.freeSpace)});
+    card.legend.push_back({QStringLiteral("free"), static_cast<double>(disk.freeSpace), "accent", 1,
+                           text("Available"), bytes(disk.freeSpace)});
+    card.usedPercent = QString::number(usedPercent(disk)) + QLatin1Char('%');
+    return card;
+}
+
+double legendRowOpacity(const std::optional<QString>& hovered, const QString& rowId) {
+    return !hovered || *hovered == rowId ? 1.0 : kLegendDimmedOpacity;
+}
+
+HeroRowWidths heroRowWidths(double width) {
+    const double disk =
+        std::min(std::max(width * kDiskShare, kDiskMinimumWidth), kDiskMaximumWidth);
+    return {std::max(width - disk - kHeroRowSpacing, 0.0), disk};
+}
+
+std::vector<ToolCardSpec> dashboardTools() {
+    return {
+        {QStringLiteral("spaceExplorer"), text("Space Explorer"),
+         text("Find what uses the most disk space"), "square.3.layers.3d.down.right", "accent",
+         AppSection::spaceExplorer()},
+        {QStringLiteral("duplicates"), text("Duplicate Finder"),
+         text("Review matching files side by side"), "doc.on.doc", "purple",
+         AppSection::duplicates()},
+        {QStringLiteral("similarPhotos"), text("Similar Photos"),
+         text("Compare visually similar photos"), "photo.stack", "pink",
+         AppSection::similarPhotos()},
+        {QStringLiteral("apps"), text("Uninstaller"), text("Remove apps and their related files"),
+         "app.dashed", "blue", AppSection::apps()},
+        {QStringLiteral("appUpdates"), text("App Updates"),
+         text("Check installed apps for new versions"), "arrow.triangle.2.circlepath", "accent",
+         AppSection::appUpdates()},
+        {QStringLiteral("protection"), text("Protection"),
+         text("Review built-in privacy and safety checks"), "shield.checkered", "green",
+         AppSection::protection()},
+        {QStringLiteral("performance"), text("Performance"),
+         text("Inspect memory and background activity"), "gauge.with.dots.needle.67percent", "cyan",
+         AppSection::performance()},
+    };
+}
+
+void sortCategoriesBySize(std::vector<const CategoryResult*>& results) {
+    std::stable_sort(results.begin(), results.end(),
+                     [](const CategoryResult* a, const CategoryResult* b) {
+                         return a->totalSize > b->totalSize;
+                     });
+}
+
+std::vector<const CategoryResult*> liveResults(std::vector<const CategoryResult*> visible) {
+    sortCategoriesBySize(visible);
+    if (visible.size() > kLiveResultLimit) visible.resize(kLiveResultLimit);
+    return visible;
+}
+
+std::vector<const CategoryResult*> planResults(std::vector<const CategoryResult*> visible) {
+    sortCategoriesBySize(visible);
+    return visible;
+}
+
+CategoryRowPresentation presentCategoryRow(const CategoryResult& result, int selectedCount,
+                                           bool checkable) {
+    return {
+        .category = result.category,
+        .name = text(displayName(result.category).c_str()),
+        .selectedText = filled("%lld of %lld selected", {std::to_string(selectedCount),
+                                                         std::to_string(result.items.size())}),
+        .sizeText = bytes(result.totalSize),
+        .symbol = categoryIcon(result.category),
+        .tint = categoryColor(result.category),
+        .checked = selectedCount != 0,
+        .checkable = checkable,
+    };
+}
+
+ScanningPresentation presentScanning(double progress, const std::string& currentCategory,
+                                     const std::vector<const CategoryResult*>& visible,
+                                     int64_t totalItemCount, const SelectedCount& selectedCount) {
+    ScanningPresentation scanning;
+    scanning.progress = progress;
+    scanning.category = QString::fromStdString(currentCategory);
+    scanning.showsFound = !visible.empty();
+    // Plain digits and a plain word: not a localized format.
+    scanning.foundSubtitle = QString::number(totalItemCount) + QStringLiteral(" items");
+    for (const CategoryResult* result : liveResults(visible)) {
+        scanning.rows.push_back(presentCategoryRow(*result, selectedCount(*result), false));
+    }
+    return scanning;
+}
+
+QString scanSummaryText(size_t visibleCount, bool scanWasCancelled, int64_t totalJunkSize) {
+    if (visibleCount == 0) {
+        return scanWasCancelled ? text("No reclaimable items were found before the scan stopped.")
+                                : text("No reclaimable items were found in the areas checked.");
+    }
+    if (scanWasCancelled) {
+        return filled("%@ found before the scan stopped. Results may be incomplete.",
+                      {formatByteCount(totalJunkSize)});
+    }
+    return filled("%@ found across %lld categories.",
+                  {formatByteCount(totalJunkSize), std::to_string(visibleCount)});
+}
+
+ResultsPresentation presentResults(const std::vector<const CategoryResult*>& visible,
+                                   bool scanWasCancelled, int64_t totalJunkSize,
+                                   int64_t selectedCleanupSize,
+                                   const SelectedCount& selectedCount) {
+    ResultsPresentation results;
+    results.stopped = scanWasCancelled;
+    results.title = scanWasCancelled ? text("Scan stopped") : text("Scan complete");
+    results.symbol = scanWasCancelled ? "stop.circle" : "checklist";
+    results.tint = scanWasCancelled ? "orange" : "accent";
+    results.summary = scanSummaryText(visible.size(), scanWasCancelled, totalJunkSize);
+    results.selectedBytes = selectedCleanupSize;
+    if (selectedCleanupSize >= 1) {
+        results.cleanLabel = filled("Clean %@", {formatByteCount(selectedCleanupSize)});
+    }
+    results.hasResults = !visible.empty();
+    results.listTitle = scanWasCancelled ? text("Partial results") : text("Cleanup plan");
+    for (const CategoryResult* result : planResults(visible)) {
+        results.rows.push_back(presentCategoryRow(*result, selectedCount(*result), true));
+    }
+    results.emptyTitle = scanWasCancelled ? text("No results yet") : text("Nothing to clean");
+    results.emptyMessage =
+        scanWasCancelled ? text("Run the scan again when you are ready to check every area.")
+                         : text("Velvoro did not find removable items in the selected scan areas.");
+    return results;
+}
+
+CompletionPresentation presentCompletion(bool lastCleanupHadFailures, int64_t totalFreedSpace,
+                                         const std::optional<std::string>& cleanError) {
+    CompletionPresentation completion;
+    completion.needsAttention = lastCleanupHadFailures;
+    completion.title =
+        lastCleanupHadFailures ? text("Some items need attention") : text("Cleanup complete");
+    completion.tint = lastCleanupHadFailures ? "orange" : "green";
+    if (totalFreedSpace >= 1) completion.reclaimedBytes = totalFreedSpace;
+    // The failure text quotes file names, which may hold anything.
+    if (cleanError) completion.error = displayedText(*cleanError);
+    return completion;
+}
+
+QString scanPathText(const std::string& path) {
+    return path.empty() ? text("Preparing the next area\u2026") : displayedText(path);
+}
+
+QString truncatedInMiddle(const QString& whole, double width,
+                          const std::function<double(const QString&)>& measure) {
+    if (measure(whole) <= width) return whole;
+    const QString ellipsis(QChar(0x2026));
+    // Cut only between characters as a person sees them.
+    std::vector<qsizetype> bounds;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, whole);
+    for (qsizetype at = 0; at != -1; at = finder.toNextBoundary()) bounds.push_back(at);
+    if (bounds.back() != whole.size()) bounds.push_back(whole.size());
+    const size_t clusters = bounds.size() - 1;
+    const auto candidate = [&](size_t kept) {
+        const size_t head = (kept + 1) / 2;
+        const size_t tail = kept / 2;
+        return whole.left(bounds[head]) + ellipsis + whole.mid(bounds[clusters - tail]);
+    };
+    if (clusters == 0 || measure(candidate(0)) > width) return ellipsis;
+    // The most characters that still fit; fewer kept never measures wider.
+    size_t low = 0;
+    size_t high = clusters - 1;
+    while (low < high) {
+        const size_t middle = (low + high + 1) / 2;
+        if (measure(candidate(middle)) <= width) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return candidate(low);
+}
+
+}  // namespace sorvane
