@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -28,11 +30,14 @@ private:
 };
 
 // One screen (or part of one) in a named state, built over fakes (tests/support/WindowTestKit.h)
-// and rendered in the detail column at its default and its minimum size, light and dark.
+// and rendered in the detail column at its default and its minimum size, light and dark; a window
+// of a fixed size at that size alone.
 struct ScreenPage {
     // "<area>-<state>", for the file names.
     QString name;
     std::function<QWidget*(GalleryScope& scope)> build;
+    // A window of its own fixed size (not in the detail column) is rendered once, at that size.
+    std::optional<QSize> size = std::nullopt;
 };
 
 // Registers an area's pages with the gallery: each area has one file in tests/gallery/screens/

@@ -142,7 +142,10 @@ int main(int argc, char** argv) {
                              page.name + '-' + suffix + ".png");
             }
             for (const ScreenPage& page : ScreenPages::all()) {
-                for (QSize size : {kDetailDefaultSize, kDetailMinimumSize}) {
+                const std::vector<QSize> sizes =
+                    page.size ? std::vector<QSize>{*page.size}
+                              : std::vector<QSize>{kDetailDefaultSize, kDetailMinimumSize};
+                for (QSize size : sizes) {
                     GalleryScope scope;
                     ok &= render([&] { return page.build(scope); }, size, *options, std::nullopt,
                                  QStringLiteral("%1-%2x%3-%4.png")
