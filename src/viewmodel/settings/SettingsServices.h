@@ -50,14 +50,14 @@ private:
 // What the Settings window asks of the application around it; each may be empty.
 struct SettingsHooks {
     // The menu-bar monitor setting changed: create or remove the monitor as it now says.
-    std::function<void()> menuBarMonitorChanged;
+    std::function<void()> menuBarMonitorChanged = {};
     // Before a relaunch: give up what only one instance may hold (the single-instance socket), so
     // that the new instance can take it.
-    std::function<void()> releaseSingleInstance;
+    std::function<void()> releaseSingleInstance = {};
     // After a relaunch that started nothing: this instance goes on, so it takes that back.
-    std::function<void()> reclaimSingleInstance;
+    std::function<void()> reclaimSingleInstance = {};
     // Ends this instance once its successor runs.
-    std::function<void()> quit;
+    std::function<void()> quit = {};
 };
 
 }  // namespace sorvane
