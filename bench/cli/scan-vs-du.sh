@@ -5,9 +5,15 @@
 # (docker) and both sides see the same empty /tmp. The fixture lives in a temporary folder of its
 # own (under /var/tmp, which the scan does not visit) and is removed at the end.
 #
-#   bash bench/cli/scan-vs-du.sh [path/to/sorvane]
+# With --tmp, /tmp holds 100,000 more files as well, in 100 entries idle for 11 days, so that the
+# rule for temporary folders (one pass over the running processes, times gathered by the size walk)
+# is part of what is measured.
+#
+#   bash bench/cli/scan-vs-du.sh [--tmp] [path/to/sorvane]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+with_tmp=0
+if [[ "${1:-}" == --tmp ]]; then with_tmp=1; shift; fi
 sorvane=$(realpath "${1:-$root/build/src/cli/sorvane}")
 
 if [[ "${SORVANE_BENCH_INSIDE:-}" != 1 ]]; then
@@ -16,7 +22,7 @@ if [[ "${SORVANE_BENCH_INSIDE:-}" != 1 ]]; then
     command -v hyperfine >/dev/null || { echo "hyperfine is missing." >&2; exit 1; }
     fixture=$(mktemp -d /var/tmp/sorvane-bench-XXXXXX)
     trap 'rm -rf -- "$fixture"' EXIT
-    SORVANE_BENCH_INSIDE=1 SORVANE_BENCH_FIXTURE="$fixture" \
+    SORVANE_BENCH_INSIDE=1 SORVANE_BENCH_FIXTURE="$fixture" SORVANE_BENCH_TMP="$with_tmp" \
         unshare -m -- bash "${BASH_SOURCE[0]}" "$sorvane"
     exit
 fi
@@ -58,6 +64,24 @@ for my $p (@plan) {
 }
 print "fixture: $count files in $home\n";
 PERL
+
+if [[ "${SORVANE_BENCH_TMP:-0}" == 1 ]]; then
+    perl - /tmp <<'PERL'
+use strict; use warnings; use File::Path qw(make_path);
+my $tmp = shift; srand(11);
+for my $e (1 .. 100) { for my $d (1 .. 10) {
+    my $dir = sprintf("%s/entry%03d/dir%02d", $tmp, $e, $d);
+    make_path($dir);
+    for my $f (1 .. 100) {
+        open(my $fh, '>', "$dir/f$f.dat") or die "$dir/f$f.dat: $!";
+        print $fh 'x' x (100 + int(rand(2900)));
+        close($fh);
+    }
+} }
+print "fixture: 100000 files in $tmp\n";
+PERL
+    find /tmp -mindepth 1 -exec touch -h -d '11 days ago' {} +
+fi
 
 folders=("$home/Library/Caches" "$home/Library/Logs" "$home/Downloads" "$home/Documents"
          "$home/Desktop" "$home/.Trash" "$home/Library/Developer/Xcode/DerivedData" "$home/.npm"

@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <string>
 #include <thread>
@@ -19,7 +20,7 @@ sorvane::ProcessResult runTrue(sorvane::ProcessRunner& runner) {
 
 // Start-up and reaping of a tool that does nothing.
 void BM_SpawnTrue(benchmark::State& state) {
-    sorvane::PosixProcessRunner runner;
+    sorvane::PosixProcessRunner runner(sorvane::environmentVariables(environ));
     for (auto _ : state) {
         auto result = runTrue(runner);
         benchmark::DoNotOptimize(result.exitStatus);
@@ -29,7 +30,7 @@ BENCHMARK(BM_SpawnTrue)->Unit(benchmark::kMicrosecond);
 
 // Collecting a full stream (the runner's cap) through the poll loop.
 void BM_CollectFourMebibytes(benchmark::State& state) {
-    sorvane::PosixProcessRunner runner;
+    sorvane::PosixProcessRunner runner(sorvane::environmentVariables(environ));
     for (auto _ : state) {
         auto result =
             sorvane::runExternalTool(runner, "/usr/bin/head", {"-c", "4194304", "/dev/zero"}, 10s);
@@ -42,7 +43,7 @@ BENCHMARK(BM_CollectFourMebibytes)->Unit(benchmark::kMillisecond);
 // Several runs at once on separate threads: none waits for another's pipes.
 void BM_ConcurrentSpawns(benchmark::State& state) {
     const int threads = static_cast<int>(state.range(0));
-    sorvane::PosixProcessRunner runner;
+    sorvane::PosixProcessRunner runner(sorvane::environmentVariables(environ));
     for (auto _ : state) {
         std::vector<std::thread> workers;
         for (int i = 0; i < threads; ++i) {

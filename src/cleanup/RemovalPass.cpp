@@ -1,11 +1,13 @@
 #include "cleanup/RemovalPass.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 
 #include "cleanup/CleaningEngine.h"
 #include "cleanup/PathSafety.h"
+#include "core/TemporaryEntries.h"
 #include "platform/LogSources.h"
 #include "platform/Paths.h"
 #include "platform/ProtectionFlags.h"
@@ -71,6 +73,19 @@ void RemovalPass::log(const std::string& text, LogLevel level) {
 void RemovalPass::skip(const std::string& text, CleanupOutcome& outcome) {
     log(text, LogLevel::warning);
     outcome.messages.push_back(text);
+}
+
+std::optional<std::string> RemovalPass::temporaryEntryHeld(const std::string& target,
+                                                           std::chrono::seconds idleAge) {
+    const auto now = context_.clock().monotonicNow();
+    if (!inUseReadAt_ || now - *inUseReadAt_ > std::chrono::seconds(1)) {
+        inUse_ = readFilesInUse(context_, LogSource::cleanItems);
+        inUseReadAt_ = now;
+    }
+    if (!inUse_) return "cannot tell whether it is in use";
+    const TemporaryEntryRule rule{idleAge, context_.clock().now(), ::geteuid(), &*inUse_};
+    if (!temporaryEntryIsIdleNow(context_.files(), target, rule)) return "in use since the scan";
+    return std::nullopt;
 }
 
 void RemovalPass::treat(const CleanableItem& item, const ExclusionMatcher& exclusions,
@@ -140,6 +155,13 @@ void RemovalPass::treat(const CleanableItem& item, const ExclusionMatcher& exclu
         skip("Aborting delete: path resolution changed between check and unlink for " + path,
              outcome);
         return;
+    }
+
+    if (const auto temporary = temporaryFolderHolding(resolved, context_.paths(), home)) {
+        if (auto reason = temporaryEntryHeld(*target, temporary->idleAge)) {
+            skip(item.name + " at " + path + ": " + *reason, outcome);
+            return;
+        }
     }
 
     Status removal = removeItem_(*target);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,10 +40,18 @@ private:
                CleanupOutcome& outcome);
     void skip(const std::string& text, CleanupOutcome& outcome);
     void log(const std::string& text, LogLevel level);
+    // Why an entry of a temporary folder must stay, judged right before its removal (see
+    // TemporaryEntries.h); none when it is still idle.
+    std::optional<std::string> temporaryEntryHeld(const std::string& target,
+                                                  std::chrono::seconds idleAge);
 
     CleaningEngine& engine_;
     const SystemContext& context_;
     const ItemRemover& removeItem_;
+    // The files running processes use, read at the first entry of a temporary folder and again
+    // when the last reading is more than a second old; none when they cannot be read.
+    std::optional<DeviceInodeSet> inUse_;
+    std::optional<std::chrono::steady_clock::time_point> inUseReadAt_;
 };
 
 }  // namespace sorvane

@@ -93,7 +93,7 @@ int cliScan(const std::vector<std::string>& options, CliEnvironment& env) {
         categories = {*match};
     }
 
-    ScanEngine engine(env.system);
+    ScanEngine engine(env.context);
     std::mutex rowsMutex;  // rows are appended one at a time, in the order the scans finish
     std::vector<ScanRow> rows;
     {
@@ -145,7 +145,7 @@ void printScanTable(const std::vector<ScanRow>& rows, std::ostream& out) {
 }
 
 void printDiskInfo(CliEnvironment& env) {
-    ScanEngine engine(env.system);
+    ScanEngine engine(env.context);
     DiskInfo info;
     std::jthread([&] { info = engine.getDiskInfo(); }).join();
     std::string text = "Disk Usage:\n";
@@ -158,7 +158,7 @@ void printDiskInfo(CliEnvironment& env) {
 }
 
 void printInstalledApps(CliEnvironment& env) {
-    std::vector<InstalledApp> apps = AppInfoFetcher(env.system).fetchInstalledApps();
+    std::vector<InstalledApp> apps = AppInfoFetcher(env.context).fetchInstalledApps();
     std::string text = fmt::format("Installed Apps ({}):\n", apps.size());
     // Names and identifiers come from bundles any program of the user can write: escaped, and
     // the column measured on the escaped text.

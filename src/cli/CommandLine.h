@@ -26,12 +26,12 @@ bool isCommandLineInvocation(const std::vector<std::string>& arguments);
 // Everything a run reads and writes: the two streams and the system the engines work in.
 // Lifetime: the streams and the context's services must outlive the run.
 struct CliEnvironment {
-    CliEnvironment(std::ostream& out, std::ostream& err, SystemContext system)
-        : out(out), err(err), system(std::move(system)) {}
+    CliEnvironment(std::ostream& out, std::ostream& err, SystemContext context)
+        : out(out), err(err), context(std::move(context)) {}
 
     std::ostream& out;
     std::ostream& err;
-    SystemContext system;
+    SystemContext context;
 };
 
 // Runs one command; `arguments` excludes the executable's path. Returns the exit status.

@@ -58,13 +58,13 @@ const std::unordered_set<std::string>& protectedBundleIDs() {
     return ids;
 }
 
-AppInfoFetcher::AppInfoFetcher(SystemContext system) : system_(std::move(system)) {}
+AppInfoFetcher::AppInfoFetcher(SystemContext context) : context_(std::move(context)) {}
 
 std::vector<ApplicationSearchRoot> AppInfoFetcher::searchRoots() const {
-    const ApplicationRoots& roots = system_.paths().applicationRoots;
+    const ApplicationRoots& roots = context_.paths().applicationRoots;
     return {
         {roots.applications, 8},
-        {appendingPathComponent(system_.home(), "Applications"), 8},
+        {appendingPathComponent(context_.home(), "Applications"), 8},
         {roots.systemApplications, 8},
         {roots.usersShared, 6},
     };
@@ -75,11 +75,11 @@ std::optional<InstalledApp> AppInfoFetcher::makeInstalledApp(const std::string& 
     if (!bundle) return std::nullopt;
     InstalledApp app;
     app.id = Uuid::generate();
-    app.appName = bundle->localizedDisplayName(system_.preferredLanguages());
+    app.appName = bundle->localizedDisplayName(context_.preferredLanguages());
     app.bundleIdentifier = bundle->identifierOrFileName();
     app.path = path;
-    app.icon = iconFilePath(system_.files(), *bundle);
-    app.size = allocatedSize(system_.files(), path).value_or(0);
+    app.icon = iconFilePath(context_.files(), *bundle);
+    app.size = allocatedSize(context_.files(), path).value_or(0);
     return app;
 }
 
@@ -91,14 +91,14 @@ std::vector<InstalledApp> AppInfoFetcher::fetchInstalledApps() const {
         walk.skipHidden = true;
         walk.skipPackageDescendants = true;
         // A missing or unreadable root, or folder below it, contributes nothing.
-        (void)walkDirectory(system_.files(), root.path, walk, [&](const WalkEntry& entry) {
+        (void)walkDirectory(context_.files(), root.path, walk, [&](const WalkEntry& entry) {
             if (!hasAppExtension(entry.name())) {
                 return entry.depth() >= root.depthLimit ? WalkAction::skipDescendants
                                                         : WalkAction::proceed;
             }
             // A bundle is never searched for further bundles.
             std::string path(entry.path());
-            if (system_.paths().applicationRoots.isOnSystemVolume(path, system_.home())) {
+            if (context_.paths().applicationRoots.isOnSystemVolume(path, context_.home())) {
                 return WalkAction::skipDescendants;
             }
             std::optional<InstalledApp> app = makeInstalledApp(path);
@@ -111,13 +111,13 @@ std::vector<InstalledApp> AppInfoFetcher::fetchInstalledApps() const {
             return WalkAction::skipDescendants;
         });
     }
-    sortInstalledAppsByName(result, system_.preferredLanguages());
+    sortInstalledAppsByName(result, context_.preferredLanguages());
     return result;
 }
 
 std::optional<InstalledApp> AppInfoFetcher::installedApp(const std::string& path) const {
     if (!hasAppExtension(path) ||
-        system_.paths().applicationRoots.isOnSystemVolume(path, system_.home())) {
+        context_.paths().applicationRoots.isOnSystemVolume(path, context_.home())) {
         return std::nullopt;
     }
     std::optional<InstalledApp> app = makeInstalledApp(path);

@@ -27,7 +27,7 @@ const std::unordered_set<std::string>& protectedBundleIDs();
 // Thread safety: no mutable state; every operation may run on any thread at the same time.
 class AppInfoFetcher {
 public:
-    explicit AppInfoFetcher(SystemContext system);
+    explicit AppInfoFetcher(SystemContext context);
 
     // The search roots in order: the applications folder, the home's, the system's (8 levels
     // each) and the shared users' folder (6 levels).
@@ -49,7 +49,7 @@ public:
                                         const std::vector<std::string>& preferredLanguages);
 
 private:
-    SystemContext system_;
+    SystemContext context_;
 };
 
 }  // namespace sorvane

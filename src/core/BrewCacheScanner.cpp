@@ -13,9 +13,9 @@ namespace {
 
 // The program's environment without Homebrew's own settings, so that a HOMEBREW_CACHE (or
 // similar) of the user's shell cannot point the answer elsewhere.
-ProcessEnvironment environmentWithoutHomebrewVariables(const SystemContext& system) {
+ProcessEnvironment environmentWithoutHomebrewVariables(const SystemContext& context) {
     ProcessEnvironment environment;
-    for (const auto& [name, value] : system.program().environment) {
+    for (const auto& [name, value] : context.program().environment) {
         if (!name.starts_with("HOMEBREW_")) environment.emplace(name, value);
     }
     return environment;
@@ -47,7 +47,7 @@ CategoryResult scanBrewCache(ScanContext& scan) {
 
     if (auto brew = firstExistingPath(scan, tools.brewExecutables)) {
         ToolRunResult result =
-            scan.runQuery(*brew, {"--cache"}, environmentWithoutHomebrewVariables(scan.system()));
+            scan.runQuery(*brew, {"--cache"}, environmentWithoutHomebrewVariables(scan.context()));
         if (!result.ok() && result.error().isCancellation()) {
             return CategoryResult::make(CleaningCategory::brewCache, {});
         }

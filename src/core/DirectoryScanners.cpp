@@ -1,10 +1,13 @@
 #include "core/DirectoryScanners.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <string_view>
 
 #include "core/ItemLists.h"
 #include "platform/CloudProviderState.h"
+#include "platform/LogSources.h"
 #include "platform/Paths.h"
 
 namespace sorvane {
@@ -72,12 +75,30 @@ void append(std::vector<CleanableItem>& items, std::vector<CleanableItem> more) 
 CategoryResult scanSystemFolders(ScanContext& scan) {
     const DirectoryScanRoots& roots = scan.paths().directoryRoots;
     const std::string folders[] = {
-        roots.libraryCaches,           roots.libraryLogs, roots.privateVarLog,
-        scan.home() + "/Library/Logs", roots.tmp,         roots.privateVarTmp,
+        roots.libraryCaches,
+        roots.libraryLogs,
+        roots.privateVarLog,
+        scan.home() + "/Library/Logs",
     };
     std::vector<CleanableItem> items;
     for (const std::string& folder : folders) {
         append(items, scan.scanDirectory(folder, CleaningCategory::systemJunk, true, {}));
+    }
+    // One look at the running processes serves both temporary folders; when they cannot be
+    // read, nothing there is known to be unused and nothing is offered.
+    std::optional<DeviceInodeSet> inUse;
+    bool processesRead = false;
+    for (const TemporaryFolder& folder : temporaryFolders(roots)) {
+        if (scan.stopRequested() || !scan.readableStatus(folder.path)) continue;
+        if (!processesRead) {
+            inUse = readFilesInUse(scan.context(), LogSource::scanDirectory);
+            processesRead = true;
+        }
+        if (!inUse) break;
+        const TemporaryEntryRule rule{folder.idleAge, scan.context().clock().now(), ::geteuid(),
+                                      &*inUse};
+        append(items,
+               scan.scanTemporaryFolder(folder.path, CleaningCategory::systemJunk, true, rule));
     }
     return CategoryResult::make(CleaningCategory::systemJunk, std::move(items));
 }

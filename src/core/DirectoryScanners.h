@@ -7,7 +7,8 @@ namespace sorvane {
 // The categories found by looking at fixed folders. Each reads the file system only, starts no
 // tool and changes nothing.
 
-// System caches, logs and temporary files: one level of each system folder, in folder order.
+// System caches, logs and temporary files: one level of each system folder, in folder order. The
+// temporary folders offer only entries that are idle and that no process uses (TemporaryEntries.h).
 CategoryResult scanSystemFolders(ScanContext& scan);
 // The user's caches (less those other categories report and the cloud-state folders), the pip
 // caches, the sandboxed applications' caches and the HTTP storages.

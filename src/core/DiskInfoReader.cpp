@@ -6,13 +6,13 @@
 
 namespace sorvane {
 
-DiskInfo readDiskInfo(const SystemContext& system) {
+DiskInfo readDiskInfo(const SystemContext& context) {
     DiskInfo info;
     VolumeStatus volume;
-    const std::string& path = system.paths().disk.startupVolume;
-    if (int err = system.files().volumeStatus(path.c_str(), volume)) {
-        system.log().log("Disk info unavailable: " + errnoDescription(err), LogLevel::warning,
-                         LogSource::getDiskInfo);
+    const std::string& path = context.paths().disk.startupVolume;
+    if (int err = context.files().volumeStatus(path.c_str(), volume)) {
+        context.log().log("Disk info unavailable: " + errnoDescription(err), LogLevel::warning,
+                          LogSource::getDiskInfo);
         return info;
     }
     info.totalSpace = volumeBytes(volume.totalBlocks, volume.fragmentSize);

@@ -9,6 +9,6 @@ namespace sorvane {
 // volume reports them to unprivileged users, used = total - free, and no purgeable space (Linux
 // has no capacity "for important usage"). When the volume cannot be read: zero figures and the
 // warning "Disk info unavailable: " + the reason.
-DiskInfo readDiskInfo(const SystemContext& system);
+DiskInfo readDiskInfo(const SystemContext& context);
 
 }  // namespace sorvane

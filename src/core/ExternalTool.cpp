@@ -25,22 +25,17 @@ std::chrono::milliseconds timeoutInMilliseconds(std::chrono::duration<double> ti
 
 }  // namespace
 
-std::optional<ApplicationUpdaterError> ToolRunError::updaterError() const {
+std::string ToolRunError::description() const {
     switch (kind_) {
         case Kind::timedOut:
-            return ApplicationUpdaterError::timedOut();
+            return "Homebrew did not finish before the operation timed out.";
         case Kind::outputLimitExceeded:
-            return ApplicationUpdaterError::outputLimitExceeded();
+            return "Homebrew produced more output than Velvoro could safely retain.";
         case Kind::launchFailed:
+            return errnoDescription(errno_);
         case Kind::cancelled:
             break;
     }
-    return std::nullopt;
-}
-
-std::string ToolRunError::description() const {
-    if (auto error = updaterError()) return error->description();
-    if (kind_ == Kind::launchFailed) return errnoDescription(errno_);
     return "The operation was cancelled.";
 }
 

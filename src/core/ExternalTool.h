@@ -9,7 +9,6 @@
 #include <variant>
 #include <vector>
 
-#include "core/ApplicationUpdaterError.h"
 #include "platform/ProcessRunner.h"
 
 namespace sorvane {
@@ -24,7 +23,9 @@ struct ToolOutput {
 };
 
 // Why a run yielded no output. Callers log `description()` unchanged; a cancellation is usually
-// passed over in silence.
+// passed over in silence. A timeout and an exceeded output cap read as the Homebrew cask
+// updater's messages, whichever tool ran: the updater shows them to the user and the scanners
+// log the same words.
 class ToolRunError {
 public:
     enum class Kind { launchFailed, cancelled, timedOut, outputLimitExceeded };
@@ -40,10 +41,8 @@ public:
     bool isCancellation() const { return kind_ == Kind::cancelled; }
     // The errno of a failed launch, else 0.
     int launchErrno() const { return errno_; }
-    // The updater's error for timedOut and outputLimitExceeded.
-    std::optional<ApplicationUpdaterError> updaterError() const;
-    // The launch failure's system text ("No such file or directory"), the updater's message, or
-    // the cancellation text.
+    // The launch failure's system text ("No such file or directory"), the timeout or output cap
+    // message, or the cancellation text.
     std::string description() const;
 
     friend bool operator==(const ToolRunError&, const ToolRunError&) = default;

@@ -42,4 +42,18 @@ int64_t measureAllocatedBytes(const FileSystem& files, const std::string& path,
                               std::stop_token stop, bool followRootLink,
                               const std::function<void(const SizeWalkVisit& entry)>& onVisit);
 
+// What measureFolderUse finds below a folder.
+struct FolderUse {
+    int64_t allocatedBytes = 0;  // as measureAllocatedBytes counts them
+    // Of everything below the folder, hidden entries included; `incomplete` also when the folder
+    // cannot be opened or the measure was stopped.
+    TreeActivity activity;
+};
+
+// measureAllocatedBytes of a folder never entered through a link, gathering on the same walk how
+// recently anything below it was used and whether anything below it is in `inUse` (may be null).
+FolderUse measureFolderUse(const FileSystem& files, const std::string& path, std::stop_token stop,
+                           const DeviceInodeSet* inUse,
+                           const std::function<void(const SizeWalkVisit& entry)>& onVisit);
+
 }  // namespace sorvane

@@ -27,7 +27,13 @@ bool canReadOneByte(const FileSystem& files, const std::string& path) {
 
 }  // namespace
 
-FullDiskAccessManager::FullDiskAccessManager(SystemContext system) : system_(std::move(system)) {}
+FullDiskAccessManager::FullDiskAccessManager(SystemContext context)
+    : context_(std::move(context)) {}
+
+FullDiskAccessManager::~FullDiskAccessManager() {
+    std::lock_guard lock(primingMutex_);
+    if (priming_.joinable()) priming_.join();
+}
 
 bool FullDiskAccessManager::canReadProtectedPath(const FileSystem& files, const std::string& path) {
     FileStatus status;
@@ -36,18 +42,18 @@ bool FullDiskAccessManager::canReadProtectedPath(const FileSystem& files, const 
 }
 
 std::vector<std::string> FullDiskAccessManager::fullDiskAccessProbePaths() const {
-    const std::string& home = system_.home();
+    const std::string& home = context_.home();
     return {
-        system_.paths().privacy.privacyFolder + "/TCC.db",
+        context_.paths().privacy.privacyFolder + "/TCC.db",
         appendingPathComponent(home, "Library/Safari/CloudTabs.db"),
         appendingPathComponent(home, "Library/Mail"),
     };
 }
 
 std::vector<std::string> FullDiskAccessManager::primedPaths() const {
-    const std::string& home = system_.home();
+    const std::string& home = context_.home();
     return {
-        system_.paths().privacy.privacyFolder + "/TCC.db",
+        context_.paths().privacy.privacyFolder + "/TCC.db",
         home + "/Library/Mail",
         home + "/Library/Safari/CloudTabs.db",
         home + "/Library/Safari/Bookmarks.plist",
@@ -61,20 +67,22 @@ bool FullDiskAccessManager::hasFullDiskAccess() const {
     // Only a missing privacy folder means there is no gate; one that cannot be inspected is still
     // a gate, and the probe decides.
     FileStatus status;
-    const int err = system_.files().status(AT_FDCWD, system_.paths().privacy.privacyFolder.c_str(),
-                                           Follow::no, status);
+    const int err = context_.files().status(
+        AT_FDCWD, context_.paths().privacy.privacyFolder.c_str(), Follow::no, status);
     if (err == ENOENT || err == ENOTDIR) return true;
     for (const std::string& path : fullDiskAccessProbePaths())
-        if (canReadProtectedPath(system_.files(), path)) return true;
+        if (canReadProtectedPath(context_.files(), path)) return true;
     return false;
 }
 
-void FullDiskAccessManager::primeProtectedLocations() const {
-    // The point is that the operating system sees these reads, so they go to the real file
-    // system. The thread owns its copy of the paths and may outlive this manager and its context.
-    std::thread([paths = primedPaths()] {
-        for (const std::string& path : paths) (void)canReadProtectedPath(posixFileSystem(), path);
-    }).detach();
+void FullDiskAccessManager::primeProtectedLocations() {
+    // The point is that the operating system sees these reads and lists the application among
+    // those asking for access; the answers do not matter.
+    std::lock_guard lock(primingMutex_);
+    if (priming_.joinable()) priming_.join();
+    priming_ = std::thread([&files = context_.files(), paths = primedPaths()] {
+        for (const std::string& path : paths) (void)canReadProtectedPath(files, path);
+    });
 }
 
 void FullDiskAccessManager::revealAppInFinder() const {
@@ -83,7 +91,7 @@ void FullDiskAccessManager::revealAppInFinder() const {
         std::lock_guard lock(revealMutex_);
         handler = revealHandler_;
     }
-    if (handler) handler(system_.program().executablePath);
+    if (handler) handler(context_.program().executablePath);
 }
 
 void FullDiskAccessManager::setRevealHandler(std::function<void(const std::string& path)> handler) {
@@ -93,7 +101,7 @@ void FullDiskAccessManager::setRevealHandler(std::function<void(const std::strin
 
 bool FullDiskAccessManager::resetFullDiskAccess(std::stop_token stop) const {
     const ProcessResult result = runToolToCompletion(
-        ToolLaunch{system_.processes(), std::move(stop), {}}, system_.paths().privacy.tccutil,
+        ToolLaunch{context_.processes(), std::move(stop), {}}, context_.paths().privacy.tccutil,
         {"reset", "SystemPolicyAllFiles", kBundleIdentifier});
     return result.exitedWith(0);
 }

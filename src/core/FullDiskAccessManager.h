@@ -4,6 +4,7 @@
 #include <mutex>
 #include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/SystemContext.h"
@@ -14,18 +15,23 @@ namespace sorvane {
 // application among those asking for it, and clears the application's privacy entry.
 // Linux has no such privacy gate: where the system privacy folder (paths().privacy) does not
 // exist, access counts as granted; where it exists (a Mac-like tree) the files below are probed.
-// Lifetime: the context's services must outlive the manager.
+// Lifetime: the context's services must outlive the manager; the manager waits for its priming
+// to end when it is destroyed.
 // Thread safety: every operation may be called from any thread, also concurrently; nothing is
 // cached, so a grant or revocation is seen by the next probe.
 class FullDiskAccessManager {
 public:
-    explicit FullDiskAccessManager(SystemContext system);
+    explicit FullDiskAccessManager(SystemContext context);
+    ~FullDiskAccessManager();
+    FullDiskAccessManager(const FullDiskAccessManager&) = delete;
+    FullDiskAccessManager& operator=(const FullDiskAccessManager&) = delete;
 
     // True when there is no privacy gate, or when one of the probe paths can be read.
     bool hasFullDiskAccess() const;
-    // Returns at once; a background thread tries to read every primed path on the real file
-    // system and ignores the results.
-    void primeProtectedLocations() const;
+    // Returns at once; a thread of the manager tries to read every primed path, in order,
+    // through the context's file system and ignores the results. A second call waits for the
+    // first priming to end before it starts its own.
+    void primeProtectedLocations();
     // Hands the application's location (the running executable) to the reveal handler (the
     // window layer shows it in the file manager); without a handler nothing happens.
     void revealAppInFinder() const;
@@ -47,9 +53,12 @@ public:
     static bool canReadProtectedPath(const FileSystem& files, const std::string& path);
 
 private:
-    SystemContext system_;
+    SystemContext context_;
     mutable std::mutex revealMutex_;
     std::function<void(const std::string&)> revealHandler_;
+    std::mutex primingMutex_;
+    // Last, so that it is joined before anything it reads goes.
+    std::thread priming_;
 };
 
 }  // namespace sorvane

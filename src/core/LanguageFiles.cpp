@@ -71,15 +71,15 @@ int64_t folderByteSize(const FileSystem& files, const std::string& path) {
     return total;
 }
 
-LanguageFileFinder::LanguageFileFinder(SystemContext system) : system_(std::move(system)) {}
+LanguageFileFinder::LanguageFileFinder(SystemContext context) : context_(std::move(context)) {}
 
 std::optional<LanguageFileFinding> LanguageFileFinder::inspect(
     const std::string& appPath, const std::set<std::string>& keep,
     const std::optional<std::string>& ownPath) const {
-    const std::string& home = system_.home();
-    const FileSystem& files = system_.files();
+    const std::string& home = context_.home();
+    const FileSystem& files = context_.files();
     const std::string standardized = standardize(appPath, home);
-    if (system_.paths().applicationRoots.isOnSystemVolume(appPath, home)) return std::nullopt;
+    if (context_.paths().applicationRoots.isOnSystemVolume(appPath, home)) return std::nullopt;
     if (ownPath && (standardized == *ownPath || canonicalPath(appPath, home) == *ownPath)) {
         return std::nullopt;
     }
@@ -95,8 +95,8 @@ std::optional<LanguageFileFinding> LanguageFileFinder::inspect(
     std::optional<std::vector<std::string>> names =
         listFolderNames(files, resources, Follow::yes, &error);
     if (!names) {
-        system_.log().log("Cannot read " + resources + ": " + errnoDescription(error),
-                          LogLevel::warning, LogSource::inspectLanguageFiles);
+        context_.log().log("Cannot read " + resources + ": " + errnoDescription(error),
+                           LogLevel::warning, LogSource::inspectLanguageFiles);
         return std::nullopt;
     }
     if (std::count_if(names->begin(), names->end(), isLocalizationFolderName) < 2)
@@ -144,13 +144,13 @@ std::optional<LanguageFileFinding> LanguageFileFinder::inspect(
 
 std::vector<LanguageFileFinding> LanguageFileFinder::findLanguageFiles(
     const std::vector<std::string>& roots) const {
-    const std::set<std::string> keep = keptLanguageCodes(system_.preferredLanguages());
-    const std::optional<std::string>& ownBundle = system_.program().bundlePath;
+    const std::set<std::string> keep = keptLanguageCodes(context_.preferredLanguages());
+    const std::optional<std::string>& ownBundle = context_.program().bundlePath;
     std::optional<std::string> ownPath;
-    if (ownBundle && !ownBundle->empty()) ownPath = canonicalPath(*ownBundle, system_.home());
+    if (ownBundle && !ownBundle->empty()) ownPath = canonicalPath(*ownBundle, context_.home());
     std::vector<LanguageFileFinding> findings;
     for (const std::string& root : roots) {
-        for (const std::string& appPath : findAppBundles(system_.files(), root)) {
+        for (const std::string& appPath : findAppBundles(context_.files(), root)) {
             if (auto finding = inspect(appPath, keep, ownPath)) {
                 findings.push_back(std::move(*finding));
             }

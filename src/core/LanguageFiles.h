@@ -57,7 +57,7 @@ class LanguageFileFinder {
 public:
     // The context's home, application roots, preferred languages, own bundle, file system and
     // log.
-    explicit LanguageFileFinder(SystemContext system);
+    explicit LanguageFileFinder(SystemContext context);
 
     // None for the system's bundles, the program's own bundle (`ownPath`: standardized, links
     // resolved), any "Velvoro.app", bundles without Resources or with fewer than two
@@ -69,7 +69,7 @@ public:
     std::vector<LanguageFileFinding> findLanguageFiles(const std::vector<std::string>& roots) const;
 
 private:
-    SystemContext system_;
+    SystemContext context_;
 };
 
 // Stable, descending by the sum of a finding's localization sizes.

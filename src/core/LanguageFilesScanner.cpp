@@ -6,7 +6,7 @@
 namespace sorvane {
 
 CategoryResult scanLanguageFiles(ScanContext& scan) {
-    LanguageFileFinder finder(scan.system());
+    LanguageFileFinder finder(scan.context());
     std::vector<LanguageFileRow> rows = languageFileRows(
         finder.findLanguageFiles({scan.paths().applicationRoots.applications,
                                   appendingPathComponent(scan.home(), "Applications")}));

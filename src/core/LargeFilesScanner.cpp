@@ -65,8 +65,8 @@ LargeFileRules readRules(const UserDefaults& defaults, const Clock& clock, std::
 }  // namespace
 
 CategoryResult scanLargeFiles(ScanContext& scan) {
-    const SystemContext& system = scan.system();
-    const LargeFileRules rules = readRules(system.defaults(), system.clock(), scan.home());
+    const SystemContext& context = scan.context();
+    const LargeFileRules rules = readRules(context.defaults(), context.clock(), scan.home());
 
     WalkOptions walkOptions;
     walkOptions.skipHidden = rules.skipHidden;

@@ -21,18 +21,6 @@ std::string absoluteOr(const char* value, std::string fallback) {
     return fallback;
 }
 
-std::vector<std::pair<std::string, std::string>> processVariables() {
-    std::vector<std::pair<std::string, std::string>> variables;
-    for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
-        std::string_view text(*entry);
-        const size_t equals = text.find('=');
-        if (equals == std::string_view::npos) continue;
-        variables.emplace_back(std::string(text.substr(0, equals)),
-                               std::string(text.substr(equals + 1)));
-    }
-    return variables;
-}
-
 std::string runningExecutablePath() {
     char buffer[PATH_MAX];
     ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer);
@@ -47,7 +35,8 @@ struct LiveSystem::Services {
           defaults(defaultsFilePath(environment.configHome + "/sorvane"),
                    [this](const std::string& message) {
                        logger.log(message, LogLevel::error, LogSource::userDefaults);
-                   }) {}
+                   }),
+          processes(environment.program.environment) {}
     Logger logger;
     PlistFileDefaults defaults;
     PosixProcessRunner processes;
@@ -55,7 +44,7 @@ struct LiveSystem::Services {
 
 LiveSystem::Environment LiveSystem::readProcessEnvironment() {
     Environment environment;
-    environment.home = currentHomeDirectory();
+    environment.home = homeDirectory(std::getenv("HOME"));
     environment.configHome =
         absoluteOr(std::getenv("XDG_CONFIG_HOME"), environment.home + "/.config");
     environment.dataHome =
@@ -68,7 +57,7 @@ LiveSystem::Environment LiveSystem::readProcessEnvironment() {
     environment.program.executablePath = runningExecutablePath();
     environment.program.bundlePath = enclosingApplicationBundle(environment.program.executablePath);
     environment.program.hostIsArm64 = hostIsArm64();
-    environment.program.environment = processVariables();
+    environment.program.environment = environmentVariables(environ);
     return environment;
 }
 

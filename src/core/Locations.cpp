@@ -164,13 +164,10 @@ const std::unordered_set<std::string>& libraryFolderNames() {
     return names;
 }
 
-Locations::Locations(const SystemContext& system)
-    : Locations(system.files(), system.home(),
-                cacheAndTempDirectories(system.home(), system.folders().temporaryFromEnvironment)) {
-}
-
-Locations::Locations(std::string_view home)
-    : Locations(posixFileSystem(), home, cacheAndTempDirectories(home, {})) {}
+Locations::Locations(const SystemContext& context)
+    : Locations(
+          context.files(), context.home(),
+          cacheAndTempDirectories(context.home(), context.folders().temporaryFromEnvironment)) {}
 
 Locations::Locations(const FileSystem& files, std::string_view home,
                      std::pair<std::string, std::string> cacheAndTemp)

@@ -23,10 +23,7 @@ public:
     };
 
     // Built for the context's home folder and temporary folder as the environment named it.
-    explicit Locations(const SystemContext& system);
-    // Built for a home folder on the real file system, without a temporary folder; every
-    // home-relative entry starts with `home`. For the callers that are not handed a context yet.
-    explicit Locations(std::string_view home);
+    explicit Locations(const SystemContext& context);
 
     const std::string cacheDir;    // the user's caches folder, or ""
     const std::string tempDir;     // $TMPDIR unchanged, or "" when unset

@@ -80,7 +80,7 @@ std::optional<Date> dateFromSnapshotName(std::string_view name) {
 
 CategoryResult scanPurgeableSpace(ScanContext& scan) {
     std::vector<CleanableItem> items;
-    const int64_t purgeable = readDiskInfo(scan.system()).purgeableSpace;
+    const int64_t purgeable = readDiskInfo(scan.context()).purgeableSpace;
     if (purgeable > 0)
         items.push_back(CleanableItem::make("APFS Purgeable Space", "", purgeable,
                                             CleaningCategory::purgeableSpace, true));

@@ -28,22 +28,50 @@ bool ProgressThrottle::admit(const Clock& clock) {
     return lastReportNanos_.compare_exchange_strong(last, now, std::memory_order_relaxed);
 }
 
-ScanContext::ScanContext(SystemContext system, ProgressThrottle& throttle, PathCallback onPath,
+ScanContext::ScanContext(SystemContext context, ProgressThrottle& throttle, PathCallback onPath,
                          std::stop_token stop, ExternalToolTiming toolTiming)
-    : system_(std::move(system)),
+    : context_(std::move(context)),
       throttle_(throttle),
       onPath_(std::move(onPath)),
       stop_(std::move(stop)),
       toolTiming_(toolTiming) {}
 
 void ScanContext::reportPath(std::string_view path) {
-    if (!onPath_ || !throttle_.admit(system_.clock())) return;
+    if (!onPath_ || !throttle_.admit(context_.clock())) return;
     onPath_(std::string(path));
+}
+
+template <typename Measure>
+auto ScanContext::withProgress(const Measure& measure) {
+    using Visit = std::function<void(const SizeWalkVisit&)>;
+    if (!onPath_) return measure(Visit());
+    // The walk meets entries on several threads: the throttle picks one report, the path is only
+    // built for it, and the callback never runs on two threads at once.
+    std::mutex reporting;
+    return measure(Visit([&](const SizeWalkVisit& visited) {
+        if (!throttle_.admit(context_.clock())) return;
+        std::lock_guard lock(reporting);
+        onPath_(visited.path());
+    }));
 }
 
 std::vector<CleanableItem> ScanContext::scanDirectory(
     const std::string& path, CleaningCategory category, bool isSelected,
     const std::unordered_set<std::string>& excluding) {
+    return listItems(path, category, isSelected, excluding, nullptr);
+}
+
+std::vector<CleanableItem> ScanContext::scanTemporaryFolder(const std::string& path,
+                                                            CleaningCategory category,
+                                                            bool isSelected,
+                                                            const TemporaryEntryRule& rule) {
+    return listItems(path, category, isSelected, {}, &rule);
+}
+
+std::vector<CleanableItem> ScanContext::listItems(const std::string& path,
+                                                  CleaningCategory category, bool isSelected,
+                                                  const std::unordered_set<std::string>& excluding,
+                                                  const TemporaryEntryRule* rule) {
     std::vector<CleanableItem> items;
     const FileSystem& fs = files();
     if (!readableStatus(path)) return items;
@@ -67,7 +95,24 @@ std::vector<CleanableItem> ScanContext::scanDirectory(
 
         int64_t size = 0;
         std::optional<Date> date;
-        if (target.isDirectory()) {
+        if (rule != nullptr) {
+            // Judged on the entry's own status: without one, nothing is known about it.
+            if (own == nullptr) return WalkAction::proceed;
+            TreeActivity below;
+            if (own->isDirectory()) {
+                // Foreign entries are not walked at all.
+                if (own->owner != rule->user) return WalkAction::proceed;
+                const FolderUse use = withProgress([&](const auto& onVisit) {
+                    return measureFolderUse(fs, fullPath, stop_, rule->inUse, onVisit);
+                });
+                size = use.allocatedBytes;
+                below = use.activity;
+            } else {
+                size = own->size;
+            }
+            if (!isIdleTemporaryEntry(*own, below, *rule)) return WalkAction::proceed;
+            date = dateFromFileTime(own->modified);
+        } else if (target.isDirectory()) {
             // Not through a link: one that replaced the folder since it was looked at is not
             // measured.
             size = measureFolder(fullPath, false);
@@ -97,16 +142,9 @@ int64_t ScanContext::directoryAllocatedSize(const std::string& path) {
 }
 
 int64_t ScanContext::measureFolder(const std::string& path, bool followRootLink) {
-    if (!onPath_) return measureAllocatedBytes(files(), path, stop_, followRootLink, nullptr);
-    // The walk meets entries on several threads: the throttle picks one report, the path is only
-    // built for it, and the callback never runs on two threads at once.
-    std::mutex reporting;
-    return measureAllocatedBytes(files(), path, stop_, followRootLink,
-                                 [&](const SizeWalkVisit& visited) {
-                                     if (!throttle_.admit(system_.clock())) return;
-                                     std::lock_guard lock(reporting);
-                                     onPath_(visited.path());
-                                 });
+    return withProgress([&](const auto& onVisit) {
+        return measureAllocatedBytes(files(), path, stop_, followRootLink, onVisit);
+    });
 }
 
 std::optional<Date> ScanContext::modificationDate(const std::string& path) const {
@@ -131,7 +169,7 @@ bool ScanContext::exists(const std::string& path) const {
 ToolRunResult ScanContext::runQuery(const std::string& executable,
                                     const std::vector<std::string>& arguments,
                                     const std::optional<ProcessEnvironment>& environment) {
-    return runExternalTool(system_.processes(), executable, arguments,
+    return runExternalTool(context_.processes(), executable, arguments,
                            paths().cacheTools.queryTimeout, environment, stop_, toolTiming_);
 }
 

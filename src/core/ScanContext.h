@@ -13,6 +13,7 @@
 
 #include "core/ExternalTool.h"
 #include "core/ScanModels.h"
+#include "core/TemporaryEntries.h"
 #include "platform/SystemContext.h"
 
 namespace sorvane {
@@ -43,17 +44,17 @@ private:
 // threads); a ScanContext is not shared between threads.
 class ScanContext {
 public:
-    ScanContext(SystemContext system, ProgressThrottle& throttle, PathCallback onPath,
+    ScanContext(SystemContext context, ProgressThrottle& throttle, PathCallback onPath,
                 std::stop_token stop, ExternalToolTiming toolTiming = {});
 
-    const SystemContext& system() const { return system_; }
-    const std::string& home() const { return system_.home(); }
-    const SystemPaths& paths() const { return system_.paths(); }
-    const FileSystem& files() const { return system_.files(); }
+    const SystemContext& context() const { return context_; }
+    const std::string& home() const { return context_.home(); }
+    const SystemPaths& paths() const { return context_.paths(); }
+    const FileSystem& files() const { return context_.files(); }
     const std::stop_token& stop() const { return stop_; }
     bool stopRequested() const { return stop_.stop_requested(); }
     void log(std::string_view message, LogLevel level, std::string_view source) const {
-        system_.log().log(message, level, source);
+        context_.log().log(message, level, source);
     }
 
     // The throttled progress report: calls the callback when the engine's throttle admits it.
@@ -68,6 +69,11 @@ public:
     std::vector<CleanableItem> scanDirectory(const std::string& path, CleaningCategory category,
                                              bool isSelected,
                                              const std::unordered_set<std::string>& excluding);
+    // scanDirectory of a temporary folder: an entry is offered only when the rule finds it idle
+    // (see TemporaryEntries.h), judged from what the size walk gathers below it.
+    std::vector<CleanableItem> scanTemporaryFolder(const std::string& path,
+                                                   CleaningCategory category, bool isSelected,
+                                                   const TemporaryEntryRule& rule);
     // Allocated bytes of the regular, non-hidden files below a folder (links never followed
     // below it); reports progress; returns the partial sum when stopped, 0 when unreadable.
     int64_t directoryAllocatedSize(const std::string& path);
@@ -84,13 +90,22 @@ public:
     ToolRunResult runQuery(const std::string& executable, const std::vector<std::string>& arguments,
                            const std::optional<ProcessEnvironment>& environment = std::nullopt);
     // How this scan runs the tools that have no time limit: its cancellation still ends them.
-    ToolLaunch toolLaunch() const { return ToolLaunch{system_.processes(), stop_, toolTiming_}; }
+    ToolLaunch toolLaunch() const { return ToolLaunch{context_.processes(), stop_, toolTiming_}; }
 
 private:
+    // scanDirectory, with the temporary-entry rule when one is given.
+    std::vector<CleanableItem> listItems(const std::string& path, CleaningCategory category,
+                                         bool isSelected,
+                                         const std::unordered_set<std::string>& excluding,
+                                         const TemporaryEntryRule* rule);
     // directoryAllocatedSize, entering the folder through a link only when `followRootLink`.
     int64_t measureFolder(const std::string& path, bool followRootLink);
+    // Runs a folder measure with this scan's progress report as its visit hook (none without a
+    // callback).
+    template <typename Measure>
+    auto withProgress(const Measure& measure);
 
-    SystemContext system_;
+    SystemContext context_;
     ProgressThrottle& throttle_;
     PathCallback onPath_;
     std::stop_token stop_;

@@ -5,17 +5,17 @@
 
 namespace sorvane {
 
-ScanEngine::ScanEngine(SystemContext system, ExternalToolTiming toolTiming)
-    : system_(std::move(system)), toolTiming_(toolTiming) {}
+ScanEngine::ScanEngine(SystemContext context, ExternalToolTiming toolTiming)
+    : context_(std::move(context)), toolTiming_(toolTiming) {}
 
 CategoryResult ScanEngine::scan(CleaningCategory category, PathCallback onPath,
                                 std::stop_token stop) {
     CategoryScanner scanner = categoryScanner(category);
     if (scanner == nullptr) return CategoryResult::make(category, {});
-    ScanContext scan(system_, throttle_, std::move(onPath), std::move(stop), toolTiming_);
+    ScanContext scan(context_, throttle_, std::move(onPath), std::move(stop), toolTiming_);
     return scanner(scan);
 }
 
-DiskInfo ScanEngine::getDiskInfo() const { return readDiskInfo(system_); }
+DiskInfo ScanEngine::getDiskInfo() const { return readDiskInfo(context_); }
 
 }  // namespace sorvane

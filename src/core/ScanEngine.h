@@ -17,7 +17,7 @@ namespace sorvane {
 class ScanEngine {
 public:
     // `toolTiming`: how long a stopped tool is given before it is killed and abandoned.
-    explicit ScanEngine(SystemContext system, ExternalToolTiming toolTiming = {});
+    explicit ScanEngine(SystemContext context, ExternalToolTiming toolTiming = {});
 
     // Runs the category's scanner. Never fails; problems are logged and leave items out. A stop
     // request ends the scan early with what it has (the running tool, if any, is stopped).
@@ -25,10 +25,10 @@ public:
                         std::stop_token stop = {});
     DiskInfo getDiskInfo() const;
 
-    const SystemContext& system() const { return system_; }
+    const SystemContext& context() const { return context_; }
 
 private:
-    SystemContext system_;
+    SystemContext context_;
     ExternalToolTiming toolTiming_;
     ProgressThrottle throttle_;
 };

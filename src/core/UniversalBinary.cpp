@@ -138,10 +138,10 @@ std::optional<FatBinary> parseFatHeader(std::span<const uint8_t> bytes, const st
     return result;
 }
 
-UniversalBinaryReader::UniversalBinaryReader(const SystemContext& system)
-    : UniversalBinaryReader(system.home(), system.paths().applicationRoots,
-                            system.program().hostIsArm64, system.program().bundlePath,
-                            system.files(), system.log()) {}
+UniversalBinaryReader::UniversalBinaryReader(const SystemContext& context)
+    : UniversalBinaryReader(context.home(), context.paths().applicationRoots,
+                            context.program().hostIsArm64, context.program().bundlePath,
+                            context.files(), context.log()) {}
 
 UniversalBinaryReader::UniversalBinaryReader(std::string home, ApplicationRoots roots,
                                              bool hostIsArm64,

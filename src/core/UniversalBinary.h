@@ -58,7 +58,7 @@ std::optional<FatBinary> parseFatHeader(std::span<const uint8_t> bytes, const st
 class UniversalBinaryReader {
 public:
     // The context's home, application roots, machine, own bundle, file system and log.
-    explicit UniversalBinaryReader(const SystemContext& system);
+    explicit UniversalBinaryReader(const SystemContext& context);
 
     std::optional<FatBinary> parseFatFile(const std::string& path) const;
     std::optional<UniversalBinaryFinding> inspectApp(const std::string& appPath) const;

@@ -6,7 +6,7 @@
 namespace sorvane {
 
 CategoryResult scanUniversalBinaries(ScanContext& scan) {
-    UniversalBinaryReader reader(scan.system());
+    UniversalBinaryReader reader(scan.context());
     std::vector<UniversalBinaryFinding> findings =
         reader.scanApps({scan.paths().applicationRoots.applications,
                          appendingPathComponent(scan.home(), "Applications")});

@@ -56,7 +56,7 @@ std::vector<CleanableItem> scanSimulatorRuntimes(ScanContext& scan) {
 
 std::optional<std::vector<SimulatorRuntimeSupport::RuntimeInfo>> listSimulatorRuntimes(
     ScanContext& scan) {
-    auto result = SimulatorRuntimeSupport::runXcrun(scan.toolLaunch(), scan.system().log(),
+    auto result = SimulatorRuntimeSupport::runXcrun(scan.toolLaunch(), scan.context().log(),
                                                     scan.paths().developerTools,
                                                     {"simctl", "runtime", "list", "-j"});
     if (result.status == 0 && !result.standardOutput.empty()) {

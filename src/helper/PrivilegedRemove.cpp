@@ -170,8 +170,8 @@ int run(int argc, char** argv) {
     // rights; with raised rights the home folder comes from the password database.
     const bool ownRights =
         pkexecUid == nullptr && ::getuid() == ::geteuid() && ::getgid() == ::getegid();
-    std::optional<std::string> home =
-        ownRights ? std::optional(currentHomeDirectory()) : passwordDatabaseHome(*caller);
+    std::optional<std::string> home = ownRights ? std::optional(homeDirectory(std::getenv("HOME")))
+                                                : passwordDatabaseHome(*caller);
     if (!home) return fatal("no home folder for user " + std::to_string(*caller));
 
     std::string error;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/UniqueFd.h"
@@ -25,6 +26,19 @@ namespace sorvane {
 // one call on one path fail, so an unreadable entry needs no permission tricks.
 // Thread safety: implementations may be called from any thread.
 
+// A file's identity on this machine: the device and inode its status reports.
+struct DeviceInode {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    friend bool operator==(const DeviceInode&, const DeviceInode&) = default;
+};
+struct DeviceInodeHash {
+    size_t operator()(const DeviceInode& id) const {
+        return std::hash<uint64_t>()(id.inode * 0x9E3779B97F4A7C15ull ^ id.device);
+    }
+};
+using DeviceInodeSet = std::unordered_set<DeviceInode, DeviceInodeHash>;
+
 // What one statx call tells about an entry.
 struct FileStatus {
     uint64_t device = 0;  // makedev(major, minor)
@@ -35,6 +49,7 @@ struct FileStatus {
     int64_t size = 0;            // logical bytes
     int64_t allocatedBytes = 0;  // blocks * 512
     timespec modified{};
+    timespec accessed{};
     std::optional<timespec> born;  // when the file system records a birth time
     bool immutable = false;
     bool appendOnly = false;
@@ -47,6 +62,7 @@ struct FileStatus {
     bool sameEntry(const FileStatus& other) const {
         return device == other.device && inode == other.inode;
     }
+    DeviceInode identity() const { return DeviceInode{device, inode}; }
 };
 
 // Figures of the volume holding a path (statvfs).

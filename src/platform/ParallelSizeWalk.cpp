@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -28,6 +29,13 @@ SizeTally& SizeTally::operator+=(const SizeTally& other) {
     inaccessible += other.inaccessible;
     skipped += other.skipped;
     return *this;
+}
+
+int64_t fileTimeNanos(const timespec& time) {
+    constexpr int64_t kBillion = 1'000'000'000;
+    constexpr int64_t kLimit = std::numeric_limits<int64_t>::max() / kBillion - 1;
+    return std::clamp<int64_t>(time.tv_sec, -kLimit, kLimit) * kBillion +
+           std::clamp<int64_t>(time.tv_nsec, 0, kBillion - 1);
 }
 
 bool isPseudoFileSystem(uint64_t magic) {
@@ -74,6 +82,9 @@ struct Node {
     uint64_t device = 0;
     uint64_t inode = 0;
     std::atomic<size_t> unopened{0};  // subfolder tasks that have not yet used `fd`
+    // Hidden (or below a hidden folder) while the walk skips hidden names: met only for the
+    // activity of its measured entry.
+    bool hidden = false;
 
     ~Node() {
         int open = fd.load(std::memory_order_relaxed);
@@ -165,6 +176,10 @@ struct ChildSlot {
     // Regular files with several links met in the subtree; they are credited after the walk.
     std::atomic<int64_t> linkedFiles{0};
     MeasuredKind kind = MeasuredKind::none;  // written by the entry's own task only
+    std::atomic<int64_t> newestUseNanos{TreeActivity::kNothingMet};
+    std::atomic<bool> holdsMarked{false};
+    std::atomic<bool> holdsSpecial{false};
+    std::atomic<bool> incomplete{false};
 };
 
 // The figures one task gathers for its entry.
@@ -172,6 +187,7 @@ struct Delta {
     SizeTally tally;
     int64_t linkedFiles = 0;
     MeasuredKind kind = MeasuredKind::none;  // of the task's entry, when it is a walked entry
+    TreeActivity activity;
 };
 
 struct FileIdentity {
@@ -374,7 +390,7 @@ private:
         }
         FileStatus status;
         if (files_.status(root_->fd.load(), task.name.c_str(), Follow::no, status) != 0) {
-            unreadable(worker, delta);
+            unreadable(worker, delta, false);
             return nullptr;
         }
         if (status.isDirectory()) return enterFolder(task, &status, worker, delta, produced);
@@ -386,6 +402,8 @@ private:
     // `folder` holds the entry; it is the task's own entry when `folder` is the task's parent.
     void measureEntry(const FileStatus& status, const Task& task, const Node& folder,
                       std::string_view name, Worker& worker, Delta& delta) {
+        observe(status, delta);
+        if (folder.hidden) return;
         if (status.isSymlink()) {
             passOver(worker, delta);
         } else if (!status.isRegular()) {
@@ -436,10 +454,12 @@ private:
     std::shared_ptr<Node> enterFolder(Task& task, const FileStatus* known, Worker& worker,
                                       Delta& delta, std::vector<Task>& produced) {
         Node& parent = *task.parent;
+        // Only a subfolder can be hidden here: a hidden walked entry is never entered.
+        const bool hidden = parent.hidden || (options_.skipHidden && isHiddenName(task.name));
         const int parentFd = descriptorOf(task, worker);
         if (parentFd < 0) {
             releaseParent(parent);
-            unreadable(worker, delta);
+            unreadable(worker, delta, hidden);
             return nullptr;
         }
         UniqueFd fd;
@@ -454,10 +474,17 @@ private:
             }
             releaseParent(parent);
             if (err != 0) {
-                unreadable(worker, delta);
+                unreadable(worker, delta, hidden);
             } else if (!status.isDirectory()) {  // replaced meanwhile
-                measureEntry(status, task, parent, task.name, worker, delta);
+                if (hidden) {
+                    observe(status, delta);
+                } else {
+                    measureEntry(status, task, parent, task.name, worker, delta);
+                }
             } else {
+                observe(status, delta);
+                delta.activity.incomplete = true;
+                if (hidden) return nullptr;
                 countFolder(status, task, delta, worker);
                 ++delta.tally.inaccessible;
                 ++worker.unpublished.inaccessible;
@@ -467,24 +494,29 @@ private:
         }
         releaseParent(parent);
         if (files_.statusOf(fd.get(), status) != 0) {
-            unreadable(worker, delta);
+            unreadable(worker, delta, hidden);
             return nullptr;
         }
+        observe(status, delta);
         if (status.device != parent.device || status.mountRoot) {
+            delta.activity.holdsSpecial = true;  // only read when gathering
             uint64_t magic = 0;
             if (files_.fileSystemType(fd.get(), magic) == 0 && isPseudoFileSystem(magic)) {
-                passOver(worker, delta);
+                if (!hidden) passOver(worker, delta);
                 return nullptr;
             }
         }
-        countFolder(status, task, delta, worker);
-        afterItem(worker, parent, task.name, true);
+        if (!hidden) {
+            countFolder(status, task, delta, worker);
+            afterItem(worker, parent, task.name, true);
+        }
 
         auto node = std::make_shared<Node>();
         node->parent = task.parent;
         node->name = std::move(task.name);
         node->device = status.device;
         node->inode = status.inode;
+        node->hidden = hidden;
         node->fd.store(fd.release());
         list(*node, task, worker, delta);
         produce(node, task.child, worker, produced);
@@ -531,7 +563,25 @@ private:
             if (stopped()) return;
             // The name lies in the reader's buffer, terminated by a NUL.
             const std::string_view name = entry.name;
-            if (options_.skipHidden && isHiddenName(name)) continue;
+            const bool hidden = folder.hidden || (options_.skipHidden && isHiddenName(name));
+            if (hidden) {
+                // Met only so that the activity below an entry misses nothing.
+                if (!options_.gatherActivity) continue;
+                if (entry.type == DirectoryReader::Type::symlink) continue;
+                if (entry.type == DirectoryReader::Type::directory) {
+                    worker.subfolders.emplace_back(name);
+                    continue;
+                }
+                FileStatus status;
+                if (files_.status(fd, name.data(), Follow::no, status) != 0) {
+                    delta.activity.incomplete = true;
+                } else if (status.isDirectory()) {
+                    worker.subfolders.emplace_back(name);
+                } else {
+                    observe(status, delta);
+                }
+                continue;
+            }
             visit(folder, name);
             if (options_.skipCloudPlaceholders && isCloudPlaceholderName(name)) {
                 passOver(worker, delta);
@@ -549,14 +599,14 @@ private:
             }
             FileStatus status;
             if (files_.status(fd, name.data(), Follow::no, status) != 0) {
-                unreadable(worker, delta);
+                unreadable(worker, delta, false);
             } else if (status.isDirectory()) {
                 worker.subfolders.emplace_back(name);
             } else {
                 measureEntry(status, task, folder, name, worker, delta);
             }
         }
-        if (reader.error() != 0) unreadable(worker, delta);
+        if (reader.error() != 0) unreadable(worker, delta, folder.hidden);
     }
 
     // The descriptor of the task's folder: its own while it is open, else the folder reopened
@@ -610,9 +660,27 @@ private:
         ++worker.unpublished.skipped;
     }
 
-    void unreadable(Worker& worker, Delta& delta) {
+    // An entry whose status or listing could not be read; a hidden one is not counted.
+    void unreadable(Worker& worker, Delta& delta, bool hidden) {
+        delta.activity.incomplete = true;
+        if (hidden) return;
         ++delta.tally.inaccessible;
         ++worker.unpublished.inaccessible;
+    }
+
+    // Folds an entry's status into the activity of its measured entry.
+    void observe(const FileStatus& status, Delta& delta) const {
+        if (!options_.gatherActivity) return;
+        TreeActivity& activity = delta.activity;
+        int64_t newest = fileTimeNanos(status.modified);
+        if (!status.isDirectory()) newest = std::max(newest, fileTimeNanos(status.accessed));
+        activity.newestUseNanos = std::max(activity.newestUseNanos, newest);
+        if (!status.isDirectory() && !status.isRegular() && !status.isSymlink()) {
+            activity.holdsSpecial = true;
+        }
+        if (options_.marked && options_.marked->contains(status.identity())) {
+            activity.holdsMarked = true;
+        }
     }
 
     // After an entry was measured: publish and report when the count reaches the cadence.
@@ -646,6 +714,17 @@ private:
         if (delta.linkedFiles) {
             slot.linkedFiles.fetch_add(delta.linkedFiles, std::memory_order_relaxed);
         }
+        const TreeActivity& activity = delta.activity;
+        int64_t newest = slot.newestUseNanos.load(std::memory_order_relaxed);
+        while (activity.newestUseNanos > newest &&
+               !slot.newestUseNanos.compare_exchange_weak(newest, activity.newestUseNanos,
+                                                          std::memory_order_relaxed)) {
+        }
+        for (auto [flag, set] : {std::pair{&slot.holdsMarked, activity.holdsMarked},
+                                 {&slot.holdsSpecial, activity.holdsSpecial},
+                                 {&slot.incomplete, activity.incomplete}}) {
+            if (set) flag->store(true, std::memory_order_relaxed);
+        }
     }
 
     // The per-entry figures, files with several links credited to the lowest entry that reaches
@@ -668,6 +747,11 @@ private:
             MeasuredChild& child = result.children[i];
             child.kind = slot.kind;
             child.tally += slot.tally.load();
+            if (options_.gatherActivity) {
+                result.activities.push_back(
+                    TreeActivity{slot.newestUseNanos.load(), slot.holdsMarked.load(),
+                                 slot.holdsSpecial.load(), slot.incomplete.load()});
+            }
             child.tally.skipped += slot.linkedFiles.load() - credited[i];
             result.totals += child.tally;
         }

@@ -41,6 +41,24 @@ struct SizeTally {
     friend bool operator==(const SizeTally&, const SizeTally&) = default;
 };
 
+// How recently anything in a measured entry's subtree was used, when the walk gathers it
+// (SizeWalkOptions::gatherActivity): figures of every entry the walk met for it (the folder whose
+// contents measureFolderContents measures is not among them).
+struct TreeActivity {
+    static constexpr int64_t kNothingMet = INT64_MIN;
+    // The newest modification time of every entry met, and the newest access time of every entry
+    // met that is not a folder (a folder's access time moves whenever anything lists it, this walk
+    // included), in nanoseconds since 1970; kNothingMet when nothing was met.
+    int64_t newestUseNanos = kNothingMet;
+    // An entry met has an identity in SizeWalkOptions::marked.
+    bool holdsMarked = false;
+    // A socket, FIFO or device met, or a folder where another file system is mounted.
+    bool holdsSpecial = false;
+    // An entry below could not be read or listed: what it holds is unknown.
+    bool incomplete = false;
+    friend bool operator==(const TreeActivity&, const TreeActivity&) = default;
+};
+
 // What a measured entry itself turned out to be when it was counted; `none` when it was not
 // (unreadable, skipped, a special file).
 enum class MeasuredKind { none, regularFile, directory };
@@ -86,15 +104,22 @@ struct SizeWalkOptions {
     // while the count stands at such a multiple). Never called by two threads at once, but from
     // any of the walk's threads. May be empty.
     std::function<void(const SizeWalkProgress&)> progress;
+    // Gathers each measured entry's TreeActivity (SizeWalkResult::activities). Hidden entries below
+    // a measured entry are then met for it as well (never counted, visited or reported), so nothing
+    // in the subtree goes unseen. Off by default, at no cost.
+    bool gatherActivity = false;
+    // With gatherActivity: the identities looked for. May be null; must outlive the walk.
+    const DeviceInodeSet* marked = nullptr;
     // Called for every entry met (a skipped hidden one is not met) before it is measured, from
     // any of the walk's threads and possibly from several at once. May be empty.
     std::function<void(const SizeWalkVisit&)> visit;
 };
 
 struct SizeWalkResult {
-    std::vector<MeasuredChild> children;  // one per name, in the order given
-    SizeTally totals;                     // the sum over all children
-    bool cancelled = false;               // the stop token ended the walk; figures are partial
+    std::vector<MeasuredChild> children;   // one per name, in the order given
+    std::vector<TreeActivity> activities;  // likewise, when gathered; empty otherwise
+    SizeTally totals;                      // the sum over all children
+    bool cancelled = false;                // the stop token ended the walk; figures are partial
 };
 
 // Measures the entries `names` of the folder open as `folderFd` (which stays the caller's), each
@@ -108,6 +133,9 @@ SizeWalkResult measureChildren(const FileSystem& files, int folderFd, std::strin
 // thread in listing order; subfolders may go to other threads.
 SizeWalkResult measureFolderContents(const FileSystem& files, int folderFd,
                                      std::string_view folderPath, const SizeWalkOptions& options);
+
+// A file time in nanoseconds since 1970, clamped to what 64 bits hold.
+int64_t fileTimeNanos(const timespec& time);
 
 // Whether a statfs magic number names a kernel pseudo file system that a walk never enters.
 bool isPseudoFileSystem(uint64_t magic);

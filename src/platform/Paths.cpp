@@ -65,9 +65,8 @@ std::string normalizeLexically(std::string_view path) {
     return result;
 }
 
-std::string currentHomeDirectory() {
-    const char* env = std::getenv("HOME");
-    if (env && env[0] == '/') return stripTrailingSlashes(env);
+std::string homeDirectory(const char* homeVariable) {
+    if (homeVariable && homeVariable[0] == '/') return stripTrailingSlashes(homeVariable);
     return passwordDatabaseHome(::getuid()).value_or("/");
 }
 

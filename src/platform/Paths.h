@@ -11,9 +11,11 @@ namespace sorvane {
 // home folder, the standardized form and the symlink-resolved form of a path through these
 // functions; none writes its own.
 
-// The current user's home folder: $HOME when it is absolute, else the password database entry.
-// Never ends with "/" (except for "/" itself). Computed anew on each call.
-std::string currentHomeDirectory();
+// The current user's home folder from `homeVariable`, the value of $HOME as the process received
+// it (null when unset): that value when it is absolute, else the password database entry of the
+// real user. Never ends with "/" (except for "/" itself). The caller reads the environment, once,
+// where it builds the system context.
+std::string homeDirectory(const char* homeVariable);
 
 // The home folder the password database records for `uid`, without a trailing "/"; none when the
 // user is unknown or the entry is not absolute.

@@ -19,7 +19,7 @@ struct ProcessRequest {
 
     // Variables set (or replaced) on top of the inherited environment.
     std::vector<std::pair<std::string, std::string>> environment;
-    // False: the tool sees only `environment`, nothing of this process's own variables.
+    // False: the tool sees only `environment`, nothing of the application's own variables.
     bool inheritEnvironment = true;
 
     // Counted from launch; none means no limit.
@@ -75,21 +75,52 @@ struct ProcessResult {
     int terminationStatus() const;
 };
 
-// Starts external tools. Every tool of the system is started through one of these, so tests
+// A program started to live on its own (the application's new instance after a relaunch): by
+// absolute path with an argument vector (never a shell), standard input /dev/null, standard
+// output and error shared with this process, in a session of its own. It is never waited for and
+// is not a child of this process, so it leaves nothing to reap and outlives it.
+struct DetachedLaunch {
+    std::string executable;
+    std::vector<std::string> arguments;
+    // Variables set (or replaced) on top of the inherited environment.
+    std::vector<std::pair<std::string, std::string>> environment;
+    // False: the program sees only `environment`, nothing of this process's own variables.
+    bool inheritEnvironment = true;
+};
+
+// Starts external programs. Every program of the system is started through one of these, so tests
 // replace the real runner with a scripted one and a cancelled operation can always stop its tool.
-// Thread safety: run() blocks its caller until the run is complete; any number of runs may
-// proceed on different threads without delaying each other.
+// Thread safety: run() blocks its caller until the run is complete; any number of runs and
+// launches may proceed on different threads without delaying each other.
 class ProcessRunner {
 public:
     virtual ~ProcessRunner() = default;
     virtual ProcessResult run(const ProcessRequest& request) = 0;
+    // Returns once the program has started (0) or failed to (the errno: a missing executable,
+    // one that may not be run).
+    virtual int launchDetached(const DetachedLaunch& launch) = 0;
 };
 
+// The variables of a "NAME=value" list ended by a null pointer (a process's environment block),
+// in order; entries without "=" are skipped.
+std::vector<std::pair<std::string, std::string>> environmentVariables(const char* const* entries);
+
 // The real runner: posix_spawn with O_CLOEXEC pipes, one poll loop over both pipes, a pidfd and a
-// stop event; every child is reaped, also after a forced finish.
+// stop event; every child is reaped, also after a forced finish. A detached launch goes through a
+// short-lived intermediate process that is reaped before the call returns.
 class PosixProcessRunner final : public ProcessRunner {
 public:
+    // `inheritedEnvironment`: what a program that inherits the environment sees (the variables
+    // the application started with).
+    explicit PosixProcessRunner(
+        std::vector<std::pair<std::string, std::string>> inheritedEnvironment)
+        : inheritedEnvironment_(std::move(inheritedEnvironment)) {}
+
     ProcessResult run(const ProcessRequest& request) override;
+    int launchDetached(const DetachedLaunch& launch) override;
+
+private:
+    std::vector<std::pair<std::string, std::string>> inheritedEnvironment_;
 };
 
 }  // namespace sorvane

@@ -1,4 +1,3 @@
-#include "platform/Subprocess.h"
 #include "platform/ProcessRunner.h"
 
 #include <fcntl.h>
@@ -16,8 +15,6 @@
 #include <cstdint>
 #include <mutex>
 #include <thread>
-
-extern char** environ;
 
 namespace sorvane {
 namespace {
@@ -66,16 +63,17 @@ int sendSignalThroughPidfd(int pidfd, int sig) {
 
 bool containsNul(const std::string& text) { return text.find('\0') != std::string::npos; }
 
-// "NAME=value" entries: the inherited environment (when asked for) with the request's variables
+using Variables = std::vector<std::pair<std::string, std::string>>;
+
+// "NAME=value" entries: the inherited variables (when asked for) with the request's variables
 // set on top, each replacing an inherited one of the same name.
-std::vector<std::string> buildEnvironment(const ProcessRequest& request) {
+std::vector<std::string> buildEnvironment(const Variables& inherited, bool inheritEnvironment,
+                                          const Variables& variables) {
     std::vector<std::string> entries;
-    if (request.inheritEnvironment) {
-        for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
-            entries.emplace_back(*entry);
-        }
+    if (inheritEnvironment) {
+        for (const auto& [name, value] : inherited) entries.push_back(name + "=" + value);
     }
-    for (const auto& [name, value] : request.environment) {
+    for (const auto& [name, value] : variables) {
         if (name.empty() || name.find('=') != std::string::npos || containsNul(name) ||
             containsNul(value)) {
             continue;
@@ -85,6 +83,16 @@ std::vector<std::string> buildEnvironment(const ProcessRequest& request) {
         entries.push_back(prefix + value);
     }
     return entries;
+}
+
+// The argument vector of a program: its path, then its arguments.
+std::vector<std::string> argumentTexts(const std::string& executable,
+                                       const std::vector<std::string>& arguments) {
+    std::vector<std::string> texts;
+    texts.reserve(arguments.size() + 1);
+    texts.push_back(executable);
+    texts.insert(texts.end(), arguments.begin(), arguments.end());
+    return texts;
 }
 
 std::vector<char*> pointersOf(std::vector<std::string>& texts) {
@@ -158,7 +166,7 @@ struct WakeOnStop {
 // its pid, and with it the group's id, cannot be reused by another process.
 class Subprocess {
 public:
-    explicit Subprocess(const ProcessRequest& request);
+    Subprocess(const ProcessRequest& request, const Variables& inherited);
     Subprocess(const Subprocess&) = delete;
     Subprocess& operator=(const Subprocess&) = delete;
 
@@ -174,6 +182,7 @@ private:
     std::optional<TimePoint> nextDeadline(TimePoint now) const;
 
     const ProcessRequest& request_;
+    const Variables& inherited_;
     ProcessResult result_;
     bool started_ = false;
 
@@ -200,7 +209,8 @@ private:
     bool forced_ = false;
 };
 
-Subprocess::Subprocess(const ProcessRequest& request) : request_(request) {
+Subprocess::Subprocess(const ProcessRequest& request, const Variables& inherited)
+    : request_(request), inherited_(inherited) {
     if (request.stop.stop_requested()) {
         result_.outcome = ProcessResult::Outcome::cancelled;
         return;
@@ -252,11 +262,9 @@ void Subprocess::spawn() {
     posix_spawnattr_setflags(
         &setup.attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
 
-    std::vector<std::string> argvTexts;
-    argvTexts.reserve(request_.arguments.size() + 1);
-    argvTexts.push_back(request_.executable);
-    argvTexts.insert(argvTexts.end(), request_.arguments.begin(), request_.arguments.end());
-    std::vector<std::string> envTexts = buildEnvironment(request_);
+    std::vector<std::string> argvTexts = argumentTexts(request_.executable, request_.arguments);
+    std::vector<std::string> envTexts =
+        buildEnvironment(inherited_, request_.inheritEnvironment, request_.environment);
     std::vector<char*> argv = pointersOf(argvTexts);
     std::vector<char*> envp = pointersOf(envTexts);
 
@@ -455,34 +463,99 @@ int ProcessResult::terminationStatus() const {
     return -1;
 }
 
+std::vector<std::pair<std::string, std::string>> environmentVariables(const char* const* entries) {
+    Variables variables;
+    for (; entries != nullptr && *entries != nullptr; ++entries) {
+        const std::string_view text(*entries);
+        const size_t equals = text.find('=');
+        if (equals == std::string_view::npos) continue;
+        variables.emplace_back(std::string(text.substr(0, equals)),
+                               std::string(text.substr(equals + 1)));
+    }
+    return variables;
+}
+
 ProcessResult PosixProcessRunner::run(const ProcessRequest& request) {
-    Subprocess run(request);
+    Subprocess run(request, inheritedEnvironment_);
     while (!run.done()) run.pollOnce();
     return run.finish();
 }
 
-SubprocessResult runSubprocess(const std::string& executable,
-                               const std::vector<std::string>& arguments,
-                               const SubprocessOptions& options) {
-    ProcessRequest request;
-    request.executable = executable;
-    request.arguments = arguments;
-    request.environment = options.environment;
-    request.inheritEnvironment = options.inheritEnvironment;
-    request.timeout = options.timeout;
-    request.outputLimit = options.outputLimit;
-    request.killAfter = options.killAfter;
-    request.finishAfter = options.forceFinishAfter;
-    request.stop = options.stop;
-    ProcessResult raw = PosixProcessRunner().run(request);
-    SubprocessResult result;
-    result.outcome = static_cast<SubprocessResult::Outcome>(raw.outcome);
-    result.exitStatus = raw.exitStatus;
-    result.signal = raw.signal;
-    result.launchError = raw.launchError;
-    result.standardOutput = std::move(raw.standardOutput);
-    result.standardError = std::move(raw.standardError);
-    return result;
+namespace {
+
+#ifndef CLOSE_RANGE_CLOEXEC
+#define CLOSE_RANGE_CLOEXEC (1U << 2)
+#endif
+
+// The detached program's side of the fork, in the grandchild: only async-signal-safe calls, as
+// the parent may have had other threads. The errno of a failed exec goes to `report`.
+[[noreturn]] void execDetached(char* const* argv, char* const* envp, int report) {
+    const int devNull = ::open("/dev/null", O_RDONLY);
+    if (devNull > 0) {
+        ::dup2(devNull, 0);
+        ::close(devNull);
+    }
+    // Descriptors of other libraries that lack close-on-exec stay with us.
+    ::syscall(SYS_close_range, 3U, ~0U, CLOSE_RANGE_CLOEXEC);
+    struct sigaction defaults {};
+    defaults.sa_handler = SIG_DFL;
+    for (int sig = 1; sig < NSIG; ++sig) ::sigaction(sig, &defaults, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::execve(argv[0], argv, envp);
+    const int error = errno;
+    (void)!::write(report, &error, sizeof error);
+    ::_exit(127);
+}
+
+}  // namespace
+
+int PosixProcessRunner::launchDetached(const DetachedLaunch& launch) {
+    if (launch.executable.empty() || containsNul(launch.executable) ||
+        std::any_of(launch.arguments.begin(), launch.arguments.end(), containsNul)) {
+        return EINVAL;
+    }
+    std::vector<std::string> argvTexts = argumentTexts(launch.executable, launch.arguments);
+    std::vector<std::string> envTexts =
+        buildEnvironment(inheritedEnvironment_, launch.inheritEnvironment, launch.environment);
+    const std::vector<char*> argv = pointersOf(argvTexts);
+    const std::vector<char*> envp = pointersOf(envTexts);
+
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) return errno;
+    Descriptor reportRead(ends[0]);
+    Descriptor reportWrite(ends[1]);
+    // Blocked around the fork, so that no handler of ours runs in the children before exec.
+    sigset_t all;
+    sigset_t previous;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &previous);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // The intermediate child: a new session, the program forked off into it, and gone, so
+        // the program is nobody's child here and is reaped by the system when it ends.
+        ::setsid();
+        const pid_t program = ::fork();
+        if (program == 0) execDetached(argv.data(), envp.data(), reportWrite.get());
+        if (program < 0) {
+            const int error = errno;
+            (void)!::write(reportWrite.get(), &error, sizeof error);
+        }
+        ::_exit(0);
+    }
+    const int forkError = child < 0 ? errno : 0;
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    reportWrite.reset();
+    if (child < 0) return forkError;
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    // The pipe ends when the exec succeeds (close-on-exec) or after the failure was written.
+    int error = 0;
+    ssize_t n;
+    while ((n = ::read(reportRead.get(), &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    return n == static_cast<ssize_t>(sizeof error) ? error : 0;
 }
 
 }  // namespace sorvane

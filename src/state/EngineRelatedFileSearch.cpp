@@ -9,7 +9,7 @@ void EngineRelatedFileSearch::findRelatedFiles(const InstalledApp& app, const Lo
     AppPathFinder::AppInfo info{app.appName, app.bundleIdentifier, app.path, std::nullopt,
                                 std::nullopt};
     auto finder = AppPathFinder::create(std::move(info), locations,
-                                        AppPathFinder::Sensitivity::enhanced, system_);
+                                        AppPathFinder::Sensitivity::enhanced, context_);
     // The finder keeps itself alive until it has handed the completion to the main queue.
     finder->findPaths(std::move(done), [&mainQueue = mainQueue_](std::function<void()> task) {
         mainQueue.post(std::move(task));

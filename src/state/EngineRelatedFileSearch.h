@@ -12,14 +12,14 @@ namespace sorvane {
 // every search still running.
 class EngineRelatedFileSearch final : public RelatedFileSearch {
 public:
-    EngineRelatedFileSearch(SystemContext system, Executor& mainQueue)
-        : system_(std::move(system)), mainQueue_(mainQueue) {}
+    EngineRelatedFileSearch(SystemContext context, Executor& mainQueue)
+        : context_(std::move(context)), mainQueue_(mainQueue) {}
 
     void findRelatedFiles(const InstalledApp& app, const Locations& locations,
                           std::function<void(Paths)> done) override;
 
 private:
-    SystemContext system_;
+    SystemContext context_;
     Executor& mainQueue_;
 };
 

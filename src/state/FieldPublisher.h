@@ -1,18 +1,16 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <cstddef>
 #include <utility>
+
+#include "state/PendingChanges.h"
 
 namespace sorvane {
 
 // How an observable object on the main thread publishes its fields: every assignment, also of an
-// equal value, emits the field's change signal and then the owner's changed(), after the change.
-// Inside a Batch the signals wait for the end of the outermost batch and are then emitted once
-// per assigned field, in the order of Field, followed by one changed(): observers never see a
-// half-done change of several fields. The pending set is taken before emitting, so an observer
-// may assign again while it is told (that change is published on its own).
+// equal value, emits the field's change signal and then the owner's changed(), after the change,
+// batched by the rule of PendingChanges.
 //
 // `Field` is an enumeration 0..N-1 in declaration order; the owner passes its change signals in
 // that order and its changed() signal. Main thread only, like its owner.
@@ -30,10 +28,12 @@ public:
     class Batch {
     public:
         explicit Batch(FieldPublisher& publisher) : publisher_(publisher) {
-            ++publisher_.batchDepth_;
+            publisher_.pending_.open();
         }
         ~Batch() {
-            if (--publisher_.batchDepth_ == 0) publisher_.flush();
+            if (publisher_.pending_.close()) {
+                publisher_.pending_.flush(publisher_.emitField(), publisher_.emitChanged());
+            }
         }
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
@@ -51,42 +51,24 @@ public:
 
     // Publishes a change made to a field in place.
     void published(Field field) {
-        if (batchDepth_ > 0) {
-            pendingFields_.set(static_cast<size_t>(field));
-            pendingChange_ = true;
-            return;
-        }
-        (owner_.*fieldSignals_[static_cast<size_t>(field)])();
-        (owner_.*changed_)();
+        pending_.field(static_cast<size_t>(field), emitField(), emitChanged());
     }
 
     // Emits changed() alone, for a change that has no field of its own.
-    void notifyChanged() {
-        if (batchDepth_ > 0) {
-            pendingChange_ = true;
-            return;
-        }
-        (owner_.*changed_)();
-    }
+    void notifyChanged() { pending_.change(emitChanged()); }
 
 private:
-    void flush() {
-        const std::bitset<N> fields = pendingFields_;
-        const bool change = pendingChange_;
-        pendingFields_.reset();
-        pendingChange_ = false;
-        for (size_t i = 0; i < N; ++i) {
-            if (fields.test(i)) (owner_.*fieldSignals_[i])();
-        }
-        if (change) (owner_.*changed_)();
+    auto emitField() {
+        return [this](size_t index) { (owner_.*fieldSignals_[index])(); };
+    }
+    auto emitChanged() {
+        return [this] { (owner_.*changed_)(); };
     }
 
     Owner& owner_;
     std::array<Signal, N> fieldSignals_;
     Signal changed_;
-    int batchDepth_ = 0;
-    std::bitset<N> pendingFields_;
-    bool pendingChange_ = false;
+    PendingChanges<N> pending_;
 };
 
 }  // namespace sorvane

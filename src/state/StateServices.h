@@ -24,7 +24,7 @@ namespace sorvane {
 // fakes of the test kit. Every referenced object must outlive the container and any work it
 // started.
 struct StateServices {
-    SystemContext system;
+    SystemContext context;
     // Runs each task in a later turn of the main thread, one at a time, in the order posted.
     Executor& mainQueue;
     // Runs detached work off the main thread.
@@ -38,7 +38,7 @@ struct StateServices {
     InstalledAppsSource& installedApps;
     LocalNotifier& notifier;
     CompletionFeedback& feedback;
-    // Builds the uninstaller's search folders anew at each call (Locations(system) in the
+    // Builds the uninstaller's search folders anew at each call (Locations(context) in the
     // application); may be called on any thread.
     std::function<Locations()> locations;
     // The Trash step of the related-file removal.

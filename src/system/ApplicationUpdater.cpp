@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "core/ApplicationUpdaterError.h"
 #include "core/ExternalTool.h"
+#include "system/ApplicationUpdaterError.h"
 #include "system/CaskAnswers.h"
 
 namespace sorvane {
@@ -71,7 +71,9 @@ ApplicationUpdater::Outcome<std::vector<ManagedAppUpdate>> ApplicationUpdater::f
     ToolRunResult run =
         runExternalTool(context.processes(), brew, {"outdated", "--cask", "--json=v2"},
                         kOutdatedTimeout, std::nullopt, std::move(stop));
-    if (!run.ok()) return Failure{run.error().isCancellation(), run.error().description()};
+    if (!run.ok()) {
+        return Failure{run.error().isCancellation(), updaterErrorOf(run.error()).description()};
+    }
     if (run.output().status != 0) return Failure{false, brewFailureMessage(run.output())};
     auto decoded = decodeOutdatedCasks(run.output().standardOutput);
     if (auto* error = std::get_if<ApplicationUpdaterError>(&decoded))
@@ -125,7 +127,9 @@ std::optional<ApplicationUpdater::Failure> ApplicationUpdater::runUpgrade(
     ToolRunResult run =
         runExternalTool(context.processes(), brew, arguments, kUpgradeTimeout, std::nullopt,
                         std::move(stop), {}, ProcessRequest::Overflow::keepDraining);
-    if (!run.ok()) return Failure{run.error().isCancellation(), run.error().description()};
+    if (!run.ok()) {
+        return Failure{run.error().isCancellation(), updaterErrorOf(run.error()).description()};
+    }
     if (run.output().status != 0) return Failure{false, brewFailureMessage(run.output())};
     return std::nullopt;
 }

@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
-#include "core/ApplicationUpdaterError.h"
 #include "core/ExternalTool.h"
+#include "system/ApplicationUpdaterError.h"
 #include "system/CaskModels.h"
 
 namespace sorvane {

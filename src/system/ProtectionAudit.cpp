@@ -67,28 +67,15 @@ std::string decodedAndTrimmed(const std::string& bytes) {
 
 }  // namespace
 
-ProtectionAudit::ProtectionAudit(const SystemContext& context)
-    : ProtectionAudit(
-          context,
-          [context](ProtectionCommand command, std::stop_token stop) {
-              return run(context, command, kDefaultTimeout, std::move(stop));
-          },
-          [tools = context.paths().inspectors] { return inspectXProtect(tools); }) {}
-
-ProtectionAudit::ProtectionAudit(const SystemContext& context, CommandExecutor commandExecutor,
-                                 XProtectInspector xProtectInspector)
-    : commandExecutor(std::move(commandExecutor)),
-      xProtectInspector(std::move(xProtectInspector)),
-      context_(context) {}
-
 ProtectionSnapshot ProtectionAudit::runAudit(std::stop_token stop) const {
     std::vector<std::future<ProtectionFinding>> pending;
     for (ProtectionCommand command : allProtectionCommands()) {
         pending.push_back(std::async(std::launch::async, [this, command, stop] {
-            return makeFinding(checkOf(command), commandExecutor(command, stop));
+            return makeFinding(checkOf(command), run(context_, command, kDefaultTimeout, stop));
         }));
     }
-    pending.push_back(std::async(std::launch::async, [this] { return xProtectInspector(); }));
+    pending.push_back(std::async(std::launch::async,
+                                 [this] { return inspectXProtect(context_.paths().inspectors); }));
 
     ProtectionSnapshot snapshot;
     for (auto& finding : pending) snapshot.findings.push_back(finding.get());

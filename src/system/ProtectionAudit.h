@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -16,27 +15,16 @@ namespace sorvane {
 // the version records of two bundles. Every problem ends in a finding whose status is unknown;
 // the audit as a whole never fails, changes nothing and logs nothing.
 //
-// Thread safety: an audit holds no state beyond its two functions and the context; any number
-// of audits may run at once. Both functions must be safe to call from any thread. The context's
-// services must outlive the audit.
+// Thread safety: an audit holds no state beyond the context; any number of audits may run at
+// once. The context's services must outlive the audit.
 class ProtectionAudit {
 public:
-    // Runs one command; the stop token is the audit's.
-    using CommandExecutor =
-        std::function<ProtectionCommandResult(ProtectionCommand, std::stop_token)>;
-    using XProtectInspector = std::function<ProtectionFinding()>;
-
     // Each tool's limit, counted from its launch.
     static constexpr std::chrono::milliseconds kDefaultTimeout{4000};
 
-    // The application's audit: run() with kDefaultTimeout through the context's process runner,
-    // and inspectXProtect() of the context's bundles.
-    explicit ProtectionAudit(const SystemContext& context);
-    ProtectionAudit(const SystemContext& context, CommandExecutor commandExecutor,
-                    XProtectInspector xProtectInspector);
-
-    CommandExecutor commandExecutor;
-    XProtectInspector xProtectInspector;
+    // Runs each command with run() and kDefaultTimeout through the context's process runner, and
+    // inspectXProtect() of the context's bundles.
+    explicit ProtectionAudit(const SystemContext& context) : context_(context) {}
 
     // Runs the four commands and the XProtect inspection at the same time and returns their five
     // findings in the order of the checks, dated (by the context's clock) once the last is in. A

@@ -5,9 +5,9 @@ namespace sorvane {
 WindowServices::WindowServices(Parts parts, std::shared_ptr<void> owned)
     : owned_(std::move(owned)),
       parts_(std::move(parts)),
-      theme_(std::make_unique<ThemeManager>(system().defaults(), parts_.applyAppearance)),
-      language_(AppLanguage::current(system().defaults())),
-      systemMonitor_(system(), timers(), mainQueue()) {}
+      theme_(std::make_unique<ThemeManager>(context().defaults(), parts_.applyAppearance)),
+      language_(AppLanguage::current(context().defaults())),
+      systemMonitor_(context(), timers(), mainQueue()) {}
 
 // Members go in reverse order: outliving work and the state container first, the parts' owner
 // last.
@@ -28,28 +28,28 @@ AppleSignIn& WindowServices::signIn() {
 }
 
 std::shared_ptr<ApplicationUpdater> WindowServices::makeApplicationUpdater() {
-    return std::make_shared<ApplicationUpdater>(system(), mainQueue(), pool());
+    return std::make_shared<ApplicationUpdater>(context(), mainQueue(), pool());
 }
 
 std::shared_ptr<PerformanceInspector> WindowServices::makePerformanceInspector() {
-    return std::make_shared<PerformanceInspector>(system());
+    return std::make_shared<PerformanceInspector>(context());
 }
 
 std::shared_ptr<ProtectionAudit> WindowServices::makeProtectionAudit() {
-    return std::make_shared<ProtectionAudit>(system());
+    return std::make_shared<ProtectionAudit>(context());
 }
 
 std::shared_ptr<DuplicateFinder> WindowServices::makeDuplicateFinder() {
-    return std::make_shared<DuplicateFinder>(system());
+    return std::make_shared<DuplicateFinder>(context());
 }
 
 std::shared_ptr<SimilarPhotoFinder> WindowServices::makeSimilarPhotoFinder() {
     return std::make_shared<SimilarPhotoFinder>(
-        system(), SimilarPhotoScanLimits{.maxPhotos = 500, .maxEntries = 10000});
+        context(), SimilarPhotoScanLimits{.maxPhotos = 500, .maxEntries = 10000});
 }
 
 std::shared_ptr<StorageExplorer> WindowServices::makeStorageExplorer() {
-    return std::make_shared<StorageExplorer>(system());
+    return std::make_shared<StorageExplorer>(context());
 }
 
 }  // namespace sorvane

@@ -64,7 +64,7 @@ public:
     WindowServices(const WindowServices&) = delete;
     WindowServices& operator=(const WindowServices&) = delete;
 
-    const SystemContext& system() const { return parts_.state.system; }
+    const SystemContext& context() const { return parts_.state.context; }
     Executor& mainQueue() { return parts_.state.mainQueue; }
     // Engine work off the main thread.
     Executor& pool() { return parts_.state.background; }

@@ -3,6 +3,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -11,9 +12,12 @@
 
 #include "cleanup/CleaningEngine.h"
 #include "cleanup/ExclusionList.h"
+#include "core/ScanEngine.h"
 #include "platform/SafeRemove.h"
 #include "support/CleaningEngineFixture.h"
+#include "support/FakeProcRoot.h"
 #include "support/FileFlags.h"
+#include "support/FileTimes.h"
 #include "support/FolderChain.h"
 #include "support/PrivateTmpfs.h"
 #include "support/TempDir.h"
@@ -304,6 +308,48 @@ TEST_F(CleanItemsTest, ActionsWhoseToolsAreMissingNeverCountAsSuccess) {
                   "xcode-select --install",
                   "Skipped symlink or unsafe path: simctl-runtime:",
               }));
+}
+
+// Time passes between the scan and the clean: an entry of a temporary folder touched, read or
+// opened since the scan stays, with its line, while the others go.
+TEST_F(CleanItemsTest, TemporaryEntriesUsedSinceTheScanAreSkipped) {
+    const std::string tmp = system.paths.directoryRoots.tmp;
+    system.paths.safety.absoluteDeletionRoots = {tmp};
+    test::FakeProcRoot proc(system.paths.resources.procRoot);
+    for (const char* entry :
+         {"touched.bin", "held/data", "read/deep/data", "idle.bin", "idle/data"})
+        test::writeFileOfSize(tmp + "/" + entry, 4000);
+    const Date now = system.clock.now();
+    test::setTreeTimes(tmp, now - std::chrono::hours(24 * 11));
+    const std::vector<CleanableItem> scanned =
+        ScanEngine(system.context()).scan(CleaningCategory::systemJunk).items;
+    ASSERT_EQ(scanned.size(), 5u);
+
+    test::setFileTimes(tmp + "/touched.bin", now, now);
+    proc.holdOpen(7, 3, tmp + "/held/data");
+    test::setFileTimes(tmp + "/read/deep/data", now - std::chrono::hours(24 * 11), now);
+    CleanupOutcome outcome = clean(scanned);
+    std::sort(outcome.messages.begin(), outcome.messages.end());
+    EXPECT_EQ(outcome.messages, (std::vector<std::string>{
+                                    "held at " + tmp + "/held: in use since the scan",
+                                    "read at " + tmp + "/read: in use since the scan",
+                                    "touched.bin at " + tmp + "/touched.bin: in use since the scan",
+                                }));
+    EXPECT_EQ(outcome.removedPaths, (std::set<std::string>{tmp + "/idle", tmp + "/idle.bin"}));
+    EXPECT_EQ(outcome.cleanedCount, 2);
+    for (const char* kept : {"/touched.bin", "/held/data", "/read/deep/data"}) {
+        EXPECT_TRUE(exists(tmp + kept)) << kept;
+    }
+
+    // Without the process information nothing can be judged unused.
+    system.files.fail(FaultInjectingFileSystem::Operation::openDirectory, proc.path(), EACCES);
+    proc.end(7);
+    outcome = clean(scanned);
+    EXPECT_EQ(outcome.cleanedCount, 0);
+    EXPECT_EQ(outcome.messages.size(), 3u);
+    for (const std::string& message : outcome.messages) {
+        EXPECT_TRUE(message.ends_with(": cannot tell whether it is in use")) << message;
+    }
 }
 
 }  // namespace

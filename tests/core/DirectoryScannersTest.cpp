@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ScanEngineFixture.h"
+#include "support/FileTimes.h"
 
 namespace sorvane {
 namespace {
@@ -45,6 +46,11 @@ TEST_F(DirectoryScannersTest, SystemJunkFollowsTheFolderOrderUnsorted) {
     writeFileOfSize(home + "/Library/Logs/d", 16384);
     writeFileOfSize(root + "/tmp/e", 3000);
     writeFileOfSize(root + "/private/var/tmp/f", 12288);
+    // Temporary entries count once idle for a month, no process holding them.
+    for (const char* entry : {"/tmp/e", "/private/var/tmp/f"}) {
+        test::setTreeTimes(root + entry, system.clock.now() - std::chrono::hours(24 * 31));
+    }
+    makeDirs(system.paths.resources.procRoot);
     CategoryResult result = makeEngine().scan(CleaningCategory::systemJunk);
     EXPECT_EQ(result.category, CleaningCategory::systemJunk);
     EXPECT_EQ(names(result), (std::vector<std::string>{"a", "b", "c", "d", "e", "f"}));

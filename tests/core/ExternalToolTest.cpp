@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "support/ProcessEnvironment.h"
 #include "support/ScriptedProcessRunner.h"
 #include "support/TempDir.h"
 
@@ -141,7 +142,7 @@ TEST(ExternalToolTest, ToolsWithoutALimitRunToTheirEndUnderTheCallersStop) {
 // The runs below start real tools: they are about what a run does to a real process.
 
 TEST(ExternalToolTest, EachStreamHoldsExactlyTheLimit) {
-    PosixProcessRunner runner;
+    PosixProcessRunner runner = test::realProcessRunner();
     for (const char* stream : {"", " >&2"}) {
         ToolRunResult exact = runExternalTool(
             runner, kSh, {"-c", "head -c 4194304 /dev/zero" + std::string(stream)}, 10s);
@@ -158,7 +159,7 @@ TEST(ExternalToolTest, EachStreamHoldsExactlyTheLimit) {
 
 TEST(ExternalToolTest, AMissingToolFailsAtOnceWithTheLaunchError) {
     test::TempDir dir;
-    PosixProcessRunner runner;
+    PosixProcessRunner runner = test::realProcessRunner();
     ToolRunResult r = runExternalTool(runner, dir / "brew", {"--cache"}, 3600s);
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.error().kind(), ToolRunError::Kind::launchFailed);
@@ -168,7 +169,7 @@ TEST(ExternalToolTest, AMissingToolFailsAtOnceWithTheLaunchError) {
 // A tool that ignores SIGTERM is killed after the kill delay; nothing of it is left.
 TEST(ExternalToolTest, AToolIgnoringTerminateEndsAsTimedOutAfterTheKill) {
     test::TempDir dir;
-    PosixProcessRunner runner;
+    PosixProcessRunner runner = test::realProcessRunner();
     ToolRunResult r = runExternalTool(
         runner, kSh, {"-c", "trap '' TERM; echo $$ > '" + dir / "pid" + "'; exec sleep 30"}, 200ms,
         std::nullopt, {}, ExternalToolTiming{100ms, 300ms});
@@ -181,7 +182,7 @@ TEST(ExternalToolTest, AToolIgnoringTerminateEndsAsTimedOutAfterTheKill) {
 
 TEST(ExternalToolTest, ABackgroundChildHoldingStdoutEndsAsTimedOut) {
     test::TempDir dir;
-    PosixProcessRunner runner;
+    PosixProcessRunner runner = test::realProcessRunner();
     ToolRunResult r =
         runExternalTool(runner, kSh, {"-c", "sleep 30 & echo $! > '" + dir / "child" + "'; exit 0"},
                         200ms, std::nullopt, {}, ExternalToolTiming{100ms, 300ms});

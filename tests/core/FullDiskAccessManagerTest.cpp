@@ -120,6 +120,23 @@ TEST(FullDiskAccessManagerTest, PrimingReadsEveryPathInOrderInTheBackground) {
     EXPECT_EQ(opened, (std::vector<size_t>{0, 1, 2, 3, 4, 5, 6}));
 }
 
+// The reads go through the context's file system, and a manager that goes first waits for them:
+// every primed path has been asked for once when it is gone.
+TEST(FullDiskAccessManagerTest, PrimingUsesTheContextsFileSystemAndEndsWithTheManager) {
+    Fixture f;
+    size_t primed = 0;
+    {
+        FullDiskAccessManager manager = f.manager();
+        for (const std::string& path : manager.primedPaths()) {
+            f.system.files.fail(FaultInjectingFileSystem::Operation::status, path, EACCES);
+            ++primed;
+        }
+        manager.primeProtectedLocations();
+        manager.primeProtectedLocations();  // after the first has ended
+    }
+    EXPECT_EQ(f.system.files.failureCounts(), std::vector<int>(primed, 2));
+}
+
 TEST(FullDiskAccessManagerTest, ResetRunsThePrivacyToolAndReadsItsStatus) {
     Fixture f;
     const std::string tool = f.system.paths.privacy.tccutil;

@@ -94,15 +94,5 @@ TEST(LocationsTest, LibraryFolderNamesAreCaseSensitive) {
     EXPECT_TRUE(names.count("PrivilegedHelperTools"));
 }
 
-TEST(LocationsTest, AHomeAloneGivesTheSameListsWithoutATemporaryFolder) {
-    test::TestSystem system;
-    const Locations fromContext(system.context());
-    const Locations fromHome(system.home());
-    EXPECT_EQ(fromHome.appSearch.paths.front(), system.home() + "/.config");
-    EXPECT_EQ(fromHome.appSearch.paths, fromContext.appSearch.paths);
-    EXPECT_EQ(fromHome.reverseSearch.paths, fromContext.reverseSearch.paths);
-    EXPECT_EQ(fromHome.tempDir, "");
-}
-
 }  // namespace
 }  // namespace sorvane

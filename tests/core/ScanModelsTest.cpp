@@ -4,8 +4,6 @@
 
 #include <unordered_set>
 
-#include "core/ApplicationUpdaterError.h"
-
 namespace sorvane {
 namespace {
 
@@ -103,22 +101,6 @@ TEST(ScanStateTest, EqualityAndBusy) {
     EXPECT_TRUE(isBusy(a));
     EXPECT_TRUE(isBusy(ScanStateCleaning{0.1}));
     EXPECT_FALSE(isBusy(ScanStateIdle{}));
-}
-
-TEST(ApplicationUpdaterErrorTest, Messages) {
-    using E = ApplicationUpdaterError;
-    EXPECT_EQ(E::invalidCaskIdentifier("x y").description(),
-              "Homebrew returned an invalid cask identifier: x y");
-    EXPECT_EQ(E::commandFailed("boom").description(), "boom");
-    EXPECT_EQ(E::homebrewNotInstalled().description(),
-              "Homebrew was not found in a standard installation location.");
-    EXPECT_EQ(E::invalidResponse().description(),
-              "Homebrew returned update information Velvoro could not read.");
-    EXPECT_EQ(E::noSelection().description(), "Select at least one app to update.");
-    EXPECT_EQ(E::timedOut().description(),
-              "Homebrew did not finish before the operation timed out.");
-    EXPECT_EQ(E::outputLimitExceeded().description(),
-              "Homebrew produced more output than Velvoro could safely retain.");
 }
 
 }  // namespace

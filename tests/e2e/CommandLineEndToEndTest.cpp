@@ -42,6 +42,16 @@ void systemJunk(RootFixture& f) {
     f.fileOfSize("/Library/Logs/DiagnosticReports/crash.ips", 2000);
     f.fileOfSize("/private/var/log/system.log", 5000);
     f.fileOfSize(kHomePath + "/Library/Logs/helper.log", 3000);
+    // Temporary entries count once idle long enough; a fresh one beside them is somebody's work.
+    constexpr int64_t k2020 = 1577836800;
+    f.fileOfSize("/tmp/old-download.iso", 7000);
+    f.setModificationTime("/tmp/old-download.iso", k2020);
+    f.fileOfSize("/tmp/old-build/obj.o", 6000);
+    f.setModificationTime("/tmp/old-build/obj.o", k2020);
+    f.setModificationTime("/tmp/old-build", k2020);
+    f.fileOfSize("/tmp/fresh-build/obj.o", 6000);
+    f.fileOfSize("/private/var/tmp/old.cache", 4000);
+    f.setModificationTime("/private/var/tmp/old.cache", k2020);
 }
 
 void userCache(RootFixture& f) {
@@ -131,7 +141,8 @@ struct CategoryCase {
 
 const std::vector<CategoryCase>& categoryCases() {
     static const std::vector<CategoryCase> kCases = {
-        {"System Junk", systemJunk, 4, allocated(10000) + allocated(2000) + 5000 + 3000},
+        {"System Junk", systemJunk, 7,
+         allocated(10000) + allocated(2000) + 5000 + 3000 + 7000 + allocated(6000) + 4000},
         {"User Cache", userCache, 4,
          allocated(200000) + allocated(6000) + allocated(2000000) + allocated(4000)},
         {"AI Apps", aiApps, 3, allocated(9000) + allocated(3000) + 1},

@@ -12,6 +12,7 @@
 #include "support/CleaningEngineFixture.h"
 #include "support/FileFlags.h"
 #include "support/PrivateTmpfs.h"
+#include "support/ProcessEnvironment.h"
 #include "support/TempDir.h"
 
 namespace sorvane {
@@ -42,7 +43,7 @@ HelperRun runHelper(const std::string& staging,
     request.executable = privilegedHelperPath();
     request.arguments = {staging};
     request.environment = std::move(environment);
-    HelperRun run{PosixProcessRunner().run(request), {}};
+    HelperRun run{test::realProcessRunner().run(request), {}};
     std::string line;
     for (char c : run.result.standardError) {
         if (c == '\n') {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "support/FileTimes.h"
 #include "support/TempDir.h"
 
 namespace sorvane {
@@ -125,6 +126,74 @@ TEST(ParallelSizeWalkTest, PseudoFileSystemsAreKnownByTheirMagic) {
                                                           BTRFS_SUPER_MAGIC, XFS_SUPER_MAGIC}) {
         EXPECT_FALSE(isPseudoFileSystem(magic)) << magic;
     }
+}
+
+// Gathering activity meets hidden entries too (for the activity alone), takes a folder's
+// modification time but never its access time, and changes none of the figures.
+TEST(ParallelSizeWalkTest, ActivityOfATreeMissesNothingBelowIt) {
+    TempDir dir;
+    const std::string e = dir / "e";
+    writeFileOfSize(e + "/a", 5000);
+    writeFileOfSize(e + "/sub/deep", 5000);
+    writeFileOfSize(e + "/.git/objects/o", 5000);
+    const Date t0 = dateFromUnixSeconds(1'000'000'000).value();
+    auto at = [&](int seconds) { return t0 + std::chrono::seconds(seconds); };
+    auto nanos = [&](int seconds) { return fileTimeNanos(test::fileTimeOf(at(seconds))); };
+    auto measure = [&](const FileSystem& files, const DeviceInodeSet* marked, bool gather) {
+        SizeWalkOptions options;
+        options.skipHidden = true;
+        options.gatherActivity = gather;
+        options.marked = marked;
+        UniqueFd fd;
+        EXPECT_EQ(files.openDirectory(AT_FDCWD, e.c_str(), Follow::no, fd), 0);
+        return measureFolderContents(files, fd.get(), e, options);
+    };
+    const SizeWalkResult plain = measure(posixFileSystem(), nullptr, false);
+    EXPECT_TRUE(plain.activities.empty());
+
+    const struct {
+        std::string path;
+        int modified;
+        int accessed;
+        int newest;  // expected newest use, seconds after t0
+    } cases[] = {
+        {e + "/sub/deep", 0, 50, 50},
+        {e + "/.git/objects/o", 60, 0, 60},
+        {e + "/.git/objects", 65, 0, 65},
+        {e + "/sub", 0, 70, 0},  // listing a folder moves its access time
+        {e + "/sub", 80, 0, 80},
+    };
+    for (const auto& c : cases) {
+        test::setTreeTimes(e, t0);
+        test::setFileTimes(c.path, at(c.modified), at(c.accessed));
+        const SizeWalkResult r = measure(posixFileSystem(), nullptr, true);
+        EXPECT_EQ(r.children, plain.children) << c.path;
+        ASSERT_EQ(r.activities.size(), 1u);
+        EXPECT_EQ(r.activities[0], (TreeActivity{nanos(c.newest), false, false, false})) << c.path;
+    }
+
+    test::setTreeTimes(e, t0);
+    auto identity = [](const std::string& path) {
+        FileStatus status;
+        EXPECT_EQ(posixFileSystem().status(AT_FDCWD, path.c_str(), Follow::no, status), 0);
+        return status.identity();
+    };
+    for (const std::string& held : {e + "/.git/objects/o", e + "/sub"}) {
+        const DeviceInodeSet marked = {identity(held)};
+        EXPECT_TRUE(measure(posixFileSystem(), &marked, true).activities[0].holdsMarked) << held;
+    }
+    const DeviceInodeSet elsewhere = {identity(dir.path())};
+    EXPECT_FALSE(measure(posixFileSystem(), &elsewhere, true).activities[0].holdsMarked);
+
+    // Unreadable, even where hidden and uncounted: what it holds is unknown.
+    FaultInjectingFileSystem files(posixFileSystem());
+    files.fail(Op::openDirectory, e + "/.git/objects", EACCES);
+    const SizeWalkResult unreadable = measure(files, nullptr, true);
+    EXPECT_TRUE(unreadable.activities[0].incomplete);
+    EXPECT_EQ(unreadable.children, plain.children);
+
+    ASSERT_EQ(::mkfifo((e + "/sub/pipe").c_str(), 0600), 0);
+    EXPECT_TRUE(measure(posixFileSystem(), nullptr, true).activities[0].holdsSpecial);
 }
 
 }  // namespace

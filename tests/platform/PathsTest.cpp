@@ -66,16 +66,11 @@ TEST(ResolveSymlinksTest, ResolvesPrefixesAndKeepsMissingTail) {
 }
 
 TEST(HomeDirectoryTest, UsesAbsoluteHomeWithoutTrailingSlash) {
-    const char* saved = std::getenv("HOME");
-    std::string keep = saved ? saved : "";
-    setenv("HOME", "/somewhere/home///", 1);
-    EXPECT_EQ(currentHomeDirectory(), "/somewhere/home");
-    setenv("HOME", "relative/home", 1);
-    EXPECT_EQ(currentHomeDirectory()[0], '/');  // falls back to the password database
-    if (saved)
-        setenv("HOME", keep.c_str(), 1);
-    else
-        unsetenv("HOME");
+    EXPECT_EQ(homeDirectory("/somewhere/home///"), "/somewhere/home");
+    // Otherwise the password database answers.
+    const std::string recorded = passwordDatabaseHome(::getuid()).value_or("/");
+    EXPECT_EQ(homeDirectory("relative/home"), recorded);
+    EXPECT_EQ(homeDirectory(nullptr), recorded);
 }
 
 TEST(PathHelpersTest, Components) {

@@ -1,17 +1,21 @@
 #include "platform/ProcessRunner.h"
-#include "platform/Subprocess.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <future>
+#include <sstream>
 #include <string>
 #include <thread>
 
 #include "support/ChildProcesses.h"
+#include "support/ProcessEnvironment.h"
 #include "support/TempDir.h"
 
 namespace sorvane {
@@ -30,7 +34,7 @@ ProcessRequest shell(const std::string& script) {
     return request;
 }
 
-ProcessResult run(const ProcessRequest& request) { return PosixProcessRunner().run(request); }
+ProcessResult run(const ProcessRequest& request) { return test::realProcessRunner().run(request); }
 
 using test::awaitPidFile;
 using test::endsWithin;
@@ -153,6 +157,53 @@ TEST(PosixProcessRunnerTest, MissingOrInvalidExecutableFailsToStart) {
         EXPECT_EQ(r.outcome, Outcome::failedToStart) << c.executable;
         EXPECT_EQ(r.launchError, c.error) << c.executable;
         EXPECT_EQ(r.terminationStatus(), -1) << c.executable;
+    }
+}
+
+// A detached program gets its arguments and environment, runs in a session of its own and is not
+// a child of this process, so nothing is left to reap. It reports through a named pipe, which
+// the test reads to its end: no waiting on the clock.
+TEST(PosixProcessRunnerTest, ADetachedLaunchRunsOnItsOwn) {
+    test::TempDir dir;
+    const std::string report = dir / "report";
+    ASSERT_EQ(::mkfifo(report.c_str(), 0600), 0);
+    DetachedLaunch launch;
+    launch.executable = kSh;
+    launch.arguments = {"-c",
+                        "given=\"$1\"; read -r stat < /proc/$$/stat; set -- $stat; "
+                        "printf '%s %s %s %s' \"$given\" \"$VARIABLE\" \"$4\" \"$6\" > \"$0\"",
+                        report, "one argument"};
+    launch.environment = {{"VARIABLE", "value"}};
+    launch.inheritEnvironment = false;
+    ASSERT_EQ(test::realProcessRunner().launchDetached(launch), 0);
+
+    std::string text;
+    {
+        std::ifstream in(report);
+        std::getline(in, text, '\0');
+    }
+    std::istringstream fields(text);
+    std::string first, second, variable;
+    pid_t parent = 0;
+    pid_t session = 0;
+    fields >> first >> second >> variable >> parent >> session;
+    EXPECT_EQ(first + " " + second, "one argument");
+    EXPECT_EQ(variable, "value");
+    EXPECT_NE(parent, ::getpid());
+    EXPECT_NE(session, ::getsid(0));
+}
+
+TEST(PosixProcessRunnerTest, ADetachedLaunchThatCannotStartSaysWhy) {
+    test::TempDir dir;
+    test::writeFile(dir / "not-executable", "#!/bin/sh\nexit 0\n");
+    const std::pair<DetachedLaunch, int> cases[] = {
+        {DetachedLaunch{dir / "missing", {}, {}, true}, ENOENT},
+        {DetachedLaunch{dir / "not-executable", {}, {}, true}, EACCES},
+        {DetachedLaunch{"/bin/echo", {std::string("a\0b", 3)}, {}, true}, EINVAL},
+        {DetachedLaunch{"", {}, {}, true}, EINVAL},
+    };
+    for (const auto& [launch, error] : cases) {
+        EXPECT_EQ(test::realProcessRunner().launchDetached(launch), error) << launch.executable;
     }
 }
 
@@ -293,16 +344,6 @@ TEST(PosixProcessRunnerTest, ConcurrentRunsDoNotHoldEachOthersPipes) {
     EXPECT_EQ(longRun.wait_for(0s), std::future_status::timeout);
     longStop.request_stop();
     EXPECT_EQ(longRun.get().outcome, Outcome::cancelled);
-}
-
-// The older call form runs through the same runner.
-TEST(PosixProcessRunnerTest, TheOlderCallFormKeepsItsResults) {
-    SubprocessOptions options;
-    options.outputLimit = 3;
-    SubprocessResult r = runSubprocess(kSh, {"-c", "printf abcd; exit 2"}, options);
-    EXPECT_EQ(r.outcome, SubprocessResult::Outcome::outputLimitExceeded);
-    EXPECT_EQ(r.standardOutput, "abc");
-    EXPECT_EQ(runSubprocess(kSh, {"-c", "exit 2"}).exitStatus, 2);
 }
 
 }  // namespace

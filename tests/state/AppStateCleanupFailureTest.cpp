@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "state/AppState.h"
+#include "state/CleanupFailure.h"
 #include "support/StateTestKit.h"
 
 namespace sorvane {
@@ -85,17 +86,20 @@ TEST_F(AppStateCleanupFailureTest, TheFailureStateOfARun) {
          "2 item(s) need Full Disk Access to remove. Tap Grant Access to fix in one step.",
          true},
     };
+    AppStateStore store;
+    CleanupFailure failure(store, kit.accessProbe);
+    const AppStateFields& fields = store.fields();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         kit.accessProbe.answer(c.access);
         const int probes = kit.accessProbe.probes();
-        state->updateCleanupFailureState(c.messages, c.survivors);
+        failure.update(c.messages, c.survivors);
         EXPECT_EQ(kit.accessProbe.probes() - probes, c.probes ? 1 : 0);
-        EXPECT_EQ(state->lastCleanupHadFailures(), !c.messages.empty() || !c.survivors.empty());
-        EXPECT_EQ(state->cleanError(), c.text);
-        EXPECT_EQ(state->cleanErrorIsFDAFixable(), c.fixable);
+        EXPECT_EQ(fields.lastCleanupHadFailures, !c.messages.empty() || !c.survivors.empty());
+        EXPECT_EQ(fields.cleanError, c.text);
+        EXPECT_EQ(fields.cleanErrorIsFDAFixable, c.fixable);
         // Every survivor waits for a retry, fixable or not.
-        EXPECT_EQ(pathsOf(state->pendingPermissionRetryItems()), pathsOf(c.survivors));
+        EXPECT_EQ(pathsOf(fields.pendingPermissionRetryItems), pathsOf(c.survivors));
     }
 }
 
@@ -135,9 +139,12 @@ TEST_F(AppStateCleanupFailureTest, WithoutAccessTheRequestStaysOpenAndTheItemsWa
 
 TEST_F(AppStateCleanupFailureTest, RetriesOfRelatedFilesOrOfNothingStartNoCleanup) {
     for (const auto& items : {itemsAt({"/Applications/App.app/x"}), std::vector<CleanableItem>{}}) {
+        // A run that left /f behind without access.
         kit.accessProbe.answer(false);
-        state->updateCleanupFailureState({}, itemsAt({"/f"}));
+        state->clean(itemsAt({"/f"}));
+        kit.cleaner.cleans.finish(kit.cleaner.cleans.last(), CleanupOutcome{});
         ASSERT_TRUE(state->cleanErrorIsFDAFixable());
+        const size_t cleans = kit.cleaner.cleans.count();
         bool done = false;
         state->retryPendingCleanup(items, Context::uninstall("App", 1), [&] { done = true; });
         EXPECT_TRUE(done);
@@ -145,7 +152,7 @@ TEST_F(AppStateCleanupFailureTest, RetriesOfRelatedFilesOrOfNothingStartNoCleanu
         EXPECT_FALSE(state->cleanError().has_value());
         EXPECT_FALSE(state->cleanErrorIsFDAFixable());
         kit.settle();
-        EXPECT_EQ(kit.cleaner.cleans.count(), 0u);
+        EXPECT_EQ(kit.cleaner.cleans.count(), cleans);
     }
 }
 

@@ -248,7 +248,7 @@ TEST_F(AppStateCleanupTest, TheSoundFollowsTheSettingAndHapticsAlwaysPlay) {
             kit.system.defaults.remove("Sorvane.SoundEffects");
         }
         kit.feedback.events.clear();
-        state->playCompletionFeedback();
+        playCompletionFeedback(kit.feedback, kit.system.defaults);
         EXPECT_EQ(kit.feedback.events, c.events);
     }
 }

@@ -109,7 +109,7 @@ TEST_F(AppStateRelatedFilesTest, AHomeFolderReachedThroughALinkStillGuardsItsCre
     test::makeDirs(home() + "/.ssh");
     fs::create_symlink(home(), root() + "/homelink");
     StateServices services = kit.services();
-    services.system = services.system.withHome(root() + "/homelink");
+    services.context = services.context.withHome(root() + "/homelink");
     AppState state(services, false);
     state.removeSelectedFiles(std::set<std::string>{home() + "/.ssh/id_ed25519"});
     EXPECT_EQ(kit.trasher.requests.count(), 0u);
@@ -270,10 +270,10 @@ TEST_F(AppStateRelatedFilesTest, RemovingTheApplicationsOwnBundlePrunesItAndTheS
 }
 
 TEST_F(AppStateRelatedFilesTest, TheAdministratorErrorIsShownOnlyWhenNothingElseFailed) {
-    EXPECT_EQ(AppState::removalErrorMessage(false, true, {}, std::string("denied")),
+    EXPECT_EQ(RelatedFileRuns::removalErrorMessage(false, true, {}, std::string("denied")),
               "Administrator removal failed: denied");
-    EXPECT_EQ(AppState::removalErrorMessage(false, true, {}, std::string()), std::nullopt);
-    EXPECT_EQ(AppState::removalErrorMessage(false, false, {}, std::nullopt), std::nullopt);
+    EXPECT_EQ(RelatedFileRuns::removalErrorMessage(false, true, {}, std::string()), std::nullopt);
+    EXPECT_EQ(RelatedFileRuns::removalErrorMessage(false, false, {}, std::nullopt), std::nullopt);
 }
 
 }  // namespace

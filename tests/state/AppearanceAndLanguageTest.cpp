@@ -3,6 +3,7 @@
 #include "state/AppLanguage.h"
 #include "state/ApplicationRelaunch.h"
 #include "state/ThemeManager.h"
+#include "support/TestSystem.h"
 
 namespace sorvane {
 namespace {
@@ -99,14 +100,23 @@ TEST(ThemeManagerTest, AppliesTheStoredModeAtCreationAndEveryChoice) {
 TEST(ApplicationRelaunchTest, QuitsOnlyOnceTheNewInstanceHasStarted) {
     int quits = 0;
     const auto quit = [&quits] { ++quits; };
-    SystemContext::Program program;
-    EXPECT_FALSE(relaunchApplication(program, quit));
-    program.executablePath = "/nonexistent/sorvane";
-    EXPECT_FALSE(relaunchApplication(program, quit));
+    test::TestSystem system;
+    EXPECT_FALSE(relaunchApplication(system.context(), quit));
+    EXPECT_TRUE(system.processes.detachedLaunches().empty());  // no executable: nothing started
+    system.program.executablePath = "/nonexistent/sorvane";
+    EXPECT_FALSE(relaunchApplication(system.context(), quit));
     EXPECT_EQ(quits, 0);
-    program.executablePath = "/bin/true";
-    EXPECT_TRUE(relaunchApplication(program, quit));
+
+    system.program.executablePath = "/opt/sorvane/bin/sorvane";
+    system.program.environment = {{"LANG", "fr_FR.UTF-8"}, {"HOME", "/home/ann"}};
+    system.processes.launchable("/opt/sorvane/bin/sorvane");
+    EXPECT_TRUE(relaunchApplication(system.context(), quit));
     EXPECT_EQ(quits, 1);
+    const DetachedLaunch launch = system.processes.detachedLaunches().back();
+    EXPECT_EQ(launch.executable, "/opt/sorvane/bin/sorvane");
+    EXPECT_TRUE(launch.arguments.empty());
+    EXPECT_EQ(launch.environment, system.program.environment);
+    EXPECT_FALSE(launch.inheritEnvironment);
 }
 
 }  // namespace

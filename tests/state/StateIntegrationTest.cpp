@@ -25,6 +25,8 @@
 #include "state/QtTimerService.h"
 #include "state/ThreadPoolExecutor.h"
 #include "support/FakeRelatedFileSearch.h"
+#include "support/FileTimes.h"
+#include "support/ProcessEnvironment.h"
 #include "support/QtApplication.h"
 #include "support/RecordingDesktop.h"
 #include "support/TestSystem.h"
@@ -72,6 +74,8 @@ struct Fixture {
         test::writeFileOfSize(h + "/.npm/_cacache/content-v2/blob", 40000);
         test::writeFileOfSize(h + "/.docker/buildx/cache/layer.tar", 25000);
         test::writeFileOfSize(systemTmp() + "/leftover.bin", 9000);
+        // Idle for long enough to be junk.
+        test::setTreeTimes(systemTmp() + "/leftover.bin", dateFromUnixSeconds(1577836800).value());
         // Large by its length, while it occupies nothing.
         test::writeFile(h + "/Downloads/big.iso", "");
         std::filesystem::resize_file(h + "/Downloads/big.iso", 150'000'000);
@@ -84,7 +88,7 @@ bool mountNamespacesPermitted() {
     ProcessRequest probe;
     probe.executable = "/usr/bin/unshare";
     probe.arguments = {"--mount", "--propagation", "private", "/bin/true"};
-    return ::geteuid() == 0 && PosixProcessRunner().run(probe).exitedWith(0);
+    return ::geteuid() == 0 && test::realProcessRunner().run(probe).exitedWith(0);
 }
 
 // Runs `sorvane scan --json` in a private mount namespace where the fixture's folder is /tmp and
@@ -117,7 +121,7 @@ ProcessResult runCommandLineScan(const Fixture& fixture) {
                            {"XDG_DATA_HOME", "/tmp/h/data"},
                            {"LANG", "C.UTF-8"}};
     request.timeout = std::chrono::minutes(3);
-    return PosixProcessRunner().run(request);
+    return test::realProcessRunner().run(request);
 }
 
 Rows rowsOfJson(const std::string& text) {
@@ -199,6 +203,8 @@ TEST(StateIntegrationTest, AWholeScanEqualsTheCommandLineScanOfTheSameHome) {
             EXPECT_TRUE(request.executable.starts_with(fixture.missing(""))) << request.executable;
         }
         EXPECT_GT(state.totalJunkSize(), 0);
+        // The old leftover of /tmp and the user's log; the folder holding the fresh home is in use.
+        EXPECT_EQ(inProcess.at("System Junk").items, 2);
 
         const ProcessResult commandLine = runCommandLineScan(fixture);
         ASSERT_TRUE(commandLine.exitedWith(0)) << commandLine.standardError;

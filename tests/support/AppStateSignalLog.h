@@ -15,39 +15,9 @@ namespace sorvane::test {
 class AppStateSignalLog {
 public:
     explicit AppStateSignalLog(AppState& state) : state_(state) {
-        watch(&AppState::scanStateChanged, "scanState");
-        watch(&AppState::categoryResultsChanged, "categoryResults");
-        watch(&AppState::diskInfoChanged, "diskInfo");
-        watch(&AppState::totalJunkSizeChanged, "totalJunkSize");
-        watch(&AppState::totalFreedSpaceChanged, "totalFreedSpace");
-        watch(&AppState::scanProgressChanged, "scanProgress");
-        watch(&AppState::scanWasCancelledChanged, "scanWasCancelled");
-        watch(&AppState::lastScanDateChanged, "lastScanDate");
-        watch(&AppState::cleanProgressChanged, "cleanProgress");
-        watch(&AppState::currentScanCategoryChanged, "currentScanCategory");
-        watch(&AppState::lastCleanedDateChanged, "lastCleanedDate");
-        watch(&AppState::selectedCleanupItemsChanged, "selectedCleanupItems");
-        watch(&AppState::deselectedItemsChanged, "deselectedItems");
-        watch(&AppState::hasFullDiskAccessChanged, "hasFullDiskAccess");
-        watch(&AppState::fdaBannerDismissedChanged, "fdaBannerDismissed");
-        watch(&AppState::cleanErrorChanged, "cleanError");
-        watch(&AppState::lastCleanupHadFailuresChanged, "lastCleanupHadFailures");
-        watch(&AppState::cleanErrorIsFDAFixableChanged, "cleanErrorIsFDAFixable");
-        watch(&AppState::pendingPermissionRetryItemsChanged, "pendingPermissionRetryItems");
-        watch(&AppState::installedAppsChanged, "installedApps");
-        watch(&AppState::selectedAppChanged, "selectedApp");
-        watch(&AppState::discoveredFilesChanged, "discoveredFiles");
-        watch(&AppState::selectedFilesChanged, "selectedFiles");
-        watch(&AppState::orphanedFilesChanged, "orphanedFiles");
-        watch(&AppState::isSearchingOrphansChanged, "isSearchingOrphans");
-        watch(&AppState::isLoadingAppsChanged, "isLoadingApps");
-        watch(&AppState::isScanningAppFilesChanged, "isScanningAppFiles");
-        watch(&AppState::isRemovingAppFilesChanged, "isRemovingAppFiles");
-        watch(&AppState::removalErrorChanged, "removalError");
-        watch(&AppState::removalNeedsFullDiskAccessChanged, "removalNeedsFullDiskAccess");
-        watch(&AppState::lastFailedRemovalURLsChanged, "lastFailedRemovalURLs");
-        watch(&AppState::appFileScanLocationCountChanged, "appFileScanLocationCount");
-        watch(&AppState::pendingExternalAppChanged, "pendingExternalApp");
+#define SORVANE_WATCH_FIELD(T, name, start) watch(&AppState::name##Changed, #name);
+        SORVANE_APP_STATE_FIELDS(SORVANE_WATCH_FIELD)
+#undef SORVANE_WATCH_FIELD
         watch(&AppState::changed, "changed");
     }
 

@@ -15,7 +15,8 @@ namespace sorvane::test {
 // executable matches (and whose argument matcher, when given, accepts the arguments). Every request
 // is recorded. A request no rule answers fails to start with ENOENT, like a missing tool.
 // `hangUntilStopped` answers only once the request's stop token is triggered, as `cancelled`,
-// so cancellation tests need no real process and no sleep.
+// so cancellation tests need no real process and no sleep. A detached launch starts when its
+// executable was made launchable and fails with ENOENT otherwise; every launch is recorded.
 class ScriptedProcessRunner final : public ProcessRunner {
 public:
     using Handler = std::function<ProcessResult(const ProcessRequest&)>;
@@ -81,11 +82,19 @@ public:
         return hanging_;
     }
 
+    // Lets detached launches of `executable` start.
+    void launchable(std::string executable) {
+        std::lock_guard lock(mutex_);
+        launchable_.push_back(std::move(executable));
+    }
+
     // Forgets every rule and every recorded request, for tables of cases that share a fixture.
     void reset() {
         std::lock_guard lock(mutex_);
         rules_.clear();
         requests_.clear();
+        launchable_.clear();
+        launches_.clear();
     }
 
     std::vector<ProcessRequest> requests() const {
@@ -102,6 +111,20 @@ public:
             lines.push_back(line);
         }
         return lines;
+    }
+
+    std::vector<DetachedLaunch> detachedLaunches() const {
+        std::lock_guard lock(mutex_);
+        return launches_;
+    }
+
+    int launchDetached(const DetachedLaunch& launch) override {
+        std::lock_guard lock(mutex_);
+        launches_.push_back(launch);
+        for (const std::string& executable : launchable_) {
+            if (executable == launch.executable) return 0;
+        }
+        return 2;  // ENOENT
     }
 
     ProcessResult run(const ProcessRequest& request) override {
@@ -132,6 +155,8 @@ private:
     mutable std::mutex mutex_;
     std::vector<Rule> rules_;
     std::vector<ProcessRequest> requests_;
+    std::vector<std::string> launchable_;
+    std::vector<DetachedLaunch> launches_;
     mutable std::mutex hangMutex_;
     std::condition_variable hangChanged_;
     int hanging_ = 0;

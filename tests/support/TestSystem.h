@@ -9,6 +9,7 @@
 #include "platform/SystemContext.h"
 #include "platform/UserDefaults.h"
 #include "support/CapturingLog.h"
+#include "support/ProcessEnvironment.h"
 #include "support/ScriptedProcessRunner.h"
 #include "support/TempDir.h"
 
@@ -62,7 +63,7 @@ public:
     ManualClock clock{dateFromUnixSeconds(1'700'000'000).value()};
     CapturingLog log;
     ScriptedProcessRunner processes;
-    PosixProcessRunner realProcesses;
+    PosixProcessRunner realProcesses{processEnvironment()};
     FaultInjectingFileSystem files{posixFileSystem()};
 };
 

@@ -137,25 +137,27 @@ TEST(ProtectionFindingTest, XProtectVersionsFromTheTwoBundles) {
 // finishes last, and the snapshot is dated once all five are in.
 TEST(ProtectionAuditTest, FindingsKeepTheirOrderAndTheSnapshotIsDatedAtTheEnd) {
     test::TestSystem system;
+    InspectorTools& tools = system.paths.inspectors;
+    tools.xprotectApp = system.root() + "/XProtect.app";
+    tools.xprotectBundle = system.root() + "/missing.bundle";
+    test::writeInfoPlist(tools.xprotectApp,
+                         PlistValue(PlistDict{{"CFBundleShortVersionString", "1"}}));
     std::promise<void> othersDone;
     std::shared_future<void> othersDoneSignal = othersDone.get_future().share();
     std::atomic<int> finished{0};
     const Date start = system.clock.now();
-    ProtectionAudit audit(
-        system.context(),
-        [&](ProtectionCommand command, std::stop_token) {
-            if (command == ProtectionCommand::gatekeeper) {
-                othersDoneSignal.wait();
-                system.clock.advance(5s);
-                return exited(0, "assessments enabled");
-            }
-            if (++finished == 4) othersDone.set_value();
-            return exited(1, "");
-        },
-        [&] {
-            if (++finished == 4) othersDone.set_value();
-            return ProtectionFinding{Check::xProtect, Status::enabled, "x", "engine 1"};
+    system.processes.on(tools.spctl, [&](const ProcessRequest&) {
+        othersDoneSignal.wait();
+        system.clock.advance(5s);
+        return test::ScriptedProcessRunner::exited(0, "assessments enabled");
+    });
+    for (const std::string& tool : {tools.fdesetup, tools.socketfilterfw, tools.csrutil}) {
+        system.processes.on(tool, [&](const ProcessRequest&) {
+            if (++finished == 3) othersDone.set_value();
+            return test::ScriptedProcessRunner::exited(1);
         });
+    }
+    const ProtectionAudit audit(system.context());
     ProtectionSnapshot snapshot = audit.runAudit();
     std::vector<Check> checks;
     for (const auto& finding : snapshot.findings) checks.push_back(finding.check);

@@ -9,6 +9,7 @@
 
 #include "platform/ProcessRunner.h"
 #include "support/ManualScheduling.h"
+#include "support/ProcessEnvironment.h"
 #include "support/TempDir.h"
 #include "system/AppleSignIn.h"
 #include "system/SecretStoreContract.h"
@@ -69,7 +70,7 @@ ChildRun runChild(const test::TempDir& dir, const std::string& mode,
     request.timeout = std::chrono::seconds(60);
     request.pipeGraceAfterExit = std::chrono::seconds(2);
 
-    PosixProcessRunner runner;
+    PosixProcessRunner runner = test::realProcessRunner();
     ChildRun run{runner.run(request), {}};
     run.output = run.result.standardOutput + run.result.standardError;
     return run;

@@ -1,4 +1,4 @@
-#include "state/LeftoverSearch.h"
+#include "uninstall/LeftoverSearch.h"
 
 #include <algorithm>
 
@@ -202,6 +202,26 @@ std::vector<std::string> findLeftovers(const std::vector<std::string>& folders,
         return lastPathComponent(a) < lastPathComponent(b);
     });
     return kept;
+}
+
+std::vector<std::string> findLeftovers(const Locations& locations,
+                                       const std::vector<InstalledApp>& apps,
+                                       const SystemContext& context) {
+    return findLeftovers(locations.reverseSearch.paths, installedAppKeys(apps),
+                         ignoredLeftoverPaths(context.defaults()),
+                         OrphanRemovalPolicy(context.home()), context.files());
+}
+
+std::set<std::string> ignoredLeftoverPaths(const UserDefaults& defaults) {
+    const std::vector<std::string> stored = defaults.stringList(kIgnoredLeftoversKey).valueOr({});
+    return std::set<std::string>(stored.begin(), stored.end());
+}
+
+void addIgnoredLeftoverPaths(UserDefaults& defaults, const std::vector<std::string>& paths) {
+    std::set<std::string> ignored = ignoredLeftoverPaths(defaults);
+    ignored.insert(paths.begin(), paths.end());
+    defaults.set(kIgnoredLeftoversKey,
+                 PlistValue::stringList(std::vector<std::string>(ignored.begin(), ignored.end())));
 }
 
 }  // namespace sorvane

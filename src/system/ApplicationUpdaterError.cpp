@@ -1,4 +1,4 @@
-#include "core/ApplicationUpdaterError.h"
+#include "system/ApplicationUpdaterError.h"
 
 namespace sorvane {
 
@@ -15,11 +15,24 @@ std::string ApplicationUpdaterError::description() const {
         case Kind::noSelection:
             return "Select at least one app to update.";
         case Kind::timedOut:
-            return "Homebrew did not finish before the operation timed out.";
+            return ToolRunError::timedOut().description();
         case Kind::outputLimitExceeded:
-            return "Homebrew produced more output than Velvoro could safely retain.";
+            return ToolRunError::outputLimitExceeded().description();
     }
     return text_;
+}
+
+ApplicationUpdaterError updaterErrorOf(const ToolRunError& error) {
+    switch (error.kind()) {
+        case ToolRunError::Kind::timedOut:
+            return ApplicationUpdaterError::timedOut();
+        case ToolRunError::Kind::outputLimitExceeded:
+            return ApplicationUpdaterError::outputLimitExceeded();
+        case ToolRunError::Kind::launchFailed:
+        case ToolRunError::Kind::cancelled:
+            break;
+    }
+    return ApplicationUpdaterError::commandFailed(error.description());
 }
 
 }  // namespace sorvane

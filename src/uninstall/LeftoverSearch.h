@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "core/InstalledApp.h"
+#include "core/Locations.h"
 #include "platform/FileSystem.h"
+#include "platform/SystemContext.h"
+#include "platform/UserDefaults.h"
 #include "uninstall/OrphanRemoval.h"
 
 namespace sorvane {
@@ -35,5 +38,20 @@ std::vector<std::string> findLeftovers(const std::vector<std::string>& folders,
                                        const InstalledAppKeys& keys,
                                        const std::set<std::string>& ignoredPaths,
                                        const OrphanRemovalPolicy& policy, const FileSystem& files);
+
+// The whole search as the leftover list runs it: the reverse-search folders of `locations`, the
+// keys of `apps`, the ignored list of the context's settings and the leftover rule of its home
+// folder, listing through its file system.
+std::vector<std::string> findLeftovers(const Locations& locations,
+                                       const std::vector<InstalledApp>& apps,
+                                       const SystemContext& context);
+
+// The settings key of the leftovers the user chose to ignore: absolute paths, compared exactly.
+inline constexpr std::string_view kIgnoredLeftoversKey = "settings.orphans.ignored";
+// The ignored leftovers; a missing key, or a value that is not a list of texts, is an empty list.
+std::set<std::string> ignoredLeftoverPaths(const UserDefaults& defaults);
+// Adds `paths` to the ignored leftovers, stored sorted so that the settings file does not change
+// order from one write to the next.
+void addIgnoredLeftoverPaths(UserDefaults& defaults, const std::vector<std::string>& paths);
 
 }  // namespace sorvane

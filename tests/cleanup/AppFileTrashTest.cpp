@@ -1,4 +1,4 @@
-#include "state/DefaultAppFileTrasher.h"
+#include "cleanup/AppFileTrash.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -7,8 +7,6 @@
 #include <filesystem>
 
 #include "support/FileFlags.h"
-#include "support/ManualScheduling.h"
-#include "support/ScriptedAccessProbe.h"
 #include "support/TestSystem.h"
 
 namespace sorvane {
@@ -17,8 +15,16 @@ namespace {
 namespace fs = std::filesystem;
 using Paths = std::vector<std::string>;
 
-class DefaultAppFileTrasherTest : public ::testing::Test {
+class AppFileTrashTest : public ::testing::Test {
 protected:
+    // The Trash step with the scripted access answer; counts the questions.
+    AppFileTrashResult trash(const Paths& paths) {
+        return trashAppFiles(paths, system.context(), [this] {
+            ++probes;
+            return accessGranted;
+        });
+    }
+
     std::string root() const { return system.root(); }
     std::string trashed(const std::string& name) const {
         return root() + "/data/Trash/files/" + name;
@@ -29,19 +35,17 @@ protected:
     }
 
     test::TestSystem system;
-    test::ScriptedAccessProbe probe;
-    // These tests call the step directly; nothing is posted.
-    test::ManualExecutor unused;
+    bool accessGranted = true;
+    int probes = 0;
 };
 
-TEST_F(DefaultAppFileTrasherTest, MovesFilesIntoTheTrashAndCountsVanishedOnesAsRemoved) {
+TEST_F(AppFileTrashTest, MovesFilesIntoTheTrashAndCountsVanishedOnesAsRemoved) {
     test::makeDirs(root() + "/data");
     test::makeDirs(root() + "/app/Support");
     test::writeFile(root() + "/app/Support/settings.json", "{}");
     const std::string support = root() + "/app/Support";
     const std::string gone = root() + "/app/gone";
-    const DefaultAppFileTrasher trasher(system.context(), probe, unused);
-    const AppFileTrashResult result = trasher.trashNow({support, gone});
+    const AppFileTrashResult result = trash({support, gone});
     EXPECT_EQ(result.removed, (Paths{support, gone}));
     EXPECT_TRUE(result.failed.empty());
     EXPECT_TRUE(result.adminCandidates.empty());
@@ -51,16 +55,16 @@ TEST_F(DefaultAppFileTrasherTest, MovesFilesIntoTheTrashAndCountsVanishedOnesAsR
     EXPECT_TRUE(exists(root() + "/data/Trash/info/Support.trashinfo"));
     EXPECT_TRUE(system.log.contains("Trash skipped for " + gone + ": file no longer exists",
                                     LogLevel::info));
-    EXPECT_EQ(probe.probes(), 1);
+    EXPECT_EQ(probes, 1);
 
-    EXPECT_TRUE(trasher.trashNow({}).removed.empty());
-    EXPECT_EQ(probe.probes(), 1);  // no files, no probe
+    EXPECT_TRUE(trash({}).removed.empty());
+    EXPECT_EQ(probes, 1);  // no files, no probe
 }
 
 // The step runs as "nobody": it may move what it owns, not what root owns. Permission failures go
 // to the administrator pass for a launch job, else they ask for Full Disk Access; nothing that
 // failed is ever deleted.
-TEST_F(DefaultAppFileTrasherTest, PermissionFailuresAskForAccessOrTheAdministratorPass) {
+TEST_F(AppFileTrashTest, PermissionFailuresAskForAccessOrTheAdministratorPass) {
     const uid_t nobody = 65534;
     ASSERT_EQ(::chmod(root().c_str(), 0755), 0);
     test::makeDirs(root() + "/data");
@@ -74,14 +78,13 @@ TEST_F(DefaultAppFileTrasherTest, PermissionFailuresAskForAccessOrTheAdministrat
     test::writeFile(root() + "/LaunchDaemons/com.example.job.plist", "x");
     test::writeFile(root() + "/LaunchDaemons/notes.txt", "x");
     system.paths.safety.launchdJobFolders = {root() + "/LaunchDaemons"};
-    probe.answer(false);
+    accessGranted = false;
 
     const Paths paths = {root() + "/mine/cache", root() + "/locked/prefs",
                          root() + "/LaunchDaemons/com.example.job.plist",
                          root() + "/LaunchDaemons/notes.txt", root() + "/mine/vanished"};
-    const DefaultAppFileTrasher trasher(system.context(), probe, unused);
     const int code = test::runAsNobody([&] {
-        const AppFileTrashResult result = trasher.trashNow(paths);
+        const AppFileTrashResult result = trash(paths);
         int mismatch = 0;
         if (result.removed != Paths{paths[0], paths[4]}) mismatch |= 1;
         if (result.failed != Paths{paths[1], paths[3]}) mismatch |= 2;
@@ -94,9 +97,9 @@ TEST_F(DefaultAppFileTrasherTest, PermissionFailuresAskForAccessOrTheAdministrat
     for (size_t i = 1; i <= 3; ++i) EXPECT_TRUE(exists(paths[i])) << paths[i];
 
     // With access present, every permission failure goes to the administrator pass.
-    probe.answer(true);
+    accessGranted = true;
     const int withAccess = test::runAsNobody([&] {
-        const AppFileTrashResult result = trasher.trashNow({paths[1], paths[3]});
+        const AppFileTrashResult result = trash({paths[1], paths[3]});
         return result.adminCandidates == Paths{paths[1], paths[3]} && !result.needsFullDiskAccess
                    ? 0
                    : 1;
@@ -104,7 +107,7 @@ TEST_F(DefaultAppFileTrasherTest, PermissionFailuresAskForAccessOrTheAdministrat
     EXPECT_EQ(withAccess, 0);
 }
 
-TEST_F(DefaultAppFileTrasherTest, AdministratorPathsFollowTheTableOnResolvedPaths) {
+TEST_F(AppFileTrashTest, AdministratorPathsFollowTheTableOnResolvedPaths) {
     const std::string apps = root() + "/Applications";
     const std::string receipts = root() + "/receipts";
     const std::string daemons = root() + "/LaunchDaemons";

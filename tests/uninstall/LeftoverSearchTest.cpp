@@ -1,9 +1,9 @@
-#include "state/LeftoverSearch.h"
+#include "uninstall/LeftoverSearch.h"
 
 #include <gtest/gtest.h>
 
-#include "state/AppState.h"
-#include "support/StateTestKit.h"
+#include "platform/Uuid.h"
+#include "support/TestSystem.h"
 
 namespace sorvane {
 namespace {
@@ -27,24 +27,18 @@ protected:
         test::makeDirs(caches());
         test::makeDirs(logs());
         test::makeDirs(preferences());
-        kit.locations = [this] {
-            Locations locations(kit.system.context());
-            locations.reverseSearch.paths = {caches(), logs(), preferences(),
-                                             kit.system.root() + "/missing"};
-            return locations;
-        };
     }
-    std::string caches() const { return kit.system.home() + "/Library/Caches"; }
-    std::string logs() const { return kit.system.home() + "/Library/Logs"; }
-    std::string preferences() const { return kit.system.home() + "/Library/Preferences"; }
+    std::string caches() const { return system.home() + "/Library/Caches"; }
+    std::string logs() const { return system.home() + "/Library/Logs"; }
+    std::string preferences() const { return system.home() + "/Library/Preferences"; }
 
     Paths search(const std::vector<InstalledApp>& apps, const std::set<std::string>& ignored = {}) {
-        const OrphanRemovalPolicy policy(kit.system.home());
-        return findLeftovers({caches(), logs(), preferences(), kit.system.root() + "/missing"},
+        const OrphanRemovalPolicy policy(system.home());
+        return findLeftovers({caches(), logs(), preferences(), system.root() + "/missing"},
                              installedAppKeys(apps), ignored, policy, posixFileSystem());
     }
 
-    test::StateTestKit kit;
+    test::TestSystem system;
 };
 
 TEST_F(LeftoverSearchTest, KeepsOnlyWhatBelongsToNoApplicationSystemOrTool) {
@@ -90,39 +84,6 @@ TEST_F(LeftoverSearchTest, IgnoredPathsAreSkippedExactly) {
     test::makeDirs(caches() + "/Other");
     EXPECT_EQ(search({}, {caches() + "/Leftover", caches() + "/other"}),
               Paths{caches() + "/Other"});
-}
-
-TEST_F(LeftoverSearchTest, TheContainerSearchesOffTheMainThreadAndKeepsTheIgnoredListSorted) {
-    test::makeDirs(caches() + "/Leftover");
-    test::makeDirs(caches() + "/Zombie");
-    test::makeDirs(caches() + "/Ignored");
-    kit.system.defaults.set("settings.orphans.ignored",
-                            PlistValue::stringList({caches() + "/Ignored"}));
-    auto state = kit.makeState();
-    state->setOrphanedFiles({"/old"});
-    state->findOrphans();
-    EXPECT_TRUE(state->isSearchingOrphans());
-    EXPECT_TRUE(state->orphanedFiles().empty());
-    kit.settle();
-    EXPECT_FALSE(state->isSearchingOrphans());
-    EXPECT_EQ(state->orphanedFiles(), (Paths{caches() + "/Leftover", caches() + "/Zombie"}));
-
-    const size_t writes = kit.system.defaults.writeCount();
-    state->ignoreOrphans({});
-    EXPECT_EQ(kit.system.defaults.writeCount(), writes);
-    EXPECT_TRUE(kit.system.log.lines().empty());
-
-    state->ignoreOrphans({caches() + "/Zombie", caches() + "/Leftover"});
-    EXPECT_TRUE(state->orphanedFiles().empty());
-    EXPECT_EQ(kit.system.defaults.stringList("settings.orphans.ignored").value,
-              (Paths{caches() + "/Ignored", caches() + "/Leftover", caches() + "/Zombie"}));
-    EXPECT_TRUE(kit.system.log.contains("Ignoring 2 orphan(s) in future scans", LogLevel::info));
-
-    // A stored value of another type counts as an empty list.
-    kit.system.defaults.set("settings.orphans.ignored", PlistValue(int64_t{3}));
-    state->ignoreOrphans({"/b", "/a"});
-    EXPECT_EQ(kit.system.defaults.stringList("settings.orphans.ignored").value,
-              (Paths{"/a", "/b"}));
 }
 
 TEST_F(LeftoverSearchTest, TheSkipTableHasItsEntriesInOrder) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
-#include <variant>
+
+#include "core/ExternalTool.h"
 
 namespace sorvane {
 
-// Errors of the Homebrew cask updater; also raised by the process runner (timedOut,
-// outputLimitExceeded). `description()` is the English message callers show or log unchanged.
+// Errors of the Homebrew cask updater. `description()` is the English message callers show or
+// log unchanged; a run of brew that timed out or talked too much reads as the tool run's own
+// error does.
 class ApplicationUpdaterError {
 public:
     enum class Kind {
@@ -44,5 +46,10 @@ private:
     Kind kind_;
     std::string text_;
 };
+
+// The updater's error for a run of brew that yielded no output: timedOut and
+// outputLimitExceeded as such, any other (a failed launch, a cancellation) as commandFailed with
+// the run's description.
+ApplicationUpdaterError updaterErrorOf(const ToolRunError& error);
 
 }  // namespace sorvane

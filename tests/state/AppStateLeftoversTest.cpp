@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "state/AppState.h"
+#include "support/StateTestKit.h"
+
+namespace sorvane {
+namespace {
+
+using Paths = std::vector<std::string>;
+
+// A home whose user cache and log folders hold the entries each test names; the container's
+// search lists those two folders and one outside the removable roots.
+class AppStateLeftoversTest : public ::testing::Test {
+protected:
+    AppStateLeftoversTest() {
+        test::makeDirs(caches());
+        test::makeDirs(logs());
+        test::makeDirs(preferences());
+        kit.locations = [this] {
+            Locations locations(kit.system.context());
+            locations.reverseSearch.paths = {caches(), logs(), preferences(),
+                                             kit.system.root() + "/missing"};
+            return locations;
+        };
+    }
+    std::string caches() const { return kit.system.home() + "/Library/Caches"; }
+    std::string logs() const { return kit.system.home() + "/Library/Logs"; }
+    std::string preferences() const { return kit.system.home() + "/Library/Preferences"; }
+
+    test::StateTestKit kit;
+};
+
+TEST_F(AppStateLeftoversTest, TheContainerSearchesOffTheMainThreadAndKeepsTheIgnoredListSorted) {
+    test::makeDirs(caches() + "/Leftover");
+    test::makeDirs(caches() + "/Zombie");
+    test::makeDirs(caches() + "/Ignored");
+    kit.system.defaults.set("settings.orphans.ignored",
+                            PlistValue::stringList({caches() + "/Ignored"}));
+    auto state = kit.makeState();
+    state->setOrphanedFiles({"/old"});
+    state->findOrphans();
+    EXPECT_TRUE(state->isSearchingOrphans());
+    EXPECT_TRUE(state->orphanedFiles().empty());
+    kit.settle();
+    EXPECT_FALSE(state->isSearchingOrphans());
+    EXPECT_EQ(state->orphanedFiles(), (Paths{caches() + "/Leftover", caches() + "/Zombie"}));
+
+    const size_t writes = kit.system.defaults.writeCount();
+    state->ignoreOrphans({});
+    EXPECT_EQ(kit.system.defaults.writeCount(), writes);
+    EXPECT_TRUE(kit.system.log.lines().empty());
+
+    state->ignoreOrphans({caches() + "/Zombie", caches() + "/Leftover"});
+    EXPECT_TRUE(state->orphanedFiles().empty());
+    EXPECT_EQ(kit.system.defaults.stringList("settings.orphans.ignored").value,
+              (Paths{caches() + "/Ignored", caches() + "/Leftover", caches() + "/Zombie"}));
+    EXPECT_TRUE(kit.system.log.contains("Ignoring 2 orphan(s) in future scans", LogLevel::info));
+
+    // A stored value of another type counts as an empty list.
+    kit.system.defaults.set("settings.orphans.ignored", PlistValue(int64_t{3}));
+    state->ignoreOrphans({"/b", "/a"});
+    EXPECT_EQ(kit.system.defaults.stringList("settings.orphans.ignored").value,
+              (Paths{"/a", "/b"}));
+}
+
+}  // namespace
+}  // namespace sorvane
