@@ -43,7 +43,7 @@ SettingsWindow::SettingsWindow(WindowServices& services, LoginItemService& login
     : QWidget(parent, Qt::Window), pages_(new QStackedWidget), tabs_(new QButtonGroup(this)) {
     setObjectName(QStringLiteral("settings.window"));
     setAttribute(Qt::WA_DeleteOnClose);
-    const SystemContext& system = services.system();
+    const SystemContext& system = services.context();
     AppState& state = services.appState();
     pages_->addWidget(new GeneralSettingsTab(system, loginItem, relauncher, std::move(hooks)));
     pages_->addWidget(new CleaningSettingsTab(system, state, services.desktop().folderChooser));
@@ -109,8 +109,8 @@ SettingsWindow::Tab SettingsWindow::currentTab() const {
 SettingsWindowOpener::SettingsWindowOpener(WindowServices& services, SettingsHooks hooks)
     : services_(services),
       hooks_(std::move(hooks)),
-      loginItem_(services.system()),
-      relauncher_(services.system()) {}
+      loginItem_(services.context()),
+      relauncher_(services.context()) {}
 
 SettingsWindowOpener::~SettingsWindowOpener() { delete window_.data(); }
 

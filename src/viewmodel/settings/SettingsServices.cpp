@@ -25,7 +25,7 @@ std::optional<std::string> AutostartLoginItem::setEnabled(bool enabled) {
 
 std::optional<std::string> ExecutableRelauncher::relaunch(const std::function<void()>& quit) {
     const std::string& executable = system_.program().executablePath;
-    if (relaunchApplication(system_.program(), quit)) return std::nullopt;
+    if (relaunchApplication(system_, quit)) return std::nullopt;
     if (executable.empty()) return std::string("The program's own path is unknown");
     return "Cannot start " + executable;
 }

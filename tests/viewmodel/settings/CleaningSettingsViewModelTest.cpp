@@ -15,7 +15,7 @@ using Model = CleaningSettingsViewModel;
 class CleaningSettingsViewModelTest : public ::testing::Test {
 protected:
     std::unique_ptr<Model> make() {
-        return std::make_unique<Model>(kit.services().system(), kit.services().appState(),
+        return std::make_unique<Model>(kit.services().context(), kit.services().appState(),
                                        kit.desktop.folderChooser);
     }
     MemoryDefaults& defaults() { return kit.state.system.defaults; }

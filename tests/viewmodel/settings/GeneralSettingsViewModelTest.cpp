@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 
+#include "state/CleanupRuns.h"
 #include "support/FakeSettingsServices.h"
 #include "support/WindowTestKit.h"
 
@@ -14,7 +15,7 @@ class GeneralSettingsViewModelTest : public ::testing::Test {
 protected:
     std::unique_ptr<GeneralSettingsViewModel> make() {
         return std::make_unique<GeneralSettingsViewModel>(
-            kit.services().system(), loginItem, relauncher,
+            kit.services().context(), loginItem, relauncher,
             SettingsHooks{
                 .menuBarMonitorChanged =
                     [this] {
@@ -193,7 +194,9 @@ TEST_F(GeneralSettingsViewModelTest, EachSwitchWritesItsOwnKeyAndTheMonitorIsAnn
     EXPECT_EQ(defaults().boolean(GeneralSettingsViewModel::kConfirmBeforeDeleteKey).value, false);
     EXPECT_EQ(defaults().string(GeneralSettingsViewModel::kSensitivityKey).value, "Deep");
     // The completion sound reads the same key.
-    EXPECT_FALSE(kit.services().appState().soundEffectsEnabled());
+    test::RecordingFeedback feedback;
+    playCompletionFeedback(feedback, defaults());
+    EXPECT_EQ(feedback.events, std::vector<std::string>{"haptic"});
     const GeneralSettingsPresentation& shown = viewModel->presentation();
     EXPECT_FALSE(shown.soundEffects);
     EXPECT_FALSE(shown.confirmBeforeDelete);
