@@ -86,12 +86,17 @@ void CleaningSettingsViewModel::saveExcludedFolders() {
 }
 
 void CleaningSettingsViewModel::addExcludedFolders() {
+    // The chooser does not block this window: one at a time.
+    if (choosing_) return;
+    choosing_ = true;
     FolderRequest request;
     request.prompt = cleaningSettingsTexts().addFolder;
     request.multiple = true;
     chooser_.choose(request, [self = QPointer<CleaningSettingsViewModel>(this)](
                                  std::vector<std::string> folders) {
-        if (!self || folders.empty()) return;
+        if (!self) return;
+        self->choosing_ = false;
+        if (folders.empty()) return;
         for (std::string& folder : folders) {
             std::string path = withoutTrailingSlash(std::move(folder));
             if (std::find(self->excludedFolders_.begin(), self->excludedFolders_.end(), path) ==

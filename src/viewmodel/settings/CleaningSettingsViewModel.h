@@ -82,7 +82,8 @@ public:
     // The tab was shown: the folders to skip are read again.
     void loadExcludedFolders();
     // Opens the folder chooser (several folders at once); the chosen folders not yet listed are
-    // appended in the chooser's order and the list is stored once. A cancel changes nothing.
+    // appended in the chooser's order and the list is stored once. A cancel changes nothing. While
+    // a chooser is open, another is not opened.
     void addExcludedFolders();
     // Removes every equal entry and stores the list.
     void removeExcludedFolder(const std::string& path);
@@ -106,6 +107,7 @@ private:
     DesktopFolderChooser& chooser_;
     std::vector<std::string> excludedFolders_;
     bool presented_ = false;
+    bool choosing_ = false;
     FieldPublisher<CleaningSettingsViewModel, Field, 1> publisher_{
         *this,
         {&CleaningSettingsViewModel::presentationChanged},

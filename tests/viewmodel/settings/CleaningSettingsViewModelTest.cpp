@@ -82,6 +82,7 @@ TEST_F(CleaningSettingsViewModelTest, SteppersShowStoredValuesWithinRangeAndWrit
 TEST_F(CleaningSettingsViewModelTest, ChosenFoldersAreAddedOnceEachAndTheListIsStoredOnce) {
     const auto viewModel = make();
     viewModel->addExcludedFolders();
+    viewModel->addExcludedFolders();  // one chooser at a time
     ASSERT_EQ(kit.desktop.folderChooser.requests.size(), 1u);
     const FolderRequest& request = kit.desktop.folderChooser.requests[0].request;
     EXPECT_TRUE(request.multiple);
