@@ -55,14 +55,10 @@ CleaningSettingsTab::CleaningSettingsTab(const SystemContext& system, AppState& 
     layout->addWidget(page);
 
     // File Discovery
-    skipHiddenFiles_ = new ToggleSwitch(texts.skipHiddenFiles);
-    skipHiddenFiles_->setObjectName(partName("skipHiddenFiles"));
-    connect(skipHiddenFiles_, &QCheckBox::toggled, this,
-            [this](bool on) { viewModel_->setSkipHiddenFiles(on); });
+    skipHiddenFiles_ = makeSwitch(texts.skipHiddenFiles, partName("skipHiddenFiles"),
+                                  [this](bool on) { viewModel_->setSkipHiddenFiles(on); });
     auto* discovery = new FormSection(texts.fileDiscoverySection);
-    auto* discoveryRow = new QHBoxLayout;
-    discoveryRow->addWidget(skipHiddenFiles_);
-    discovery->addRow(makeRow(discoveryRow));
+    discovery->addRow(makeSwitchRow(skipHiddenFiles_));
     page->addSection(discovery);
 
     // Large Files: a label with the value, then the stepper's two arrows.
@@ -177,12 +173,8 @@ void CleaningSettingsTab::showExcludedFolders(const std::vector<SettingsPathRow>
     excludedFoldersCaption_->setVisible(rows.empty());
     const QString tooltip = cleaningSettingsTexts().removeFromExclusions;
     for (const SettingsPathRow& folder : rows) {
-        auto* row = new QWidget;
-        row->setObjectName(partName("excludedFolder"));
-        row->setAccessibleDescription(folder.shown);
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(kSettings.rowSpacing);
+        QWidget* row = nullptr;
+        QHBoxLayout* line = makeListLine(row, partName("excludedFolder"), folder.shown);
         line->addWidget(makeSymbolLabel("folder", kSettings.rowSymbolSize));
         line->addWidget(new MiddleElidedLabel(folder.shown), 1);
         auto* remove = new QToolButton;
@@ -208,12 +200,8 @@ void CleaningSettingsTab::showExclusions(const std::vector<SettingsPathRow>& row
     noExclusions_->setVisible(rows.empty());
     const QString removeTitle = cleaningSettingsTexts().remove;
     for (const SettingsPathRow& exclusion : rows) {
-        auto* row = new QWidget;
-        row->setObjectName(partName("exclusion"));
-        row->setAccessibleDescription(exclusion.shown);
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(kSettings.rowSpacing);
+        QWidget* row = nullptr;
+        QHBoxLayout* line = makeListLine(row, partName("exclusion"), exclusion.shown);
         line->addWidget(new MiddleElidedLabel(exclusion.shown), 1);
         auto* remove = new QPushButton(removeTitle);
         remove->setObjectName(partName("exclusion.remove"));

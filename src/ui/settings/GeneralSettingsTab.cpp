@@ -14,12 +14,6 @@
 namespace sorvane::ui {
 namespace {
 
-QWidget* switchRow(ToggleSwitch* toggle) {
-    auto* layout = new QHBoxLayout;
-    layout->addWidget(toggle);
-    return makeRow(layout);
-}
-
 QString partName(const char* name) { return QStringLiteral("settings.general.") + name; }
 
 }  // namespace
@@ -37,12 +31,10 @@ GeneralSettingsTab::GeneralSettingsTab(const SystemContext& system, LoginItemSer
     layout->addWidget(page);
 
     // Startup
-    launchAtLogin_ = new ToggleSwitch(texts.launchAtLogin);
-    launchAtLogin_->setObjectName(partName("launchAtLogin"));
-    connect(launchAtLogin_, &QCheckBox::toggled, this,
-            [this](bool on) { viewModel_->setLaunchAtLogin(on); });
+    launchAtLogin_ = makeSwitch(texts.launchAtLogin, partName("launchAtLogin"),
+                                [this](bool on) { viewModel_->setLaunchAtLogin(on); });
     auto* startup = new FormSection(texts.startupSection);
-    startup->addRow(switchRow(launchAtLogin_));
+    startup->addRow(makeSwitchRow(launchAtLogin_));
     page->addSection(startup);
 
     // App Scanning: the title, then one choice per sensitivity with its description beneath.
@@ -114,10 +106,8 @@ GeneralSettingsTab::GeneralSettingsTab(const SystemContext& system, LoginItemSer
     page->addSection(languageSection);
 
     // System Monitor
-    menuBarMonitor_ = new ToggleSwitch(texts.menuBarMonitor);
-    menuBarMonitor_->setObjectName(partName("menuBarMonitor"));
-    connect(menuBarMonitor_, &QCheckBox::toggled, this,
-            [this](bool on) { viewModel_->setMenuBarMonitor(on); });
+    menuBarMonitor_ = makeSwitch(texts.menuBarMonitor, partName("menuBarMonitor"),
+                                 [this](bool on) { viewModel_->setMenuBarMonitor(on); });
     auto* monitorColumn = new QVBoxLayout;
     monitorColumn->setSpacing(kSettings.captionSpacing);
     monitorColumn->addWidget(menuBarMonitor_);
@@ -127,21 +117,17 @@ GeneralSettingsTab::GeneralSettingsTab(const SystemContext& system, LoginItemSer
     page->addSection(monitor);
 
     // Sound
-    soundEffects_ = new ToggleSwitch(texts.soundEffects);
-    soundEffects_->setObjectName(partName("soundEffects"));
-    connect(soundEffects_, &QCheckBox::toggled, this,
-            [this](bool on) { viewModel_->setSoundEffects(on); });
+    soundEffects_ = makeSwitch(texts.soundEffects, partName("soundEffects"),
+                               [this](bool on) { viewModel_->setSoundEffects(on); });
     auto* sound = new FormSection(texts.soundSection);
-    sound->addRow(switchRow(soundEffects_));
+    sound->addRow(makeSwitchRow(soundEffects_));
     page->addSection(sound);
 
     // Safety
-    confirmBeforeDelete_ = new ToggleSwitch(texts.confirmBeforeDelete);
-    confirmBeforeDelete_->setObjectName(partName("confirmBeforeDelete"));
-    connect(confirmBeforeDelete_, &QCheckBox::toggled, this,
-            [this](bool on) { viewModel_->setConfirmBeforeDelete(on); });
+    confirmBeforeDelete_ = makeSwitch(texts.confirmBeforeDelete, partName("confirmBeforeDelete"),
+                                      [this](bool on) { viewModel_->setConfirmBeforeDelete(on); });
     auto* safety = new FormSection(texts.safetySection);
-    safety->addRow(switchRow(confirmBeforeDelete_));
+    safety->addRow(makeSwitchRow(confirmBeforeDelete_));
     page->addSection(safety);
     page->finish();
 

@@ -17,14 +17,12 @@ namespace {
 
 QString partName(const char* name) { return QStringLiteral("settings.schedule.") + name; }
 
-// A line of the section with the row's padding, added to `rows`.
-void addLine(FormGroup* rows, QWidget* first, QWidget* last = nullptr) {
+// A row of the section: a title at the start, a control or value at the end.
+void addLine(FormGroup* rows, QWidget* first, QWidget* last) {
     auto* line = new QHBoxLayout;
     line->addWidget(first);
-    if (last) {
-        line->addStretch(1);
-        line->addWidget(last);
-    }
+    line->addStretch(1);
+    line->addWidget(last);
     rows->addRow(makeRow(line));
 }
 
@@ -39,9 +37,8 @@ ScheduleSettingsTab::ScheduleSettingsTab(SchedulerService& scheduler, const Cloc
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(page);
 
-    enabled_ = new ToggleSwitch(texts.enableScheduling);
-    enabled_->setObjectName(partName("enabled"));
-    connect(enabled_, &QCheckBox::toggled, this, [this](bool on) { viewModel_->setEnabled(on); });
+    enabled_ = makeSwitch(texts.enableScheduling, partName("enabled"),
+                          [this](bool on) { viewModel_->setEnabled(on); });
 
     interval_ = new QComboBox;
     interval_->setObjectName(partName("interval"));
@@ -52,14 +49,10 @@ ScheduleSettingsTab::ScheduleSettingsTab(SchedulerService& scheduler, const Cloc
     connect(interval_, &QComboBox::activated, this, [this](int index) {
         viewModel_->setInterval(allScheduleIntervals()[static_cast<size_t>(index)]);
     });
-    autoClean_ = new ToggleSwitch(texts.autoClean);
-    autoClean_->setObjectName(partName("autoClean"));
-    connect(autoClean_, &QCheckBox::toggled, this,
-            [this](bool on) { viewModel_->setAutoClean(on); });
-    notify_ = new ToggleSwitch(texts.notifyOnCompletion);
-    notify_->setObjectName(partName("notify"));
-    connect(notify_, &QCheckBox::toggled, this,
-            [this](bool on) { viewModel_->setNotifyOnCompletion(on); });
+    autoClean_ = makeSwitch(texts.autoClean, partName("autoClean"),
+                            [this](bool on) { viewModel_->setAutoClean(on); });
+    notify_ = makeSwitch(texts.notifyOnCompletion, partName("notify"),
+                         [this](bool on) { viewModel_->setNotifyOnCompletion(on); });
     lastRun_ = makeSecondaryLabel(QString());
     lastRun_->setObjectName(partName("lastRun"));
 
@@ -67,16 +60,14 @@ ScheduleSettingsTab::ScheduleSettingsTab(SchedulerService& scheduler, const Cloc
     auto* details = new FormGroup(nullptr, false);
     FormGroup* detailRows = details;
     addLine(detailRows, new QLabel(texts.scanInterval), interval_);
-    addLine(detailRows, autoClean_);
-    addLine(detailRows, notify_);
+    detailRows->addRow(makeSwitchRow(autoClean_));
+    detailRows->addRow(makeSwitchRow(notify_));
     addLine(detailRows, new QLabel(texts.lastRun), lastRun_);
     details_ = new RevealPanel(details);
     details_->setObjectName(partName("details"));
 
     auto* section = new FormSection(texts.automaticScanningSection);
-    auto* enabledRow = new QHBoxLayout;
-    enabledRow->addWidget(enabled_);
-    section->addRow(makeRow(enabledRow));
+    section->addRow(makeSwitchRow(enabled_));
     section->addRow(details_);
     page->addSection(section);
     page->finish();

@@ -118,6 +118,20 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
     }
 }
 
+ToggleSwitch* makeSwitch(const QString& title, const QString& name,
+                         std::function<void(bool)> changed) {
+    auto* toggle = new ToggleSwitch(title);
+    toggle->setObjectName(name);
+    QObject::connect(toggle, &QCheckBox::toggled, toggle, std::move(changed));
+    return toggle;
+}
+
+QWidget* makeSwitchRow(ToggleSwitch* toggle) {
+    auto* layout = new QHBoxLayout;
+    layout->addWidget(toggle);
+    return makeRow(layout);
+}
+
 QLabel* makeCaption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setWordWrap(true);
@@ -252,6 +266,16 @@ QWidget* makeRow(QLayout* content) {
                                 kSettings.rowHorizontalPadding, kSettings.rowVerticalPadding);
     row->setLayout(content);
     return row;
+}
+
+QHBoxLayout* makeListLine(QWidget*& line, const QString& name, const QString& shown) {
+    line = new QWidget;
+    line->setObjectName(name);
+    line->setAccessibleDescription(shown);
+    auto* layout = new QHBoxLayout(line);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(kSettings.rowSpacing);
+    return layout;
 }
 
 RevealPanel::RevealPanel(QWidget* content, QWidget* parent)

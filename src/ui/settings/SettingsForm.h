@@ -4,11 +4,13 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QWidget>
+#include <functional>
 
 #include "ui/design/AnimatedValue.h"
 #include "ui/design/FrameRequester.h"
 #include "ui/design/Symbol.h"
 
+class QHBoxLayout;
 class QVBoxLayout;
 class QScrollArea;
 
@@ -43,6 +45,12 @@ private:
     FrameRequester frames_;
     bool clicked_ = false;
 };
+
+// A switch named `name` (its object name) that hands each state the user gives it to `changed`.
+ToggleSwitch* makeSwitch(const QString& title, const QString& name,
+                         std::function<void(bool)> changed);
+// A row of a section holding only `toggle`.
+QWidget* makeSwitchRow(ToggleSwitch* toggle);
 
 // A caption: wrapped text in caption size and the secondary label colour.
 QLabel* makeCaption(const QString& text, QWidget* parent = nullptr);
@@ -113,6 +121,10 @@ private:
 
 // A row's content with the row's padding: the returned layout holds it.
 QWidget* makeRow(QLayout* content);
+
+// A line of a list inside a row, named `name`, with `shown` (the path as shown) as its accessible
+// description; its items go into the returned layout, `spacing` apart.
+QHBoxLayout* makeListLine(QWidget*& line, const QString& name, const QString& shown);
 
 // A part of a row that is shown only while some condition holds. It appears by moving in from
 // its top edge while fading in, and leaves the same way, on the reveal spring; under reduce
