@@ -24,14 +24,15 @@ const SecretSchema* schema() {
     return &kSchema;
 }
 
-// Failures are silent by design: the error is only freed, never shown or logged.
-bool succeeded(GError* error) {
+}  // namespace
+
+// Failures are silent by design: the error is never shown, only handed to the observer.
+bool SecretServiceStore::succeeded(GError* error) const {
     if (!error) return true;
+    if (onFailure_) onFailure_(error->message ? error->message : "");
     g_error_free(error);
     return false;
 }
-
-}  // namespace
 
 std::optional<std::string> SecretServiceStore::read(const std::string& service,
                                                     const std::string& account) {

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <string>
+
 #include "cleanup/CleaningEngine.h"
 #include "core/AppInfoFetcher.h"
 #include "core/FullDiskAccessManager.h"
@@ -27,6 +30,13 @@ struct LiveParts {
           cleaningEngine(system),
           accessManager(system),
           appFetcher(system),
+          secrets([&log = system.log(), this](std::string_view why) {
+              // Once a process: without a Secret Service every read fails the same way.
+              if (secretServiceFailureLogged.exchange(true)) return;
+              log.log("The Secret Service is not available, so no sign-in identity is shown: " +
+                          std::string(why),
+                      LogLevel::warning, "AppleSignIn");
+          }),
           scanner(scanEngine, pool, mainQueue),
           cleaner(cleaningEngine, pool, mainQueue),
           relatedFiles(system, mainQueue),
@@ -42,6 +52,7 @@ struct LiveParts {
     CleaningEngine cleaningEngine;
     FullDiskAccessManager accessManager;
     AppInfoFetcher appFetcher;
+    std::atomic<bool> secretServiceFailureLogged{false};
     SecretServiceStore secrets;
     NoCredentialAuthority credentials;
     DesktopFeedback feedback;

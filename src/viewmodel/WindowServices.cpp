@@ -1,5 +1,7 @@
 #include "viewmodel/WindowServices.h"
 
+#include "viewmodel/SecretSnapshot.h"
+
 namespace sorvane {
 
 WindowServices::WindowServices(Parts parts, std::shared_ptr<void> owned)
@@ -20,11 +22,29 @@ AppState& WindowServices::appState() {
     return *appState_;
 }
 
-AppleSignIn& WindowServices::signIn() {
-    if (!signIn_) {
-        signIn_ = std::make_unique<AppleSignIn>(parts_.secrets, parts_.credentials, mainQueue());
+void WindowServices::requestSignIn(std::function<void(AppleSignIn&)> ready) {
+    if (signIn_) {
+        ready(*signIn_);
+        return;
     }
-    return *signIn_;
+    signInWaiters_.push_back(std::move(ready));
+    if (signInWaiters_.size() > 1) return;  // the read is under way
+    pool().post([&store = parts_.secrets, &main = mainQueue(),
+                 self = std::weak_ptr<WindowServices*>(self_)] {
+        SecretSnapshot::Items items =
+            SecretSnapshot::readItems(store, AppleSignIn::kService, {"userID", "name", "email"});
+        main.post([self, items = std::move(items)]() mutable {
+            const std::shared_ptr<WindowServices*> alive = self.lock();
+            if (!alive) return;
+            WindowServices& services = **alive;
+            services.secretSnapshot_ = std::make_unique<SecretSnapshot>(
+                services.parts_.secrets, services.pool(), AppleSignIn::kService, std::move(items));
+            services.signIn_ = std::make_unique<AppleSignIn>(
+                *services.secretSnapshot_, services.parts_.credentials, services.mainQueue());
+            for (auto& waiter : std::exchange(services.signInWaiters_, {}))
+                waiter(*services.signIn_);
+        });
+    });
 }
 
 std::shared_ptr<ApplicationUpdater> WindowServices::makeApplicationUpdater() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "state/AppLanguage.h"
 #include "state/AppState.h"
@@ -80,8 +82,14 @@ public:
     AppLanguage language() const { return language_; }
     ExternalUninstallCenter& uninstallRequests() { return parts_.state.uninstallRequests; }
     SystemMonitor& systemMonitor() { return systemMonitor_; }
-    // The stored sign-in identity, read from its store on the first call.
-    AppleSignIn& signIn();
+    // The stored sign-in identity. Reading it from the keyring may be slow (a D-Bus round trip per
+    // item, a time-out where no Secret Service answers), so the first request starts the read on
+    // the pool and the window shows no identity until then: `ready` runs on the main thread once
+    // the identity exists, at once (inside the call) when it already does. A request made while
+    // the composition goes away is dropped.
+    void requestSignIn(std::function<void(AppleSignIn&)> ready);
+    // The identity, once read; null before.
+    AppleSignIn* signInIfRead() { return signIn_.get(); }
     OutlivingWork& outlivingWork() { return outlivingWork_; }
 
     // Engines for one visit of a screen.
@@ -100,7 +108,11 @@ private:
     std::unique_ptr<ThemeManager> theme_;
     AppLanguage language_;
     SystemMonitor systemMonitor_;
+    std::unique_ptr<SecretStore> secretSnapshot_;
     std::unique_ptr<AppleSignIn> signIn_;
+    std::vector<std::function<void(AppleSignIn&)>> signInWaiters_;
+    // Held by the pool's read of the identity: gone with the composition.
+    std::shared_ptr<WindowServices*> self_ = std::make_shared<WindowServices*>(this);
     std::unique_ptr<AppState> appState_;
     OutlivingWork outlivingWork_;
 };

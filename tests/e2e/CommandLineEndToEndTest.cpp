@@ -207,6 +207,12 @@ void expectCategoryAlone(const std::string& name) {
     EXPECT_EQ(json.out, "[\n" + jsonRow(c.name, c.items, c.bytes) + "\n]\n");
 }
 
+// Any first argument that is not one of the command words opens the window; with no display to open
+// it on, one line says so and points to the command-line mode.
+const std::string kNoDisplay =
+    "sorvane: cannot open the window: no display is set (DISPLAY and WAYLAND_DISPLAY are empty); "
+    "the command-line mode needs none: run `sorvane help`\n";
+
 TEST(CommandLineEndToEnd, UsageAndVersion) {
     struct Case {
         std::vector<std::string> arguments;
@@ -215,18 +221,18 @@ TEST(CommandLineEndToEnd, UsageAndVersion) {
         std::string err;
     };
     const std::vector<Case> cases = {
-        {{}, 0, kUsage, ""},
         {{"help"}, 0, kUsage, ""},
         {{"--help"}, 0, kUsage, ""},
         {{"-h", "ignored"}, 0, kUsage, ""},
         {{"version"}, 0, "Velvoro 2.0.0\n", ""},
         {{"--version"}, 0, "Velvoro 2.0.0\n", ""},
         {{"-v"}, 0, "Velvoro 2.0.0\n", ""},
-        {{"clean"}, 1, kUsage, "Error: Unknown command: clean\n"},
-        {{"--uninstall-app", "/Applications/A.app"},
-         1,
-         kUsage,
-         "Error: Unknown command: --uninstall-app\n"},
+        {{}, 1, "", kNoDisplay},
+        {{"clean"}, 1, "", kNoDisplay},
+        {{"Scan"}, 1, "", kNoDisplay},
+        {{"scan "}, 1, "", kNoDisplay},
+        {{"--json", "scan"}, 1, "", kNoDisplay},
+        {{"--uninstall-app", "/Applications/A.app"}, 1, "", kNoDisplay},
     };
     for (const Case& c : cases) {
         RUN_IN_ROOT(run, nullptr, c.arguments);

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/ProcessRunner.h"
 #include "support/ManualScheduling.h"
@@ -99,8 +100,12 @@ int itemCount(const std::string& service, const std::string& account) {
 
 TEST(SecretServiceStoreTest, KeepsItemsInAPrivateKeyring) {
     if (childMode() == "keyring") {
-        SecretServiceStore store;
+        std::vector<std::string> failures;
+        SecretServiceStore store([&failures](std::string_view why) { failures.emplace_back(why); });
         test::expectSecretStoreContract(store, AppleSignIn::kService);
+        // An item that is not there is no failure.
+        EXPECT_EQ(store.read(AppleSignIn::kService, "never-stored"), std::nullopt);
+        EXPECT_EQ(failures, std::vector<std::string>{});
 
         // The identity survives into a new instance, and a rewritten value is one item.
         test::ManualExecutor main;
@@ -142,8 +147,12 @@ TEST(SecretServiceStoreTest, KeepsItemsInAPrivateKeyring) {
 
 TEST(SecretServiceStoreTest, FailsSilentlyWithoutASecretService) {
     if (childMode() == "none") {
-        SecretServiceStore store;
+        // The owner hears of each failure, to log it.
+        std::vector<std::string> failures;
+        SecretServiceStore store([&failures](std::string_view why) { failures.emplace_back(why); });
         EXPECT_EQ(store.read(AppleSignIn::kService, "userID"), std::nullopt);
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_FALSE(failures[0].empty());
         EXPECT_FALSE(store.write(AppleSignIn::kService, "userID", "001.a"));
         EXPECT_FALSE(store.remove(AppleSignIn::kService, "userID"));
         test::ManualExecutor main;

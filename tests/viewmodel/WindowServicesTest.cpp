@@ -41,7 +41,57 @@ TEST(WindowServicesTest, PerVisitEnginesAreNewEachTimeAndTheWindowsOwnAreNot) {
     EXPECT_EQ((services.makeSimilarPhotoFinder()->limits()),
               (SimilarPhotoScanLimits{.maxPhotos = 500, .maxEntries = 10000}));
     EXPECT_EQ(&services.systemMonitor(), &services.systemMonitor());
-    EXPECT_EQ(&services.signIn(), &services.signIn());
+}
+
+TEST(WindowServicesTest, TheSignInIdentityIsReadOffTheMainThreadOnceAndThenServedAtOnce) {
+    test::WindowTestKit kit;
+    kit.secrets.items[{AppleSignIn::kService, "userID"}] = "001.a";
+    kit.secrets.items[{AppleSignIn::kService, "name"}] = "Ada Lovelace";
+    WindowServices& services = kit.services();
+    std::vector<AppleSignIn*> heard;
+    const auto hear = [&heard](AppleSignIn& signIn) { heard.push_back(&signIn); };
+    services.requestSignIn(hear);
+    services.requestSignIn(hear);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(services.signInIfRead(), nullptr);
+    kit.state.background.runAll();  // the keyring is read on the pool, once
+    EXPECT_EQ(kit.secrets.journal,
+              (std::vector<std::string>{"read userID", "read name", "read email"}));
+    EXPECT_TRUE(heard.empty());
+    kit.settle();
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0], heard[1]);
+    EXPECT_EQ(heard[0]->displayName(), "Ada Lovelace");
+    services.requestSignIn(hear);
+    EXPECT_EQ(heard.size(), 3u);
+
+    // Signing out forgets the identity at once; the keyring hears of it on the pool.
+    heard[0]->signOut();
+    EXPECT_EQ(heard[0]->userID(), std::nullopt);
+    EXPECT_TRUE(kit.secrets.items.count({AppleSignIn::kService, "userID"}));
+    kit.settle();
+    EXPECT_FALSE(kit.secrets.items.count({AppleSignIn::kService, "userID"}));
+    EXPECT_FALSE(kit.secrets.items.count({AppleSignIn::kService, "name"}));
+}
+
+TEST(WindowServicesTest, AnIdentityReadThatEndsAfterTheWindowIsDropped) {
+    test::StateTestKit state;
+    test::FakeDesktop desktop;
+    test::MemorySecretStore secrets;
+    NoCredentialAuthority credentials;
+    auto services = std::make_unique<WindowServices>(WindowServices::Parts{
+        .state = state.services(),
+        .secrets = secrets,
+        .credentials = credentials,
+        .applyAppearance = [](AppearanceMode) {},
+        .desktop = desktop.services(),
+    });
+    bool heard = false;
+    services->requestSignIn([&heard](AppleSignIn&) { heard = true; });
+    state.background.runAll();
+    services.reset();
+    state.settle();
+    EXPECT_FALSE(heard);
 }
 
 TEST(WindowServicesTest, OutlivingWorkFinishesAfterItsScreenIsGoneAndIsThenReleased) {

@@ -34,6 +34,28 @@ const QLinearGradient& destructiveGradient() {
 }
 }  // namespace Palette
 
+std::optional<QColor> namedColor(std::string_view name) {
+    struct Named {
+        std::string_view name;
+        const QColor& (*palette)();
+    };
+    static constexpr Named kPalette[] = {
+        {"accent", Palette::brand},  {"blue", Palette::blue},     {"green", Palette::green},
+        {"orange", Palette::orange}, {"purple", Palette::purple}, {"pink", Palette::pink},
+        {"cyan", Palette::cyan},     {"red", Palette::red},       {"yellow", Palette::yellow},
+    };
+    for (const Named& named : kPalette) {
+        if (named.name == name) return named.palette();
+    }
+    // The platform's standard system colours where the palette has none.
+    if (name == "teal") return QColor::fromRgb(48, 176, 199);
+    if (name == "mint") return QColor::fromRgb(0, 199, 190);
+    if (name == "indigo") return QColor::fromRgb(88, 86, 214);
+    if (name == "brown") return QColor::fromRgb(162, 132, 94);
+    if (name == "gray") return QColor::fromRgb(142, 142, 147);
+    return std::nullopt;
+}
+
 const std::array<QColor, 6>& confettiPalette() {
     static const std::array<QColor, 6> colours{
         QColor::fromRgbF(0.27f, 0.56f, 1.0f), QColor::fromRgbF(0.3f, 0.8f, 0.56f),

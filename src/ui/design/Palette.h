@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QLinearGradient>
 #include <array>
+#include <optional>
+#include <string_view>
 
 namespace sorvane::ui {
 
@@ -27,6 +29,12 @@ const QColor& yellow();
 const QLinearGradient& brandGradient();
 const QLinearGradient& destructiveGradient();
 }  // namespace Palette
+
+// The colour a model names by text, the way the cleaning categories name their tints: "accent"
+// (the brand colour), the palette's "blue", "green", "orange", "purple", "pink", "cyan", "red"
+// and "yellow", and the system colours "teal", "mint", "indigo", "brown" and "gray". None for any
+// other text (callers fall back to a label colour).
+std::optional<QColor> namedColor(std::string_view name);
 
 // The six colours of the celebration's paper particles, in order.
 const std::array<QColor, 6>& confettiPalette();

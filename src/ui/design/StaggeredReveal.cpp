@@ -14,16 +14,19 @@ RevealAppearance revealAppearance(int index, double baseDelay, double elapsed, b
     return {p, m.offset * (1 - p)};
 }
 
-StaggeredReveal* StaggeredReveal::apply(QWidget* target, int index, double baseDelay) {
-    auto* effect = new StaggeredReveal(target, index, baseDelay);
+StaggeredReveal* StaggeredReveal::apply(QWidget* target, int index, double baseDelay,
+                                        const RevealMetrics& m) {
+    auto* effect = new StaggeredReveal(target, index, baseDelay, m);
     target->setGraphicsEffect(effect);
     return effect;
 }
 
-StaggeredReveal::StaggeredReveal(QWidget* target, int index, double baseDelay)
+StaggeredReveal::StaggeredReveal(QWidget* target, int index, double baseDelay,
+                                 const RevealMetrics& m)
     : QGraphicsEffect(target),
       index_(index),
       baseDelay_(baseDelay),
+      metrics_(m),
       frames_(
           target, [this](double) { return isMoving(); },
           [this] {
@@ -33,13 +36,13 @@ StaggeredReveal::StaggeredReveal(QWidget* target, int index, double baseDelay)
       appearance_(target, frames_, [this] { setEnabled(!appearance_.still()); }) {}
 
 bool StaggeredReveal::isMoving() const {
-    return appearance_.isMovingWithin(index_ * baseDelay_ + kReveal.duration);
+    return appearance_.isMovingWithin(index_ * baseDelay_ + metrics_.duration);
 }
 
 RevealAppearance StaggeredReveal::appearance() const {
     const std::optional<double> elapsed = appearance_.elapsed();
-    if (!elapsed) return {0, kReveal.offset};
-    return revealAppearance(index_, baseDelay_, *elapsed, appearance_.still());
+    if (!elapsed) return {0, metrics_.offset};
+    return revealAppearance(index_, baseDelay_, *elapsed, appearance_.still(), metrics_);
 }
 
 void StaggeredReveal::draw(QPainter* painter) {
@@ -59,7 +62,7 @@ void StaggeredReveal::draw(QPainter* painter) {
 }
 
 QRectF StaggeredReveal::boundingRectFor(const QRectF& rect) const {
-    return rect.adjusted(0, 0, 0, kReveal.offset);
+    return rect.adjusted(0, 0, 0, metrics_.offset);
 }
 
 }  // namespace sorvane::ui

@@ -28,7 +28,10 @@ class StaggeredReveal : public QGraphicsEffect {
     Q_OBJECT
 
 public:
-    static StaggeredReveal* apply(QWidget* target, int index, double baseDelay);
+    // `m` gives the rise and the duration (a screen entering the window moves faster than the
+    // elements of a group).
+    static StaggeredReveal* apply(QWidget* target, int index, double baseDelay,
+                                  const RevealMetrics& m = kReveal);
 
     // How the element looks now (hidden until it first comes into view).
     RevealAppearance appearance() const;
@@ -38,11 +41,12 @@ protected:
     QRectF boundingRectFor(const QRectF& rect) const override;
 
 private:
-    StaggeredReveal(QWidget* target, int index, double baseDelay);
+    StaggeredReveal(QWidget* target, int index, double baseDelay, const RevealMetrics& m);
     bool isMoving() const;
 
     int index_;
     double baseDelay_;
+    RevealMetrics metrics_;
     FrameRequester frames_;
     Appearance appearance_;
 };

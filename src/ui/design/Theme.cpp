@@ -19,10 +19,11 @@ constexpr int kDarkLightnessLimit = 128;
 }  // namespace
 
 const SchemeColors& schemeColors(ColorScheme scheme) {
-    static const SchemeColors light{grey(236),    grey(255),     grey(0, 0.85),
-                                    grey(0, 0.5), grey(0, 0.26), grey(0, 0.1)};
+    static const SchemeColors light{grey(236),     grey(255),    grey(0, 0.85), grey(0, 0.5),
+                                    grey(0, 0.26), grey(0, 0.1), grey(226)};
     static const SchemeColors dark{grey(50),        grey(30),        grey(255, 0.85),
-                                   grey(255, 0.55), grey(255, 0.25), grey(255, 0.1)};
+                                   grey(255, 0.55), grey(255, 0.25), grey(255, 0.1),
+                                   grey(40)};
     return scheme == ColorScheme::dark ? dark : light;
 }
 
@@ -67,6 +68,9 @@ QColor tertiaryLabel(const QPalette& palette) {
 }
 QColor windowBackground(const QPalette& palette) { return palette.color(QPalette::Window); }
 QColor controlBackground(const QPalette& palette) { return palette.color(QPalette::Base); }
+QColor underPageBackground(const QPalette& palette) {
+    return schemeColors(colorScheme(palette)).underPageBackground;
+}
 }  // namespace SystemColors
 
 void applyDesignTheme(QApplication& app, ColorScheme scheme) { applyAppearance(app, scheme); }

@@ -19,6 +19,8 @@ struct SchemeColors {
     QColor secondaryLabel;
     QColor tertiaryLabel;
     QColor separator;
+    // Behind the content of a page (the main window's sidebar in dark appearance).
+    QColor underPageBackground;
 };
 
 const SchemeColors& schemeColors(ColorScheme scheme);
@@ -36,6 +38,7 @@ QColor secondaryLabel(const QPalette& palette);
 QColor tertiaryLabel(const QPalette& palette);
 QColor windowBackground(const QPalette& palette);
 QColor controlBackground(const QPalette& palette);
+QColor underPageBackground(const QPalette& palette);
 }  // namespace SystemColors
 
 // Installs the window's style (Fusion with the design system's adjustments), the palette of

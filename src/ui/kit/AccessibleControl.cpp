@@ -22,6 +22,8 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = control_.isAccessibleCheckable();
         state.checked = control_.isAccessibleChecked();
+        state.selectable = control_.isAccessibleSelectable();
+        state.selected = control_.isAccessibleSelected();
         return state;
     }
 

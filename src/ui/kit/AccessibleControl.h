@@ -23,6 +23,9 @@ public:
     virtual QString accessibleLabel() const = 0;
     virtual bool isAccessibleCheckable() const { return false; }
     virtual bool isAccessibleChecked() const { return false; }
+    // A row that can be the current one of its list (a sidebar row) reads as selected while it is.
+    virtual bool isAccessibleSelectable() const { return false; }
+    virtual bool isAccessibleSelected() const { return false; }
     // What a click does: press, or flip the checked state when checkable.
     virtual void accessiblePress() = 0;
 };

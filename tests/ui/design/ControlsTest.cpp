@@ -125,21 +125,27 @@ TEST_F(WidgetTest, VividTileIgnoresGlowAndNonVividTilesUseTheirFillOpacity) {
               QColor(Qt::white));
 }
 
-TEST_F(WidgetTest, BackdropBandIs96HighInEitherScheme) {
+TEST_F(WidgetTest, BackdropBandFadesOutOver96PointsWithoutAnEdge) {
     for (ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
         AmbientBackdrop backdrop;
         backdrop.setPalette(designPalette(scheme));
         for (int height : {200, 600}) {
             backdrop.resize(300, height);
             const QImage image = render(backdrop);
-            const int inBand = image.pixelColor(10, 95).lightness();
+            const int top = image.pixelColor(10, 0).lightness();
             const int below = image.pixelColor(10, 96).lightness();
             if (scheme == ColorScheme::light) {
-                EXPECT_LT(inBand, below) << height;
+                EXPECT_LT(top, below) << height;
             } else {
-                EXPECT_GT(inBand, below) << height;
+                EXPECT_GT(top, below) << height;
             }
             EXPECT_EQ(below, image.pixelColor(10, height - 1).lightness());
+            // No row stands apart from the one above it: the band has no visible edge.
+            for (int y = 1; y < height; ++y) {
+                const int step =
+                    image.pixelColor(10, y).lightness() - image.pixelColor(10, y - 1).lightness();
+                ASSERT_LE(std::abs(step), 1) << "row " << y << ", height " << height;
+            }
         }
     }
 }

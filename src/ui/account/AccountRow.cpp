@@ -1,0 +1,109 @@
+#include "ui/account/AccountRow.h"
+
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "ui/account/AccountSheet.h"
+#include "ui/account/AccountStyle.h"
+#include "ui/design/Palette.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/SymbolImages.h"
+#include "ui/design/Theme.h"
+#include "ui/design/Typography.h"
+
+namespace sorvane::ui {
+namespace {
+
+const AccountStyle& st = kAccount;
+
+QFont titleFont() { return systemFont(st.rowTitleSize, QFont::DemiBold); }
+QFont subtitleFont() { return systemFont(st.rowSubtitleSize); }
+
+}  // namespace
+
+AccountRow::AccountRow(AccountViewModel& viewModel, QWidget* parent)
+    : QWidget(parent), viewModel_(viewModel) {
+    setObjectName(QStringLiteral("account.row"));
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    showRow();
+    connect(&viewModel_, &AccountViewModel::rowChanged, this, &AccountRow::showRow);
+}
+
+QSize AccountRow::sizeHint() const {
+    const qreal lines = QFontMetricsF(titleFont()).height() + st.rowLineSpacing +
+                        QFontMetricsF(subtitleFont()).height();
+    return {200, static_cast<int>(std::ceil(std::max(lines, st.rowSymbolSize))) +
+                     2 * st.rowInsetVertical};
+}
+
+QSize AccountRow::minimumSizeHint() const { return {0, sizeHint().height()}; }
+
+void AccountRow::showRow() {
+    const AccountRowPresentation& row = viewModel_.row();
+    setAccessibleDescription(row.title + QStringLiteral(", ") + row.subtitle);
+    update();
+}
+
+void AccountRow::presentSheet() {
+    if (sheet_) {
+        sheet_->raise();
+        return;
+    }
+    sheet_ = new AccountSheet(viewModel_, window());
+    sheet_->setAttribute(Qt::WA_DeleteOnClose);
+    sheet_->open();
+}
+
+void AccountRow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area(rect());
+    painter.fillPath(roundedRect(area, st.rowCorner),
+                     withOpacity(SystemColors::label(palette()), st.rowFillOpacity));
+    const AccountRowPresentation& row = viewModel_.row();
+    const QRectF content = area.adjusted(st.rowInsetHorizontal, st.rowInsetVertical,
+                                         -st.rowInsetHorizontal, -st.rowInsetVertical);
+    paintSymbol(painter, Symbol::find(row.symbol).value_or(Symbol("person.crop.circle")),
+                QPointF(content.left() + st.rowSymbolSize / 2, content.center().y()),
+                st.rowSymbolSize,
+                row.signedIn ? palette().color(QPalette::Highlight)
+                             : SystemColors::secondaryLabel(palette()));
+
+    const qreal left = content.left() + st.rowSymbolSize + st.rowSpacing;
+    const qreal width = std::max(0.0, content.right() - left);
+    const QFontMetricsF titleMetrics(titleFont());
+    const QFontMetricsF subtitleMetrics(subtitleFont());
+    const qreal linesHeight = titleMetrics.height() + st.rowLineSpacing + subtitleMetrics.height();
+    const qreal top = content.center().y() - linesHeight / 2;
+    painter.setFont(titleFont());
+    painter.setPen(SystemColors::label(palette()));
+    painter.drawText(QRectF(left, top, width, titleMetrics.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     titleMetrics.elidedText(row.title, Qt::ElideRight, width));
+    painter.setFont(subtitleFont());
+    painter.setPen(SystemColors::secondaryLabel(palette()));
+    painter.drawText(QRectF(left, top + titleMetrics.height() + st.rowLineSpacing, width,
+                            subtitleMetrics.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     subtitleMetrics.elidedText(row.subtitle, Qt::ElideRight, width));
+}
+
+void AccountRow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        presentSheet();
+}
+
+void AccountRow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return) {
+        presentSheet();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace sorvane::ui

@@ -1,0 +1,133 @@
+#include "ui/account/AccountSheet.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/account/AccountStyle.h"
+#include "ui/design/Palette.h"
+#include "ui/design/SymbolImages.h"
+#include "ui/design/Theme.h"
+#include "ui/design/ToneLabel.h"
+#include "ui/design/Typography.h"
+
+namespace sorvane::ui {
+namespace {
+
+const AccountStyle& st = kAccount;
+
+// An address has no spaces: offer a line break after its separators, so a long one wraps whole
+// instead of being cut.
+QString breakable(const QString& address) {
+    QString text;
+    for (QChar c : address) {
+        text += c;
+        if (c == QLatin1Char('@') || c == QLatin1Char('.')) text += QChar(0x200B);
+    }
+    return text;
+}
+
+// The hairline between the content and the buttons.
+class Divider final : public QWidget {
+public:
+    Divider() { setFixedHeight(1); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(rect(), schemeColors(colorScheme(palette())).separator);
+    }
+};
+
+void colorLabel(QLabel* label, const QColor& color) {
+    QPalette colors = label->palette();
+    colors.setColor(QPalette::WindowText, color);
+    label->setPalette(colors);
+}
+
+}  // namespace
+
+AccountSheet::AccountSheet(AccountViewModel& viewModel, QWidget* parent)
+    : QDialog(parent),
+      viewModel_(viewModel),
+      identity_(new QWidget),
+      name_(new QLabel),
+      email_(new ToneLabel(LabelTone::secondary)),
+      error_(new QLabel) {
+    setObjectName(QStringLiteral("account.sheet"));
+    setWindowTitle(tr("Account"));
+    setWindowModality(Qt::WindowModal);
+    setFixedWidth(st.sheetWidth);
+
+    auto* heading = new QLabel(tr("Account"));
+    QFont headingFont = textStyleFont(TextStyle::title2);
+    headingFont.setBold(true);
+    heading->setFont(headingFont);
+
+    auto* symbol = new QLabel;
+    symbol->setPixmap(symbolPixmap(Symbol("person.crop.circle.fill"), st.sheetSymbolSize,
+                                   palette().color(QPalette::Highlight), devicePixelRatioF()));
+    name_->setObjectName(QStringLiteral("account.sheet.name"));
+    name_->setFont(textStyleFont(TextStyle::headline));
+    email_->setObjectName(QStringLiteral("account.sheet.email"));
+    email_->setWordWrap(true);
+    auto* signOut = new QPushButton(tr("Sign out"));
+    signOut->setObjectName(QStringLiteral("account.sheet.signOut"));
+    signOut->setAutoDefault(false);
+    connect(signOut, &QPushButton::clicked, &viewModel_, &AccountViewModel::signOut);
+
+    auto* lines = new QVBoxLayout;
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(2);
+    lines->addWidget(name_);
+    lines->addWidget(email_);
+    auto* identityLayout = new QHBoxLayout(identity_);
+    identityLayout->setContentsMargins(0, 0, 0, 0);
+    identityLayout->setSpacing(st.sheetIdentitySpacing);
+    identityLayout->addWidget(symbol, 0, Qt::AlignVCenter);
+    identityLayout->addLayout(lines, 1);
+    identityLayout->addWidget(signOut, 0, Qt::AlignVCenter);
+
+    error_->setObjectName(QStringLiteral("account.sheet.error"));
+    error_->setFont(textStyleFont(TextStyle::caption));
+    error_->setWordWrap(true);
+    colorLabel(error_, Palette::red());
+
+    auto* divider = new Divider;
+
+    auto* done = new QPushButton(tr("Done"));
+    done->setObjectName(QStringLiteral("account.sheet.done"));
+    done->setDefault(true);
+    connect(done, &QPushButton::clicked, this, &QDialog::accept);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(done);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(st.sheetMargin, st.sheetMargin, st.sheetMargin, st.sheetMargin);
+    layout->setSpacing(st.sheetSpacing);
+    layout->addWidget(heading);
+    layout->addWidget(identity_);
+    layout->addWidget(error_);
+    layout->addWidget(divider);
+    layout->addLayout(bottom);
+
+    showSheet();
+    connect(&viewModel_, &AccountViewModel::sheetChanged, this, &AccountSheet::showSheet);
+}
+
+void AccountSheet::showSheet() {
+    const AccountSheetPresentation& sheet = viewModel_.sheet();
+    identity_->setVisible(sheet.signedIn);
+    name_->setText(sheet.name);
+    email_->setText(breakable(sheet.email));
+    error_->setVisible(sheet.error.has_value());
+    error_->setText(sheet.error.value_or(QString()));
+    // A fixed width; the height follows what is shown.
+    layout()->activate();
+    setFixedHeight(layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(st.sheetWidth)
+                                                 : layout()->totalSizeHint().height());
+}
+
+}  // namespace sorvane::ui

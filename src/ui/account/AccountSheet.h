@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+#include "viewmodel/account/AccountViewModel.h"
+
+class QLabel;
+class QPushButton;
+
+namespace sorvane::ui {
+
+// The account sheet: "Account", the signed-in identity with "Sign out" (only while signed in),
+// the error line when there is one, a divider and "Done", the default button (Return presses
+// it). It follows the view model at once, also while open.
+//
+// Object names: "account.sheet", ".name", ".email", ".error", ".signOut", ".done".
+class AccountSheet final : public QDialog {
+    Q_OBJECT
+
+public:
+    // The view model must outlive the sheet.
+    explicit AccountSheet(AccountViewModel& viewModel, QWidget* parent = nullptr);
+
+private:
+    void showSheet();
+
+    AccountViewModel& viewModel_;
+    QWidget* identity_;
+    QLabel* name_;
+    QLabel* email_;
+    QLabel* error_;
+};
+
+}  // namespace sorvane::ui

@@ -1,0 +1,72 @@
+#include "ui/shell/AppWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QUrl>
+
+#include "ui/kit/DetailSizes.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/shell/Scenes.h"
+
+namespace sorvane::ui {
+
+AppWindow::AppWindow(WindowServices& services, QWidget* parent)
+    : QMainWindow(parent), services_(services) {
+    setObjectName(QStringLiteral("window"));
+    setWindowTitle(QStringLiteral("Velvoro"));
+    buildMenus();
+    showContent();
+    // The content gets the default size; the menu bar comes on top of it.
+    resize(kWindowDefaultSize + QSize(0, menuBar()->sizeHint().height()));
+}
+
+MainWindow* AppWindow::mainWindow() const { return qobject_cast<MainWindow*>(centralWidget()); }
+
+void AppWindow::openUpdatesPage(DesktopWorkspace& workspace) {
+    const QUrl page(QStringLiteral(SORVANE_PRODUCT_PAGE), QUrl::StrictMode);
+    if (!page.isValid() || page.scheme().isEmpty()) return;
+    workspace.openUrl(page);
+}
+
+void AppWindow::buildMenus() {
+    QMenu* application = menuBar()->addMenu(QStringLiteral("Velvoro"));
+    QAction* settings = application->addAction(tr("Settings…"));
+    settings->setObjectName(QStringLiteral("menu.settings"));
+    settings->setShortcut(QKeySequence::Preferences);
+    settings->setMenuRole(QAction::PreferencesRole);
+    connect(settings, &QAction::triggered, this, [this] { openSettingsWindow(services_, this); });
+    application->addSeparator();
+    QAction* quit = application->addAction(tr("Quit Velvoro"));
+    quit->setObjectName(QStringLiteral("menu.quit"));
+    quit->setShortcut(QKeySequence::Quit);
+    quit->setMenuRole(QAction::QuitRole);
+    connect(quit, &QAction::triggered, qApp, &QApplication::quit, Qt::QueuedConnection);
+
+    QMenu* updates = menuBar()->addMenu(tr("Updates"));
+    QAction* check = updates->addAction(tr("Check for Updates"));
+    check->setObjectName(QStringLiteral("menu.checkForUpdates"));
+    check->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U));
+    connect(check, &QAction::triggered, this,
+            [this] { openUpdatesPage(services_.desktop().workspace); });
+}
+
+void AppWindow::showContent() {
+    const bool complete =
+        services_.context().defaults().boolean(kOnboardingCompleteKey).valueOr(false);
+    if (complete) {
+        // The main window's own minimum size holds the window's.
+        setCentralWidget(new MainWindow(services_));
+        // A widget put into a window that is already shown stays hidden until told.
+        centralWidget()->show();
+        return;
+    }
+    setCentralWidget(buildOnboarding(services_, [this] {
+        services_.context().defaults().set(kOnboardingCompleteKey, PlistValue(true));
+        // Switched in a later turn: the introduction's own handler is still running.
+        QMetaObject::invokeMethod(this, &AppWindow::showContent, Qt::QueuedConnection);
+    }));
+    centralWidget()->show();
+}
+
+}  // namespace sorvane::ui

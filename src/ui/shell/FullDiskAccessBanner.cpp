@@ -1,0 +1,101 @@
+#include "ui/shell/FullDiskAccessBanner.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ui/design/IconTile.h"
+#include "ui/design/Palette.h"
+#include "ui/design/ProminentButton.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/SymbolImages.h"
+#include "ui/design/Theme.h"
+#include "ui/design/ToneLabel.h"
+#include "ui/design/Typography.h"
+#include "ui/shell/ShellStyle.h"
+
+namespace sorvane::ui {
+namespace {
+
+const BannerStyle& st = kBanner;
+
+// The plain close button: the "xmark" symbol alone.
+class CloseButton final : public QToolButton {
+public:
+    CloseButton() {
+        setAutoRaise(true);
+        setFixedSize(st.closeSide, st.closeSide);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (underMouse() || isDown()) {
+            painter.fillPath(capsule(rect()), withOpacity(palette().color(QPalette::WindowText),
+                                                          isDown() ? 0.12 : 0.06));
+        }
+        paintSymbol(painter, Symbol("xmark"), QRectF(rect()).center(), st.closeSize,
+                    SystemColors::secondaryLabel(palette()), QFont::DemiBold);
+    }
+};
+
+}  // namespace
+
+FullDiskAccessBanner::FullDiskAccessBanner(std::function<void()> setUp,
+                                           std::function<void()> dismiss, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("banner.fullDiskAccess"));
+
+    auto* title = new QLabel(tr("Full Disk Access is off"));
+    title->setFont(systemFont(st.titleSize, QFont::DemiBold));
+    auto* line = new ToneLabel(LabelTone::secondary,
+                               tr("Protected caches and app containers will be skipped."));
+    line->setFont(systemFont(st.lineSize));
+    line->setWordWrap(true);
+
+    auto* setUpButton = new ProminentButton(tr("Set up"));
+    setUpButton->setObjectName(QStringLiteral("banner.fullDiskAccess.setUp"));
+    connect(setUpButton, &QPushButton::clicked, this, [setUp = std::move(setUp)] { setUp(); });
+    auto* close = new CloseButton;
+    close->setObjectName(QStringLiteral("banner.fullDiskAccess.dismiss"));
+    close->setToolTip(tr("Dismiss"));
+    close->setAccessibleName(tr("Dismiss"));
+    connect(close, &QToolButton::clicked, this, [dismiss = std::move(dismiss)] { dismiss(); });
+
+    auto* texts = new QVBoxLayout;
+    texts->setContentsMargins(0, 0, 0, 0);
+    texts->setSpacing(1);
+    texts->addWidget(title);
+    texts->addWidget(line);
+
+    auto* panel = new QHBoxLayout;
+    panel->setContentsMargins(st.paddingHorizontal, st.paddingVertical, st.paddingHorizontal,
+                              st.paddingVertical);
+    panel->setSpacing(st.spacing);
+    panel->addWidget(new IconTile({"lock.shield", Palette::orange(), st.tileSize, st.tileCorner}),
+                     0, Qt::AlignVCenter);
+    panel->addLayout(texts, 1);
+    panel->addWidget(setUpButton, 0, Qt::AlignVCenter);
+    panel->addWidget(close, 0, Qt::AlignVCenter);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(st.marginHorizontal, st.marginTop, st.marginHorizontal,
+                               st.marginBottom);
+    layout->addLayout(panel);
+}
+
+void FullDiskAccessBanner::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF panel = QRectF(rect()).adjusted(st.marginHorizontal, st.marginTop,
+                                                 -st.marginHorizontal, -st.marginBottom);
+    painter.fillPath(roundedRect(panel, st.corner), withOpacity(Palette::orange(), st.fillOpacity));
+    strokeInnerBorder(painter, insetRoundedRect(panel, st.corner, st.edgeWidth / 2), st.edgeWidth,
+                      withOpacity(Palette::orange(), st.edgeOpacity));
+}
+
+}  // namespace sorvane::ui

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+#include "viewmodel/WindowServices.h"
+
+class QDialog;
+class QWidget;
+
+namespace sorvane::ui {
+
+// The pieces of the application around the main window that other areas build: each is one
+// function here, a placeholder until its area lands.
+
+// The first-run introduction, shown in the window until it completes; `completed` stores the
+// finished introduction (the window then shows the main window in its place). It never makes
+// the state container.
+QWidget* buildOnboarding(WindowServices& services, std::function<void()> completed);
+
+// The permission sheet over the main window, shown while the permission coordinator requests
+// access: a dialog the window opens (window-modal, open()) and closes when the request ends.
+// When the user closes it (finished() without the request having ended), the window drops the
+// request without its callback.
+QDialog* buildPermissionSheet(WindowServices& services, QWidget* parent);
+
+// Opens the Settings window, or brings it forward when it is open.
+void openSettingsWindow(WindowServices& services, QWidget* parent);
+
+}  // namespace sorvane::ui

@@ -1,0 +1,231 @@
+#include "ui/shell/Sidebar.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "ui/account/AccountRow.h"
+#include "ui/design/CardSurface.h"
+#include "ui/design/Palette.h"
+#include "ui/design/Theme.h"
+#include "ui/design/ToneLabel.h"
+#include "ui/design/Typography.h"
+#include "ui/shell/ShellStyle.h"
+#include "ui/shell/SidebarFooter.h"
+#include "ui/shell/SidebarRow.h"
+
+namespace sorvane::ui {
+namespace {
+
+const SidebarStyle& st = kSidebar;
+
+SidebarRowLook lookOf(const SidebarRowSpec& spec) {
+    return {Symbol::find(spec.symbol).value_or(Symbol("sparkles")), namedColor(spec.tint),
+            spec.label, spec.emphasized};
+}
+
+// A widget that paints nothing and shows what lies behind it.
+void seeThrough(QWidget* widget) { widget->setAutoFillBackground(false); }
+
+QLabel* sectionTitle(const QString& title) {
+    auto* label = new ToneLabel(LabelTone::tertiary, title.toUpper());
+    QFont font = systemFont(st.sectionTitleSize, QFont::DemiBold);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, st.sectionTitleTracking);
+    label->setFont(font);
+    label->setContentsMargins(st.sectionTitleInset, st.sectionTitleTopMargin, 0,
+                              st.sectionTitleBottomMargin);
+    return label;
+}
+
+// The footer's background: the regular material with a divider along its top edge.
+class FooterPanel final : public QWidget {
+public:
+    FooterPanel() { setObjectName(QStringLiteral("sidebar.footer")); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), materialFill(Material::regular, palette()));
+        painter.fillRect(QRect(0, 0, width(), 1), schemeColors(colorScheme(palette())).separator);
+    }
+};
+
+}  // namespace
+
+Sidebar::Sidebar(MainWindowViewModel& viewModel, AccountViewModel& account, QWidget* parent)
+    : QWidget(parent),
+      viewModel_(viewModel),
+      list_(new QScrollArea),
+      accessCard_(new AccessStatusCard([&viewModel] { viewModel.requestFullDiskAccess(); })),
+      appearance_(new AppearanceMenuButton(
+          [&viewModel](AppearanceMode mode) { viewModel.setAppearance(mode); })) {
+    setObjectName(QStringLiteral("sidebar"));
+    setMinimumWidth(st.minimumWidth);
+    setMaximumWidth(st.maximumWidth);
+
+    auto* title = new QLabel(QStringLiteral("Velvoro"));
+    title->setFont(systemFont(st.titleSize, QFont::DemiBold));
+    title->setFixedHeight(kDetail.headerHeight);
+    title->setContentsMargins(st.sectionTitleInset + st.rowInsetHorizontal / 2, 0, 0, 0);
+
+    // The list of rows.
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("sidebar.list"));
+    seeThrough(content);
+    auto* rows = new QVBoxLayout(content);
+    rows->setContentsMargins(0, st.listTopMargin, 0, st.listBottomMargin);
+    rows->setSpacing(0);
+    const auto addRow = [this](QVBoxLayout* layout, const SidebarRowSpec& spec) {
+        auto* row = new SidebarRow(
+            lookOf(spec), [this, section = spec.destination] { viewModel_.selectSection(section); },
+            [this](int key) { moved(key); });
+        row->setObjectName(spec.identifier);
+        rows_.emplace(spec.destination, row);
+        auto* inset = new QVBoxLayout;
+        inset->setContentsMargins(st.rowInsetHorizontal, st.rowInsetVertical, st.rowInsetHorizontal,
+                                  st.rowInsetVertical);
+        inset->addWidget(row);
+        layout->addLayout(inset);
+    };
+    for (const SidebarSectionSpec& section : sidebarSections()) {
+        rows->addWidget(sectionTitle(section.title));
+        for (const SidebarRowSpec& spec : section.rows) addRow(rows, spec);
+        for (const SidebarGroupSpec& group : section.groups) {
+            const bool cleanup = group.kind == SidebarGroupSpec::Kind::cleanup;
+            SidebarRowLook look{Symbol::find(group.symbol).value_or(Symbol("sparkles")),
+                                namedColor(group.tint), group.title, false};
+            auto* header = new SidebarGroupHeader(look, [this, cleanup](bool open) {
+                if (cleanup) {
+                    viewModel_.setCleanupExpanded(open);
+                } else {
+                    viewModel_.setAdvancedToolsExpanded(open);
+                }
+            });
+            header->setObjectName(cleanup ? QStringLiteral("sidebar.group.cleanup")
+                                          : QStringLiteral("sidebar.group.developerCleanup"));
+            auto* inset = new QVBoxLayout;
+            inset->setContentsMargins(st.rowInsetHorizontal, st.rowInsetVertical,
+                                      st.rowInsetHorizontal, st.rowInsetVertical);
+            inset->addWidget(header);
+            rows->addLayout(inset);
+            auto* groupRows = new QWidget;
+            seeThrough(groupRows);
+            auto* groupLayout = new QVBoxLayout(groupRows);
+            groupLayout->setContentsMargins(0, 0, 0, 0);
+            groupLayout->setSpacing(0);
+            for (const SidebarRowSpec& spec : group.rows) addRow(groupLayout, spec);
+            rows->addWidget(groupRows);
+            (cleanup ? cleanupHeader_ : developerHeader_) = header;
+            (cleanup ? cleanupRows_ : developerRows_) = groupRows;
+        }
+    }
+    rows->addStretch(1);
+
+    list_->setWidget(content);
+    list_->setWidgetResizable(true);
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    seeThrough(list_);
+    seeThrough(list_->viewport());
+
+    // The footer.
+    auto* footer = new FooterPanel;
+    auto* footerLayout = new QVBoxLayout(footer);
+    footerLayout->setContentsMargins(st.footerMargin, st.footerMargin, st.footerMargin,
+                                     st.footerMargin);
+    footerLayout->setSpacing(st.footerSpacing);
+    footerLayout->addWidget(accessCard_);
+    footerLayout->addWidget(new AccountRow(account));
+    footerLayout->addWidget(appearance_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(title);
+    layout->addWidget(list_, 1);
+    layout->addWidget(footer);
+
+    showSelection();
+    showGroups();
+    showBadges();
+    accessCard_->present(viewModel_.accessCard());
+    appearance_->showMode(viewModel_.appearance());
+    connect(&viewModel_, &MainWindowViewModel::selectedSectionChanged, this,
+            &Sidebar::showSelection);
+    connect(&viewModel_, &MainWindowViewModel::focusedSectionChanged, this, &Sidebar::showFocus);
+    connect(&viewModel_, &MainWindowViewModel::cleanupExpandedChanged, this, &Sidebar::showGroups);
+    connect(&viewModel_, &MainWindowViewModel::advancedToolsExpandedChanged, this,
+            &Sidebar::showGroups);
+    connect(&viewModel_, &MainWindowViewModel::badgesChanged, this, &Sidebar::showBadges);
+    connect(&viewModel_, &MainWindowViewModel::accessCardChanged, this,
+            [this] { accessCard_->present(viewModel_.accessCard()); });
+    connect(&viewModel_, &MainWindowViewModel::appearanceChanged, this,
+            [this] { appearance_->showMode(viewModel_.appearance()); });
+}
+
+SidebarRow* Sidebar::row(const AppSection& section) const {
+    auto found = rows_.find(section);
+    return found == rows_.end() ? nullptr : found->second;
+}
+
+void Sidebar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const bool dark = colorScheme(palette()) == ColorScheme::dark;
+    painter.fillRect(rect(), dark ? SystemColors::underPageBackground(palette())
+                                  : SystemColors::windowBackground(palette()));
+    painter.fillRect(QRectF(width() - st.edgeWidth, 0, st.edgeWidth, height()),
+                     withOpacity(SystemColors::label(palette()), st.edgeOpacity));
+}
+
+void Sidebar::showSelection() {
+    for (auto& [section, row] : rows_) row->setSelected(viewModel_.selectedSection() == section);
+}
+
+void Sidebar::showFocus() {
+    const std::optional<AppSection>& focused = viewModel_.focusedSection();
+    SidebarRow* target = focused ? row(*focused) : nullptr;
+    if (!target) return;
+    // A group opened by the same change must be open before its row can take the focus.
+    showGroups();
+    // The group opens in the same change; the row must be laid out before it can be scrolled to.
+    target->setFocus(Qt::OtherFocusReason);
+    list_->widget()->layout()->activate();
+    list_->ensureWidgetVisible(target, 0, st.rowInsetVertical);
+}
+
+void Sidebar::showGroups() {
+    cleanupHeader_->setOpen(viewModel_.cleanupExpanded());
+    cleanupRows_->setVisible(viewModel_.cleanupExpanded());
+    developerHeader_->setOpen(viewModel_.advancedToolsExpanded());
+    developerRows_->setVisible(viewModel_.advancedToolsExpanded());
+}
+
+void Sidebar::showBadges() {
+    const auto& badges = viewModel_.badges();
+    for (auto& [section, row] : rows_) {
+        auto found = badges.find(section);
+        row->setBadge(found == badges.end() ? std::nullopt : std::optional(found->second));
+    }
+}
+
+void Sidebar::moved(int key) {
+    switch (key) {
+        case Qt::Key_Up:
+            viewModel_.moveSelection(MoveDirection::up);
+            break;
+        case Qt::Key_Down:
+            viewModel_.moveSelection(MoveDirection::down);
+            break;
+        case Qt::Key_Left:
+            viewModel_.moveSelection(MoveDirection::left);
+            break;
+        default:
+            viewModel_.moveSelection(MoveDirection::right);
+            break;
+    }
+}
+
+}  // namespace sorvane::ui

@@ -1,0 +1,201 @@
+#include "ui/shell/SidebarFooter.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "ui/design/Palette.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/SymbolImages.h"
+#include "ui/design/Theme.h"
+#include "ui/design/ToneLabel.h"
+#include "ui/design/Typography.h"
+#include "ui/shell/ShellStyle.h"
+
+namespace sorvane::ui {
+namespace {
+
+const SidebarStyle& st = kSidebar;
+
+Symbol modeSymbol(AppearanceMode mode) {
+    return Symbol::find(appearanceSymbol(mode)).value_or(Symbol("circle.lefthalf.filled"));
+}
+
+}  // namespace
+
+// ---- TintedBorderedButton ----
+
+TintedBorderedButton::TintedBorderedButton(const QString& text, const QColor& tint, QWidget* parent)
+    : QPushButton(text, parent), tint_(tint) {
+    setFont(systemFont(st.smallButtonSize, QFont::Medium));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize TintedBorderedButton::sizeHint() const {
+    const QFontMetricsF metrics(font());
+    return {static_cast<int>(std::ceil(metrics.horizontalAdvance(text()))) +
+                2 * st.smallButtonPaddingHorizontal,
+            static_cast<int>(std::ceil(metrics.height())) + 2 * st.smallButtonPaddingVertical};
+}
+
+void TintedBorderedButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area(rect());
+    painter.fillPath(
+        roundedRect(area, st.smallButtonCorner),
+        withOpacity(tint_, isDown() ? 2 * st.smallButtonFillOpacity : st.smallButtonFillOpacity));
+    strokeInnerBorder(painter, insetRoundedRect(area, st.smallButtonCorner, 0.5), 1,
+                      withOpacity(tint_, st.smallButtonBorderOpacity));
+    painter.setPen(tint_);
+    painter.drawText(area, Qt::AlignCenter, text());
+}
+
+// ---- AccessStatusCard ----
+
+AccessStatusCard::AccessStatusCard(std::function<void()> setUp, QWidget* parent)
+    : QWidget(parent),
+      title_(new QLabel),
+      subtitle_(new ToneLabel(LabelTone::secondary)),
+      setUp_(new TintedBorderedButton(tr("Set up"), Palette::orange())) {
+    setObjectName(QStringLiteral("sidebar.access"));
+    title_->setObjectName(QStringLiteral("sidebar.access.title"));
+    subtitle_->setObjectName(QStringLiteral("sidebar.access.subtitle"));
+    setUp_->setObjectName(QStringLiteral("sidebar.access.setUp"));
+    title_->setFont(systemFont(st.cardTitleSize, QFont::DemiBold));
+    subtitle_->setFont(systemFont(st.cardSubtitleSize));
+    // One line; the card is narrow.
+    subtitle_->setMinimumWidth(0);
+    subtitle_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    connect(setUp_, &QPushButton::clicked, this, [setUp = std::move(setUp)] {
+        if (setUp) setUp();
+    });
+
+    auto* texts = new QVBoxLayout;
+    texts->setContentsMargins(0, 0, 0, 0);
+    texts->setSpacing(1);
+    texts->addWidget(title_);
+    texts->addWidget(subtitle_);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(st.panelPaddingHorizontal + static_cast<int>(st.dotSize) + 8,
+                               st.panelPaddingVertical, st.panelPaddingHorizontal,
+                               st.panelPaddingVertical);
+    layout->setSpacing(8);
+    layout->addLayout(texts, 1);
+    layout->addWidget(setUp_, 0, Qt::AlignVCenter);
+    present(presentAccessCard(true));
+}
+
+void AccessStatusCard::present(const AccessCardPresentation& card) {
+    granted_ = card.granted;
+    title_->setText(card.title);
+    subtitle_->setText(card.subtitle);
+    setUp_->setVisible(card.offersSetUp);
+    update();
+}
+
+void AccessStatusCard::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(roundedRect(rect(), st.panelCorner),
+                     withOpacity(SystemColors::label(palette()), st.panelOpacity));
+    const QRectF dot(st.panelPaddingHorizontal, title_->geometry().center().y() - st.dotSize / 2,
+                     st.dotSize, st.dotSize);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(granted_ ? Palette::green() : Palette::orange());
+    painter.drawEllipse(dot);
+}
+
+// ---- AppearanceMenuButton ----
+
+AppearanceMenuButton::AppearanceMenuButton(std::function<void(AppearanceMode)> choose,
+                                           QWidget* parent)
+    : QToolButton(parent), choose_(std::move(choose)) {
+    setObjectName(QStringLiteral("sidebar.appearance"));
+    setAccessibleName(tr("Appearance"));
+    setPopupMode(QToolButton::InstantPopup);
+    setAutoRaise(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFont(systemFont(st.appearanceTextSize));
+    buildMenu();
+    showMode(AppearanceMode::system);
+}
+
+void AppearanceMenuButton::buildMenu() {
+    delete menu();
+    auto* menu = new QMenu(this);
+    for (AppearanceMode mode : allAppearanceModes) {
+        QAction* item = menu->addAction(appearanceTitle(mode));
+        item->setObjectName(
+            QStringLiteral("sidebar.appearance.") +
+            QString::fromLatin1(rawValue(mode).data(), static_cast<int>(rawValue(mode).size())));
+        const qreal ratio = devicePixelRatioF();
+        item->setIcon(
+            QIcon(symbolPixmap(modeSymbol(mode), 14, SystemColors::label(palette()), ratio)));
+        connect(item, &QAction::triggered, this, [this, mode] {
+            if (choose_) choose_(mode);
+        });
+    }
+    setMenu(menu);
+}
+
+void AppearanceMenuButton::showMode(AppearanceMode mode) {
+    mode_ = mode;
+    setAccessibleDescription(appearanceTitle(mode));
+    update();
+}
+
+QSize AppearanceMenuButton::sizeHint() const {
+    const QFontMetricsF metrics(font());
+    return {
+        st.idealWidth - 2 * st.footerMargin,
+        std::max(st.appearanceMinimumHeight, static_cast<int>(std::ceil(metrics.height())) + 6)};
+}
+
+QSize AppearanceMenuButton::minimumSizeHint() const { return {0, sizeHint().height()}; }
+
+void AppearanceMenuButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area(rect());
+    if (underMouse() || isDown()) {
+        painter.fillPath(roundedRect(area, st.rowCorner),
+                         withOpacity(SystemColors::label(palette()), st.hoverOpacity));
+    }
+    const qreal pad = 6;
+    const qreal symbol = st.appearanceSymbolSize;
+    paintSymbol(painter, modeSymbol(mode_),
+                QPointF(area.left() + pad + symbol / 2, area.center().y()), symbol,
+                SystemColors::label(palette()));
+    const QPointF chevron(area.right() - pad - symbol / 2, area.center().y());
+    paintSymbol(painter, Symbol("chevron.up.chevron.down"), chevron, symbol - 2,
+                SystemColors::tertiaryLabel(palette()));
+
+    const QFontMetricsF metrics(font());
+    const QString modeTitle = appearanceTitle(mode_);
+    const qreal modeWidth = metrics.horizontalAdvance(modeTitle);
+    const QRectF modeRect(chevron.x() - symbol / 2 - 6 - modeWidth, area.top(), modeWidth,
+                          area.height());
+    painter.setFont(font());
+    painter.setPen(SystemColors::secondaryLabel(palette()));
+    painter.drawText(modeRect, Qt::AlignVCenter | Qt::AlignRight, modeTitle);
+    const qreal textLeft = area.left() + pad + symbol + 8;
+    const QRectF textRect(textLeft, area.top(), std::max(0.0, modeRect.left() - 6 - textLeft),
+                          area.height());
+    painter.setPen(SystemColors::label(palette()));
+    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
+                     metrics.elidedText(tr("Appearance"), Qt::ElideRight, textRect.width()));
+}
+
+void AppearanceMenuButton::changeEvent(QEvent* event) {
+    QToolButton::changeEvent(event);
+    // The items' symbols follow the appearance.
+    if (event->type() == QEvent::PaletteChange) buildMenu();
+}
+
+}  // namespace sorvane::ui

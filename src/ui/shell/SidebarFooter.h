@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QPushButton>
+#include <QToolButton>
+#include <QWidget>
+#include <functional>
+
+#include "state/AppearanceMode.h"
+#include "viewmodel/shell/SidebarPresenter.h"
+
+class QLabel;
+
+namespace sorvane::ui {
+
+// A small bordered button in a tint: a faint tinted fill, a tinted edge and tinted text.
+class TintedBorderedButton final : public QPushButton {
+    Q_OBJECT
+
+public:
+    TintedBorderedButton(const QString& text, const QColor& tint, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor tint_;
+};
+
+// The Full Disk Access status of the sidebar's footer: a green or orange dot, a title and a line
+// below it, and while access is missing the "Set up" button (`setUp` runs on its click).
+//
+// Object names: "sidebar.access" (the card), ".title", ".subtitle", ".setUp".
+class AccessStatusCard final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AccessStatusCard(std::function<void()> setUp, QWidget* parent = nullptr);
+    void present(const AccessCardPresentation& card);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool granted_ = false;
+    QLabel* title_;
+    QLabel* subtitle_;
+    TintedBorderedButton* setUp_;
+};
+
+// The appearance menu of the sidebar's footer: a plain button that shows the current mode's
+// symbol, "Appearance", the mode's title and an up-down chevron, and opens a menu of the three
+// modes. It reads as "Appearance" with the mode's title as its description.
+//
+// Object names: "sidebar.appearance" (the button), "sidebar.appearance.<raw value>" (the items).
+class AppearanceMenuButton final : public QToolButton {
+    Q_OBJECT
+
+public:
+    explicit AppearanceMenuButton(std::function<void(AppearanceMode)> choose,
+                                  QWidget* parent = nullptr);
+    void showMode(AppearanceMode mode);
+    AppearanceMode mode() const { return mode_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildMenu();
+
+    std::function<void(AppearanceMode)> choose_;
+    AppearanceMode mode_ = AppearanceMode::system;
+};
+
+}  // namespace sorvane::ui

@@ -1,0 +1,241 @@
+#include "ui/shell/SidebarRow.h"
+
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "ui/design/IconTile.h"
+#include "ui/design/Palette.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/SymbolImages.h"
+#include "ui/design/Theme.h"
+#include "ui/design/Typography.h"
+#include "ui/shell/ShellStyle.h"
+
+namespace sorvane::ui {
+namespace {
+
+const SidebarStyle& st = kSidebar;
+
+QColor rowLabelColor(const QPalette& palette) {
+    return colorScheme(palette) == ColorScheme::dark ? withOpacity(Qt::white, st.darkLabelOpacity)
+                                                     : withOpacity(Qt::black, st.lightLabelOpacity);
+}
+
+QColor tintOr(const std::optional<QColor>& tint, const QPalette& palette) {
+    return tint.value_or(SystemColors::secondaryLabel(palette));
+}
+
+int rowHeight(const QFont& font) {
+    return std::max(st.rowMinimumHeight,
+                    static_cast<int>(std::ceil(std::max(QFontMetricsF(font).height(), st.tileSize) +
+                                               st.rowPadding)));
+}
+
+// The tile and the label, from the leading edge; returns where the label ends may begin.
+void paintTileAndLabel(QPainter& painter, const QRectF& rect, const SidebarRowLook& look,
+                       const QColor& tint, bool glow, bool vivid, const QFont& font,
+                       const QColor& labelColor, qreal labelRight) {
+    const QRectF tile(rect.left() + st.rowPadding, rect.center().y() - st.tileSize / 2, st.tileSize,
+                      st.tileSize);
+    paintIconTile(painter, tile,
+                  {look.symbol, tint, st.tileSize, st.tileCorner, glow, vivid && glow});
+    const qreal labelLeft = tile.right() + st.rowSpacing;
+    const QRectF labelRect(labelLeft, rect.top(), std::max(0.0, labelRight - labelLeft),
+                           rect.height());
+    painter.setFont(font);
+    painter.setPen(labelColor);
+    painter.drawText(labelRect, Qt::AlignVCenter | Qt::AlignLeft,
+                     QFontMetricsF(font).elidedText(look.label, Qt::ElideRight, labelRect.width()));
+}
+
+}  // namespace
+
+SidebarRow::SidebarRow(const SidebarRowLook& look, std::function<void()> activated,
+                       std::function<void(int)> moved, QWidget* parent)
+    : QWidget(parent), look_(look), activated_(std::move(activated)), moved_(std::move(moved)) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void SidebarRow::setSelected(bool selected) {
+    if (selected_ == selected) return;
+    selected_ = selected;
+    update();
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void SidebarRow::setBadge(const std::optional<QString>& badge) {
+    if (badge_ == badge) return;
+    badge_ = badge;
+    update();
+}
+
+QSize SidebarRow::sizeHint() const {
+    return {st.idealWidth - 2 * st.rowInsetHorizontal,
+            rowHeight(systemFont(st.labelSize, QFont::DemiBold))};
+}
+
+QSize SidebarRow::minimumSizeHint() const { return {0, sizeHint().height()}; }
+
+void SidebarRow::accessiblePress() {
+    if (activated_) activated_();
+}
+
+QColor SidebarRow::tint() const { return tintOr(look_.tint, palette()); }
+
+void SidebarRow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = rect();
+    const bool dark = colorScheme(palette()) == ColorScheme::dark;
+    const QColor rowTint = tint();
+
+    if (selected_) {
+        painter.fillPath(
+            roundedRect(area, st.rowCorner),
+            withOpacity(rowTint, dark ? st.selectedDarkOpacity : st.selectedLightOpacity));
+        painter.fillPath(
+            capsule(QRectF(area.left() + st.barInset, area.center().y() - st.barHeight / 2,
+                           st.barWidth, st.barHeight)),
+            rowTint);
+    } else if (hovering_) {
+        painter.fillPath(roundedRect(area, st.rowCorner),
+                         withOpacity(SystemColors::label(palette()), st.hoverOpacity));
+    }
+
+    qreal labelRight = area.right() - st.rowPadding;
+    if (badge_) {
+        const QFont badgeFont = systemFont(st.badgeSize, QFont::DemiBold);
+        const QFontMetricsF metrics(badgeFont);
+        const QSizeF size(metrics.horizontalAdvance(*badge_) + 2 * st.badgePaddingHorizontal,
+                          metrics.height() + 2 * st.badgePaddingVertical);
+        const QRectF badgeRect(area.right() - st.rowPadding - size.width(),
+                               area.center().y() - size.height() / 2, size.width(), size.height());
+        painter.fillPath(capsule(badgeRect),
+                         withOpacity(SystemColors::label(palette()), st.badgeFillOpacity));
+        painter.setFont(badgeFont);
+        painter.setPen(selected_ ? rowTint : SystemColors::secondaryLabel(palette()));
+        painter.drawText(badgeRect, Qt::AlignCenter, *badge_);
+        labelRight = badgeRect.left() - st.badgeMinimumGap;
+    }
+    paintTileAndLabel(painter, area, look_, rowTint, selected_, look_.emphasized,
+                      systemFont(st.labelSize, selected_ ? QFont::DemiBold : QFont::Medium),
+                      rowLabelColor(palette()), labelRight);
+}
+
+void SidebarRow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) pressed_ = true;
+}
+
+void SidebarRow::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click && activated_) activated_();
+}
+
+void SidebarRow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            if (moved_) moved_(event->key());
+            return;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (activated_) activated_();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+void SidebarRow::enterEvent(QEnterEvent*) {
+    hovering_ = true;
+    update();
+}
+
+void SidebarRow::leaveEvent(QEvent*) {
+    hovering_ = false;
+    update();
+}
+
+// ---- SidebarGroupHeader ----
+
+SidebarGroupHeader::SidebarGroupHeader(const SidebarRowLook& look,
+                                       std::function<void(bool)> toggled, QWidget* parent)
+    : QWidget(parent), look_(look), toggled_(std::move(toggled)) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void SidebarGroupHeader::setOpen(bool open) {
+    if (open_ == open) return;
+    open_ = open;
+    update();
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+QSize SidebarGroupHeader::sizeHint() const {
+    return {st.idealWidth - 2 * st.rowInsetHorizontal,
+            rowHeight(systemFont(st.labelSize, QFont::Medium))};
+}
+
+QSize SidebarGroupHeader::minimumSizeHint() const { return {0, sizeHint().height()}; }
+
+void SidebarGroupHeader::accessiblePress() {
+    if (toggled_) toggled_(!open_);
+}
+
+void SidebarGroupHeader::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = rect();
+    if (hovering_) {
+        painter.fillPath(roundedRect(area, st.rowCorner),
+                         withOpacity(SystemColors::label(palette()), st.hoverOpacity));
+    }
+    const QPointF chevron(area.right() - st.rowPadding - st.disclosureSize / 2, area.center().y());
+    paintSymbol(painter, open_ ? Symbol("chevron.down") : Symbol("chevron.right"), chevron,
+                st.disclosureSize, SystemColors::secondaryLabel(palette()), QFont::DemiBold);
+    paintTileAndLabel(painter, area, look_, tintOr(look_.tint, palette()), false, false,
+                      systemFont(st.labelSize, QFont::Medium), rowLabelColor(palette()),
+                      chevron.x() - st.disclosureSize / 2 - st.badgeMinimumGap);
+}
+
+void SidebarGroupHeader::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        accessiblePress();
+}
+
+void SidebarGroupHeader::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return) {
+        accessiblePress();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void SidebarGroupHeader::enterEvent(QEnterEvent*) {
+    hovering_ = true;
+    update();
+}
+
+void SidebarGroupHeader::leaveEvent(QEvent*) {
+    hovering_ = false;
+    update();
+}
+
+}  // namespace sorvane::ui

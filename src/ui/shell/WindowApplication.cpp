@@ -1,0 +1,87 @@
+#include "ui/shell/WindowApplication.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/LiveSystem.h"
+#include "state/AppLanguage.h"
+#include "ui/kit/DesignAppearance.h"
+#include "ui/kit/LiveDesktop.h"
+#include "ui/shell/AppWindow.h"
+
+namespace sorvane::ui {
+namespace {
+
+constexpr const char* kCommandLineHint = "the command-line mode needs none: run `sorvane help`";
+
+[[noreturn]] void noDisplay(const std::string& why) {
+    std::fprintf(stderr, "sorvane: cannot open the window: %s; %s\n", why.c_str(),
+                 kCommandLineHint);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// While the application object connects to the display, the platform plugin's complaints are
+// held back: its warning names the display it could not reach, and its fatal error (which would
+// abort) becomes the one line above.
+std::string gPlatformWarning;
+
+void startupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const bool platform = context.category && std::string(context.category).rfind("qt.qpa", 0) == 0;
+    if (type == QtFatalMsg) {
+        noDisplay(gPlatformWarning.empty() ? "no platform plugin could be started"
+                                           : gPlatformWarning);
+    }
+    if (platform) {
+        if (gPlatformWarning.empty()) gPlatformWarning = message.toStdString();
+        return;
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+// With the desktop's own platform and no display named at all, fail before the toolkit tries.
+void requireDisplay() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
+        return;
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        noDisplay("no display is set (DISPLAY and WAYLAND_DISPLAY are empty)");
+}
+
+}  // namespace
+
+int runWindowApplication(int argc, char** argv) {
+    requireDisplay();
+    QtMessageHandler previous = qInstallMessageHandler(startupMessages);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(previous);
+    QApplication::setApplicationName(QStringLiteral("Velvoro"));
+    QApplication::setApplicationVersion(QStringLiteral(SORVANE_VERSION));
+    QApplication::setOrganizationDomain(QStringLiteral("sorvane.com"));
+    QApplication::setDesktopFileName(QStringLiteral("com.sorvane.app"));
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("com.sorvane.app"),
+                         QIcon(QStringLiteral(":/sorvane/shell/com.sorvane.app.svg"))));
+
+    LiveSystem system;
+    const SystemContext& context = system.context();
+    AppLanguage::applyAtStartup(app, context.defaults(), context.preferredLanguages());
+
+    LiveDesktop desktop(context.log());
+    // Makes the appearance manager, which puts the stored appearance into force.
+    std::unique_ptr<WindowServices> services =
+        makeLiveWindowServices(context, desktop.services(), designAppearance(app));
+    int status = 0;
+    {
+        AppWindow window(*services);
+        desktop.setParentWindow(&window);
+        window.show();
+        status = QApplication::exec();
+    }
+    return status;
+}
+
+}  // namespace sorvane::ui

@@ -1,0 +1,36 @@
+#include "viewmodel/account/AccountPresenter.h"
+
+#include <QCoreApplication>
+
+namespace sorvane {
+namespace {
+
+// The identity's texts and their fallbacks are shown verbatim, never looked up.
+QString verbatim(const std::optional<std::string>& text, const char* fallback) {
+    return text ? QString::fromStdString(*text) : QString::fromUtf8(fallback);
+}
+
+}  // namespace
+
+AccountRowPresentation presentAccountRow(const AccountIdentity& identity) {
+    if (!identity.userID) {
+        return {false, "person.crop.circle",
+                QCoreApplication::translate("AccountRow", "Not signed in"),
+                QCoreApplication::translate("AccountRow", "No Apple ID linked")};
+    }
+    return {true, "person.crop.circle.fill", verbatim(identity.displayName, "Signed in"),
+            verbatim(identity.email, "Apple ID linked")};
+}
+
+AccountSheetPresentation presentAccountSheet(const AccountIdentity& identity) {
+    AccountSheetPresentation sheet;
+    sheet.signedIn = identity.userID.has_value();
+    if (sheet.signedIn) {
+        sheet.name = verbatim(identity.displayName, "Signed in with Apple");
+        sheet.email = verbatim(identity.email, "Apple ID linked");
+    }
+    if (identity.error) sheet.error = QString::fromStdString(*identity.error);
+    return sheet;
+}
+
+}  // namespace sorvane

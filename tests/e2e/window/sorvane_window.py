@@ -1,0 +1,511 @@
+"""Drives the real `sorvane` window the way a screen reader does, through its accessibility tree
+over AT-SPI, on a private X server and session bus.
+
+A test is a Python file beside this one that runs under Debian's /usr/bin/python3:
+
+    import sorvane_window as sw
+
+    def test_something(window):
+        window.press(window.find("list item", "Protection"))
+        window.wait_for(lambda: window.find_or_none("label", "Protection"), "the title")
+
+    sw.main(test_something, settings={"Sorvane.OnboardingComplete": True})
+
+main() gives every run its own runtime folder, X server, session bus (and with it the
+accessibility bus), fixture home and settings; starts sorvane with accessibility on; runs the
+test with the Window; quits the window through its Quit menu item and checks that the process
+ended cleanly; and removes everything it made. See README.md.
+"""
+
+import os
+import plistlib
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+POLL = 0.01
+DEFAULT_TIMEOUT = 15.0
+SCREEN = "1280x800x24"
+
+
+class Failure(Exception):
+    pass
+
+
+def _wait(predicate, what, timeout=DEFAULT_TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure("timed out after %.1f s waiting for %s" % (timeout, what))
+        time.sleep(POLL)
+
+
+def _displays_in_use():
+    """Display numbers whose socket is taken, also by servers whose lock file another mount
+    namespace hides (the abstract socket names are shared by the whole network namespace)."""
+    used = set()
+    try:
+        with open("/proc/net/unix") as table:
+            for line in table:
+                marker = line.rfind("/tmp/.X11-unix/X")
+                if marker >= 0:
+                    digits = line[marker + len("/tmp/.X11-unix/X"):].strip()
+                    if digits.isdigit():
+                        used.add(int(digits))
+    except OSError:
+        pass
+    return used
+
+
+class Display:
+    """A private X server with its own authority file, on the first free display number."""
+
+    def __init__(self, folder):
+        self.authority = os.path.join(folder, "Xauthority")
+        cookie = os.urandom(16).hex()
+        open(self.authority, "wb").close()
+        in_use = _displays_in_use()
+        for number in range(200 + os.getpid() % 500, 1400):
+            if number in in_use or os.path.exists("/tmp/.X%d-lock" % number):
+                continue
+            subprocess.run(["xauth", "-q", "-f", self.authority, "add", ":%d" % number, ".", cookie],
+                           check=True)
+            read, write = os.pipe()
+            self.process = subprocess.Popen(
+                ["Xvfb", ":%d" % number, "-screen", "0", SCREEN, "-nolisten", "tcp", "-noreset",
+                 "-auth", self.authority, "-displayfd", str(write)],
+                pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(write)
+            ready = os.read(read, 64)
+            # Kept open while the server runs: a server that writes there again must not die of
+            # a closed pipe.
+            self._ready_pipe = read
+            if ready.strip() == str(number).encode() and self._accepts(number):
+                self.name = ":%d" % number
+                return
+            # The number was taken after all, or the server does not answer on it: next one.
+            self.close()
+        raise Failure("no free X display number")
+
+    def _accepts(self, number):
+        """The server answers on its socket (abstract or file), within a second."""
+        deadline = time.monotonic() + 1.0
+        while time.monotonic() < deadline and self.process.poll() is None:
+            for address in ("\0/tmp/.X11-unix/X%d" % number, "/tmp/.X11-unix/X%d" % number):
+                probe = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+                try:
+                    probe.connect(address)
+                    return True
+                except OSError:
+                    pass
+                finally:
+                    probe.close()
+            time.sleep(POLL)
+        return False
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+        os.close(self._ready_pipe)
+
+
+class SessionBus:
+    """A private session bus whose socket lies in the test's folder (so that a process in a
+    Mac-like root, where the folder is bound at the same path, reaches it too); the
+    accessibility bus starts on it when first asked for."""
+
+    def __init__(self, folder, environment):
+        self.process = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--print-address=1", "--nopidfile",
+             "--address=unix:path=" + os.path.join(folder, "session-bus")],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=environment)
+        self.address = self.process.stdout.readline().decode().strip()
+        if not self.address:
+            raise Failure("the session bus did not start")
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+class Window:
+    """The running sorvane and its accessibility tree."""
+
+    def __init__(self, command, environment, log):
+        self._log = log
+        self.process = subprocess.Popen(command, env=environment, stdout=log,
+                                        stderr=subprocess.STDOUT)
+        import pyatspi
+        self._pyatspi = pyatspi
+        self.app = _wait(self._application, "the application in the accessibility tree")
+        self.frame = _wait(lambda: self.find_or_none("frame", "Velvoro", root=self.app,
+                                                     shallow=True),
+                           "the window")
+
+    def _application(self):
+        if self.process.poll() is not None:
+            if self.process.returncode == 77:
+                raise Skipped("mount namespaces are not permitted here")
+            raise Failure("sorvane ended before its window appeared (status %d)"
+                          % self.process.returncode)
+        desktop = self._pyatspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            app = desktop.getChildAtIndex(index)
+            try:
+                if app is not None and app.get_process_id() == self.process.pid:
+                    return app
+            except Exception:
+                continue
+        return None
+
+    # ---- finding ----
+
+    def find_or_none(self, role, name, root=None, shallow=False):
+        """The first element with this role name ("push button", "list item", "label", …) and
+        accessible name, searched depth first; lists and tables are not walked into."""
+        root = root or self.app
+        stack = [root]
+        while stack:
+            node = stack.pop()
+            try:
+                if node.getRoleName() == role and node.name == name:
+                    return node
+                if node.getRoleName() in ("list", "table", "tree table") and node is not root:
+                    continue
+                if shallow and node is not root and node.getRoleName() == "frame":
+                    continue
+                children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+            except Exception:
+                continue
+            stack.extend(reversed([c for c in children if c is not None]))
+        return None
+
+    def find(self, role, name, root=None, timeout=DEFAULT_TIMEOUT):
+        return _wait(lambda: self.find_or_none(role, name, root),
+                     'a %s named "%s"' % (role, name), timeout)
+
+    def names(self, role, root=None):
+        """The names of every element with this role, in tree order (for messages and checks)."""
+        found = []
+        stack = [root or self.app]
+        while stack:
+            node = stack.pop()
+            try:
+                if node.getRoleName() == role:
+                    found.append(node.name)
+                children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+            except Exception:
+                continue
+            stack.extend(reversed([c for c in children if c is not None]))
+        return found
+
+    # ---- acting ----
+
+    def _action(self, node, names):
+        action = node.queryAction()
+        available = [action.getName(index) for index in range(action.nActions)]
+        for name in names:
+            for index, offered in enumerate(available):
+                if offered.lower() == name:
+                    action.doAction(index)
+                    return
+        raise Failure("%s offers the actions %s, none of %s" % (node.name, available, names))
+
+    def press(self, node):
+        self._action(node, ("press", "click", "activate"))
+
+    def toggle(self, node):
+        self._action(node, ("toggle", "press", "click"))
+
+    def trigger_menu_item(self, menu, item):
+        """Runs an item of a menu of the menu bar (its action, as a screen reader does) without
+        opening the menu."""
+        title = self.find("menu item", menu, root=self.find_role("menu bar"))
+        self.press(self.find("menu item", item, root=title))
+
+    def find_role(self, role, root=None, timeout=DEFAULT_TIMEOUT):
+        """The first element with this role, whatever its name."""
+        def first():
+            stack = [root or self.app]
+            while stack:
+                node = stack.pop()
+                try:
+                    if node.getRoleName() == role:
+                        return node
+                    children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+                except Exception:
+                    continue
+                stack.extend(reversed([c for c in children if c is not None]))
+            return None
+        return _wait(first, "a %s" % role, timeout)
+
+    def key(self, keys):
+        """Sends keys to the window with xdotool ("ctrl+shift+u", "Down")."""
+        subprocess.run(["xdotool", "key", "--clearmodifiers", keys], check=True,
+                       env=os.environ)
+
+    # ---- reading ----
+
+    def is_selected(self, node):
+        return node.getState().contains(self._pyatspi.STATE_SELECTED)
+
+    def is_checked(self, node):
+        return node.getState().contains(self._pyatspi.STATE_CHECKED)
+
+    def is_showing(self, node):
+        return node.getState().contains(self._pyatspi.STATE_SHOWING)
+
+    def text(self, node):
+        try:
+            text = node.queryText()
+            return text.getText(0, text.characterCount)
+        except NotImplementedError:
+            return node.name
+
+    def table(self, node):
+        """The rows of a list or table, each a list of its cells' names."""
+        table = node.queryTable()
+        return [[table.getAccessibleAt(row, column).name for column in range(table.nColumns)]
+                for row in range(table.nRows)]
+
+    def wait_for(self, predicate, what, timeout=DEFAULT_TIMEOUT):
+        return _wait(predicate, what, timeout)
+
+    def screenshot(self, name):
+        """Saves the whole screen as <name>.png in the folder of screenshots (for people to look
+        at; assert on the tree, not on pixels)."""
+        folder = os.environ.get("SORVANE_WINDOW_SHOTS") or os.path.join(
+            os.environ.get("SORVANE_TEST_BINARY_DIR", "."), "window-shots")
+        os.makedirs(folder, exist_ok=True)
+        path = os.path.join(folder, name + ".png")
+        subprocess.run(["import", "-window", "root", path], check=True, env=os.environ)
+        return path
+
+    def settings(self):
+        """The settings store's content now (in a Mac-like root, as the running process sees
+        it)."""
+        if self.root:
+            path = "/proc/%d/root%s/.config/sorvane/com.sorvane.app.plist" % (self.process.pid,
+                                                                             MAC_HOME)
+        else:
+            path = os.path.join(self.home, ".config", "sorvane", "com.sorvane.app.plist")
+        if not os.path.exists(path):
+            return {}
+        with open(path, "rb") as file:
+            return plistlib.load(file)
+
+    # ---- ending ----
+
+    def quit(self, timeout=DEFAULT_TIMEOUT):
+        """Quits through "Velvoro ▸ Quit Velvoro" and returns the exit status."""
+        self.trigger_menu_item("Velvoro", "Quit Velvoro")
+        deadline = time.monotonic() + timeout
+        while self.process.poll() is None:
+            if time.monotonic() > deadline:
+                raise Failure("sorvane did not end after Quit")
+            time.sleep(POLL)
+        return self.process.returncode
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGKILL)
+            self.process.wait()
+
+
+MAC_HOME = "/Users/tester"
+
+# Tools and folders the scanners look at. The machine may have real ones at these paths (a real
+# docker in /usr/local/bin); in the root they are hidden, so every test starts from a Mac without
+# them and adds fakes where it wants them.
+_HIDDEN_TOOLS = [
+    "/opt/homebrew/bin/brew", "/opt/homebrew/bin/docker", "/opt/homebrew/bin/npm",
+    "/opt/homebrew/bin/yarn", "/opt/homebrew/bin/pnpm", "/usr/local/bin/brew",
+    "/usr/local/bin/docker", "/usr/local/bin/npm", "/usr/local/bin/yarn", "/usr/local/bin/pnpm",
+    "/usr/bin/xcrun", "/usr/bin/xcode-select", "/usr/bin/tmutil", "/usr/sbin/diskutil",
+]
+_BARE_FOLDERS = ["/Applications", "/Library/Caches", "/Library/Logs", "/private/var/log",
+                 "/private/var/tmp", "/Users/Shared", MAC_HOME]
+
+
+class MacLikeRoot:
+    """A disposable Mac-like root for sorvane: its fixture is staged here (paths as they appear
+    inside the root), and every run of sorvane in it (the window, or `scan --json` to compare
+    with) gets a fresh overlay of "/" with the fixture laid in (enter-root.sh). The home is
+    /Users/tester. Needs root and mount namespaces; otherwise the test is skipped."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.stage = os.path.join(folder, "stage")
+        self.removals = [*_HIDDEN_TOOLS]
+        for path in _BARE_FOLDERS:
+            self.dir(path)
+
+    def _staged(self, path):
+        if not path.startswith("/"):
+            raise ValueError("a root path is absolute: %s" % path)
+        return self.stage + path
+
+    def dir(self, path):
+        os.makedirs(self._staged(path), exist_ok=True)
+
+    def file(self, path, contents=b"", mode=0o644):
+        if isinstance(contents, str):
+            contents = contents.encode()
+        self.dir(os.path.dirname(path))
+        with open(self._staged(path), "wb") as file:
+            file.write(contents)
+        os.chmod(self._staged(path), mode)
+
+    def file_of_size(self, path, size):
+        self.file(path, b"x" * size)
+
+    def tool(self, path, script):
+        """An executable script at `path` (a fake tool at the path the application starts)."""
+        self.file(path, script, 0o755)
+        if path in self.removals:
+            self.removals.remove(path)
+
+    def symlink(self, target, path):
+        self.dir(os.path.dirname(path))
+        os.symlink(target, self._staged(path))
+
+    def remove(self, path):
+        """Hides a file of the real system inside the root."""
+        self.removals.append(path)
+
+    def command(self, executable, arguments):
+        removals = os.path.join(self.folder, "removals")
+        with open(removals, "w") as file:
+            file.write("\n".join(self.removals) + "\n")
+        script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "enter-root.sh")
+        return [script, self.folder, self.stage, removals, executable] + list(arguments)
+
+    def run(self, arguments, environment):
+        """Runs sorvane in a fresh copy of the root and returns (status, stdout, stderr)."""
+        done = subprocess.run(self.command(executable(), arguments), env=environment,
+                              capture_output=True)
+        if done.returncode == 77:
+            raise Skipped("mount namespaces are not permitted here")
+        return done.returncode, done.stdout.decode(), done.stderr.decode()
+
+
+class Skipped(Exception):
+    pass
+
+
+def write_settings(config_home, settings):
+    folder = os.path.join(config_home, "sorvane")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "com.sorvane.app.plist"), "wb") as file:
+        plistlib.dump(settings, file)
+
+
+def executable():
+    path = os.environ.get("SORVANE_EXECUTABLE")
+    if not path:
+        raise Failure("SORVANE_EXECUTABLE names no sorvane executable")
+    return path
+
+
+def main(test, settings=None, arguments=(), populate_home=None, populate_root=None,
+         environment=None, quit=True):
+    """Runs `test(window)` against a fresh sorvane and exits with 0 (passed), 1 (failed) or 77
+    (skipped: the machine lacks a piece of the set-up).
+
+    settings: the settings store's content before start (a dict of plist values).
+    populate_home: called with the fixture home's path before start (a plain fixture home).
+    populate_root: called with a MacLikeRoot before start; sorvane then runs inside that root,
+        with its home at /Users/tester, and window.root.run(["scan", "--json"], window.environment)
+        runs the command line in a fresh copy of the same root.
+    environment: extra variables for sorvane.
+    quit: end through the Quit menu item and require exit status 0 (else the test ends it).
+    """
+    for tool in ("Xvfb", "xauth", "dbus-daemon", "import"):
+        if shutil.which(tool) is None:
+            print("SKIPPED: %s is not installed" % tool)
+            sys.exit(77)
+    if populate_root and os.geteuid() != 0:
+        print("SKIPPED: a Mac-like root needs root to create mount namespaces")
+        sys.exit(77)
+    folder = tempfile.mkdtemp(prefix="sorvane-window-")
+    runtime = os.path.join(folder, "runtime")
+    home = os.path.join(folder, "home")
+    os.makedirs(runtime, mode=0o700)
+    os.makedirs(home)
+    display = bus = window = None
+    status = 1
+    log_path = os.path.join(folder, "sorvane.log")
+    try:
+        display = Display(folder)
+        root = MacLikeRoot(folder) if populate_root else None
+        app_home = MAC_HOME if root else home
+        base = {
+            "PATH": "/usr/bin:/bin",
+            "LANG": "C.UTF-8",
+            "XDG_RUNTIME_DIR": runtime,
+            "DISPLAY": display.name,
+            "XAUTHORITY": display.authority,
+        }
+        bus = SessionBus(folder, dict(base, HOME=home))
+        base["DBUS_SESSION_BUS_ADDRESS"] = bus.address
+        # pyatspi reads the session bus from this process's environment.
+        os.environ.update(base)
+        app_environment = dict(base)
+        app_environment.update({
+            "HOME": app_home,
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+            "QT_QPA_PLATFORM": "xcb",
+            "SORVANE_LOG_FILE": os.path.join(folder, "application.log"),
+        })
+        app_environment.update(environment or {})
+        if root:
+            populate_root(root)
+            root.file(MAC_HOME + "/.config/sorvane/com.sorvane.app.plist",
+                      plistlib.dumps(settings or {}))
+            command = root.command(executable(), arguments)
+        else:
+            write_settings(os.path.join(home, ".config"), settings or {})
+            if populate_home:
+                populate_home(home)
+            command = [executable()] + list(arguments)
+        with open(log_path, "wb") as log:
+            window = Window(command, app_environment, log)
+            window.home = home
+            window.root = root
+            window.environment = app_environment
+            window.log_file = app_environment["SORVANE_LOG_FILE"]
+            test(window)
+            if quit:
+                code = window.quit()
+                if code != 0:
+                    raise Failure("sorvane ended with status %d after Quit" % code)
+        status = 0
+        print("PASSED")
+    except Skipped as skipped:
+        status = 77
+        print("SKIPPED: %s" % skipped)
+    except Failure as failure:
+        print("FAILED: %s" % failure)
+    except Exception:
+        traceback.print_exc()
+        print("FAILED")
+    finally:
+        if window:
+            window.kill()
+        if status == 1 and os.path.exists(log_path):
+            with open(log_path, "rb") as log:
+                sys.stdout.write("--- sorvane's output ---\n" + log.read().decode(errors="replace"))
+        if bus:
+            bus.close()
+        if display:
+            display.close()
+        shutil.rmtree(folder, ignore_errors=True)
+    sys.exit(status)

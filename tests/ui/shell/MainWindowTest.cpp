@@ -1,0 +1,186 @@
+// The window around the screens, offscreen: routing, the sidebar, the banner, the menus and the
+// switch from the introduction to the main window.
+
+#include "ui/shell/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "support/WindowTestKit.h"
+#include "ui/kit/DetailSizes.h"
+#include "ui/kit/Screen.h"
+#include "ui/shell/AppWindow.h"
+#include "ui/shell/DetailColumn.h"
+#include "ui/shell/Sidebar.h"
+#include "ui/shell/SidebarRow.h"
+#include "ui/support/WidgetTestEnvironment.h"
+
+namespace sorvane::ui {
+namespace {
+
+const AppSection kSmartCare = AppSection::cleaning(CleaningCategory::smartScan);
+
+class MainWindowTest : public test::WidgetTest {
+protected:
+    MainWindowTest() {
+        window.resize(kWindowDefaultSize);
+        window.show();
+        QApplication::processEvents();
+    }
+    SidebarRow* row(const char* identifier) {
+        auto* found = window.findChild<SidebarRow*>(QString::fromUtf8(identifier));
+        EXPECT_NE(found, nullptr) << identifier;
+        return found;
+    }
+    QString title() { return window.findChild<QLabel*>("detail.header.title")->text(); }
+    // Lets the replaced screens go.
+    void settle() {
+        kit.settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    sorvane::test::WindowTestKit kit;
+    MainWindow window{kit.services()};
+};
+
+TEST_F(MainWindowTest, EveryVisitBuildsTheScreenAfreshAndTheLeftOneGoes) {
+    EXPECT_EQ(title(), QStringLiteral("Smart Care"));
+    QPointer<Screen> first = window.detail()->screen();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(row("sidebar.cleaning.Smart Scan")->isSelected());
+
+    QTest::mouseClick(row("sidebar.protection"), Qt::LeftButton);
+    EXPECT_EQ(title(), QStringLiteral("Protection"));
+    EXPECT_FALSE(first->isVisible());  // its disappearance ran at once
+    settle();
+    EXPECT_FALSE(first);
+
+    QTest::mouseClick(row("sidebar.cleaning.Smart Scan"), Qt::LeftButton);
+    QPointer<Screen> again = window.detail()->screen();
+    EXPECT_TRUE(again);
+    EXPECT_EQ(title(), QStringLiteral("Smart Care"));
+    EXPECT_TRUE(row("sidebar.cleaning.Smart Scan")->isSelected());
+    EXPECT_FALSE(row("sidebar.protection")->isSelected());
+}
+
+TEST_F(MainWindowTest, ArrowKeysMoveTheSelectionAndTheFocus) {
+    SidebarRow* smartCare = row("sidebar.cleaning.Smart Scan");
+    EXPECT_TRUE(smartCare->hasFocus());  // the content came into view
+    QTest::keyClick(smartCare, Qt::Key_Down);
+    EXPECT_EQ(window.viewModel().selectedSection(), AppSection::protection());
+    EXPECT_TRUE(row("sidebar.protection")->hasFocus());
+    EXPECT_EQ(title(), QStringLiteral("Protection"));
+    QTest::keyClick(row("sidebar.protection"), Qt::Key_Right);
+    EXPECT_EQ(window.viewModel().selectedSection(), AppSection::protection());
+    QTest::keyClick(row("sidebar.protection"), Qt::Key_Up);
+    QTest::keyClick(smartCare, Qt::Key_Up);
+    EXPECT_EQ(window.viewModel().selectedSection(), kSmartCare);
+}
+
+TEST_F(MainWindowTest, ANavigationToAHiddenCategoryOpensItsGroupAndFocusesTheRow) {
+    SidebarRow* junk = row("sidebar.cleaning.System Junk");
+    EXPECT_FALSE(junk->isVisible());
+    window.viewModel().selectSection(AppSection::cleaning(CleaningCategory::systemJunk));
+    EXPECT_TRUE(junk->isVisible());
+    EXPECT_TRUE(junk->hasFocus());
+    EXPECT_TRUE(junk->isSelected());
+    EXPECT_EQ(title(), QStringLiteral("System Junk"));
+    EXPECT_TRUE(window.findChild<SidebarGroupHeader*>("sidebar.group.cleanup")->isOpen());
+
+    // The group's own control closes it again.
+    QTest::mouseClick(window.findChild<SidebarGroupHeader*>("sidebar.group.cleanup"),
+                      Qt::LeftButton);
+    EXPECT_FALSE(junk->isVisible());
+    EXPECT_TRUE(junk->isSelected());
+}
+
+TEST_F(MainWindowTest, BadgesAndTheBanner) {
+    InstalledApp app;
+    app.appName = "Editor";
+    kit.state.installedApps.setApps({app});
+    kit.state.accessProbe.answer(false);
+    AppState& state = kit.services().appState();
+    state.loadInstalledApps();
+    window.viewModel().applicationBecameActive();
+    settle();
+    EXPECT_EQ(row("sidebar.uninstaller")->badge(), QStringLiteral("1"));
+    EXPECT_EQ(row("sidebar.leftovers")->badge(), std::nullopt);
+
+    auto* banner = window.findChild<QWidget*>("banner.fullDiskAccess");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_TRUE(window.findChild<QWidget*>("sidebar.access.setUp")->isVisible());
+    QTest::mouseClick(window.findChild<QToolButton*>("banner.fullDiskAccess.dismiss"),
+                      Qt::LeftButton);
+    settle();
+    EXPECT_EQ(window.findChild<QWidget*>("banner.fullDiskAccess"), nullptr);
+    EXPECT_TRUE(state.fdaBannerDismissed());
+}
+
+TEST_F(MainWindowTest, ThePermissionSheetFollowsTheRequestAndAClosePassesOn) {
+    kit.state.accessProbe.answer(false);
+    window.viewModel().requestFullDiskAccess();
+    ASSERT_NE(window.permissionSheet(), nullptr);
+    EXPECT_TRUE(window.permissionSheet()->isVisible());
+    // Closed by hand: the request ends without its callback.
+    window.permissionSheet()->reject();
+    EXPECT_FALSE(kit.services().appState().permissionCoordinator().isRequesting());
+
+    // Ended by the coordinator: the sheet goes without a second dismissal.
+    window.viewModel().requestFullDiskAccess();
+    QPointer<QDialog> sheet = window.permissionSheet();
+    ASSERT_TRUE(sheet);
+    kit.services().appState().permissionCoordinator().dismissPrompt(true);
+    settle();
+    EXPECT_FALSE(sheet && sheet->isVisible());
+}
+
+class AppWindowTest : public test::WidgetTest {
+protected:
+    sorvane::test::WindowTestKit kit;
+};
+
+TEST_F(AppWindowTest, TheIntroductionGivesWayToTheMainWindowInTheSameWindow) {
+    AppWindow window(kit.services());
+    window.show();
+    EXPECT_EQ(window.mainWindow(), nullptr);
+    EXPECT_FALSE(kit.services().hasAppState());  // the introduction never makes it
+    auto* start = window.findChild<QPushButton*>();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->text(), QStringLiteral("Start"));
+    QTest::mouseClick(start, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(kit.state.system.defaults.boolean("Sorvane.OnboardingComplete").valueOr(false));
+    ASSERT_NE(window.mainWindow(), nullptr);
+    EXPECT_TRUE(window.mainWindow()->isVisible());
+    // The main window's minimum holds the window's; the introduction has none of its own.
+    window.layout()->activate();
+    EXPECT_GE(window.minimumSize().width(), kWindowMinimumSize.width());
+    EXPECT_GE(window.minimumSize().height(), kWindowMinimumSize.height());
+}
+
+TEST_F(AppWindowTest, MenusOfferSettingsQuitAndTheUpdatesPage) {
+    kit.state.system.defaults.set("Sorvane.OnboardingComplete", PlistValue(true));
+    AppWindow window(kit.services());
+    ASSERT_NE(window.mainWindow(), nullptr);
+    std::vector<QString> items;
+    for (QAction* menu : window.menuBar()->actions()) {
+        for (QAction* item : menu->menu()->actions())
+            if (!item->isSeparator()) items.push_back(item->text());
+    }
+    EXPECT_EQ(items, (std::vector<QString>{"Settings…", "Quit Velvoro", "Check for Updates"}));
+    auto* check = window.findChild<QAction*>("menu.checkForUpdates");
+    EXPECT_EQ(check->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+U")));
+    check->trigger();
+    ASSERT_EQ(kit.desktop.workspace.opened.size(), 1u);
+    EXPECT_EQ(kit.desktop.workspace.opened[0].scheme(), QStringLiteral("https"));
+}
+
+}  // namespace
+}  // namespace sorvane::ui
