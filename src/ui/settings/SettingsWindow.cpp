@@ -1,8 +1,6 @@
 #include "ui/settings/SettingsWindow.h"
 
-#include <QAction>
 #include <QButtonGroup>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QStackedWidget>
@@ -106,28 +104,37 @@ SettingsWindow::Tab SettingsWindow::currentTab() const {
     return static_cast<Tab>(pages_->currentIndex());
 }
 
-SettingsWindowOpener::SettingsWindowOpener(WindowServices& services, SettingsHooks hooks)
-    : services_(services),
-      hooks_(std::move(hooks)),
-      loginItem_(services.context()),
-      relauncher_(services.context()) {}
-
-SettingsWindowOpener::~SettingsWindowOpener() { delete window_.data(); }
-
-void SettingsWindowOpener::open() {
-    if (!window_) window_ = new SettingsWindow(services_, loginItem_, relauncher_, hooks_);
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+SettingsWindow::SettingsWindow(WindowServices& services,
+                               std::unique_ptr<LoginItemService> loginItem,
+                               std::unique_ptr<ProgramRelauncher> relauncher, SettingsHooks hooks,
+                               QWidget* parent)
+    : SettingsWindow(services, *loginItem, *relauncher, std::move(hooks), parent) {
+    ownLoginItem_ = std::move(loginItem);
+    ownRelauncher_ = std::move(relauncher);
 }
 
-QAction* SettingsWindowOpener::makeAction(QObject* parent) {
-    auto* action = new QAction(QCoreApplication::translate("Settings", "Settings…"), parent);
-    action->setShortcut(QKeySequence::Preferences);
-    action->setShortcutContext(Qt::ApplicationShortcut);
-    action->setMenuRole(QAction::PreferencesRole);
-    QObject::connect(action, &QAction::triggered, action, [this] { open(); });
-    return action;
+// The tabs, which use the login item and the relauncher, go first.
+SettingsWindow::~SettingsWindow() { delete pages_; }
+
+SettingsWindow* showSettingsWindow(WindowServices& services, QWidget* parent, SettingsHooks hooks) {
+    SettingsWindow* window = nullptr;
+    if (parent) {
+        // A closed window is hidden until it is deleted: it does not count.
+        for (SettingsWindow* child :
+             parent->findChildren<SettingsWindow*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!child->isHidden()) window = child;
+        }
+    }
+    if (!window) {
+        const SystemContext& context = services.context();
+        window = new SettingsWindow(services, std::make_unique<AutostartLoginItem>(context),
+                                    std::make_unique<ExecutableRelauncher>(context),
+                                    std::move(hooks), parent);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
 }
 
 }  // namespace sorvane::ui

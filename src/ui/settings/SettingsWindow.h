@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 #include "viewmodel/WindowServices.h"
 #include "viewmodel/settings/SettingsServices.h"
 
-class QAction;
 class QButtonGroup;
 class QStackedWidget;
 class QToolButton;
@@ -30,40 +29,27 @@ public:
     // The composition, the login item and the relauncher must outlive the window.
     SettingsWindow(WindowServices& services, LoginItemService& loginItem,
                    ProgramRelauncher& relauncher, SettingsHooks hooks, QWidget* parent = nullptr);
+    // The same with a login item and a relauncher of its own.
+    SettingsWindow(WindowServices& services, std::unique_ptr<LoginItemService> loginItem,
+                   std::unique_ptr<ProgramRelauncher> relauncher, SettingsHooks hooks,
+                   QWidget* parent = nullptr);
+    ~SettingsWindow() override;
 
     void showTab(Tab tab);
     Tab currentTab() const;
 
 private:
+    std::unique_ptr<LoginItemService> ownLoginItem_;
+    std::unique_ptr<ProgramRelauncher> ownRelauncher_;
     QStackedWidget* pages_;
     QButtonGroup* tabs_;
     std::array<QToolButton*, 4> tabButtons_{};
 };
 
-// Opens the application's one Settings window, or brings it to the front when it is open; a
-// closed window is destroyed and the next open() builds a new one (its tabs start afresh). It
-// reaches launching at login through the desktop's autostart entry and relaunches the running
-// executable.
-// Thread affinity: the main thread. The composition must outlive the opener.
-class SettingsWindowOpener {
-public:
-    SettingsWindowOpener(WindowServices& services, SettingsHooks hooks);
-    ~SettingsWindowOpener();
-
-    void open();
-    // The open window; null when none is.
-    SettingsWindow* window() const { return window_; }
-
-    // The "Settings…" command with the platform's standard shortcut, opening the window. The
-    // action belongs to `parent`.
-    QAction* makeAction(QObject* parent);
-
-private:
-    WindowServices& services_;
-    SettingsHooks hooks_;
-    AutostartLoginItem loginItem_;
-    ExecutableRelauncher relauncher_;
-    QPointer<SettingsWindow> window_;
-};
+// Shows the Settings window of `parent`: the one it has, brought to the front, or a new one (a
+// closed window is gone, and the next one starts its tabs afresh). A window made here reaches
+// launching at login through the desktop's autostart entry and relaunches the running
+// executable; it belongs to `parent` and goes with it. The composition must outlive the window.
+SettingsWindow* showSettingsWindow(WindowServices& services, QWidget* parent, SettingsHooks hooks);
 
 }  // namespace sorvane::ui

@@ -7,13 +7,13 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ui/design/GlowProminentButton.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Typography.h"
+#include "ui/settings/SettingsWindow.h"
 
 namespace sorvane::ui {
 namespace {
@@ -67,22 +67,11 @@ QDialog* buildPermissionSheet(WindowServices& services, QWidget* parent) {
     return sheet;
 }
 
-void openSettingsWindow(WindowServices&, QWidget* parent) {
-    static QPointer<QDialog> open;
-    if (open) {
-        open->raise();
-        open->activateWindow();
-        return;
-    }
-    open = new QDialog(parent);
-    open->setObjectName(QStringLiteral("settings"));
-    open->setAttribute(Qt::WA_DeleteOnClose);
-    open->setWindowTitle(QCoreApplication::translate("Settings", "Settings"));
-    auto* layout = new QVBoxLayout(open);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->addWidget(
-        new QLabel(QCoreApplication::translate("Settings", "Settings are not available yet.")));
-    open->show();
+void openSettingsWindow(WindowServices& services, QWidget* parent) {
+    showSettingsWindow(services, parent, {.quit = [] {
+                           QMetaObject::invokeMethod(qApp, &QCoreApplication::quit,
+                                                     Qt::QueuedConnection);
+                       }});
 }
 
 }  // namespace sorvane::ui

@@ -1,8 +1,8 @@
 #include "ui/settings/SettingsWindow.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -150,24 +150,23 @@ TEST_F(SettingsWindowTest, TheScheduleTabShowsItsControlsOnlyWhileSchedulingIsOn
               QStringLiteral("Version ") + QString::fromLatin1(kVersion));
 }
 
-TEST(SettingsWindowOpenerTest, OneWindowAtATimeAndAClosedOneIsBuiltAfresh) {
+TEST(ShowSettingsWindowTest, OneWindowPerParentAndAClosedOneIsBuiltAfresh) {
     sorvane::test::WindowTestKit kit;
-    SettingsWindowOpener opener(kit.services(), {});
-    opener.open();
-    SettingsWindow* first = opener.window();
-    ASSERT_NE(first, nullptr);
+    QWidget mainWindow;
+    SettingsWindow* first = showSettingsWindow(kit.services(), &mainWindow, {});
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(first->isWindow());
     first->showTab(SettingsWindow::Tab::about);
-    opener.open();
-    EXPECT_EQ(opener.window(), first);
-    first->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(opener.window(), nullptr);
-    opener.open();
-    EXPECT_EQ(opener.window()->currentTab(), SettingsWindow::Tab::general);
+    EXPECT_EQ(showSettingsWindow(kit.services(), &mainWindow, {}), first);
 
-    QAction* action = opener.makeAction(opener.window());
-    EXPECT_EQ(action->text(), QStringLiteral("Settings…"));
-    EXPECT_EQ(action->shortcut(), QKeySequence(QKeySequence::Preferences));
+    const QPointer<SettingsWindow> closed = first;
+    first->close();
+    SettingsWindow* second = showSettingsWindow(kit.services(), &mainWindow, {});
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->currentTab(), SettingsWindow::Tab::general);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull());
+    EXPECT_EQ(mainWindow.findChildren<SettingsWindow*>().size(), 1);
 }
 
 }  // namespace
