@@ -55,14 +55,8 @@ public:
           onResult_(std::move(onResult)) {}
 
     void cancel() override { stop_.request_stop(); }
-    bool isFinished() const override { return finished_; }
-    void whenFinished(Task task) override {
-        if (finished_) {
-            task();
-        } else {
-            waiters_.push_back(std::move(task));
-        }
-    }
+    bool isFinished() const override { return end_.isFinished(); }
+    void whenFinished(Task task) override { end_.whenFinished(std::move(task)); }
 
     Executor& mainQueue() { return mainQueue_; }
     std::stop_token token() const { return stop_.get_token(); }
@@ -81,12 +75,10 @@ public:
     // On the main thread.
     void finish(Result result) {
         if (receiver_) onResult_(*receiver_, std::move(result));
-        finished_ = true;
         // Nothing more reaches the receiver; the handlers' captures go now, on this thread.
         onProgress_ = nullptr;
         onResult_ = nullptr;
-        std::vector<Task> waiters = std::move(waiters_);
-        for (Task& waiter : waiters) waiter();
+        end_.finish();
     }
 
 private:
@@ -105,8 +97,7 @@ private:
     ProgressHandler onProgress_;
     ResultHandler onResult_;
     std::stop_source stop_;
-    bool finished_ = false;
-    std::vector<Task> waiters_;
+    JobEnd end_;
 
     std::mutex mutex_;
     std::optional<Progress> latest_;

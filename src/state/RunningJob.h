@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "platform/Scheduling.h"
 
 namespace sorvane {
@@ -19,6 +22,31 @@ public:
     // The task may drop the last reference to the job: an implementation touches none of its
     // members after running it.
     virtual void whenFinished(Task task) = 0;
+};
+
+// The end of a job as its implementation keeps it: tasks wait until finish(), which runs them
+// once, in the order given; a task given afterwards runs at once. finish() touches nothing of
+// its own after running a task, so a task may release the job that holds this.
+// Thread affinity: the main thread.
+class JobEnd {
+public:
+    bool isFinished() const { return finished_; }
+    void whenFinished(Task task) {
+        if (finished_) {
+            task();
+        } else {
+            waiters_.push_back(std::move(task));
+        }
+    }
+    void finish() {
+        finished_ = true;
+        std::vector<Task> waiters = std::move(waiters_);
+        for (Task& waiter : waiters) waiter();
+    }
+
+private:
+    bool finished_ = false;
+    std::vector<Task> waiters_;
 };
 
 }  // namespace sorvane

@@ -72,4 +72,8 @@ std::shared_ptr<StorageExplorer> WindowServices::makeStorageExplorer() {
     return std::make_shared<StorageExplorer>(context());
 }
 
+std::shared_ptr<FullDiskAccessManager> WindowServices::makeFullDiskAccessManager() {
+    return std::make_shared<FullDiskAccessManager>(context());
+}
+
 }  // namespace sorvane

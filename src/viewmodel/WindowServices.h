@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/FullDiskAccessManager.h"
 #include "state/AppLanguage.h"
 #include "state/AppState.h"
 #include "state/ExternalUninstallRequest.h"
@@ -100,6 +101,9 @@ public:
     // At most 500 photos after at most 10000 folder entries.
     std::shared_ptr<SimilarPhotoFinder> makeSimilarPhotoFinder();
     std::shared_ptr<StorageExplorer> makeStorageExplorer();
+    // The Full Disk Access probe, priming, reveal and reset, for the first-run introduction and
+    // the permission sheet.
+    std::shared_ptr<FullDiskAccessManager> makeFullDiskAccessManager();
 
 private:
     // Declared first: destroyed after everything that uses it.

@@ -32,7 +32,7 @@ std::vector<ScreenPage> ScreenPages::all() {
     return pages;
 }
 
-QWidget* sectionPage(QWidget* section) {
+QWidget* sectionPage(QWidget* section, Qt::Alignment alignment) {
     auto* page = new QWidget;
     page->setAutoFillBackground(true);
     QPalette colors = page->palette();
@@ -40,7 +40,7 @@ QWidget* sectionPage(QWidget* section) {
     page->setPalette(colors);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(24, 24, 24, 24);
-    layout->addWidget(section);
+    layout->addWidget(section, 0, alignment);
     layout->addStretch(1);
     return page;
 }

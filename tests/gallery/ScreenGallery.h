@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <QString>
+#include <Qt>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -52,7 +53,8 @@ public:
 };
 
 // A section of a screen (a card, a list) as the detail column shows it: on the window's
-// background with the screens' 24-point margins, at the top.
-QWidget* sectionPage(QWidget* section);
+// background with the screens' 24-point margins, at the top; across the width unless
+// `alignment` places it (a sheet sits centred).
+QWidget* sectionPage(QWidget* section, Qt::Alignment alignment = {});
 
 }  // namespace sorvane::ui::gallery

@@ -87,4 +87,11 @@ double timingProgress(const Timing& timing, double elapsed) {
     return 1;
 }
 
+double pingPong(double elapsed, double legSeconds) {
+    const double legs = elapsed / legSeconds;
+    const double leg = std::floor(legs);
+    const double p = easeInOut(legs - leg);
+    return std::fmod(leg, 2.0) == 0 ? p : 1 - p;
+}
+
 }  // namespace sorvane::ui

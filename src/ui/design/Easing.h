@@ -35,6 +35,10 @@ double springProgress(const Spring& spring, double seconds);
 // When a spring counts as finished: from then on it stays within 0.001 of its target.
 double springSettleTime(const Spring& spring);
 
+// A motion that runs forth and back for ever, easing in and out: 0 at the start, 1 after
+// `legSeconds`, 0 again after twice that, and so on.
+double pingPong(double elapsed, double legSeconds);
+
 // Progress of `timing` `elapsed` seconds after its start: 0 before, 1 once it has finished, and
 // the curve's value in between (a spring may pass beyond 1).
 double timingProgress(const Timing& timing, double elapsed);

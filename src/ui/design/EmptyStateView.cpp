@@ -19,16 +19,6 @@
 #include "ui/design/Typography.h"
 
 namespace sorvane::ui {
-namespace {
-// Position within a repeating, reversing leg of `legSeconds`: 0 → 1 on even legs, 1 → 0 on odd.
-double pingPong(double elapsed, double legSeconds) {
-    const double legs = elapsed / legSeconds;
-    const double leg = std::floor(legs);
-    const double p = easeInOut(legs - leg);
-    return std::fmod(leg, 2.0) == 0 ? p : 1 - p;
-}
-}  // namespace
-
 BadgeAppearance emptyStateBadge(std::optional<double> elapsed, bool reduceMotion,
                                 const EmptyStateMetrics& m) {
     if (reduceMotion) return {1, 0};

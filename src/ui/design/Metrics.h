@@ -92,10 +92,27 @@ struct ProminentButtonMetrics {
     qreal cornerRadius = 6;
     qreal horizontalPadding = 12;
     qreal verticalPadding = 4;
+    // The large control size.
+    qreal largeFontSize = 14;
+    qreal largeCornerRadius = 8;
+    qreal largeHorizontalPadding = 16;
+    qreal largeVerticalPadding = 8;
+    // A symbol before the label: its size ÷ the font size, and the gap to the label.
+    qreal symbolScale = 1.0;
+    qreal symbolSpacing = 6;
     qreal pressedDarkening = 0.12;  // black laid over the fill while held down
     qreal disabledOpacity = 0.45;
 };
 inline constexpr ProminentButtonMetrics kProminentButton{};
+
+// A button drawn as its text alone, as a link is.
+struct LinkButtonMetrics {
+    qreal fontSize = 13;
+    QFont::Weight weight = QFont::Normal;
+    qreal pressedOpacity = 0.6;
+    qreal verticalPadding = 2;
+};
+inline constexpr LinkButtonMetrics kLinkButton{};
 
 struct CheckboxMetrics {
     qreal spacing = 8;

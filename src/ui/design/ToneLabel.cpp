@@ -3,6 +3,7 @@
 #include <QEvent>
 
 #include "ui/design/Theme.h"
+#include "ui/design/Typography.h"
 
 namespace sorvane::ui {
 
@@ -24,6 +25,14 @@ void ToneLabel::applyTone() {
     if (colors.color(QPalette::WindowText) == color) return;
     colors.setColor(QPalette::WindowText, color);
     setPalette(colors);
+}
+
+QLabel* textLabel(const QString& text, qreal size, QFont::Weight weight,
+                  std::optional<LabelTone> tone) {
+    QLabel* label = tone ? new ToneLabel(*tone, text) : new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(systemFont(size, weight));
+    return label;
 }
 
 }  // namespace sorvane::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <optional>
 
 namespace sorvane::ui {
 
@@ -22,5 +23,10 @@ private:
 
     LabelTone tone_;
 };
+
+// A plain-text label in the interface font at `size` (design units) and `weight`: in the primary
+// label colour, or with a tone a ToneLabel in that tone's colour.
+QLabel* textLabel(const QString& text, qreal size, QFont::Weight weight = QFont::Normal,
+                  std::optional<LabelTone> tone = std::nullopt);
 
 }  // namespace sorvane::ui

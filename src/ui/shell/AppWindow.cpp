@@ -62,8 +62,8 @@ void AppWindow::showContent() {
         return;
     }
     setCentralWidget(buildOnboarding(services_, [this] {
-        services_.context().defaults().set(kOnboardingCompleteKey, PlistValue(true));
-        // Switched in a later turn: the introduction's own handler is still running.
+        // The introduction stored its flag. Switched in a later turn: the introduction's own
+        // handler is still running.
         QMetaObject::invokeMethod(this, &AppWindow::showContent, Qt::QueuedConnection);
     }));
     centralWidget()->show();

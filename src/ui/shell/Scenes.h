@@ -12,9 +12,9 @@ namespace sorvane::ui {
 // The pieces of the application around the main window that other areas build: each is one
 // function here, a placeholder until its area lands.
 
-// The first-run introduction, shown in the window until it completes; `completed` stores the
-// finished introduction (the window then shows the main window in its place). It never makes
-// the state container.
+// The first-run introduction, shown in the window until it completes; `completed` runs once the
+// introduction has stored its completion (the window then shows the main window in its place).
+// It never makes the state container.
 QWidget* buildOnboarding(WindowServices& services, std::function<void()> completed);
 
 // The permission sheet over the main window, shown while the permission coordinator requests

@@ -320,6 +320,24 @@ class Window:
             self.process.wait()
 
 
+def through_introduction(window):
+    """Walks the first-run introduction from its first page to its last through the bar's
+    buttons and returns the "Start" button. On a desktop without a privacy gate the permission
+    page finds access and moves on by itself; otherwise "Continue" moves on."""
+    window.find("label", "Reclaim your Mac")
+    window.press(window.find("push button", "Next"))
+    window.find("label", "What's inside")
+    window.press(window.find("push button", "Next"))
+    window.wait_for(lambda: window.find_or_none("label", "Permission granted") or
+                    window.find_or_none("label", "One permission, then we're done"),
+                    "the permission page")
+    if window.find_or_none("label", "One permission, then we're done"):
+        window.press(window.find("push button", "Continue"))
+    start = window.find("push button", "Start")
+    window.wait_for(lambda: window.is_showing(start), "the introduction's last page")
+    return start
+
+
 MAC_HOME = "/Users/tester"
 
 # Tools and folders the scanners look at. The machine may have real ones at these paths (a real

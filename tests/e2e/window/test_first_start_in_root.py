@@ -12,7 +12,7 @@ def populate(root):
 
 
 def test(window):
-    start = window.find("push button", "Start")
+    start = sw.through_introduction(window)
     window.wait_for(lambda: "Sorvane.OnboardingComplete" not in window.settings(),
                     "no onboarding flag yet")
     window.screenshot("first-start-introduction")

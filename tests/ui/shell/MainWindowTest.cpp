@@ -151,7 +151,12 @@ TEST_F(AppWindowTest, TheIntroductionGivesWayToTheMainWindowInTheSameWindow) {
     window.show();
     EXPECT_EQ(window.mainWindow(), nullptr);
     EXPECT_FALSE(kit.services().hasAppState());  // the introduction never makes it
-    auto* start = window.findChild<QPushButton*>();
+    // Through the introduction's pages to "Start".
+    for (int page = 0; page < 3; ++page) {
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("onboarding.next")),
+                          Qt::LeftButton);
+    }
+    auto* start = window.findChild<QPushButton*>(QStringLiteral("onboarding.start"));
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->text(), QStringLiteral("Start"));
     QTest::mouseClick(start, Qt::LeftButton);

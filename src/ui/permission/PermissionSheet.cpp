@@ -1,0 +1,325 @@
+#include "ui/permission/PermissionSheet.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "ui/design/LinkButton.h"
+#include "ui/design/Palette.h"
+#include "ui/design/ProminentButton.h"
+#include "ui/design/ReduceMotion.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/SuccessMedal.h"
+#include "ui/design/Theme.h"
+#include "ui/design/ToneLabel.h"
+#include "ui/design/Transition.h"
+#include "ui/design/Typography.h"
+#include "ui/permission/AppBundleDragHandle.h"
+#include "ui/permission/PermissionSheetParts.h"
+#include "ui/permission/PermissionStyle.h"
+
+namespace sorvane::ui {
+namespace {
+
+const PermissionSheetMetrics& m = kPermissionSheet;
+
+// A wrapping label of the sheet.
+QLabel* sheetLabel(const QString& text, qreal size, QFont::Weight weight = QFont::Normal,
+                   bool secondary = false) {
+    QLabel* label = textLabel(text, size, weight,
+                              secondary ? std::optional(LabelTone::secondary) : std::nullopt);
+    label->setWordWrap(true);
+    return label;
+}
+
+// The numbered steps' faint blue panel.
+class StepsPanel final : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(roundedRect(QRectF(rect()), m.stepsCorner),
+                         withOpacity(Palette::blue(), m.stepsFillOpacity));
+    }
+};
+
+QWidget* stepsStrip() {
+    auto* panel = new StepsPanel;
+    panel->setObjectName(QStringLiteral("permission.sheet.steps"));
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(m.stepsPadding, m.stepsPadding, m.stepsPadding, m.stepsPadding);
+    row->setSpacing(m.stepsPadding);
+    bool first = true;
+    for (const PermissionStep& step : permissionSteps()) {
+        if (!first) row->addWidget(new Rule(Qt::Vertical));
+        first = false;
+        auto* column = new QVBoxLayout;
+        column->setSpacing(4);
+        column->addWidget(new StepNumber(step.number));
+        column->addWidget(sheetLabel(step.title, m.stepTitleSize, QFont::DemiBold));
+        QLabel* detail = sheetLabel(step.detail, m.stepDetailSize, QFont::Normal, true);
+        // At most two lines.
+        detail->setMaximumHeight(2 * detail->fontMetrics().lineSpacing());
+        column->addWidget(detail);
+        column->addStretch(1);
+        row->addLayout(column, 1);
+    }
+    return panel;
+}
+
+QWidget* padded(QLayout* content, int top, int bottom) {
+    auto* box = new QWidget;
+    content->setContentsMargins(m.padding, top, m.padding, bottom);
+    box->setLayout(content);
+    return box;
+}
+
+}  // namespace
+
+PermissionSheet::PermissionSheet(PermissionSheetViewModel& viewModel, std::string applicationPath,
+                                 QWidget* parent)
+    : QWidget(parent), viewModel_(viewModel) {
+    setObjectName(QStringLiteral("permission.sheet"));
+    setFixedWidth(m.width);
+    setAutoFillBackground(true);
+
+    // Header.
+    badge_ = new StateBadge;
+    badge_->setObjectName(QStringLiteral("permission.sheet.badge"));
+    headline_ = sheetLabel({}, m.headlineSize, QFont::Bold);
+    headline_->setObjectName(QStringLiteral("permission.sheet.headline"));
+    subtitle_ = sheetLabel({}, m.subtitleSize, QFont::Normal, true);
+    subtitle_->setObjectName(QStringLiteral("permission.sheet.subtitle"));
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    titles->addWidget(headline_);
+    titles->addWidget(subtitle_);
+    auto* headerRow = new QHBoxLayout;
+    headerRow->setSpacing(m.headerSpacing);
+    headerRow->addWidget(badge_, 0, Qt::AlignVCenter);
+    headerRow->addLayout(titles, 1);
+    header_ = padded(headerRow, m.padding, m.sectionSpacing);
+
+    // Guide: the tile, a divider and the main button with its hint.
+    openSettings_ = new ProminentButton(PermissionSheetText::openSettings());
+    openSettings_->setObjectName(QStringLiteral("permission.sheet.openSettings"));
+    openSettings_->setSymbol(Symbol("gear"));
+    openSettings_->setLarge(true);
+    openSettings_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    openSettings_->setDefault(true);
+    connect(openSettings_, &QPushButton::clicked, this,
+            [this] { viewModel_.openSettingsAndRevealApp(); });
+    QLabel* hint =
+        sheetLabel(PermissionSheetText::openSettingsHint(), m.hintSize, QFont::Normal, true);
+    hint->setAlignment(Qt::AlignCenter);
+    auto* action = new QVBoxLayout;
+    action->setSpacing(8);
+    action->addStretch(1);
+    action->addWidget(openSettings_);
+    action->addWidget(hint);
+    action->addStretch(1);
+    auto* divider = new Rule(Qt::Vertical);
+    divider->setMaximumHeight(m.dividerMaxHeight);
+    auto* actionRow = new QHBoxLayout;
+    actionRow->setSpacing(m.rowSpacing);
+    actionRow->addWidget(new AppBundleDragHandle(std::move(applicationPath)), 0, Qt::AlignVCenter);
+    actionRow->addWidget(divider);
+    actionRow->addLayout(action, 1);
+
+    // The watching line.
+    helpToggle_ = new LinkButton({});
+    helpToggle_->setObjectName(QStringLiteral("permission.sheet.helpToggle"));
+    connect(helpToggle_, &QPushButton::clicked, this, [this] { viewModel_.toggleAdvancedHelp(); });
+    auto* status = new QHBoxLayout;
+    status->setSpacing(8);
+    status->addWidget(new PulsingDot, 0, Qt::AlignVCenter);
+    QLabel* watching =
+        sheetLabel(PermissionSheetText::watching(), m.statusSize, QFont::Normal, true);
+    watching->setWordWrap(false);
+    status->addWidget(watching);
+    status->addStretch(1);
+    status->addWidget(helpToggle_);
+
+    // The advanced help.
+    advanced_ = new QWidget;
+    advanced_->setObjectName(QStringLiteral("permission.sheet.advanced"));
+    const auto tiles = advancedHelpTiles();
+    auto* reveal = new HelpTile("folder.badge.gearshape", tiles[0].title, tiles[0].subtitle);
+    reveal->setObjectName(QStringLiteral("permission.sheet.revealApp"));
+    connect(reveal, &QAbstractButton::clicked, this, [this] { viewModel_.revealApp(); });
+    auto* reset = new HelpTile("arrow.clockwise.circle", tiles[1].title, tiles[1].subtitle);
+    reset->setObjectName(QStringLiteral("permission.sheet.resetApp"));
+    connect(reset, &QAbstractButton::clicked, this, [this] { viewModel_.resetAndReprompt(); });
+    auto* tileRow = new QHBoxLayout;
+    tileRow->setSpacing(10);
+    tileRow->addWidget(reveal, 1);
+    tileRow->addWidget(reset, 1);
+    auto* advancedColumn = new QVBoxLayout(advanced_);
+    advancedColumn->setContentsMargins(0, 0, 0, 0);
+    advancedColumn->setSpacing(8);
+    advancedColumn->addWidget(
+        sheetLabel(PermissionSheetText::advancedCaption(), m.captionSize, QFont::Normal, true));
+    advancedColumn->addLayout(tileRow);
+    advanced_->hide();
+
+    // The blocked items.
+    blocked_ = new QWidget;
+    blockedLabel_ = new DisclosureButton;
+    blockedLabel_->setObjectName(QStringLiteral("permission.sheet.blockedPaths"));
+    auto* blockedColumn = new QVBoxLayout(blocked_);
+    blockedColumn->setContentsMargins(0, 0, 0, 0);
+    blockedColumn->setSpacing(6);
+    blockedColumn->addWidget(blockedLabel_, 0, Qt::AlignLeft);
+    connect(blockedLabel_, &QAbstractButton::toggled, this, [this](bool open) {
+        if (blockedList_) blockedList_->setVisible(open);
+        updateGeometry();
+    });
+
+    guide_ = new QWidget;
+    guide_->setObjectName(QStringLiteral("permission.sheet.guide"));
+    auto* guideColumn = new QVBoxLayout(guide_);
+    guideColumn->setContentsMargins(0, 0, 0, 0);
+    guideColumn->setSpacing(m.sectionSpacing);
+    guideColumn->addLayout(actionRow);
+    guideColumn->addWidget(stepsStrip());
+    guideColumn->addLayout(status);
+    guideColumn->addWidget(advanced_);
+    guideColumn->addWidget(blocked_);
+
+    // Granted.
+    granted_ = new QWidget;
+    granted_->setObjectName(QStringLiteral("permission.sheet.granted"));
+    auto* grantedColumn = new QVBoxLayout(granted_);
+    grantedColumn->setContentsMargins(0, m.sectionSpacing, 0, m.sectionSpacing);
+    grantedColumn->setSpacing(8);
+    grantedColumn->addWidget(new SuccessMedal(Palette::green(), m.medalSize), 0, Qt::AlignHCenter);
+    QLabel* grantedTitle =
+        sheetLabel(PermissionSheetText::grantedTitle(), m.grantedTitleSize, QFont::DemiBold);
+    grantedTitle->setAlignment(Qt::AlignCenter);
+    grantedColumn->addWidget(grantedTitle);
+    QLabel* grantedDetail =
+        sheetLabel(PermissionSheetText::grantedDetail(), m.grantedDetailSize, QFont::Normal, true);
+    grantedDetail->setAlignment(Qt::AlignCenter);
+    grantedColumn->addWidget(grantedDetail);
+    granted_->hide();
+
+    auto* bodyColumn = new QVBoxLayout;
+    bodyColumn->setSpacing(0);
+    bodyColumn->addWidget(guide_);
+    bodyColumn->addWidget(granted_);
+    QWidget* body = padded(bodyColumn, m.sectionSpacing, m.sectionSpacing);
+
+    // Footer.
+    auto* skip = new LinkButton(PermissionSheetText::skip(), LinkButton::Tone::secondary);
+    skip->setObjectName(QStringLiteral("permission.sheet.skip"));
+    connect(skip, &QPushButton::clicked, this, [this] { viewModel_.skip(); });
+    retry_ = new ProminentButton(PermissionSheetText::retry());
+    retry_->setObjectName(QStringLiteral("permission.sheet.retry"));
+    retry_->setAutoDefault(false);
+    connect(retry_, &QPushButton::clicked, this, [this] { viewModel_.confirmGrantAndRetry(); });
+    auto* footerRow = new QHBoxLayout;
+    footerRow->addWidget(skip);
+    footerRow->addStretch(1);
+    footerRow->addWidget(retry_);
+    QWidget* footer = padded(footerRow, 12, 14);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(header_);
+    layout->addWidget(new Rule(Qt::Horizontal));
+    layout->addWidget(body);
+    layout->addWidget(new Rule(Qt::Horizontal));
+    layout->addWidget(footer);
+
+    showSheet();
+    connect(&viewModel_, &PermissionSheetViewModel::sheetChanged, this,
+            &PermissionSheet::showSheet);
+}
+
+QSize PermissionSheet::sizeHint() const {
+    // The width is fixed; the wrapped texts decide the height at that width.
+    return {m.width, layout()->heightForWidth(m.width)};
+}
+
+void PermissionSheet::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (entered_ || event->spontaneous()) return;
+    entered_ = true;
+    if (ReduceMotion::enabled()) return;
+    const Timing timing = Timing::easeOut(m.entranceDuration);
+    EnterTransition::play(header_, {0, QPointF(0, -m.entranceOffset), 1}, timing);
+    if (guide_->isVisibleTo(this)) EnterTransition::play(guide_, {0, {}, 1}, timing);
+}
+
+void PermissionSheet::showSheet() {
+    const PermissionSheetPresentation& sheet = viewModel_.sheet();
+    const bool motion = !ReduceMotion::enabled() && isVisible();
+    headline_->setText(sheet.headline);
+    subtitle_->setText(sheet.subtitle);
+    badge_->setGranted(sheet.granted);
+    helpToggle_->setText(sheet.helpToggle);
+    helpToggle_->updateGeometry();
+    retry_->setVisible(!sheet.granted);
+
+    if (!shown_ || shown_->granted != sheet.granted) {
+        guide_->setVisible(!sheet.granted);
+        granted_->setVisible(sheet.granted);
+        if (motion && shown_) {
+            if (sheet.granted) {
+                EnterTransition::play(granted_, {0, {}, m.grantedStartScale},
+                                      Timing::springy(m.stateSpring));
+            } else {
+                EnterTransition::play(guide_, {0, {}, 1}, Timing::springy(m.stateSpring));
+            }
+        }
+    }
+    if (!shown_ || shown_->showAdvanced != sheet.showAdvanced) {
+        const Timing timing = Timing::easeInOut(m.helpDuration);
+        const QPointF above(0, -advanced_->sizeHint().height());
+        if (sheet.showAdvanced) {
+            advanced_->show();
+            if (motion) EnterTransition::play(advanced_, {0, above, 1}, timing);
+        } else if (advanced_->isVisible() && motion) {
+            playExit(advanced_, {0, above, 1}, timing);
+        } else {
+            advanced_->hide();
+        }
+    }
+    if (!shown_ || shown_->blockedPaths != sheet.blockedPaths) showBlockedPaths(sheet.blockedPaths);
+    shown_ = sheet;
+    // The height follows the content.
+    updateGeometry();
+}
+
+void PermissionSheet::showBlockedPaths(const std::optional<BlockedPathsPresentation>& blocked) {
+    blocked_->setVisible(blocked.has_value());
+    delete blockedList_;
+    blockedList_ = nullptr;
+    if (!blocked) return;
+    blockedLabel_->setText(blocked->label);
+    blockedLabel_->updateGeometry();
+    blockedList_ = new QWidget;
+    blockedList_->setObjectName(QStringLiteral("permission.sheet.blockedPaths.list"));
+    auto* lines = new QVBoxLayout(blockedList_);
+    lines->setContentsMargins(m.padding, 0, 0, 0);
+    lines->setSpacing(2);
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setPointSizeF(systemFont(m.pathSize).pointSizeF());
+    for (const QString& path : blocked->lines) {
+        auto* line = new MiddleElidedLabel(path);
+        line->setFont(mono);
+        lines->addWidget(line);
+    }
+    if (blocked->moreLine) {
+        QLabel* more = sheetLabel(*blocked->moreLine, m.pathSize, QFont::Normal, true);
+        lines->addWidget(more);
+    }
+    blockedList_->setVisible(blockedLabel_->isChecked());
+    blocked_->layout()->addWidget(blockedList_);
+}
+
+}  // namespace sorvane::ui

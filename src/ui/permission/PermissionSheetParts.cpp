@@ -1,0 +1,230 @@
+#include "ui/permission/PermissionSheetParts.h"
+
+#include <QEnterEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <cmath>
+
+#include "ui/design/Easing.h"
+#include "ui/design/IconTile.h"
+#include "ui/design/Palette.h"
+#include "ui/design/Shapes.h"
+#include "ui/design/SymbolImages.h"
+#include "ui/design/Theme.h"
+#include "ui/design/Typography.h"
+#include "ui/permission/PermissionStyle.h"
+
+namespace sorvane::ui {
+namespace {
+
+int ceilInt(qreal value) { return static_cast<int>(std::ceil(value)); }
+
+}  // namespace
+
+PulseLook pulseLook(double elapsed, bool pulsing) {
+    const PermissionSheetMetrics& m = kPermissionSheet;
+    if (!pulsing) return {m.pulseLowScale, 1};
+    const double p = pingPong(std::max(0.0, elapsed), m.pulseDuration);
+    return {m.pulseLowScale + (m.pulseHighScale - m.pulseLowScale) * p,
+            1 - (1 - m.pulseLowOpacity) * p};
+}
+
+PulsingDot::PulsingDot(QWidget* parent)
+    : QWidget(parent),
+      frames_(this, [this](double) { return appearance_.isShown() && !appearance_.still(); }),
+      appearance_(this, frames_) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+PulseLook PulsingDot::look() const {
+    const std::optional<double> elapsed = appearance_.elapsed();
+    return pulseLook(elapsed.value_or(0), elapsed.has_value() && !appearance_.still());
+}
+
+QSize PulsingDot::sizeHint() const {
+    const int side = ceilInt(kPermissionSheet.ringSide * kPermissionSheet.pulseHighScale);
+    return {side, side};
+}
+
+void PulsingDot::paintEvent(QPaintEvent*) {
+    const PermissionSheetMetrics& m = kPermissionSheet;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF center = QRectF(rect()).center();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(withOpacity(Palette::blue(), m.ringOpacity));
+    painter.drawEllipse(center, m.ringSide / 2, m.ringSide / 2);
+    const PulseLook dot = look();
+    painter.setOpacity(dot.opacity);
+    painter.setBrush(Palette::blue());
+    const qreal radius = m.dotSide * dot.scale / 2;
+    painter.drawEllipse(center, radius, radius);
+}
+
+StateBadge::StateBadge(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void StateBadge::setGranted(bool granted) {
+    granted_ = granted;
+    update();
+}
+
+QSize StateBadge::sizeHint() const {
+    const int side = ceilInt(kPermissionSheet.badgeSide);
+    return {side, side};
+}
+
+void StateBadge::paintEvent(QPaintEvent*) {
+    const PermissionSheetMetrics& m = kPermissionSheet;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor tint = granted_ ? Palette::green() : Palette::blue();
+    const QPointF center = QRectF(rect()).center();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(withOpacity(tint, m.badgeFillOpacity));
+    painter.drawEllipse(center, m.badgeSide / 2, m.badgeSide / 2);
+    paintSymbol(painter, granted_ ? Symbol("checkmark.shield.fill") : Symbol("lock.shield.fill"),
+                center, m.badgeSymbolSize, tint, QFont::DemiBold);
+}
+
+StepNumber::StepNumber(int number, QWidget* parent) : QWidget(parent), number_(number) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize StepNumber::sizeHint() const {
+    const int side = ceilInt(kPermissionSheet.stepBadgeSide);
+    return {side, side};
+}
+
+void StepNumber::paintEvent(QPaintEvent*) {
+    const PermissionSheetMetrics& m = kPermissionSheet;
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    const QRectF disc(QPointF(0, 0), QSizeF(m.stepBadgeSide, m.stepBadgeSide));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Palette::blue());
+    painter.drawEllipse(disc);
+    painter.setPen(Qt::white);
+    painter.setFont(systemFont(m.stepNumberSize, QFont::Bold));
+    painter.drawText(disc, Qt::AlignCenter, QString::number(number_));
+}
+
+Rule::Rule(Qt::Orientation orientation, QWidget* parent) : QWidget(parent) {
+    if (orientation == Qt::Horizontal) {
+        setFixedHeight(1);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    } else {
+        setFixedWidth(1);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    }
+}
+
+void Rule::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), schemeColors(colorScheme(palette())).separator);
+}
+
+MiddleElidedLabel::MiddleElidedLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setTextFormat(Qt::PlainText);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+}
+
+QSize MiddleElidedLabel::minimumSizeHint() const { return {0, QLabel::minimumSizeHint().height()}; }
+
+QString MiddleElidedLabel::shownText() const {
+    return fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width());
+}
+
+void MiddleElidedLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(contentsRect(), static_cast<int>(alignment()) | Qt::TextSingleLine,
+                     shownText());
+}
+
+DisclosureButton::DisclosureButton(QWidget* parent) : QAbstractButton(parent) {
+    setCheckable(true);
+    setCursor(Qt::PointingHandCursor);
+    setFont(systemFont(kPermissionSheet.statusSize, QFont::Medium));
+}
+
+QSize DisclosureButton::sizeHint() const {
+    const QFontMetricsF metrics(font());
+    const qreal chevron = metrics.height();
+    return {ceilInt(chevron + 4 + metrics.horizontalAdvance(text())),
+            ceilInt(metrics.height() + 4)};
+}
+
+void DisclosureButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    const QFontMetricsF metrics(font());
+    const qreal chevron = metrics.height();
+    const QColor ink = SystemColors::label(palette());
+    paintSymbol(painter, isChecked() ? Symbol("chevron.down") : Symbol("chevron.right"),
+                QPointF(chevron / 2, height() / 2.0), chevron * 0.6,
+                SystemColors::secondaryLabel(palette()), QFont::DemiBold);
+    painter.setPen(ink);
+    painter.drawText(QRectF(chevron + 4, 0, width() - chevron - 4, height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, text());
+}
+
+HelpTile::HelpTile(Symbol symbol, const QString& title, const QString& subtitle, QWidget* parent)
+    : QAbstractButton(parent), symbol_(symbol), subtitle_(subtitle) {
+    setText(title);
+    setAccessibleDescription(subtitle);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QSize HelpTile::sizeHint() const {
+    const PermissionSheetMetrics& m = kPermissionSheet;
+    const QFontMetricsF title(systemFont(m.tileTitleSize, QFont::DemiBold));
+    const QFontMetricsF subtitle(systemFont(m.tileSubtitleSize));
+    const qreal textWidth =
+        std::max(title.horizontalAdvance(text()), subtitle.horizontalAdvance(subtitle_));
+    const qreal textHeight = title.height() + subtitle.height();
+    return {ceilInt(2 * m.tilePadding + m.tileIconSide + m.tilePadding + textWidth),
+            ceilInt(2 * m.tilePadding + std::max(m.tileIconSide, textHeight))};
+}
+
+void HelpTile::enterEvent(QEnterEvent*) {
+    hovered_ = true;
+    update();
+}
+
+void HelpTile::leaveEvent(QEvent*) {
+    hovered_ = false;
+    update();
+}
+
+void HelpTile::paintEvent(QPaintEvent*) {
+    const PermissionSheetMetrics& m = kPermissionSheet;
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    const QColor label = SystemColors::label(palette());
+    const qreal fill = m.tileFillOpacity * (isDown() ? 2.0 : hovered_ ? 1.5 : 1.0);
+    painter.fillPath(roundedRect(QRectF(rect()), m.tileCorner), withOpacity(label, fill));
+    const QRectF icon(m.tilePadding, (height() - m.tileIconSide) / 2, m.tileIconSide,
+                      m.tileIconSide);
+    paintIconTile(painter, icon,
+                  {symbol_, Palette::orange(), m.tileIconSide, m.tileIconCorner, false, false});
+    const qreal left = icon.right() + m.tilePadding;
+    const QFont titleFont = systemFont(m.tileTitleSize, QFont::DemiBold);
+    const QFont subtitleFont = systemFont(m.tileSubtitleSize);
+    const qreal titleHeight = QFontMetricsF(titleFont).height();
+    const qreal subtitleHeight = QFontMetricsF(subtitleFont).height();
+    const qreal top = (height() - titleHeight - subtitleHeight) / 2;
+    const qreal textWidth = width() - left - m.tilePadding;
+    painter.setFont(titleFont);
+    painter.setPen(label);
+    painter.drawText(QRectF(left, top, textWidth, titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     QFontMetricsF(titleFont).elidedText(text(), Qt::ElideRight, textWidth));
+    painter.setFont(subtitleFont);
+    painter.setPen(SystemColors::secondaryLabel(palette()));
+    painter.drawText(QRectF(left, top + titleHeight, textWidth, subtitleHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     QFontMetricsF(subtitleFont).elidedText(subtitle_, Qt::ElideRight, textWidth));
+}
+
+}  // namespace sorvane::ui

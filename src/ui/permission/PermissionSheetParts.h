@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QWidget>
+
+#include "ui/design/Appearance.h"
+#include "ui/design/FrameRequester.h"
+#include "ui/design/Symbol.h"
+
+namespace sorvane::ui {
+
+// The pieces the permission sheet is drawn from.
+
+// The pulsing dot's inner disc `elapsed` seconds after the pulse began: it swings between 0.8
+// times its size at full opacity and 1.4 times at 40 %, 1.4 s each way, easing in and out. Not
+// pulsing (reduce motion), it rests at 0.8 and full opacity.
+struct PulseLook {
+    qreal scale;
+    qreal opacity;
+};
+PulseLook pulseLook(double elapsed, bool pulsing);
+
+// A 6-point blue dot inside a 10-point ring, pulsing while in view.
+class PulsingDot final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PulsingDot(QWidget* parent = nullptr);
+    PulseLook look() const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    FrameRequester frames_;
+    Appearance appearance_;
+};
+
+// The header's round badge: blue with a lock while access is missing, green with a check once
+// it is granted.
+class StateBadge final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit StateBadge(QWidget* parent = nullptr);
+    void setGranted(bool granted);
+    bool granted() const { return granted_; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool granted_ = false;
+};
+
+// A numbered step: a blue disc with the number in white.
+class StepNumber final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit StepNumber(int number, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int number_;
+};
+
+// A thin line across (horizontal) or up (vertical), in the separator colour.
+class Rule final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Rule(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A label of one line that shortens its text in the middle when it is too narrow; its full
+// text stays its accessible name.
+class MiddleElidedLabel final : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit MiddleElidedLabel(const QString& text, QWidget* parent = nullptr);
+    QSize minimumSizeHint() const override;
+    // The text as drawn at the current width.
+    QString shownText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The label of a collapsible group: a chevron (right when closed, down when open) and a text.
+class DisclosureButton final : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    explicit DisclosureButton(QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A tile of the advanced help: an orange icon tile, then a title over a subtitle; a button.
+class HelpTile final : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    HelpTile(Symbol symbol, const QString& title, const QString& subtitle,
+             QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    Symbol symbol_;
+    QString subtitle_;
+    bool hovered_ = false;
+};
+
+}  // namespace sorvane::ui

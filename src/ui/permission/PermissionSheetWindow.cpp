@@ -1,0 +1,48 @@
+#include "ui/permission/PermissionSheetWindow.h"
+
+#include <QVBoxLayout>
+#include <memory>
+
+#include "ui/permission/PermissionSheet.h"
+#include "viewmodel/permission/EngineFullDiskAccess.h"
+
+namespace sorvane::ui {
+namespace {
+
+// The sheet's window; it owns the view model, which outlives the content it shows.
+class SheetDialog final : public QDialog {
+public:
+    SheetDialog(WindowServices& services, QWidget* parent)
+        : QDialog(parent),
+          viewModel_(std::make_unique<PermissionSheetViewModel>(
+              services, std::make_shared<EngineFullDiskAccess>(services.makeFullDiskAccessManager(),
+                                                               services.desktop().workspace))) {
+        setObjectName(QStringLiteral("permission.sheetWindow"));
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        layout->addWidget(
+            new PermissionSheet(*viewModel_, services.context().program().executablePath));
+        showHeadline();
+        connect(viewModel_.get(), &PermissionSheetViewModel::sheetChanged, this,
+                &SheetDialog::showHeadline);
+    }
+    ~SheetDialog() override {
+        // The content reads the view model: it goes first.
+        delete layout();
+        qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    }
+
+private:
+    void showHeadline() { setWindowTitle(viewModel_->sheet().headline); }
+
+    std::unique_ptr<PermissionSheetViewModel> viewModel_;
+};
+
+}  // namespace
+
+QDialog* makePermissionSheet(WindowServices& services, QWidget* parent) {
+    return new SheetDialog(services, parent);
+}
+
+}  // namespace sorvane::ui

@@ -1,0 +1,28 @@
+#include "viewmodel/onboarding/ReadySceneModel.h"
+
+namespace sorvane {
+
+ReadySceneModel::ReadySceneModel(UserDefaults& defaults, TimerService& timers, QObject* parent)
+    : QObject(parent),
+      defaults_(defaults),
+      confettiWork_(timers),
+      carriesConfetti_(!hasSeenConfetti()) {}
+
+bool ReadySceneModel::hasSeenConfetti() const {
+    return defaults_.boolean(kHasSeenConfettiKey).valueOr(false);
+}
+
+void ReadySceneModel::badgeAppeared() {
+    if (hasSeenConfetti()) return;
+    confettiWork_.cancelAll();
+    confettiWork_.schedule(kConfettiDelay, [this] { fireWelcomeConfetti(); });
+}
+
+void ReadySceneModel::badgeDisappeared() { confettiWork_.cancelAll(); }
+
+void ReadySceneModel::fireWelcomeConfetti() {
+    defaults_.set(kHasSeenConfettiKey, PlistValue(true));
+    publisher_.assign(fireConfetti_, true, Field::fireConfetti);
+}
+
+}  // namespace sorvane
