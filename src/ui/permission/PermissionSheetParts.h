@@ -6,6 +6,7 @@
 
 #include "ui/design/Appearance.h"
 #include "ui/design/FrameRequester.h"
+#include "ui/design/MiddleElidedLabel.h"
 #include "ui/design/Symbol.h"
 
 namespace sorvane::ui {
@@ -77,21 +78,6 @@ class Rule final : public QWidget {
 
 public:
     explicit Rule(Qt::Orientation orientation, QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
-// A label of one line that shortens its text in the middle when it is too narrow; its full
-// text stays its accessible name.
-class MiddleElidedLabel final : public QLabel {
-    Q_OBJECT
-
-public:
-    explicit MiddleElidedLabel(const QString& text, QWidget* parent = nullptr);
-    QSize minimumSizeHint() const override;
-    // The text as drawn at the current width.
-    QString shownText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -17,6 +17,13 @@ namespace {
 
 QString partName(const char* name) { return QStringLiteral("settings.cleaning.") + name; }
 
+// A path on one line, shortened in the middle, with the whole path as its tooltip.
+QLabel* pathLabel(const QString& shown) {
+    auto* label = new MiddleElidedLabel(shown);
+    label->setToolTip(shown);
+    return label;
+}
+
 QIcon symbolIcon(Symbol symbol, qreal size, const QWidget& widget) {
     return QIcon(symbolPixmap(symbol, size, SystemColors::secondaryLabel(widget.palette()),
                               widget.devicePixelRatioF()));
@@ -176,7 +183,7 @@ void CleaningSettingsTab::showExcludedFolders(const std::vector<SettingsPathRow>
         QWidget* row = nullptr;
         QHBoxLayout* line = makeListLine(row, partName("excludedFolder"), folder.shown);
         line->addWidget(makeSymbolLabel("folder", kSettings.rowSymbolSize));
-        line->addWidget(new MiddleElidedLabel(folder.shown), 1);
+        line->addWidget(pathLabel(folder.shown), 1);
         auto* remove = new QToolButton;
         remove->setObjectName(partName("excludedFolder.remove"));
         remove->setAutoRaise(true);
@@ -202,7 +209,7 @@ void CleaningSettingsTab::showExclusions(const std::vector<SettingsPathRow>& row
     for (const SettingsPathRow& exclusion : rows) {
         QWidget* row = nullptr;
         QHBoxLayout* line = makeListLine(row, partName("exclusion"), exclusion.shown);
-        line->addWidget(new MiddleElidedLabel(exclusion.shown), 1);
+        line->addWidget(pathLabel(exclusion.shown), 1);
         auto* remove = new QPushButton(removeTitle);
         remove->setObjectName(partName("exclusion.remove"));
         remove->setAccessibleDescription(exclusion.shown);

@@ -155,22 +155,6 @@ QLabel* makeSymbolLabel(Symbol symbol, qreal size, QWidget* parent) {
     return label;
 }
 
-MiddleElidedLabel::MiddleElidedLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
-    setToolTip(text);
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-}
-
-QSize MiddleElidedLabel::minimumSizeHint() const {
-    return {fontMetrics().horizontalAdvance(QStringLiteral("W…W")), fontMetrics().height()};
-}
-
-void MiddleElidedLabel::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
-                     fontMetrics().elidedText(text(), Qt::ElideMiddle, width()));
-}
-
 ChoiceButton::ChoiceButton(const QString& title, QWidget* parent) : QRadioButton(title, parent) {}
 
 QSize ChoiceButton::sizeHint() const {

@@ -8,6 +8,7 @@
 
 #include "ui/design/AnimatedValue.h"
 #include "ui/design/FrameRequester.h"
+#include "ui/design/MiddleElidedLabel.h"
 #include "ui/design/Symbol.h"
 
 class QHBoxLayout;
@@ -58,19 +59,6 @@ QLabel* makeCaption(const QString& text, QWidget* parent = nullptr);
 QLabel* makeSecondaryLabel(const QString& text, QWidget* parent = nullptr);
 // A symbol drawn in the secondary label colour, as a small fixed-size label.
 QLabel* makeSymbolLabel(Symbol symbol, qreal size, QWidget* parent = nullptr);
-
-// A label that shows its text on one line, shortened in the middle when it does not fit, with
-// the whole text as its tooltip. Its accessible text is the whole text.
-class MiddleElidedLabel final : public QLabel {
-    Q_OBJECT
-
-public:
-    explicit MiddleElidedLabel(const QString& text, QWidget* parent = nullptr);
-    QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
 
 // A choice among several: a round mark (filled with the brand colour and a white dot when chosen,
 // a faint ring otherwise) followed by its title; the whole row takes the click. It stays a radio

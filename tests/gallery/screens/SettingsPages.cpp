@@ -1,6 +1,7 @@
 // The Settings window's pages: each tab with the defaults and with changed values.
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QIcon>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <chrono>
@@ -120,7 +121,16 @@ const ScreenPages settingsPages([] {
          [](GalleryScope& scope) { return settings(scope, Tab::schedule, changeSchedule); },
          kWindowSize},
         {QStringLiteral("settings-about"),
-         [](GalleryScope& scope) { return settings(scope, Tab::about); }, kWindowSize},
+         [](GalleryScope& scope) {
+             // The application's icon, as the window's entry sets it; the tab reads it once.
+             const QIcon previous = QApplication::windowIcon();
+             QApplication::setWindowIcon(
+                 QIcon(QStringLiteral(":/sorvane/shell/com.sorvane.app.svg")));
+             QWidget* page = settings(scope, Tab::about);
+             QApplication::setWindowIcon(previous);
+             return page;
+         },
+         kWindowSize},
     };
 });
 
