@@ -5,17 +5,25 @@
 # that its groups are fdupes' groups. A second small tree of large duplicates shows the hashing
 # loop itself, where per-file costs do not count.
 #
-# usage: bench/duplicates/compare.sh [build folder] [files]
+# It also times the scan up to its first hashing report (the walk and the size buckets) against
+# `find -printf '%s'` walking the same tree.
+#
+# usage: bench/duplicates/compare.sh [build folder] [files] [scale]
+# (`scale` multiplies the files' lengths: 20000 files at scale 6 make a tree of about 1.5 GB.)
 # The last line reads:
-# duplicates: fdupes R1, jdupes R2, rmlint R3, sha256 T%, groups equal to fdupes: yes|no
-# where R is our wall time divided by theirs and T the bytes per second of our hashing phase as a
-# share of `openssl dgst -sha256` (one core) hashing the same candidate files. With many small
-# files both are bound by the cost per file; the large-file line and `openssl speed` show the
-# hashing itself.
+# duplicates: fdupes R1, jdupes R2, rmlint R3, sha256 T%, groups equal to fdupes: yes|no;
+#   before hashing P s, find F s (W)
+# where R is our wall time divided by theirs, T the bytes per second of our hashing phase as a
+# share of `openssl dgst -sha256` (one core) hashing the same candidate files, P the time of our
+# scan before its first hashing report, F find's time and W = P / F. The tools run in RUNS rounds
+# (default 3), each timing every tool once in turn; the figures are medians over the rounds, the
+# ratios medians of the rounds' ratios. With many small files both are bound by the cost per
+# file; the large-file line and `openssl speed` show the hashing itself.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=${1:-$root/build}
 files=${2:-100000}
+scale=${3:-1}
 runs=${RUNS:-3}
 
 # The tools compared with, installed when missing (as root).
@@ -33,7 +41,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/sorvane-duplicates-bench-XXXXXX")
 trap 'rm -rf -- "$work"' EXIT
 tree="$work/tree"
 echo "generating $files files under $tree"
-"$gen" "$tree" "$files"
+"$gen" "$tree" "$files" "$scale"
 
 # One group a line, its paths sorted and joined, the lines sorted: the same set of groups gives
 # the same text whatever order each tool lists them in.
@@ -60,13 +68,6 @@ candidate_count=$(tr -cd '\0' <"$work/candidates" | wc -c)
 echo "groups: ours $(normalize "$work/ours.groups" | wc -l), fdupes $(normalize "$work/fdupes.groups" | wc -l), equal: $equal"
 echo "candidates: $candidate_count files, $candidate_bytes bytes"
 
-# Our hashing phase alone, best of the runs (the scan times it from its first hashing report).
-best_hash=""
-for ((i = 0; i < runs; i++)); do
-    h=$("$ours" "$tree" | sed -n 's/.*hash_seconds=\([0-9.]*\).*/\1/p')
-    best_hash=$(awk -v a="$h" -v b="$best_hash" 'BEGIN { print (b == "" || a < b) ? a : b }')
-done
-
 # The hashing limit: OpenSSL's SHA-256 on one core, 1 MiB at a time, in MB/s.
 limit=$(openssl speed -evp sha256 -bytes 1048576 -seconds 3 2>/dev/null |
     awk '$1 == "sha256" { v = $2; sub(/k$/, "", v); printf "%.0f", v / 1000 }')
@@ -87,24 +88,50 @@ awk -v b="$large_bytes" -v h="$large_hash" -v o="$large_openssl" -v l="$limit" '
     printf "large files (%.0f MB): ours %.0f MB/s, openssl dgst %.0f MB/s, openssl speed %d MB/s (%.0f%%)\n",
         b / 1e6, b / 1e6 / h, b / 1e6 / o, l, 100 * b / 1e6 / h / l }'
 
+# Rounds, each timing every tool once in turn, so that a change of the machine's load meets all
+# of them alike; the ratios are medians of the rounds' ratios. Our scan also tells the time before
+# its first hashing report, and find walks the tree in the same round.
+median() {
+    sort -g | awk '{ v[NR] = $1 }
+        END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+timed() { { TIMEFORMAT=%R; time "$@" >/dev/null 2>&1; } 2>&1; }
+: >"$work/rounds"
+for ((i = 0; i < runs; i++)); do
+    start=$EPOCHREALTIME
+    line=$("$ours" "$tree")
+    wall=$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { print b - a }')
+    scan=$(sed -n 's/.* seconds=\([0-9.]*\) hash_seconds=\([0-9.]*\).*/\1 \2/p' <<<"$line")
+    echo "$wall $scan $(timed find "$tree" -printf '%s\n') $(timed fdupes -r -q "$tree")" \
+        "$(timed jdupes -r -q "$tree") $(timed rmlint -o "json:$work/rmlint.json" "$tree")" \
+        >>"$work/rounds"
+done
+# Columns: ours (the whole program), its scan, the scan's hashing, find, fdupes, jdupes, rmlint.
+column() { awk -v c="$1" '{ print $c }' "$work/rounds" | median; }
+ratio() { awk -v a="$1" -v b="$2" '{ print $a / $b }' "$work/rounds" | median; }
+hash_median=$(column 3)
+prehash=$(awk '{ print $2 - $3 }' "$work/rounds" | median)
+find_median=$(column 4)
+
+# The hashing references: the same candidate files through openssl and coreutils, one core.
 csv="$work/times.csv"
 hyperfine -N --warmup 1 --runs "$runs" --export-csv "$csv" \
-    "$ours $tree" \
-    "fdupes -r -q $tree" \
-    "jdupes -r -q $tree" \
-    "rmlint -o json:$work/rmlint.json $tree" \
     "xargs -0 -a $work/candidates openssl dgst -sha256" \
     "xargs -0 -a $work/candidates sha256sum" >/dev/null
 
-awk -F, -v bytes="$candidate_bytes" -v hash="$best_hash" -v equal="$equal" -v limit="$limit" -v count="$candidate_count" '
-    NR == 2 { ours = $2 } NR == 3 { fdupes = $2 } NR == 4 { jdupes = $2 }
-    NR == 5 { rmlint = $2 } NR == 6 { openssl = $2 } NR == 7 { coreutils = $2 }
+uptime
+echo "median wall time: ours $(column 1) s, find $find_median s, fdupes $(column 5) s," \
+    "jdupes $(column 6) s, rmlint $(column 7) s ($runs rounds)"
+awk -F, -v bytes="$candidate_bytes" -v hash="$hash_median" -v limit="$limit" \
+    -v count="$candidate_count" '
+    NR == 2 { openssl = $4 } NR == 3 { coreutils = $4 }
     END {
-        printf "mean wall time: ours %.2f s, fdupes %.2f s, jdupes %.2f s, rmlint %.2f s\n",
-            ours, fdupes, jdupes, rmlint
         mb = bytes / 1e6
         printf "hashing %.0f MB in %d files: ours %.0f MB/s (hashing phase %.2f s); over the same files openssl dgst %.0f MB/s, sha256sum %.0f MB/s; openssl speed %d MB/s\n",
             mb, count, mb / hash, hash, mb / openssl, mb / coreutils, limit
-        printf "duplicates: fdupes %.2f, jdupes %.2f, rmlint %.2f, sha256 %.0f%%, groups equal to fdupes: %s\n",
-            ours / fdupes, ours / jdupes, ours / rmlint, 100 * openssl / hash, equal
+        printf "%.0f\n", 100 * openssl / hash > "'"$work/share"'"
     }' "$csv"
+printf 'duplicates: fdupes %.2f, jdupes %.2f, rmlint %.2f, sha256 %s%%, groups equal to fdupes: %s;' \
+    "$(ratio 1 5)" "$(ratio 1 6)" "$(ratio 1 7)" "$(cat "$work/share")" "$equal"
+printf ' before hashing %.2f s, find %.2f s (%.2f)\n' "$prehash" "$find_median" \
+    "$(awk '{ print ($2 - $3) / $4 }' "$work/rounds" | median)"

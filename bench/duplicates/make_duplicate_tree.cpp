@@ -3,7 +3,8 @@
 // whose content differs only in the last byte, hidden files and folders, hard links and a few
 // symbolic links. No packages and no placeholders, so every duplicate tool sees the same files.
 //
-// usage: make_duplicate_tree <new folder> [files=100000]
+// usage: make_duplicate_tree <new folder> [files=100000] [scale=1]
+// `scale` multiplies every file's length (5 makes 20,000 files of about 1.6 GB).
 // Prints the number of regular files and their total bytes.
 
 #include <fcntl.h>
@@ -73,11 +74,16 @@ void writeContent(const std::string& path, uint64_t seed, uint64_t size, bool fl
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: make_duplicate_tree <new folder> [files]\n");
+        std::fprintf(stderr, "usage: make_duplicate_tree <new folder> [files] [scale]\n");
         return 2;
     }
     const std::string root = argv[1];
     const long target = argc > 2 ? std::atol(argv[2]) : 100000;
+    const long scale = argc > 3 ? std::atol(argv[3]) : 1;
+    if (target < 1 || scale < 1) {
+        std::fprintf(stderr, "make_duplicate_tree: files and scale must be positive\n");
+        return 2;
+    }
     const long folderCount = target / 50 + 1;
     Lcg rng;
 
@@ -99,7 +105,7 @@ int main(int argc, char** argv) {
         return folder + "/" + (serial % 19 == 0 ? ".f" : "f") + std::to_string(serial) + ".dat";
     };
     for (uint64_t seed = 1; files < target; ++seed) {
-        const uint64_t size = pickSize(rng);
+        const uint64_t size = pickSize(rng) * static_cast<uint64_t>(scale);
         const std::string original = nextPath();
         writeContent(original, seed, size, false);
         ++files;

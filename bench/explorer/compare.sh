@@ -76,5 +76,4 @@ awk -F, '$1 != "command" { cpu[$1] = $5 + $6 }
           cpu["explorer"] / cpu["gdu"], cpu["explorer"] / cpu["du"], cpu["explorer"] / cpu["ncdu"] }' "$csv"
 
 scan=$(bash "$here/scan-vs-du.sh" "$build/src/cli/sorvane" "$gen" | tail -n 1)
-r4=${scan##* }
-echo "explorer: gdu $r1, du $r2, ncdu $r3, sizes equal to du: $equal; scan: du $r4"
+echo "explorer: gdu $r1, du $r2, ncdu $r3, sizes equal to du: $equal; $scan"

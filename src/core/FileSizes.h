@@ -5,6 +5,7 @@
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <vector>
 
 #include "platform/FileSystem.h"
 #include "platform/ParallelSizeWalk.h"
@@ -30,30 +31,45 @@ int64_t allocatedSizeOfDirectory(const FileSystem& files, const std::string& pat
 std::optional<int64_t> allocatedSize(const FileSystem& files, const std::string& path,
                                      std::stop_token stop = {});
 
-// The folder measure behind allocatedSizeOfDirectory and the scan engine: blocks * 512 of every
-// regular file below `path` whose name and ancestors' names do not begin with ".", links never
-// followed below the root, every hard link counted in full, kernel pseudo file systems left out.
-// The root itself is entered through a link only when `followRootLink`. The parallel size walk
-// measures it, so subfolders may be measured on other threads; the sum does not depend on them.
-// `onVisit` (may be empty) sees every visited entry, from any of the walk's threads and possibly
-// from several at once. Returns the partial sum when `stop` is requested and 0 when the folder
-// cannot be opened.
-int64_t measureAllocatedBytes(const FileSystem& files, const std::string& path,
-                              std::stop_token stop, bool followRootLink,
-                              const std::function<void(const SizeWalkVisit& entry)>& onVisit);
+// How the folder measure runs.
+struct FolderMeasureOptions {
+    // A stop ends the measure early with what it has summed.
+    std::stop_token stop;
+    // Whether the measured folder itself may be reached through a link (nothing below it ever is).
+    bool followRootLink = false;
+    // Sees every visited entry, from any of the walk's threads and possibly from several at once.
+    // May be empty.
+    std::function<void(const SizeWalkVisit& entry)> onVisit;
+    // The threads that measures share; none: each measure starts and ends its own.
+    SizeWalkPool* pool = nullptr;
+    // Also gathers how recently anything below the folder was used and whether anything below it
+    // is in `inUse` (FolderMeasure::activity); hidden entries are then met too, never counted.
+    bool gatherActivity = false;
+    // With gatherActivity: the identities looked for. May be null; must outlive the measure.
+    const DeviceInodeSet* inUse = nullptr;
+};
 
-// What measureFolderUse finds below a folder.
-struct FolderUse {
-    int64_t allocatedBytes = 0;  // as measureAllocatedBytes counts them
-    // Of everything below the folder, hidden entries included; `incomplete` also when the folder
-    // cannot be opened or the measure was stopped.
+// What the folder measure finds below one folder.
+struct FolderMeasure {
+    // blocks * 512 of every regular file below the folder whose name and ancestors' names do not
+    // begin with "." (every hard link counted in full, kernel pseudo file systems left out).
+    int64_t allocatedBytes = 0;
+    // With gatherActivity: of everything below the folder, hidden entries included; `incomplete`
+    // also when the folder cannot be measured or the measure was stopped.
     TreeActivity activity;
 };
 
-// measureAllocatedBytes of a folder never entered through a link, gathering on the same walk how
-// recently anything below it was used and whether anything below it is in `inUse` (may be null).
-FolderUse measureFolderUse(const FileSystem& files, const std::string& path, std::stop_token stop,
-                           const DeviceInodeSet* inUse,
-                           const std::function<void(const SizeWalkVisit& entry)>& onVisit);
+// The folder measure behind allocatedSizeOfDirectory and the scan engine, on the parallel size
+// walk: subfolders may be measured on other threads; the figures do not depend on them. Gives
+// the partial figures when stopped and zeros when the folder cannot be opened.
+FolderMeasure measureFolder(const FileSystem& files, const std::string& path,
+                            const FolderMeasureOptions& options);
+
+// Measures the folders `names` of the folder `parent` at once, each as measureFolder would
+// (never entered through a link), but in one walk, so that many small folders share its threads.
+// One measure per name, in order; a name that is no folder measures zero.
+std::vector<FolderMeasure> measureFolders(const FileSystem& files, const std::string& parent,
+                                          const std::vector<std::string>& names,
+                                          const FolderMeasureOptions& options);
 
 }  // namespace sorvane

@@ -29,30 +29,18 @@ bool ProgressThrottle::admit(const Clock& clock) {
 }
 
 ScanContext::ScanContext(SystemContext context, ProgressThrottle& throttle, PathCallback onPath,
-                         std::stop_token stop, ExternalToolTiming toolTiming)
+                         std::stop_token stop, ExternalToolTiming toolTiming,
+                         SizeWalkPool* walkPool)
     : context_(std::move(context)),
       throttle_(throttle),
       onPath_(std::move(onPath)),
       stop_(std::move(stop)),
-      toolTiming_(toolTiming) {}
+      toolTiming_(toolTiming),
+      walkPool_(walkPool) {}
 
 void ScanContext::reportPath(std::string_view path) {
     if (!onPath_ || !throttle_.admit(context_.clock())) return;
     onPath_(std::string(path));
-}
-
-template <typename Measure>
-auto ScanContext::withProgress(const Measure& measure) {
-    using Visit = std::function<void(const SizeWalkVisit&)>;
-    if (!onPath_) return measure(Visit());
-    // The walk meets entries on several threads: the throttle picks one report, the path is only
-    // built for it, and the callback never runs on two threads at once.
-    std::mutex reporting;
-    return measure(Visit([&](const SizeWalkVisit& visited) {
-        if (!throttle_.admit(context_.clock())) return;
-        std::lock_guard lock(reporting);
-        onPath_(visited.path());
-    }));
 }
 
 std::vector<CleanableItem> ScanContext::scanDirectory(
@@ -76,6 +64,18 @@ std::vector<CleanableItem> ScanContext::listItems(const std::string& path,
     const FileSystem& fs = files();
     if (!readableStatus(path)) return items;
 
+    // Without a rule, the folders among the entries are measured together once the listing is
+    // done, so that their walks share threads; the items keep the listing's order.
+    struct Found {
+        std::string name;
+        std::string path;
+        int64_t size = 0;  // of a folder measured later: set then
+        std::optional<Date> date;
+        bool measureLater = false;
+    };
+    std::vector<Found> found;
+    std::vector<std::string> laterNames;
+    std::mutex reporting;
     WalkOptions options;
     options.maxDepth = 1;
     options.stop = stop_;
@@ -93,58 +93,81 @@ std::vector<CleanableItem> ScanContext::listItems(const std::string& path,
         if (own != nullptr && own->isSymlink()) return WalkAction::proceed;
         if (isSystemProtectedPath(fs, fullPath)) return WalkAction::proceed;
 
-        int64_t size = 0;
-        std::optional<Date> date;
         if (rule != nullptr) {
             // Judged on the entry's own status: without one, nothing is known about it.
             if (own == nullptr) return WalkAction::proceed;
+            int64_t size = own->size;
             TreeActivity below;
             if (own->isDirectory()) {
                 // Foreign entries are not walked at all.
                 if (own->owner != rule->user) return WalkAction::proceed;
-                const FolderUse use = withProgress([&](const auto& onVisit) {
-                    return measureFolderUse(fs, fullPath, stop_, rule->inUse, onVisit);
-                });
+                FolderMeasureOptions measure = measureOptions(false, reporting);
+                measure.gatherActivity = true;
+                measure.inUse = rule->inUse;
+                const FolderMeasure use = measureFolder(fs, fullPath, measure);
                 size = use.allocatedBytes;
                 below = use.activity;
-            } else {
-                size = own->size;
             }
             if (!isIdleTemporaryEntry(*own, below, *rule)) return WalkAction::proceed;
-            date = dateFromFileTime(own->modified);
+            found.push_back({std::string(entry.name()), std::move(fullPath), size,
+                             dateFromFileTime(own->modified), false});
         } else if (target.isDirectory()) {
-            // Not through a link: one that replaced the folder since it was looked at is not
-            // measured.
-            size = measureFolder(fullPath, false);
-            date = modificationDate(fullPath);
+            // Not through a link: one that replaced the folder since it was looked at measures
+            // nothing.
+            laterNames.emplace_back(entry.name());
+            std::optional<Date> date = modificationDate(fullPath);
+            found.push_back({std::string(entry.name()), std::move(fullPath), 0, date, true});
         } else {
             FileStatus again;
             if (fs.status(AT_FDCWD, fullPath.c_str(), Follow::no, again) != 0) {
                 return WalkAction::proceed;
             }
-            size = again.size;
-            date = dateFromFileTime(again.modified);
+            found.push_back({std::string(entry.name()), std::move(fullPath), again.size,
+                             dateFromFileTime(again.modified), false});
         }
-        if (size <= kSmallestListedSize) return WalkAction::proceed;
-        items.push_back(CleanableItem::make(std::string(entry.name()), std::move(fullPath), size,
-                                            category, isSelected, date));
         return WalkAction::proceed;
     });
     if (!status.ok() && status.code() != StatusCode::cancelled) {
         log("Cannot enumerate " + path + ": " + errnoDescription(status.sysErrno()),
             LogLevel::warning, LogSource::scanDirectory);
     }
+
+    if (!laterNames.empty()) {
+        const std::vector<FolderMeasure> measures =
+            measureFolders(fs, path, laterNames, measureOptions(false, reporting));
+        size_t next = 0;
+        for (Found& entry : found) {
+            if (entry.measureLater) entry.size = measures[next++].allocatedBytes;
+        }
+    }
+    for (Found& entry : found) {
+        if (entry.size <= kSmallestListedSize) continue;
+        items.push_back(CleanableItem::make(std::move(entry.name), std::move(entry.path),
+                                            entry.size, category, isSelected, entry.date));
+    }
     return items;
 }
 
 int64_t ScanContext::directoryAllocatedSize(const std::string& path) {
-    return measureFolder(path, true);
+    std::mutex reporting;
+    return measureFolder(files(), path, measureOptions(true, reporting)).allocatedBytes;
 }
 
-int64_t ScanContext::measureFolder(const std::string& path, bool followRootLink) {
-    return withProgress([&](const auto& onVisit) {
-        return measureAllocatedBytes(files(), path, stop_, followRootLink, onVisit);
-    });
+FolderMeasureOptions ScanContext::measureOptions(bool followRootLink, std::mutex& reporting) {
+    FolderMeasureOptions options;
+    options.stop = stop_;
+    options.followRootLink = followRootLink;
+    options.pool = walkPool_;
+    if (onPath_) {
+        // The walk meets entries on several threads: the throttle picks one report, the path is
+        // only built for it, and the callback never runs on two threads at once.
+        options.onVisit = [this, &reporting](const SizeWalkVisit& visited) {
+            if (!throttle_.admit(context_.clock())) return;
+            std::lock_guard lock(reporting);
+            onPath_(visited.path());
+        };
+    }
+    return options;
 }
 
 std::optional<Date> ScanContext::modificationDate(const std::string& path) const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "core/ExternalTool.h"
+#include "core/FileSizes.h"
 #include "core/ScanModels.h"
 #include "core/TemporaryEntries.h"
 #include "platform/SystemContext.h"
@@ -38,14 +40,17 @@ private:
 
 // What one scan of one category works with: the system, its progress callback, its cancellation
 // and the kill delays of its tools, and the building blocks the category scanners share.
-// Lifetime: the services of the system context and the throttle must outlive the scan. One scan
-// runs on one thread (its folder measures use helper threads of their own for the duration of the
-// call, so the context's file system, clock and the throttle must bear calls from several
+// Lifetime: the services of the system context, the throttle and the walk pool must outlive the
+// scan. One scan runs on one thread (its folder measures use helper threads for the duration of
+// the call, so the context's file system, clock and the throttle must bear calls from several
 // threads); a ScanContext is not shared between threads.
 class ScanContext {
 public:
+    // `walkPool`: the threads that the folder measures share (with other scans too); none: each
+    // measure starts its own.
     ScanContext(SystemContext context, ProgressThrottle& throttle, PathCallback onPath,
-                std::stop_token stop, ExternalToolTiming toolTiming = {});
+                std::stop_token stop, ExternalToolTiming toolTiming = {},
+                SizeWalkPool* walkPool = nullptr);
 
     const SystemContext& context() const { return context_; }
     const std::string& home() const { return context_.home(); }
@@ -63,9 +68,10 @@ public:
 
     // One level of a folder as items: every entry (hidden ones included) that exists (links
     // followed), is no link itself, is not system-protected and measures more than 1024 bytes;
-    // a folder by directoryAllocatedSize, anything else by its logical size. `excluding` holds
-    // standardized paths left out. A folder that cannot be listed logs a warning and gives
-    // nothing; a stopped scan returns what it has.
+    // a folder by directoryAllocatedSize (never through a link; the folders of one level are
+    // measured together), anything else by its logical size. `excluding` holds standardized
+    // paths left out. A folder that cannot be listed logs a warning and gives nothing; a stopped
+    // scan returns what it has.
     std::vector<CleanableItem> scanDirectory(const std::string& path, CleaningCategory category,
                                              bool isSelected,
                                              const std::unordered_set<std::string>& excluding);
@@ -98,18 +104,15 @@ private:
                                          bool isSelected,
                                          const std::unordered_set<std::string>& excluding,
                                          const TemporaryEntryRule* rule);
-    // directoryAllocatedSize, entering the folder through a link only when `followRootLink`.
-    int64_t measureFolder(const std::string& path, bool followRootLink);
-    // Runs a folder measure with this scan's progress report as its visit hook (none without a
-    // callback).
-    template <typename Measure>
-    auto withProgress(const Measure& measure);
+    // How this scan's folder measures run; `reporting` serialises their progress reports.
+    FolderMeasureOptions measureOptions(bool followRootLink, std::mutex& reporting);
 
     SystemContext context_;
     ProgressThrottle& throttle_;
     PathCallback onPath_;
     std::stop_token stop_;
     ExternalToolTiming toolTiming_;
+    SizeWalkPool* walkPool_;
 };
 
 }  // namespace sorvane

@@ -12,7 +12,8 @@ CategoryResult ScanEngine::scan(CleaningCategory category, PathCallback onPath,
                                 std::stop_token stop) {
     CategoryScanner scanner = categoryScanner(category);
     if (scanner == nullptr) return CategoryResult::make(category, {});
-    ScanContext scan(context_, throttle_, std::move(onPath), std::move(stop), toolTiming_);
+    ScanContext scan(context_, throttle_, std::move(onPath), std::move(stop), toolTiming_,
+                     &walkPool_);
     return scanner(scan);
 }
 

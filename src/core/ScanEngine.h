@@ -12,8 +12,9 @@ namespace sorvane {
 // Turns one cleaning category into one CategoryResult through the category's scanner (see
 // CategoryScanners.h) and reads the disk figures. Everything outside comes from its context.
 // Thread safety: all operations may run concurrently from several threads (the command line
-// scans all categories at once); the only shared state is the time of the last progress report,
-// which is atomic. Nothing here ever waits for the main thread.
+// scans all categories at once); the shared state is the time of the last progress report, which
+// is atomic, and the threads that every scan's folder measures share. Nothing here ever waits for
+// the main thread.
 class ScanEngine {
 public:
     // `toolTiming`: how long a stopped tool is given before it is killed and abandoned.
@@ -31,6 +32,7 @@ private:
     SystemContext context_;
     ExternalToolTiming toolTiming_;
     ProgressThrottle throttle_;
+    SizeWalkPool walkPool_;
 };
 
 }  // namespace sorvane

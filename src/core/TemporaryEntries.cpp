@@ -66,7 +66,12 @@ bool temporaryEntryIsIdleNow(const FileSystem& files, const std::string& path,
     FileStatus own;
     if (files.status(AT_FDCWD, path.c_str(), Follow::no, own) != 0) return false;
     TreeActivity below;
-    if (own.isDirectory()) below = measureFolderUse(files, path, {}, rule.inUse, nullptr).activity;
+    if (own.isDirectory()) {
+        FolderMeasureOptions options;
+        options.gatherActivity = true;
+        options.inUse = rule.inUse;
+        below = measureFolder(files, path, options).activity;
+    }
     return isIdleTemporaryEntry(own, below, rule);
 }
 

@@ -3,6 +3,7 @@
 #include <unicode/brkiter.h>
 #include <unicode/coll.h>
 #include <unicode/unistr.h>
+#include <unicode/ustring.h>
 #include <unicode/utext.h>
 
 #include <algorithm>
@@ -54,21 +55,49 @@ LocalizedStandardCollator::LocalizedStandardCollator(
 LocalizedStandardCollator::~LocalizedStandardCollator() = default;
 
 std::string LocalizedStandardCollator::sortKey(std::string_view text) const {
+    std::string key;
+    appendSortKey(text, key);
+    return key;
+}
+
+void LocalizedStandardCollator::appendSortKey(std::string_view text, std::string& out) const {
     constexpr size_t kMax = static_cast<size_t>(INT32_MAX);
-    if (!collator_ || text.size() > kMax / 4) return std::string(text);  // the fallback order
-    icu::UnicodeString source = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-    std::string key(64 + text.size() * 2, '\0');
-    auto* buffer = reinterpret_cast<uint8_t*>(key.data());
-    int32_t length = collator_->getSortKey(source, buffer, static_cast<int32_t>(key.size()));
-    if (length > static_cast<int32_t>(key.size())) {
-        key.resize(static_cast<size_t>(length));
-        buffer = reinterpret_cast<uint8_t*>(key.data());
-        length = collator_->getSortKey(source, buffer, length);
+    if (!collator_ || text.size() > kMax / 4) {
+        out += text;  // the fallback order
+        return;
+    }
+    // UTF-16 needs no more units than UTF-8 has bytes; invalid bytes become replacement
+    // characters. Usual lengths fit on the stack.
+    constexpr size_t kOnStack = 512;
+    UChar onStack[kOnStack];
+    std::u16string onHeap;
+    UChar* source = onStack;
+    if (text.size() > kOnStack) {
+        onHeap.resize(text.size());
+        source = onHeap.data();
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t length = 0;
+    u_strFromUTF8WithSub(source, static_cast<int32_t>(std::max(text.size(), size_t{1})), &length,
+                         text.data(), static_cast<int32_t>(text.size()), 0xFFFD, nullptr, &status);
+    if (U_FAILURE(status)) {
+        out += text;
+        return;
+    }
+    // The key is made in a buffer of its own and then appended: growing `out` in place would
+    // fill with zeros what the key then overwrites.
+    uint8_t keyOnStack[1024];
+    std::string keyOnHeap;
+    uint8_t* key = keyOnStack;
+    int32_t keyLength = collator_->getSortKey(source, length, key, sizeof keyOnStack);
+    if (keyLength > static_cast<int32_t>(sizeof keyOnStack)) {
+        keyOnHeap.resize(static_cast<size_t>(keyLength));
+        key = reinterpret_cast<uint8_t*>(keyOnHeap.data());
+        keyLength = collator_->getSortKey(source, length, key, keyLength);
     }
     // The key ends with a NUL that adds nothing to the order.
-    key.resize(length > 0 ? static_cast<size_t>(length) - 1 : 0);
-    return key;
+    if (keyLength > 1)
+        out.append(reinterpret_cast<const char*>(key), static_cast<size_t>(keyLength) - 1);
 }
 
 namespace {

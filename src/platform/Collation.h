@@ -39,6 +39,8 @@ public:
     // Bytes whose plain order is the order of compare(): for sorting many texts without
     // converting them at every comparison.
     std::string sortKey(std::string_view text) const;
+    // Appends sortKey(text) to `out`: many keys kept in one buffer cost no allocation each.
+    void appendSortKey(std::string_view text, std::string& out) const;
 
 private:
     std::unique_ptr<icu::Collator> collator_;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -26,7 +27,8 @@ namespace sorvane {
 // one call on one path fail, so an unreadable entry needs no permission tricks.
 // Thread safety: implementations may be called from any thread.
 
-// A file's identity on this machine: the device and inode its status reports.
+// A file's identity on this machine: the device and inode its status reports. Two paths with the
+// same pair name one file, through hard links or a bind mount that shows it twice.
 struct DeviceInode {
     uint64_t device = 0;
     uint64_t inode = 0;

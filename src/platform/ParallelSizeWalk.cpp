@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/FileNameRules.h"
+#include "platform/MountTable.h"
 #include "platform/Saturating.h"
 #include "platform/UniqueFd.h"
 
@@ -62,6 +63,103 @@ bool isPseudoFileSystem(uint64_t magic) {
             return false;
     }
 }
+
+// A walk asking a pool for help. The counts belong to the pool (guarded by its mutex).
+struct PoolJob {
+    // Runs on a pool thread until the walk has nothing left for it.
+    virtual void help() = 0;
+
+    unsigned wanted = 0;  // helpers asked for that have not arrived
+    unsigned inside = 0;  // pool threads inside help()
+    bool listed = false;
+
+protected:
+    ~PoolJob() = default;
+};
+
+struct SizeWalkPool::State {
+    explicit State(unsigned limit) : limit(limit) {}
+
+    ~State() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        for (std::thread& thread : threads) thread.join();
+    }
+
+    // Asks for `helpers` more threads: idle ones are woken, and new ones started up to the limit;
+    // the rest of the request waits for a thread that ends its part in another walk.
+    void ask(PoolJob& job, unsigned helpers) {
+        std::lock_guard lock(mutex);
+        if (!job.listed) {
+            jobs.push_back(&job);
+            job.listed = true;
+        }
+        job.wanted += helpers;
+        for (unsigned i = 0; i < helpers; ++i) {
+            if (waiting > signalled) {
+                ++signalled;
+                wake.notify_one();
+            } else if (threads.size() < limit) {
+                try {
+                    threads.emplace_back([this] { run(); });
+                } catch (const std::system_error&) {
+                    return;  // fewer threads only make the walks slower
+                }
+            } else {
+                return;
+            }
+        }
+    }
+
+    void withdraw(PoolJob& job) {
+        std::unique_lock lock(mutex);
+        if (job.listed) std::erase(jobs, &job);
+        job.listed = false;
+        job.wanted = 0;
+        left.wait(lock, [&] { return job.inside == 0; });
+    }
+
+    void run() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            auto wanting = std::find_if(jobs.begin(), jobs.end(),
+                                        [](const PoolJob* job) { return job->wanted > 0; });
+            if (wanting != jobs.end()) {
+                PoolJob& job = **wanting;
+                --job.wanted;
+                ++job.inside;
+                lock.unlock();
+                job.help();
+                lock.lock();
+                if (--job.inside == 0) left.notify_all();
+                continue;
+            }
+            if (stopping) return;
+            ++waiting;
+            wake.wait(lock, [&] { return stopping || signalled > 0; });
+            --waiting;
+            if (signalled > 0) --signalled;
+        }
+    }
+
+    const unsigned limit;
+    std::mutex mutex;
+    std::condition_variable wake;  // an idle thread is wanted, or the pool ends
+    std::condition_variable left;  // a job's last helper left it
+    std::vector<PoolJob*> jobs;
+    std::vector<std::thread> threads;
+    unsigned waiting = 0;    // idle threads
+    unsigned signalled = 0;  // idle threads woken that have not yet looked for a job
+    bool stopping = false;
+};
+
+struct SizeWalkPoolAccess {
+    using State = SizeWalkPool::State;
+    static State& of(SizeWalkPool& pool) { return *pool.state_; }
+};
 
 namespace {
 
@@ -173,7 +271,7 @@ struct AtomicTally {
 // The shared figures of one walked entry. Each task adds its own figures once, when it ends.
 struct ChildSlot {
     AtomicTally tally;
-    // Regular files with several links met in the subtree; they are credited after the walk.
+    // Regular files of the subtree recorded by identity; they are credited after the walk.
     std::atomic<int64_t> linkedFiles{0};
     MeasuredKind kind = MeasuredKind::none;  // written by the entry's own task only
     std::atomic<int64_t> newestUseNanos{TreeActivity::kNothingMet};
@@ -190,16 +288,6 @@ struct Delta {
     TreeActivity activity;
 };
 
-struct FileIdentity {
-    uint64_t device;
-    uint64_t inode;
-    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
-};
-struct FileIdentityHash {
-    size_t operator()(const FileIdentity& id) const {
-        return std::hash<uint64_t>()(id.inode * 0x9E3779B97F4A7C15ull ^ id.device);
-    }
-};
 // The lowest walked entry through which a file with several links was reached.
 struct LinkOwner {
     uint32_t child;
@@ -207,7 +295,7 @@ struct LinkOwner {
 };
 struct LinkShard {
     std::mutex mutex;
-    std::unordered_map<FileIdentity, LinkOwner, FileIdentityHash> owners;
+    std::unordered_map<DeviceInode, LinkOwner, DeviceInodeHash> owners;
 };
 
 // What one thread keeps between tasks.
@@ -237,7 +325,7 @@ int64_t descriptorBudget() {
     return std::clamp<int64_t>(static_cast<int64_t>(limit.rlim_cur) / 4, 16, 4096);
 }
 
-class SizeWalk {
+class SizeWalk final : public PoolJob {
 public:
     SizeWalk(const FileSystem& files, const SizeWalkOptions& options, size_t childCount)
         : files_(files),
@@ -245,7 +333,16 @@ public:
           maxThreads_(threadLimit(options.maxThreads)),
           descriptorBudget_(descriptorBudget()),
           slots_(new ChildSlot[childCount]),
-          childCount_(childCount) {}
+          childCount_(childCount) {
+        if (options.pool) {
+            pool_ = &SizeWalkPoolAccess::of(*options.pool);
+        } else if (maxThreads_ > 1) {
+            ownPool_ = std::make_unique<SizeWalkPool>(static_cast<unsigned>(maxThreads_ - 1));
+            pool_ = &SizeWalkPoolAccess::of(*ownPool_);
+        }
+    }
+
+    void help() override { work(); }
 
     // Measures the named entries of the folder, or, without names and with `contents`, all
     // that lies below it as entry 0.
@@ -260,24 +357,26 @@ public:
             root_->device = status.device;
             root_->inode = status.inode;
         }
+        // Only a file with several links can be reached twice, unless a file system is mounted
+        // below the folder: a bind mount shows single-link files a second time (even inside
+        // themselves), so there every file is recorded.
+        recordEveryFile_ = options_.creditHardLinksOnce && mayHoldMountPoints(files_, folderFd);
         // The first entry is taken first: the stack is last in, first out.
         stack_.reserve(names.size());
         for (size_t i = names.size(); i-- > 0;) {
             stack_.push_back(Task{root_, names[i], static_cast<uint32_t>(i), Task::Kind::entry});
         }
         if (contents) stack_.push_back(Task{root_, {}, 0, Task::Kind::contents});
-        workers_ = 1;
-        work();
-        // A helper may start another until it ends, so join until none is left.
-        for (;;) {
-            std::vector<std::thread> helpers;
-            {
-                std::lock_guard lock(threadsMutex_);
-                helpers.swap(helpers_);
-            }
-            if (helpers.empty()) break;
-            for (std::thread& helper : helpers) helper.join();
+        unsigned helpers = 0;
+        {
+            std::lock_guard lock(mutex_);
+            workers_ = 1;
+            helpers = helpersWanted();
         }
+        askHelpers(helpers);
+        work();
+        // Helpers still inside leave as soon as they see that nothing is left.
+        if (pool_) pool_->withdraw(*this);
         return collect();
     }
 
@@ -319,36 +418,35 @@ private:
     }
 
     void finish(std::vector<Task>& produced) {
-        bool spawn = false;
         bool wake = false;
+        unsigned helpers = 0;
         {
             std::lock_guard lock(mutex_);
             for (Task& task : produced) stack_.push_back(std::move(task));
             --active_;
             ++finished_;
             wake = !produced.empty() || active_ == 0;
-            // A small tree is done before a thread would have started: helpers join only once
-            // the walk has proved larger, and only while work waits for them.
-            const size_t idle = workers_ - active_;
-            if (finished_ >= kTasksBeforeHelpers && stack_.size() > idle &&
-                workers_ < maxThreads_ && !stopped()) {
-                ++workers_;
-                spawn = true;
-            }
+            helpers = helpersWanted();
         }
         if (wake) ready_.notify_all();
-        if (spawn) startHelper();
+        askHelpers(helpers);
     }
 
-    void startHelper() {
-        std::lock_guard lock(threadsMutex_);
-        try {
-            helpers_.emplace_back([this] { work(); });
-        } catch (const std::system_error&) {
-            // Fewer threads only make the walk slower.
-            std::lock_guard stackLock(mutex_);
-            --workers_;
-        }
+    // How many more helpers to ask for, counted as workers already. A small tree is done before a
+    // helper would have arrived: they are asked for only once the walk has proved larger (or
+    // starts with many entries), and only while work waits for them. Called with mutex_ held.
+    unsigned helpersWanted() {
+        if (!pool_ || stopped()) return 0;
+        if (finished_ < kTasksBeforeHelpers && stack_.size() < kTasksBeforeHelpers) return 0;
+        const size_t idle = workers_ - active_;
+        if (stack_.size() <= idle || workers_ >= maxThreads_) return 0;
+        const size_t helpers = std::min(stack_.size() - idle, maxThreads_ - workers_);
+        workers_ += helpers;
+        return static_cast<unsigned>(helpers);
+    }
+
+    void askHelpers(unsigned helpers) {
+        if (helpers > 0) pool_->ask(*this, helpers);
     }
 
     void process(Task& task, Worker& worker, std::vector<Task>& produced) {
@@ -382,7 +480,6 @@ private:
     // One of the walked entries, whose type is not known yet.
     std::shared_ptr<Node> measureWalkedEntry(Task& task, Worker& worker, Delta& delta,
                                              std::vector<Task>& produced) {
-        if (options_.skipHidden && isHiddenName(task.name)) return nullptr;
         visit(*root_, task.name);
         if (options_.skipCloudPlaceholders && isCloudPlaceholderName(task.name)) {
             passOver(worker, delta);
@@ -421,9 +518,9 @@ private:
     void countFile(const FileStatus& status, uint32_t child, const Node& folder,
                    std::string_view name, Worker& worker, Delta& delta) {
         const int64_t bytes = std::max<int64_t>(status.allocatedBytes, 0);
-        if (options_.creditHardLinksOnce && status.linkCount > 1) {
+        if (options_.creditHardLinksOnce && (status.linkCount > 1 || recordEveryFile_)) {
             ++delta.linkedFiles;
-            if (claim(FileIdentity{status.device, status.inode}, child, bytes)) {
+            if (claim(status.identity(), child, bytes)) {
                 ++worker.unpublished.files;
                 worker.unpublished.fileBytes = saturatingAdd(worker.unpublished.fileBytes, bytes);
                 afterItem(worker, folder, name, true);
@@ -441,8 +538,8 @@ private:
     }
 
     // Records that `child` reaches the file; true when no entry had reached it before.
-    bool claim(const FileIdentity& id, uint32_t child, int64_t bytes) {
-        LinkShard& shard = links_[FileIdentityHash()(id) % kLinkShards];
+    bool claim(const DeviceInode& id, uint32_t child, int64_t bytes) {
+        LinkShard& shard = links_[DeviceInodeHash()(id) % kLinkShards];
         std::lock_guard lock(shard.mutex);
         auto [it, inserted] = shard.owners.try_emplace(id, LinkOwner{child, bytes});
         if (!inserted && child < it->second.child) it->second.child = child;
@@ -454,8 +551,9 @@ private:
     std::shared_ptr<Node> enterFolder(Task& task, const FileStatus* known, Worker& worker,
                                       Delta& delta, std::vector<Task>& produced) {
         Node& parent = *task.parent;
-        // Only a subfolder can be hidden here: a hidden walked entry is never entered.
-        const bool hidden = parent.hidden || (options_.skipHidden && isHiddenName(task.name));
+        // The walked entries themselves are never judged by their names.
+        const bool hidden =
+            parent.hidden || (!task.top() && options_.skipHidden && isHiddenName(task.name));
         const int parentFd = descriptorOf(task, worker);
         if (parentFd < 0) {
             releaseParent(parent);
@@ -765,16 +863,17 @@ private:
     std::unique_ptr<ChildSlot[]> slots_;
     const size_t childCount_;
     std::shared_ptr<Node> root_;
+    bool recordEveryFile_ = false;
 
     std::mutex mutex_;  // guards stack_, active_, workers_
     std::condition_variable_any ready_;
     std::vector<Task> stack_;
     size_t active_ = 0;    // threads inside a task
-    size_t workers_ = 0;   // threads taking tasks, the caller's included
+    size_t workers_ = 0;   // threads taking tasks, the caller's and helpers asked for included
     size_t finished_ = 0;  // tasks done
 
-    std::mutex threadsMutex_;
-    std::vector<std::thread> helpers_;
+    std::unique_ptr<SizeWalkPool> ownPool_;      // when the options name none
+    SizeWalkPoolAccess::State* pool_ = nullptr;  // none: the walk runs on the calling thread alone
 
     std::atomic<int64_t> openDescriptors_{0};
     LinkShard links_[kLinkShards];
@@ -784,6 +883,11 @@ private:
 };
 
 }  // namespace
+
+SizeWalkPool::SizeWalkPool(unsigned threads)
+    : state_(std::make_unique<State>(threadLimit(threads))) {}
+
+SizeWalkPool::~SizeWalkPool() = default;
 
 SizeWalkResult measureChildren(const FileSystem& files, int folderFd, std::string_view folderPath,
                                const std::vector<std::string>& names,

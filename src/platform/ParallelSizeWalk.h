@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -86,17 +87,43 @@ protected:
     ~SizeWalkVisit() = default;
 };
 
+// Threads that the size walks given it share. A walk that has more folders waiting than threads
+// working on it draws idle pool threads in, so many measures in a row (the items of a scan,
+// scans running at once) run on the same few threads instead of each starting and stopping its
+// own. Threads start on first need and stay until the pool is destroyed; an idle one waits
+// without using the processor.
+// Thread safety: walks on any threads may share one pool; it must outlive every walk given it.
+class SizeWalkPool {
+public:
+    // `threads` bounds the pool's threads (0: the machine's cores, at most 8). A walk's own
+    // calling thread is not one of them.
+    explicit SizeWalkPool(unsigned threads = 0);
+    ~SizeWalkPool();
+    SizeWalkPool(const SizeWalkPool&) = delete;
+    SizeWalkPool& operator=(const SizeWalkPool&) = delete;
+
+private:
+    friend struct SizeWalkPoolAccess;  // the walks
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
 struct SizeWalkOptions {
-    // Names beginning with "." are neither counted nor entered (at every level).
+    // Names beginning with "." below the measured entries are neither counted nor entered (the
+    // entries themselves, and the folder whose contents are measured, are never judged by it).
     bool skipHidden = false;
     // Cloud placeholders (isCloudPlaceholderName) count as skipped.
     bool skipCloudPlaceholders = false;
-    // A regular file with several links counts once in the whole walk; every further link
+    // A regular file counts once in the whole walk, however often it is reached (through further
+    // hard links, or again through a bind mount below the folder); every further path to it
     // counts as skipped. Otherwise every link counts in full.
     bool creditHardLinksOnce = false;
     // Threads that measure, the calling thread included; 0 takes the machine's cores (at most 8).
     // With 1 the walk runs on the calling thread alone.
     unsigned maxThreads = 0;
+    // Where helper threads come from; none: the walk starts its own and ends them before it
+    // returns.
+    SizeWalkPool* pool = nullptr;
     // Checked before every entry; a stop ends the walk promptly on every thread.
     std::stop_token stop;
     // Called each time the running count of counted files and folders reaches a multiple of 64

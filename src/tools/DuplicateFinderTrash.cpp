@@ -122,7 +122,7 @@ DuplicateFinderOutcome<DuplicateTrashResult> DuplicateFinder::moveSelectedCopies
     auto idOf = [](const DuplicateFile& file) {
         return DuplicatePhysicalFileID{file.identity.device, file.identity.inode};
     };
-    std::unordered_set<DuplicatePhysicalFileID> storage{idOf(keeper)};
+    std::unordered_set<DuplicatePhysicalFileID, DeviceInodeHash> storage{idOf(keeper)};
     for (const DuplicateFile* file : selected) {
         if (auto checked = verifyCopy(files, hasher, *file, digest, stop); !checked.ok()) {
             return moveFailure(checked);

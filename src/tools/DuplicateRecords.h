@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Date.h"
+#include "platform/FileSystem.h"
 
 namespace sorvane {
 
@@ -31,13 +32,7 @@ struct DuplicateFileIdentity {
 };
 
 // The storage behind a path: two paths with the same pair are hard links to one file.
-struct DuplicatePhysicalFileID {
-    uint64_t device = 0;
-    uint64_t inode = 0;
-
-    friend bool operator==(const DuplicatePhysicalFileID&,
-                           const DuplicatePhysicalFileID&) = default;
-};
+using DuplicatePhysicalFileID = DeviceInode;
 
 // One file of a group.
 struct DuplicateFile {
@@ -137,10 +132,3 @@ struct DuplicateTrashResult {
 };
 
 }  // namespace sorvane
-
-template <>
-struct std::hash<sorvane::DuplicatePhysicalFileID> {
-    size_t operator()(const sorvane::DuplicatePhysicalFileID& id) const noexcept {
-        return std::hash<uint64_t>()(id.device * 0x9E3779B97F4A7C15ull ^ id.inode);
-    }
-};

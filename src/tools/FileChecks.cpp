@@ -41,4 +41,10 @@ bool isCloudPlaceholder(std::string_view path) {
     return isCloudPlaceholderName(path.substr(path.rfind('/') + 1));
 }
 
+bool isScannableFolder(const FileSystem& files, const std::string& path) {
+    return !path.empty() && path[0] == '/' && hasFileType(files, path, S_IFDIR) &&
+           !hasFileType(files, path, S_IFLNK) && !isPackageURL(files, path) &&
+           !isCloudPlaceholder(path);
+}
+
 }  // namespace sorvane

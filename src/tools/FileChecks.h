@@ -28,6 +28,10 @@ bool hasFileType(const FileSystem& files, const std::string& path, mode_t type);
 // cannot be read.
 bool isPackageURL(const FileSystem& files, const std::string& path);
 
+// Whether the absolute path names a folder that a file tool may scan: it is there, a folder and
+// no link (lstat), and neither a package nor a cloud placeholder.
+bool isScannableFolder(const FileSystem& files, const std::string& path);
+
 // Whether the item's content is not on this machine: its last component is a cloud placeholder's
 // name (isCloudPlaceholderName).
 bool isCloudPlaceholder(std::string_view path);

@@ -31,6 +31,13 @@ constexpr int64_t kAnalysisReportInterval = 10;
 // without crowding out the rest of the application.
 constexpr unsigned kMaxAutomaticThreads = 4;
 
+using Phase = SimilarPhotoScanProgress::Phase;
+
+void report(const SimilarPhotoFinder::ProgressCallback& progress, Phase phase, int64_t entries,
+            int64_t candidates, int64_t analyzed, std::optional<std::string> current) {
+    if (progress) progress({phase, entries, candidates, analyzed, std::move(current)});
+}
+
 SimilarPhotoFileIdentity identityOf(const FileStatus& status) {
     SimilarPhotoFileIdentity identity;
     identity.device = status.device;
@@ -167,39 +174,18 @@ std::optional<AnalyzedPhoto> SimilarPhotoFinder::analyzePhoto(const Candidate& c
     return analyzed;
 }
 
-SimilarPhotoScanOutcome SimilarPhotoFinder::scan(const std::string& folder,
-                                                 const ProgressCallback& progress,
-                                                 std::stop_token stop) const {
-    using Phase = SimilarPhotoScanProgress::Phase;
+Status SimilarPhotoFinder::discover(const std::string& root, const ProgressCallback& progress,
+                                    std::stop_token stop, Discovery& found) const {
     const FileSystem& files = context_.files();
-    const std::string root = normalizeLexically(folder);
-    // A link to a folder is refused too: the status is read without following it.
-    if (root.empty() || root[0] != '/' || !hasFileType(files, root, S_IFDIR) ||
-        hasFileType(files, root, S_IFLNK) || isPackageURL(files, root) ||
-        isCloudPlaceholder(root)) {
-        return SimilarPhotoFinderError::invalidFolder(root);
-    }
-    auto report = [&](Phase phase, int64_t entries, int64_t candidates, int64_t analyzed,
-                      std::optional<std::string> current) {
-        if (progress) progress({phase, entries, candidates, analyzed, std::move(current)});
-    };
-
-    // Discovery. Hidden items are never yielded; links, packages and placeholders are counted
-    // and not entered.
-    int64_t skippedItems = 0;
-    int64_t entriesVisited = 0;
-    bool photoLimitReached = false;
-    bool entryLimitReached = false;
-    std::vector<Candidate> candidates;
     WalkOptions options;
     options.skipHidden = true;
     options.skipPackageDescendants = true;
     options.followRootSymlink = false;
-    options.stop = stop;
-    options.onError = [&](std::string_view, int) { ++skippedItems; };
-    const Status walked = walkDirectory(files, root, options, [&](const WalkEntry& entry) {
-        if (entriesVisited >= limits_.maxEntries) {
-            entryLimitReached = true;
+    options.stop = std::move(stop);
+    options.onError = [&](std::string_view, int) { ++found.skippedItems; };
+    return walkDirectory(files, root, options, [&](const WalkEntry& entry) {
+        if (found.entriesVisited >= limits_.maxEntries) {
+            found.entryLimitReached = true;
             return WalkAction::stop;
         }
         const std::string url(entry.path());
@@ -211,62 +197,88 @@ SimilarPhotoScanOutcome SimilarPhotoFinder::scan(const std::string& folder,
         if ((haveStatus && status.isSymlink()) ||
             (haveStatus && status.isDirectory() && isPackageName(entry.name())) ||
             isCloudPlaceholder(url)) {
-            ++skippedItems;
+            ++found.skippedItems;
             action = WalkAction::skipDescendants;
         } else if (haveStatus && status.isRegular() &&
                    supportedImageExtensions().contains(pathExtensionLower(url))) {
-            if (static_cast<int64_t>(candidates.size()) >= limits_.maxPhotos) {
-                photoLimitReached = true;
-                ++entriesVisited;
+            if (static_cast<int64_t>(found.candidates.size()) >= limits_.maxPhotos) {
+                found.photoLimitReached = true;
+                ++found.entriesVisited;
                 return WalkAction::stop;
             }
-            candidates.push_back({url, identityOf(status), dateFromFileTime(status.modified)});
-            const auto found = static_cast<int64_t>(candidates.size());
-            if (found == 1 || found % kDiscoveryReportInterval == 0) {
-                report(Phase::discovering, entriesVisited + 1, found, 0, url);
+            found.candidates.push_back(
+                {url, identityOf(status), dateFromFileTime(status.modified)});
+            const auto count = static_cast<int64_t>(found.candidates.size());
+            if (count == 1 || count % kDiscoveryReportInterval == 0) {
+                report(progress, Phase::discovering, found.entriesVisited + 1, count, 0, url);
             }
         }
-        ++entriesVisited;
+        ++found.entriesVisited;
         return action;
     });
+}
+
+bool SimilarPhotoFinder::analyzeInOrder(const std::vector<Candidate>& candidates, Discovery& found,
+                                        const ProgressCallback& progress, std::stop_token stop,
+                                        std::vector<AnalyzedPhoto>& analyzed) const {
+    const FileSystem& files = context_.files();
+    const auto candidatesFound = static_cast<int64_t>(candidates.size());
+    analyzed.reserve(candidates.size());
+    OrderedAnalysis analysis(
+        candidates.size(), analysisThreads_,
+        [&](size_t index) { return analyzePhoto(candidates[index]); }, stop);
+    for (size_t index = 0; index < candidates.size(); ++index) {
+        if (stop.stop_requested()) return false;
+        const Candidate& candidate = candidates[index];
+        std::optional<AnalyzedPhoto> photo = analysis.take(index);
+        // A file that vanished or changed after discovery is dropped.
+        FileStatus now;
+        if (!photo || files.status(AT_FDCWD, candidate.url.c_str(), Follow::no, now) != 0 ||
+            identityOf(now) != candidate.identity) {
+            ++found.skippedItems;
+        } else {
+            analyzed.push_back(std::move(*photo));
+        }
+        const auto count = static_cast<int64_t>(analyzed.size());
+        if (count == 1 || count % kAnalysisReportInterval == 0 || index + 1 == candidates.size()) {
+            report(progress, Phase::analyzing, found.entriesVisited, candidatesFound, count,
+                   candidate.url);
+        }
+    }
+    return true;
+}
+
+SimilarPhotoScanOutcome SimilarPhotoFinder::scan(const std::string& folder,
+                                                 const ProgressCallback& progress,
+                                                 std::stop_token stop) const {
+    const std::string root = normalizeLexically(folder);
+    // A link to a folder is refused too: the status is read without following it.
+    if (!isScannableFolder(context_.files(), root)) {
+        return SimilarPhotoFinderError::invalidFolder(root);
+    }
+
+    // Discovery. Hidden items are never yielded; links, packages and placeholders are counted
+    // and not entered.
+    Discovery found;
+    const Status walked = discover(root, progress, stop, found);
     if (walked.code() == StatusCode::cancelled) return SimilarPhotoScanCancelled{};
     if (!walked.ok()) return SimilarPhotoFinderError::invalidFolder(root);
 
     // Analysis and grouping follow path order, so the order of the walk does not show.
+    std::vector<Candidate>& candidates = found.candidates;
     std::sort(candidates.begin(), candidates.end(), [&](const Candidate& a, const Candidate& b) {
         return pathOrder(*collator_, a.url, b.url);
     });
-    const auto candidatesFound = static_cast<int64_t>(candidates.size());
-
     std::vector<AnalyzedPhoto> analyzed;
-    analyzed.reserve(candidates.size());
-    {
-        OrderedAnalysis analysis(
-            candidates.size(), analysisThreads_,
-            [&](size_t index) { return analyzePhoto(candidates[index]); }, stop);
-        for (size_t index = 0; index < candidates.size(); ++index) {
-            if (stop.stop_requested()) return SimilarPhotoScanCancelled{};
-            const Candidate& candidate = candidates[index];
-            std::optional<AnalyzedPhoto> photo = analysis.take(index);
-            // A file that vanished or changed after discovery is dropped.
-            FileStatus now;
-            if (!photo || files.status(AT_FDCWD, candidate.url.c_str(), Follow::no, now) != 0 ||
-                identityOf(now) != candidate.identity) {
-                ++skippedItems;
-            } else {
-                analyzed.push_back(std::move(*photo));
-            }
-            const auto count = static_cast<int64_t>(analyzed.size());
-            if (count == 1 || count % kAnalysisReportInterval == 0 ||
-                index + 1 == candidates.size()) {
-                report(Phase::analyzing, entriesVisited, candidatesFound, count, candidate.url);
-            }
-        }
+    if (!analyzeInOrder(candidates, found, progress, stop, analyzed)) {
+        return SimilarPhotoScanCancelled{};
     }
 
     if (stop.stop_requested()) return SimilarPhotoScanCancelled{};
+    const auto candidatesFound = static_cast<int64_t>(candidates.size());
     const auto photosAnalyzed = static_cast<int64_t>(analyzed.size());
-    report(Phase::comparing, entriesVisited, candidatesFound, photosAnalyzed, std::nullopt);
+    report(progress, Phase::comparing, found.entriesVisited, candidatesFound, photosAnalyzed,
+           std::nullopt);
     std::optional<std::vector<SimilarPhotoGroup>> groups =
         groupSimilarPhotos(std::move(analyzed), *collator_, stop);
     if (!groups) return SimilarPhotoScanCancelled{};
@@ -274,12 +286,12 @@ SimilarPhotoScanOutcome SimilarPhotoFinder::scan(const std::string& folder,
     SimilarPhotoScanResult result;
     result.folder = root;
     result.groups = std::move(*groups);
-    result.entriesVisited = entriesVisited;
+    result.entriesVisited = found.entriesVisited;
     result.candidatesFound = candidatesFound;
     result.photosAnalyzed = photosAnalyzed;
-    result.skippedItems = skippedItems;
-    result.photoLimitReached = photoLimitReached;
-    result.entryLimitReached = entryLimitReached;
+    result.skippedItems = found.skippedItems;
+    result.photoLimitReached = found.photoLimitReached;
+    result.entryLimitReached = found.entryLimitReached;
     return result;
 }
 

@@ -6,7 +6,9 @@
 #include <set>
 #include <stop_token>
 #include <string>
+#include <vector>
 
+#include "platform/Status.h"
 #include "platform/SystemContext.h"
 #include "tools/SimilarPhotoRecords.h"
 #include "tools/SimilarPhotoScan.h"
@@ -65,6 +67,24 @@ public:
     static const std::set<std::string>& supportedImageExtensions();
 
 private:
+    // What discovery found: the candidates in the order met, and its counts so far.
+    struct Discovery {
+        std::vector<Candidate> candidates;
+        int64_t entriesVisited = 0;
+        int64_t skippedItems = 0;
+        bool photoLimitReached = false;
+        bool entryLimitReached = false;
+    };
+    // Walks the folder for image files within the limits, reporting as it finds them. Fails as
+    // the walk does (cancelled, or the folder cannot be listed).
+    Status discover(const std::string& root, const ProgressCallback& progress, std::stop_token stop,
+                    Discovery& found) const;
+    // Analyses the candidates in their order (in parallel ahead of the reports), keeping the
+    // photos that are still the files discovery found; false when stopped.
+    bool analyzeInOrder(const std::vector<Candidate>& candidates, Discovery& found,
+                        const ProgressCallback& progress, std::stop_token stop,
+                        std::vector<AnalyzedPhoto>& analyzed) const;
+
     SystemContext context_;
     SimilarPhotoScanLimits limits_;
     int analysisThreads_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "platform/FileNameRules.h"
 #include "platform/ParallelSizeWalk.h"
@@ -25,19 +26,8 @@ StorageScanProgress progressOf(const std::string& root, std::string current,
                                totals.skipped};
 }
 
-}  // namespace
-
-StorageExplorer::StorageExplorer(const SystemContext& context, unsigned threads)
-    : context_(context), threads_(threads) {}
-
-StorageScanOutcome StorageExplorer::scan(const std::string& folder,
-                                         const ProgressCallback& progress, std::stop_token stop) {
-    std::lock_guard lock(scanning_);
-    if (stop.stop_requested()) return StorageScanOutcome::cancelled();
-    const FileSystem& files = context_.files();
-    const std::string root = standardize(folder, context_.home());
-
-    // The folder itself, its link, package and placeholder tests in this order.
+// The chosen folder itself: its link, package and placeholder tests in this order.
+std::optional<StorageExplorerError> folderError(const FileSystem& files, const std::string& root) {
     FileStatus status;
     if (files.status(AT_FDCWD, root.c_str(), Follow::no, status) != 0) {
         return StorageExplorerError(ErrorKind::unavailable, root);
@@ -49,49 +39,37 @@ StorageScanOutcome StorageExplorer::scan(const std::string& folder,
     }
     if (!status.isDirectory()) return StorageExplorerError(ErrorKind::notDirectory, root);
     if (isCloudPlaceholderName(name)) return StorageExplorerError(ErrorKind::cloudOnly, root);
+    return std::nullopt;
+}
 
-    // Never through a link: one that replaced the folder since it was looked at is unreadable.
-    UniqueFd fd;
-    std::vector<std::string> names;
-    int err = files.openDirectory(AT_FDCWD, root.c_str(), Follow::no, fd);
-    if (err == 0) {
-        DirectoryReader reader(files, fd.get());
-        DirectoryReader::Entry entry;
-        while (reader.next(entry)) names.emplace_back(entry.name);
-        err = reader.error();
-    }
-    if (err != 0) return StorageExplorerError(ErrorKind::unavailable, root);
+// The names in the open folder, or the errno of a failed listing.
+int listNames(const FileSystem& files, int folderFd, std::vector<std::string>& names) {
+    DirectoryReader reader(files, folderFd);
+    DirectoryReader::Entry entry;
+    while (reader.next(entry)) names.emplace_back(entry.name);
+    return reader.error();
+}
 
-    // Children in name order; equal names under the collation keep their byte order.
-    {
-        std::vector<std::string> keys;
-        keys.reserve(names.size());
-        for (const std::string& n : names) keys.push_back(collator_.sortKey(n));
-        std::vector<size_t> order(names.size());
-        std::iota(order.begin(), order.end(), size_t{0});
-        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-            if (keys[a] != keys[b]) return keys[a] < keys[b];
-            return names[a] < names[b];
-        });
-        std::vector<std::string> sorted;
-        sorted.reserve(names.size());
-        for (size_t i : order) sorted.push_back(std::move(names[i]));
-        names = std::move(sorted);
-    }
+// Children in name order; equal names under the collation keep their byte order.
+void sortByName(std::vector<std::string>& names, const LocalizedStandardCollator& collator) {
+    std::vector<std::string> keys;
+    keys.reserve(names.size());
+    for (const std::string& n : names) keys.push_back(collator.sortKey(n));
+    std::vector<size_t> order(names.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        if (keys[a] != keys[b]) return keys[a] < keys[b];
+        return names[a] < names[b];
+    });
+    std::vector<std::string> sorted;
+    sorted.reserve(names.size());
+    for (size_t i : order) sorted.push_back(std::move(names[i]));
+    names = std::move(sorted);
+}
 
-    SizeWalkOptions options;
-    options.creditHardLinksOnce = true;
-    options.skipCloudPlaceholders = true;
-    options.maxThreads = threads_;
-    options.stop = stop;
-    if (progress) {
-        options.progress = [&](const SizeWalkProgress& report) {
-            progress(progressOf(root, report.path, report.totals));
-        };
-    }
-    SizeWalkResult walked = measureChildren(files, fd.get(), root, names, options);
-    if (walked.cancelled || stop.stop_requested()) return StorageScanOutcome::cancelled();
-
+// The result of a finished walk of the children `names` of `root`.
+StorageScanResult resultOf(const std::string& root, const std::vector<std::string>& names,
+                           const SizeWalkResult& walked) {
     StorageScanResult result;
     result.rootURL = root;
     for (size_t i = 0; i < names.size(); ++i) {
@@ -126,7 +104,44 @@ StorageScanOutcome StorageExplorer::scan(const std::string& folder,
     result.directoryCount = totals.directories;
     result.inaccessibleCount = totals.inaccessible;
     result.skippedCount = totals.skipped;
-    if (progress) progress(progressOf(root, root, totals));
+    return result;
+}
+
+}  // namespace
+
+StorageExplorer::StorageExplorer(const SystemContext& context, unsigned threads)
+    : context_(context), threads_(threads) {}
+
+StorageScanOutcome StorageExplorer::scan(const std::string& folder,
+                                         const ProgressCallback& progress, std::stop_token stop) {
+    std::lock_guard lock(scanning_);
+    if (stop.stop_requested()) return StorageScanOutcome::cancelled();
+    const FileSystem& files = context_.files();
+    const std::string root = standardize(folder, context_.home());
+    if (std::optional<StorageExplorerError> error = folderError(files, root)) return *error;
+
+    // Never through a link: one that replaced the folder since it was looked at is unreadable.
+    UniqueFd fd;
+    std::vector<std::string> names;
+    int err = files.openDirectory(AT_FDCWD, root.c_str(), Follow::no, fd);
+    if (err == 0) err = listNames(files, fd.get(), names);
+    if (err != 0) return StorageExplorerError(ErrorKind::unavailable, root);
+    sortByName(names, collator_);
+
+    SizeWalkOptions options;
+    options.creditHardLinksOnce = true;
+    options.skipCloudPlaceholders = true;
+    options.maxThreads = threads_;
+    options.stop = stop;
+    if (progress) {
+        options.progress = [&](const SizeWalkProgress& report) {
+            progress(progressOf(root, report.path, report.totals));
+        };
+    }
+    SizeWalkResult walked = measureChildren(files, fd.get(), root, names, options);
+    if (walked.cancelled || stop.stop_requested()) return StorageScanOutcome::cancelled();
+    StorageScanResult result = resultOf(root, names, walked);
+    if (progress) progress(progressOf(root, root, walked.totals));
     return result;
 }
 

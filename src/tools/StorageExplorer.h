@@ -16,8 +16,9 @@ namespace sorvane {
 // system only (through the context's read side) and keeps nothing between scans.
 //
 // Every child is measured by the parallel size walk: links are never followed, hidden items
-// count like any other, a file reached through several hard links counts once, under the first
-// child in name order, and kernel pseudo file systems met inside the folder count as skipped.
+// count like any other, a file reached through several paths (hard links, a bind mount) counts
+// once, under the first child in name order, and kernel pseudo file systems met inside the folder
+// count as skipped.
 // The folder's own blocks are not counted.
 //
 // Thread safety: scans on one explorer run one at a time (a second call waits); the context's

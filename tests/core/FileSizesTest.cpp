@@ -62,15 +62,47 @@ TEST(FileSizesTest, AStoppedMeasureReturnsThePartialSum) {
     for (int i = 0; i < 50; ++i) writeFileOfSize(dir / ("f" + std::to_string(i)), 4096);
     std::stop_source source;
     int visits = 0;
-    int64_t partial = measureAllocatedBytes(files, dir.path(), source.get_token(), true,
-                                            [&](const SizeWalkVisit&) {
-                                                if (++visits == 10) source.request_stop();
-                                            });
-    EXPECT_EQ(partial, 10 * 4096);
+    FolderMeasureOptions options;
+    options.stop = source.get_token();
+    options.onVisit = [&](const SizeWalkVisit&) {
+        if (++visits == 10) source.request_stop();
+    };
+    EXPECT_EQ(measureFolder(files, dir.path(), options).allocatedBytes, 10 * 4096);
     std::stop_source stopped;
     stopped.request_stop();
     EXPECT_EQ(allocatedSizeOfDirectory(files, dir.path(), stopped.get_token()), 0);
     EXPECT_EQ(allocatedSizeOfDirectory(files, dir.path()), 50 * 4096);
+}
+
+// Folders measured together give what each gives alone, whatever their name; an entry that is
+// no folder, or a link to one, measures nothing.
+TEST(FileSizesTest, FoldersMeasuredTogetherGiveTheirOwnSums) {
+    TempDir dir;
+    for (int i = 0; i < 30; ++i) {
+        writeFileOfSize(dir / ("item" + std::to_string(i) + "/sub/f"),
+                        4096 * static_cast<size_t>(i));
+    }
+    writeFileOfSize(dir / ".hidden-item/f", 8192);
+    writeFileOfSize(dir / ".hidden-item/.inner", 8192);
+    writeFileOfSize(dir / "file", 8192);
+    ASSERT_EQ(::symlink("item1", (dir / "link").c_str()), 0);
+    std::vector<std::string> names{".hidden-item", "file", "link", "missing"};
+    for (int i = 0; i < 30; ++i) names.push_back("item" + std::to_string(i));
+
+    SizeWalkPool pool(2);
+    for (SizeWalkPool* shared : {static_cast<SizeWalkPool*>(nullptr), &pool}) {
+        FolderMeasureOptions options;
+        options.pool = shared;
+        const std::vector<FolderMeasure> measures =
+            measureFolders(files, dir.path(), names, options);
+        ASSERT_EQ(measures.size(), names.size());
+        for (size_t i = 0; i < names.size(); ++i) {
+            const int64_t expected =
+                i >= 1 && i <= 3 ? 0 : measureFolder(files, dir / names[i], {}).allocatedBytes;
+            EXPECT_EQ(measures[i].allocatedBytes, expected) << names[i];
+        }
+        EXPECT_EQ(measures[0].allocatedBytes, 8192);
+    }
 }
 
 // Subfolders are measured on several threads; whatever their timing, the sum is the sequential

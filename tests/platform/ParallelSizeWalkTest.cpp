@@ -7,9 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/FileSystem.h"
@@ -115,6 +117,60 @@ TEST(ParallelSizeWalkTest, FiguresHoldWhenDescriptorsRunShort) {
         EXPECT_EQ(r.children, plenty.children) << threads;
     }
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+}
+
+// Walks running at once on one pool smaller than their number each give the figures they give
+// alone, and a walk stopped midway leaves the others whole.
+TEST(ParallelSizeWalkTest, WalksSharingAPoolGiveTheirOwnFigures) {
+    TempDir dir;
+    constexpr int kTrees = 6;
+    std::vector<std::string> names;
+    for (int t = 0; t < kTrees; ++t) {
+        names.push_back("t" + std::to_string(t));
+        for (int f = 0; f < 40 + 30 * t; ++f) {
+            const std::string folder =
+                "/d" + std::to_string(f % (3 + t)) + "/e" + std::to_string(f % 2);
+            writeFileOfSize(dir / (names.back() + folder + "/f" + std::to_string(f)),
+                            static_cast<size_t>(100 * f));
+        }
+    }
+    std::vector<SizeWalkResult> alone;
+    SizeWalkOptions sequential;
+    sequential.maxThreads = 1;
+    for (const std::string& name : names)
+        alone.push_back(walk(posixFileSystem(), dir.path(), {name}, sequential));
+
+    SizeWalkPool pool(3);
+    for (int round = 0; round < 4; ++round) {
+        std::vector<SizeWalkResult> shared(kTrees);
+        std::stop_source stopped;
+        std::atomic<int> visits{0};
+        {
+            std::vector<std::jthread> walks;
+            for (int t = 0; t < kTrees; ++t) {
+                walks.emplace_back([&, t] {
+                    SizeWalkOptions options;
+                    options.pool = &pool;
+                    shared[static_cast<size_t>(t)] = walk(posixFileSystem(), dir.path(),
+                                                          {names[static_cast<size_t>(t)]}, options);
+                });
+            }
+            walks.emplace_back([&] {
+                SizeWalkOptions options;
+                options.pool = &pool;
+                options.stop = stopped.get_token();
+                options.visit = [&](const SizeWalkVisit&) {
+                    if (++visits == 20) stopped.request_stop();
+                };
+                EXPECT_TRUE(walk(posixFileSystem(), dir.path(), names, options).cancelled);
+            });
+        }
+        for (int t = 0; t < kTrees; ++t) {
+            EXPECT_EQ(shared[static_cast<size_t>(t)].children,
+                      alone[static_cast<size_t>(t)].children)
+                << "tree " << t << ", round " << round;
+        }
+    }
 }
 
 TEST(ParallelSizeWalkTest, PseudoFileSystemsAreKnownByTheirMagic) {

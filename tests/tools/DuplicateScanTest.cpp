@@ -1,11 +1,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stop_token>
 #include <string>
 #include <vector>
 
 #include "DuplicateFixture.h"
+#include "platform/Collation.h"
 #include "support/FileFlags.h"
 #include "tools/FileChecks.h"
 #include "tools/FileDigest.h"
@@ -124,6 +126,32 @@ TEST_F(DuplicateScanTest, ReportsTheWalkSparselyAndEveryCandidateInPathOrder) {
     EXPECT_EQ(previousBytes, totalBytes);
     EXPECT_EQ(result.bytesHashed, totalBytes);
     EXPECT_EQ(result.groups.size(), 65u);
+}
+
+// The sort keys of many candidates are made on several threads: the hashing order is still the
+// path order, letter case and numbers included, across folders.
+TEST_F(DuplicateScanTest, ManyCandidatesAreHashedInPathOrder) {
+    std::vector<std::string> paths;
+    const char* folders[] = {"Sub", "sub-2", "sub10"};
+    for (int i = 0; i < 8200; ++i) {
+        paths.push_back(at(std::string(folders[i % 3]) + "/" + (i % 2 ? "File" : "file") +
+                           std::to_string(i % 1000) + "_" + std::to_string(i)));
+        writeFile(paths.back(), "x");
+    }
+    std::vector<std::string> hashed;
+    DuplicateScanResult result = scanned([&](const DuplicateScanProgress& p) {
+        if (p.phase == Phase::hashing && p.filesHashed > 0) hashed.push_back(*p.currentURL);
+    });
+    const LocalizedStandardCollator collator(system.context().preferredLanguages());
+    const size_t below = root().size();
+    std::sort(paths.begin(), paths.end(), [&](const std::string& a, const std::string& b) {
+        const int order =
+            collator.compare(std::string_view(a).substr(below), std::string_view(b).substr(below));
+        return order != 0 ? order < 0 : a < b;
+    });
+    EXPECT_EQ(hashed, paths);
+    ASSERT_EQ(result.groups.size(), 1u);
+    EXPECT_EQ(result.groups[0].files.size(), paths.size());
 }
 
 TEST_F(DuplicateScanTest, RefusesAFolderItCannotScanBeforeAnyReport) {

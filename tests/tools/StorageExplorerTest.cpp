@@ -18,6 +18,7 @@
 #include "platform/FileNameRules.h"
 #include "platform/Paths.h"
 #include "support/FileFlags.h"
+#include "support/PrivateTmpfs.h"
 #include "support/TestSystem.h"
 
 namespace sorvane {
@@ -329,6 +330,49 @@ TEST_F(StorageExplorerTest, ParallelScansEqualTheSequentialWalk) {
         ASSERT_TRUE(outcome.ok());
         EXPECT_EQ(outcome.result(), expected) << threads << " threads";
     }
+}
+
+// A folder bind-mounted inside the tree shows its files again, each with a single link: every
+// file counts once however it is reached, under the first child in name order. Inside itself, the
+// folder measures what du -s -B1 reports. On a private tmpfs (whose folders take no blocks), in a
+// mount namespace of a child process.
+TEST_F(StorageExplorerTest, FilesShownAgainThroughBindMountsCountOnce) {
+    makeDirs(root());
+    StorageExplorer explorer(system.context());
+    test::ChildOutcome outcome = test::runInPrivateMountNamespace(
+        [&]() -> std::string {
+            if (std::string refused = test::mountTmpfs(root()); !refused.empty()) return refused;
+            writeFileOfSize(at("self/a"), 5000);
+            writeFileOfSize(at("self/b"), 9000);
+            makeDirs(at("self/inner"));
+            writeFileOfSize(at("z-source/c"), 7000);
+            makeDirs(at("a-view"));
+            for (const std::string& refused : {test::bindMount(at("self"), at("self/inner")),
+                                               test::bindMount(at("z-source"), at("a-view"))}) {
+                if (!refused.empty()) return refused;
+            }
+            return {};
+        },
+        [&]() -> std::string {
+            StorageScanOutcome self = explorer.scan(at("self"));
+            if (!self.ok()) return "the scan of self failed";
+            // du -s -B1 counts the folder's own blocks, and each file once.
+            const int64_t du = allocatedBytesOf(at("self")) + allocatedBytesOf(at("self/a")) +
+                               allocatedBytesOf(at("self/b"));
+            const StorageScanResult& r = self.result();
+            if (r.totalAllocatedSize + allocatedBytesOf(at("self")) != du || r.fileCount != 2) {
+                return "self measures " + std::to_string(r.totalAllocatedSize) + " bytes in " +
+                       std::to_string(r.fileCount) + " files";
+            }
+            StorageScanOutcome all = explorer.scan(root());
+            if (!all.ok()) return "the scan of the tree failed";
+            const StorageScanResult expected =
+                SequentialOracle().scan(root(), {"a-view", "self", "z-source"});
+            if (all.result() != expected || expected.fileCount != 3) return "the tree differs";
+            return {};
+        });
+    if (outcome.kind == test::ChildOutcome::Kind::skipped) GTEST_SKIP() << outcome.message;
+    EXPECT_EQ(outcome.kind, test::ChildOutcome::Kind::passed) << outcome.message;
 }
 
 TEST_F(StorageExplorerTest, AStopFromTheProgressCallbackCancelsPromptly) {
