@@ -6,7 +6,7 @@
 #include "support/FakeDesktop.h"
 #include "support/MemorySecretStore.h"
 #include "support/ProcFixture.h"
-#include "support/QtPrinters.h"
+#include "support/QtPrinting.h"
 #include "support/StateTestKit.h"
 #include "viewmodel/WindowServices.h"
 

@@ -5,12 +5,12 @@
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QLabel>
-#include <QPointer>
-#include <QVBoxLayout>
+#include <QMetaObject>
 
 #include "ui/onboarding/OnboardingFlow.h"
 #include "ui/permission/PermissionSheetWindow.h"
+#include "ui/settings/SettingsWindow.h"
+#include "ui/shell/ApplicationDelegate.h"
 
 namespace sorvane::ui {
 
@@ -24,22 +24,27 @@ QDialog* buildPermissionSheet(WindowServices& services, QWidget* parent) {
     return makePermissionSheet(services, parent);
 }
 
-void openSettingsWindow(WindowServices&, QWidget* parent) {
-    static QPointer<QDialog> open;
-    if (open) {
-        open->raise();
-        open->activateWindow();
-        return;
+void openSettingsWindow(WindowServices& services, QWidget* parent) {
+    // The delegate holds the single-instance socket and the menu-bar monitor; without one (a test
+    // window) the hooks stay empty.
+    SettingsHooks hooks{.quit = [] {
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    }};
+    if (ApplicationDelegate::instance() != nullptr) {
+        hooks.menuBarMonitorChanged = [] {
+            if (ApplicationDelegate* delegate = ApplicationDelegate::instance())
+                delegate->syncMenuBarMonitor();
+        };
+        hooks.releaseSingleInstance = [] {
+            if (ApplicationDelegate* delegate = ApplicationDelegate::instance())
+                delegate->releaseSingleInstance();
+        };
+        hooks.reclaimSingleInstance = [] {
+            if (ApplicationDelegate* delegate = ApplicationDelegate::instance())
+                delegate->reclaimSingleInstance();
+        };
     }
-    open = new QDialog(parent);
-    open->setObjectName(QStringLiteral("settings"));
-    open->setAttribute(Qt::WA_DeleteOnClose);
-    open->setWindowTitle(QCoreApplication::translate("Settings", "Settings"));
-    auto* layout = new QVBoxLayout(open);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->addWidget(
-        new QLabel(QCoreApplication::translate("Settings", "Settings are not available yet.")));
-    open->show();
+    showSettingsWindow(services, parent, std::move(hooks));
 }
 
 }  // namespace sorvane::ui

@@ -1,0 +1,224 @@
+#include "ui/settings/CleaningSettingsTab.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ui/design/SymbolImages.h"
+#include "ui/design/Theme.h"
+#include "ui/kit/AppearanceHooks.h"
+#include "ui/settings/SettingsForm.h"
+#include "ui/settings/SettingsStyle.h"
+
+namespace sorvane::ui {
+namespace {
+
+QString partName(const char* name) { return QStringLiteral("settings.cleaning.") + name; }
+
+// A path on one line, shortened in the middle, with the whole path as its tooltip.
+QLabel* pathLabel(const QString& shown) {
+    auto* label = new MiddleElidedLabel(shown);
+    label->setToolTip(shown);
+    return label;
+}
+
+QIcon symbolIcon(Symbol symbol, qreal size, const QWidget& widget) {
+    return QIcon(symbolPixmap(symbol, size, SystemColors::secondaryLabel(widget.palette()),
+                              widget.devicePixelRatioF()));
+}
+
+// One arrow of a stepper.
+QToolButton* stepperButton(Symbol symbol, const QString& name, const QString& accessibleName) {
+    auto* button = new QToolButton;
+    button->setObjectName(name);
+    button->setAccessibleName(accessibleName);
+    button->setToolTip(accessibleName);
+    button->setFixedSize(kSettings.stepperButtonSize, kSettings.stepperButtonSize);
+    const qreal size = kSettings.stepperSymbolSize;
+    button->setIcon(symbolIcon(symbol, size, *button));
+    button->setIconSize(QSize(static_cast<int>(size), static_cast<int>(size)));
+    return button;
+}
+
+void clear(QVBoxLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+}
+
+}  // namespace
+
+CleaningSettingsTab::CleaningSettingsTab(const SystemContext& system, AppState& state,
+                                         DesktopFolderChooser& chooser, QWidget* parent)
+    : QWidget(parent),
+      viewModel_(std::make_unique<CleaningSettingsViewModel>(system, state, chooser)) {
+    const CleaningSettingsTexts texts = cleaningSettingsTexts();
+    auto* page = new FormPage;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page);
+
+    // File Discovery
+    skipHiddenFiles_ = makeSwitch(texts.skipHiddenFiles, partName("skipHiddenFiles"),
+                                  [this](bool on) { viewModel_->setSkipHiddenFiles(on); });
+    auto* discovery = new FormSection(texts.fileDiscoverySection);
+    discovery->addRow(makeSwitchRow(skipHiddenFiles_));
+    page->addSection(discovery);
+
+    // Large Files: a label with the value, then the stepper's two arrows.
+    auto stepper = [this](QLabel*& label, QToolButton*& down, QToolButton*& up, const char* name,
+                          const QString& decrease, const QString& increase, auto step) {
+        label = new QLabel;
+        label->setObjectName(partName(name));
+        down = stepperButton("chevron.down", partName(name) + QStringLiteral(".down"), decrease);
+        up = stepperButton("chevron.up", partName(name) + QStringLiteral(".up"), increase);
+        connect(down, &QToolButton::clicked, this, [this, step] { step(*viewModel_, -1); });
+        connect(up, &QToolButton::clicked, this, [this, step] { step(*viewModel_, 1); });
+        auto* row = new QHBoxLayout;
+        row->setSpacing(2);
+        row->addWidget(label);
+        row->addStretch(1);
+        row->addWidget(down);
+        row->addWidget(up);
+        return makeRow(row);
+    };
+    auto* largeFiles = new FormSection(texts.largeFilesSection);
+    largeFiles->addRow(stepper(threshold_, thresholdDown_, thresholdUp_, "threshold",
+                               texts.decreaseThreshold, texts.increaseThreshold,
+                               [](CleaningSettingsViewModel& model, int direction) {
+                                   model.stepLargeFileThreshold(direction);
+                               }));
+    largeFiles->addRow(stepper(months_, monthsDown_, monthsUp_, "months", texts.decreaseMonths,
+                               texts.increaseMonths,
+                               [](CleaningSettingsViewModel& model, int direction) {
+                                   model.stepOldFileMonths(direction);
+                               }));
+    page->addSection(largeFiles);
+
+    // Excluded Folders: the caption or the rows, then "Add Folder…".
+    auto* folders = new QVBoxLayout;
+    folders->setSpacing(kSettings.rowSpacing);
+    excludedFoldersCaption_ = makeCaption(texts.excludedFoldersCaption);
+    excludedFoldersCaption_->setObjectName(partName("excludedFoldersCaption"));
+    excludedFolderRows_ = new QVBoxLayout;
+    excludedFolderRows_->setSpacing(kSettings.rowSpacing);
+    auto* addFolder = new QPushButton(texts.addFolder);
+    addFolder->setObjectName(partName("addFolder"));
+    connect(addFolder, &QPushButton::clicked, this, [this] { viewModel_->addExcludedFolders(); });
+    folders->addWidget(excludedFoldersCaption_);
+    folders->addLayout(excludedFolderRows_);
+    folders->addWidget(addFolder, 0, Qt::AlignLeft);
+    auto* excluded = new FormSection(texts.excludedFoldersSection);
+    excluded->addRow(makeRow(folders));
+    page->addSection(excluded);
+
+    // Cleanup Exclusions
+    auto* exclusions = new QVBoxLayout;
+    exclusions->setSpacing(kSettings.rowSpacing);
+    exclusions->addWidget(makeCaption(texts.cleanupExclusionsCaption));
+    noExclusions_ = makeSecondaryLabel(texts.noExcludedPaths);
+    noExclusions_->setObjectName(partName("noExclusions"));
+    exclusions->addWidget(noExclusions_);
+    exclusionRows_ = new QVBoxLayout;
+    exclusionRows_->setSpacing(kSettings.rowSpacing);
+    exclusions->addLayout(exclusionRows_);
+    auto* cleanup = new FormSection(texts.cleanupExclusionsSection);
+    cleanup->addRow(makeRow(exclusions));
+    page->addSection(cleanup);
+
+    // Orphan Finder
+    ignoredOrphans_ = makeSecondaryLabel(QString());
+    ignoredOrphans_->setObjectName(partName("ignoredOrphans"));
+    forgetIgnored_ = new QPushButton(texts.forgetIgnored);
+    forgetIgnored_->setObjectName(partName("forgetIgnored"));
+    connect(forgetIgnored_, &QPushButton::clicked, this,
+            [this] { viewModel_->forgetIgnoredOrphans(); });
+    auto* ignoredLine = new QHBoxLayout;
+    ignoredLine->addWidget(ignoredOrphans_);
+    ignoredLine->addStretch(1);
+    ignoredLine->addWidget(forgetIgnored_);
+    auto* orphans = new QVBoxLayout;
+    orphans->setSpacing(kSettings.captionSpacing);
+    orphans->addLayout(ignoredLine);
+    orphans->addWidget(makeCaption(texts.ignoredCaption));
+    auto* orphanSection = new FormSection(texts.orphanFinderSection);
+    orphanSection->addRow(makeRow(orphans));
+    page->addSection(orphanSection);
+    page->finish();
+
+    showPresentation();
+    connect(viewModel_.get(), &CleaningSettingsViewModel::presentationChanged, this,
+            &CleaningSettingsTab::showPresentation);
+    installAppearanceHooks(
+        this, [this] { viewModel_->loadExcludedFolders(); }, [] {});
+}
+
+CleaningSettingsTab::~CleaningSettingsTab() = default;
+
+void CleaningSettingsTab::showPresentation() {
+    const CleaningSettingsPresentation& shown = viewModel_->presentation();
+    skipHiddenFiles_->show(shown.skipHiddenFiles);
+    threshold_->setText(shown.largeFileThresholdLabel);
+    thresholdDown_->setEnabled(shown.canDecreaseThreshold);
+    thresholdUp_->setEnabled(shown.canIncreaseThreshold);
+    months_->setText(shown.oldFileMonthsLabel);
+    monthsDown_->setEnabled(shown.canDecreaseMonths);
+    monthsUp_->setEnabled(shown.canIncreaseMonths);
+    if (shown.excludedFolders != shownExcludedFolders_) showExcludedFolders(shown.excludedFolders);
+    if (shown.exclusions != shownExclusions_) showExclusions(shown.exclusions);
+    for (QPushButton* remove : removeButtons_) remove->setEnabled(shown.canRemoveExclusions);
+    ignoredOrphans_->setText(shown.ignoredOrphansLabel);
+    forgetIgnored_->setEnabled(shown.canForgetIgnored);
+}
+
+void CleaningSettingsTab::showExcludedFolders(const std::vector<SettingsPathRow>& rows) {
+    shownExcludedFolders_ = rows;
+    clear(excludedFolderRows_);
+    excludedFoldersCaption_->setVisible(rows.empty());
+    const QString tooltip = cleaningSettingsTexts().removeFromExclusions;
+    for (const SettingsPathRow& folder : rows) {
+        QWidget* row = nullptr;
+        QHBoxLayout* line = makeListLine(row, partName("excludedFolder"), folder.shown);
+        line->addWidget(makeSymbolLabel("folder", kSettings.rowSymbolSize));
+        line->addWidget(pathLabel(folder.shown), 1);
+        auto* remove = new QToolButton;
+        remove->setObjectName(partName("excludedFolder.remove"));
+        remove->setAutoRaise(true);
+        remove->setToolTip(tooltip);
+        remove->setAccessibleName(tooltip);
+        remove->setAccessibleDescription(folder.shown);
+        const qreal size = kSettings.rowSymbolSize;
+        remove->setIcon(symbolIcon("minus.circle.fill", size, *remove));
+        remove->setIconSize(QSize(static_cast<int>(size), static_cast<int>(size)));
+        connect(remove, &QToolButton::clicked, this,
+                [this, path = folder.path] { viewModel_->removeExcludedFolder(path); });
+        line->addWidget(remove);
+        excludedFolderRows_->addWidget(row);
+    }
+}
+
+void CleaningSettingsTab::showExclusions(const std::vector<SettingsPathRow>& rows) {
+    shownExclusions_ = rows;
+    clear(exclusionRows_);
+    removeButtons_.clear();
+    noExclusions_->setVisible(rows.empty());
+    const QString removeTitle = cleaningSettingsTexts().remove;
+    for (const SettingsPathRow& exclusion : rows) {
+        QWidget* row = nullptr;
+        QHBoxLayout* line = makeListLine(row, partName("exclusion"), exclusion.shown);
+        line->addWidget(pathLabel(exclusion.shown), 1);
+        auto* remove = new QPushButton(removeTitle);
+        remove->setObjectName(partName("exclusion.remove"));
+        remove->setAccessibleDescription(exclusion.shown);
+        connect(remove, &QPushButton::clicked, this,
+                [this, path = exclusion.path] { viewModel_->removeExcludedPath(path); });
+        line->addWidget(remove);
+        removeButtons_.push_back(remove);
+        exclusionRows_->addWidget(row);
+    }
+}
+
+}  // namespace sorvane::ui

@@ -1,0 +1,159 @@
+#include "ui/settings/GeneralSettingsTab.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "ui/kit/AppearanceHooks.h"
+#include "ui/settings/SettingsForm.h"
+#include "ui/settings/SettingsStyle.h"
+
+namespace sorvane::ui {
+namespace {
+
+QString partName(const char* name) { return QStringLiteral("settings.general.") + name; }
+
+}  // namespace
+
+GeneralSettingsTab::GeneralSettingsTab(const SystemContext& system, LoginItemService& loginItem,
+                                       ProgramRelauncher& relauncher, SettingsHooks hooks,
+                                       QWidget* parent)
+    : QWidget(parent),
+      viewModel_(std::make_unique<GeneralSettingsViewModel>(system, loginItem, relauncher,
+                                                            std::move(hooks))) {
+    const GeneralSettingsTexts texts = generalSettingsTexts();
+    auto* page = new FormPage;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page);
+
+    // Startup
+    launchAtLogin_ = makeSwitch(texts.launchAtLogin, partName("launchAtLogin"),
+                                [this](bool on) { viewModel_->setLaunchAtLogin(on); });
+    auto* startup = new FormSection(texts.startupSection);
+    startup->addRow(makeSwitchRow(launchAtLogin_));
+    page->addSection(startup);
+
+    // App Scanning: the title, then one choice per sensitivity with its description beneath.
+    auto* choices = new QVBoxLayout;
+    choices->setSpacing(kSettings.choiceSpacing);
+    choices->addWidget(new QLabel(texts.sensitivityTitle));
+    auto* group = new QButtonGroup(this);
+    for (size_t i = 0; i < allSearchSensitivities().size(); ++i) {
+        const SearchSensitivity sensitivity = allSearchSensitivities()[i];
+        auto* button = new ChoiceButton(sensitivityTitle(sensitivity));
+        button->setObjectName(
+            partName("sensitivity.") +
+            QString::fromLatin1(rawValue(sensitivity).data(),
+                                static_cast<qsizetype>(rawValue(sensitivity).size())));
+        const QString description = sensitivityDescription(sensitivity);
+        button->setAccessibleDescription(description);
+        group->addButton(button);
+        sensitivities_[i] = button;
+        connect(button, &QRadioButton::clicked, this,
+                [this, sensitivity] { viewModel_->setSensitivity(sensitivity); });
+        auto* caption = makeCaption(description);
+        caption->setContentsMargins(kSettings.descriptionIndent, 0, 0, 0);
+        auto* choice = new QVBoxLayout;
+        choice->setSpacing(kSettings.captionSpacing);
+        choice->addWidget(button);
+        choice->addWidget(caption);
+        choices->addLayout(choice);
+    }
+    auto* scanning = new FormSection(texts.appScanningSection);
+    scanning->addRow(makeRow(choices));
+    page->addSection(scanning);
+
+    // Language
+    language_ = new QComboBox;
+    language_->setObjectName(partName("language"));
+    language_->setAccessibleName(texts.languageTitle);
+    for (AppLanguage language : AppLanguage::allCases()) {
+        language_->addItem(languageTitle(language));
+    }
+    connect(language_, &QComboBox::activated, this, [this](int index) {
+        viewModel_->selectLanguage(AppLanguage::allCases()[static_cast<size_t>(index)]);
+    });
+    auto* languageLine = new QHBoxLayout;
+    languageLine->addWidget(new QLabel(texts.languageTitle));
+    languageLine->addStretch(1);
+    languageLine->addWidget(language_);
+
+    auto* prompt = new QWidget;
+    auto* promptLayout = new QVBoxLayout(prompt);
+    promptLayout->setContentsMargins(0, kSettings.rowSpacing, 0, 0);
+    promptLayout->setSpacing(kSettings.rowSpacing);
+    auto* promptCaption = makeSecondaryLabel(texts.relaunchCaption);
+    promptCaption->setObjectName(partName("relaunchCaption"));
+    promptCaption->setWordWrap(true);
+    auto* relaunch = new QPushButton(texts.relaunchButton);
+    relaunch->setObjectName(partName("relaunch"));
+    connect(relaunch, &QPushButton::clicked, this, [this] { viewModel_->relaunchApp(); });
+    promptLayout->addWidget(promptCaption);
+    promptLayout->addWidget(relaunch, 0, Qt::AlignLeft);
+    relaunchPrompt_ = new RevealPanel(prompt);
+    relaunchPrompt_->setObjectName(partName("relaunchPrompt"));
+
+    auto* languageColumn = new QVBoxLayout;
+    languageColumn->setSpacing(0);
+    languageColumn->addLayout(languageLine);
+    languageColumn->addWidget(relaunchPrompt_);
+    auto* languageSection = new FormSection(texts.languageSection);
+    languageSection->addRow(makeRow(languageColumn));
+    page->addSection(languageSection);
+
+    // System Monitor
+    menuBarMonitor_ = makeSwitch(texts.menuBarMonitor, partName("menuBarMonitor"),
+                                 [this](bool on) { viewModel_->setMenuBarMonitor(on); });
+    auto* monitorColumn = new QVBoxLayout;
+    monitorColumn->setSpacing(kSettings.captionSpacing);
+    monitorColumn->addWidget(menuBarMonitor_);
+    monitorColumn->addWidget(makeCaption(texts.menuBarMonitorCaption));
+    auto* monitor = new FormSection(texts.systemMonitorSection);
+    monitor->addRow(makeRow(monitorColumn));
+    page->addSection(monitor);
+
+    // Sound
+    soundEffects_ = makeSwitch(texts.soundEffects, partName("soundEffects"),
+                               [this](bool on) { viewModel_->setSoundEffects(on); });
+    auto* sound = new FormSection(texts.soundSection);
+    sound->addRow(makeSwitchRow(soundEffects_));
+    page->addSection(sound);
+
+    // Safety
+    confirmBeforeDelete_ = makeSwitch(texts.confirmBeforeDelete, partName("confirmBeforeDelete"),
+                                      [this](bool on) { viewModel_->setConfirmBeforeDelete(on); });
+    auto* safety = new FormSection(texts.safetySection);
+    safety->addRow(makeSwitchRow(confirmBeforeDelete_));
+    page->addSection(safety);
+    page->finish();
+
+    showPresentation();
+    connect(viewModel_.get(), &GeneralSettingsViewModel::presentationChanged, this,
+            &GeneralSettingsTab::showPresentation);
+    installAppearanceHooks(
+        this, [this] { viewModel_->reload(); }, [] {});
+}
+
+GeneralSettingsTab::~GeneralSettingsTab() = default;
+
+void GeneralSettingsTab::showPresentation() {
+    const GeneralSettingsPresentation& shown = viewModel_->presentation();
+    launchAtLogin_->show(shown.launchAtLogin);
+    for (size_t i = 0; i < sensitivities_.size(); ++i) {
+        if (allSearchSensitivities()[i] == shown.sensitivity) sensitivities_[i]->setChecked(true);
+    }
+    {
+        const QSignalBlocker quiet(language_);
+        language_->setCurrentIndex(static_cast<int>(shown.language.value()));
+    }
+    relaunchPrompt_->setRevealed(shown.languageNeedsRelaunch);
+    menuBarMonitor_->show(shown.menuBarMonitor);
+    soundEffects_->show(shown.soundEffects);
+    confirmBeforeDelete_->show(shown.confirmBeforeDelete);
+}
+
+}  // namespace sorvane::ui

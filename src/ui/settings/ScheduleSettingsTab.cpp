@@ -1,0 +1,137 @@
+#include "ui/settings/ScheduleSettingsTab.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "sorvane/Version.h"
+#include "ui/design/Typography.h"
+#include "ui/kit/AppearanceHooks.h"
+#include "ui/settings/SettingsForm.h"
+#include "ui/settings/SettingsStyle.h"
+
+namespace sorvane::ui {
+namespace {
+
+QString partName(const char* name) { return QStringLiteral("settings.schedule.") + name; }
+
+// A row of the section: a title at the start, a control or value at the end.
+void addLine(FormGroup* rows, QWidget* first, QWidget* last) {
+    auto* line = new QHBoxLayout;
+    line->addWidget(first);
+    line->addStretch(1);
+    line->addWidget(last);
+    rows->addRow(makeRow(line));
+}
+
+}  // namespace
+
+ScheduleSettingsTab::ScheduleSettingsTab(SchedulerService& scheduler, const Clock& clock,
+                                         QWidget* parent)
+    : QWidget(parent), viewModel_(std::make_unique<ScheduleSettingsViewModel>(scheduler, clock)) {
+    const ScheduleSettingsTexts texts = scheduleSettingsTexts();
+    auto* page = new FormPage;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page);
+
+    enabled_ = makeSwitch(texts.enableScheduling, partName("enabled"),
+                          [this](bool on) { viewModel_->setEnabled(on); });
+
+    interval_ = new QComboBox;
+    interval_->setObjectName(partName("interval"));
+    interval_->setAccessibleName(texts.scanInterval);
+    for (ScheduleInterval interval : allScheduleIntervals()) {
+        interval_->addItem(scheduleIntervalLabel(interval));
+    }
+    connect(interval_, &QComboBox::activated, this, [this](int index) {
+        viewModel_->setInterval(allScheduleIntervals()[static_cast<size_t>(index)]);
+    });
+    autoClean_ = makeSwitch(texts.autoClean, partName("autoClean"),
+                            [this](bool on) { viewModel_->setAutoClean(on); });
+    notify_ = makeSwitch(texts.notifyOnCompletion, partName("notify"),
+                         [this](bool on) { viewModel_->setNotifyOnCompletion(on); });
+    lastRun_ = makeSecondaryLabel(QString());
+    lastRun_->setObjectName(partName("lastRun"));
+
+    // The controls shown while scheduling is on, each a row of the box.
+    auto* details = new FormGroup(nullptr, false);
+    FormGroup* detailRows = details;
+    addLine(detailRows, new QLabel(texts.scanInterval), interval_);
+    detailRows->addRow(makeSwitchRow(autoClean_));
+    detailRows->addRow(makeSwitchRow(notify_));
+    addLine(detailRows, new QLabel(texts.lastRun), lastRun_);
+    details_ = new RevealPanel(details);
+    details_->setObjectName(partName("details"));
+
+    auto* section = new FormSection(texts.automaticScanningSection);
+    section->addRow(makeSwitchRow(enabled_));
+    section->addRow(details_);
+    page->addSection(section);
+    page->finish();
+
+    showPresentation();
+    connect(viewModel_.get(), &ScheduleSettingsViewModel::presentationChanged, this,
+            &ScheduleSettingsTab::showPresentation);
+    installAppearanceHooks(
+        this, [this] { viewModel_->refresh(); }, [] {});
+}
+
+ScheduleSettingsTab::~ScheduleSettingsTab() = default;
+
+void ScheduleSettingsTab::showPresentation() {
+    const ScheduleSettingsPresentation& shown = viewModel_->presentation();
+    enabled_->show(shown.isEnabled);
+    details_->setRevealed(shown.isEnabled);
+    {
+        const QSignalBlocker quiet(interval_);
+        interval_->setCurrentIndex(static_cast<int>(shown.interval));
+    }
+    autoClean_->show(shown.autoClean);
+    notify_->show(shown.notifyOnCompletion);
+    lastRun_->setText(shown.lastRun);
+}
+
+AboutSettingsTab::AboutSettingsTab(QWidget* parent) : QWidget(parent) {
+    const AboutPresentation about = presentAbout(kVersion);
+    auto* page = new FormPage;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(kSettings.aboutSpacing);
+    const QIcon icon = QApplication::windowIcon();
+    if (!icon.isNull()) {
+        auto* image = new QLabel;
+        image->setObjectName(QStringLiteral("settings.about.icon"));
+        const QSize side(kSettings.aboutIconSize, kSettings.aboutIconSize);
+        image->setPixmap(icon.pixmap(side, image->devicePixelRatioF()));
+        image->setFixedSize(side);
+        row->addWidget(image, 0, Qt::AlignVCenter);
+    }
+    auto* column = new QVBoxLayout;
+    column->setSpacing(kSettings.aboutLineSpacing);
+    auto* name = new QLabel(about.name);
+    name->setObjectName(QStringLiteral("settings.about.name"));
+    QFont title = textStyleFont(TextStyle::title2);
+    title.setBold(true);
+    name->setFont(title);
+    auto* version = makeSecondaryLabel(about.version);
+    version->setObjectName(QStringLiteral("settings.about.version"));
+    auto* description = makeCaption(about.description);
+    description->setObjectName(QStringLiteral("settings.about.description"));
+    column->addWidget(name);
+    column->addWidget(version);
+    column->addWidget(description);
+    row->addLayout(column, 1);
+
+    auto* section = new FormSection(QString());
+    section->addRow(makeRow(row));
+    page->addSection(section);
+    page->finish();
+}
+
+}  // namespace sorvane::ui

@@ -1,0 +1,349 @@
+#include "ui/settings/SettingsForm.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ui/design/AnimationClock.h"
+#include "ui/design/Metrics.h"
+#include "ui/design/Palette.h"
+#include "ui/design/ReduceMotion.h"
+#include "ui/design/SymbolImages.h"
+#include "ui/design/Theme.h"
+#include "ui/design/Typography.h"
+#include "ui/settings/SettingsStyle.h"
+
+namespace sorvane::ui {
+namespace {
+
+void useSecondaryColour(QWidget* widget) {
+    QPalette colors = widget->palette();
+    colors.setColor(QPalette::WindowText, SystemColors::secondaryLabel(colors));
+    widget->setPalette(colors);
+}
+
+double now() { return AnimationClock::shared().now(); }
+
+}  // namespace
+
+ToggleSwitch::ToggleSwitch(const QString& title, QWidget* parent)
+    : QCheckBox(title, parent), frames_(this, [this](double at) { return knob_.isAnimating(at); }) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void ToggleSwitch::show(bool on) {
+    if (on == isChecked()) return;
+    const QSignalBlocker quiet(this);
+    setChecked(on);
+}
+
+void ToggleSwitch::checkStateSet() {
+    QCheckBox::checkStateSet();
+    // A value set from outside lands at once; a click moves the knob.
+    if (knob_.target() != (isChecked() ? 1 : 0)) moveKnob(clicked_);
+}
+
+void ToggleSwitch::nextCheckState() {
+    clicked_ = true;
+    QCheckBox::nextCheckState();
+    clicked_ = false;
+}
+
+void ToggleSwitch::moveKnob(bool animated) {
+    const double target = isChecked() ? 1 : 0;
+    if (!animated || ReduceMotion::enabled()) {
+        knob_.set(target);
+        update();
+        return;
+    }
+    knob_.animateTo(target, Timing::springy(kSettings.switchSpring), now());
+    frames_.request();
+}
+
+QSize ToggleSwitch::sizeHint() const {
+    const QSize track = kSettings.switchTrack;
+    const int text = fontMetrics().horizontalAdvance(this->text());
+    return {text + kSettings.rowSpacing * 2 + track.width(),
+            std::max(fontMetrics().height(), track.height())};
+}
+
+QSize ToggleSwitch::minimumSizeHint() const {
+    const QSize track = kSettings.switchTrack;
+    return {track.width() + kSettings.rowSpacing * 2,
+            std::max(fontMetrics().height(), track.height())};
+}
+
+bool ToggleSwitch::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+void ToggleSwitch::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPalette& colors = palette();
+    const QSizeF track = kSettings.switchTrack;
+    const QRectF trackRect(width() - track.width(), (height() - track.height()) / 2.0,
+                           track.width(), track.height());
+    const QRect textRect(0, 0, static_cast<int>(trackRect.left()) - kSettings.rowSpacing, height());
+    painter.setPen(isEnabled() ? SystemColors::label(colors) : SystemColors::tertiaryLabel(colors));
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width()));
+
+    const double t = std::clamp(knob_.value(now()), 0.0, 1.0);
+    const QColor off = withOpacity(SystemColors::label(colors), kSettings.switchOffFillOpacity);
+    QColor fill = off;
+    const QColor& on = Palette::brand();
+    fill.setRgbF(off.redF() + (on.redF() - off.redF()) * t,
+                 off.greenF() + (on.greenF() - off.greenF()) * t,
+                 off.blueF() + (on.blueF() - off.blueF()) * t,
+                 off.alphaF() + (on.alphaF() - off.alphaF()) * t);
+    if (!isEnabled()) fill = withOpacity(fill, 0.5);
+    const qreal radius = track.height() / 2;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(trackRect, radius, radius);
+    const qreal inset = kSettings.switchKnobInset;
+    const qreal knob = track.height() - inset * 2;
+    const qreal travel = track.width() - inset * 2 - knob;
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(
+        QRectF(trackRect.left() + inset + travel * t, trackRect.top() + inset, knob, knob));
+    if (hasFocus()) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(withOpacity(Palette::brand(), 0.5), 2));
+        painter.drawRoundedRect(trackRect.adjusted(-1.5, -1.5, 1.5, 1.5), radius + 1.5,
+                                radius + 1.5);
+    }
+}
+
+ToggleSwitch* makeSwitch(const QString& title, const QString& name,
+                         std::function<void(bool)> changed) {
+    auto* toggle = new ToggleSwitch(title);
+    toggle->setObjectName(name);
+    QObject::connect(toggle, &QCheckBox::toggled, toggle, std::move(changed));
+    return toggle;
+}
+
+QWidget* makeSwitchRow(ToggleSwitch* toggle) {
+    auto* layout = new QHBoxLayout;
+    layout->addWidget(toggle);
+    return makeRow(layout);
+}
+
+QLabel* makeCaption(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setFont(textStyleFont(TextStyle::caption));
+    useSecondaryColour(label);
+    return label;
+}
+
+QLabel* makeSecondaryLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    useSecondaryColour(label);
+    return label;
+}
+
+QLabel* makeSymbolLabel(Symbol symbol, qreal size, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    const qreal ratio = label->devicePixelRatioF();
+    label->setPixmap(
+        symbolPixmap(symbol, size, SystemColors::secondaryLabel(label->palette()), ratio));
+    label->setFixedSize(static_cast<int>(std::ceil(size)), static_cast<int>(std::ceil(size)));
+    return label;
+}
+
+ChoiceButton::ChoiceButton(const QString& title, QWidget* parent) : QRadioButton(title, parent) {}
+
+QSize ChoiceButton::sizeHint() const {
+    const int mark = static_cast<int>(kCheckbox.boxSide);
+    return {mark + static_cast<int>(kCheckbox.spacing) + fontMetrics().horizontalAdvance(text()),
+            std::max(mark, fontMetrics().height())};
+}
+
+bool ChoiceButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+void ChoiceButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPalette& colors = palette();
+    const qreal side = kCheckbox.boxSide;
+    const QRectF mark(0.5, (height() - side) / 2.0 + 0.5, side - 1, side - 1);
+    const QColor label = SystemColors::label(colors);
+    if (isChecked()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Palette::brand());
+        painter.drawEllipse(mark);
+        painter.setBrush(Qt::white);
+        const qreal dot = side * 0.4;
+        painter.drawEllipse(QRectF(mark.center() - QPointF(dot / 2, dot / 2), QSizeF(dot, dot)));
+    } else {
+        painter.setPen(QPen(withOpacity(label, kCheckbox.offBorderOpacity), kCheckbox.borderWidth));
+        painter.setBrush(withOpacity(label, kCheckbox.offFillOpacity));
+        painter.drawEllipse(mark);
+    }
+    if (hasFocus()) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(withOpacity(Palette::brand(), 0.5), 2));
+        painter.drawEllipse(mark.adjusted(-1.5, -1.5, 1.5, 1.5));
+    }
+    painter.setPen(isEnabled() ? label : SystemColors::tertiaryLabel(colors));
+    const int textLeft = static_cast<int>(side + kCheckbox.spacing);
+    painter.drawText(QRect(textLeft, 0, width() - textLeft, height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, text());
+}
+
+FormGroup::FormGroup(QWidget* parent, bool boxed)
+    : QWidget(parent), rows_(new QVBoxLayout(this)), boxed_(boxed) {
+    rows_->setContentsMargins(0, 0, 0, 0);
+    rows_->setSpacing(0);
+}
+
+void FormGroup::addRow(QWidget* row) { rows_->addWidget(row); }
+
+void FormGroup::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPalette& colors = palette();
+    const qreal radius = kSettings.groupCornerRadius;
+    if (boxed_) {
+        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        painter.setPen(
+            QPen(withOpacity(SystemColors::label(colors), kSettings.groupBorderOpacity), 1));
+        painter.setBrush(SystemColors::controlBackground(colors));
+        painter.drawRoundedRect(box, radius, radius);
+    }
+    // A hairline between two visible rows, set in from the leading edge like the row's content.
+    painter.setPen(QPen(schemeColors(colorScheme(colors)).separator, 1));
+    const QWidget* previous = nullptr;
+    for (int i = 0; i < rows_->count(); ++i) {
+        const QWidget* row = rows_->itemAt(i)->widget();
+        if (!row || row->isHidden() || row->height() == 0) continue;
+        if (previous) {
+            const qreal y = row->y() + 0.5;
+            painter.drawLine(QPointF(kSettings.rowHorizontalPadding, y),
+                             QPointF(width() - kSettings.rowHorizontalPadding, y));
+        }
+        previous = row;
+    }
+}
+
+FormSection::FormSection(const QString& title, QWidget* parent)
+    : QWidget(parent), group_(new FormGroup) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(kSettings.headerSpacing);
+    if (!title.isEmpty()) {
+        auto* header = makeSecondaryLabel(title);
+        header->setFont(systemFont(kSettings.headerSize, QFont::DemiBold));
+        header->setContentsMargins(kSettings.rowHorizontalPadding, 0, 0, 0);
+        layout->addWidget(header);
+    }
+    layout->addWidget(group_);
+}
+
+QWidget* makeRow(QLayout* content) {
+    auto* row = new QWidget;
+    content->setContentsMargins(kSettings.rowHorizontalPadding, kSettings.rowVerticalPadding,
+                                kSettings.rowHorizontalPadding, kSettings.rowVerticalPadding);
+    row->setLayout(content);
+    return row;
+}
+
+QHBoxLayout* makeListLine(QWidget*& line, const QString& name, const QString& shown) {
+    line = new QWidget;
+    line->setObjectName(name);
+    line->setAccessibleDescription(shown);
+    auto* layout = new QHBoxLayout(line);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(kSettings.rowSpacing);
+    return layout;
+}
+
+RevealPanel::RevealPanel(QWidget* content, QWidget* parent)
+    : QWidget(parent),
+      content_(content),
+      frames_(
+          this, [this](double at) { return shown_.isAnimating(at); },
+          [this] {
+              updateGeometry();
+              place();
+          }) {
+    content_->setParent(this);
+    content_->hide();
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+double RevealPanel::progress() const { return std::clamp(shown_.value(now()), 0.0, 1.0); }
+
+void RevealPanel::setRevealed(bool revealed) {
+    if (revealed == revealed_) return;
+    revealed_ = revealed;
+    if (ReduceMotion::enabled() || !isVisible()) {
+        shown_.set(revealed ? 1 : 0);
+    } else {
+        shown_.animateTo(revealed ? 1 : 0, Timing::springy(kSettings.revealSpring), now());
+        frames_.request();
+    }
+    updateGeometry();
+    place();
+}
+
+int RevealPanel::contentHeight(int width) const {
+    const int forWidth = content_->heightForWidth(width);
+    return forWidth >= 0 ? forWidth : content_->sizeHint().height();
+}
+
+int RevealPanel::heightForWidth(int width) const {
+    return static_cast<int>(std::lround(contentHeight(width) * progress()));
+}
+
+QSize RevealPanel::sizeHint() const {
+    const int width = content_->sizeHint().width();
+    return {width, heightForWidth(width)};
+}
+
+QSize RevealPanel::minimumSizeHint() const { return {content_->minimumSizeHint().width(), 0}; }
+
+void RevealPanel::resizeEvent(QResizeEvent*) { place(); }
+
+void RevealPanel::place() {
+    const double shown = progress();
+    const int height = contentHeight(width());
+    // It slides down from above its top edge; while it moves, it is painted faded from a picture.
+    content_->setGeometry(0, static_cast<int>(std::lround(-(1 - shown) * height)), width(), height);
+    content_->setVisible(shown >= 1);
+    update();
+}
+
+void RevealPanel::paintEvent(QPaintEvent*) {
+    const double shown = progress();
+    if (shown <= 0 || shown >= 1) return;
+    QPainter painter(this);
+    painter.setOpacity(shown);
+    painter.drawPixmap(content_->pos(), content_->grab());
+}
+
+FormPage::FormPage(QWidget* parent) : QWidget(parent) {
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget;
+    sections_ = new QVBoxLayout(content);
+    sections_->setContentsMargins(kSettings.formMargin, kSettings.formMargin, kSettings.formMargin,
+                                  kSettings.formMargin);
+    sections_->setSpacing(kSettings.sectionSpacing);
+    scroll->setWidget(content);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+}
+
+void FormPage::addSection(QWidget* section) { sections_->addWidget(section); }
+
+void FormPage::finish() { sections_->addStretch(1); }
+
+}  // namespace sorvane::ui

@@ -1,0 +1,163 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QWidget>
+#include <functional>
+
+#include "ui/design/AnimatedValue.h"
+#include "ui/design/FrameRequester.h"
+#include "ui/design/MiddleElidedLabel.h"
+#include "ui/design/Symbol.h"
+
+class QHBoxLayout;
+class QVBoxLayout;
+class QScrollArea;
+
+namespace sorvane::ui {
+
+// The grouped form every tab of the Settings window is: titled sections stacked vertically, each
+// a rounded box of rows divided by hairlines.
+
+// A switch row: the title at the leading edge, a capsule switch at the trailing edge; the whole
+// row takes the click. It stays a check box for assistive technology, named by its title.
+class ToggleSwitch final : public QCheckBox {
+    Q_OBJECT
+
+public:
+    explicit ToggleSwitch(const QString& title, QWidget* parent = nullptr);
+    // Shows a state without announcing a change (a value read back from the view model).
+    void show(bool on);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool hitButton(const QPoint& pos) const override;
+    void paintEvent(QPaintEvent* event) override;
+    void checkStateSet() override;
+    void nextCheckState() override;
+
+private:
+    void moveKnob(bool animated);
+
+    AnimatedValue knob_;
+    FrameRequester frames_;
+    bool clicked_ = false;
+};
+
+// A switch named `name` (its object name) that hands each state the user gives it to `changed`.
+ToggleSwitch* makeSwitch(const QString& title, const QString& name,
+                         std::function<void(bool)> changed);
+// A row of a section holding only `toggle`.
+QWidget* makeSwitchRow(ToggleSwitch* toggle);
+
+// A caption: wrapped text in caption size and the secondary label colour.
+QLabel* makeCaption(const QString& text, QWidget* parent = nullptr);
+// A value or title label in the secondary label colour.
+QLabel* makeSecondaryLabel(const QString& text, QWidget* parent = nullptr);
+// A symbol drawn in the secondary label colour, as a small fixed-size label.
+QLabel* makeSymbolLabel(Symbol symbol, qreal size, QWidget* parent = nullptr);
+
+// A choice among several: a round mark (filled with the brand colour and a white dot when chosen,
+// a faint ring otherwise) followed by its title; the whole row takes the click. It stays a radio
+// button for assistive technology.
+class ChoiceButton final : public QRadioButton {
+    Q_OBJECT
+
+public:
+    explicit ChoiceButton(const QString& title, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    bool hitButton(const QPoint& pos) const override;
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The rounded box of a section: its rows stacked, with a hairline between two visible rows. An
+// unboxed group draws only the hairlines (rows that appear inside a box's row).
+class FormGroup final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FormGroup(QWidget* parent = nullptr, bool boxed = true);
+    // Adds a row; the box takes ownership.
+    void addRow(QWidget* row);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QVBoxLayout* rows_;
+    bool boxed_;
+};
+
+// A section: its header text (none when empty) above its box.
+class FormSection final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FormSection(const QString& title, QWidget* parent = nullptr);
+    FormGroup* group() const { return group_; }
+    void addRow(QWidget* row) { group_->addRow(row); }
+
+private:
+    FormGroup* group_;
+};
+
+// A row's content with the row's padding: the returned layout holds it.
+QWidget* makeRow(QLayout* content);
+
+// A line of a list inside a row, named `name`, with `shown` (the path as shown) as its accessible
+// description; its items go into the returned layout, `spacing` apart.
+QHBoxLayout* makeListLine(QWidget*& line, const QString& name, const QString& shown);
+
+// A part of a row that is shown only while some condition holds. It appears by moving in from
+// its top edge while fading in, and leaves the same way, on the reveal spring; under reduce
+// motion it appears and leaves at once.
+class RevealPanel final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit RevealPanel(QWidget* content, QWidget* parent = nullptr);
+    void setRevealed(bool revealed);
+    bool isRevealed() const { return revealed_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void place();
+    double progress() const;
+    // The content's height at `width`.
+    int contentHeight(int width) const;
+
+    QWidget* content_;
+    bool revealed_ = false;
+    AnimatedValue shown_;
+    FrameRequester frames_;
+};
+
+// A tab's page: the sections in a vertical scroll area on the window's background.
+class FormPage final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FormPage(QWidget* parent = nullptr);
+    void addSection(QWidget* section);
+    // Ends the form: what follows is empty space.
+    void finish();
+
+private:
+    QVBoxLayout* sections_;
+};
+
+}  // namespace sorvane::ui

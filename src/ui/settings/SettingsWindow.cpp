@@ -1,0 +1,140 @@
+#include "ui/settings/SettingsWindow.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ui/design/SymbolImages.h"
+#include "ui/design/Theme.h"
+#include "ui/settings/CleaningSettingsTab.h"
+#include "ui/settings/GeneralSettingsTab.h"
+#include "ui/settings/ScheduleSettingsTab.h"
+#include "ui/settings/SettingsStyle.h"
+
+namespace sorvane::ui {
+namespace {
+
+constexpr const char* kTabNames[] = {"general", "cleaning", "schedule", "about"};
+
+// The tab bar's background and the hairline under it.
+class TabBar final : public QWidget {
+public:
+    TabBar() { setFixedHeight(kSettings.tabBarHeight); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QPalette& colors = palette();
+        painter.fillRect(rect(), SystemColors::controlBackground(colors));
+        painter.fillRect(QRect(0, height() - 1, width(), 1),
+                         schemeColors(colorScheme(colors)).separator);
+    }
+};
+
+}  // namespace
+
+SettingsWindow::SettingsWindow(WindowServices& services, LoginItemService& loginItem,
+                               ProgramRelauncher& relauncher, SettingsHooks hooks, QWidget* parent)
+    : QWidget(parent, Qt::Window), pages_(new QStackedWidget), tabs_(new QButtonGroup(this)) {
+    setObjectName(QStringLiteral("settings.window"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    const SystemContext& system = services.context();
+    AppState& state = services.appState();
+    pages_->addWidget(new GeneralSettingsTab(system, loginItem, relauncher, std::move(hooks)));
+    pages_->addWidget(new CleaningSettingsTab(system, state, services.desktop().folderChooser));
+    pages_->addWidget(new ScheduleSettingsTab(state.scheduler(), system.clock()));
+    pages_->addWidget(new AboutSettingsTab);
+
+    auto* bar = new TabBar;
+    auto* buttons = new QHBoxLayout(bar);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(kSettings.tabSpacing);
+    buttons->addStretch(1);
+    const auto tabs = settingsTabs();
+    const qreal symbolSize = kSettings.tabSymbolSize;
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        auto* button = new QToolButton;
+        button->setObjectName(QStringLiteral("settings.tab.") + kTabNames[i]);
+        button->setText(tabs[i].title);
+        button->setCheckable(true);
+        button->setAutoRaise(true);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setFixedWidth(kSettings.tabButtonWidth);
+        if (const std::optional<Symbol> symbol = Symbol::find(tabs[i].symbol)) {
+            button->setIcon(QIcon(symbolPixmap(*symbol, symbolSize,
+                                               SystemColors::secondaryLabel(button->palette()),
+                                               button->devicePixelRatioF())));
+        }
+        button->setIconSize(QSize(static_cast<int>(symbolSize), static_cast<int>(symbolSize)));
+        tabs_->addButton(button, static_cast<int>(i));
+        tabButtons_[i] = button;
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    connect(tabs_, &QButtonGroup::idClicked, this,
+            [this](int id) { showTab(static_cast<Tab>(id)); });
+
+    auto* content = new QWidget;
+    content->setFixedSize(kSettings.contentSize);
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->addWidget(pages_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar);
+    layout->addWidget(content, 0, Qt::AlignHCenter);
+    setFixedSize(kSettings.contentSize.width(),
+                 kSettings.tabBarHeight + kSettings.contentSize.height());
+    showTab(Tab::general);
+}
+
+void SettingsWindow::showTab(Tab tab) {
+    const int index = static_cast<int>(tab);
+    tabButtons_[static_cast<size_t>(index)]->setChecked(true);
+    pages_->setCurrentIndex(index);
+    setWindowTitle(settingsTabs()[static_cast<size_t>(index)].title);
+}
+
+SettingsWindow::Tab SettingsWindow::currentTab() const {
+    return static_cast<Tab>(pages_->currentIndex());
+}
+
+SettingsWindow::SettingsWindow(WindowServices& services,
+                               std::unique_ptr<LoginItemService> loginItem,
+                               std::unique_ptr<ProgramRelauncher> relauncher, SettingsHooks hooks,
+                               QWidget* parent)
+    : SettingsWindow(services, *loginItem, *relauncher, std::move(hooks), parent) {
+    ownLoginItem_ = std::move(loginItem);
+    ownRelauncher_ = std::move(relauncher);
+}
+
+// The tabs, which use the login item and the relauncher, go first.
+SettingsWindow::~SettingsWindow() { delete pages_; }
+
+SettingsWindow* showSettingsWindow(WindowServices& services, QWidget* parent, SettingsHooks hooks) {
+    SettingsWindow* window = nullptr;
+    if (parent) {
+        // A closed window is hidden until it is deleted: it does not count.
+        for (SettingsWindow* child :
+             parent->findChildren<SettingsWindow*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!child->isHidden()) window = child;
+        }
+    }
+    if (!window) {
+        const SystemContext& context = services.context();
+        window = new SettingsWindow(services, std::make_unique<AutostartLoginItem>(context),
+                                    std::make_unique<ExecutableRelauncher>(context),
+                                    std::move(hooks), parent);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+}  // namespace sorvane::ui
