@@ -10,8 +10,8 @@
 namespace sorvane::ui {
 
 // The platform's bordered prominent push button: a rounded rectangle in the accent colour (the
-// palette's highlight) or a tint, with a white label, optionally led by a symbol or, while busy, by an
-// activity indicator; darker while held down, faded when disabled. The large control size has a
+// palette's highlight) or a tint, with a white label, optionally led by a symbol or, while busy, by
+// an activity indicator; darker while held down, faded when disabled. The large control size has a
 // bigger label and more room around it. Give it an expanding horizontal size policy to fill a
 // row; the content stays centred.
 class ProminentButton : public QPushButton {

@@ -334,10 +334,8 @@ bool DuplicateRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
 }
 
 bool DuplicateRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
-                                     const QStyleOptionViewItem& option,
-                                     const QModelIndex& index) {
-    if (event->type() == QEvent::ToolTip &&
-        viewModel_.rows().row(index.row()).kind == Kind::file &&
+                                     const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event->type() == QEvent::ToolTip && viewModel_.rows().row(index.row()).kind == Kind::file &&
         parts(option.rect, index).reveal.contains(event->pos())) {
         QToolTip::showText(event->globalPos(), tr("Reveal in Finder"), view);
         return true;
