@@ -55,6 +55,9 @@ QString schemeName(ColorScheme scheme) {
     return scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
 }
 
+// Longer than any fade of the design system.
+constexpr double kStillSettleSeconds = 1.0;
+
 bool render(const std::function<QWidget*()>& build, QSize size, const Options& options,
             std::optional<double> at, const QString& file) {
     AnimationClock::shared().setManual(true);
@@ -70,7 +73,9 @@ bool render(const std::function<QWidget*()>& build, QSize size, const Options& o
         confetti->raise();
         confetti->setTrigger(!confetti->trigger());
     }
-    if (at) AnimationClock::shared().advance(*at);
+    // A still shows the settled page: the fades that reduce motion keeps (a screen's entrance)
+    // run to their end first.
+    AnimationClock::shared().advance(at.value_or(kStillSettleSeconds));
 
     QImage image(size * options.ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(options.ratio);
