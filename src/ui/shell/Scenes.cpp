@@ -24,6 +24,17 @@ QDialog* buildPermissionSheet(WindowServices& services, QWidget* parent) {
     return makePermissionSheet(services, parent);
 }
 
+namespace {
+
+// A hook that runs `step` on the running application's delegate, if there is one then.
+std::function<void()> onDelegate(void (ApplicationDelegate::*step)()) {
+    return [step] {
+        if (ApplicationDelegate* delegate = ApplicationDelegate::instance()) (delegate->*step)();
+    };
+}
+
+}  // namespace
+
 void openSettingsWindow(WindowServices& services, QWidget* parent) {
     // The delegate holds the single-instance socket and the menu-bar monitor; without one (a test
     // window) the hooks stay empty.
@@ -31,18 +42,9 @@ void openSettingsWindow(WindowServices& services, QWidget* parent) {
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     }};
     if (ApplicationDelegate::instance() != nullptr) {
-        hooks.menuBarMonitorChanged = [] {
-            if (ApplicationDelegate* delegate = ApplicationDelegate::instance())
-                delegate->syncMenuBarMonitor();
-        };
-        hooks.releaseSingleInstance = [] {
-            if (ApplicationDelegate* delegate = ApplicationDelegate::instance())
-                delegate->releaseSingleInstance();
-        };
-        hooks.reclaimSingleInstance = [] {
-            if (ApplicationDelegate* delegate = ApplicationDelegate::instance())
-                delegate->reclaimSingleInstance();
-        };
+        hooks.menuBarMonitorChanged = onDelegate(&ApplicationDelegate::syncMenuBarMonitor);
+        hooks.releaseSingleInstance = onDelegate(&ApplicationDelegate::releaseSingleInstance);
+        hooks.reclaimSingleInstance = onDelegate(&ApplicationDelegate::reclaimSingleInstance);
     }
     showSettingsWindow(services, parent, std::move(hooks));
 }
