@@ -6,7 +6,7 @@
 namespace sorvane {
 namespace {
 
-bool needsEscape(char32_t c) {
+bool needsPathEscape(char32_t c) {
     if (c == 0x200C || c == 0x200D) return false;
     const QChar::Category category = QChar::category(c);
     return category == QChar::Other_Control || category == QChar::Other_Format;
@@ -35,7 +35,7 @@ QString displayPath(std::string_view path) {
     QString shown;
     shown.reserve(decoded.size());
     for (char32_t c : decoded.toUcs4()) {
-        if (needsEscape(c)) {
+        if (needsPathEscape(c)) {
             shown += escape(c);
         } else {
             shown += QString::fromUcs4(&c, 1);

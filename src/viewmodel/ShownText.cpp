@@ -5,7 +5,7 @@
 namespace sorvane {
 namespace {
 
-bool needsEscape(char32_t c) {
+bool needsShownEscape(char32_t c) {
     const QChar::Category category = QChar::category(c);
     if (category == QChar::Other_Control) return true;
     // The joiners shape scripts and emoji; they act on nothing.
@@ -56,7 +56,7 @@ QString shownText(std::string_view outside) {
             continue;
         }
         i += length;
-        if (!needsEscape(c)) {
+        if (!needsShownEscape(c)) {
             shown += QString::fromUcs4(&c, 1);
         } else if (c == '\t') {
             shown += QStringLiteral("\\t");

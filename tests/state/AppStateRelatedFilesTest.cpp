@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 using Paths = std::vector<std::string>;
 
-InstalledApp app(std::string name, std::string path) {
+InstalledApp relatedApp(std::string name, std::string path) {
     InstalledApp record;
     record.id = Uuid::generate();
     record.appName = std::move(name);
@@ -43,7 +43,7 @@ protected:
     // A state whose selected application's search found `found`.
     std::unique_ptr<AppState> searched(const std::set<std::string>& found) {
         auto state = kit.makeState();
-        state->scanAppFiles(app("Editor", root() + "/Applications/Editor.app"));
+        state->scanAppFiles(relatedApp("Editor", root() + "/Applications/Editor.app"));
         kit.relatedFiles.searches.finish(kit.relatedFiles.searches.last(), found);
         return state;
     }
@@ -59,11 +59,11 @@ protected:
 TEST_F(AppStateRelatedFilesTest,
        ASearchPublishesItsFilesSortedAndSelectedAndALaterOneSupersedesIt) {
     auto state = kit.makeState();
-    state->scanAppFiles(app("Editor", "/Applications/Editor.app"));
+    state->scanAppFiles(relatedApp("Editor", "/Applications/Editor.app"));
     EXPECT_TRUE(state->isScanningAppFiles());
     EXPECT_EQ(state->appFileScanLocationCount(), 3);
     EXPECT_EQ(state->appFileScanDisplayCount(), 3);
-    state->scanAppFiles(app("Viewer", "/Applications/Viewer.app"));
+    state->scanAppFiles(relatedApp("Viewer", "/Applications/Viewer.app"));
 
     kit.relatedFiles.searches.finish(0, {"/stale"});
     EXPECT_TRUE(state->isScanningAppFiles());
@@ -251,8 +251,8 @@ TEST_F(AppStateRelatedFilesTest, RemovingTheApplicationsOwnBundlePrunesItAndTheS
     const std::string kept = root() + "/Applications/Kept.app";
     test::makeDirs(bundle);
     test::makeDirs(kept);
-    const InstalledApp editor = app("Editor", bundle);
-    kit.installedApps.setApps({app("Kept", kept), editor});
+    const InstalledApp editor = relatedApp("Editor", bundle);
+    kit.installedApps.setApps({relatedApp("Kept", kept), editor});
     auto state = kit.makeState();
     state->loadInstalledApps();
     kit.settle();

@@ -5,20 +5,11 @@
 #include <set>
 #include <string>
 
+#include "support/HeldJob.h"
 #include "support/HeldRequests.h"
 #include "viewmodel/duplicates/DuplicateFinderService.h"
 
 namespace sorvane::test {
-
-// A job that only remembers whether it was asked to stop.
-class HeldJob final : public RunningJob {
-public:
-    void cancel() override { cancelled = true; }
-    bool isFinished() const override { return end.isFinished(); }
-    void whenFinished(Task task) override { end.whenFinished(std::move(task)); }
-    bool cancelled = false;
-    JobEnd end;
-};
 
 // A duplicate finder that keeps every scan and move until the test finishes it. Like the real
 // adapter it reaches the receiver only while the receiver exists.
@@ -44,7 +35,7 @@ public:
         scans.add(Scan{folder, guard, std::move(onProgress), job},
                   [guard, job, done = std::move(done)](ScanOutcome outcome) {
                       if (guard) done(std::move(outcome));
-                      job->end.finish();
+                      job->finish();
                   });
         return job;
     }
@@ -57,7 +48,7 @@ public:
         moves.add(Move{group, selection, job},
                   [guard, job, done = std::move(done)](TrashOutcome outcome) {
                       if (guard) done(std::move(outcome));
-                      job->end.finish();
+                      job->finish();
                   });
         return job;
     }

@@ -6,32 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "support/HeldJob.h"
 #include "viewmodel/uninstaller/FileSizeService.h"
 
 namespace sorvane::test {
-
-// A job that ends when the test says so; records whether it was asked to stop.
-class HeldJob final : public RunningJob {
-public:
-    void cancel() override { cancelled = true; }
-    bool isFinished() const override { return finished; }
-    void whenFinished(Task task) override {
-        if (finished) {
-            task();
-        } else {
-            waiters.push_back(std::move(task));
-        }
-    }
-    void finish() {
-        finished = true;
-        std::vector<Task> tasks = std::move(waiters);
-        for (Task& task : tasks) task();
-    }
-
-    bool cancelled = false;
-    bool finished = false;
-    std::vector<Task> waiters;
-};
 
 // File sizes that keep every request until the test finishes it with the sizes it chooses, in
 // any order; the result reaches only a receiver that still exists, as the real one's does.
@@ -53,7 +31,7 @@ public:
 
     void finish(size_t index, FileSizes sizes) {
         Request& request = requests.at(index);
-        if (request.job->finished) {
+        if (request.job->isFinished()) {
             ADD_FAILURE() << "size request " << index << " finished twice";
             return;
         }

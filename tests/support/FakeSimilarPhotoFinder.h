@@ -29,7 +29,7 @@ public:
         scans.add(Scan{folder, guard, std::move(onProgress), job},
                   [guard, job, done = std::move(done)](SimilarPhotoScanOutcome outcome) {
                       if (guard) done(std::move(outcome));
-                      job->end.finish();
+                      job->finish();
                   });
         return job;
     }

@@ -13,11 +13,11 @@
 namespace sorvane {
 namespace {
 
-QString text(const char* key) { return QCoreApplication::translate("Dashboard", key); }
+QString dashboardText(const char* key) { return QCoreApplication::translate("Dashboard", key); }
 
 // A localized format with its "%@" and "%lld" placeholders filled in order.
 QString filled(const char* key, std::initializer_list<std::string_view> arguments) {
-    return QString::fromStdString(fillPlaceholders(text(key).toStdString(), arguments));
+    return QString::fromStdString(fillPlaceholders(dashboardText(key).toStdString(), arguments));
 }
 
 QString bytes(int64_t count) { return QString::fromStdString(formatByteCount(count)); }
@@ -56,30 +56,32 @@ DashboardContent dashboardContent(const ScanState& state) {
 HeaderPresentation presentHeader(const HeaderInputs& in) {
     switch (dashboardContent(in.scanState)) {
         case DashboardContent::scanning:
-            return {text("Checking your Mac. Nothing is removed during a scan."),
-                    {text("Scanning"), "magnifyingglass", "accent"}};
+            return {dashboardText("Checking your Mac. Nothing is removed during a scan."),
+                    {dashboardText("Scanning"), "magnifyingglass", "accent"}};
         case DashboardContent::cleaning:
-            return {text("Removing the items you selected."),
-                    {text("Cleaning"), "trash.fill", "orange"}};
+            return {dashboardText("Removing the items you selected."),
+                    {dashboardText("Cleaning"), "trash.fill", "orange"}};
         case DashboardContent::idle:
-            return {text("A clear view of reclaimable storage and the tools that manage it."),
-                    in.hasFullDiskAccess
-                        ? StatusChipPresentation{text("Ready"), "checkmark.circle.fill", "green"}
-                        : StatusChipPresentation{text("Limited access"), "lock.fill", "orange"}};
+            return {
+                dashboardText("A clear view of reclaimable storage and the tools that manage it."),
+                in.hasFullDiskAccess ? StatusChipPresentation{dashboardText("Ready"),
+                                                              "checkmark.circle.fill", "green"}
+                                     : StatusChipPresentation{dashboardText("Limited access"),
+                                                              "lock.fill", "orange"}};
         case DashboardContent::completed:
             if (in.scanWasCancelled) {
-                return {text("The scan stopped. Available results are ready to review."),
-                        {text("Stopped"), "stop.circle.fill", "orange"}};
+                return {dashboardText("The scan stopped. Available results are ready to review."),
+                        {dashboardText("Stopped"), "stop.circle.fill", "orange"}};
             }
-            return {text("Review the results and choose exactly what to remove."),
-                    {text("Review ready"), "checklist", "accent"}};
+            return {dashboardText("Review the results and choose exactly what to remove."),
+                    {dashboardText("Review ready"), "checklist", "accent"}};
         case DashboardContent::cleaned:
-            return {
-                text("Cleanup finished and disk information is refreshing."),
-                in.lastCleanupHadFailures
-                    ? StatusChipPresentation{text("Needs attention"), "exclamationmark.circle.fill",
-                                             "orange"}
-                    : StatusChipPresentation{text("Complete"), "checkmark.circle.fill", "green"}};
+            return {dashboardText("Cleanup finished and disk information is refreshing."),
+                    in.lastCleanupHadFailures
+                        ? StatusChipPresentation{dashboardText("Needs attention"),
+                                                 "exclamationmark.circle.fill", "orange"}
+                        : StatusChipPresentation{dashboardText("Complete"), "checkmark.circle.fill",
+                                                 "green"}};
     }
     return {};
 }
@@ -87,7 +89,7 @@ HeaderPresentation presentHeader(const HeaderInputs& in) {
 QString lastActivityText(const std::optional<Date>& lastCleanedDate,
                          const std::optional<Date>& lastScanDate, Date now) {
     const std::optional<Date>& date = lastCleanedDate ? lastCleanedDate : lastScanDate;
-    if (!date) return text("No scan run yet");
+    if (!date) return dashboardText("No scan run yet");
     const std::string relative =
         formatRelativeDate(*date, now, RelativeDateStyle::full).value_or(std::string());
     return filled("Last activity: %@", {relative});
@@ -120,16 +122,16 @@ DiskCardPresentation presentDiskCard(const DiskInfo& disk) {
     const double usedArc = std::max(
         static_cast<double>(disk.usedSpace) - static_cast<double>(disk.purgeableSpace), 0.0);
     // The ring's "used" slice leaves out what is purgeable; the legend's "Used" does not.
-    card.segments.push_back({QStringLiteral("used"), usedArc, "", kUsedOpacity, text("Used"),
-                             bytes(static_cast<int64_t>(usedArc))});
+    card.segments.push_back({QStringLiteral("used"), usedArc, "", kUsedOpacity,
+                             dashboardText("Used"), bytes(static_cast<int64_t>(usedArc))});
     card.legend.push_back({QStringLiteral("used"), static_cast<double>(disk.usedSpace), "",
-                           kUsedOpacity, text("Used"), bytes(disk.usedSpace)});
+                           kUsedOpacity, dashboardText("Used"), bytes(disk.usedSpace)});
     if (disk.purgeableSpace > 0) {
         const DiskSegment purgeable{QStringLiteral("purgeable"),
                                     static_cast<double>(disk.purgeableSpace),
                                     "cyan",
                                     1,
-                                    text("Purgeable"),
+                                    dashboardText("Purgeable"),
                                     bytes(disk.purgeableSpace)};
         card.segments.push_back(purgeable);
         card.legend.push_back(purgeable);
@@ -137,9 +139,9 @@ DiskCardPresentation presentDiskCard(const DiskInfo& disk) {
     // The slice cannot be negative; the text says what the volume reported.
     card.segments.push_back({QStringLiteral("free"),
                              std::max(static_cast<double>(disk.freeSpace), 0.0), "accent", 1,
-                             text("Available"), bytes(disk.freeSpace)});
+                             dashboardText("Available"), bytes(disk.freeSpace)});
     card.legend.push_back({QStringLiteral("free"), static_cast<double>(disk.freeSpace), "accent", 1,
-                           text("Available"), bytes(disk.freeSpace)});
+                           dashboardText("Available"), bytes(disk.freeSpace)});
     card.usedPercent = QString::number(usedPercent(disk)) + QLatin1Char('%');
     return card;
 }
@@ -156,26 +158,27 @@ HeroRowWidths heroRowWidths(double width) {
 
 std::vector<ToolCardSpec> dashboardTools() {
     return {
-        {QStringLiteral("spaceExplorer"), text("Space Explorer"),
-         text("Find what uses the most disk space"), "square.3.layers.3d.down.right", "accent",
-         AppSection::spaceExplorer()},
-        {QStringLiteral("duplicates"), text("Duplicate Finder"),
-         text("Review matching files side by side"), "doc.on.doc", "purple",
+        {QStringLiteral("spaceExplorer"), dashboardText("Space Explorer"),
+         dashboardText("Find what uses the most disk space"), "square.3.layers.3d.down.right",
+         "accent", AppSection::spaceExplorer()},
+        {QStringLiteral("duplicates"), dashboardText("Duplicate Finder"),
+         dashboardText("Review matching files side by side"), "doc.on.doc", "purple",
          AppSection::duplicates()},
-        {QStringLiteral("similarPhotos"), text("Similar Photos"),
-         text("Compare visually similar photos"), "photo.stack", "pink",
+        {QStringLiteral("similarPhotos"), dashboardText("Similar Photos"),
+         dashboardText("Compare visually similar photos"), "photo.stack", "pink",
          AppSection::similarPhotos()},
-        {QStringLiteral("apps"), text("Uninstaller"), text("Remove apps and their related files"),
-         "app.dashed", "blue", AppSection::apps()},
-        {QStringLiteral("appUpdates"), text("App Updates"),
-         text("Check installed apps for new versions"), "arrow.triangle.2.circlepath", "accent",
-         AppSection::appUpdates()},
-        {QStringLiteral("protection"), text("Protection"),
-         text("Review built-in privacy and safety checks"), "shield.checkered", "green",
+        {QStringLiteral("apps"), dashboardText("Uninstaller"),
+         dashboardText("Remove apps and their related files"), "app.dashed", "blue",
+         AppSection::apps()},
+        {QStringLiteral("appUpdates"), dashboardText("App Updates"),
+         dashboardText("Check installed apps for new versions"), "arrow.triangle.2.circlepath",
+         "accent", AppSection::appUpdates()},
+        {QStringLiteral("protection"), dashboardText("Protection"),
+         dashboardText("Review built-in privacy and safety checks"), "shield.checkered", "green",
          AppSection::protection()},
-        {QStringLiteral("performance"), text("Performance"),
-         text("Inspect memory and background activity"), "gauge.with.dots.needle.67percent", "cyan",
-         AppSection::performance()},
+        {QStringLiteral("performance"), dashboardText("Performance"),
+         dashboardText("Inspect memory and background activity"),
+         "gauge.with.dots.needle.67percent", "cyan", AppSection::performance()},
     };
 }
 
@@ -201,7 +204,7 @@ CategoryRowPresentation presentCategoryRow(const CategoryResult& result, int sel
                                            bool checkable) {
     return {
         .category = result.category,
-        .name = text(displayName(result.category).c_str()),
+        .name = dashboardText(displayName(result.category).c_str()),
         .selectedText = filled("%lld of %lld selected", {std::to_string(selectedCount),
                                                          std::to_string(result.items.size())}),
         .sizeText = bytes(result.totalSize),
@@ -229,8 +232,9 @@ ScanningPresentation presentScanning(double progress, const std::string& current
 
 QString scanSummaryText(size_t visibleCount, bool scanWasCancelled, int64_t totalJunkSize) {
     if (visibleCount == 0) {
-        return scanWasCancelled ? text("No reclaimable items were found before the scan stopped.")
-                                : text("No reclaimable items were found in the areas checked.");
+        return scanWasCancelled
+                   ? dashboardText("No reclaimable items were found before the scan stopped.")
+                   : dashboardText("No reclaimable items were found in the areas checked.");
     }
     if (scanWasCancelled) {
         return filled("%@ found before the scan stopped. Results may be incomplete.",
@@ -246,7 +250,8 @@ ResultsPresentation presentResults(const std::vector<const CategoryResult*>& vis
                                    const SelectedCount& selectedCount) {
     ResultsPresentation results;
     results.stopped = scanWasCancelled;
-    results.title = scanWasCancelled ? text("Scan stopped") : text("Scan complete");
+    results.title =
+        scanWasCancelled ? dashboardText("Scan stopped") : dashboardText("Scan complete");
     results.symbol = scanWasCancelled ? "stop.circle" : "checklist";
     results.tint = scanWasCancelled ? "orange" : "accent";
     results.summary = scanSummaryText(visible.size(), scanWasCancelled, totalJunkSize);
@@ -255,14 +260,17 @@ ResultsPresentation presentResults(const std::vector<const CategoryResult*>& vis
         results.cleanLabel = filled("Clean %@", {formatByteCount(selectedCleanupSize)});
     }
     results.hasResults = !visible.empty();
-    results.listTitle = scanWasCancelled ? text("Partial results") : text("Cleanup plan");
+    results.listTitle =
+        scanWasCancelled ? dashboardText("Partial results") : dashboardText("Cleanup plan");
     for (const CategoryResult* result : planResults(visible)) {
         results.rows.push_back(presentCategoryRow(*result, selectedCount(*result), true));
     }
-    results.emptyTitle = scanWasCancelled ? text("No results yet") : text("Nothing to clean");
+    results.emptyTitle =
+        scanWasCancelled ? dashboardText("No results yet") : dashboardText("Nothing to clean");
     results.emptyMessage =
-        scanWasCancelled ? text("Run the scan again when you are ready to check every area.")
-                         : text("Velvoro did not find removable items in the selected scan areas.");
+        scanWasCancelled
+            ? dashboardText("Run the scan again when you are ready to check every area.")
+            : dashboardText("Velvoro did not find removable items in the selected scan areas.");
     return results;
 }
 
@@ -270,8 +278,8 @@ CompletionPresentation presentCompletion(bool lastCleanupHadFailures, int64_t to
                                          const std::optional<std::string>& cleanError) {
     CompletionPresentation completion;
     completion.needsAttention = lastCleanupHadFailures;
-    completion.title =
-        lastCleanupHadFailures ? text("Some items need attention") : text("Cleanup complete");
+    completion.title = lastCleanupHadFailures ? dashboardText("Some items need attention")
+                                              : dashboardText("Cleanup complete");
     completion.tint = lastCleanupHadFailures ? "orange" : "green";
     if (totalFreedSpace >= 1) completion.reclaimedBytes = totalFreedSpace;
     // The failure text quotes file names, which may hold anything.
@@ -280,7 +288,7 @@ CompletionPresentation presentCompletion(bool lastCleanupHadFailures, int64_t to
 }
 
 QString scanPathText(const std::string& path) {
-    return path.empty() ? text("Preparing the next area\u2026") : displayedText(path);
+    return path.empty() ? dashboardText("Preparing the next area\u2026") : displayedText(path);
 }
 
 QString truncatedInMiddle(const QString& whole, double width,

@@ -10,7 +10,7 @@
 namespace sorvane {
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("Duplicates", text); }
+QString duplicatesText(const char* text) { return QCoreApplication::translate("Duplicates", text); }
 
 }  // namespace
 
@@ -41,7 +41,7 @@ QString headerSubtitle(bool scanning, const DuplicateScanProgress& progress,
                        const std::optional<std::string>& selectedFolder) {
     if (scanning && progress.currentURL) return displayPath(parentPath(*progress.currentURL));
     if (selectedFolder) return displayPath(*selectedFolder);
-    return tr("Exact-match cleanup with a protected copy in every group");
+    return duplicatesText("Exact-match cleanup with a protected copy in every group");
 }
 
 QString scanProgressText(const DuplicateScanProgress& progress) {
@@ -60,7 +60,7 @@ QString skippedSummaryText(const DuplicateScanResult& result) {
 }
 
 QString emptyResultText(const DuplicateScanResult& result) {
-    return tr("Inspected %1 files in %2. %3")
+    return duplicatesText("Inspected %1 files in %2. %3")
         .arg(groupedCount(result.filesInspected), displayPath(lastPathComponent(result.folder)),
              skippedSummaryText(result));
 }
@@ -75,33 +75,33 @@ std::optional<double> ringFraction(const DuplicateScanProgress& progress) {
 
 QString scanTitle(const DuplicateScanProgress& progress) {
     return progress.phase == DuplicateScanProgress::Phase::hashing
-               ? tr("Verifying possible matches")
-               : tr("Looking through files");
+               ? duplicatesText("Verifying possible matches")
+               : duplicatesText("Looking through files");
 }
 
 QString skipReasonText(const DuplicateSkippedFile& item) {
     QString label;
     switch (item.reason) {
         case DuplicateSkipReason::symbolicLink:
-            label = tr("Symbolic link");
+            label = duplicatesText("Symbolic link");
             break;
         case DuplicateSkipReason::package:
-            label = tr("Package contents");
+            label = duplicatesText("Package contents");
             break;
         case DuplicateSkipReason::cloudPlaceholder:
-            label = tr("Cloud-only file");
+            label = duplicatesText("Cloud-only file");
             break;
         case DuplicateSkipReason::hardLink:
-            label = tr("Hard-linked copy");
+            label = duplicatesText("Hard-linked copy");
             break;
         case DuplicateSkipReason::inaccessible:
-            label = tr("Access denied");
+            label = duplicatesText("Access denied");
             break;
         case DuplicateSkipReason::changedDuringScan:
-            label = tr("Changed during scan");
+            label = duplicatesText("Changed during scan");
             break;
         case DuplicateSkipReason::unreadable:
-            label = tr("Could not read");
+            label = duplicatesText("Could not read");
             break;
     }
     if (item.detail) label += QStringLiteral(": ") + displayPath(*item.detail);
@@ -115,7 +115,7 @@ int64_t reclaimableBytes(const DuplicateGroup& group) {
 
 QString groupSubtitle(const DuplicateGroup& group) {
     const int64_t each = group.files.empty() ? 0 : group.files.front().size;
-    return tr("%1 exact copies \u00B7 %2 each")
+    return duplicatesText("%1 exact copies \u00B7 %2 each")
         .arg(QString::number(group.files.size()), fileBytes(each));
 }
 
@@ -162,15 +162,17 @@ int64_t selectedBytes(const std::optional<DuplicateScanResult>& result,
 
 SelectionBarTexts selectionBarTexts(size_t selectedCount, int64_t bytes) {
     if (selectedCount == 0) {
-        return {tr("Nothing selected"), tr("Select the extra copies you want to review")};
+        return {duplicatesText("Nothing selected"),
+                duplicatesText("Select the extra copies you want to review")};
     }
-    return {tr("%1 selected").arg(selectedCount),
-            tr("%1 will move to Trash").arg(fileBytes(bytes))};
+    return {duplicatesText("%1 selected").arg(selectedCount),
+            duplicatesText("%1 will move to Trash").arg(fileBytes(bytes))};
 }
 
 QString trashConfirmationMessage(size_t selectedCount, int64_t bytes) {
-    return tr("%1 files totaling %2 will be moved to Trash. The protected copy in every group "
-              "stays in place.")
+    return duplicatesText(
+               "%1 files totaling %2 will be moved to Trash. The protected copy in every group "
+               "stays in place.")
         .arg(selectedCount)
         .arg(fileBytes(bytes));
 }
@@ -179,12 +181,13 @@ TrashOutcomeMessage trashOutcomeMessage(const std::vector<DuplicateFile>& trashe
                                         const std::vector<QString>& failureLines) {
     if (!failureLines.empty()) {
         QStringList lines(failureLines.begin(), failureLines.end());
-        return {trashed.empty() ? tr("Nothing was moved") : tr("Some files were not moved"),
+        return {trashed.empty() ? duplicatesText("Nothing was moved")
+                                : duplicatesText("Some files were not moved"),
                 lines.join(QLatin1Char('\n'))};
     }
     int64_t total = 0;
     for (const DuplicateFile& file : trashed) total += file.size;
-    return {tr("Moved to Trash"),
+    return {duplicatesText("Moved to Trash"),
             QString::number(trashed.size()) + QStringLiteral(" files totaling ") +
                 fileBytes(total) +
                 QStringLiteral(" were moved. Every protected copy remains in place.")};

@@ -11,12 +11,16 @@
 namespace sorvane {
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("SpaceExplorerViewModel", text); }
+QString explorerText(const char* text) {
+    return QCoreApplication::translate("SpaceExplorerViewModel", text);
+}
 
 QString bytes(int64_t count) { return QString::fromStdString(formatByteCount(count)); }
 
 // A count followed by a fixed word that does not change with the number.
-QString counted(int64_t count, const char* word) { return QString::number(count) + tr(word); }
+QString counted(int64_t count, const char* word) {
+    return QString::number(count) + explorerText(word);
+}
 
 QString plural(int64_t count, const char* singular) {
     return QString::number(count) + QLatin1Char(' ') + QLatin1String(singular) +
@@ -34,7 +38,7 @@ ExplorerProgressCard presentProgress(const StorageScanProgress* progress) {
     const StorageScanProgress& p = progress ? *progress : zero;
     ExplorerProgressCard card;
     card.currentItem =
-        progress ? displayPath(lastPathComponent(p.currentURL)) : tr("Preparing scan");
+        progress ? displayPath(lastPathComponent(p.currentURL)) : explorerText("Preparing scan");
     card.chips = {{counted(p.scannedItemCount, " items"), "doc.on.doc", ExplorerTint::brand},
                   {bytes(p.allocatedSize), "internaldrive", ExplorerTint::brand}};
     if (p.skippedCount >= 1) {
@@ -61,8 +65,9 @@ ExplorerResultHeader presentResultHeader(const StorageScanResult& result) {
     };
     header.completeness =
         result.inaccessibleCount == 0 && result.skippedCount == 0
-            ? ExplorerChip{tr("Complete"), "checkmark.circle", ExplorerTint::green}
-            : ExplorerChip{tr("Partial result"), "exclamationmark.triangle", ExplorerTint::orange};
+            ? ExplorerChip{explorerText("Complete"), "checkmark.circle", ExplorerTint::green}
+            : ExplorerChip{explorerText("Partial result"), "exclamationmark.triangle",
+                           ExplorerTint::orange};
     header.empty = result.entries.empty();
     return header;
 }
@@ -71,7 +76,8 @@ SpaceExplorerPresentation presentSpaceExplorer(const SpaceExplorerState& state) 
     using Phase = SpaceExplorerPhase;
     const bool scanning = state.phase == Phase::scanning;
     SpaceExplorerPresentation p;
-    p.folderButton = state.currentFolder ? tr("Choose Another Folder") : tr("Choose Folder");
+    p.folderButton =
+        state.currentFolder ? explorerText("Choose Another Folder") : explorerText("Choose Folder");
     p.folderButtonEnabled = !scanning;
     if (state.currentFolder) {
         p.location =
@@ -95,13 +101,14 @@ SpaceExplorerPresentation presentSpaceExplorer(const SpaceExplorerState& state) 
             break;
         case Phase::cancelled:
             p.content = ExplorerContent::status;
-            p.status = {"stop.circle", ExplorerTint::secondary, tr("Scan stopped"),
-                        tr("No files were changed. Rescan this folder when you are ready.")};
+            p.status = {
+                "stop.circle", ExplorerTint::secondary, explorerText("Scan stopped"),
+                explorerText("No files were changed. Rescan this folder when you are ready.")};
             break;
         case Phase::failed:
             p.content = ExplorerContent::status;
             p.status = {"exclamationmark.folder", ExplorerTint::orange,
-                        tr("Folder could not be inspected"), state.failureMessage};
+                        explorerText("Folder could not be inspected"), state.failureMessage};
             break;
     }
     return p;
@@ -135,28 +142,28 @@ StorageEntryRowPresentation presentStorageEntry(const StorageEntry& entry, int64
     switch (entry.kind) {
         case StorageEntry::Kind::directory:
             row.symbol = "folder.fill";
-            row.accessibleHint = tr("Open folder");
+            row.accessibleHint = explorerText("Open folder");
             row.isFolder = true;
             break;
         case StorageEntry::Kind::package:
             row.symbol = "app.fill";
-            row.accessibleHint = tr("Package");
+            row.accessibleHint = explorerText("Package");
             break;
         case StorageEntry::Kind::file:
             row.symbol = "doc.fill";
-            row.accessibleHint = tr("File");
+            row.accessibleHint = explorerText("File");
             break;
     }
     row.summary = storageEntrySummary(entry);
-    if (entry.skippedCount >= 1) row.skipped = tr("%1 skipped").arg(entry.skippedCount);
+    if (entry.skippedCount >= 1) row.skipped = explorerText("%1 skipped").arg(entry.skippedCount);
     if (entry.inaccessibleCount >= 1) {
-        row.inaccessible = tr("%1 inaccessible").arg(entry.inaccessibleCount);
+        row.inaccessible = explorerText("%1 inaccessible").arg(entry.inaccessibleCount);
     }
     row.warning = entry.skippedCount > 0 || entry.inaccessibleCount > 0;
     row.size = bytes(entry.allocatedSize);
     row.share = usageFraction(entry.allocatedSize, totalSize);
-    row.accessibleLabel = tr("%1, %2").arg(row.name, row.size);
-    row.revealLabel = tr("Show %1 in Finder").arg(row.name);
+    row.accessibleLabel = explorerText("%1, %2").arg(row.name, row.size);
+    row.revealLabel = explorerText("Show %1 in Finder").arg(row.name);
     return row;
 }
 

@@ -5,7 +5,7 @@
 namespace sorvane {
 namespace {
 
-struct Text {
+struct DemoTr {
     Q_DECLARE_TR_FUNCTIONS(FDADemoView)
 };
 
@@ -15,16 +15,16 @@ std::array<DemoRow, 3> demoRows(DemoFrame frame) {
     const bool on =
         frame == DemoFrame::toggleOn || frame == DemoFrame::granted || frame == DemoFrame::hold;
     return {{
-        {DemoApp::finder, Text::tr("Finder"), true, false, false, false},
-        {DemoApp::sorvane, Text::tr("Velvoro"), on, true, frame == DemoFrame::highlight,
+        {DemoApp::finder, DemoTr::tr("Finder"), true, false, false, false},
+        {DemoApp::sorvane, DemoTr::tr("Velvoro"), on, true, frame == DemoFrame::highlight,
          frame == DemoFrame::granted || frame == DemoFrame::hold},
-        {DemoApp::terminal, Text::tr("Terminal"), true, false, false, false},
+        {DemoApp::terminal, DemoTr::tr("Terminal"), true, false, false, false},
     }};
 }
 
 namespace DemoText {
-QString title() { return Text::tr("Full Disk Access"); }
-QString caption() { return Text::tr("Privacy & Security → Full Disk Access"); }
+QString title() { return DemoTr::tr("Full Disk Access"); }
+QString caption() { return DemoTr::tr("Privacy & Security → Full Disk Access"); }
 }  // namespace DemoText
 
 FullDiskAccessDemo::FullDiskAccessDemo(TimerService& timers, QObject* parent)

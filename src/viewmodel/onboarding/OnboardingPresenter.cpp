@@ -5,7 +5,7 @@
 namespace sorvane {
 namespace {
 
-struct Text {
+struct OnboardingText {
     Q_DECLARE_TR_FUNCTIONS(OnboardingView)
 };
 
@@ -32,18 +32,19 @@ OnboardingTint pageTint(OnboardingPage page) {
 
 BottomBarPresentation presentBottomBar(OnboardingPage page) {
     BottomBarPresentation bar;
-    bar.leading = page == OnboardingPage::welcome ? BarButton{Text::tr("Skip"), BarAction::complete}
-                                                  : BarButton{Text::tr("Back"), BarAction::back};
+    bar.leading = page == OnboardingPage::welcome
+                      ? BarButton{OnboardingText::tr("Skip"), BarAction::complete}
+                      : BarButton{OnboardingText::tr("Back"), BarAction::back};
     switch (page) {
         case OnboardingPage::welcome:
         case OnboardingPage::mission:
-            bar.trailing = {Text::tr("Next"), BarAction::forward};
+            bar.trailing = {OnboardingText::tr("Next"), BarAction::forward};
             break;
         case OnboardingPage::permission:
-            bar.trailing = {Text::tr("Continue"), BarAction::forward};
+            bar.trailing = {OnboardingText::tr("Continue"), BarAction::forward};
             break;
         case OnboardingPage::ready:
-            bar.trailing = {Text::tr("Start"), BarAction::complete};
+            bar.trailing = {OnboardingText::tr("Start"), BarAction::complete};
             break;
     }
     bar.currentDot[static_cast<size_t>(page)] = true;
@@ -51,23 +52,24 @@ BottomBarPresentation presentBottomBar(OnboardingPage page) {
 }
 
 WelcomeText welcomeText() {
-    return {Text::tr("Reclaim your Mac"),
-            Text::tr("Apple sells you small disks. We help you keep them clean."),
-            Text::tr("Free. No account needed. Nothing leaves your Mac.")};
+    return {OnboardingText::tr("Reclaim your Mac"),
+            OnboardingText::tr("Apple sells you small disks. We help you keep them clean."),
+            OnboardingText::tr("Free. No account needed. Nothing leaves your Mac.")};
 }
 
 MissionText missionText() {
-    return {Text::tr("What's inside"),
-            Text::tr("Three things, done well."),
+    return {OnboardingText::tr("What's inside"),
+            OnboardingText::tr("Three things, done well."),
             {{
-                {OnboardingTint::blue, Text::tr("Smart Scan"),
-                 Text::tr("Find caches, logs, broken installs, and the AI-app history hiding in "
-                          "your library.")},
-                {OnboardingTint::purple, Text::tr("App Uninstaller"),
-                 Text::tr("Drag an app, see every file it dropped, remove all of it. No "
-                          "leftovers.")},
-                {OnboardingTint::pink, Text::tr("Orphan Finder"),
-                 Text::tr("Surfaces files that outlived the apps that created them.")},
+                {OnboardingTint::blue, OnboardingText::tr("Smart Scan"),
+                 OnboardingText::tr(
+                     "Find caches, logs, broken installs, and the AI-app history hiding in "
+                     "your library.")},
+                {OnboardingTint::purple, OnboardingText::tr("App Uninstaller"),
+                 OnboardingText::tr("Drag an app, see every file it dropped, remove all of it. No "
+                                    "leftovers.")},
+                {OnboardingTint::pink, OnboardingText::tr("Orphan Finder"),
+                 OnboardingText::tr("Surfaces files that outlived the apps that created them.")},
             }}};
 }
 
@@ -75,32 +77,34 @@ PermissionPagePresentation presentPermissionPage(bool hasFda, bool hasOpenedSett
     PermissionPagePresentation page;
     page.granted = hasFda;
     if (hasFda) {
-        page.title = Text::tr("Permission granted");
-        page.text = Text::tr("Velvoro can now reach the locations macOS protects by default.");
+        page.title = OnboardingText::tr("Permission granted");
+        page.text =
+            OnboardingText::tr("Velvoro can now reach the locations macOS protects by default.");
     } else {
-        page.title = Text::tr("One permission, then we're done");
-        page.text = Text::tr(
+        page.title = OnboardingText::tr("One permission, then we're done");
+        page.text = OnboardingText::tr(
             "macOS hides certain folders from every app until you say otherwise. We need them to "
             "find caches and uninstall cleanly.");
     }
-    page.grantedLabel = Text::tr("All set — moving you to the next step.");
-    page.mainButton = hasOpenedSettings ? Text::tr("Reopen Settings")
-                                        : Text::tr("Open Settings & reveal Velvoro");
+    page.grantedLabel = OnboardingText::tr("All set — moving you to the next step.");
+    page.mainButton = hasOpenedSettings ? OnboardingText::tr("Reopen Settings")
+                                        : OnboardingText::tr("Open Settings & reveal Velvoro");
     page.showsLinks = hasOpenedSettings;
-    page.hint = Text::tr("Tip: drag the icon on the left straight into the list.");
-    page.revealAgain = Text::tr("Reveal app again");
-    page.resetPermissions = Text::tr("Reset permissions");
+    page.hint = OnboardingText::tr("Tip: drag the icon on the left straight into the list.");
+    page.revealAgain = OnboardingText::tr("Reveal app again");
+    page.resetPermissions = OnboardingText::tr("Reset permissions");
     return page;
 }
 
 ReadyPresentation presentReadyPage(bool hasFda) {
     if (hasFda) {
-        return {true, OnboardingTint::green, Text::tr("You're ready"),
-                Text::tr("Hit Start to run your first Smart Scan.")};
+        return {true, OnboardingTint::green, OnboardingText::tr("You're ready"),
+                OnboardingText::tr("Hit Start to run your first Smart Scan.")};
     }
-    return {false, OnboardingTint::orange, Text::tr("Ready when you are"),
-            Text::tr("Some features will be limited without Full Disk Access. You can grant it "
-                     "later in Settings.")};
+    return {false, OnboardingTint::orange, OnboardingText::tr("Ready when you are"),
+            OnboardingText::tr(
+                "Some features will be limited without Full Disk Access. You can grant it "
+                "later in Settings.")};
 }
 
 }  // namespace sorvane

@@ -6,7 +6,7 @@
 namespace sorvane {
 namespace {
 
-struct Text {
+struct DragText {
     Q_DECLARE_TR_FUNCTIONS(AppBundleDragHandle)
 };
 
@@ -20,9 +20,9 @@ QUrl applicationFileUrl(const std::string& path) {
 
 namespace AppBundleDragText {
 QString name() { return QStringLiteral("Velvoro.app"); }
-QString hint() { return Text::tr("Drag to the Settings list"); }
+QString hint() { return DragText::tr("Drag to the Settings list"); }
 QString toolTip() {
-    return Text::tr("Drag this icon into the Full Disk Access list in System Settings.");
+    return DragText::tr("Drag this icon into the Full Disk Access list in System Settings.");
 }
 }  // namespace AppBundleDragText
 

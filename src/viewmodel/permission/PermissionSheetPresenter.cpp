@@ -8,7 +8,7 @@ namespace sorvane {
 namespace {
 
 // The sheet's translation context.
-struct Text {
+struct SheetText {
     Q_DECLARE_TR_FUNCTIONS(PermissionSheet)
 };
 
@@ -18,13 +18,13 @@ std::optional<BlockedPathsPresentation> presentBlockedPaths(const std::vector<st
     if (paths.empty()) return std::nullopt;
     const auto count = static_cast<qlonglong>(paths.size());
     BlockedPathsPresentation blocked;
-    blocked.label = Text::tr("%1 blocked path(s)").arg(count);
+    blocked.label = SheetText::tr("%1 blocked path(s)").arg(count);
     for (size_t i = 0; i < paths.size() && i < kListedBlockedPaths; ++i) {
         blocked.lines.push_back(displayPath(paths[i]));
     }
     if (paths.size() > kListedBlockedPaths) {
         blocked.moreLine =
-            Text::tr("+ %1 more").arg(count - static_cast<qlonglong>(kListedBlockedPaths));
+            SheetText::tr("+ %1 more").arg(count - static_cast<qlonglong>(kListedBlockedPaths));
     }
     return blocked;
 }
@@ -34,41 +34,41 @@ PermissionSheetPresentation presentPermissionSheet(const PermissionSheetInputs& 
     sheet.granted = inputs.hasFullDiskAccess;
     sheet.headline = QString::fromStdString(inputs.headline);
     sheet.subtitle = inputs.hasFullDiskAccess
-                         ? Text::tr("Access granted. Retrying…")
-                         : Text::tr("1-tap setup. We'll detect the change automatically.");
+                         ? SheetText::tr("Access granted. Retrying…")
+                         : SheetText::tr("1-tap setup. We'll detect the change automatically.");
     sheet.showAdvanced = inputs.showAdvanced;
-    sheet.helpToggle =
-        inputs.showAdvanced ? Text::tr("Hide help") : Text::tr("Velvoro not in the list?");
+    sheet.helpToggle = inputs.showAdvanced ? SheetText::tr("Hide help")
+                                           : SheetText::tr("Velvoro not in the list?");
     sheet.blockedPaths = presentBlockedPaths(inputs.failedItemPaths);
     return sheet;
 }
 
 std::array<PermissionStep, 3> permissionSteps() {
     return {{
-        {1, Text::tr("Turn on Velvoro"), Text::tr("Toggle the row that appears.")},
-        {2, Text::tr("Authenticate"), Text::tr("Touch ID or password.")},
-        {3, Text::tr("Done"), Text::tr("We auto-retry — no need to come back.")},
+        {1, SheetText::tr("Turn on Velvoro"), SheetText::tr("Toggle the row that appears.")},
+        {2, SheetText::tr("Authenticate"), SheetText::tr("Touch ID or password.")},
+        {3, SheetText::tr("Done"), SheetText::tr("We auto-retry — no need to come back.")},
     }};
 }
 
 std::array<AdvancedHelpTile, 2> advancedHelpTiles() {
     return {{
-        {Text::tr("Reveal app"), Text::tr("Drag Velvoro.app into the list")},
-        {Text::tr("Reset + reprompt"), Text::tr("Clear stale TCC entry")},
+        {SheetText::tr("Reveal app"), SheetText::tr("Drag Velvoro.app into the list")},
+        {SheetText::tr("Reset + reprompt"), SheetText::tr("Clear stale TCC entry")},
     }};
 }
 
 namespace PermissionSheetText {
-QString openSettings() { return Text::tr("Open Settings & reveal Velvoro"); }
+QString openSettings() { return SheetText::tr("Open Settings & reveal Velvoro"); }
 QString openSettingsHint() {
-    return Text::tr("Or drag the icon on the left straight into Settings.");
+    return SheetText::tr("Or drag the icon on the left straight into Settings.");
 }
-QString watching() { return Text::tr("Watching for permission change…"); }
-QString advancedCaption() { return Text::tr("Try this if Velvoro doesn't appear:"); }
-QString grantedTitle() { return Text::tr("Access granted"); }
-QString grantedDetail() { return Text::tr("Retrying the operation now."); }
-QString skip() { return Text::tr("Skip for now"); }
-QString retry() { return Text::tr("I granted it — retry"); }
+QString watching() { return SheetText::tr("Watching for permission change…"); }
+QString advancedCaption() { return SheetText::tr("Try this if Velvoro doesn't appear:"); }
+QString grantedTitle() { return SheetText::tr("Access granted"); }
+QString grantedDetail() { return SheetText::tr("Retrying the operation now."); }
+QString skip() { return SheetText::tr("Skip for now"); }
+QString retry() { return SheetText::tr("I granted it — retry"); }
 }  // namespace PermissionSheetText
 
 }  // namespace sorvane

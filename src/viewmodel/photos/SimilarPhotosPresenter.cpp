@@ -12,33 +12,33 @@
 namespace sorvane {
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("SimilarPhotos", text); }
+QString photosText(const char* text) { return QCoreApplication::translate("SimilarPhotos", text); }
 QString bytes(int64_t count) { return QString::fromStdString(formatByteCount(count)); }
 QString count(int64_t value) { return QString::number(value); }
 
 }  // namespace
 
 std::vector<PhotoChip> explainerChips() {
-    return {{tr("Review only"), "eye", "green"},
-            {tr("500 photo limit"), "photo.stack", "pink"},
-            {tr("Local files"), "lock.shield", "blue"}};
+    return {{photosText("Review only"), "eye", "green"},
+            {photosText("500 photo limit"), "photo.stack", "pink"},
+            {photosText("Local files"), "lock.shield", "blue"}};
 }
 
 QString progressTitle(const std::optional<SimilarPhotoScanProgress>& progress) {
-    if (!progress) return tr("Finding local photos");
+    if (!progress) return photosText("Finding local photos");
     switch (progress->phase) {
         case SimilarPhotoScanProgress::Phase::discovering:
-            return tr("Finding local photos");
+            return photosText("Finding local photos");
         case SimilarPhotoScanProgress::Phase::analyzing:
-            return tr("Building visual signatures");
+            return photosText("Building visual signatures");
         case SimilarPhotoScanProgress::Phase::comparing:
-            return tr("Grouping similar shots");
+            return photosText("Grouping similar shots");
     }
-    return tr("Finding local photos");
+    return photosText("Finding local photos");
 }
 
 QString progressSubtitle(const std::optional<SimilarPhotoScanProgress>& progress) {
-    if (!progress || !progress->currentURL) return tr("Preparing visual comparison");
+    if (!progress || !progress->currentURL) return photosText("Preparing visual comparison");
     return displayPath(lastPathComponent(*progress->currentURL));
 }
 
@@ -55,7 +55,7 @@ std::vector<PhotoChip> progressChips(const std::optional<SimilarPhotoScanProgres
 }
 
 QString groupNoun(size_t groups) {
-    return groups == 1 ? tr("similar group") : tr("similar groups");
+    return groups == 1 ? photosText("similar group") : photosText("similar groups");
 }
 
 std::vector<PhotoChip> summaryFirstRow(const SimilarPhotoScanResult& result) {
@@ -75,17 +75,17 @@ std::vector<PhotoChip> summarySecondRow(const SimilarPhotoScanResult& result) {
 
 PhotoChip summaryStatus(const SimilarPhotoScanResult& result) {
     if (result.photoLimitReached || result.entryLimitReached) {
-        return {tr("Sample limit reached"), "exclamationmark.triangle", "orange"};
+        return {photosText("Sample limit reached"), "exclamationmark.triangle", "orange"};
     }
-    return {tr("Scan complete"), "checkmark.circle", "green"};
+    return {photosText("Scan complete"), "checkmark.circle", "green"};
 }
 
-QString groupTitle(int index) { return tr("Group %1").arg(index); }
+QString groupTitle(int index) { return photosText("Group %1").arg(index); }
 
 QString groupSubtitle(const SimilarPhotoGroup& group) {
     int64_t total = 0;
     for (const SimilarPhoto& photo : group.photos) total += photo.size;
-    return tr("%1 photos \u00B7 %2")
+    return photosText("%1 photos \u00B7 %2")
         .arg(count(static_cast<int64_t>(group.photos.size())), bytes(total));
 }
 
@@ -93,15 +93,15 @@ QString visualScore(double similarity) {
     // std::round rounds halves away from zero; the small nudge keeps 0.865 (stored as
     // 0.86499…) on the side a person expects.
     const double score = std::round(similarity * 100.0 + (similarity >= 0 ? 1e-9 : -1e-9));
-    return tr("%1% visual score").arg(static_cast<long long>(score));
+    return photosText("%1% visual score").arg(static_cast<long long>(score));
 }
 
 QString pixelSizeText(const SimilarPhoto& photo) {
-    return tr("%1 \u00D7 %2").arg(count(photo.pixelWidth), count(photo.pixelHeight));
+    return photosText("%1 \u00D7 %2").arg(count(photo.pixelWidth), count(photo.pixelHeight));
 }
 
 QString revealLabel(const SimilarPhoto& photo) {
-    return tr("Show %1 in Finder").arg(displayPath(lastPathComponent(photo.url)));
+    return photosText("Show %1 in Finder").arg(displayPath(lastPathComponent(photo.url)));
 }
 
 QImage decodeThumbnail(const std::vector<uint8_t>& jpeg) {

@@ -10,11 +10,13 @@
 namespace sorvane {
 namespace {
 
-QString text(const char* key) { return QCoreApplication::translate("CategoryDetailView", key); }
+QString reviewText(const char* key) {
+    return QCoreApplication::translate("CategoryDetailView", key);
+}
 
 // A localized format whose placeholders take the given texts, in order.
 QString filled(const char* format, std::initializer_list<std::string_view> arguments) {
-    return QString::fromStdString(fillPlaceholders(text(format).toStdString(), arguments));
+    return QString::fromStdString(fillPlaceholders(reviewText(format).toStdString(), arguments));
 }
 
 std::string number(int64_t value) { return std::to_string(value); }
@@ -48,7 +50,7 @@ ReviewHeader presentReviewHeader(CleaningCategory category, const CategoryResult
             filled("%lld items · %@ found", {number(static_cast<int64_t>(result->items.size())),
                                              formatByteCount(result->totalSize)});
     }
-    header.scanButton = result ? text("Rescan") : text("Scan");
+    header.scanButton = result ? reviewText("Rescan") : reviewText("Scan");
     header.scanEnabled = !busy;
     header.symbol = categoryIcon(category);
     return header;
@@ -67,8 +69,8 @@ FilterPanelPresentation presentFilterPanel(const CleanupReviewFilter& filter,
     panel.noMatches = selection.visibleCount == 0;
     panel.counts = filled("%lld of %lld items shown",
                           {number(selection.visibleCount), number(selection.itemCount)});
-    panel.selectVisible =
-        selection.everyVisibleSelected() ? text("Deselect visible") : text("Select visible");
+    panel.selectVisible = selection.everyVisibleSelected() ? reviewText("Deselect visible")
+                                                           : reviewText("Select visible");
     panel.selectVisibleEnabled = selection.visibleCount > 0 && !busy;
     return panel;
 }
@@ -79,7 +81,7 @@ ReviewFooter presentReviewFooter(const ReviewSelection& selection, bool busy) {
                                                     formatByteCount(selection.selectedSize)});
     const int64_t hidden = selection.hiddenSelectedCount();
     footer.note = hidden < 1
-                      ? text("Selected cleanup items are permanently removed.")
+                      ? reviewText("Selected cleanup items are permanently removed.")
                       : filled("Includes %lld selected items hidden by filters.", {number(hidden)});
     footer.clearSelectionVisible = selection.selectedCount > 0;
     footer.clearSelectionEnabled = !busy;
@@ -106,44 +108,44 @@ QString removalConfirmationMessage(const std::vector<CleanableItem>& pending) {
 
 AlertRequest removalConfirmation(const std::vector<CleanableItem>& pending) {
     return AlertRequest{
-        .title = text("Remove selected files?"),
+        .title = reviewText("Remove selected files?"),
         .message = removalConfirmationMessage(pending),
         .buttons = {{filled("Permanently remove %lld items",
                             {number(static_cast<int64_t>(pending.size()))}),
                      AlertButton::Role::destructive},
-                    {text("Cancel"), AlertButton::Role::cancel}},
+                    {reviewText("Cancel"), AlertButton::Role::cancel}},
     };
 }
 
 ReviewEmptyState noMatchingFilesState() {
-    return {text("No matching files"), "line.3.horizontal.decrease.circle",
-            text("Try another name, size, or date range."), text("Clear filters")};
+    return {reviewText("No matching files"), "line.3.horizontal.decrease.circle",
+            reviewText("Try another name, size, or date range."), reviewText("Clear filters")};
 }
 
 ReviewEmptyState noFilesFoundState(bool hasFullDiskAccess) {
-    return {text("No files found"), "checkmark.circle",
-            hasFullDiskAccess ? text("There are no cleanup items in this category.")
-                              : text("Some protected locations are unavailable. Full Disk "
-                                     "Access allows a more complete scan."),
+    return {reviewText("No files found"), "checkmark.circle",
+            hasFullDiskAccess ? reviewText("There are no cleanup items in this category.")
+                              : reviewText("Some protected locations are unavailable. Full Disk "
+                                           "Access allows a more complete scan."),
             std::nullopt};
 }
 
 ReviewEmptyState scanInvitationState(CleaningCategory category) {
-    return {text("See what is taking up space"), categoryIcon(category),
-            text("Scan first, then review the exact files before removing anything."),
-            text("Scan this category")};
+    return {reviewText("See what is taking up space"), categoryIcon(category),
+            reviewText("Scan first, then review the exact files before removing anything."),
+            reviewText("Scan this category")};
 }
 
 namespace ReviewTexts {
-QString stopScan() { return text("Stop scan"); }
-QString searchPlaceholder() { return text("Find a file or path"); }
-QString searchAccessibleName() { return text("Filter cleanup files"); }
-QString clearSearch() { return text("Clear search"); }
-QString sizeLabel() { return text("Size"); }
-QString ageLabel() { return text("Modified"); }
-QString orderLabel() { return text("Sort"); }
-QString clearSelection() { return text("Clear selection"); }
-QString reviewRemoval() { return text("Review removal"); }
+QString stopScan() { return reviewText("Stop scan"); }
+QString searchPlaceholder() { return reviewText("Find a file or path"); }
+QString searchAccessibleName() { return reviewText("Filter cleanup files"); }
+QString clearSearch() { return reviewText("Clear search"); }
+QString sizeLabel() { return reviewText("Size"); }
+QString ageLabel() { return reviewText("Modified"); }
+QString orderLabel() { return reviewText("Sort"); }
+QString clearSelection() { return reviewText("Clear selection"); }
+QString reviewRemoval() { return reviewText("Review removal"); }
 }  // namespace ReviewTexts
 
 QStringList sizeMenuEntries() { return rawValues(allCleanupSizeFilters()); }

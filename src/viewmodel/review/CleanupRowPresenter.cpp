@@ -10,7 +10,7 @@
 namespace sorvane {
 namespace {
 
-QString text(const char* key) { return QCoreApplication::translate("CleanupFileRow", key); }
+QString rowText(const char* key) { return QCoreApplication::translate("CleanupFileRow", key); }
 
 }  // namespace
 
@@ -38,21 +38,21 @@ CleanupRowPresentation presentCleanupRow(const CleanableItem& item, std::string_
     return row;
 }
 
-QString reviewBadgeText() { return text("Review"); }
+QString reviewBadgeText() { return rowText("Review"); }
 
 QString reviewBadgeToolTip() {
-    return text("Personal data or an optional cleanup action. Left unselected by default.");
+    return rowText("Personal data or an optional cleanup action. Left unselected by default.");
 }
 
-QString revealToolTip() { return text("Reveal in Finder"); }
+QString revealToolTip() { return rowText("Reveal in Finder"); }
 
 std::vector<CleanupRowMenuEntry> cleanupRowMenu(const CleanableItem& item, bool busy) {
     if (isManagedAction(item)) return {};
     using Action = CleanupRowMenuEntry::Action;
     return {
-        {Action::reveal, text("Reveal in Finder")},
-        {Action::copyPath, text("Copy path")},
-        {Action::exclude, text("Always exclude from cleanup"), !busy, true},
+        {Action::reveal, rowText("Reveal in Finder")},
+        {Action::copyPath, rowText("Copy path")},
+        {Action::exclude, rowText("Always exclude from cleanup"), !busy, true},
     };
 }
 

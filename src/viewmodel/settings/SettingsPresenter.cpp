@@ -10,12 +10,12 @@
 namespace sorvane {
 namespace {
 
-QString text(const char* source) { return QCoreApplication::translate("Settings", source); }
+QString settingsText(const char* source) { return QCoreApplication::translate("Settings", source); }
 
 // A localized format whose "%lld" takes the number.
 QString withNumber(const char* format, int64_t number) {
     return QString::fromStdString(
-        fillPlaceholders(text(format).toStdString(), {std::to_string(number)}));
+        fillPlaceholders(settingsText(format).toStdString(), {std::to_string(number)}));
 }
 
 QString escaped(char32_t code) {
@@ -37,10 +37,10 @@ QString escaped(char32_t code) {
 }  // namespace
 
 std::array<SettingsTab, 4> settingsTabs() {
-    return {{{text("General"), "gear"},
-             {text("Cleaning"), "trash"},
-             {text("Schedule"), "clock"},
-             {text("About"), "info.circle"}}};
+    return {{{settingsText("General"), "gear"},
+             {settingsText("Cleaning"), "trash"},
+             {settingsText("Schedule"), "clock"},
+             {settingsText("About"), "info.circle"}}};
 }
 
 const std::array<SearchSensitivity, 3>& allSearchSensitivities() {
@@ -64,11 +64,11 @@ std::string_view rawValue(SearchSensitivity sensitivity) {
 QString sensitivityTitle(SearchSensitivity sensitivity) {
     switch (sensitivity) {
         case SearchSensitivity::strict:
-            return text("Strict");
+            return settingsText("Strict");
         case SearchSensitivity::enhanced:
-            return text("Enhanced");
+            return settingsText("Enhanced");
         case SearchSensitivity::deep:
-            return text("Deep");
+            return settingsText("Deep");
     }
     return {};
 }
@@ -76,11 +76,12 @@ QString sensitivityTitle(SearchSensitivity sensitivity) {
 QString sensitivityDescription(SearchSensitivity sensitivity) {
     switch (sensitivity) {
         case SearchSensitivity::strict:
-            return text("Exact bundle ID and name matches only. Safest option.");
+            return settingsText("Exact bundle ID and name matches only. Safest option.");
         case SearchSensitivity::enhanced:
-            return text("Includes partial name matching and bundle ID components.");
+            return settingsText("Includes partial name matching and bundle ID components.");
         case SearchSensitivity::deep:
-            return text("Includes company name, entitlements, and team identifier matching.");
+            return settingsText(
+                "Includes company name, entitlements, and team identifier matching.");
     }
     return {};
 }
@@ -95,59 +96,61 @@ QString scheduleIntervalLabel(ScheduleInterval interval) {
 
 GeneralSettingsTexts generalSettingsTexts() {
     return {
-        .startupSection = text("Startup"),
-        .launchAtLogin = text("Launch Velvoro at login"),
-        .appScanningSection = text("App Scanning"),
-        .sensitivityTitle = text("Search sensitivity"),
-        .languageSection = text("Language"),
-        .languageTitle = text("Language"),
-        .relaunchCaption = text("Restart Velvoro to apply the selected language."),
-        .relaunchButton = text("Relaunch Now"),
-        .systemMonitorSection = text("System Monitor"),
-        .menuBarMonitor = text("Show system monitor in menu bar"),
-        .menuBarMonitorCaption = text("Live CPU, memory, and disk meters in the menu bar. Velvoro "
-                                      "keeps running in the background while this is on."),
-        .soundSection = text("Sound"),
-        .soundEffects = text("Play sound effects"),
-        .safetySection = text("Safety"),
-        .confirmBeforeDelete = text("Confirm before deleting files"),
+        .startupSection = settingsText("Startup"),
+        .launchAtLogin = settingsText("Launch Velvoro at login"),
+        .appScanningSection = settingsText("App Scanning"),
+        .sensitivityTitle = settingsText("Search sensitivity"),
+        .languageSection = settingsText("Language"),
+        .languageTitle = settingsText("Language"),
+        .relaunchCaption = settingsText("Restart Velvoro to apply the selected language."),
+        .relaunchButton = settingsText("Relaunch Now"),
+        .systemMonitorSection = settingsText("System Monitor"),
+        .menuBarMonitor = settingsText("Show system monitor in menu bar"),
+        .menuBarMonitorCaption =
+            settingsText("Live CPU, memory, and disk meters in the menu bar. Velvoro "
+                         "keeps running in the background while this is on."),
+        .soundSection = settingsText("Sound"),
+        .soundEffects = settingsText("Play sound effects"),
+        .safetySection = settingsText("Safety"),
+        .confirmBeforeDelete = settingsText("Confirm before deleting files"),
     };
 }
 
 CleaningSettingsTexts cleaningSettingsTexts() {
     return {
-        .fileDiscoverySection = text("File Discovery"),
-        .skipHiddenFiles = text("Skip hidden files during scan"),
-        .largeFilesSection = text("Large Files"),
-        .excludedFoldersSection = text("Excluded Folders"),
-        .excludedFoldersCaption = text("Files inside these folders are skipped from the Large & "
-                                       "Old Files scan (Downloads, Documents, Desktop)."),
-        .removeFromExclusions = text("Remove from exclusions"),
-        .addFolder = text("Add Folder…"),
-        .cleanupExclusionsSection = text("Cleanup Exclusions"),
-        .cleanupExclusionsCaption =
-            text("Excluded paths and folders containing them stay out of manual and scheduled "
-                 "cleanup. Right-click a cleanup result to exclude it."),
-        .noExcludedPaths = text("No excluded paths"),
-        .remove = text("Remove"),
-        .orphanFinderSection = text("Orphan Finder"),
-        .forgetIgnored = text("Forget Ignored"),
-        .ignoredCaption = text("Ignored files won't appear in future orphan scans."),
-        .increaseThreshold = text("Increase minimum size"),
-        .decreaseThreshold = text("Decrease minimum size"),
-        .increaseMonths = text("Increase file age"),
-        .decreaseMonths = text("Decrease file age"),
+        .fileDiscoverySection = settingsText("File Discovery"),
+        .skipHiddenFiles = settingsText("Skip hidden files during scan"),
+        .largeFilesSection = settingsText("Large Files"),
+        .excludedFoldersSection = settingsText("Excluded Folders"),
+        .excludedFoldersCaption =
+            settingsText("Files inside these folders are skipped from the Large & "
+                         "Old Files scan (Downloads, Documents, Desktop)."),
+        .removeFromExclusions = settingsText("Remove from exclusions"),
+        .addFolder = settingsText("Add Folder…"),
+        .cleanupExclusionsSection = settingsText("Cleanup Exclusions"),
+        .cleanupExclusionsCaption = settingsText(
+            "Excluded paths and folders containing them stay out of manual and scheduled "
+            "cleanup. Right-click a cleanup result to exclude it."),
+        .noExcludedPaths = settingsText("No excluded paths"),
+        .remove = settingsText("Remove"),
+        .orphanFinderSection = settingsText("Orphan Finder"),
+        .forgetIgnored = settingsText("Forget Ignored"),
+        .ignoredCaption = settingsText("Ignored files won't appear in future orphan scans."),
+        .increaseThreshold = settingsText("Increase minimum size"),
+        .decreaseThreshold = settingsText("Decrease minimum size"),
+        .increaseMonths = settingsText("Increase file age"),
+        .decreaseMonths = settingsText("Decrease file age"),
     };
 }
 
 ScheduleSettingsTexts scheduleSettingsTexts() {
     return {
-        .automaticScanningSection = text("Automatic Scanning"),
-        .enableScheduling = text("Enable scheduled scanning"),
-        .scanInterval = text("Scan interval"),
-        .autoClean = text("Auto-clean after scan"),
-        .notifyOnCompletion = text("Notify on completion"),
-        .lastRun = text("Last run"),
+        .automaticScanningSection = settingsText("Automatic Scanning"),
+        .enableScheduling = settingsText("Enable scheduled scanning"),
+        .scanInterval = settingsText("Scan interval"),
+        .autoClean = settingsText("Auto-clean after scan"),
+        .notifyOnCompletion = settingsText("Notify on completion"),
+        .lastRun = settingsText("Last run"),
     };
 }
 
@@ -156,9 +159,9 @@ AboutPresentation presentAbout(std::string_view version) {
     return {
         // The product's name is shown as it is.
         .name = QStringLiteral("Velvoro"),
-        .version =
-            QString::fromStdString(fillPlaceholders(text("Version %@").toStdString(), {shown})),
-        .description = text("Free, open-source macOS app manager."),
+        .version = QString::fromStdString(
+            fillPlaceholders(settingsText("Version %@").toStdString(), {shown})),
+        .description = settingsText("Free, open-source macOS app manager."),
     };
 }
 

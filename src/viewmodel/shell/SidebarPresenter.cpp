@@ -8,11 +8,11 @@
 namespace sorvane {
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("Sidebar", text); }
+QString sidebarText(const char* text) { return QCoreApplication::translate("Sidebar", text); }
 
 SidebarRowSpec row(AppSection destination, const char* label, std::string symbol, std::string tint,
                    const char* identifier) {
-    return {destination, tr(label), std::move(symbol), std::move(tint),
+    return {destination, sidebarText(label), std::move(symbol), std::move(tint),
             QString::fromLatin1(identifier)};
 }
 
@@ -53,7 +53,7 @@ const std::vector<CleaningCategory>& developerCleanupCategories() {
 
 SidebarRowSpec categoryRow(CleaningCategory category) {
     const std::string& name = rawValue(category);
-    return {AppSection::cleaning(category), tr(name.c_str()), categoryIcon(category),
+    return {AppSection::cleaning(category), sidebarText(name.c_str()), categoryIcon(category),
             categoryColor(category),
             QStringLiteral("sidebar.cleaning.") + QString::fromStdString(name)};
 }
@@ -64,11 +64,11 @@ std::vector<SidebarSectionSpec> sidebarSections() {
     smartCare.emphasized = true;
 
     SidebarGroupSpec cleanup{
-        SidebarGroupSpec::Kind::cleanup, tr("Cleanup"), "trash.slash", "accent", {}};
+        SidebarGroupSpec::Kind::cleanup, sidebarText("Cleanup"), "trash.slash", "accent", {}};
     for (CleaningCategory category : cleanupGroupCategories())
         cleanup.rows.push_back(categoryRow(category));
     SidebarGroupSpec developer{SidebarGroupSpec::Kind::developerCleanup,
-                               tr("Developer Cleanup"),
+                               sidebarText("Developer Cleanup"),
                                "wrench.and.screwdriver",
                                "",
                                {}};
@@ -76,21 +76,21 @@ std::vector<SidebarSectionSpec> sidebarSections() {
         developer.rows.push_back(categoryRow(category));
 
     return {
-        {tr("Care"),
+        {sidebarText("Care"),
          {smartCare,
           row(AppSection::protection(), "Protection", "shield.checkered", "green",
               "sidebar.protection"),
           row(AppSection::performance(), "Performance", "gauge.with.dots.needle.67percent", "cyan",
               "sidebar.performance")},
          {}},
-        {tr("Applications"),
+        {sidebarText("Applications"),
          {row(AppSection::apps(), "Uninstaller", "app.dashed", "blue", "sidebar.uninstaller"),
           row(AppSection::appUpdates(), "App Updates", "arrow.triangle.2.circlepath", "accent",
               "sidebar.appUpdates"),
           row(AppSection::orphans(), "Leftovers", "doc.questionmark", "orange",
               "sidebar.leftovers")},
          {}},
-        {tr("Tools"),
+        {sidebarText("Tools"),
          {row(AppSection::spaceExplorer(), "Space Explorer", "square.3.layers.3d.down.right",
               "accent", "sidebar.spaceExplorer"),
           row(AppSection::duplicates(), "Duplicate Finder", "doc.on.doc", "purple",
@@ -181,9 +181,11 @@ std::optional<QString> countBadge(int64_t count) {
 
 AccessCardPresentation presentAccessCard(bool hasFullDiskAccess) {
     if (hasFullDiskAccess) {
-        return {true, tr("Full access"), tr("Ready for protected locations"), false};
+        return {true, sidebarText("Full access"), sidebarText("Ready for protected locations"),
+                false};
     }
-    return {false, tr("Limited access"), tr("Some locations are unavailable"), true};
+    return {false, sidebarText("Limited access"), sidebarText("Some locations are unavailable"),
+            true};
 }
 
 AppearanceMode appearanceShown(std::string_view storedValue) {
@@ -193,13 +195,13 @@ AppearanceMode appearanceShown(std::string_view storedValue) {
 QString appearanceTitle(AppearanceMode mode) {
     switch (mode) {
         case AppearanceMode::light:
-            return tr("Light");
+            return sidebarText("Light");
         case AppearanceMode::dark:
-            return tr("Dark");
+            return sidebarText("Dark");
         case AppearanceMode::system:
             break;
     }
-    return tr("System");
+    return sidebarText("System");
 }
 
 std::string appearanceSymbol(AppearanceMode mode) {

@@ -10,7 +10,7 @@
 namespace sorvane {
 namespace {
 
-QString text(const char* source) { return QCoreApplication::translate("AppFiles", source); }
+QString appFilesText(const char* source) { return QCoreApplication::translate("AppFiles", source); }
 
 int64_t sizeOf(const std::string& file, const FileSizes& sizes) {
     auto found = sizes.find(file);
@@ -40,28 +40,28 @@ bool allSelected(const std::vector<std::string>& files, const std::set<std::stri
 
 QString removeFilesTitle(size_t selectedFiles, int64_t selectedBytes) {
     return fillText(
-        text("Remove %lld files (%@)"),
+        appFilesText("Remove %lld files (%@)"),
         {QString::number(selectedFiles), QString::fromStdString(formatByteCount(selectedBytes))});
 }
 
 QString relatedFileCountText(size_t files) {
-    return fillText(text("%lld files"), {QString::number(files)});
+    return fillText(appFilesText("%lld files"), {QString::number(files)});
 }
 
 QString checkingLocationsText(int locations) {
-    return fillText(text("Checking %lld locations..."), {QString::number(locations)});
+    return fillText(appFilesText("Checking %lld locations..."), {QString::number(locations)});
 }
 
 QString noRelatedFilesDescription(const std::string& appName) {
-    return fillText(text("No additional files found for %@."), {displayText(appName)});
+    return fillText(appFilesText("No additional files found for %@."), {displayText(appName)});
 }
 
 QString confirmRemovalButton(size_t files) {
-    return fillText(text("Remove %lld files"), {QString::number(files)});
+    return fillText(appFilesText("Remove %lld files"), {QString::number(files)});
 }
 
 QString removeFileTitle(const std::string& path) {
-    return fillText(text("Remove %@?"), {displayText(lastPathComponent(path))});
+    return fillText(appFilesText("Remove %@?"), {displayText(lastPathComponent(path))});
 }
 
 }  // namespace sorvane

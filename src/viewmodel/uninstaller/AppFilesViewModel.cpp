@@ -12,7 +12,9 @@
 namespace sorvane {
 namespace {
 
-QString text(const char* source) { return QCoreApplication::translate("AppFiles", source); }
+QString appFilesModelText(const char* source) {
+    return QCoreApplication::translate("AppFiles", source);
+}
 
 const std::vector<std::string> kNoFiles;
 const std::string kNoPath;
@@ -288,12 +290,13 @@ void AppFilesViewModel::requestBulkRemoval() {
     if (!enabled_) return;
     std::set<std::string> pending = state().selectedFiles();
     AlertRequest request{
-        .title = text("Remove selected app files?"),
-        .message = text("Velvoro will move the selected app and related files to the Trash. "
-                        "Items requiring administrator authorization may be permanently deleted. "
-                        "Review the selection before continuing."),
+        .title = appFilesModelText("Remove selected app files?"),
+        .message = appFilesModelText(
+            "Velvoro will move the selected app and related files to the Trash. "
+            "Items requiring administrator authorization may be permanently deleted. "
+            "Review the selection before continuing."),
         .buttons = {{confirmRemovalButton(pending.size()), AlertButton::Role::destructive},
-                    {text("Cancel"), AlertButton::Role::cancel}},
+                    {appFilesModelText("Cancel"), AlertButton::Role::cancel}},
     };
     // The confirmation removes exactly what was chosen when it opened.
     services_.desktop().alerts.open(
@@ -306,9 +309,10 @@ void AppFilesViewModel::requestFileRemoval(const std::string& path) {
     if (!enabled_) return;
     AlertRequest request{
         .title = removeFileTitle(path),
-        .message = text("This will permanently delete this file. This action cannot be undone."),
-        .buttons = {{text("Cancel"), AlertButton::Role::cancel},
-                    {text("Remove"), AlertButton::Role::destructive}},
+        .message = appFilesModelText(
+            "This will permanently delete this file. This action cannot be undone."),
+        .buttons = {{appFilesModelText("Cancel"), AlertButton::Role::cancel},
+                    {appFilesModelText("Remove"), AlertButton::Role::destructive}},
     };
     services_.desktop().alerts.open(request, [self = QPointer(this), path](int button) {
         if (!self || button != 1) return;
@@ -337,10 +341,10 @@ void AppFilesViewModel::showRemovalError() {
     if (showingRemovalError_) return;
     showingRemovalError_ = true;
     AlertRequest request{
-        .title = text("Removal Failed"),
+        .title = appFilesModelText("Removal Failed"),
         // The state container's text, as it stands.
         .message = QString::fromStdString(*appState.removalError()),
-        .buttons = {{text("OK"), AlertButton::Role::cancel}},
+        .buttons = {{appFilesModelText("OK"), AlertButton::Role::cancel}},
     };
     services_.desktop().alerts.open(request, [self = QPointer(this)](int) {
         if (!self) return;

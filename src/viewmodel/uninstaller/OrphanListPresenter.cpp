@@ -8,7 +8,7 @@
 namespace sorvane {
 namespace {
 
-QString text(const char* source) { return QCoreApplication::translate("OrphanList", source); }
+QString orphanText(const char* source) { return QCoreApplication::translate("OrphanList", source); }
 
 // At most this many lines are listed.
 constexpr size_t kListedFailures = 3;
@@ -16,29 +16,29 @@ constexpr size_t kListedFailures = 3;
 }  // namespace
 
 QString orphanedFilesTitle(size_t listed) {
-    return fillText(text("Orphaned Files (%lld)"), {QString::number(listed)});
+    return fillText(orphanText("Orphaned Files (%lld)"), {QString::number(listed)});
 }
 
 QString selectAllTitle(bool allSelected) {
-    return allSelected ? text("Deselect All") : text("Select All");
+    return allSelected ? orphanText("Deselect All") : orphanText("Select All");
 }
 
 QString ignoreSelectedTitle(size_t selected) {
-    return fillText(text("Ignore Selected (%lld)"), {QString::number(selected)});
+    return fillText(orphanText("Ignore Selected (%lld)"), {QString::number(selected)});
 }
 
 QString removeSelectedTitle(size_t selected) {
-    return fillText(text("Remove Selected (%lld)"), {QString::number(selected)});
+    return fillText(orphanText("Remove Selected (%lld)"), {QString::number(selected)});
 }
 
 QString removeItemsButton(size_t items) {
-    return fillText(text("Remove %lld items"), {QString::number(items)});
+    return fillText(orphanText("Remove %lld items"), {QString::number(items)});
 }
 
 QString failureLine(const LeftoverRemovalFailure& failure) {
     QString line = displayText(failure.path);
     if (failure.blockedBySafetyPolicy) {
-        line += QStringLiteral(" (") + text("blocked by safety policy") + QLatin1Char(')');
+        line += QStringLiteral(" (") + orphanText("blocked by safety policy") + QLatin1Char(')');
     }
     return line;
 }
@@ -48,7 +48,7 @@ QString failureSummary(const std::vector<QString>& lines) {
     for (size_t i = 0; i < lines.size() && i < kListedFailures; ++i) shown << lines[i];
     QString list = shown.join(QLatin1Char('\n'));
     if (lines.size() > kListedFailures) list += QStringLiteral("\n\u2026");
-    return fillText(text("%lld item(s) failed to delete.\n\n%@"),
+    return fillText(orphanText("%lld item(s) failed to delete.\n\n%@"),
                     {QString::number(lines.size()), list});
 }
 

@@ -15,7 +15,9 @@
 namespace sorvane {
 namespace {
 
-QString text(const char* source) { return QCoreApplication::translate("OrphanList", source); }
+QString orphanModelText(const char* source) {
+    return QCoreApplication::translate("OrphanList", source);
+}
 
 }  // namespace
 
@@ -182,12 +184,13 @@ void OrphanListViewModel::requestRemoval(const std::string& path) { confirmRemov
 
 void OrphanListViewModel::confirmRemoval(std::set<std::string> chosen) {
     AlertRequest request{
-        .title = text("Remove selected leftovers?"),
-        .message = text("Files will be moved to the Trash. Items requiring administrator "
-                        "authorization may be permanently deleted. App matching is a best-effort "
-                        "estimate; review files you recognize before removing them."),
+        .title = orphanModelText("Remove selected leftovers?"),
+        .message = orphanModelText(
+            "Files will be moved to the Trash. Items requiring administrator "
+            "authorization may be permanently deleted. App matching is a best-effort "
+            "estimate; review files you recognize before removing them."),
         .buttons = {{removeItemsButton(chosen.size()), AlertButton::Role::destructive},
-                    {text("Cancel"), AlertButton::Role::cancel}},
+                    {orphanModelText("Cancel"), AlertButton::Role::cancel}},
     };
     // The dialog removes what was chosen when it opened, not what is chosen when it closes.
     services_.desktop().alerts.open(
@@ -240,12 +243,13 @@ void OrphanListViewModel::showFailure(QString message) {
     // One alert at a time: it shows the text it opened with until it is dismissed.
     if (removalErrorMessage_) return;
     removalErrorMessage_ = std::move(message);
-    services_.desktop().alerts.open({.title = text("Some files could not be removed"),
-                                     .message = *removalErrorMessage_,
-                                     .buttons = {{text("OK"), AlertButton::Role::cancel}}},
-                                    [self = QPointer(this)](int) {
-                                        if (self) self->removalErrorMessage_.reset();
-                                    });
+    services_.desktop().alerts.open(
+        {.title = orphanModelText("Some files could not be removed"),
+         .message = *removalErrorMessage_,
+         .buttons = {{orphanModelText("OK"), AlertButton::Role::cancel}}},
+        [self = QPointer(this)](int) {
+            if (self) self->removalErrorMessage_.reset();
+        });
 }
 
 void OrphanListViewModel::revealInFinder(const std::string& path) {

@@ -9,7 +9,7 @@
 namespace sorvane::ui::gallery {
 namespace {
 
-enum class Stage { idle, running, complete };
+enum class AuditStage { idle, running, complete };
 
 ProtectionSnapshot mixedAudit(Date checkedAt) {
     return {{
@@ -29,30 +29,30 @@ ProtectionSnapshot mixedAudit(Date checkedAt) {
             checkedAt};
 }
 
-QWidget* protection(GalleryScope& scope, Stage stage) {
+QWidget* protection(GalleryScope& scope, AuditStage stage) {
     auto& kit = scope.keep(std::make_unique<test::WindowTestKit>());
     auto& host = scope.keep(std::make_unique<test::RecordingScreenHost>());
     auto audits = std::make_shared<test::FakeAuditService>();
     scope.keep(std::make_unique<std::shared_ptr<test::FakeAuditService>>(audits));
     auto* screen = new ProtectionScreen(
         host, std::make_unique<ProtectionViewModel>(kit.services(), audits->handle()));
-    if (stage == Stage::idle) return screen;
+    if (stage == AuditStage::idle) return screen;
     screen->viewModel().startAudit();
-    if (stage == Stage::complete) {
+    if (stage == AuditStage::complete) {
         audits->runs.finish(0, mixedAudit(kit.state.system.clock.now()));
     }
     return screen;
 }
 
 const ScreenPages protectionPages([] {
-    const auto page = [](const char* name, Stage stage) {
+    const auto page = [](const char* name, AuditStage stage) {
         return ScreenPage{QString::fromLatin1(name),
                           [stage](GalleryScope& scope) { return protection(scope, stage); }};
     };
     return std::vector<ScreenPage>{
-        page("protection-invitation", Stage::idle),
-        page("protection-checking", Stage::running),
-        page("protection-results", Stage::complete),
+        page("protection-invitation", AuditStage::idle),
+        page("protection-checking", AuditStage::running),
+        page("protection-results", AuditStage::complete),
     };
 });
 

@@ -221,7 +221,7 @@ struct Scene {
         }
         kit.state.relatedFiles.searches.finish(kit.state.relatedFiles.searches.last(), paths);
         kit.settle();
-        if (!sizes->requests.empty() && !sizes->requests.back().job->finished) {
+        if (!sizes->requests.empty() && !sizes->requests.back().job->isFinished()) {
             sizes->finish(sizes->last(), measured);
         }
     }

@@ -9,7 +9,7 @@ namespace sorvane {
 namespace {
 
 constexpr int64_t kMiB = int64_t{1} << 20;
-constexpr int64_t kGiB = int64_t{1} << 30;
+constexpr int64_t kPresenterGiB = int64_t{1} << 30;
 
 TEST(LiveResourcesPresenterTest, ProcessorMeter) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -43,16 +43,17 @@ TEST(LiveResourcesPresenterTest, MemoryMeter) {
         const char* text;
         double fill;
     } cases[] = {
-        {8 * kGiB, 16 * kGiB, "8 GB of 16 GB", 0.5},
-        {512 * kMiB, kGiB, "512 MB of 1 GB", 0.5},
-        {6 * kGiB + 300 * kMiB, 16 * kGiB, "6.29 GB of 16 GB", (6.0 + 300.0 / 1024) / 16},
+        {8 * kPresenterGiB, 16 * kPresenterGiB, "8 GB of 16 GB", 0.5},
+        {512 * kMiB, kPresenterGiB, "512 MB of 1 GB", 0.5},
+        {6 * kPresenterGiB + 300 * kMiB, 16 * kPresenterGiB, "6.29 GB of 16 GB",
+         (6.0 + 300.0 / 1024) / 16},
         // No total: an empty bar, both counts still written.
-        {4 * kGiB, 0, "4 GB of Zero KB", 0},
+        {4 * kPresenterGiB, 0, "4 GB of Zero KB", 0},
         {0, 0, "Zero KB of Zero KB", 0},
         // More in use than there is: a full bar.
-        {20 * kGiB, 16 * kGiB, "20 GB of 16 GB", 1},
+        {20 * kPresenterGiB, 16 * kPresenterGiB, "20 GB of 16 GB", 1},
         // Never in terabytes.
-        {kGiB, 2048 * kGiB, "1 GB of 2048 GB", 1.0 / 2048},
+        {kPresenterGiB, 2048 * kPresenterGiB, "1 GB of 2048 GB", 1.0 / 2048},
     };
     for (const auto& c : cases) {
         const MeterPresentation meter =

@@ -11,7 +11,7 @@ namespace sorvane {
 namespace {
 
 using namespace std::chrono_literals;
-constexpr int64_t kGiB = int64_t{1} << 30;
+constexpr int64_t kModelGiB = int64_t{1} << 30;
 
 class LiveResourcesViewModelTest : public ::testing::Test {
 protected:
@@ -30,26 +30,27 @@ TEST_F(LiveResourcesViewModelTest, WhileShownItPresentsEverySampleAtItsOwnInterv
     QSignalSpy resourcesChanged(&viewModel, &LiveResourcesViewModel::resourcesChanged);
     QSignalSpy changed(&viewModel, &LiveResourcesViewModel::changed);
 
-    kit.procFiles.nextSample(0, 2 * kGiB);
+    kit.procFiles.nextSample(0, 2 * kModelGiB);
     viewModel.appeared();
     // The first sample: memory at once, no processor figure without a baseline.
     EXPECT_EQ(viewModel.resources().processor.detail, QStringLiteral("0%"));
-    EXPECT_EQ(viewModel.resources().memory.detail, memoryText(2 * kGiB, monitor().memoryTotal()));
+    EXPECT_EQ(viewModel.resources().memory.detail,
+              memoryText(2 * kModelGiB, monitor().memoryTotal()));
     EXPECT_EQ(resourcesChanged.count(), changed.count());
     EXPECT_GT(resourcesChanged.count(), 0);
 
-    kit.procFiles.nextSample(0.125, 3 * kGiB);
+    kit.procFiles.nextSample(0.125, 3 * kModelGiB);
     advance(1499ms);
     EXPECT_EQ(viewModel.resources().processor.detail, QStringLiteral("0%"));
     advance(1ms);
     EXPECT_EQ(viewModel.resources(),
-              presentLiveResources({0.125, 3 * kGiB, monitor().memoryTotal()}));
+              presentLiveResources({0.125, 3 * kModelGiB, monitor().memoryTotal()}));
     EXPECT_EQ(viewModel.resources().processor.detail, QStringLiteral("13%"));
 
     // Hidden: no observer is left, the monitor stops and the figures stay.
     viewModel.disappeared();
     resourcesChanged.clear();
-    kit.procFiles.nextSample(0.5, 4 * kGiB);
+    kit.procFiles.nextSample(0.5, 4 * kModelGiB);
     advance(10s);
     EXPECT_EQ(resourcesChanged.count(), 0);
     EXPECT_EQ(viewModel.resources().processor.detail, QStringLiteral("13%"));
@@ -62,7 +63,7 @@ TEST_F(LiveResourcesViewModelTest, ItIsOneObserverBesideOthersAndEndsItsShareWhe
     viewModel->appeared();
     viewModel->appeared();  // paired: counts once
 
-    kit.procFiles.nextSample(0.25, kGiB);
+    kit.procFiles.nextSample(0.25, kModelGiB);
     advance(1500ms);
     EXPECT_EQ(viewModel->resources().processor.detail, QStringLiteral("0%"));
     advance(500ms);
@@ -70,11 +71,11 @@ TEST_F(LiveResourcesViewModelTest, ItIsOneObserverBesideOthersAndEndsItsShareWhe
 
     // Gone while shown: its observer goes with it, the tray's stays.
     viewModel.reset();
-    kit.procFiles.nextSample(0.75, kGiB);
+    kit.procFiles.nextSample(0.75, kModelGiB);
     advance(2s);
     EXPECT_DOUBLE_EQ(monitor().cpuUsage(), 0.75);
     monitor().stopMonitoring();
-    kit.procFiles.nextSample(0.5, kGiB);
+    kit.procFiles.nextSample(0.5, kModelGiB);
     advance(2s);
     EXPECT_DOUBLE_EQ(monitor().cpuUsage(), 0.75);
 }

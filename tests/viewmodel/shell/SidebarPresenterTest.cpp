@@ -9,7 +9,7 @@ namespace {
 
 AppSection cleaning(CleaningCategory category) { return AppSection::cleaning(category); }
 
-const AppSection kSmartCare = cleaning(CleaningCategory::smartScan);
+const AppSection kSmartCareSection = cleaning(CleaningCategory::smartScan);
 
 std::vector<QString> labels(const std::vector<SidebarRowSpec>& rows) {
     std::vector<QString> result;
@@ -49,9 +49,10 @@ TEST(SidebarPresenterTest, SectionsRowsAndGroupsInOrderWithUniqueIdentifiers) {
         for (const SidebarRowSpec& row : all) {
             ++rows;
             identifiers.insert(row.identifier);
-            EXPECT_EQ(row.emphasized, row.destination == kSmartCare) << row.label.toStdString();
+            EXPECT_EQ(row.emphasized, row.destination == kSmartCareSection)
+                << row.label.toStdString();
             if (row.destination.kind() == AppSection::Kind::cleaning &&
-                row.destination != kSmartCare) {
+                row.destination != kSmartCareSection) {
                 EXPECT_EQ(row.identifier, "sidebar.cleaning." + QString::fromStdString(rawValue(
                                                                     row.destination.category())));
             }
@@ -75,21 +76,21 @@ TEST(SidebarPresenterTest, ArrowKeysWalkTheVisibleRows) {
         MoveDirection direction;
         std::optional<AppSection> target;
     } cases[] = {
-        {false, false, kSmartCare, up, kSmartCare},  // stays at the top
-        {false, false, kSmartCare, down, AppSection::protection()},
+        {false, false, kSmartCareSection, up, kSmartCareSection},  // stays at the top
+        {false, false, kSmartCareSection, down, AppSection::protection()},
         {false, false, similarPhotos, down, similarPhotos},  // stays at the bottom
         {true, false, similarPhotos, down, systemJunk},
         {false, true, similarPhotos, down, aiApps},
         {true, true, docker, down, docker},
         // No row, or one that is not visible: Up goes to the last row, Down to the first.
         {false, false, std::nullopt, up, similarPhotos},
-        {false, false, std::nullopt, down, kSmartCare},
+        {false, false, std::nullopt, down, kSmartCareSection},
         {false, false, systemJunk, up, similarPhotos},
-        {false, false, systemJunk, down, kSmartCare},
+        {false, false, systemJunk, down, kSmartCareSection},
         {true, true, std::nullopt, up, docker},
         // Left and right never move.
-        {true, true, kSmartCare, left, std::nullopt},
-        {true, true, kSmartCare, right, std::nullopt},
+        {true, true, kSmartCareSection, left, std::nullopt},
+        {true, true, kSmartCareSection, right, std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(sidebarMoveTarget(sidebarNavigationOrder(c.cleanupOpen, c.developerOpen),
@@ -99,7 +100,7 @@ TEST(SidebarPresenterTest, ArrowKeysWalkTheVisibleRows) {
     }
     EXPECT_EQ(sidebarNavigationOrder(false, false).size(), 9u);
     EXPECT_EQ(sidebarNavigationOrder(true, true).size(), 19u);
-    EXPECT_EQ(sidebarMoveTarget({}, kSmartCare, down), std::nullopt);
+    EXPECT_EQ(sidebarMoveTarget({}, kSmartCareSection, down), std::nullopt);
 }
 
 TEST(SidebarPresenterTest, OnlyACategoryOfAGroupOpensIt) {
@@ -107,7 +108,7 @@ TEST(SidebarPresenterTest, OnlyACategoryOfAGroupOpensIt) {
     EXPECT_FALSE(groupsContaining(cleaning(CleaningCategory::trashBins)).developerCleanup);
     EXPECT_TRUE(groupsContaining(cleaning(CleaningCategory::brewCache)).developerCleanup);
     for (const std::optional<AppSection>& other :
-         {std::optional(kSmartCare), std::optional(AppSection::apps()),
+         {std::optional(kSmartCareSection), std::optional(AppSection::apps()),
           std::optional(cleaning(CleaningCategory::purgeableSpace)), std::optional<AppSection>()}) {
         const GroupsToOpen open = groupsContaining(other);
         EXPECT_FALSE(open.cleanup || open.developerCleanup);

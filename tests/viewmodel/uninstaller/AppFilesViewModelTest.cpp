@@ -27,7 +27,7 @@ protected:
         state().setSelectedApp(editor);
         state().scanAppFiles(editor);
         finishSearch(std::move(found));
-        if (!sizes->requests.empty() && !sizes->requests.back().job->finished) {
+        if (!sizes->requests.empty() && !sizes->requests.back().job->isFinished()) {
             sizes->finish(sizes->last(), std::move(measured));
         }
     }

@@ -5,7 +5,8 @@
 namespace sorvane {
 namespace {
 
-InstalledApp app(const std::string& name, const std::string& path = "/Applications/x.app") {
+InstalledApp updatableApp(const std::string& name,
+                          const std::string& path = "/Applications/x.app") {
     InstalledApp installed;
     installed.id = Uuid::generate();
     installed.appName = name;
@@ -13,8 +14,8 @@ InstalledApp app(const std::string& name, const std::string& path = "/Applicatio
     return installed;
 }
 
-ManagedAppUpdate update(const std::string& token, std::vector<std::string> installed = {"1.0"},
-                        const std::string& current = "2.0", bool pinned = false) {
+ManagedAppUpdate caskUpdate(const std::string& token, std::vector<std::string> installed = {"1.0"},
+                            const std::string& current = "2.0", bool pinned = false) {
     return {token, std::move(installed), current, pinned};
 }
 
@@ -52,8 +53,9 @@ TEST(UpdatesPresenterTest, NamesMadeFromTokens) {
 }
 
 TEST(UpdatesPresenterTest, DisplayNamePrefersTheOneMatchingInstalledAppThenHomebrewsName) {
-    const InstalledAppMatcher apps(
-        {app("Photo Viewer"), app("Web Browser"), app("Foo"), app("foo"), app("Edi\ntor")});
+    const InstalledAppMatcher apps({updatableApp("Photo Viewer"), updatableApp("Web Browser"),
+                                    updatableApp("Foo"), updatableApp("foo"),
+                                    updatableApp("Edi\ntor")});
     const std::map<std::string, InstalledCaskPresentation> presentations = {
         {"foo", {"Foo Cask", std::nullopt, std::nullopt, false}},
         {"web-browser@beta", {"Browser Beta", std::nullopt, std::nullopt, false}},
@@ -73,7 +75,7 @@ TEST(UpdatesPresenterTest, DisplayNamePrefersTheOneMatchingInstalledAppThenHomeb
         {"editor", "Edi\\ntor"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(updateDisplayName(update(c.token), apps, presentations),
+        EXPECT_EQ(updateDisplayName(caskUpdate(c.token), apps, presentations),
                   QString::fromUtf8(c.name))
             << c.token;
     }
@@ -81,12 +83,12 @@ TEST(UpdatesPresenterTest, DisplayNamePrefersTheOneMatchingInstalledAppThenHomeb
 }
 
 TEST(UpdatesPresenterTest, SubtitlesTitlesAndSummaries) {
-    EXPECT_EQ(installedVersionsSubtitle(update("editor", {"1.2", "1.3"})),
+    EXPECT_EQ(installedVersionsSubtitle(caskUpdate("editor", {"1.2", "1.3"})),
               QStringLiteral("Installed 1.2, 1.3"));
-    EXPECT_EQ(installedVersionsSubtitle(update("editor", {})), QStringLiteral("Installed "));
-    EXPECT_EQ(installedVersionsSubtitle(update("web-browser@beta")),
+    EXPECT_EQ(installedVersionsSubtitle(caskUpdate("editor", {})), QStringLiteral("Installed "));
+    EXPECT_EQ(installedVersionsSubtitle(caskUpdate("web-browser@beta")),
               QString::fromUtf8("web-browser@beta  \u00B7  Installed 1.0"));
-    EXPECT_EQ(installedVersionsSubtitle(update("user/tap/foo")),
+    EXPECT_EQ(installedVersionsSubtitle(caskUpdate("user/tap/foo")),
               QString::fromUtf8("user/tap/foo  \u00B7  Installed 1.0"));
 
     const struct {
@@ -118,9 +120,9 @@ TEST(UpdatesPresenterTest, TheMainCardIsTheFirstStateThatApplies) {
     checking.errorMessage = "old";
     CaskUpdatesState failed = brew;
     failed.errorMessage = "Homebrew exited with status 1.";
-    failed.updates = {update("a")};
+    failed.updates = {caskUpdate("a")};
     CaskUpdatesState listed = brew;
-    listed.updates = {update("a")};
+    listed.updates = {caskUpdate("a")};
     CaskUpdatesState upToDate = brew;
     upToDate.hasChecked = true;
     const struct {
@@ -137,7 +139,8 @@ TEST(UpdatesPresenterTest, TheMainCardIsTheFirstStateThatApplies) {
 TEST(UpdatesPresenterTest, ConfirmationNamesAtMostFiveAndCountsTheRest) {
     const InstalledAppMatcher apps;
     std::vector<ManagedAppUpdate> seven;
-    for (const char* token : {"a", "b", "c", "d", "e", "f", "g"}) seven.push_back(update(token));
+    for (const char* token : {"a", "b", "c", "d", "e", "f", "g"})
+        seven.push_back(caskUpdate(token));
     const QString tail = QStringLiteral(
         ". It may quit running apps and remove superseded cask versions as part of its normal "
         "upgrade process.");
@@ -153,15 +156,16 @@ TEST(UpdatesPresenterTest, ConfirmationNamesAtMostFiveAndCountsTheRest) {
                              "D 1.0 to 2.0, E 1.0 to 2.0, and 2 more") +
                   tail);
     // The same ", " separates versions and entries.
-    EXPECT_EQ(upgradeConfirmationMessage({update("foo", {"1.0", "1.1"})}, apps, {}),
+    EXPECT_EQ(upgradeConfirmationMessage({caskUpdate("foo", {"1.0", "1.1"})}, apps, {}),
               QStringLiteral("Homebrew will upgrade Foo 1.0, 1.1 to 2.0") + tail);
 }
 
 TEST(UpdatesPresenterTest, RowsMirrorTheSelectionAndLockPinnedAndBusyRows) {
-    const InstalledAppMatcher apps({app("Editor", "/Applications/Editor.app")});
+    const InstalledAppMatcher apps({updatableApp("Editor", "/Applications/Editor.app")});
     CaskUpdatesState state;
     state.isHomebrewAvailable = true;
-    state.updates = {update("editor"), update("pinned", {"1"}, "2", true), update("viewer")};
+    state.updates = {caskUpdate("editor"), caskUpdate("pinned", {"1"}, "2", true),
+                     caskUpdate("viewer")};
     state.selectedTokens = {"editor"};
     state.caskPresentations = {
         {"editor", {"Editor", "/Applications/Gone.app", std::nullopt, true}},

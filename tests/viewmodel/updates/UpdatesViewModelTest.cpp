@@ -14,7 +14,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-ManagedAppUpdate update(const std::string& token, bool pinned = false) {
+ManagedAppUpdate heldUpdate(const std::string& token, bool pinned = false) {
     return {token, {"1.0"}, "2.0", pinned};
 }
 
@@ -58,7 +58,7 @@ TEST_F(UpdatesViewModelTest, CheckSelectConfirmUpgradeAndTheStatusThatFollows) {
     // A second start while one runs is refused by the updater.
     viewModel->startUpdateCheck();
     EXPECT_EQ(fake->checks.size(), 1u);
-    fake->finishCheck({update("alpha"), update("beta"), update("gamma", true)}, now());
+    fake->finishCheck({heldUpdate("alpha"), heldUpdate("beta"), heldUpdate("gamma", true)}, now());
     kit.state.system.clock.advance(1s);
     kit.state.timers.advance(1s);
 
@@ -91,13 +91,13 @@ TEST_F(UpdatesViewModelTest, CheckSelectConfirmUpgradeAndTheStatusThatFollows) {
     viewModel->setSelected("alpha", true);
     kit.desktop.alerts.press(QStringLiteral("Upgrade 1 App"));
     ASSERT_EQ(fake->upgrades.size(), 1u);
-    EXPECT_EQ(fake->upgrades[0].confirmed, std::vector{update("beta")});
+    EXPECT_EQ(fake->upgrades[0].confirmed, std::vector{heldUpdate("beta")});
     EXPECT_TRUE(viewModel->page().isUpgrading);
     EXPECT_FALSE(viewModel->page().upgradeEnabled);
     EXPECT_FALSE(viewModel->rows()[0].isCheckable);
 
     kit.state.system.clock.advance(2min);
-    fake->finishUpgrade({update("alpha"), update("gamma", true)}, now(),
+    fake->finishUpgrade({heldUpdate("alpha"), heldUpdate("gamma", true)}, now(),
                         "Homebrew updated the selected app.");
     EXPECT_EQ(viewModel->page().statusMessage,
               QStringLiteral("Homebrew updated the selected app."));
@@ -113,7 +113,7 @@ TEST_F(UpdatesViewModelTest, CheckSelectConfirmUpgradeAndTheStatusThatFollows) {
 TEST_F(UpdatesViewModelTest, AFailedUpgradeShowsTheFailureAndKeepsTheBottomBar) {
     auto viewModel = visit();
     viewModel->startUpdateCheck();
-    fake->finishCheck({update("alpha")}, now());
+    fake->finishCheck({heldUpdate("alpha")}, now());
     viewModel->setSelected("alpha", true);
     viewModel->requestUpgrade();
     kit.desktop.alerts.answer(1);
@@ -133,7 +133,7 @@ TEST_F(UpdatesViewModelTest, AFailedUpgradeShowsTheFailureAndKeepsTheBottomBar) 
 TEST_F(UpdatesViewModelTest, WorkStartedOnAVisitRunsToItsEndAfterTheScreenIsGone) {
     auto viewModel = visit();
     viewModel->startUpdateCheck();
-    fake->finishCheck({update("alpha")}, now());
+    fake->finishCheck({heldUpdate("alpha")}, now());
     viewModel->setSelected("alpha", true);
     viewModel->requestUpgrade();
     kit.desktop.alerts.answer(1);
@@ -146,7 +146,7 @@ TEST_F(UpdatesViewModelTest, WorkStartedOnAVisitRunsToItsEndAfterTheScreenIsGone
     // An alert answered after the screen went starts nothing.
     auto next = visit();
     next->startUpdateCheck();
-    fake->finishCheck({update("alpha")}, now());
+    fake->finishCheck({heldUpdate("alpha")}, now());
     next->setSelected("alpha", true);
     next->requestUpgrade();
     next.reset();
@@ -179,7 +179,7 @@ TEST_F(UpdatesViewModelTest, RowsTakeTheInstalledApplicationsNamesOnceTheyAreLoa
     auto viewModel = visit();
     viewModel->startUpdateCheck();
     fake->finishCheck(
-        {update("photo-viewer")}, now(),
+        {heldUpdate("photo-viewer")}, now(),
         {{"photo-viewer", {"Photo Viewer (Cask)", std::nullopt, std::nullopt, false}}});
     EXPECT_EQ(viewModel->rows()[0].name, QStringLiteral("Photo Viewer (Cask)"));
 
