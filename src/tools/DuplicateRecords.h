@@ -10,26 +10,14 @@
 
 #include "platform/Date.h"
 #include "platform/FileSystem.h"
+#include "tools/FileIdentity.h"
 
 namespace sorvane {
 
 // The plain value records of the duplicate finder: what a scan finds, skips and reports, and what
 // a move to the Trash returns. Paths are absolute, standardized byte strings (the "URLs").
 
-// A snapshot of one lstat of a file (a symbolic link is never followed). A file counts as
-// unchanged exactly when a fresh snapshot equals the recorded one in every field.
-struct DuplicateFileIdentity {
-    uint64_t device = 0;
-    uint64_t inode = 0;
-    int64_t size = 0;  // logical length in bytes
-    int64_t modifiedSeconds = 0;
-    int64_t modifiedNanoseconds = 0;
-    // The file's inode attributes that matter here, as statx attribute bits
-    // (STATX_ATTR_IMMUTABLE, STATX_ATTR_APPEND): Linux's counterpart of the file flags.
-    uint32_t flags = 0;
-
-    friend bool operator==(const DuplicateFileIdentity&, const DuplicateFileIdentity&) = default;
-};
+using DuplicateFileIdentity = FileIdentity;
 
 // The storage behind a path: two paths with the same pair are hard links to one file.
 using DuplicatePhysicalFileID = DeviceInode;

@@ -38,16 +38,6 @@ void report(const SimilarPhotoFinder::ProgressCallback& progress, Phase phase, i
     if (progress) progress({phase, entries, candidates, analyzed, std::move(current)});
 }
 
-SimilarPhotoFileIdentity identityOf(const FileStatus& status) {
-    SimilarPhotoFileIdentity identity;
-    identity.device = status.device;
-    identity.inode = status.inode;
-    identity.size = status.size;
-    identity.modifiedSeconds = status.modified.tv_sec;
-    identity.modifiedNanoseconds = status.modified.tv_nsec;
-    return identity;
-}
-
 // Analyses the candidates 0, 1, 2, ... on worker threads ahead of the caller, who takes the
 // results strictly in that order. A result the caller asks for that no worker has begun is
 // computed on the caller's thread, so with one thread (or none to spare) this is plain
@@ -207,7 +197,7 @@ Status SimilarPhotoFinder::discover(const std::string& root, const ProgressCallb
                 return WalkAction::stop;
             }
             found.candidates.push_back(
-                {url, identityOf(status), dateFromFileTime(status.modified)});
+                {url, fileIdentity(status), dateFromFileTime(status.modified)});
             const auto count = static_cast<int64_t>(found.candidates.size());
             if (count == 1 || count % kDiscoveryReportInterval == 0) {
                 report(progress, Phase::discovering, found.entriesVisited + 1, count, 0, url);
@@ -234,7 +224,7 @@ bool SimilarPhotoFinder::analyzeInOrder(const std::vector<Candidate>& candidates
         // A file that vanished or changed after discovery is dropped.
         FileStatus now;
         if (!photo || files.status(AT_FDCWD, candidate.url.c_str(), Follow::no, now) != 0 ||
-            identityOf(now) != candidate.identity) {
+            fileIdentity(now) != candidate.identity) {
             ++found.skippedItems;
         } else {
             analyzed.push_back(std::move(*photo));

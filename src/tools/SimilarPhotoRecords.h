@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Date.h"
+#include "tools/FileIdentity.h"
 
 namespace sorvane {
 
@@ -13,18 +14,7 @@ namespace sorvane {
 // group, its visual signature, and the groups the screen shows. Paths are absolute, lexically
 // standardized byte strings (the "URLs").
 
-// A snapshot of one status read of a file, a symbolic link not followed. The file counts as
-// unchanged exactly when a fresh snapshot equals the recorded one.
-struct SimilarPhotoFileIdentity {
-    uint64_t device = 0;
-    uint64_t inode = 0;
-    int64_t size = 0;  // bytes
-    int64_t modifiedSeconds = 0;
-    int64_t modifiedNanoseconds = 0;
-
-    friend bool operator==(const SimilarPhotoFileIdentity&,
-                           const SimilarPhotoFileIdentity&) = default;
-};
+using SimilarPhotoFileIdentity = FileIdentity;
 
 // One image file found by discovery.
 struct SimilarPhotoCandidate {
