@@ -21,23 +21,17 @@
 #include "ui/design/SuccessMedal.h"
 #include "ui/design/TextLabel.h"
 #include "ui/design/Typography.h"
+#include "ui/kit/Stacks.h"
 
 namespace sorvane::ui {
 namespace {
 
 const DashboardBlockMetrics& m = kDashboardBlock;
 
-QVBoxLayout* column(QWidget* owner, int spacing) {
-    auto* layout = new QVBoxLayout(owner);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
-
 // A block's own layout: it leaves its cards room for their shadows (the page column leaves as
 // much less around the block).
 QVBoxLayout* blockColumn(QWidget* block) {
-    auto* layout = column(block, kDashboardPage.sectionSpacing);
+    auto* layout = column(kDashboardPage.sectionSpacing, block);
     const int room = kDashboardPage.cardAllowance;
     layout->setContentsMargins(room, room, room, room);
     return layout;
@@ -261,7 +255,7 @@ CleaningBlock::CleaningBlock(DashboardViewModel& viewModel, QWidget* parent)
     progress_->setMaximumWidth(m.cleanProgressMaximumWidth);
 
     auto* content = new QWidget;
-    auto* stack = column(content, m.cleanSpacing);
+    auto* stack = column(m.cleanSpacing, content);
     stack->addStretch(1);
     stack->addWidget(gauge_, 0, Qt::AlignHCenter);
     auto* texts = new QVBoxLayout;

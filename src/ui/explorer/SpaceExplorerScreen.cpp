@@ -23,6 +23,7 @@
 #include "ui/explorer/ExplorerParts.h"
 #include "ui/explorer/ExplorerStyle.h"
 #include "ui/explorer/StorageEntryDelegate.h"
+#include "ui/kit/Stacks.h"
 
 namespace sorvane::ui {
 namespace {
@@ -47,20 +48,6 @@ Symbol symbolOf(std::string_view name) { return Symbol::find(name).value_or(Symb
 
 StatusChipSpec chipSpec(const ExplorerChip& chip, const QPalette& palette) {
     return {chip.label, symbolOf(chip.symbol), tintColor(chip.tint, palette)};
-}
-
-QVBoxLayout* column(QWidget* owner, int spacing) {
-    auto* layout = new QVBoxLayout(owner);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
-
-QHBoxLayout* row(int spacing) {
-    auto* layout = new QHBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
 }
 
 // A centred label that wraps at `width` (narrower than the card at the smallest window).
@@ -199,7 +186,7 @@ QWidget* SpaceExplorerScreen::buildLocationBar() {
 
 QWidget* SpaceExplorerScreen::buildIdleCard() {
     auto* content = new QWidget;
-    QVBoxLayout* layout = column(content, st.centredSpacing);
+    QVBoxLayout* layout = column(st.centredSpacing, content);
     layout->addStretch(1);
     layout->addWidget(
         new IconTile({"folder", Palette::brand(), st.idleTileSize, st.idleTileCorner}), 0,
@@ -225,7 +212,7 @@ QWidget* SpaceExplorerScreen::buildIdleCard() {
 
 QWidget* SpaceExplorerScreen::buildProgressCard() {
     auto* content = new QWidget;
-    QVBoxLayout* layout = column(content, st.progressSpacing);
+    QVBoxLayout* layout = column(st.progressSpacing, content);
 
     QHBoxLayout* top = row(st.headerSpacing);
     top->addWidget(new ActivityIndicator, 0, Qt::AlignVCenter);
@@ -274,7 +261,7 @@ QWidget* SpaceExplorerScreen::buildProgressCard() {
 
 QWidget* SpaceExplorerScreen::buildStatusCard() {
     auto* content = new QWidget;
-    QVBoxLayout* layout = column(content, st.centredSpacing);
+    QVBoxLayout* layout = column(st.centredSpacing, content);
     layout->addStretch(1);
     statusTile_ =
         new IconTile({"stop.circle", Palette::brand(), st.statusTileSize, st.statusTileCorner});
@@ -321,7 +308,7 @@ void SpaceExplorerScreen::buildResult(QVBoxLayout* layout) {
     headerRow->addWidget(new VerticalRule(st.dividerHeight), 0, Qt::AlignVCenter);
     auto* chips = new QWidget;
     chips->setObjectName(QStringLiteral("explorer.result.chips"));
-    QVBoxLayout* chipRows = column(chips, st.chipSpacing);
+    QVBoxLayout* chipRows = column(st.chipSpacing, chips);
     for (int r = 0; r < 2; ++r) {
         QHBoxLayout* chipRow = row(st.chipSpacing);
         for (int c = 0; c < 2; ++c) {

@@ -11,6 +11,7 @@
 
 #include "ui/design/Palette.h"
 #include "ui/design/ProminentButton.h"
+#include "ui/design/SymbolView.h"
 #include "ui/design/Theme.h"
 #include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
@@ -30,20 +31,6 @@ const QColor& tintColor(MonitorMeter::Tint tint) {
     }
     return Palette::blue();
 }
-
-// A hairline in the separator colour of the appearance in force when it paints.
-class Divider final : public QWidget {
-public:
-    explicit Divider(QWidget* parent) : QWidget(parent) {
-        setFixedHeight(1);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter(this).fillRect(rect(), schemeColors(colorScheme(palette())).separator);
-    }
-};
 
 }  // namespace
 
@@ -135,7 +122,7 @@ MonitorPopover::MonitorPopover(MenuBarMonitorViewModel& viewModel, QWidget* pare
     }
     layout->addLayout(meters);
 
-    layout->addWidget(new Divider(this));
+    layout->addWidget(new Divider(Qt::Horizontal, 0, this));
 
     auto* buttons = new QHBoxLayout;
     auto* open = new ProminentButton(tr("Open Velvoro"), this);
