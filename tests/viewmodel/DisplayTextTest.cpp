@@ -1,11 +1,11 @@
-#include "viewmodel/ShownText.h"
+#include "viewmodel/UserText.h"
 
 #include <gtest/gtest.h>
 
 namespace sorvane {
 namespace {
 
-TEST(ShownTextTest, OutsideTextCannotForgeLinesOrActOnTheDisplay) {
+TEST(DisplayTextTest, OutsideTextCannotForgeLinesOrActOnTheDisplay) {
     const struct {
         std::string outside;
         const char* shown;
@@ -19,7 +19,7 @@ TEST(ShownTextTest, OutsideTextCannotForgeLinesOrActOnTheDisplay) {
         {std::string("\xed\xa0\x80", 3), "\\xed\\xa0\\x80"},  // an encoded surrogate
         {std::string("\xf3\xa0\x80\x81", 4), "\\U000e0001"},  // a format character above U+FFFF
     };
-    for (const auto& c : cases) EXPECT_EQ(shownText(c.outside), QString::fromUtf8(c.shown));
+    for (const auto& c : cases) EXPECT_EQ(displayText(c.outside), QString::fromUtf8(c.shown));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "platform/DateTimeText.h"
 #include "system/PerformanceInspector.h"
-#include "viewmodel/ShownText.h"
+#include "viewmodel/UserText.h"
 
 namespace sorvane {
 
@@ -43,7 +43,7 @@ QString issuesLabel(size_t count) {
 QString deletionConfirmationMessage(const std::optional<PerformanceSnapshot>& pending) {
     if (!pending)
         return QStringLiteral("This permanently removes the selected Time Machine snapshot.");
-    return QStringLiteral("This permanently removes ") + shownText(pending->identifier) +
+    return QStringLiteral("This permanently removes ") + displayText(pending->identifier) +
            QStringLiteral(". Its size is unknown, and the action cannot be undone.");
 }
 
@@ -52,14 +52,14 @@ StartupItemRowPresentation presentStartupItem(const PerformanceStartupItem& item
     row.sourcePath = item.sourceURL;
     row.isDaemon = item.domain == PerformanceStartupDomain::systemDaemon;
     row.isDisabled = item.isDisabled;
-    row.label = shownText(item.label);
+    row.label = displayText(item.label);
     row.statusChip = item.isDisabled ? QStringLiteral("Disabled") : domainLabel(item.domain);
     for (size_t i = 0; i < item.triggers.size() && i < 2; ++i)
-        row.triggerChips << shownText(item.triggers[i]);
+        row.triggerChips << displayText(item.triggers[i]);
     row.declaresProgram = item.program.has_value();
-    row.program = item.program ? shownText(*item.program)
+    row.program = item.program ? displayText(*item.program)
                                : QStringLiteral("Program not declared in this plist");
-    row.path = shownText(item.sourceURL);
+    row.path = displayText(item.sourceURL);
     return row;
 }
 
@@ -72,7 +72,7 @@ SnapshotRowPresentation presentSnapshot(const PerformanceSnapshot& snapshot,
     if (snapshot.date) {
         row.date = QString::fromStdString(formatAbbreviatedDateTime(*snapshot.date).value_or(""));
     }
-    row.identifierText = shownText(snapshot.identifier);
+    row.identifierText = displayText(snapshot.identifier);
     row.offersDelete = PerformanceInspector::verifiedSnapshotTimestamp(snapshot).has_value();
     row.isDeleting = deletingID == snapshot.identifier;
     row.deleteEnabled = !deletingID.has_value();
@@ -83,7 +83,7 @@ InspectionPresentation presentInspection(const PerformanceInspection& inspection
                                          const std::optional<std::string>& deletingID) {
     InspectionPresentation p;
     for (const PerformanceInspectionIssue& issue : inspection.issues)
-        p.issues.push_back({shownText(issue.title), shownText(issue.detail)});
+        p.issues.push_back({displayText(issue.title), displayText(issue.detail)});
     p.issuesLabel = issuesLabel(inspection.issues.size());
     p.startupCount = foundCount(inspection.startupItems.size());
     for (const PerformanceStartupItem& item : inspection.startupItems)

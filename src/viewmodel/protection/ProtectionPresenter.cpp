@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "platform/DateTimeText.h"
-#include "viewmodel/ShownText.h"
+#include "viewmodel/UserText.h"
 
 namespace sorvane {
 namespace {
@@ -108,8 +108,8 @@ std::vector<FindingRowPresentation> presentFindings(const ProtectionSnapshot& sn
         row.status = finding.status;
         row.title = protectionCheckTitle(finding.check);
         row.chipLabel = protectionChipLabel(finding);
-        if (finding.version) row.version = shownText(*finding.version);
-        row.detail = shownText(finding.detail);
+        if (finding.version) row.version = displayText(*finding.version);
+        row.detail = displayText(finding.detail);
         row.buttonTitle = protectionCheckButtonTitle(finding.check);
         row.target = protectionCheckTarget(finding.check);
         rows.push_back(std::move(row));

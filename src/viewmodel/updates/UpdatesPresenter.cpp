@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "viewmodel/ShownText.h"
+#include "viewmodel/UserText.h"
 
 namespace sorvane {
 namespace {
@@ -36,7 +36,7 @@ bool isMatchKeyCharacter(char32_t c) {
 
 QString versionsText(const ManagedAppUpdate& update) {
     QStringList versions;
-    for (const std::string& version : update.installedVersions) versions << shownText(version);
+    for (const std::string& version : update.installedVersions) versions << displayText(version);
     return versions.join(QStringLiteral(", "));
 }
 
@@ -88,16 +88,16 @@ const InstalledApp* InstalledAppMatcher::match(const QString& token) const {
 QString updateDisplayName(const ManagedAppUpdate& update, const InstalledAppMatcher& apps,
                           const std::map<std::string, InstalledCaskPresentation>& presentations) {
     const QString token = fromUtf8(update.token);
-    if (const InstalledApp* app = apps.match(token)) return shownText(app->appName);
+    if (const InstalledApp* app = apps.match(token)) return displayText(app->appName);
     if (const auto found = presentations.find(update.token); found != presentations.end())
-        return shownText(found->second.displayName);
-    return shownText(prettifiedCaskName(token).toStdString());
+        return displayText(found->second.displayName);
+    return displayText(prettifiedCaskName(token).toStdString());
 }
 
 QString installedVersionsSubtitle(const ManagedAppUpdate& update) {
     const QString installed = QStringLiteral("Installed ") + versionsText(update);
     if (update.token.find_first_of("@/") == std::string::npos) return installed;
-    return shownText(update.token) + QStringLiteral("  \u00B7  ") + installed;
+    return displayText(update.token) + QStringLiteral("  \u00B7  ") + installed;
 }
 
 QString availableUpdatesTitle(size_t count) {
@@ -137,7 +137,7 @@ QString upgradeConfirmationMessage(
     for (const ManagedAppUpdate& update : selection) {
         parts << updateDisplayName(update, apps, presentations) + QLatin1Char(' ') +
                      versionsText(update) + QStringLiteral(" to ") +
-                     shownText(update.currentVersion);
+                     displayText(update.currentVersion);
     }
     QString list;
     if (parts.size() > kNamed) {
@@ -162,7 +162,7 @@ std::vector<UpdateRowPresentation> presentUpdateRows(const CaskUpdatesState& sta
         row.token = update.token;
         row.name = updateDisplayName(update, apps, state.caskPresentations);
         row.subtitle = installedVersionsSubtitle(update);
-        row.currentVersion = shownText(update.currentVersion);
+        row.currentVersion = displayText(update.currentVersion);
         const auto presentation = state.caskPresentations.find(update.token);
         const bool presented = presentation != state.caskPresentations.end();
         if (const InstalledApp* app = apps.match(fromUtf8(update.token))) {
