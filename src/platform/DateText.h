@@ -12,4 +12,9 @@ namespace sorvane {
 // is unavailable. Any thread.
 std::optional<std::string> formatAbbreviatedDate(Date date);
 
+// `date` in the current locale's abbreviated date style (month name abbreviated, day, year) with
+// its shortened time style (hours and minutes), in the local time zone: "Mar 4, 2024, 9:05 AM" in
+// English. None when the locale's formatter is unavailable. Any thread.
+std::optional<std::string> formatAbbreviatedDateTime(Date date);
+
 }  // namespace sorvane

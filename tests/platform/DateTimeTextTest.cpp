@@ -1,4 +1,4 @@
-#include "platform/DateTimeText.h"
+#include "platform/DateText.h"
 
 #include <gtest/gtest.h>
 #include <unicode/timezone.h>

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "platform/DateTimeText.h"
+#include "platform/DateText.h"
 #include "system/PerformanceInspector.h"
 #include "viewmodel/UserText.h"
 

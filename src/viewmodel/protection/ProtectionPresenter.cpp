@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "platform/DateTimeText.h"
+#include "platform/DateText.h"
 #include "viewmodel/UserText.h"
 
 namespace sorvane {

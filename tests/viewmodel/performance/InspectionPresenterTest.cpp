@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/DateTimeText.h"
+#include "platform/DateText.h"
 
 namespace sorvane {
 namespace {

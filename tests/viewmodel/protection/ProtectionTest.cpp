@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/DateTimeText.h"
+#include "platform/DateText.h"
 #include "support/FakeAuditService.h"
 #include "support/WindowTestKit.h"
 #include "viewmodel/protection/ProtectionViewModel.h"
