@@ -71,17 +71,16 @@ protected:
     }
 };
 
-// A block on the faint shade of the primary colour (a hovered row, the footnote).
-class Shaded : public QWidget {
-public:
-    bool shaded = true;
+// Fills `widget` with the faint shade of the primary colour (a hovered row, the footnote).
+void paintShade(QWidget* widget) {
+    QPainter(widget).fillRect(widget->rect(),
+                              withOpacity(SystemColors::label(widget->palette()), m.hoverOpacity));
+}
 
+// A block on the faint shade.
+class Shaded : public QWidget {
 protected:
-    void paintEvent(QPaintEvent*) override {
-        if (!shaded) return;
-        QPainter(this).fillRect(rect(),
-                                withOpacity(SystemColors::label(palette()), m.hoverOpacity));
-    }
+    void paintEvent(QPaintEvent*) override { paintShade(this); }
 };
 
 // "No launchd items found" and "No local snapshots reported".
@@ -176,8 +175,7 @@ void StartupItemRow::setHovering(bool hovering) {
 }
 
 void StartupItemRow::paintEvent(QPaintEvent*) {
-    if (!hovering_) return;
-    QPainter(this).fillRect(rect(), withOpacity(SystemColors::label(palette()), m.hoverOpacity));
+    if (hovering_) paintShade(this);
 }
 
 SnapshotRow::SnapshotRow(const SnapshotRowPresentation& presentation,
