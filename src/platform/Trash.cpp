@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 #include <stdio.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +11,7 @@
 #include <string_view>
 
 #include "platform/FileIO.h"
+#include "platform/MountTable.h"
 #include "platform/Paths.h"
 #include "platform/SystemContext.h"
 #include "platform/UniqueFd.h"
@@ -164,34 +164,16 @@ int openVolumeTrash(const std::string& top, unsigned uid, TrashFolder& out) {
     return 0;
 }
 
-struct EntryStatus {
-    uint64_t device = 0;
-    bool mountRoot = false;
-};
-
-int entryStatus(int at, const char* name, int flags, EntryStatus& out) {
-    struct statx sx {};
-    if (::statx(at, name, flags | AT_STATX_SYNC_AS_STAT, STATX_TYPE, &sx) != 0) return errno;
-    out.device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
-    out.mountRoot = (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
-                    (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
-    return 0;
-}
-
 // The top folder of the file system that holds the folder `folder` (an absolute path without
-// links) with device `device`: the highest ancestor on the same device, stopping at a mount root.
-std::string topFolderOf(std::string folder, uint64_t device) {
+// links): the highest ancestor on the same mount.
+std::string topFolderOf(std::string folder) {
     while (folder != "/") {
-        EntryStatus here;
-        if (entryStatus(AT_FDCWD, folder.c_str(), AT_SYMLINK_NOFOLLOW, here) != 0 ||
-            here.mountRoot) {
-            break;
-        }
         std::string up = deletingLastPathComponent(folder);
         if (up.empty()) up = "/";
-        EntryStatus above;
-        if (entryStatus(AT_FDCWD, up.c_str(), AT_SYMLINK_NOFOLLOW, above) != 0 ||
-            above.device != device) {
+        MountRecord here;
+        MountRecord above;
+        if (mountRecordOf(AT_FDCWD, folder.c_str(), Follow::no, here) != 0 ||
+            mountRecordOf(AT_FDCWD, up.c_str(), Follow::no, above) != 0 || here.leaves(above)) {
             break;
         }
         folder = std::move(up);
@@ -282,34 +264,32 @@ Status Trash::moveToTrash(const std::string& path, std::string* trashedPath) con
     } else {
         return failure(errno);
     }
-    EntryStatus item;
-    if (int err = entryStatus(parentFd.get(), name.c_str(), AT_SYMLINK_NOFOLLOW, item)) {
+    MountRecord item;
+    if (int err = mountRecordOf(parentFd.get(), name.c_str(), Follow::no, item)) {
         return failure(err);
     }
-    EntryStatus folder;
-    if (int err = entryStatus(parentFd.get(), "", AT_EMPTY_PATH, folder)) return failure(err);
-    if (folder.device != item.device) return failure(EBUSY);  // a mount point stays put
+    MountRecord folder;
+    if (int err = mountRecordOf(parentFd.get(), "", Follow::no, folder)) return failure(err);
+    if (item.leaves(folder)) return failure(EBUSY);  // a mount point stays put
     std::string realParent;
     if (int err = descriptorPath(parentFd.get(), realParent)) return failure(err);
 
-    // The home trash serves the items on its own file system; it may not exist yet, so its
-    // nearest existing ancestor tells the file system.
-    uint64_t homeDevice = 0;
-    bool haveHomeDevice = false;
+    // The home trash serves the items on its own mount (the item, being no mount point, lies on
+    // its folder's); the home trash may not exist yet, so its nearest existing ancestor tells.
+    bool onHomeMount = false;
     for (std::string probe = homeTrashPath(); !probe.empty() && probe[0] == '/';
          probe = deletingLastPathComponent(probe)) {
-        EntryStatus here;
-        int err = entryStatus(AT_FDCWD, probe.c_str(), 0, here);
+        MountRecord here;
+        int err = mountRecordOf(AT_FDCWD, probe.c_str(), Follow::yes, here);
         if (err == 0) {
-            homeDevice = here.device;
-            haveHomeDevice = true;
+            onHomeMount = here.sameMount(folder);
             break;
         }
         if ((err != ENOENT && err != ENOTDIR) || probe == "/") break;
     }
 
     TrashFolder trash;
-    if (haveHomeDevice && homeDevice == item.device) {
+    if (onHomeMount) {
         if (Status made = makeDirectories(dataFolder_, 0700); !made.ok()) {
             return failure(made.sysErrno() ? made.sysErrno() : EIO);
         }
@@ -319,7 +299,7 @@ Status Trash::moveToTrash(const std::string& path, std::string* trashedPath) con
         }
         if (int err = openTrashSubfolders(home.get(), homeTrashPath(), trash)) return failure(err);
     } else {
-        std::string top = topFolderOf(realParent, item.device);
+        std::string top = topFolderOf(realParent);
         if (int err = openVolumeTrash(top, uid_, trash)) return failure(err);
     }
 

@@ -10,12 +10,14 @@ namespace sorvane {
 class SystemContext;
 
 // Moves items into the user's Trash as the freedesktop.org Trash specification lays it out, so
-// that file managers list them and can put them back. An item on the file system of the data
-// folder goes to the home trash (dataFolder + "/Trash"); an item on another file system goes to
-// that file system's trash: $topdir/.Trash/$uid when $topdir/.Trash is a real folder with the
-// sticky bit, else $topdir/.Trash-$uid. Each move writes info/NAME.trashinfo (the percent-encoded
-// original path and the local deletion date) before the item is renamed to files/NAME; a NAME
-// already taken gets a number.
+// that file managers list them and can put them back. An item on the mount of the data folder
+// goes to the home trash; an item on another mount goes to the trash of the file system mounted
+// there, whose top folder is the root of that mount: $topdir/.Trash/$uid when $topdir/.Trash is a
+// real folder with the sticky bit, else $topdir/.Trash-$uid. Whether an item is a mount point,
+// and which mount it lies on, is told by the mount (see MountRecord), never by comparing a file's
+// device with its folder's: overlayfs reports the device of a lower layer for its files. Each move
+// writes info/NAME.trashinfo (the percent-encoded original path and the local deletion date) before
+// the item is renamed to files/NAME; a NAME already taken gets a number.
 //
 // The move is always one rename on one file system. It never deletes and never copies: an item
 // that cannot be renamed into the trash of its own file system stays where it is and the call
