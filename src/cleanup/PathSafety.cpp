@@ -129,19 +129,21 @@ const std::vector<std::string>& homeDeletionRootSuffixes() {
     return kSuffixes;
 }
 
-std::vector<std::string> deletionRoots(std::string_view home, const SafetyRoots& roots) {
+std::vector<std::string> deletionRoots(std::string_view home, std::string_view homeTrash,
+                                       const SafetyRoots& roots) {
     std::vector<std::string> result;
-    result.reserve(homeDeletionRootSuffixes().size() + roots.absoluteDeletionRoots.size());
+    result.reserve(homeDeletionRootSuffixes().size() + 1 + roots.absoluteDeletionRoots.size());
     for (const std::string& suffix : homeDeletionRootSuffixes()) {
         result.push_back(std::string(home) + suffix);
     }
+    result.push_back(appendingPathComponent(homeTrash, "files"));
     result.insert(result.end(), roots.absoluteDeletionRoots.begin(),
                   roots.absoluteDeletionRoots.end());
     return result;
 }
 
 bool isSafeToDelete(const std::string& resolvedPath, std::string_view home,
-                    const SafetyRoots& roots, LogSink* log) {
+                    std::string_view homeTrash, const SafetyRoots& roots, LogSink* log) {
     if (isCloudProviderStatePath(resolvedPath, home)) {
         if (log) {
             log->log("Refusing to delete cloud provider state: " + resolvedPath, LogLevel::warning,
@@ -150,7 +152,7 @@ bool isSafeToDelete(const std::string& resolvedPath, std::string_view home,
         return false;
     }
     std::string path = standardize(resolvedPath, home);
-    for (const std::string& root : deletionRoots(home, roots)) {
+    for (const std::string& root : deletionRoots(home, homeTrash, roots)) {
         if (path == root || liesInside(path, root)) return true;
     }
     return false;

@@ -21,13 +21,16 @@ namespace sorvane {
 // The suffixes that, appended to the home folder, form the home-relative deletion roots.
 const std::vector<std::string>& homeDeletionRootSuffixes();
 
-// All deletion roots in the order they are tried: the home-relative ones, then the absolute ones.
-std::vector<std::string> deletionRoots(std::string_view home, const SafetyRoots& roots);
+// All deletion roots in the order they are tried: the home-relative ones, the files/ folder of
+// the user's home Trash `homeTrash` (see homeTrashFolder; the Trash this desktop uses, as
+// home + "/.Trash" is on the system this was made for), then the absolute ones.
+std::vector<std::string> deletionRoots(std::string_view home, std::string_view homeTrash,
+                                       const SafetyRoots& roots);
 
 // True when the standardized path equals a deletion root or lies inside one. Cloud-provider state
 // is refused first, with a warning written to `log` when one is given.
 bool isSafeToDelete(const std::string& resolvedPath, std::string_view home,
-                    const SafetyRoots& roots, LogSink* log);
+                    std::string_view homeTrash, const SafetyRoots& roots, LogSink* log);
 
 // True when the standardized path lies inside (never equals) the user's Downloads, Documents or
 // Desktop folder.

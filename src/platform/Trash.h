@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/Date.h"
 #include "platform/Status.h"
@@ -8,6 +9,12 @@
 namespace sorvane {
 
 class SystemContext;
+
+// The user's home trash: the "Trash" folder of the data folder ($XDG_DATA_HOME, else
+// ~/.local/share). Its files/ folder holds the trashed items, its info/ folder one NAME.trashinfo
+// record per item, and its directorysizes file, when there is one, a cached size per trashed
+// folder.
+std::string homeTrashFolder(std::string_view dataFolder);
 
 // Moves items into the user's Trash as the freedesktop.org Trash specification lays it out, so
 // that file managers list them and can put them back. An item on the mount of the data folder
@@ -45,6 +52,16 @@ public:
 
     // The home trash folder (dataFolder + "/Trash").
     std::string homeTrashPath() const;
+
+    // Once the entry `name` of the home trash's files/ folder is gone, removes what the trash
+    // records of it: info/NAME.trashinfo and NAME's line in directorysizes, so that no other Trash
+    // client finds a record without its item. Acts only inside the home trash folder: neither it
+    // nor its info/ folder is entered through a symbolic link, a record that is a link is removed
+    // as the link, and no record is read (the original path a record names plays no part).
+    // ok when nothing of the entry is left to remove; invalid (EINVAL) for a name that is not one
+    // entry of a folder; EEXIST while files/NAME still exists (its record stays with it); any
+    // other failure names the record that could not be removed.
+    Status forgetRemovedEntry(const std::string& name) const;
 
 private:
     std::string dataFolder_;

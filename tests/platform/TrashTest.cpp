@@ -330,5 +330,57 @@ TEST_F(TrashTest, LowerLayerItemsOfAnOverlayGoToTheTrashAndBack) {
     EXPECT_EQ(readFile(dir / "outside/kept.txt"), "outside");
 }
 
+// Once a trashed item is gone, its record and its directorysizes line go; everything else in the
+// Trash stays exactly as it was, and nothing outside the Trash is reached, whatever its names and
+// links say.
+TEST_F(TrashTest, AGoneItemTakesItsRecordAndSizeLineAlong) {
+    const std::string newline = "two\nlines";
+    for (const std::string& name : std::vector<std::string>{"docs", "kept", newline}) {
+        writeFile(dir / ("items/" + name + "/inner"), name);
+        ASSERT_TRUE(trash().moveToTrash(dir / ("items/" + name)).ok()) << name;
+    }
+    const std::string sizes = homeTrash() + "/directorysizes";
+    writeFile(sizes,
+              "4096 1700000000 docs\n16 1700000001 kept\nnot a line\n8 1 two%0Alines\n"
+              "9 1 docs%2\n10 2 %64ocs");
+    EXPECT_EQ(trash().forgetRemovedEntry("docs").sysErrno(), EEXIST) << "the item is still there";
+    EXPECT_TRUE(exists(homeTrash() + "/info/docs.trashinfo"));
+
+    for (const std::string& name : std::vector<std::string>{"docs", newline}) {
+        ASSERT_TRUE(removeItemNoFollow(homeTrash() + "/files/" + name).ok());
+        Status forgotten = trash().forgetRemovedEntry(name);
+        EXPECT_TRUE(forgotten.ok()) << forgotten.message();
+        EXPECT_FALSE(exists(homeTrash() + "/info/" + name + ".trashinfo"));
+    }
+    // "%64ocs" spells "docs" too; a line that is no line, or has a broken escape, stays.
+    EXPECT_EQ(readFile(sizes), "16 1700000001 kept\nnot a line\n9 1 docs%2\n");
+    EXPECT_TRUE(exists(homeTrash() + "/info/kept.trashinfo"));
+    EXPECT_TRUE(trash().forgetRemovedEntry("never-trashed").ok());
+    for (const std::string& name :
+         std::vector<std::string>{"", ".", "..", "docs/inner", std::string("do\0cs", 5)}) {
+        EXPECT_EQ(trash().forgetRemovedEntry(name).sysErrno(), EINVAL) << name;
+    }
+
+    // Records reached through links: the link goes, never what it points at.
+    writeFile(dir / "outside/victim.trashinfo", "victim");
+    writeFile(dir / "outside/directorysizes", "1 1 linked\n");
+    ASSERT_EQ(::symlink((dir / "outside/victim.trashinfo").c_str(),
+                        (homeTrash() + "/info/linked.trashinfo").c_str()),
+              0);
+    ASSERT_EQ(::unlink(sizes.c_str()), 0);
+    ASSERT_EQ(::symlink((dir / "outside/directorysizes").c_str(), sizes.c_str()), 0);
+    EXPECT_FALSE(trash().forgetRemovedEntry("linked").ok()) << "a linked size cache is refused";
+    EXPECT_FALSE(exists(homeTrash() + "/info/linked.trashinfo"));
+    // An info folder that is a link to someone else's records is not entered.
+    ASSERT_EQ(::rename((homeTrash() + "/info").c_str(), (dir / "own-info").c_str()), 0);
+    writeFile(dir / "outside/info/kept.trashinfo", "theirs");
+    ASSERT_EQ(::symlink((dir / "outside/info").c_str(), (homeTrash() + "/info").c_str()), 0);
+    ASSERT_TRUE(removeItemNoFollow(homeTrash() + "/files/kept").ok());
+    EXPECT_FALSE(trash().forgetRemovedEntry("kept").ok());
+    EXPECT_EQ(readFile(dir / "outside/info/kept.trashinfo"), "theirs");
+    EXPECT_EQ(readFile(dir / "outside/victim.trashinfo"), "victim");
+    EXPECT_EQ(readFile(dir / "outside/directorysizes"), "1 1 linked\n");
+}
+
 }  // namespace
 }  // namespace sorvane
