@@ -204,14 +204,16 @@ TEST_F(SingleInstanceTest, AStartSaysNothingToAListenerOfAnotherUser) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "it heard the request";
 }
 
+// What a crashed instance leaves: a socket file that nobody listens on.
+void leaveStaleSocket(const std::string& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const sockaddr_un address = addressOf(path);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ::close(fd);
+}
+
 TEST_F(SingleInstanceTest, AStaleSocketIsReplacedWhileALiveOneOrAnythingElseIsKept) {
-    {
-        // What a crashed instance leaves: a socket file that nobody listens on.
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        const sockaddr_un address = addressOf(socketFile);
-        ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-        ::close(fd);
-    }
+    leaveStaleSocket(socketFile);
     EXPECT_FALSE(SingleInstance::forward(socketFile, "/A/Tally.app"));
     SingleInstance first(socketFile, timers);
     ASSERT_TRUE(first.listen()) << first.errorText();
@@ -225,10 +227,13 @@ TEST_F(SingleInstanceTest, AStaleSocketIsReplacedWhileALiveOneOrAnythingElseIsKe
     first.release();
     EXPECT_FALSE(sorvane::test::exists(socketFile));
     EXPECT_TRUE(second.listen());
-    // The first, released again, leaves the successor's socket where it is.
-    first.release();
-    EXPECT_TRUE(sorvane::test::exists(socketFile));
+
+    // A socket put in the place of its own meanwhile is not the instance's to remove.
+    ASSERT_EQ(::unlink(socketFile.c_str()), 0);
+    leaveStaleSocket(socketFile);
     second.release();
+    EXPECT_TRUE(sorvane::test::exists(socketFile));
+    ASSERT_EQ(::unlink(socketFile.c_str()), 0);
 
     // Not a socket: never removed, the instance runs without one.
     std::ofstream(socketFile) << "kept";
