@@ -80,7 +80,7 @@ int runWindowApplication(int argc, char** argv) {
         makeLiveWindowServices(context, desktop.services(), designAppearance(app));
     bool forwarded = false;
     std::unique_ptr<SingleInstance> single =
-        listenAsSingleInstance(start, context.log(), forwarded);
+        listenAsSingleInstance(start, services->timers(), context.log(), forwarded);
     if (forwarded) return 0;
     int status = 0;
     {
