@@ -258,6 +258,10 @@ class Window:
     def toggle(self, node):
         self._action(node, ("toggle", "press", "click"))
 
+    def act(self, node, name):
+        """Runs the element's action of this name ("increase", "decrease", …)."""
+        self._action(node, (name,))
+
     def trigger_menu_item(self, menu, item):
         """Runs an item of a menu of the menu bar (its action, as a screen reader does) without
         opening the menu."""

@@ -9,6 +9,7 @@ import pyatspi
 
 import sorvane_window as sw
 
+
 def screen_line(x, y, width):
     """One line of the screen's pixels, as (r, g, b) from left to right."""
     data = subprocess.run(["import", "-window", "root", "-crop", "%dx1+%d+%d" % (width, x, y),
@@ -105,7 +106,7 @@ def test(window):
     # A stepper is a spin button: Increase and Decrease, and the Up and Down keys.
     threshold = window.find("spin button", "Minimum size: 100 MB", root=settings)
     assert threshold.queryValue().currentValue == 100
-    window._action(threshold, ("increase",))
+    window.act(threshold, "increase")
     window.wait_for(lambda: window.settings().get("settings.cleaning.largeFileThreshold") == 110,
                     "110 MB stored by the action")
     assert threshold.name == "Minimum size: 110 MB", threshold.name
@@ -113,7 +114,7 @@ def test(window):
     window.wait_for(lambda: window.settings().get("settings.cleaning.largeFileThreshold") == 120,
                     "120 MB stored by the Up key")
     months = window.find("spin button", "Files older than: 12 months", root=settings)
-    window._action(months, ("decrease",))
+    window.act(months, "decrease")
     window.wait_for(lambda: window.settings().get("settings.cleaning.oldFileMonths") == 11,
                     "11 months stored by the action")
     focus_and_key(window, months, "Down")
