@@ -258,6 +258,10 @@ class Window:
     def toggle(self, node):
         self._action(node, ("toggle", "press", "click"))
 
+    def act(self, node, name):
+        """Runs the element's action of this name ("increase", "decrease", …)."""
+        self._action(node, (name,))
+
     def trigger_menu_item(self, menu, item):
         """Runs an item of a menu of the menu bar (its action, as a screen reader does) without
         opening the menu."""
@@ -284,6 +288,19 @@ class Window:
         """Sends keys to the window with xdotool ("ctrl+shift+u", "Down")."""
         subprocess.run(["xdotool", "key", "--clearmodifiers", keys], check=True,
                        env=os.environ)
+
+    def activate(self, frame):
+        """Gives the keyboard to a window of the application (a frame or a dialog), as a window
+        manager does when a person clicks it; the virtual display has none, and a window's
+        shortcuts (Ctrl+,, Escape) work only while it is active."""
+        found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
+                                str(self.process.pid), "--name", "^%s$" % frame.name],
+                               capture_output=True, text=True).stdout.split()
+        if len(found) != 1:
+            raise Failure("one X window named %s, not %s" % (frame.name, found))
+        subprocess.run(["xdotool", "windowfocus", found[0]], check=True, env=os.environ)
+        _wait(lambda: frame.getState().contains(self._pyatspi.STATE_ACTIVE),
+              "the window %s active" % frame.name)
 
     # ---- reading ----
 
