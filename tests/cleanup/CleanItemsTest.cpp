@@ -352,5 +352,22 @@ TEST_F(CleanItemsTest, TemporaryEntriesUsedSinceTheScanAreSkipped) {
     }
 }
 
+// One folder given twice under two spellings goes once; whichever comes second finds it gone,
+// which is neither a failure nor an unsafe path.
+TEST_F(CleanItemsTest, AFolderGivenUnderTwoSpellingsIsRemovedOnce) {
+    const std::string plain = cache("App");
+    const std::string other = home() + "/Library/Caches//App/";
+    for (const auto& [first, second] : {std::pair{plain, other}, std::pair{other, plain}}) {
+        test::writeFile(cache("App/data"), "x");
+        const CleanupOutcome outcome =
+            clean({item("App", first, 100), item("App again", second, 100)});
+        EXPECT_EQ(outcome.messages, std::vector<std::string>{}) << first;
+        EXPECT_EQ(outcome.cleanedCount, 1) << first;
+        EXPECT_EQ(outcome.freedBytes, 100) << first;
+        EXPECT_EQ(outcome.removedPaths, (std::set<std::string>{plain, other})) << first;
+        EXPECT_FALSE(exists(plain)) << first;
+    }
+}
+
 }  // namespace
 }  // namespace sorvane
