@@ -21,13 +21,14 @@ std::vector<TemporaryFolder> temporaryFolders(const DirectoryScanRoots& roots) {
     return {{roots.tmp, kTmpIdleAge}, {roots.privateVarTmp, kVarTmpIdleAge}};
 }
 
-std::optional<TemporaryFolder> temporaryFolderHolding(const std::string& path,
+std::optional<TemporaryFolder> temporaryFolderListing(const std::string& path,
                                                       const SystemPaths& paths,
                                                       std::string_view home) {
     const std::string resolved = canonicalPath(path, home);
+    const std::string parent = deletingLastPathComponent(resolved);
     for (TemporaryFolder& folder : temporaryFolders(paths.directoryRoots)) {
         const std::string root = canonicalPath(folder.path, home);
-        if (resolved != root && isPathEqualOrBelow(resolved, root)) return std::move(folder);
+        if (resolved != root && parent == root) return std::move(folder);
     }
     return std::nullopt;
 }

@@ -352,6 +352,22 @@ TEST_F(CleanItemsTest, TemporaryEntriesUsedSinceTheScanAreSkipped) {
     }
 }
 
+// A home kept inside the temporary folder is one entry of it; the caches deep inside are no
+// temporary entries and go as they would anywhere else.
+TEST_F(CleanItemsTest, CachesOfAHomeInsideTheTemporaryFolderAreRemovedAsAnywhereElse) {
+    system.paths.directoryRoots.tmp = system.root();
+    test::writeFileOfSize(cache("com.example.one/data"), 4000);
+    test::writeFileOfSize(cache("com.example.two/data"), 4000);
+    const std::vector<CleanableItem> offered =
+        ScanEngine(system.context()).scan(CleaningCategory::userCache).items;
+    ASSERT_EQ(offered.size(), 2u);
+    const CleanupOutcome outcome = clean(offered);
+    EXPECT_EQ(outcome.messages, std::vector<std::string>{});
+    EXPECT_EQ(outcome.cleanedCount, 2);
+    EXPECT_FALSE(exists(cache("com.example.one")));
+    EXPECT_FALSE(exists(cache("com.example.two")));
+}
+
 // One folder given twice under two spellings goes once; whichever comes second finds it gone,
 // which is neither a failure nor an unsafe path.
 TEST_F(CleanItemsTest, AFolderGivenUnderTwoSpellingsIsRemovedOnce) {

@@ -213,7 +213,9 @@ TEST_F(TemporaryEntriesTest, UnreadableProcessesLeaveTheTemporaryFoldersOut) {
                               proc.path() + ": Permission denied"});
 }
 
-TEST(TemporaryFolderHoldingTest, EntriesBelowEitherFolderWithItsAge) {
+// Only what System Junk lists from a temporary folder, its direct entries, is judged as a
+// temporary entry; a home or project kept deeper inside is not.
+TEST(TemporaryFolderListingTest, DirectEntriesOfEitherFolderWithItsAge) {
     test::TempDir dir;
     makeDirs(dir / "tmp");
     makeDirs(dir / "var/tmp");
@@ -227,15 +229,17 @@ TEST(TemporaryFolderHoldingTest, EntriesBelowEitherFolderWithItsAge) {
         std::optional<std::chrono::seconds> age;
     } cases[] = {
         {dir / "tmp/a", std::chrono::hours(240)},
-        {dir / "tmp/a/b", std::chrono::hours(240)},
+        {dir / "tmp/a/b", std::nullopt},
+        {dir / "tmp/home/Library/Caches/App", std::nullopt},
         {dir / "tmp/./a", std::chrono::hours(240)},
         {dir / "var/tmp/a", std::chrono::hours(720)},  // where the root's link leads
+        {dir / "var/tmp/a/b", std::nullopt},
         {dir / "tmp", std::nullopt},
         {dir / "tmpx/a", std::nullopt},
         {dir / "var/a", std::nullopt},
     };
     for (const auto& c : cases) {
-        const std::optional<TemporaryFolder> folder = temporaryFolderHolding(c.path, paths, "/h");
+        const std::optional<TemporaryFolder> folder = temporaryFolderListing(c.path, paths, "/h");
         EXPECT_EQ(folder ? std::optional(folder->idleAge) : std::nullopt, c.age) << c.path;
     }
 }
