@@ -52,8 +52,7 @@ bool isIdleTemporaryEntry(const FileStatus& own, const TreeActivity& below,
     if (own.mountRoot) return false;
     if (below.holdsMarked || below.holdsSpecial || below.incomplete) return false;
     if (rule.inUse && rule.inUse->contains(own.identity())) return false;
-    int64_t newest = std::max(fileTimeNanos(own.modified), below.newestUseNanos);
-    if (own.isRegular()) newest = std::max(newest, fileTimeNanos(own.accessed));
+    const int64_t newest = std::max(lastUseNanos(own), below.newestUseNanos);
     const int64_t now =
         std::chrono::duration_cast<std::chrono::nanoseconds>(rule.now.time_since_epoch()).count();
     const int64_t idleAge =

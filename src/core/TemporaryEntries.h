@@ -58,9 +58,9 @@ struct TemporaryEntryRule {
 // Whether the entry may be offered or removed, from its own status (a link not followed) and, for
 // a folder, the activity of everything below it: it belongs to the rule's user, is a regular file
 // or a folder and no mount point, neither it nor anything below it is in use, special or
-// unreadable, and its modification time, a file's access time and the newest use below it all lie
-// more than the idle age before now. (A folder's own access time moves whenever anything lists it,
-// the scan included, so it says nothing about use.)
+// unreadable, and the newest use (lastUseNanos: the modification, status change, birth and, but
+// for folders, access times) of it and of everything below it lies more than the idle age before
+// now. A tree copied in a moment ago with its old times kept is therefore not idle.
 bool isIdleTemporaryEntry(const FileStatus& own, const TreeActivity& below,
                           const TemporaryEntryRule& rule);
 

@@ -31,13 +31,16 @@ using test::writeFileOfSize;
 
 // System junk of a sandboxed machine whose temporary folders are "<root>/tmp" and
 // "<root>/private/var/tmp" and whose process information is a fake folder, on the context's manual
-// clock. Fixtures are made, then given their age.
+// clock. Fixtures are made, then given their age. Their status change times are the moment they
+// were made and cannot be set back, so the clock stands a year after it: those times are then a
+// year old and the ages the tests give decide.
 class TemporaryEntriesTest : public test::ScanEngineTest {
 protected:
     TemporaryEntriesTest()
         : tmp(root + "/tmp"), varTmp(root + "/private/var/tmp"), proc(root + "/proc") {
         makeDirs(tmp);
         makeDirs(varTmp);
+        system.clock.set(test::fileSystemNow(tmp) + days(365));
     }
 
     Date ago(std::chrono::seconds age) const { return system.clock.now() - age; }
