@@ -55,7 +55,7 @@ def test(window):
     window.press(window.find("list item", "App Updates"))
     window.press(window.find("push button", "Check for Updates"))
 
-    alpha = window.find("check box", "Select Alpha App", timeout=30)
+    alpha = window.find("check box", "Select Alpha App")
     window.find("check box", "Select Beta Tool")
     window.find("push button", "Upgrade 0 Apps")
     window.toggle(alpha)
@@ -68,7 +68,7 @@ def test(window):
     window.screenshot("app-updates-confirmation")
     window.press(window.find("push button", "Upgrade 1 App", root=alert))
 
-    window.find("label", "Homebrew updated the selected app.", timeout=30)
+    window.find("label", "Homebrew updated the selected app.")
     window.wait_for(lambda: window.find_or_none("check box", "Select Alpha App") is None,
                     "the re-check without Alpha App")
     window.find("check box", "Select Beta Tool")
