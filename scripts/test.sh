@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once in a normal build with
 # warnings as errors, then every unit and widget test again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the fuzz harnesses in a clang build.
+# UndefinedBehaviorSanitizer in a clang build, then the fuzz harnesses in another clang build.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
