@@ -58,6 +58,8 @@ TEST(MainThreadExecutorTest, TasksPostedFromAnotherThreadDieOnTheMainThreadRunOr
     std::atomic<int> diedElsewhere = 0;
     // Counts a death off the main thread; each task holds the only reference to one.
     struct Capture {
+        Capture(QThread* thread, std::atomic<int>* counter)
+            : mainThread(thread), diedElsewhere(counter) {}
         QThread* mainThread;
         std::atomic<int>* diedElsewhere;
         ~Capture() {
