@@ -64,11 +64,9 @@ normal_build() {
 phase "normal build" normal_build
 phase "normal tests" isolated ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
 
-# Every unit and widget test again, instrumented; the end-to-end tests run in the normal build
-# only. Built with clang 14, which compiles the instrumented code in little more than half the
-# time GCC takes (and adds its warnings to GCC's). Qt and the system libraries are not
-# instrumented: the memory they keep until exit on purpose is suppressed by name in
-# tests/sanitizers/lsan.supp, each entry with its reason.
+# Every unit and widget test again, instrumented (Qt and the system libraries are not); the
+# end-to-end tests run in the normal build only. Built with clang 14, which compiles the
+# instrumented code in little more than half the time GCC takes (and adds its warnings to GCC's).
 sanitizer_build() {
     CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
         -DSORVANE_WERROR=ON -DSORVANE_SANITIZE=ON >/dev/null
@@ -77,7 +75,6 @@ sanitizer_build() {
 phase "sanitizer build" sanitizer_build
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0
 phase "sanitizer tests" isolated ctest --test-dir build-asan --output-on-failure -j "$jobs" \
     --timeout 600 -LE e2e
 
