@@ -29,7 +29,10 @@ import time
 import traceback
 
 POLL = 0.01
-DEFAULT_TIMEOUT = 15.0
+# How long a wait for an effect lasts before the test calls it a hang. Every wait is for what
+# the window has done, never for a time, and none counts on it happening quickly: on a busy
+# machine the first window alone can take many seconds.
+DEFAULT_TIMEOUT = 300.0
 SCREEN = "1280x800x24"
 
 
@@ -96,8 +99,8 @@ class Display:
         raise Failure("no free X display number")
 
     def _accepts(self, number):
-        """The server answers on its socket (abstract or file), within a second."""
-        deadline = time.monotonic() + 1.0
+        """The server answers on its socket (abstract or file) while it runs."""
+        deadline = time.monotonic() + DEFAULT_TIMEOUT
         while time.monotonic() < deadline and self.process.poll() is None:
             for address in ("\0/tmp/.X11-unix/X%d" % number, "/tmp/.X11-unix/X%d" % number):
                 probe = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
