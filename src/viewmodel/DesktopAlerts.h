@@ -14,7 +14,8 @@ struct AlertButton {
     Role role = Role::normal;
 };
 
-// An alert or confirmation: a title, a message (may be empty) and its buttons, in order.
+// An alert or confirmation: a title, a message (may be empty) and its buttons, in order. Title and
+// message are shown as plain text, never as markup.
 struct AlertRequest {
     QString title;
     QString message;

@@ -117,8 +117,13 @@ void LiveAlerts::open(const AlertRequest& request, Answered answered) {
     auto* box = new QMessageBox(parent_);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(parent_ ? Qt::WindowModal : Qt::ApplicationModal);
+    // Titles and messages carry names from outside (files, applications, tool output): never read
+    // as markup, so the name shown is the name acted on, and line breaks stay.
+    box->setTextFormat(Qt::PlainText);
     box->setText(request.title);
     box->setInformativeText(request.message);
+    if (auto* informative = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        informative->setTextFormat(Qt::PlainText);
     std::vector<QAbstractButton*> buttons;
     int cancelIndex = -1;
     for (const AlertButton& spec : request.buttons) {

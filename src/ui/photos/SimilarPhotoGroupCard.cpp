@@ -12,6 +12,7 @@
 #include "ui/design/IconTile.h"
 #include "ui/design/MiddleElidedLabel.h"
 #include "ui/design/Palette.h"
+#include "ui/design/PlainToolTip.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/StatusChip.h"
 #include "ui/design/SymbolImages.h"
@@ -106,7 +107,7 @@ SimilarPhotoTile::SimilarPhotoTile(const SimilarPhoto& photo, std::function<void
     auto* name = new MiddleElidedLabel(displayText(lastPathComponent(photo.url)));
     name->setObjectName(QStringLiteral("photos.tile.name"));
     name->setFont(systemFont(13, QFont::DemiBold));
-    name->setToolTip(displayText(photo.url));
+    setPlainToolTip(*name, displayText(photo.url));
     column->addWidget(name);
     QFont mono = systemFont(10.5);
     mono.setStyleHint(QFont::Monospace);

@@ -2,9 +2,11 @@
 
 #include "ui/kit/LiveDesktop.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -105,6 +107,26 @@ TEST_F(LiveDesktopTest, AlertsAnswerWithTheChosenButtonAndEscapeIsTheCancelButto
     QTest::keyClick(box, Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_EQ(answers, (std::vector<int>{1, 0}));
+}
+
+TEST_F(LiveDesktopTest, AlertTextsAreShownAsPlainTextNeverAsMarkup) {
+    LiveAlerts alerts;
+    const QString title = QStringLiteral("Remove Tally <b>BOLDB?");
+    const QString message =
+        QStringLiteral("Fish &amp; Chips\n<img src=x.png> <a href=\"x\">link</a>");
+    alerts.open({title, message, {{QStringLiteral("OK"), AlertButton::Role::cancel}}}, [](int) {});
+    QMessageBox* box = shownDialog<QMessageBox>();
+    ASSERT_NE(box, nullptr);
+    // What a screen reader reads is what is drawn: the text, markup and line break included.
+    for (const auto& [name, text] :
+         {std::pair{"qt_msgbox_label", title}, std::pair{"qt_msgbox_informativelabel", message}}) {
+        auto* label = box->findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << name;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), text);
+    }
+    box->reject();
+    QCoreApplication::processEvents();
 }
 
 TEST_F(LiveDesktopTest, TheFolderChooserAnswersWithTheFolderOrNothing) {

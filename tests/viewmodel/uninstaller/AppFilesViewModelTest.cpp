@@ -197,6 +197,12 @@ TEST_F(AppFilesViewModelTest, AFailedRemovalShowsItsTextUntilTheAlertIsDismissed
     EXPECT_EQ(alerts().latestOpen()->request.message.toStdString(), *state().removalError());
     alerts().answer(-1);
     EXPECT_FALSE(state().removalError().has_value());
+
+    // A text that quotes the administrator pass's messages shows their line breaks as escapes.
+    state().setRemovalError("Administrator removal failed: /x/a\nb");
+    ASSERT_NE(alerts().latestOpen(), nullptr);
+    EXPECT_EQ(alerts().latestOpen()->request.message,
+              QStringLiteral("Administrator removal failed: /x/a\\nb"));
 }
 
 TEST_F(AppFilesViewModelTest,
