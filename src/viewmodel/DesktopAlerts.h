@@ -7,7 +7,9 @@
 namespace sorvane {
 
 // One button of an alert. `defaultAction` answers the Return key, `cancel` the Escape key and a
-// dismissal without a button; `destructive` marks an action that removes something.
+// dismissal without a button, and Return too where no button is the default action;
+// `destructive` marks an action that removes something. A destructive or normal action is never
+// the default: only a press of its own confirms it.
 struct AlertButton {
     enum class Role { normal, defaultAction, cancel, destructive };
     QString title;

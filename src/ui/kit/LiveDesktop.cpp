@@ -126,6 +126,8 @@ void LiveAlerts::open(const AlertRequest& request, Answered answered) {
         informative->setTextFormat(Qt::PlainText);
     std::vector<QAbstractButton*> buttons;
     int cancelIndex = -1;
+    QPushButton* defaultButton = nullptr;
+    QPushButton* cancelButton = nullptr;
     for (const AlertButton& spec : request.buttons) {
         QMessageBox::ButtonRole role = QMessageBox::ActionRole;
         switch (spec.role) {
@@ -142,13 +144,19 @@ void LiveAlerts::open(const AlertRequest& request, Answered answered) {
                 break;
         }
         QPushButton* button = box->addButton(spec.title, role);
-        if (spec.role == AlertButton::Role::defaultAction) box->setDefaultButton(button);
+        if (spec.role == AlertButton::Role::defaultAction) defaultButton = button;
         if (spec.role == AlertButton::Role::cancel) {
             box->setEscapeButton(button);
             cancelIndex = static_cast<int>(buttons.size());
+            cancelButton = button;
         }
         buttons.push_back(button);
     }
+    // Without a named default the dialog would make the first button in its layout the default,
+    // which puts a destructive action first on some desktops: Return then removes files. Cancel
+    // takes Return and the focus instead; an action is confirmed only by pressing it.
+    if (!defaultButton) defaultButton = cancelButton;
+    if (defaultButton) box->setDefaultButton(defaultButton);
     QObject::connect(
         box, &QMessageBox::finished, box,
         [box, buttons = std::move(buttons), cancelIndex, answered = std::move(answered)](int) {

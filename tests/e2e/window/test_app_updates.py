@@ -1,7 +1,8 @@
-"""App Updates with a fake Homebrew in a Mac-like root that reports two outdated casks: a check
-lists both, one is selected and upgraded after the confirmation, and Homebrew is asked to upgrade
-exactly once, with that token as an argument of its own; the check that follows shows the other
-one still waiting."""
+"""App Updates with a fake Homebrew in a Mac-like root that reports three outdated casks: a check
+lists them, one is selected and upgraded after the confirmation, and Homebrew is asked to upgrade
+exactly once, with that token as an argument of its own; the check that follows shows the others
+still waiting. Before that, the confirmation shows a cask name full of markup and control
+characters as plain text, and Return and Escape on it upgrade nothing."""
 
 import os
 
@@ -18,12 +19,17 @@ cask() { printf '{"name":"%%s","installed_versions":["1.0"],"current_version":"2
 case "$1" in
 outdated)
     if [ -e "$upgraded" ]; then
-        printf '{"formulae":[],"casks":[%%s]}' "$(cask beta-tool)"
+        printf '{"formulae":[],"casks":[%%s,%%s]}' "$(cask beta-tool)" "$(cask gamma-kit)"
     else
-        printf '{"formulae":[],"casks":[%%s,%%s]}' "$(cask alpha-app)" "$(cask beta-tool)"
+        printf '{"formulae":[],"casks":[%%s,%%s,%%s]}' "$(cask alpha-app)" "$(cask beta-tool)" \
+            "$(cask gamma-kit)"
     fi ;;
 info)
-    printf '{"casks":[{"token":"alpha-app","name":["Alpha App"]},{"token":"beta-tool","name":["Beta Tool"]}]}' ;;
+    cat <<'JSON'
+{"casks":[{"token":"alpha-app","name":["Alpha App"]},{"token":"beta-tool","name":["Beta Tool"]},
+{"token":"gamma-kit","name":["Gamma <b>BOLD</b> &amp; two\nlines \u202eexe"]}]}
+JSON
+    ;;
 upgrade)
     echo "==> Upgrading 1 outdated package:"
     : > "$upgraded" ;;
@@ -32,6 +38,10 @@ upgrade)
     exit 1 ;;
 esac
 """
+
+# The cask name above as the window must show it: its markup as text, its line break and
+# direction override as escapes.
+GAMMA = "Gamma <b>BOLD</b> &amp; two\\nlines \\u202eexe"
 
 calls = None
 
@@ -60,6 +70,27 @@ def test(window):
     window.find("push button", "Upgrade 0 Apps")
     window.toggle(alpha)
     window.wait_for(lambda: window.is_checked(alpha), "Alpha App selected")
+
+    # With the oddly named cask chosen too: its name is shown as it is, and only a press of the
+    # confirmation's own button upgrades.
+    gamma = window.find("check box", "Select " + GAMMA)
+    window.toggle(gamma)
+    window.wait_for(lambda: window.is_checked(gamma), "Gamma selected")
+
+    def open_confirmation():
+        window.press(window.find("push button", "Upgrade 2 Apps"))
+
+    open_confirmation()
+    texts = window.alert_texts(window.alert("Upgrade selected apps?"))
+    if not any(GAMMA + " 1.0 to 2.0" in text for text in texts):
+        raise sw.Failure("the confirmation reads %r" % texts)
+    window.press(window.find("push button", "Cancel"))
+    window.wait_for(lambda: window.find_or_none("label", "Upgrade selected apps?") is None,
+                    "the confirmation closed")
+    window.refuse_by_keys(open_confirmation, "Upgrade selected apps?",
+                          lambda: not any(line.startswith("[upgrade]") for line in recorded()))
+    window.toggle(gamma)
+    window.wait_for(lambda: not window.is_checked(gamma), "Gamma left out")
     window.press(window.find("push button", "Upgrade 1 App"))
 
     # The confirmation names the one app and offers the same title as its action.
@@ -72,6 +103,7 @@ def test(window):
     window.wait_for(lambda: window.find_or_none("check box", "Select Alpha App") is None,
                     "the re-check without Alpha App")
     window.find("check box", "Select Beta Tool")
+    window.find("check box", "Select " + GAMMA)
     window.screenshot("app-updates-after-upgrade")
 
     upgrades = [line for line in recorded() if line.startswith("[upgrade]")]

@@ -109,6 +109,65 @@ TEST_F(LiveDesktopTest, AlertsAnswerWithTheChosenButtonAndEscapeIsTheCancelButto
     EXPECT_EQ(answers, (std::vector<int>{1, 0}));
 }
 
+// The shown alert, active with its focus where the dialog put it, as a person meets it.
+QMessageBox* activeAlert() {
+    QMessageBox* box = shownDialog<QMessageBox>();
+    if (!box) return nullptr;
+    QApplication::setActiveWindow(box);
+    return QApplication::activeWindow() == box ? box : nullptr;
+}
+
+// A key as a person types it: to the widget that has the focus.
+void type(QMessageBox* box, Qt::Key key) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : box, key);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(LiveDesktopTest, ReturnNeverConfirmsADestructiveOrNormalAction) {
+    LiveAlerts alerts;
+    // The destructive action first, as the removals list it; an upgrade is a normal action.
+    const std::vector<AlertRequest> requests{
+        {QStringLiteral("Remove selected files?"),
+         QString(),
+         {{QStringLiteral("Permanently remove 3 items"), AlertButton::Role::destructive},
+          {QStringLiteral("Cancel"), AlertButton::Role::cancel}}},
+        {QStringLiteral("Upgrade selected apps?"),
+         QString(),
+         {{QStringLiteral("Cancel"), AlertButton::Role::cancel},
+          {QStringLiteral("Upgrade 1 App"), AlertButton::Role::normal}}},
+    };
+    for (const AlertRequest& request : requests) {
+        const int cancel = request.buttons[0].role == AlertButton::Role::cancel ? 0 : 1;
+        std::vector<int> answers;
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            alerts.open(request, [&](int index) { answers.push_back(index); });
+            QMessageBox* box = activeAlert();
+            ASSERT_NE(box, nullptr);
+            auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            ASSERT_NE(focused, nullptr) << request.title.toStdString();
+            EXPECT_EQ(focused->text(), QStringLiteral("Cancel"));
+            EXPECT_TRUE(focused->isDefault());
+            type(box, key);
+        }
+        EXPECT_EQ(answers, std::vector<int>(3, cancel)) << request.title.toStdString();
+
+        // Tab to the action, then Return or Space: that confirms.
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+            answers.clear();
+            alerts.open(request, [&](int index) { answers.push_back(index); });
+            QMessageBox* box = activeAlert();
+            ASSERT_NE(box, nullptr);
+            type(box, Qt::Key_Tab);
+            auto* action = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            ASSERT_NE(action, nullptr);
+            EXPECT_NE(action->text(), QStringLiteral("Cancel"));
+            type(box, key);
+            EXPECT_EQ(answers, std::vector<int>{1 - cancel}) << request.title.toStdString();
+        }
+    }
+}
+
 TEST_F(LiveDesktopTest, AlertTextsAreShownAsPlainTextNeverAsMarkup) {
     LiveAlerts alerts;
     const QString title = QStringLiteral("Remove Tally <b>BOLDB?");
