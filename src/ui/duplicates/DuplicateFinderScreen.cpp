@@ -21,7 +21,7 @@
 #include "ui/design/Typography.h"
 #include "ui/duplicates/DuplicateRowDelegate.h"
 #include "ui/duplicates/DuplicatesStyle.h"
-#include "viewmodel/DisplayPath.h"
+#include "viewmodel/UserText.h"
 #include "viewmodel/duplicates/DuplicateFinderService.h"
 
 namespace sorvane::ui {
@@ -454,7 +454,7 @@ void DuplicateFinderScreen::refreshProgress() {
     scanTitle_->setText(scanTitle(progress));
     scanProgress_->setText(scanProgressText(progress));
     scanning_->setAccessibleName(scanProgressText(progress));
-    scanPath_->setText(progress.currentURL ? displayPath(*progress.currentURL) : QString());
+    scanPath_->setText(progress.currentURL ? displayText(*progress.currentURL) : QString());
 }
 
 void DuplicateFinderScreen::refreshSelection() {

@@ -5,12 +5,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextDocument>
 #include <QToolTip>
 #include <cmath>
 
 #include "ui/design/AnimatedCheckbox.h"
 #include "ui/design/Palette.h"
+#include "ui/design/PlainToolTip.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
@@ -185,9 +185,7 @@ bool CleanupRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
     if (tip.isEmpty()) {
         QToolTip::hideText();
     } else {
-        // Always as plain text: a path is never read as markup.
-        QToolTip::showText(event->globalPos(), Qt::convertFromPlainText(tip, Qt::WhiteSpaceNoWrap),
-                           view->viewport());
+        QToolTip::showText(event->globalPos(), plainToolTip(tip), view->viewport());
     }
     return true;
 }

@@ -8,7 +8,7 @@
 #include "platform/ByteCount.h"
 #include "platform/RelativeDate.h"
 #include "state/FormatPlaceholders.h"
-#include "viewmodel/DisplayedText.h"
+#include "viewmodel/UserText.h"
 
 namespace sorvane {
 namespace {
@@ -283,12 +283,12 @@ CompletionPresentation presentCompletion(bool lastCleanupHadFailures, int64_t to
     completion.tint = lastCleanupHadFailures ? "orange" : "green";
     if (totalFreedSpace >= 1) completion.reclaimedBytes = totalFreedSpace;
     // The failure text quotes file names, which may hold anything.
-    if (cleanError) completion.error = displayedText(*cleanError);
+    if (cleanError) completion.error = displayText(*cleanError);
     return completion;
 }
 
 QString scanPathText(const std::string& path) {
-    return path.empty() ? dashboardText("Preparing the next area\u2026") : displayedText(path);
+    return path.empty() ? dashboardText("Preparing the next area\u2026") : displayText(path);
 }
 
 QString truncatedInMiddle(const QString& whole, double width,

@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <algorithm>
 
-#include "viewmodel/DisplayPath.h"
+#include "viewmodel/UserText.h"
 
 namespace sorvane {
 namespace {
@@ -36,7 +36,7 @@ DuplicateRowPresentation DuplicateRowsModel::present(int index) const {
     switch (r.kind) {
         case DuplicateRow::Kind::group: {
             const DuplicateGroup& group = result.groups[static_cast<size_t>(r.group)];
-            p.title = displayPath(lastPathComponent(group.files.front().url));
+            p.title = displayText(lastPathComponent(group.files.front().url));
             p.subtitle = groupSubtitle(group);
             p.chip = groupChipText(group);
             p.button =
@@ -48,8 +48,8 @@ DuplicateRowPresentation DuplicateRowsModel::present(int index) const {
         case DuplicateRow::Kind::file: {
             const DuplicateGroup& group = result.groups[static_cast<size_t>(r.group)];
             const DuplicateFile& file = group.files[static_cast<size_t>(r.file)];
-            p.title = displayPath(lastPathComponent(file.url));
-            p.subtitle = displayPath(parentPath(file.url));
+            p.title = displayText(lastPathComponent(file.url));
+            p.subtitle = displayText(parentPath(file.url));
             p.date = dateText(file.modifiedAt);
             p.path = file.url;
             p.keeper = r.file == 0;
@@ -68,7 +68,7 @@ DuplicateRowPresentation DuplicateRowsModel::present(int index) const {
             break;
         case DuplicateRow::Kind::skippedItem: {
             const DuplicateSkippedFile& item = result.skippedFiles[static_cast<size_t>(r.file)];
-            p.title = displayPath(item.url);
+            p.title = displayText(item.url);
             p.subtitle = skipReasonText(item);
             p.path = item.url;
             p.accessibleText = p.title + QStringLiteral(", ") + p.subtitle;
@@ -311,7 +311,7 @@ void DuplicateFinderViewModel::finishScan(uint64_t generation,
         rows_.rebuild();
     } else if (outcome.failed()) {
         state_ = ScreenState::failed;
-        failureMessage_ = displayPath(outcome.error().message());
+        failureMessage_ = displayText(outcome.error().message());
     } else {
         state_ = ScreenState::idle;
     }
@@ -429,7 +429,7 @@ void DuplicateFinderViewModel::continueTrashRun(const std::shared_ptr<TrashRun>&
                         run->failureLines.push_back(trashFailureLine(failure));
                     }
                 } else if (outcome.failed()) {
-                    run->failureLines.push_back(displayPath(outcome.error().message()));
+                    run->failureLines.push_back(displayText(outcome.error().message()));
                 } else {
                     run->cancelled = true;
                 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/ByteCount.h"
-#include "viewmodel/DisplayPath.h"
+#include "viewmodel/UserText.h"
 
 namespace sorvane {
 namespace {
@@ -39,8 +39,8 @@ std::string parentPath(const std::string& path) {
 
 QString headerSubtitle(bool scanning, const DuplicateScanProgress& progress,
                        const std::optional<std::string>& selectedFolder) {
-    if (scanning && progress.currentURL) return displayPath(parentPath(*progress.currentURL));
-    if (selectedFolder) return displayPath(*selectedFolder);
+    if (scanning && progress.currentURL) return displayText(parentPath(*progress.currentURL));
+    if (selectedFolder) return displayText(*selectedFolder);
     return duplicatesText("Exact-match cleanup with a protected copy in every group");
 }
 
@@ -61,7 +61,7 @@ QString skippedSummaryText(const DuplicateScanResult& result) {
 
 QString emptyResultText(const DuplicateScanResult& result) {
     return duplicatesText("Inspected %1 files in %2. %3")
-        .arg(groupedCount(result.filesInspected), displayPath(lastPathComponent(result.folder)),
+        .arg(groupedCount(result.filesInspected), displayText(lastPathComponent(result.folder)),
              skippedSummaryText(result));
 }
 
@@ -104,7 +104,7 @@ QString skipReasonText(const DuplicateSkippedFile& item) {
             label = duplicatesText("Could not read");
             break;
     }
-    if (item.detail) label += QStringLiteral(": ") + displayPath(*item.detail);
+    if (item.detail) label += QStringLiteral(": ") + displayText(*item.detail);
     return label;
 }
 
@@ -194,8 +194,8 @@ TrashOutcomeMessage trashOutcomeMessage(const std::vector<DuplicateFile>& trashe
 }
 
 QString trashFailureLine(const DuplicateTrashFailure& failure) {
-    return displayPath(lastPathComponent(failure.url)) + QStringLiteral(": ") +
-           displayPath(failure.message);
+    return displayText(lastPathComponent(failure.url)) + QStringLiteral(": ") +
+           displayText(failure.message);
 }
 
 DuplicateScanResult pruneTrashedFiles(const DuplicateScanResult& result,

@@ -6,7 +6,7 @@
 
 #include "platform/ByteCount.h"
 #include "platform/Paths.h"
-#include "viewmodel/DisplayPath.h"
+#include "viewmodel/UserText.h"
 
 namespace sorvane {
 namespace {
@@ -38,7 +38,7 @@ ExplorerProgressCard presentProgress(const StorageScanProgress* progress) {
     const StorageScanProgress& p = progress ? *progress : zero;
     ExplorerProgressCard card;
     card.currentItem =
-        progress ? displayPath(lastPathComponent(p.currentURL)) : explorerText("Preparing scan");
+        progress ? displayText(lastPathComponent(p.currentURL)) : explorerText("Preparing scan");
     card.chips = {{counted(p.scannedItemCount, " items"), "doc.on.doc", ExplorerTint::brand},
                   {bytes(p.allocatedSize), "internaldrive", ExplorerTint::brand}};
     if (p.skippedCount >= 1) {
@@ -81,7 +81,7 @@ SpaceExplorerPresentation presentSpaceExplorer(const SpaceExplorerState& state) 
     p.folderButtonEnabled = !scanning;
     if (state.currentFolder) {
         p.location =
-            ExplorerLocation{displayPath(*state.currentFolder), state.canGoBack, !scanning};
+            ExplorerLocation{displayText(*state.currentFolder), state.canGoBack, !scanning};
     }
     switch (state.phase) {
         case Phase::idle:
@@ -138,7 +138,7 @@ double usageFraction(int64_t value, int64_t total) {
 
 StorageEntryRowPresentation presentStorageEntry(const StorageEntry& entry, int64_t totalSize) {
     StorageEntryRowPresentation row;
-    row.name = displayPath(lastPathComponent(entry.url));
+    row.name = displayText(lastPathComponent(entry.url));
     switch (entry.kind) {
         case StorageEntry::Kind::directory:
             row.symbol = "folder.fill";

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "platform/ByteCount.h"
-#include "viewmodel/DisplayPath.h"
+#include "viewmodel/UserText.h"
 #include "viewmodel/duplicates/DuplicatesPresenter.h"
 
 namespace sorvane {
@@ -39,7 +39,7 @@ QString progressTitle(const std::optional<SimilarPhotoScanProgress>& progress) {
 
 QString progressSubtitle(const std::optional<SimilarPhotoScanProgress>& progress) {
     if (!progress || !progress->currentURL) return photosText("Preparing visual comparison");
-    return displayPath(lastPathComponent(*progress->currentURL));
+    return displayText(lastPathComponent(*progress->currentURL));
 }
 
 std::vector<PhotoChip> progressChips(const std::optional<SimilarPhotoScanProgress>& progress) {
@@ -101,7 +101,7 @@ QString pixelSizeText(const SimilarPhoto& photo) {
 }
 
 QString revealLabel(const SimilarPhoto& photo) {
-    return photosText("Show %1 in Finder").arg(displayPath(lastPathComponent(photo.url)));
+    return photosText("Show %1 in Finder").arg(displayText(lastPathComponent(photo.url)));
 }
 
 QImage decodeThumbnail(const std::vector<uint8_t>& jpeg) {

@@ -5,7 +5,7 @@
 
 #include "platform/ByteCount.h"
 #include "state/FormatPlaceholders.h"
-#include "viewmodel/DisplayedText.h"
+#include "viewmodel/UserText.h"
 
 namespace sorvane {
 namespace {
@@ -98,7 +98,7 @@ QString removalConfirmationMessage(const std::vector<CleanableItem>& pending) {
     const size_t shown = std::min(pending.size(), kNamesShown);
     for (size_t i = 0; i < shown; ++i) {
         if (i > 0) message += '\n';
-        message += displayedText(pending[i].name).toStdString();
+        message += displayText(pending[i].name).toStdString();
     }
     if (pending.size() > kNamesShown) {
         message += "\nAnd " + std::to_string(pending.size() - kNamesShown) + " more.";

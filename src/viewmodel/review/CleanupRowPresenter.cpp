@@ -5,7 +5,7 @@
 #include "platform/ByteCount.h"
 #include "platform/DateText.h"
 #include "platform/Paths.h"
-#include "viewmodel/DisplayedText.h"
+#include "viewmodel/UserText.h"
 
 namespace sorvane {
 namespace {
@@ -21,11 +21,11 @@ bool isManagedAction(const CleanableItem& item) {
 CleanupRowPresentation presentCleanupRow(const CleanableItem& item, std::string_view home) {
     const bool managed = isManagedAction(item);
     CleanupRowPresentation row;
-    row.name = displayedText(item.name);
+    row.name = displayText(item.name);
     // Shown as it stands, never looked up.
     row.pathLine = managed ? QStringLiteral("Managed cleanup action")
-                           : displayedText(abbreviatingWithTilde(item.path, home));
-    row.pathToolTip = displayedText(item.path);
+                           : displayText(abbreviatingWithTilde(item.path, home));
+    row.pathToolTip = displayText(item.path);
     row.isManagedAction = managed;
     row.symbol = managed ? "gearshape.2" : "doc";
     row.showsReviewBadge = !item.isSelected;

@@ -1,11 +1,12 @@
 #include "viewmodel/settings/SettingsPresenter.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <algorithm>
 
+#include "platform/Paths.h"
 #include "platform/Saturating.h"
 #include "state/FormatPlaceholders.h"
+#include "viewmodel/UserText.h"
 
 namespace sorvane {
 namespace {
@@ -16,22 +17,6 @@ QString settingsText(const char* source) { return QCoreApplication::translate("S
 QString withNumber(const char* format, int64_t number) {
     return QString::fromStdString(
         fillPlaceholders(settingsText(format).toStdString(), {std::to_string(number)}));
-}
-
-QString escaped(char32_t code) {
-    switch (code) {
-        case U'\t':
-            return QStringLiteral("\\t");
-        case U'\n':
-            return QStringLiteral("\\n");
-        case U'\r':
-            return QStringLiteral("\\r");
-        default:
-            break;
-    }
-    if (code <= 0xff) return QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'));
-    if (code <= 0xffff) return QStringLiteral("\\u%1").arg(code, 4, 16, QLatin1Char('0'));
-    return QStringLiteral("\\U%1").arg(code, 8, 16, QLatin1Char('0'));
 }
 
 }  // namespace
@@ -182,25 +167,7 @@ QString oldFileMonthsLabel(int64_t months) {
 QString ignoredOrphansLabel(int64_t count) { return withNumber("Ignored orphans: %lld", count); }
 
 QString displayPath(std::string_view path, std::string_view home) {
-    std::string_view rest = path;
-    QString shown;
-    if (!home.empty() && home != "/" && path.starts_with(home) &&
-        (path.size() == home.size() || path[home.size()] == '/')) {
-        shown = QStringLiteral("~");
-        rest = path.substr(home.size());
-    }
-    const QString decoded =
-        QFile::decodeName(QByteArray(rest.data(), static_cast<qsizetype>(rest.size())));
-    for (char32_t code : decoded.toUcs4()) {
-        const QChar::Category category = QChar::category(code);
-        const bool joiner = code == 0x200c || code == 0x200d;
-        if (category == QChar::Other_Control || (category == QChar::Other_Format && !joiner)) {
-            shown += escaped(code);
-        } else {
-            shown += QString::fromUcs4(&code, 1);
-        }
-    }
-    return shown;
+    return displayText(abbreviatingWithTilde(path, home));
 }
 
 }  // namespace sorvane

@@ -342,8 +342,8 @@ void AppFilesViewModel::showRemovalError() {
     showingRemovalError_ = true;
     AlertRequest request{
         .title = appFilesModelText("Removal Failed"),
-        // The state container's text, as it stands.
-        .message = QString::fromStdString(*appState.removalError()),
+        // The state container's text, which may quote the administrator pass's messages.
+        .message = displayText(*appState.removalError()),
         .buttons = {{appFilesModelText("OK"), AlertButton::Role::cancel}},
     };
     services_.desktop().alerts.open(request, [self = QPointer(this)](int) {

@@ -362,6 +362,46 @@ class Window:
         with open(path, "rb") as file:
             return plistlib.load(file)
 
+    # ---- alerts ----
+
+    def alert(self, text, timeout=DEFAULT_TIMEOUT):
+        """The open alert (or confirmation) that shows a label with this text: its title or its
+        message."""
+        label = self.find("label", text, timeout=timeout)
+        node = label
+        while node is not None and node.getRoleName() not in ("alert", "dialog"):
+            node = node.parent
+        if node is None:
+            raise Failure('the label "%s" is in no alert' % text)
+        return node
+
+    def alert_texts(self, alert):
+        """The texts an alert shows (its labels, as a screen reader reads them), in order."""
+        return [name for name in self.names("label", alert) if name]
+
+    def is_default(self, node):
+        return node.getState().contains(self._pyatspi.STATE_IS_DEFAULT)
+
+    def is_focused(self, node):
+        return node.getState().contains(self._pyatspi.STATE_FOCUSED)
+
+    def refuse_by_keys(self, open_confirmation, title, unchanged):
+        """Return, then Escape, on a confirmation that removes, moves to the Trash or upgrades:
+        `open_confirmation()` opens it (titled `title`); Cancel must be its focused and default
+        button, each key must close it, and `unchanged()` (which raises or returns False when
+        something changed) must hold afterwards."""
+        for key in ("Return", "Escape"):
+            open_confirmation()
+            alert = self.alert(title)
+            cancel = self.find("push button", "Cancel", root=alert)
+            self.wait_for(lambda: self.is_focused(cancel) and self.is_default(cancel),
+                          'Cancel focused and the default of "%s"' % title)
+            self.key(key)
+            self.wait_for(lambda: self.find_or_none("label", title) is None,
+                          '"%s" closed by %s' % (title, key))
+            if unchanged() is False:
+                raise Failure('%s on "%s" changed something' % (key, title))
+
     # ---- ending ----
 
     def quit(self, timeout=DEFAULT_TIMEOUT):
@@ -396,6 +436,30 @@ def through_introduction(window):
     start = window.find("push button", "Start")
     window.wait_for(lambda: window.is_showing(start), "the introduction's last page")
     return start
+
+
+def scan_cleanup_category(window, category, items):
+    """Opens the review of a category of the Cleanup group, scans it from there and returns its
+    list once it shows all of its `items` items."""
+    window.toggle(window.find("push button", "Cleanup"))
+    row = window.find("list item", category)
+    window.press(row)
+    window.wait_for(lambda: window.is_selected(row), "%s selected" % category)
+    window.press(window.find("push button", "Scan this category"))
+    window.find("label", "%d of %d items shown" % (items, items))
+    return window.find("list", category)
+
+
+# Names from outside that markup or control characters could disguise, each beside the text
+# the window must show for it: the markup as it is, a line break and a direction override as
+# visible escapes.
+HOSTILE_NAMES = {
+    "<b>BOLDB": "<b>BOLDB",
+    "<img src=x.png> pic": "<img src=x.png> pic",
+    "Fish &amp; Chips": "Fish &amp; Chips",
+    "two\nlines": "two\\nlines",
+    "rtl\u202etxt.exe": "rtl\\u202etxt.exe",
+}
 
 
 MAC_HOME = "/Users/tester"

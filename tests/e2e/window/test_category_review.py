@@ -30,13 +30,7 @@ def selected_line(window, count):
 
 
 def test(window):
-    window.toggle(window.find("push button", "Cleanup"))
-    row = window.find("list item", "User Cache")
-    window.press(row)
-    window.wait_for(lambda: window.is_selected(row), "User Cache selected")
-    window.press(window.find("push button", "Scan this category"))
-    window.find("label", "3 of 3 items shown")
-    items = window.find("list", "User Cache")
+    items = sw.scan_cleanup_category(window, "User Cache", 3)
     window.wait_for(lambda: [cells[0] for cells in window.table(items)] ==
                     ["com.example.browser", "com.example.mail", "org.example.editor"],
                     "the caches, largest first")

@@ -1,8 +1,10 @@
 """The duplicate finder on a fixture folder with planted copies: the folder is chosen in the
 toolkit's file dialog, the scan finds two groups, the two extra copies are selected in the results
-list and moved to the Trash after the confirmation. Afterwards they are in the fixture home's
-Trash with valid .trashinfo files, and every kept copy and the unique file are in place, byte for
-byte."""
+list and moved to the Trash after the confirmation (Return and Escape on it move nothing).
+Afterwards they are in the fixture home's Trash with valid .trashinfo files, and every kept copy
+and the unique file are in place, byte for byte. A third pair, whose name is full of markup and
+control characters, vanishes before the move: the alert that names it shows the name as plain
+text."""
 
 import configparser
 import os
@@ -18,10 +20,13 @@ FILES = {
     "copies/b.bin": bytes(range(256)) * 50,
     "unique.txt": b"only once",
 }
+ODD = "<b>BOLDB &amp; <img src=x.png> two\nlines \u202etxt"
+ODD_SHOWN = "<b>BOLDB &amp; <img src=x.png> two\\nlines \\u202etxt"
+ODD_FILES = {"odd/" + ODD: b"odd " * 500, "odd/copies/" + ODD: b"odd " * 500}
 
 
 def populate(home):
-    for name, content in FILES.items():
+    for name, content in {**FILES, **ODD_FILES}.items():
         path = os.path.join(home, "Dupes", name)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "wb") as file:
@@ -60,23 +65,54 @@ def test(window):
     window.find("label", "Nothing selected")
     rows = cells(window, listing)
     copies = [row for row in rows if row.name.startswith("Select ")]
-    assert sorted(row.name for row in copies) == ["Select a.txt", "Select b.bin"], \
-        [row.name for row in rows]
-    assert len([row for row in rows if row.name.startswith("Protected copy")]) == 2
+    assert sorted(row.name for row in copies) == sorted(
+        ["Select a.txt", "Select b.bin", "Select " + ODD_SHOWN]), [row.name for row in rows]
+    assert len([row for row in rows if row.name.startswith("Protected copy")]) == 3
     window.screenshot("duplicates-results")
+    # The odd pair, the smallest, is the last group: below the fold until the list scrolls.
+    import pyatspi
+    view = listing.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     for row in copies:
-        click(row)
-    window.find("label", "2 selected")
+        if row.name != "Select " + ODD_SHOWN:
+            click(row)
+    subprocess.run(["xdotool", "mousemove", str(view.x + view.width // 2),
+                    str(view.y + view.height // 2), "click", "--repeat", "10", "5"], check=True,
+                   env=os.environ)
 
+    def last_row_shown():
+        row = cells(window, listing)[-1]
+        box = row.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return row if box.y + box.height <= view.y + view.height else None
+
+    odd = window.wait_for(last_row_shown, "the last group scrolled into view")
+    assert odd.name == "Select " + ODD_SHOWN, odd.name
+    click(odd)
+    window.find("label", "3 selected")
+
+    def untouched():
+        return all(os.path.exists(os.path.join(folder, name)) for name in FILES) and \
+            not os.path.exists(os.path.join(window.home, ".local", "share", "Trash"))
+
+    window.refuse_by_keys(lambda: window.press(window.find("push button", "Move to Trash")),
+                          "Move selected duplicates to Trash?", untouched)
+    window.find("label", "3 selected")
+    assert untouched()
+
+    # The odd pair goes before the move, so the alert afterwards names it.
+    for name in ODD_FILES:
+        os.remove(os.path.join(folder, name))
     window.press(window.find("push button", "Move to Trash"))
     confirm = window.find("label", "Move selected duplicates to Trash?")
     alert = confirm
     while alert.getRoleName() not in ("dialog", "alert"):
         alert = alert.parent
     window.press(window.find("push button", "Move to Trash", root=alert))
-    window.find("label", "Moved to Trash")
+    outcome = window.alert("Some files were not moved")
     window.screenshot("duplicates-moved")
-    window.press(window.find("push button", "OK"))
+    texts = window.alert_texts(outcome)
+    if not any(ODD_SHOWN in text for text in texts):
+        raise sw.Failure("the alert reads %r" % texts)
+    window.press(window.find("push button", "OK", root=outcome))
 
     # The kept copies and the unique file are untouched; the copies are in the Trash.
     trash = os.path.join(window.home, ".local", "share", "Trash")
