@@ -1,5 +1,6 @@
 #include "ui/explorer/SpaceExplorerScreen.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -77,6 +78,15 @@ TEST_F(SpaceExplorerScreenTest, ANewScreenShowsTheIdleCardWithoutALocationBar) {
     EXPECT_FALSE(shown("explorer.progress"));
     EXPECT_FALSE(shown("explorer.result"));
     EXPECT_EQ(engine->measurements.count(), 0u);
+}
+
+TEST_F(SpaceExplorerScreenTest, TheLocationIsReadWholeWhereItIsShownShortened) {
+    const QString path =
+        QStringLiteral("/data/") + QString(300, QLatin1Char('a')) + QStringLiteral("/Photos");
+    choose(path.toStdString());
+    auto* label = part<ElidedLabel>("explorer.location.path");
+    ASSERT_TRUE(label->text().contains(QChar(0x2026)));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), path);
 }
 
 TEST_F(SpaceExplorerScreenTest, WhileMeasuringOnlyStopAndShowInFinderAreOffered) {
