@@ -1,12 +1,13 @@
 """The duplicate finder on a fixture folder with planted copies: the folder is chosen in the
-toolkit's file dialog, the scan finds two groups, the two extra copies are selected in the results
-list and moved to the Trash after the confirmation. Afterwards they are in the fixture home's
+toolkit's file dialog, the scan finds two groups; a group's header opens, closes and selects its
+copies, and a file's check box and reveal button work, through their accessible actions and from
+the keyboard; the two extra copies are clicked in the results list and moved to the Trash after
+the confirmation. Afterwards they are in the fixture home's
 Trash with valid .trashinfo files, and every kept copy and the unique file are in place, byte for
 byte."""
 
 import configparser
 import os
-import subprocess
 import urllib.parse
 
 import sorvane_window as sw
@@ -28,17 +29,71 @@ def populate(home):
             file.write(content)
 
 
-def click(node):
-    """A mouse click in the middle of an element, found by its accessible extents."""
-    import pyatspi
-    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2),
-                    str(box.y + box.height // 2), "click", "1"], check=True, env=os.environ)
-
-
 def cells(window, listing):
     table = listing.queryTable()
     return [table.getAccessibleAt(row, 0) for row in range(table.nRows)]
+
+
+def groups_work_by_action_and_key(window, listing, folder, files):
+    """Leaves both groups open and nothing selected."""
+    header = cells(window, listing)[0]
+    select, chevron = window.children(header)
+    assert (select.name, chevron.name) == ("Select copies", "Collapse duplicate group"), \
+        [child.name for child in window.children(header)]
+    count = len(cells(window, listing))
+
+    # Through the actions a screen reader offers.
+    window.press(chevron)
+    window.wait_for(lambda: not window.is_expanded(header) and
+                    chevron.name == "Expand duplicate group", "the group closed")
+    assert len(cells(window, listing)) == count - 2
+    window.press(chevron)
+    window.wait_for(lambda: window.is_expanded(header), "the group open")
+    window.press(select)
+    window.find("label", "1 selected")
+    window.wait_for(lambda: select.name == "Clear", "the header's button reads Clear")
+    window.press(select)
+    window.find("label", "Nothing selected")
+    rows = cells(window, listing)
+    position = next(i for i in (1, 2) if rows[i].name.startswith("Select "))
+    copy = rows[position]
+    box, reveal = window.children(copy)
+    assert box.name == copy.name and reveal.name.startswith("Reveal "), \
+        [child.name for child in window.children(copy)]
+    window.toggle(box)
+    window.find("label", "1 selected")
+    window.toggle(box)
+    window.find("label", "Nothing selected")
+    window.press(reveal)
+    name = copy.name[len("Select "):]
+    shown = {"file://" + urllib.parse.quote(os.path.join(folder, where, name))
+             for where in ("", "copies")}
+    window.wait_for(lambda: len(files.shown) == 1 and files.shown[0][0] in shown,
+                    "the copy shown in the file manager")
+
+    # From the keyboard, on the header a person clicked.
+    window.click(header)
+    window.wait_for(lambda: window.is_focused(listing), "the list focused")
+    for key, is_open in (("Left", False), ("Right", True), ("Return", False), ("Return", True)):
+        window.key(key)
+        window.wait_for(lambda: window.is_expanded(header) == is_open,
+                        "%s %s the group" % (key, "opened" if is_open else "closed"))
+    window.key("space")
+    window.find("label", "1 selected")
+    window.key("space")
+    window.find("label", "Nothing selected")
+    # Down to the copy: Space checks it, Return shows it.
+    for _ in range(position):
+        window.key("Down")
+    window.key("space")
+    window.find("label", "1 selected")
+    window.key("Return")
+    window.wait_for(lambda: len(files.shown) == 2 and files.shown[1] == files.shown[0],
+                    "the copy shown again")
+    window.key("space")
+    window.find("label", "Nothing selected")
+    assert not sw.accessibility_offenders(window, listing), \
+        sw.accessibility_offenders(window, listing)
 
 
 def test(window):
@@ -64,8 +119,15 @@ def test(window):
         [row.name for row in rows]
     assert len([row for row in rows if row.name.startswith("Protected copy")]) == 2
     window.screenshot("duplicates-results")
+    files = sw.FakeFileManager()
+    try:
+        groups_work_by_action_and_key(window, listing, folder, files)
+    finally:
+        files.stop()
+    rows = cells(window, listing)
+    copies = [row for row in rows if row.name.startswith("Select ")]
     for row in copies:
-        click(row)
+        window.click(row)
     window.find("label", "2 selected")
 
     window.press(window.find("push button", "Move to Trash"))
