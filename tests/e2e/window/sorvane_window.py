@@ -404,13 +404,14 @@ class Window:
 
 
 # The roles of elements a person operates, and whether one must offer an action besides
-# SetFocus (a text field or a list is used by focusing it; the rows of a list are its controls).
+# SetFocus (a text field, a label whose text can be selected or a list is used by focusing it;
+# the rows of a list are its controls).
 CONTROL_ROLES = {
     "push button": True, "toggle button": True, "check box": True, "radio button": True,
     "page tab": True, "list item": True, "table cell": True, "menu item": True,
     "check menu item": True, "radio menu item": True, "combo box": True, "link": True,
     "spin button": False, "slider": False, "text": False, "password text": False,
-    "entry": False, "list": False, "table": False, "tree table": False,
+    "entry": False, "label": False, "list": False, "table": False, "tree table": False,
 }
 
 

@@ -58,6 +58,8 @@ def test(window):
     alpha = window.find("check box", "Select Alpha App", timeout=30)
     window.find("check box", "Select Beta Tool")
     window.find("push button", "Upgrade 0 Apps")
+    offenders = sw.accessibility_offenders(window, window.frame)
+    assert not offenders, "\n".join(offenders)
     window.toggle(alpha)
     window.wait_for(lambda: window.is_checked(alpha), "Alpha App selected")
     window.press(window.find("push button", "Upgrade 1 App"))

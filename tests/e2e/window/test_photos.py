@@ -78,6 +78,8 @@ def check(window, folder, files):
     assert any(name.endswith("% visual score") for name in labels), labels
     assert window.find_or_none("push button", "Choose Another Folder") is not None
     window.screenshot("photos-results")
+    offenders = sw.accessibility_offenders(window, window.frame)
+    assert not offenders, "\n".join(offenders)
 
     # One tile per similar photo, each revealing its own file (the folder bar's button is the
     # plain "Show in Finder").
