@@ -25,9 +25,10 @@ private:
     QAbstractButton* button() const;
 };
 
-// Makes every button class of this application (a QAbstractButton whose class is declared in its
-// namespace) read through PaintedButtonAccessible. Called with the application's appearance; a
-// second call changes nothing.
+// Makes every button class of this application (a QAbstractButton subclass declared with Q_OBJECT
+// in its namespace; without Q_OBJECT the class reads as its Qt base and keeps Qt's interface)
+// read through PaintedButtonAccessible. Called with the application's appearance; a second call
+// changes nothing.
 void installPaintedButtonAccessibility();
 
 }  // namespace sorvane::ui
