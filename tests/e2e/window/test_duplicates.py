@@ -113,7 +113,11 @@ def test(window):
 
     listing = window.find("list", "Duplicate groups", timeout=60)
     window.find("label", "Nothing selected")
-    rows = cells(window, listing)
+    # The list is there from the start; its rows come with the result.
+    def listed():
+        rows = cells(window, listing)
+        return rows if sum(row.name.startswith("Select ") for row in rows) == 2 else None
+    rows = window.wait_for(listed, "the two groups' rows", timeout=60)
     copies = [row for row in rows if row.name.startswith("Select ")]
     assert sorted(row.name for row in copies) == ["Select a.txt", "Select b.bin"], \
         [row.name for row in rows]
