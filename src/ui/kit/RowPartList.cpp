@@ -25,6 +25,14 @@ void placeState(QAccessible::State& state, const QAbstractItemView& list, const 
     if (!list.viewport()->rect().intersects(rect)) state.offscreen = true;
 }
 
+// The position of the first part keyed `key`, or -1.
+int keyedPart(const std::vector<RowPart>& parts, RowPart::Key key) {
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i].key == key) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 // The positions of the parts that are elements of their own.
 std::vector<int> namedParts(const std::vector<RowPart>& parts) {
     std::vector<int> named;
@@ -378,13 +386,6 @@ bool RowPartList::activateRowPart(const QModelIndex& index, int part) {
     if (currentIndex() != index) setCurrentIndex(index);
     pressRowPart(index, chosen);
     return true;
-}
-
-int RowPartList::keyedPart(const std::vector<RowPart>& parts, RowPart::Key key) const {
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (parts[i].key == key) return static_cast<int>(i);
-    }
-    return -1;
 }
 
 void RowPartList::keyPressEvent(QKeyEvent* event) {

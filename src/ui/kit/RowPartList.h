@@ -79,8 +79,6 @@ protected:
     void reset() override;
 
 private:
-    // The index of the first part keyed `key`, or -1.
-    int keyedPart(const std::vector<RowPart>& parts, RowPart::Key key) const;
     void forgetAccessibleRows(int first, int last);
 
     struct AccessibleIds {
