@@ -1,7 +1,6 @@
 #include "ui/duplicates/DuplicateFinderScreen.h"
 
 #include <QHBoxLayout>
-#include <QListView>
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -19,7 +18,7 @@
 #include "ui/design/Theme.h"
 #include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
-#include "ui/duplicates/DuplicateRowDelegate.h"
+#include "ui/duplicates/DuplicateResultList.h"
 #include "ui/duplicates/DuplicatesStyle.h"
 #include "viewmodel/UserText.h"
 #include "viewmodel/duplicates/DuplicateFinderService.h"
@@ -357,7 +356,7 @@ QWidget* DuplicateFinderScreen::buildResults() {
     row->addWidget(rescan_);
     column->addWidget(panelCard(summary, std::nullopt, 14));
 
-    list_ = new QListView;
+    list_ = new DuplicateResultList(*viewModel_);
     list_->setObjectName(QStringLiteral("duplicates.groups"));
     list_->setAccessibleName(tr("Duplicate groups"));
     list_->setFrameShape(QFrame::NoFrame);
@@ -367,8 +366,6 @@ QWidget* DuplicateFinderScreen::buildResults() {
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->viewport()->setAutoFillBackground(false);
     list_->setAutoFillBackground(false);
-    list_->setModel(&viewModel_->rows());
-    list_->setItemDelegate(new DuplicateRowDelegate(*viewModel_, list_));
     column->addWidget(list_, 1);
     return results;
 }

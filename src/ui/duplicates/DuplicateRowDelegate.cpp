@@ -1,7 +1,6 @@
 #include "ui/duplicates/DuplicateRowDelegate.h"
 
 #include <QAbstractItemView>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -290,12 +289,9 @@ void DuplicateRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->restore();
 }
 
-bool DuplicateRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+bool DuplicateRowDelegate::editorEvent(QEvent* event, QAbstractItemModel*,
                                        const QStyleOptionViewItem& option,
                                        const QModelIndex& index) {
-    if (event->type() == QEvent::KeyPress) {
-        return QStyledItemDelegate::editorEvent(event, model, option, index);
-    }
     if (event->type() != QEvent::MouseButtonRelease) {
         // A press or double click is taken, so a click toggles once.
         return event->type() == QEvent::MouseButtonPress ||

@@ -20,6 +20,8 @@ ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {
 void ElidedLabel::setFullText(const QString& text) {
     full_ = text;
     setPlainToolTip(*this, text);
+    // Assistive technology reads the whole text, never the shortened one on screen.
+    setAccessibleName(text);
     elide();
     updateGeometry();
 }

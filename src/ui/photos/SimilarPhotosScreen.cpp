@@ -86,6 +86,8 @@ SimilarPhotosScreen::SimilarPhotosScreen(ScreenHost& host,
 
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("photos.scroll"));
+    // No Tab stop of its own: the keyboard reaches the controls inside.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

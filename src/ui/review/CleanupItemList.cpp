@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QHelpEvent>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -34,6 +33,9 @@ qreal badgeWidth() {
            2 * m.badgeHorizontalPadding;
 }
 qreal badgeHeight() { return lineHeight(badgeFont()) + 2 * m.badgeVerticalPadding; }
+
+// The parts of a row that assistive technology and the keyboard reach.
+enum CleanupRowPart { checkPart, revealPart };
 
 const CleanupItemListModel* itemModel(const QModelIndex& index) {
     return qobject_cast<const CleanupItemListModel*>(index.model());
@@ -154,12 +156,6 @@ bool CleanupRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
             }
             return false;
         }
-        case QEvent::KeyPress: {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key != Qt::Key_Space && key != Qt::Key_Select) return false;
-            flip();
-            return true;
-        }
         default:
             return false;
     }
@@ -191,7 +187,7 @@ bool CleanupRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
 }
 
 CleanupItemList::CleanupItemList(CleanupItemListModel& model, QWidget* parent)
-    : QListView(parent), model_(model), delegate_(new CleanupRowDelegate(this)) {
+    : RowPartList(parent), model_(model), delegate_(new CleanupRowDelegate(this)) {
     setModel(&model_);
     setItemDelegate(delegate_);
     // Every row has the same height: the view then lays out only what it shows.
@@ -213,6 +209,29 @@ CleanupItemList::CleanupItemList(CleanupItemListModel& model, QWidget* parent)
 
 CleanupRowGeometry CleanupItemList::rowGeometry(int row) const {
     return delegate_->geometry(visualRect(model_.index(row)), model_.presentation(row));
+}
+
+std::vector<RowPart> CleanupItemList::rowParts(const QModelIndex& index) const {
+    const int row = index.row();
+    const CleanupRowPresentation& shown = model_.presentation(row);
+    const CleanupRowGeometry g = rowGeometry(row);
+    std::vector<RowPart> parts{{RowPart::Kind::checkBox, shown.selectLabel,
+                                g.checkbox.toAlignedRect(), model_.isSelected(row), true,
+                                RowPart::Key::space, checkPart}};
+    if (!g.reveal.isEmpty()) {
+        parts.push_back({RowPart::Kind::button, shown.revealLabel, g.reveal.toAlignedRect(), false,
+                         true, RowPart::Key::enter, revealPart});
+    }
+    return parts;
+}
+
+void CleanupItemList::pressRowPart(const QModelIndex& index, const RowPart& part) {
+    if (part.id == checkPart) {
+        model_.setData(index, model_.isSelected(index.row()) ? Qt::Unchecked : Qt::Checked,
+                       Qt::CheckStateRole);
+    } else {
+        emit revealRequested(index.row());
+    }
 }
 
 }  // namespace sorvane::ui

@@ -181,8 +181,9 @@ void SidebarRow::leaveEvent(QEvent*) { hover_.animateTo(0, Timing::springy(Motio
 // ---- SidebarGroupHeader ----
 
 SidebarGroupHeader::SidebarGroupHeader(const SidebarRowLook& look,
-                                       std::function<void(bool)> toggled, QWidget* parent)
-    : QWidget(parent), look_(look), toggled_(std::move(toggled)) {
+                                       std::function<void(bool)> toggled,
+                                       std::function<void(int)> moved, QWidget* parent)
+    : QWidget(parent), look_(look), toggled_(std::move(toggled)), moved_(std::move(moved)) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -231,11 +232,23 @@ void SidebarGroupHeader::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void SidebarGroupHeader::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return) {
-        accessiblePress();
-        return;
+    switch (event->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            accessiblePress();
+            return;
+        case Qt::Key_Right:
+        case Qt::Key_Left:
+            if (open_ != (event->key() == Qt::Key_Right)) accessiblePress();
+            return;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (moved_) moved_(event->key());
+            return;
+        default:
+            QWidget::keyPressEvent(event);
     }
-    QWidget::keyPressEvent(event);
 }
 
 void SidebarGroupHeader::enterEvent(QEnterEvent*) {

@@ -1,7 +1,6 @@
 #include "ui/uninstaller/FileListDelegate.h"
 
 #include <QFontMetricsF>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -228,15 +227,7 @@ bool FileListDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
         }
         return true;
     }
-    if (event->type() == QEvent::MouseButtonDblClick) return true;
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Space || key == Qt::Key_Select) {
-            toggleCheck(model, index);
-            return true;
-        }
-    }
-    return false;
+    return event->type() == QEvent::MouseButtonDblClick;
 }
 
 }  // namespace sorvane::ui

@@ -43,6 +43,8 @@ DuplicateRowPresentation DuplicateRowsModel::present(int index) const {
                 allCopiesSelected(group, owner_.selectedIDs()) ? tr("Clear") : tr("Select copies");
             p.expanded = owner_.expandedGroupIDs().count(group.digest) > 0;
             p.accessibleText = p.title + QStringLiteral(", ") + p.subtitle;
+            p.disclosureLabel =
+                p.expanded ? tr("Collapse duplicate group") : tr("Expand duplicate group");
             break;
         }
         case DuplicateRow::Kind::file: {
@@ -55,8 +57,10 @@ DuplicateRowPresentation DuplicateRowsModel::present(int index) const {
             p.keeper = r.file == 0;
             p.selected = owner_.selectedIDs().count(file.url) > 0;
             p.last = static_cast<size_t>(r.file) + 1 == group.files.size();
-            p.accessibleText = p.keeper ? tr("Protected copy") + QStringLiteral(": ") + p.title
-                                        : tr("Select %1").arg(p.title);
+            if (!p.keeper) p.selectLabel = tr("Select %1").arg(p.title);
+            p.accessibleText =
+                p.keeper ? tr("Protected copy") + QStringLiteral(": ") + p.title : p.selectLabel;
+            p.revealLabel = tr("Reveal %1 in Finder").arg(p.title);
             break;
         }
         case DuplicateRow::Kind::skippedHeader:
@@ -71,6 +75,7 @@ DuplicateRowPresentation DuplicateRowsModel::present(int index) const {
             p.title = displayText(item.url);
             p.subtitle = skipReasonText(item);
             p.path = item.url;
+            p.revealLabel = tr("Reveal skipped item in Finder");
             p.accessibleText = p.title + QStringLiteral(", ") + p.subtitle;
             break;
         }

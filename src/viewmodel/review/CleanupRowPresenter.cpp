@@ -35,6 +35,8 @@ CleanupRowPresentation presentCleanupRow(const CleanableItem& item, std::string_
         }
     }
     row.size = QString::fromStdString(formatByteCount(item.size));
+    row.selectLabel = rowText("Select %1").arg(row.name);
+    if (!managed) row.revealLabel = rowText("Reveal %1 in Finder").arg(row.name);
     return row;
 }
 

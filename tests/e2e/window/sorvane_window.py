@@ -25,6 +25,7 @@ import socket
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import traceback
 
@@ -34,6 +35,17 @@ POLL = 0.01
 # machine the first window alone can take many seconds.
 DEFAULT_TIMEOUT = 300.0
 SCREEN = "1280x800x24"
+
+
+# Roles of elements whose children are rows: searches do not walk into them.
+LISTS = ("list", "table", "tree table")
+
+
+def _name(node):
+    try:
+        return node.name
+    except Exception:
+        return None
 
 
 class Failure(Exception):
@@ -197,24 +209,34 @@ class Window:
 
     # ---- finding ----
 
-    def find_or_none(self, role, name, root=None, shallow=False):
-        """The first element with this role name ("push button", "list item", "label", …) and
-        accessible name, searched depth first; lists and tables are not walked into."""
-        root = root or self.app
+    def _walk(self, root, descend=lambda node, role: True):
+        """(element, role name) of `root` and the elements under it, depth first in tree order;
+        an element's children are visited when `descend(element, role)` is true. Elements that
+        go away while they are read are left out."""
         stack = [root]
         while stack:
             node = stack.pop()
             try:
-                if node.getRoleName() == role and node.name == name:
-                    return node
-                if node.getRoleName() in ("list", "table", "tree table") and node is not root:
-                    continue
-                if shallow and node is not root and node.getRoleName() == "frame":
-                    continue
-                children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+                role = node.getRoleName()
+                children = ([node.getChildAtIndex(i) for i in range(node.childCount)]
+                            if descend(node, role) else [])
             except Exception:
                 continue
+            yield node, role
             stack.extend(reversed([c for c in children if c is not None]))
+
+    def find_or_none(self, role, name, root=None, shallow=False):
+        """The first element with this role name ("push button", "list item", "label", …) and
+        accessible name, searched depth first; lists and tables are not walked into."""
+        root = root or self.app
+
+        def descend(node, found):
+            if node is root:
+                return True
+            return found not in LISTS and not (shallow and found == "frame")
+        for node, found in self._walk(root, descend):
+            if found == role and _name(node) == name:
+                return node
         return None
 
     def find(self, role, name, root=None, timeout=DEFAULT_TIMEOUT):
@@ -224,20 +246,10 @@ class Window:
     def find_all(self, role, root=None):
         """Every element with this role, in tree order, by one walk (lists and tables are not
         walked into)."""
-        found = []
-        stack = [root or self.app]
-        while stack:
-            node = stack.pop()
-            try:
-                if node.getRoleName() == role:
-                    found.append(node)
-                if node.getRoleName() in ("list", "table", "tree table") and node is not root:
-                    continue
-                children = [node.getChildAtIndex(i) for i in range(node.childCount)]
-            except Exception:
-                continue
-            stack.extend(reversed([c for c in children if c is not None]))
-        return found
+        root = root or self.app
+        return [node for node, found in
+                self._walk(root, lambda node, found: node is root or found not in LISTS)
+                if found == role]
 
     def names(self, role, root=None):
         """The names of every element with this role, in tree order (for messages and checks)."""
@@ -274,17 +286,8 @@ class Window:
     def find_role(self, role, root=None, timeout=DEFAULT_TIMEOUT):
         """The first element with this role, whatever its name."""
         def first():
-            stack = [root or self.app]
-            while stack:
-                node = stack.pop()
-                try:
-                    if node.getRoleName() == role:
-                        return node
-                    children = [node.getChildAtIndex(i) for i in range(node.childCount)]
-                except Exception:
-                    continue
-                stack.extend(reversed([c for c in children if c is not None]))
-            return None
+            return next((node for node, found in self._walk(root or self.app)
+                         if found == role), None)
         return _wait(first, "a %s" % role, timeout)
 
     def key(self, keys):
@@ -305,6 +308,20 @@ class Window:
         _wait(lambda: frame.getState().contains(self._pyatspi.STATE_ACTIVE),
               "the window %s active" % frame.name)
 
+    def click(self, node):
+        """A person's mouse click in the middle of an element, found by its extents."""
+        box = node.queryComponent().getExtents(self._pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2),
+                        str(box.y + box.height // 2), "click", "1"], check=True, env=os.environ)
+
+    def actions(self, node):
+        """The names of an element's actions."""
+        try:
+            action = node.queryAction()
+        except NotImplementedError:
+            return []
+        return [action.getName(index) for index in range(action.nActions)]
+
     # ---- reading ----
 
     def is_selected(self, node):
@@ -322,6 +339,32 @@ class Window:
             return text.getText(0, text.characterCount)
         except NotImplementedError:
             return node.name
+
+    def is_expanded(self, node):
+        return node.getState().contains(self._pyatspi.STATE_EXPANDED)
+
+    def is_focused(self, node):
+        return node.getState().contains(self._pyatspi.STATE_FOCUSED)
+
+    def focused(self):
+        """The element that holds the keyboard focus (a list, not its row), or None."""
+        def descend(node, role):
+            return node is self.app or (self.is_showing(node) and role not in LISTS)
+        for node, _ in self._walk(self.app, descend):
+            try:
+                if node is not self.app and self.is_showing(node) and self.is_focused(node):
+                    return node
+            except Exception:
+                continue
+        return None
+
+    def rows(self, node):
+        """The row elements of a list or table (its first column)."""
+        table = node.queryTable()
+        return [table.getAccessibleAt(row, 0) for row in range(table.nRows)]
+
+    def children(self, node):
+        return [node.getChildAtIndex(i) for i in range(node.childCount)]
 
     def table(self, node):
         """The rows of a list or table, each a list of its cells' names."""
@@ -418,6 +461,102 @@ class Window:
         if self.process.poll() is None:
             self.process.send_signal(signal.SIGKILL)
             self.process.wait()
+
+
+# The roles of elements a person operates, and whether one must offer an action besides
+# SetFocus (a text field, a label whose text can be selected or a list is used by focusing it;
+# the rows of a list are its controls).
+CONTROL_ROLES = {
+    "push button": True, "toggle button": True, "check box": True, "radio button": True,
+    "page tab": True, "list item": True, "table cell": True, "menu item": True,
+    "check menu item": True, "radio menu item": True, "combo box": True, "link": True,
+    "spin button": False, "slider": False, "text": False, "password text": False,
+    "entry": False, "label": False, "list": False, "table": False, "tree table": False,
+}
+
+
+def accessibility_offenders(window, root, rows=40):
+    """What a screen reader cannot use under `root`: every shown element that takes the focus or
+    offers an action must have a name (one without a doubled blank, the trace of a "&" read as a
+    mnemonic), a role that says what it is (CONTROL_ROLES) and, while enabled, an action that
+    does what a click does. Lists are walked into for their first `rows` rows; a combo box's
+    popup list, scroll bars (the toolkit's own, moved by their scroll area) and progress bars
+    (which show a value; their Increase and Decrease come with any value) are left out.
+    Returns one line per offender."""
+    pyatspi = window._pyatspi
+    offenders = []
+    stack = [(root, "")]
+    while stack:
+        node, where = stack.pop()
+        try:
+            role = node.getRoleName()
+            name = node.name or ""
+            state = node.getState()
+            if node is not root and not state.contains(pyatspi.STATE_SHOWING):
+                continue
+            if role in ("scroll bar", "progress bar"):
+                continue
+            actions = [a for a in window.actions(node) if a != "SetFocus"]
+            if state.contains(pyatspi.STATE_FOCUSABLE) or actions:
+                label = '%s "%s" (in %s)' % (role, name, where or "the window")
+                if not name.strip():
+                    offenders.append(label + ": no name")
+                elif "  " in name:
+                    offenders.append(label + ": a doubled blank, as a stripped \"&\" leaves")
+                if role not in CONTROL_ROLES:
+                    offenders.append(label + ": a role that says nothing")
+                elif (CONTROL_ROLES[role] and not actions and
+                      state.contains(pyatspi.STATE_ENABLED)):
+                    offenders.append(label + ": no action")
+            if role == "combo box":
+                continue
+            count = node.childCount
+            if role in ("list", "table", "tree table"):
+                count = min(count, rows)
+            inner = name or where
+            children = [node.getChildAtIndex(i) for i in range(count)]
+        except Exception as error:  # an element that went away while it was read
+            offenders.append("%s: %s" % (where, error))
+            continue
+        stack.extend(reversed([(c, inner) for c in children if c is not None]))
+    return offenders
+
+
+class FakeFileManager:
+    """org.freedesktop.FileManager1 on the test's session bus: records the URIs it is asked to
+    show."""
+
+    INTERFACE = """<node><interface name="org.freedesktop.FileManager1">
+        <method name="ShowItems"><arg type="as" direction="in"/><arg type="s" direction="in"/>
+        </method></interface></node>"""
+
+    def __init__(self):
+        from gi.repository import Gio, GLib
+        self.shown = []
+        self._ready = threading.Event()
+        self._context = GLib.MainContext.new()
+        self._loop = GLib.MainLoop.new(self._context, False)
+
+        def serve():
+            self._context.push_thread_default()
+            bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+            info = Gio.DBusNodeInfo.new_for_xml(self.INTERFACE).interfaces[0]
+            bus.register_object("/org/freedesktop/FileManager1", info, self._call, None, None)
+            Gio.bus_own_name_on_connection(bus, "org.freedesktop.FileManager1",
+                                           Gio.BusNameOwnerFlags.NONE,
+                                           lambda *_: self._ready.set(), None)
+            self._loop.run()
+
+        threading.Thread(target=serve, daemon=True).start()
+        if not self._ready.wait(15):
+            raise Failure("the fake file manager did not get its bus name")
+
+    def _call(self, connection, sender, path, interface, method, parameters, invocation):
+        self.shown.append(list(parameters.unpack()[0]))
+        invocation.return_value(None)
+
+    def stop(self):
+        self._loop.quit()
 
 
 def through_introduction(window):

@@ -78,6 +78,8 @@ def test(window):
     window.find("label", "Installed ")
     odd = window.find("check box", "Select " + ODD)
     window.find("push button", "Upgrade 0 Apps")
+    offenders = sw.accessibility_offenders(window, window.frame)
+    assert not offenders, "\n".join(offenders)
     for box, name in ((alpha, "Alpha App"), (odd, "the odd cask")):
         window.toggle(box)
         window.wait_for(lambda: window.is_checked(box), name + " selected")

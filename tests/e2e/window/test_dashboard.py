@@ -59,6 +59,8 @@ def test(window):
     window.find("label", "Scan complete")
     summary = window.wait_for(lambda: summary_line(window), "the scan's summary")
     window.screenshot("dashboard-results")
+    offenders = sw.accessibility_offenders(window, window.frame)
+    assert not offenders, "\n".join(offenders)
 
     status, out, err = window.root.run(["scan", "--json"], window.environment)
     assert status == 0, err

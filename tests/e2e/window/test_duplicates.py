@@ -1,6 +1,8 @@
 """The duplicate finder on a fixture folder with planted copies: the folder is chosen in the
-toolkit's file dialog, the scan finds two groups, the two extra copies are selected in the results
-list and moved to the Trash after the confirmation (Return and Escape on it move nothing).
+toolkit's file dialog, the scan finds the groups; a group's header opens, closes and selects its
+copies, and a file's check box and reveal button work, through their accessible actions and from
+the keyboard; the extra copies are clicked in the results list and moved to the Trash after the
+confirmation (Return and Escape on it move nothing).
 Afterwards they are in the fixture home's Trash with valid .trashinfo files, and every kept copy
 and the unique file are in place, byte for byte. A third pair, whose name is full of markup and
 control characters, vanishes before the move: the alert that names it shows the name as plain
@@ -46,6 +48,68 @@ def cells(window, listing):
     return [table.getAccessibleAt(row, 0) for row in range(table.nRows)]
 
 
+def groups_work_by_action_and_key(window, listing, folder, files):
+    """Leaves both groups open and nothing selected."""
+    header = cells(window, listing)[0]
+    select, chevron = window.children(header)
+    assert (select.name, chevron.name) == ("Select copies", "Collapse duplicate group"), \
+        [child.name for child in window.children(header)]
+    count = len(cells(window, listing))
+
+    # Through the actions a screen reader offers.
+    window.press(chevron)
+    window.wait_for(lambda: not window.is_expanded(header) and
+                    chevron.name == "Expand duplicate group", "the group closed")
+    assert len(cells(window, listing)) == count - 2
+    window.press(chevron)
+    window.wait_for(lambda: window.is_expanded(header), "the group open")
+    window.press(select)
+    window.find("label", "1 selected")
+    window.wait_for(lambda: select.name == "Clear", "the header's button reads Clear")
+    window.press(select)
+    window.find("label", "Nothing selected")
+    rows = cells(window, listing)
+    position = next(i for i in (1, 2) if rows[i].name.startswith("Select "))
+    copy = rows[position]
+    box, reveal = window.children(copy)
+    assert box.name == copy.name and reveal.name.startswith("Reveal "), \
+        [child.name for child in window.children(copy)]
+    window.toggle(box)
+    window.find("label", "1 selected")
+    window.toggle(box)
+    window.find("label", "Nothing selected")
+    window.press(reveal)
+    name = copy.name[len("Select "):]
+    shown = {"file://" + urllib.parse.quote(os.path.join(folder, where, name))
+             for where in ("", "copies")}
+    window.wait_for(lambda: len(files.shown) == 1 and files.shown[0][0] in shown,
+                    "the copy shown in the file manager")
+
+    # From the keyboard, on the header a person clicked.
+    window.click(header)
+    window.wait_for(lambda: window.is_focused(listing), "the list focused")
+    for key, is_open in (("Left", False), ("Right", True), ("Return", False), ("Return", True)):
+        window.key(key)
+        window.wait_for(lambda: window.is_expanded(header) == is_open,
+                        "%s %s the group" % (key, "opened" if is_open else "closed"))
+    window.key("space")
+    window.find("label", "1 selected")
+    window.key("space")
+    window.find("label", "Nothing selected")
+    # Down to the copy: Space checks it, Return shows it.
+    for _ in range(position):
+        window.key("Down")
+    window.key("space")
+    window.find("label", "1 selected")
+    window.key("Return")
+    window.wait_for(lambda: len(files.shown) == 2 and files.shown[1] == files.shown[0],
+                    "the copy shown again")
+    window.key("space")
+    window.find("label", "Nothing selected")
+    assert not sw.accessibility_offenders(window, listing), \
+        sw.accessibility_offenders(window, listing)
+
+
 def test(window):
     folder = os.path.join(window.home, "Dupes")
     window.press(window.find("list item", "Duplicate Finder"))
@@ -63,12 +127,23 @@ def test(window):
 
     listing = window.find("list", "Duplicate groups")
     window.find("label", "Nothing selected")
-    rows = cells(window, listing)
+    # The list is there from the start; its rows come with the result.
+    def listed():
+        rows = cells(window, listing)
+        return rows if sum(row.name.startswith("Select ") for row in rows) == 3 else None
+    rows = window.wait_for(listed, "the three groups' rows")
     copies = [row for row in rows if row.name.startswith("Select ")]
     assert sorted(row.name for row in copies) == sorted(
         ["Select a.txt", "Select b.bin", "Select " + ODD_SHOWN]), [row.name for row in rows]
     assert len([row for row in rows if row.name.startswith("Protected copy")]) == 3
     window.screenshot("duplicates-results")
+    files = sw.FakeFileManager()
+    try:
+        groups_work_by_action_and_key(window, listing, folder, files)
+    finally:
+        files.stop()
+    rows = cells(window, listing)
+    copies = [row for row in rows if row.name.startswith("Select ")]
     # The odd pair, the smallest, is the last group: below the fold until the list scrolls.
     import pyatspi
     view = listing.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)

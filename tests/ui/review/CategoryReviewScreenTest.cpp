@@ -243,6 +243,37 @@ TEST_F(CategoryReviewScreenTest, RowsAreReadByAssistiveTechnology) {
               QStringLiteral("Filter cleanup files"));
     EXPECT_EQ(part<QToolButton>("review.search.clear")->accessibleName(),
               QStringLiteral("Clear search"));
+
+    // The row's Toggle, its check box and its reveal button act on its own item.
+    QAccessibleInterface* archives = view->child(rowNamed("Archives"));
+    ASSERT_EQ(archives->childCount(), 2);
+    EXPECT_EQ(archives->child(0)->text(QAccessible::Name), QStringLiteral("Select Archives"));
+    EXPECT_EQ(archives->child(1)->text(QAccessible::Name),
+              QStringLiteral("Reveal Archives in Finder"));
+    archives->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(kit.services().appState().isItemSelected(items[1]));
+    archives->child(0)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(kit.services().appState().isItemSelected(items[1]));
+    archives->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(kit.desktop.workspace.revealed, std::vector<std::string>{items[1].path});
+    // The managed action has its check box only.
+    QAccessibleInterface* managed = view->child(rowNamed("Unavailable simulators"));
+    EXPECT_EQ(managed->childCount(), 1);
+    EXPECT_EQ(managed->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::toggleAction()});
+}
+
+TEST_F(CategoryReviewScreenTest, SpaceAndReturnActOnTheRowLastClicked) {
+    const int archives = rowNamed("Archives");
+    list()->setFocus();
+    list()->setCurrentIndex(list()->itemModel().index(rowNamed("DerivedData")));
+    click(list()->rowGeometry(archives).checkbox);
+    ASSERT_TRUE(kit.services().appState().isItemSelected(items[1]));
+    QTest::keyClick(list(), Qt::Key_Space);
+    EXPECT_FALSE(kit.services().appState().isItemSelected(items[1]));
+    EXPECT_TRUE(kit.services().appState().isItemSelected(items[0]));
+    QTest::keyClick(list(), Qt::Key_Return);
+    EXPECT_EQ(kit.desktop.workspace.revealed, std::vector<std::string>{items[1].path});
 }
 
 TEST(CleanupRowGeometryTest, TheSizeKeepsItsColumnAndTheTextTakesTheRest) {

@@ -124,6 +124,17 @@ TEST_F(AppFilesViewModelTest, GroupsChooseTheirOwnFilesAndCollapsingKeepsTheChoi
     const QModelIndex logRow = model.index(rowOf(*pane, "editor.log"));
     EXPECT_EQ(logRow.data(FileListRole::path), QString::fromStdString(log));
     EXPECT_EQ(logRow.data(FileListRole::size), QStringLiteral("500 bytes"));
+
+    // Opening the group puts its rows in without a reset: the rows around them stay what they
+    // are to a view (its current row, the elements assistive technology holds).
+    const QPersistentModelIndex logs = model.index(1);
+    int resets = 0;
+    QObject::connect(&model, &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+    pane->setGroupCollapsed(LeftoverGroup::caches, false);
+    EXPECT_EQ(rows(*pane),
+              (std::vector<QString>{"[Caches]", "a", "b", "c", "[Logs]", "editor.log"}));
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(logs.row(), 4);
 }
 
 TEST_F(AppFilesViewModelTest, TheConfirmationRemovesWhatWasChosenWhenItOpened) {
