@@ -34,6 +34,8 @@ POLL = 0.01
 # the window has done, never for a time, and none counts on it happening quickly: on a busy
 # machine the first window alone can take many seconds.
 DEFAULT_TIMEOUT = 300.0
+# Failed attempts of a search between two fresh reads of the accessibility tree.
+REFRESH_EVERY = 200
 SCREEN = "1280x800x24"
 
 
@@ -240,8 +242,19 @@ class Window:
         return None
 
     def find(self, role, name, root=None, timeout=DEFAULT_TIMEOUT):
-        return _wait(lambda: self.find_or_none(role, name, root),
-                     'a %s named "%s"' % (role, name), timeout)
+        attempts = 0
+
+        def attempt():
+            nonlocal attempts
+            found = self.find_or_none(role, name, root)
+            attempts += 1
+            if found is None and attempts % REFRESH_EVERY == 0:
+                # libatspi keeps the tree it has read; on a busy bus an event that adds a window
+                # can be lost, and the cached tree then never shows it. Read it afresh now and
+                # then while waiting.
+                (root or self.app).clear_cache()
+            return found
+        return _wait(attempt, 'a %s named "%s"' % (role, name), timeout)
 
     def find_all(self, role, root=None):
         """Every element with this role, in tree order, by one walk (lists and tables are not
