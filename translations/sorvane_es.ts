@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>Selected cleanup items are permanently removed.</source>
-        <translation>Los elementos de limpieza seleccionados se eliminan de forma permanente.</translation>
+        <translation>Lo seleccionado se elimina para siempre.</translation>
     </message>
     <message>
         <source>Includes %lld selected items hidden by filters.</source>
@@ -1497,7 +1497,7 @@
     </message>
     <message>
         <source>Some locations are unavailable</source>
-        <translation>Algunas ubicaciones no están disponibles</translation>
+        <translation>Faltan algunas ubicaciones</translation>
     </message>
     <message>
         <source>Light</source>
@@ -2032,7 +2032,7 @@
     <name>sorvane::ui::DiskCard</name>
     <message>
         <source>Mac storage</source>
-        <translation>Almacenamiento del Mac</translation>
+        <translation>Disco del Mac</translation>
     </message>
     <message>
         <source>Refresh disk information</source>

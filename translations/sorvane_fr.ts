@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>Selected cleanup items are permanently removed.</source>
-        <translation>Les éléments de nettoyage sélectionnés sont supprimés définitivement.</translation>
+        <translation>Suppression définitive des éléments choisis.</translation>
     </message>
     <message>
         <source>Includes %lld selected items hidden by filters.</source>
@@ -644,7 +644,7 @@
     <name>Duplicates</name>
     <message>
         <source>Exact-match cleanup with a protected copy in every group</source>
-        <translation>Nettoyage des copies exactes avec une copie protégée dans chaque groupe</translation>
+        <translation>Copies exactes, une copie protégée par groupe</translation>
     </message>
     <message>
         <source>Inspected %1 files in %2. %3</source>
@@ -1497,7 +1497,7 @@
     </message>
     <message>
         <source>Some locations are unavailable</source>
-        <translation>Certains emplacements sont inaccessibles</translation>
+        <translation>Certains dossiers inaccessibles</translation>
     </message>
     <message>
         <source>Light</source>
@@ -2156,7 +2156,7 @@
     <name>sorvane::ui::InspectionListCard</name>
     <message>
         <source>Startup and background items</source>
-        <translation>Éléments au démarrage et en arrière-plan</translation>
+        <translation>Démarrage et arrière-plan</translation>
     </message>
     <message>
         <source>Local snapshots</source>

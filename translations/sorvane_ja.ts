@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Local and private</source>
-        <translation>ローカルでプライベート</translation>
+        <translation>ローカル処理</translation>
     </message>
 </context>
 <context>

@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Selected cleanup items are permanently removed.</source>
-        <translation>Zaznaczone elementy czyszczenia zostaną usunięte na stałe.</translation>
+        <translation>Zaznaczone elementy zostaną usunięte na stałe.</translation>
     </message>
     <message>
         <source>Includes %lld selected items hidden by filters.</source>
@@ -2173,7 +2173,7 @@
     <name>sorvane::ui::InspectionListCard</name>
     <message>
         <source>Startup and background items</source>
-        <translation>Elementy startowe i działające w tle</translation>
+        <translation>Autostart i procesy w tle</translation>
     </message>
     <message>
         <source>Local snapshots</source>

@@ -2156,7 +2156,7 @@
     <name>sorvane::ui::InspectionListCard</name>
     <message>
         <source>Startup and background items</source>
-        <translation>Itens de inicialização e em segundo plano</translation>
+        <translation>Inicialização e segundo plano</translation>
     </message>
     <message>
         <source>Local snapshots</source>

@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>Last activity: %@</source>
-        <translation>Последнее действие: %@</translation>
+        <translation>Активность: %@</translation>
     </message>
     <message>
         <source>Permanently delete %@?</source>
@@ -600,7 +600,7 @@
     </message>
     <message>
         <source>Scan complete</source>
-        <translation>Сканирование завершено</translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Clean %@</source>
@@ -1119,7 +1119,7 @@
     </message>
     <message>
         <source>Local and private</source>
-        <translation>Локально и конфиденциально</translation>
+        <translation>Всё локально</translation>
     </message>
 </context>
 <context>
@@ -1567,7 +1567,7 @@
     </message>
     <message>
         <source>Scan complete</source>
-        <translation>Сканирование завершено</translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Group %1</source>
@@ -2173,7 +2173,7 @@
     <name>sorvane::ui::InspectionListCard</name>
     <message>
         <source>Startup and background items</source>
-        <translation>Объекты автозапуска и фоновые объекты</translation>
+        <translation>Автозапуск и фоновые задачи</translation>
     </message>
     <message>
         <source>Local snapshots</source>
@@ -2336,7 +2336,7 @@
     </message>
     <message>
         <source>Safari: Settings &gt; Privacy</source>
-        <translation>Safari: Настройки &gt; Конфиденциальность</translation>
+        <translation>Safari: Конфиденциальность</translation>
     </message>
 </context>
 <context>

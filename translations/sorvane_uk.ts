@@ -1119,7 +1119,7 @@
     </message>
     <message>
         <source>Local and private</source>
-        <translation>Локально й приватно</translation>
+        <translation>Усе локально</translation>
     </message>
 </context>
 <context>

@@ -119,7 +119,9 @@ bool AppLanguage::applyAtStartup(QCoreApplication& app, const UserDefaults& defa
     // Byte counts follow the language shown; so do dates and sorting when a language is chosen
     // (the system's choice keeps the desktop's locale for them).
     if (language != system) {
-        setFormattingLanguage(language.rawValue());
+        // Arabic dates in the Western digits that every count shows.
+        setFormattingLanguage(language == arabic ? std::string_view("ar-u-nu-latn")
+                                                 : language.rawValue());
         setByteCountLanguage(language.rawValue());
     } else {
         setFormattingLanguage("");
