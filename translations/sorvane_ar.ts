@@ -121,10 +121,6 @@
         <source> and %lld more</source>
         <translation> و%lld غيرها</translation>
     </message>
-    <message>
-        <source>Couldn&apos;t remove %@%@. They may be in use or protected by macOS.</source>
-        <translation>تعذّرت إزالة %@%@. قد تكون قيد الاستخدام أو محمية بواسطة macOS.</translation>
-    </message>
     <message numerus="yes">
         <source>Refused to delete %1 protected item(s) (home credential directory or similar).</source>
         <translation>
@@ -178,6 +174,10 @@
     <message>
         <source>Found %@ of junk files.</source>
         <translation>عُثر على %@ من الملفات غير الضرورية.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t remove %@%@. They may be in use or protected by the system.</source>
+        <translation>تعذّرت إزالة %@%@. قد تكون قيد الاستخدام أو محمية بواسطة النظام.</translation>
     </message>
 </context>
 <context>
@@ -1811,6 +1811,22 @@
         <source>%1 unsafe or unavailable items were not scanned</source>
         <translation>لم تُفحص عناصر غير آمنة أو غير متاحة: %1</translation>
     </message>
+    <message>
+        <source>Collapse duplicate group</source>
+        <translation>طي مجموعة التكرارات</translation>
+    </message>
+    <message>
+        <source>Expand duplicate group</source>
+        <translation>توسيع مجموعة التكرارات</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>إظهار %1 في Finder</translation>
+    </message>
+    <message>
+        <source>Reveal skipped item in Finder</source>
+        <translation>إظهار العنصر المتخطى في Finder</translation>
+    </message>
 </context>
 <context>
     <name>sorvane::PerformanceScreen</name>
@@ -2028,6 +2044,10 @@
     <message>
         <source>Select an app from the list to see all its related files across your system.</source>
         <translation>اختر تطبيقًا من القائمة لرؤية كل ملفاته المرتبطة في النظام.</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>مسح البحث</translation>
     </message>
 </context>
 <context>

@@ -117,10 +117,6 @@
         <source> and %lld more</source>
         <translation> y %lld más</translation>
     </message>
-    <message>
-        <source>Couldn&apos;t remove %@%@. They may be in use or protected by macOS.</source>
-        <translation>No se pudo eliminar %@%@. Puede que estén en uso o protegidos por macOS.</translation>
-    </message>
     <message numerus="yes">
         <source>Refused to delete %1 protected item(s) (home credential directory or similar).</source>
         <translation>
@@ -166,6 +162,10 @@
     <message>
         <source>Found %@ of junk files.</source>
         <translation>Se encontraron %@ de archivos basura.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t remove %@%@. They may be in use or protected by the system.</source>
+        <translation>No se pudo eliminar %@%@. Puede que estén en uso o protegidos por el sistema.</translation>
     </message>
 </context>
 <context>
@@ -1751,6 +1751,22 @@
         <source>%1 unsafe or unavailable items were not scanned</source>
         <translation>%1 elementos no seguros o no disponibles no se analizaron</translation>
     </message>
+    <message>
+        <source>Collapse duplicate group</source>
+        <translation>Contraer grupo de duplicados</translation>
+    </message>
+    <message>
+        <source>Expand duplicate group</source>
+        <translation>Expandir grupo de duplicados</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Mostrar %1 en el Finder</translation>
+    </message>
+    <message>
+        <source>Reveal skipped item in Finder</source>
+        <translation>Mostrar el elemento omitido en el Finder</translation>
+    </message>
 </context>
 <context>
     <name>sorvane::PerformanceScreen</name>
@@ -1960,6 +1976,10 @@
     <message>
         <source>Select an app from the list to see all its related files across your system.</source>
         <translation>Selecciona una app de la lista para ver todos sus archivos relacionados en el sistema.</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Borrar búsqueda</translation>
     </message>
 </context>
 <context>

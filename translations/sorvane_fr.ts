@@ -117,10 +117,6 @@
         <source> and %lld more</source>
         <translation> et %lld de plus</translation>
     </message>
-    <message>
-        <source>Couldn&apos;t remove %@%@. They may be in use or protected by macOS.</source>
-        <translation>Impossible de supprimer %@%@. Ils sont peut-être utilisés ou protégés par macOS.</translation>
-    </message>
     <message numerus="yes">
         <source>Refused to delete %1 protected item(s) (home credential directory or similar).</source>
         <translation>
@@ -166,6 +162,10 @@
     <message>
         <source>Found %@ of junk files.</source>
         <translation>%@ de fichiers inutiles trouvés.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t remove %@%@. They may be in use or protected by the system.</source>
+        <translation>Impossible de supprimer %@%@. Ils sont peut-être utilisés ou protégés par le système.</translation>
     </message>
 </context>
 <context>
@@ -1751,6 +1751,22 @@
         <source>%1 unsafe or unavailable items were not scanned</source>
         <translation>%1 éléments non sûrs ou indisponibles n’ont pas été analysés</translation>
     </message>
+    <message>
+        <source>Collapse duplicate group</source>
+        <translation>Replier le groupe de doublons</translation>
+    </message>
+    <message>
+        <source>Expand duplicate group</source>
+        <translation>Déplier le groupe de doublons</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Afficher %1 dans le Finder</translation>
+    </message>
+    <message>
+        <source>Reveal skipped item in Finder</source>
+        <translation>Afficher l’élément ignoré dans le Finder</translation>
+    </message>
 </context>
 <context>
     <name>sorvane::PerformanceScreen</name>
@@ -1960,6 +1976,10 @@
     <message>
         <source>Select an app from the list to see all its related files across your system.</source>
         <translation>Sélectionnez une app dans la liste pour voir tous ses fichiers associés sur votre système.</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Effacer la recherche</translation>
     </message>
 </context>
 <context>

@@ -116,10 +116,6 @@
         <source> and %lld more</source>
         <translation> ほか%lld件</translation>
     </message>
-    <message>
-        <source>Couldn&apos;t remove %@%@. They may be in use or protected by macOS.</source>
-        <translation>%@%@ を削除できませんでした。使用中か、macOSによって保護されている可能性があります。</translation>
-    </message>
     <message numerus="yes">
         <source>Refused to delete %1 protected item(s) (home credential directory or similar).</source>
         <translation>
@@ -163,6 +159,10 @@
     <message>
         <source>Found %@ of junk files.</source>
         <translation>%@ の不要ファイルが見つかりました。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t remove %@%@. They may be in use or protected by the system.</source>
+        <translation>%@%@ を削除できませんでした。使用中か、システムによって保護されている可能性があります。</translation>
     </message>
 </context>
 <context>
@@ -1736,6 +1736,22 @@
         <source>%1 unsafe or unavailable items were not scanned</source>
         <translation>安全でないか利用できない %1 個の項目はスキャンされませんでした</translation>
     </message>
+    <message>
+        <source>Collapse duplicate group</source>
+        <translation>重複グループを折りたたむ</translation>
+    </message>
+    <message>
+        <source>Expand duplicate group</source>
+        <translation>重複グループを展開</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>%1 をFinderに表示</translation>
+    </message>
+    <message>
+        <source>Reveal skipped item in Finder</source>
+        <translation>スキップした項目をFinderに表示</translation>
+    </message>
 </context>
 <context>
     <name>sorvane::PerformanceScreen</name>
@@ -1943,6 +1959,10 @@
     <message>
         <source>Select an app from the list to see all its related files across your system.</source>
         <translation>リストからアプリを選択すると、システム上のすべての関連ファイルが表示されます。</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>検索をクリア</translation>
     </message>
 </context>
 <context>

@@ -118,10 +118,6 @@
         <source> and %lld more</source>
         <translation> i jeszcze %lld</translation>
     </message>
-    <message>
-        <source>Couldn&apos;t remove %@%@. They may be in use or protected by macOS.</source>
-        <translation>Nie można usunąć: %@%@. Mogą być w użyciu lub chronione przez macOS.</translation>
-    </message>
     <message numerus="yes">
         <source>Refused to delete %1 protected item(s) (home credential directory or similar).</source>
         <translation>
@@ -169,6 +165,10 @@
     <message>
         <source>Found %@ of junk files.</source>
         <translation>Znaleziono %@ zbędnych plików.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t remove %@%@. They may be in use or protected by the system.</source>
+        <translation>Nie można usunąć: %@%@. Mogą być w użyciu lub chronione przez system.</translation>
     </message>
 </context>
 <context>
@@ -1766,6 +1766,22 @@
         <source>%1 unsafe or unavailable items were not scanned</source>
         <translation>Niezeskanowane elementy niebezpieczne lub niedostępne: %1</translation>
     </message>
+    <message>
+        <source>Collapse duplicate group</source>
+        <translation>Zwiń grupę duplikatów</translation>
+    </message>
+    <message>
+        <source>Expand duplicate group</source>
+        <translation>Rozwiń grupę duplikatów</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Pokaż %1 w Finderze</translation>
+    </message>
+    <message>
+        <source>Reveal skipped item in Finder</source>
+        <translation>Pokaż pominięty element w Finderze</translation>
+    </message>
 </context>
 <context>
     <name>sorvane::PerformanceScreen</name>
@@ -1977,6 +1993,10 @@
     <message>
         <source>Select an app from the list to see all its related files across your system.</source>
         <translation>Wybierz aplikację z listy, aby zobaczyć wszystkie jej powiązane pliki w systemie.</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Wyczyść wyszukiwanie</translation>
     </message>
 </context>
 <context>

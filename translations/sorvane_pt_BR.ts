@@ -117,10 +117,6 @@
         <source> and %lld more</source>
         <translation> e mais %lld</translation>
     </message>
-    <message>
-        <source>Couldn&apos;t remove %@%@. They may be in use or protected by macOS.</source>
-        <translation>Não foi possível remover %@%@. Eles podem estar em uso ou protegidos pelo macOS.</translation>
-    </message>
     <message numerus="yes">
         <source>Refused to delete %1 protected item(s) (home credential directory or similar).</source>
         <translation>
@@ -166,6 +162,10 @@
     <message>
         <source>Found %@ of junk files.</source>
         <translation>%@ de arquivos inúteis encontrados.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t remove %@%@. They may be in use or protected by the system.</source>
+        <translation>Não foi possível remover %@%@. Eles podem estar em uso ou protegidos pelo sistema.</translation>
     </message>
 </context>
 <context>
@@ -1751,6 +1751,22 @@
         <source>%1 unsafe or unavailable items were not scanned</source>
         <translation>%1 itens inseguros ou indisponíveis não foram analisados</translation>
     </message>
+    <message>
+        <source>Collapse duplicate group</source>
+        <translation>Recolher grupo de duplicatas</translation>
+    </message>
+    <message>
+        <source>Expand duplicate group</source>
+        <translation>Expandir grupo de duplicatas</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Mostrar %1 no Finder</translation>
+    </message>
+    <message>
+        <source>Reveal skipped item in Finder</source>
+        <translation>Mostrar item ignorado no Finder</translation>
+    </message>
 </context>
 <context>
     <name>sorvane::PerformanceScreen</name>
@@ -1960,6 +1976,10 @@
     <message>
         <source>Select an app from the list to see all its related files across your system.</source>
         <translation>Selecione um app na lista para ver todos os seus arquivos relacionados no sistema.</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Limpar busca</translation>
     </message>
 </context>
 <context>

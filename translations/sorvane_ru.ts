@@ -118,10 +118,6 @@
         <source> and %lld more</source>
         <translation> и еще %lld</translation>
     </message>
-    <message>
-        <source>Couldn&apos;t remove %@%@. They may be in use or protected by macOS.</source>
-        <translation>Не удалось удалить %@%@. Возможно, они используются или защищены macOS.</translation>
-    </message>
     <message numerus="yes">
         <source>Refused to delete %1 protected item(s) (home credential directory or similar).</source>
         <translation>
@@ -169,6 +165,10 @@
     <message>
         <source>Found %@ of junk files.</source>
         <translation>Найдено ненужных файлов: %@.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t remove %@%@. They may be in use or protected by the system.</source>
+        <translation>Не удалось удалить %@%@. Возможно, они используются или защищены системой.</translation>
     </message>
 </context>
 <context>
@@ -1766,6 +1766,22 @@
         <source>%1 unsafe or unavailable items were not scanned</source>
         <translation>Не просканировано небезопасных или недоступных объектов: %1</translation>
     </message>
+    <message>
+        <source>Collapse duplicate group</source>
+        <translation>Свернуть группу дубликатов</translation>
+    </message>
+    <message>
+        <source>Expand duplicate group</source>
+        <translation>Развернуть группу дубликатов</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Показать %1 в Finder</translation>
+    </message>
+    <message>
+        <source>Reveal skipped item in Finder</source>
+        <translation>Показать пропущенный объект в Finder</translation>
+    </message>
 </context>
 <context>
     <name>sorvane::PerformanceScreen</name>
@@ -1977,6 +1993,10 @@
     <message>
         <source>Select an app from the list to see all its related files across your system.</source>
         <translation>Выберите приложение в списке, чтобы увидеть все его связанные файлы в системе.</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Очистить поиск</translation>
     </message>
 </context>
 <context>

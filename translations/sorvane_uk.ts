@@ -118,10 +118,6 @@
         <source> and %lld more</source>
         <translation> і ще %lld</translation>
     </message>
-    <message>
-        <source>Couldn&apos;t remove %@%@. They may be in use or protected by macOS.</source>
-        <translation>Не вдалося видалити %@%@. Можливо, вони використовуються або захищені macOS.</translation>
-    </message>
     <message numerus="yes">
         <source>Refused to delete %1 protected item(s) (home credential directory or similar).</source>
         <translation>
@@ -169,6 +165,10 @@
     <message>
         <source>Found %@ of junk files.</source>
         <translation>Знайдено непотрібних файлів: %@.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t remove %@%@. They may be in use or protected by the system.</source>
+        <translation>Не вдалося видалити %@%@. Можливо, вони використовуються або захищені системою.</translation>
     </message>
 </context>
 <context>
@@ -1766,6 +1766,22 @@
         <source>%1 unsafe or unavailable items were not scanned</source>
         <translation>Не проскановано небезпечних або недоступних об’єктів: %1</translation>
     </message>
+    <message>
+        <source>Collapse duplicate group</source>
+        <translation>Згорнути групу дублікатів</translation>
+    </message>
+    <message>
+        <source>Expand duplicate group</source>
+        <translation>Розгорнути групу дублікатів</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Показати %1 у Finder</translation>
+    </message>
+    <message>
+        <source>Reveal skipped item in Finder</source>
+        <translation>Показати пропущений об’єкт у Finder</translation>
+    </message>
 </context>
 <context>
     <name>sorvane::PerformanceScreen</name>
@@ -1977,6 +1993,10 @@
     <message>
         <source>Select an app from the list to see all its related files across your system.</source>
         <translation>Виберіть програму в списку, щоб побачити всі її пов’язані файли в системі.</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Очистити пошук</translation>
     </message>
 </context>
 <context>

@@ -116,10 +116,6 @@
         <source> and %lld more</source>
         <translation> 及另外 %lld 个</translation>
     </message>
-    <message>
-        <source>Couldn&apos;t remove %@%@. They may be in use or protected by macOS.</source>
-        <translation>无法移除 %@%@。它们可能正在使用或受 macOS 保护。</translation>
-    </message>
     <message numerus="yes">
         <source>Refused to delete %1 protected item(s) (home credential directory or similar).</source>
         <translation>
@@ -163,6 +159,10 @@
     <message>
         <source>Found %@ of junk files.</source>
         <translation>发现 %@ 垃圾文件。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t remove %@%@. They may be in use or protected by the system.</source>
+        <translation>无法移除 %@%@。它们可能正在使用或受系统保护。</translation>
     </message>
 </context>
 <context>
@@ -1736,6 +1736,22 @@
         <source>%1 unsafe or unavailable items were not scanned</source>
         <translation>%1 个不安全或不可用的项目未被扫描</translation>
     </message>
+    <message>
+        <source>Collapse duplicate group</source>
+        <translation>折叠重复项组</translation>
+    </message>
+    <message>
+        <source>Expand duplicate group</source>
+        <translation>展开重复项组</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>在访达中显示 %1</translation>
+    </message>
+    <message>
+        <source>Reveal skipped item in Finder</source>
+        <translation>在访达中显示已跳过的项目</translation>
+    </message>
 </context>
 <context>
     <name>sorvane::PerformanceScreen</name>
@@ -1943,6 +1959,10 @@
     <message>
         <source>Select an app from the list to see all its related files across your system.</source>
         <translation>从列表中选择一个应用，查看它在系统中的所有相关文件。</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>清除搜索</translation>
     </message>
 </context>
 <context>

@@ -116,10 +116,6 @@
         <source> and %lld more</source>
         <translation> 及另外 %lld 個</translation>
     </message>
-    <message>
-        <source>Couldn&apos;t remove %@%@. They may be in use or protected by macOS.</source>
-        <translation>無法移除 %@%@。它們可能正在使用中或受 macOS 保護。</translation>
-    </message>
     <message numerus="yes">
         <source>Refused to delete %1 protected item(s) (home credential directory or similar).</source>
         <translation>
@@ -163,6 +159,10 @@
     <message>
         <source>Found %@ of junk files.</source>
         <translation>找到 %@ 的垃圾檔案。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t remove %@%@. They may be in use or protected by the system.</source>
+        <translation>無法移除 %@%@。它們可能正在使用中或受系統保護。</translation>
     </message>
 </context>
 <context>
@@ -1736,6 +1736,22 @@
         <source>%1 unsafe or unavailable items were not scanned</source>
         <translation>%1 個不安全或無法使用的項目未被掃描</translation>
     </message>
+    <message>
+        <source>Collapse duplicate group</source>
+        <translation>收合重複項目群組</translation>
+    </message>
+    <message>
+        <source>Expand duplicate group</source>
+        <translation>展開重複項目群組</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>在 Finder 中顯示 %1</translation>
+    </message>
+    <message>
+        <source>Reveal skipped item in Finder</source>
+        <translation>在 Finder 中顯示已略過的項目</translation>
+    </message>
 </context>
 <context>
     <name>sorvane::PerformanceScreen</name>
@@ -1943,6 +1959,10 @@
     <message>
         <source>Select an app from the list to see all its related files across your system.</source>
         <translation>從列表中選擇一個 App，即可查看它在系統中的所有相關檔案。</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>清除搜尋</translation>
     </message>
 </context>
 <context>
