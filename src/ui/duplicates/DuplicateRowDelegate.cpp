@@ -244,7 +244,9 @@ void DuplicateRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
             qreal nameRight = right;
             std::optional<StatusChipSpec> keep;
             if (p.keeper) {
-                keep = StatusChipSpec{QObject::tr("Keep"), Symbol("lock.fill"), Palette::green()};
+                // A chip's label is shown as it stands, never looked up.
+                keep =
+                    StatusChipSpec{QStringLiteral("Keep"), Symbol("lock.fill"), Palette::green()};
                 nameRight -= statusChipSize(*keep).width() + 7;
             }
             const qreal top = twoLines(x, nameRight, p.title, fileFont, label, p.subtitle,

@@ -1,6 +1,7 @@
 #include "ui/review/CleanupItemList.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include <cmath>
 
 #include "ui/design/AnimatedCheckbox.h"
+#include "ui/design/Mirroring.h"
 #include "ui/design/Palette.h"
 #include "ui/design/PlainToolTip.h"
 #include "ui/design/Shapes.h"
@@ -42,11 +44,11 @@ const CleanupItemListModel* itemModel(const QModelIndex& index) {
 }
 
 void drawElided(QPainter& painter, const QRectF& rect, const QFont& font, const QString& text,
-                Qt::Alignment alignment) {
+                int flags) {
     painter.setFont(font);
     const QString shown =
         QFontMetricsF(font).elidedText(text, Qt::ElideMiddle, std::max<qreal>(0, rect.width()));
-    painter.drawText(rect, alignment | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    painter.drawText(rect, flags | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
 
 }  // namespace
@@ -64,8 +66,17 @@ CleanupRowGeometry CleanupRowDelegate::geometry(const QRect& rect,
     if (row.showsReviewBadge) shape.badgeWidth = badgeWidth();
     shape.hasDate = row.date.has_value();
     shape.hasReveal = !row.isManagedAction;
-    return layoutCleanupRow(QRectF(rect), shape, lineHeight(nameFont()), lineHeight(pathFont()),
-                            kCheckbox.boxSide, badgeHeight());
+    CleanupRowGeometry g =
+        layoutCleanupRow(QRectF(rect), shape, lineHeight(nameFont()), lineHeight(pathFont()),
+                         kCheckbox.boxSide, badgeHeight());
+    // Right to left, the row reads from the right: check box first, size and reveal last.
+    if (QGuiApplication::isRightToLeft()) {
+        for (QRectF* part :
+             {&g.checkbox, &g.icon, &g.name, &g.path, &g.badge, &g.date, &g.size, &g.reveal}) {
+            if (!part->isEmpty()) *part = mirroredRect(QRectF(rect), *part);
+        }
+    }
+    return g;
 }
 
 QSize CleanupRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
@@ -95,9 +106,11 @@ void CleanupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         paintSymbol(*painter, *symbol, g.icon.center(), m.iconSize, secondary);
     }
     painter->setPen(label);
-    drawElided(*painter, g.name, nameFont(), row.name, Qt::AlignLeft);
+    drawElided(*painter, g.name, nameFont(), row.name, leadingAlignment().toInt());
     painter->setPen(secondary);
-    drawElided(*painter, g.path, pathFont(), row.pathLine, Qt::AlignLeft);
+    // A path reads left to right in every language.
+    drawElided(*painter, g.path, pathFont(), row.pathLine,
+               leadingAlignment().toInt() | Qt::TextForceLeftToRight);
 
     if (!g.badge.isEmpty()) {
         painter->setPen(Qt::NoPen);
@@ -106,9 +119,9 @@ void CleanupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         painter->setFont(badgeFont());
         painter->drawText(g.badge, Qt::AlignCenter, reviewBadgeText());
     }
-    if (row.date) drawElided(*painter, g.date, dateFont(), *row.date, Qt::AlignRight);
+    if (row.date) drawElided(*painter, g.date, dateFont(), *row.date, trailingAlignment().toInt());
     painter->setPen(label);
-    drawElided(*painter, g.size, sizeFont(), row.size, Qt::AlignRight);
+    drawElided(*painter, g.size, sizeFont(), row.size, trailingAlignment().toInt());
     if (!g.reveal.isEmpty()) {
         paintSymbol(*painter, Symbol("arrow.up.forward.square"), g.reveal.center(),
                     m.revealSymbolSize, secondary);
@@ -118,7 +131,7 @@ void CleanupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         const qreal y = option.rect.bottom() + 1 - m.separatorWidth / 2;
         painter->setOpacity(1);
         painter->setPen(QPen(schemeColors(colorScheme(colors)).separator, m.separatorWidth));
-        painter->drawLine(QPointF(g.checkbox.left(), y),
+        painter->drawLine(QPointF(option.rect.left() + m.horizontalInset, y),
                           QPointF(option.rect.right() + 1 - m.horizontalInset, y));
     }
     painter->restore();

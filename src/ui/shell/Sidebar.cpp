@@ -12,6 +12,7 @@
 
 #include "ui/account/AccountRow.h"
 #include "ui/design/CardSurface.h"
+#include "ui/design/Mirroring.h"
 #include "ui/design/Motion.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Theme.h"
@@ -40,8 +41,8 @@ QLabel* sectionTitle(const QString& title) {
     QFont font = systemFont(st.sectionTitleSize, QFont::DemiBold);
     font.setLetterSpacing(QFont::AbsoluteSpacing, st.sectionTitleTracking);
     label->setFont(font);
-    label->setContentsMargins(st.sectionTitleInset, st.sectionTitleTopMargin, 0,
-                              st.sectionTitleBottomMargin);
+    label->setContentsMargins(leadingMargins(st.sectionTitleInset, st.sectionTitleTopMargin, 0,
+                                             st.sectionTitleBottomMargin));
     return label;
 }
 

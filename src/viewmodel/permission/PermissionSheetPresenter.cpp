@@ -18,7 +18,8 @@ std::optional<BlockedPathsPresentation> presentBlockedPaths(const std::vector<st
     if (paths.empty()) return std::nullopt;
     const auto count = static_cast<qlonglong>(paths.size());
     BlockedPathsPresentation blocked;
-    blocked.label = SheetText::tr("%1 blocked path(s)").arg(count);
+    blocked.label =
+        SheetText::tr("%1 blocked path(s)", nullptr, static_cast<int>(count)).arg(count);
     for (size_t i = 0; i < paths.size() && i < kListedBlockedPaths; ++i) {
         blocked.lines.push_back(displayText(paths[i]));
     }

@@ -40,21 +40,24 @@ CleanupRowPresentation presentCleanupRow(const CleanableItem& item, std::string_
     return row;
 }
 
-QString reviewBadgeText() { return rowText("Review"); }
+QString reviewBadgeText() { return rowText(QT_TRANSLATE_NOOP("CleanupFileRow", "Review")); }
 
 QString reviewBadgeToolTip() {
-    return rowText("Personal data or an optional cleanup action. Left unselected by default.");
+    return rowText(QT_TRANSLATE_NOOP(
+        "CleanupFileRow",
+        "Personal data or an optional cleanup action. Left unselected by default."));
 }
 
-QString revealToolTip() { return rowText("Reveal in Finder"); }
+QString revealToolTip() { return rowText(QT_TRANSLATE_NOOP("CleanupFileRow", "Reveal in Finder")); }
 
 std::vector<CleanupRowMenuEntry> cleanupRowMenu(const CleanableItem& item, bool busy) {
     if (isManagedAction(item)) return {};
     using Action = CleanupRowMenuEntry::Action;
     return {
-        {Action::reveal, rowText("Reveal in Finder")},
-        {Action::copyPath, rowText("Copy path")},
-        {Action::exclude, rowText("Always exclude from cleanup"), !busy, true},
+        {Action::reveal, rowText(QT_TRANSLATE_NOOP("CleanupFileRow", "Reveal in Finder"))},
+        {Action::copyPath, rowText(QT_TRANSLATE_NOOP("CleanupFileRow", "Copy path"))},
+        {Action::exclude,
+         rowText(QT_TRANSLATE_NOOP("CleanupFileRow", "Always exclude from cleanup")), !busy, true},
     };
 }
 

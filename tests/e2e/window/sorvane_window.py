@@ -303,6 +303,12 @@ class Window:
                          if found == role), None)
         return _wait(first, "a %s" % role, timeout)
 
+    def click(self, node):
+        """Clicks the middle of an element with the mouse, as a person does (xdotool)."""
+        x, y, width, height = node.queryComponent().getExtents(0)  # desktop coordinates
+        subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2),
+                        "click", "1"], check=True, env=os.environ)
+
     def key(self, keys):
         """Sends keys to the window with xdotool ("ctrl+shift+u", "Down")."""
         subprocess.run(["xdotool", "key", "--clearmodifiers", keys], check=True,
@@ -474,6 +480,60 @@ class Window:
         if self.process.poll() is None:
             self.process.send_signal(signal.SIGKILL)
             self.process.wait()
+
+    def relaunched(self, timeout=DEFAULT_TIMEOUT):
+        """The instance that took this one's place ("Relaunch Now"): waits for this process to end
+        and for another sorvane to show its window, and returns that one as a Window. The caller
+        ends it (quit() or kill())."""
+        _wait(lambda: self.process.poll() is not None, "the first instance to end", timeout)
+        old = self.process.pid
+
+        def successor():
+            desktop = self._pyatspi.Registry.getDesktop(0)
+            for index in range(desktop.childCount):
+                app = desktop.getChildAtIndex(index)
+                try:
+                    if app is not None and app.name == "Velvoro" and app.get_process_id() != old:
+                        return app
+                except Exception:
+                    continue
+            return None
+
+        app = _wait(successor, "the relaunched instance in the accessibility tree", timeout)
+        window = Window.__new__(Window)
+        window.__dict__.update(self.__dict__)
+        window.process = _Adopted(app.get_process_id())
+        window.app = app
+        window.frame = _wait(lambda: window.find_or_none("frame", "Velvoro", root=app,
+                                                         shallow=True),
+                             "the relaunched window")
+        return window
+
+
+class _Adopted:
+    """A sorvane this script did not start itself (a relaunched one), followed by its pid."""
+
+    def __init__(self, pid):
+        self.pid = pid
+        self.returncode = None
+
+    def poll(self):
+        if self.returncode is None and not os.path.exists("/proc/%d" % self.pid):
+            self.returncode = 0  # not our child: its status cannot be read
+        if self.returncode is None:
+            with open("/proc/%d/stat" % self.pid) as stat:
+                if stat.read().rsplit(")", 1)[1].split()[0] == "Z":
+                    self.returncode = 0
+        return self.returncode
+
+    def send_signal(self, number):
+        try:
+            os.kill(self.pid, number)
+        except ProcessLookupError:
+            pass
+
+    def wait(self):
+        _wait(lambda: self.poll() is not None, "the relaunched instance to end")
 
 
 # The roles of elements a person operates, and whether one must offer an action besides

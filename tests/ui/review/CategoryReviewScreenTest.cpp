@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -160,6 +161,22 @@ TEST_F(CategoryReviewScreenTest, TheRowsCheckBoxAndRevealButtonActOnTheirItem) {
     EXPECT_EQ(kit.desktop.workspace.revealed, std::vector<std::string>{items[1].path});
     // The managed action has no reveal button.
     EXPECT_TRUE(list()->rowGeometry(rowNamed("Unavailable simulators")).reveal.isEmpty());
+}
+
+TEST_F(CategoryReviewScreenTest, RightToLeftTheRowReadsFromTheRightAndClicksFollow) {
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const int archives = rowNamed("Archives");
+    const CleanupRowGeometry row = list()->rowGeometry(archives);
+    const QRect whole = list()->visualRect(list()->itemModel().index(archives));
+    // The check box at the right end, the size and the reveal button at the left one.
+    EXPECT_GT(row.checkbox.left(), whole.center().x());
+    EXPECT_LT(row.reveal.right(), whole.center().x());
+    EXPECT_LT(row.size.right(), row.name.left());
+    click(row.checkbox);
+    EXPECT_TRUE(kit.services().appState().isItemSelected(items[1]));
+    click(row.reveal);
+    EXPECT_EQ(kit.desktop.workspace.revealed, std::vector<std::string>{items[1].path});
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 TEST_F(CategoryReviewScreenTest, ToolTipsShowThePathAsItIsStored) {
