@@ -34,8 +34,6 @@ POLL = 0.01
 # the window has done, never for a time, and none counts on it happening quickly: on a busy
 # machine the first window alone can take many seconds.
 DEFAULT_TIMEOUT = 300.0
-# Failed attempts of a search between two fresh reads of the accessibility tree.
-REFRESH_EVERY = 200
 SCREEN = "1280x800x24"
 
 
@@ -242,19 +240,16 @@ class Window:
         return None
 
     def find(self, role, name, root=None, timeout=DEFAULT_TIMEOUT):
-        attempts = 0
-
-        def attempt():
-            nonlocal attempts
-            found = self.find_or_none(role, name, root)
-            attempts += 1
-            if found is None and attempts % REFRESH_EVERY == 0:
-                # libatspi keeps the tree it has read; on a busy bus an event that adds a window
-                # can be lost, and the cached tree then never shows it. Read it afresh now and
-                # then while waiting.
-                (root or self.app).clear_cache()
-            return found
-        return _wait(attempt, 'a %s named "%s"' % (role, name), timeout)
+        try:
+            return _wait(lambda: self.find_or_none(role, name, root),
+                         'a %s named "%s"' % (role, name), timeout)
+        except Failure as failure:
+            # Say what the window showed instead, so a failure read later points at its cause.
+            windows = ["%s \"%s\"" % (found, _name(node)) for node, found in
+                       self._walk(self.app, lambda node, found: node is self.app)
+                       if node is not self.app]
+            raise Failure("%s; the application's windows: %s" % (failure, ", ".join(windows)
+                                                                  or "none"))
 
     def find_all(self, role, root=None):
         """Every element with this role, in tree order, by one walk (lists and tables are not
