@@ -635,8 +635,11 @@ def through_introduction(window):
     window.press(window.find("push button", "Next"))
     window.find("label", "What's inside")
     window.press(window.find("push button", "Next"))
+    # A page that finds access moves on by itself, maybe before a look sees "Permission
+    # granted": the last page showing counts too.
     window.wait_for(lambda: window.find_or_none("label", "Permission granted") or
-                    window.find_or_none("label", "One permission, then we're done"),
+                    window.find_or_none("label", "One permission, then we're done") or
+                    not window.is_gone("push button", "Start"),
                     "the permission page")
     if window.find_or_none("label", "One permission, then we're done"):
         window.press(window.find("push button", "Continue"))
