@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QUrl>
 
+#include "platform/Settings.h"
 #include "ui/kit/DetailSizes.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/Scenes.h"
@@ -52,9 +53,7 @@ void AppWindow::buildMenus() {
 }
 
 void AppWindow::showContent() {
-    const bool complete =
-        services_.context().defaults().boolean(kOnboardingCompleteKey).valueOr(false);
-    if (complete) {
+    if (settings::onboardingComplete.read(services_.context().defaults())) {
         // The main window's own minimum size holds the window's.
         setCentralWidget(new MainWindow(services_));
         // A widget put into a window that is already shown stays hidden until told.

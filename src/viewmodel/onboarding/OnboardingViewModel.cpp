@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Settings.h"
 #include "viewmodel/permission/PermissionSheetViewModel.h"
 
 namespace sorvane {
@@ -59,7 +60,7 @@ void OnboardingViewModel::perform(BarAction action) {
 void OnboardingViewModel::completeOnboarding() {
     if (isComplete_) return;
     isComplete_ = true;
-    services_.context().defaults().set(kOnboardingCompleteKey, PlistValue(true));
+    settings::onboardingComplete.write(services_.context().defaults(), true);
     emit completed();
 }
 

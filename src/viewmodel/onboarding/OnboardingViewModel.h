@@ -24,7 +24,7 @@ namespace sorvane {
 //   page 0.8 s later (one pending move at a time; it does nothing when the page has changed
 //   meanwhile). Probes run on the main thread: on this desktop they only look whether the
 //   system's privacy folder exists.
-// - Completion ("Skip", "Start") stores "Sorvane.OnboardingComplete" as true, once, and tells
+// - Completion ("Skip", "Start") stores settings::onboardingComplete as true, once, and tells
 //   the window through completed(); it starts no scan and no service. Nothing else is stored, so
 //   an introduction closed early starts over at the welcome page.
 // - The privacy reset waits for its tool on the pool; the reads follow when it is over.
@@ -36,7 +36,6 @@ class OnboardingViewModel final : public QObject {
 
 public:
     enum class Field { page, direction, hasFda, hasOpenedSettings };
-    static constexpr std::string_view kOnboardingCompleteKey = "Sorvane.OnboardingComplete";
     static constexpr std::chrono::milliseconds kPollInterval{1000};
     static constexpr std::chrono::milliseconds kAutoAdvanceDelay{800};
     static constexpr std::chrono::milliseconds kRevealDelay{500};
@@ -88,7 +87,7 @@ signals:
     void hasFdaChanged();
     void hasOpenedSettingsChanged();
     void changed();
-    // "Sorvane.OnboardingComplete" was stored: the window shows the main window now.
+    // settings::onboardingComplete was stored: the window shows the main window now.
     void completed();
 
 private:

@@ -12,7 +12,7 @@ MainWindowViewModel::MainWindowViewModel(WindowServices& services, QObject* pare
     presentBadges();
     presentAccess();
     permissionSheetShown_ = permission_.isRequesting();
-    appearance_ = appearanceShown(services_.theme().rawValue());
+    appearance_ = services_.theme().mode();
 
     for (auto signal : {&AppState::totalJunkSizeChanged, &AppState::categoryResultsChanged,
                         &AppState::installedAppsChanged, &AppState::orphanedFilesChanged}) {
@@ -34,9 +34,8 @@ MainWindowViewModel::MainWindowViewModel(WindowServices& services, QObject* pare
         publisher_.assign(permissionSheetShown_, permission_.isRequesting(),
                           Field::permissionSheetShown);
     });
-    connect(&services_.theme(), &ThemeManager::changed, this, [this] {
-        publisher_.assign(appearance_, appearanceShown(services_.theme().rawValue()),
-                          Field::appearance);
+    connect(&services_.theme(), &ThemeManager::modeChanged, this, [this] {
+        publisher_.assign(appearance_, services_.theme().mode(), Field::appearance);
     });
 }
 

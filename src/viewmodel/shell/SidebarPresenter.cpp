@@ -188,10 +188,6 @@ AccessCardPresentation presentAccessCard(bool hasFullDiskAccess) {
             true};
 }
 
-AppearanceMode appearanceShown(std::string_view storedValue) {
-    return appearanceModeFromRawValue(storedValue).value_or(AppearanceMode::system);
-}
-
 QString appearanceTitle(AppearanceMode mode) {
     switch (mode) {
         case AppearanceMode::light:

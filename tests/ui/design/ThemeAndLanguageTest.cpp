@@ -59,21 +59,21 @@ TEST_F(ThemeAndLanguageTest, AppearanceModesApplyTheDesignPalettesOrThePlatforms
 
     // "sepia" is no mode: the window follows the platform, and the text stays stored.
     manager.choose(AppearanceMode::dark);
-    defaults.set(ThemeManager::kAppearanceKey, PlistValue("sepia"));
+    defaults.set(settings::appearance.key, PlistValue("sepia"));
     ThemeManager restarted(defaults, applyMode);
     EXPECT_EQ(window(), platform);
-    EXPECT_EQ(defaults.string(ThemeManager::kAppearanceKey).value, "sepia");
+    EXPECT_EQ(defaults.string(settings::appearance.key).value, "sepia");
 }
 
 TEST_F(ThemeAndLanguageTest, ArabicIsLaidOutRightToLeftFromTheStart) {
     MemoryDefaults defaults;
-    defaults.set(AppLanguage::kChoiceKey, PlistValue("ar"));
+    defaults.set(settings::appLanguage.key, PlistValue("ar"));
     // No translations are shipped, so no translator is installed.
     EXPECT_FALSE(AppLanguage::applyAtStartup(*QCoreApplication::instance(), defaults, {"en"}));
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(QLocale().language(), QLocale::Arabic);
 
-    defaults.set(AppLanguage::kChoiceKey, PlistValue("zh-Hant"));
+    defaults.set(settings::appLanguage.key, PlistValue("zh-Hant"));
     AppLanguage::applyAtStartup(*QCoreApplication::instance(), defaults, {"ar"});
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     EXPECT_EQ(QLocale().language(), QLocale::Chinese);
@@ -81,7 +81,7 @@ TEST_F(ThemeAndLanguageTest, ArabicIsLaidOutRightToLeftFromTheStart) {
 
     // The system's choice: its first language decides the direction, the locale stays the
     // desktop's.
-    defaults.remove(AppLanguage::kChoiceKey);
+    defaults.remove(settings::appLanguage.key);
     QLocale::setDefault(locale_);
     AppLanguage::applyAtStartup(*QCoreApplication::instance(), defaults, {"ar", "en"});
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);

@@ -200,7 +200,7 @@ TEST_F(CategoryReviewScreenTest, TheContextMenuOffersWhatTheRowsKindAllows) {
     menu = rightClick(rowNamed("DerivedData"));
     entry(menu, QStringLiteral("Always exclude from cleanup"))->trigger();
     delete menu;
-    EXPECT_EQ(readExcludedPaths(kit.state.system.defaults),
+    EXPECT_EQ(settings::excludedPaths.read(kit.state.system.defaults),
               std::vector<std::string>{items[0].path});
     EXPECT_EQ(list()->itemModel().rowCount(), 2);
     EXPECT_EQ(text("review.header.found"), QStringLiteral("2 items · 2 GB found"));

@@ -31,7 +31,7 @@ protected:
         std::filesystem::create_directory_symlink("/", link);
     }
     void setMonitorSetting(bool on) {
-        kit.state.system.defaults.set(ApplicationDelegate::kMenuBarMonitorKey, PlistValue(on));
+        kit.state.system.defaults.set(settings::menuBarMonitor.key, PlistValue(on));
     }
     std::unique_ptr<ApplicationDelegate> makeDelegate(bool trayAvailable = true) {
         return std::make_unique<ApplicationDelegate>(

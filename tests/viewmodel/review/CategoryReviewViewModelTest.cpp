@@ -262,7 +262,7 @@ TEST_F(CategoryReviewViewModelTest, RowsRevealCopyAndLeaveTheListWhenExcluded) {
               std::vector<QString>{QString::fromStdString(home() + "/Movies/Alpha 2.mov")});
 
     review.chooseMenuEntry(first, Action::exclude);
-    EXPECT_EQ(readExcludedPaths(kit.state.system.defaults),
+    EXPECT_EQ(settings::excludedPaths.read(kit.state.system.defaults),
               std::vector<std::string>{home() + "/Movies/Alpha 2.mov"});
     EXPECT_EQ(review.items().item(0).name, "Alpha 10.mov");
     EXPECT_EQ(review.filterPanel().counts, QStringLiteral("8 of 8 items shown"));

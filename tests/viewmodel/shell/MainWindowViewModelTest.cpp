@@ -211,12 +211,12 @@ TEST_F(MainWindowViewModelTest, BadgesFollowTheContainer) {
 }
 
 TEST_F(MainWindowViewModelTest, TheAppearanceMenuWritesOneOfTheThreeValues) {
-    kit.state.system.defaults.set(ThemeManager::kAppearanceKey, PlistValue(std::string("sepia")));
+    kit.state.system.defaults.set(settings::appearance.key, PlistValue(std::string("sepia")));
     MainWindowViewModel viewModel(kit.services());
     EXPECT_EQ(viewModel.appearance(), AppearanceMode::system);
     viewModel.setAppearance(AppearanceMode::dark);
     EXPECT_EQ(viewModel.appearance(), AppearanceMode::dark);
-    EXPECT_EQ(kit.services().theme().rawValue(), "dark");
+    EXPECT_EQ(kit.state.system.defaults.string(settings::appearance.key).value, "dark");
     EXPECT_EQ(kit.appliedAppearances.back(), AppearanceMode::dark);
 }
 
