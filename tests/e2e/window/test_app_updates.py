@@ -57,7 +57,7 @@ def test(window):
     window.press(window.find("list item", "App Updates"))
     window.press(window.find("push button", "Check for Updates"))
 
-    alpha = window.find("check box", "Select Alpha App", timeout=30)
+    alpha = window.find("check box", "Select Alpha App")
     window.find("check box", "Select Beta Tool")
     # The tap's cask shows its whole token beside its versions; the other, no version at all.
     gamma = window.find("check box", "Select Gamma Kit")
@@ -76,7 +76,7 @@ def test(window):
     window.screenshot("app-updates-confirmation")
     window.press(window.find("push button", "Upgrade 2 Apps", root=alert))
 
-    window.find("label", "Homebrew updated the 2 selected apps.", timeout=30)
+    window.find("label", "Homebrew updated the 2 selected apps.")
     for name in ("Alpha App", "Gamma Kit"):
         window.wait_for(lambda: window.find_or_none("check box", "Select " + name) is None,
                         "the re-check without " + name)
