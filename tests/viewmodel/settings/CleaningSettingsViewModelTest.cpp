@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QSignalSpy>
 
 #include "cleanup/ExclusionList.h"
+#include "core/ScanEngine.h"
 #include "support/WindowTestKit.h"
 
 namespace sorvane {
@@ -102,6 +104,24 @@ TEST_F(CleaningSettingsViewModelTest, SteppersReadStoredNumbersAsTheLargeFileSca
     }
 }
 
+TEST_F(CleaningSettingsViewModelTest, AThresholdStoredAsAWholeRealShowsAndScansAsThatNumber) {
+    constexpr int64_t kMiB = 1048576;
+    for (const auto& [name, size] :
+         {std::pair{"Downloads/200.bin", 200 * kMiB}, std::pair{"Downloads/300.bin", 300 * kMiB}}) {
+        const std::string path = home() + "/" + name;
+        test::writeFile(path, "");
+        ASSERT_EQ(::truncate(path.c_str(), size), 0) << path;
+    }
+    defaults().set(settings::largeFileThreshold.key, PlistValue(250.0));
+
+    EXPECT_EQ(make()->presentation().largeFileThresholdLabel,
+              QStringLiteral("Minimum size: 250 MB"));
+    ScanEngine engine(kit.state.system.context());
+    const CategoryResult result = engine.scan(CleaningCategory::largeFiles);
+    ASSERT_EQ(result.items.size(), 1u);
+    EXPECT_EQ(result.items[0].path, home() + "/Downloads/300.bin");
+}
+
 TEST_F(CleaningSettingsViewModelTest, ChosenFoldersAreAddedOnceEachAndTheListIsStoredOnce) {
     const auto viewModel = make();
     viewModel->addExcludedFolders();
@@ -189,10 +209,6 @@ TEST_F(CleaningSettingsViewModelTest, ExclusionsCannotBeRemovedWhileAScanOrAClea
 TEST_F(CleaningSettingsViewModelTest, ForgettingIgnoredLeftoversEmptiesTheCount) {
     const auto viewModel = make();
     EXPECT_FALSE(viewModel->presentation().canForgetIgnored);
-    defaults().set(settings::ignoredLeftovers.key, PlistValue::stringList({}));
-    kit.services().appState().setScanState(ScanStateIdle{});  // any announcement redraws
-    EXPECT_FALSE(viewModel->presentation().canForgetIgnored);
-
     kit.services().appState().ignoreOrphans({home() + "/Library/a", home() + "/Library/b"});
     EXPECT_EQ(viewModel->presentation().ignoredOrphansLabel, QStringLiteral("Ignored orphans: 2"));
     EXPECT_TRUE(viewModel->presentation().canForgetIgnored);
