@@ -8,7 +8,7 @@
 
 #include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
-#include "ui/kit/AppearanceHooks.h"
+#include "ui/kit/VisibilityHooks.h"
 #include "ui/settings/SettingsForm.h"
 #include "ui/settings/SettingsStyle.h"
 
@@ -127,7 +127,7 @@ CleaningSettingsTab::CleaningSettingsTab(const SystemContext& system, AppState& 
     showPresentation();
     connect(viewModel_.get(), &CleaningSettingsViewModel::presentationChanged, this,
             &CleaningSettingsTab::showPresentation);
-    installAppearanceHooks(
+    installVisibilityHooks(
         this, [this] { viewModel_->loadExcludedFolders(); }, [] {});
 }
 

@@ -5,8 +5,8 @@
 #include <QSystemTrayIcon>
 
 #include "platform/Settings.h"
+#include "ui/monitor/TrayMonitor.h"
 #include "ui/shell/SingleInstance.h"
-#include "ui/shell/TrayMonitor.h"
 #include "viewmodel/shell/UninstallHandOver.h"
 
 namespace sorvane::ui {

@@ -30,7 +30,7 @@ namespace sorvane {
 // - The privacy reset waits for its tool on the pool; the reads follow when it is over.
 //
 // Built without the state container. Published the way viewmodel/ViewModel.h describes.
-// Thread affinity: the main thread; the composition must outlive the view model.
+// Thread affinity: the main thread; the services must outlive the view model.
 class OnboardingViewModel final : public QObject {
     Q_OBJECT
 
@@ -40,7 +40,20 @@ public:
     static constexpr std::chrono::milliseconds kAutoAdvanceDelay{800};
     static constexpr std::chrono::milliseconds kRevealDelay{500};
 
-    OnboardingViewModel(WindowServices& services, std::shared_ptr<FullDiskAccessService> access,
+    // What the introduction reaches beside the access service: the program's location and the
+    // settings, the settings address, its timers, and the pool and main queue of its probes.
+    struct Services {
+        const SystemContext& system;
+        DesktopWorkspace& workspace;
+        TimerService& timers;
+        Executor& pool;
+        Executor& mainQueue;
+
+        // The composition's: what the window's factory passes.
+        static Services from(WindowServices& services);
+    };
+
+    OnboardingViewModel(Services services, std::shared_ptr<FullDiskAccessService> access,
                         QObject* parent = nullptr);
     ~OnboardingViewModel() override;
 
@@ -96,7 +109,7 @@ private:
     void pollAccessOnTimer();
     void autoAdvanceFromPermission();
 
-    WindowServices& services_;
+    Services services_;
     std::shared_ptr<FullDiskAccessService> access_;
     FieldPublisher<OnboardingViewModel, Field, 4> publisher_{
         *this,

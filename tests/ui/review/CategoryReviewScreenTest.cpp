@@ -49,7 +49,11 @@ protected:
         kit.settle();
         // In the detail column, as the window shows it.
         window = std::make_unique<QWidget>();
-        screen = new CategoryReviewScreen(kCategory, kit.services(), host, window.get());
+        screen = new CategoryReviewScreen(host,
+                                          std::make_unique<CategoryReviewViewModel>(
+                                              kCategory, kit.services().appState(),
+                                              kit.services().context(), kit.desktop.services()),
+                                          window.get());
         screen->resize(kDetailDefaultSize);
         window->resize(kDetailDefaultSize);
         window->show();

@@ -8,8 +8,8 @@
 
 #include "support/TempDir.h"
 #include "support/WindowTestKit.h"
-#include "ui/shell/MonitorPopover.h"
-#include "ui/shell/TrayMonitor.h"
+#include "ui/monitor/MonitorPopover.h"
+#include "ui/monitor/TrayMonitor.h"
 #include "ui/support/WidgetTestEnvironment.h"
 
 namespace sorvane::ui {
