@@ -37,7 +37,8 @@ void CleanupFailure::update(const std::vector<std::string>& messages,
     std::string text;
     if (isFixable) {
         text = fillPlaceholders(tr("%lld item(s) need Full Disk Access to remove. Tap Grant Access "
-                                   "to fix in one step.")
+                                   "to fix in one step.",
+                                   nullptr, static_cast<int>(fixableCount))
                                     .toStdString(),
                                 {std::to_string(fixableCount)});
     } else if (!survivors.empty()) {

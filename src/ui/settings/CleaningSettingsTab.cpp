@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/design/PlainToolTip.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
 #include "ui/kit/VisibilityHooks.h"
@@ -20,7 +21,7 @@ QString partName(const char* name) { return QStringLiteral("settings.cleaning.")
 // A path on one line, shortened in the middle, with the whole path as its tooltip.
 QLabel* pathLabel(const QString& shown) {
     auto* label = new MiddleElidedLabel(shown);
-    label->setToolTip(shown);
+    setPlainToolTip(*label, shown);
     return label;
 }
 

@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "viewmodel/DisplayPath.h"
+#include "viewmodel/UserText.h"
 
 namespace sorvane {
 
@@ -81,7 +81,7 @@ void SimilarPhotosViewModel::scan(std::string folder) {
                 publisher_.assign(progress_, std::nullopt, Field::progress);
                 publisher_.assign(phase_, Phase::cancelled, Field::phase);
             } else {
-                failureMessage_ = displayPath(outcome.error().message());
+                failureMessage_ = displayText(outcome.error().message());
                 publisher_.assign(progress_, std::nullopt, Field::progress);
                 publisher_.assign(phase_, Phase::failed, Field::phase);
             }

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "viewmodel/UserText.h"
+
 namespace sorvane {
 
 MainWindowViewModel::MainWindowViewModel(AppState& state, ThemeManager& theme,
@@ -117,8 +119,8 @@ void MainWindowViewModel::presentCleanupFailure() {
     failureAlertOpen_ = true;
     AlertRequest request{
         QCoreApplication::translate("MainWindow", "Couldn't clean everything"),
-        // The container's text is shown as it stands.
-        QString::fromStdString(*appState_.cleanError()),
+        // The container's text names the items that stayed.
+        displayText(*appState_.cleanError()),
         {{QCoreApplication::translate("MainWindow", "OK"), AlertButton::Role::cancel}},
     };
     alerts_.open(request, [self = QPointer<MainWindowViewModel>(this),

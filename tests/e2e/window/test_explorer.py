@@ -64,12 +64,6 @@ def wait_for_rows(window, folder):
                     "the sizes of %s (%s)" % (folder, expected))
 
 
-def click(window, node):
-    x, y, width, height = node.queryComponent().getExtents(0)  # desktop coordinates
-    subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2),
-                    "click", "1"], check=True, env=os.environ)
-
-
 def test(window):
     tree = os.path.join(window.home, "tree")
     window.press(window.find("list item", "Space Explorer"))
@@ -84,10 +78,12 @@ def test(window):
     window.find("label", tree)
     wait_for_rows(window, tree)
     window.screenshot("space-explorer-tree")
+    offenders = sw.accessibility_offenders(window, window.frame)
+    assert not offenders, "\n".join(offenders)
 
     big = os.path.join(tree, "big")
     row = [r[0] for r in window.table(entries(window)) if r[0].startswith("big, ")][0]
-    click(window, window.find("list item", row, root=entries(window)))
+    window.click(window.find("list item", row, root=entries(window)))
     window.find("label", big)
     wait_for_rows(window, big)
     window.screenshot("space-explorer-subfolder")

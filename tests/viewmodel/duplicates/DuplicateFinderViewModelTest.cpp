@@ -141,6 +141,8 @@ TEST(DuplicatesPresenterTest, OutcomeMessagesNameWhatMovedAndWhatFailed) {
                                                   "protected copy remains in place.")}));
     const QString line = trashFailureLine({"/f/c.txt", "Operation not permitted"});
     EXPECT_EQ(line, QStringLiteral("c.txt: Operation not permitted"));
+    // A byte that is not UTF-8 keeps its value: names that differ only there stay apart.
+    EXPECT_EQ(trashFailureLine({"/f/a\xff", "gone"}), QStringLiteral("a\\xff: gone"));
     EXPECT_EQ(trashOutcomeMessage(two, {line, QStringLiteral("x")}),
               (TrashOutcomeMessage{QStringLiteral("Some files were not moved"),
                                    QStringLiteral("c.txt: Operation not permitted\nx")}));
