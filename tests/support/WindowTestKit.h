@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,12 @@ public:
     }
 
     WindowServices& services() { return *services_; }
+    // The composition's request for the sign-in identity, as the account view model takes it.
+    std::function<void(std::function<void(AppleSignIn&)>)> requestSignIn() {
+        return [this](std::function<void(AppleSignIn&)> ready) {
+            services_->requestSignIn(std::move(ready));
+        };
+    }
     void settle() { state.settle(); }
 
     StateTestKit state;

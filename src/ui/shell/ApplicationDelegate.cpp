@@ -4,8 +4,9 @@
 #include <QApplication>
 #include <QSystemTrayIcon>
 
+#include "platform/Settings.h"
+#include "ui/monitor/TrayMonitor.h"
 #include "ui/shell/SingleInstance.h"
-#include "ui/shell/TrayMonitor.h"
 #include "viewmodel/shell/UninstallHandOver.h"
 
 namespace sorvane::ui {
@@ -47,11 +48,11 @@ void ApplicationDelegate::applicationDidFinishLaunching() {
 }
 
 bool ApplicationDelegate::shouldTerminateAfterLastWindowClosed() const {
-    return !services_.context().defaults().boolean(kMenuBarMonitorKey).valueOr(false);
+    return !settings::menuBarMonitor.read(services_.context().defaults());
 }
 
 void ApplicationDelegate::syncMenuBarMonitor() {
-    const bool on = services_.context().defaults().boolean(kMenuBarMonitorKey).valueOr(false);
+    const bool on = settings::menuBarMonitor.read(services_.context().defaults());
     if (on && !tray_) {
         const bool available = hooks_.trayAvailable ? hooks_.trayAvailable()
                                                     : QSystemTrayIcon::isSystemTrayAvailable();

@@ -69,6 +69,10 @@ void CategoryReviewViewModel::presentStatus() {
                       Field::scanProgress);
     publisher_.assign(content_, reviewContent(stored, busy), Field::content);
     publisher_.assign(busy_, busy, Field::busy);
+    if (ReviewEmptyState noFiles = noFilesFoundState(state_.hasFullDiskAccess());
+        noFiles != noFiles_) {
+        publisher_.assign(noFiles_, std::move(noFiles), Field::noFiles);
+    }
 }
 
 void CategoryReviewViewModel::filterItems() {
@@ -174,11 +178,6 @@ void CategoryReviewViewModel::answerConfirmation(int button) {
     for (const CleanableItem& item : pending) ids.insert(item.id);
     // The container takes, of these, only the items still selected now.
     state_.cleanCategory(category_, std::move(ids));
-}
-
-void CategoryReviewViewModel::toggleRow(int row) {
-    if (!isRow(row) || busy_) return;
-    state_.toggleItemSelection(items_.item(row));
 }
 
 void CategoryReviewViewModel::revealRow(int row) {

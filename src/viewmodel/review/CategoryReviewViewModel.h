@@ -36,7 +36,8 @@ public:
         filterPanel,
         footer,
         busy,
-        confirming
+        confirming,
+        noFiles
     };
 
     CategoryReviewViewModel(CleaningCategory category, AppState& state,
@@ -48,6 +49,9 @@ public:
     // "Scanning <category>…" while any scan runs.
     const std::optional<QString>& scanProgress() const { return scanProgress_; }
     ReviewContent content() const { return content_; }
+    // What the content shows when the scan found nothing (it tells whether protected places were
+    // left out).
+    const ReviewEmptyState& noFiles() const { return noFiles_; }
     const CleanupReviewFilter& filter() const { return filter_; }
     const FilterPanelPresentation& filterPanel() const { return filterPanel_; }
     const ReviewFooter& footer() const { return footer_; }
@@ -80,9 +84,9 @@ public:
     // Captures the selected items and opens the confirmation.
     void reviewRemoval();
 
-    // A row's check box, reveal button and context menu. A menu entry names its item by id: the
-    // rows may change while the menu is open, and an item gone by then is left alone.
-    void toggleRow(int row);
+    // A row's reveal button and context menu (its check box is the list model's check state). A
+    // menu entry names its item by id: the rows may change while the menu is open, and an item
+    // gone by then is left alone.
     void revealRow(int row);
     std::vector<CleanupRowMenuEntry> menuForRow(int row) const;
     void chooseMenuEntry(const Uuid& item, CleanupRowMenuEntry::Action action);
@@ -96,10 +100,11 @@ signals:
     void footerChanged();
     void busyChanged();
     void confirmingChanged();
+    void noFilesChanged();
     void changed();
 
 private:
-    using Publisher = FieldPublisher<CategoryReviewViewModel, Field, 8>;
+    using Publisher = FieldPublisher<CategoryReviewViewModel, Field, 9>;
 
     const CategoryResult* result() const;
     void stateChanged();
@@ -119,7 +124,8 @@ private:
         {&CategoryReviewViewModel::headerChanged, &CategoryReviewViewModel::scanProgressChanged,
          &CategoryReviewViewModel::contentChanged, &CategoryReviewViewModel::filterChanged,
          &CategoryReviewViewModel::filterPanelChanged, &CategoryReviewViewModel::footerChanged,
-         &CategoryReviewViewModel::busyChanged, &CategoryReviewViewModel::confirmingChanged},
+         &CategoryReviewViewModel::busyChanged, &CategoryReviewViewModel::confirmingChanged,
+         &CategoryReviewViewModel::noFilesChanged},
         &CategoryReviewViewModel::changed};
     CleanupItemListModel items_;
 
@@ -131,6 +137,7 @@ private:
     ReviewFooter footer_;
     bool busy_ = false;
     bool confirming_ = false;
+    ReviewEmptyState noFiles_;
     std::vector<CleanableItem> pendingItems_;
     // The counts the filter panel and the footer were last presented from.
     ReviewSelection selection_;

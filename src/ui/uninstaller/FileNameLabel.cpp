@@ -1,4 +1,4 @@
-#include "ui/uninstaller/ElidedLabel.h"
+#include "ui/uninstaller/FileNameLabel.h"
 
 #include <QPainter>
 #include <QStyle>
