@@ -7,25 +7,27 @@
 #include <optional>
 
 #include "platform/LogSink.h"
+#include "ui/kit/PlaceOpener.h"
 #include "viewmodel/DesktopServices.h"
 
 namespace sorvane::ui {
 
 // The file manager over the freedesktop.org file-manager interface on the session bus
 // (org.freedesktop.FileManager1 ShowItems with the item's file URI); where no file manager
-// answers there, or the item does not exist, its parent folder opens instead. Addresses open
-// through the desktop's handlers (QDesktopServices); the other platform's settings panes are
-// logged and go nowhere.
+// answers there, or the item does not exist, its parent folder opens instead. The other
+// platform's places open this desktop's equivalents (PlaceOpener); other addresses open through
+// the desktop's handlers (QDesktopServices).
 class LiveWorkspace final : public DesktopWorkspace {
 public:
-    // The log must outlive the workspace. Without a connection, the session bus is connected at
-    // the first reveal, not at start.
-    explicit LiveWorkspace(LogSink& log, std::optional<QDBusConnection> connection = std::nullopt);
+    // The places must outlive the workspace. Without a connection, the session bus is connected
+    // at the first reveal, not at start.
+    explicit LiveWorkspace(PlaceOpener& places,
+                           std::optional<QDBusConnection> connection = std::nullopt);
     void revealInFileManager(const std::string& path) override;
     void openUrl(const QUrl& url) override;
 
 private:
-    LogSink& log_;
+    PlaceOpener& places_;
     std::optional<QDBusConnection> connection_;
     // Parent of the calls still waiting for the file manager; they go with the workspace.
     QObject calls_;
@@ -70,7 +72,9 @@ private:
 // Thread affinity: the main thread; made once the application object exists.
 class LiveDesktop {
 public:
-    explicit LiveDesktop(LogSink& log) : workspace_(log) {}
+    // The log must outlive the desktop; `session` is where this desktop keeps its applications.
+    LiveDesktop(LogSink& log, DesktopSession session)
+        : places_(log, std::move(session)), workspace_(places_) {}
 
     DesktopServices services() {
         return {workspace_, folderChooser_, alerts_, clipboard_, fileIcons_};
@@ -82,6 +86,7 @@ public:
     }
 
 private:
+    PlaceOpener places_;
     LiveWorkspace workspace_;
     LiveFolderChooser folderChooser_;
     LiveAlerts alerts_;
