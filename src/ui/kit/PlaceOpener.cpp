@@ -24,8 +24,14 @@ bool PlaceOpener::startDetached(const std::vector<std::string>& command) {
     for (size_t i = 1; i < command.size(); ++i) {
         arguments << QFile::decodeName(QByteArray::fromStdString(command[i]));
     }
-    return QProcess::startDetached(QFile::decodeName(QByteArray::fromStdString(command.front())),
-                                   arguments);
+    QProcess process;
+    process.setProgram(QFile::decodeName(QByteArray::fromStdString(command.front())));
+    process.setArguments(arguments);
+    // The application's own messages are not this program's.
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    return process.startDetached();
 }
 
 PlaceOpener::PlaceOpener(LogSink& log, DesktopSession session, Launcher launcher)
