@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cleanup/CleaningEngine.h"
+#include "cleanup/HomeTrashRecords.h"
 #include "cleanup/PathSafety.h"
 #include "platform/LogSources.h"
 #include "platform/Paths.h"
@@ -223,6 +224,8 @@ CleanupOutcome AdminPass::survivorCheck(const std::vector<Entry>& entries, const
                 for (const CleanableItem* spelling : entry.items) {
                     outcome.removedPaths.insert(spelling->path);
                 }
+                forgetHomeTrashRecord(context_, entry.resolved,
+                                      LogSource::cleanWithAdminPrivileges);
                 ++outcome.cleanedCount;
                 addFreedBytes(outcome, item.size);
                 break;

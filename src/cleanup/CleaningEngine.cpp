@@ -4,6 +4,7 @@
 #include "cleanup/ManagedActions.h"
 #include "cleanup/PathSafety.h"
 #include "platform/SafeRemove.h"
+#include "platform/Trash.h"
 
 namespace sorvane {
 namespace {
@@ -64,8 +65,9 @@ bool CleaningEngine::isSafeLanguageFilePath(const std::string& path) const {
 }
 
 bool CleaningEngine::isSafeToDelete(const std::string& resolvedPath) const {
-    return sorvane::isSafeToDelete(resolvedPath, context_.home(), context_.paths().safety,
-                                   &context_.log());
+    return sorvane::isSafeToDelete(resolvedPath, context_.home(),
+                                   homeTrashFolder(context_.folders().data),
+                                   context_.paths().safety, &context_.log());
 }
 
 bool CleaningEngine::isAllowedAdminTarget(const std::string& resolvedPath) const {

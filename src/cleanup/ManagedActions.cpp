@@ -64,8 +64,10 @@ ActionOutcome runDockerPrune(const SystemContext& context) {
 
     if (!run.exitedWith(0)) {
         std::string_view standardError = utf8TextOrEmpty(run.standardError);
+        // "Error response from daemon: …" is the daemon's own answer: it runs, and refused.
+        const bool daemonAnswered = standardError.starts_with("Error response from daemon");
         for (std::string_view phrase : {"Cannot connect", "dial unix", "daemon"}) {
-            if (standardError.find(phrase) != std::string_view::npos)
+            if (!daemonAnswered && standardError.find(phrase) != std::string_view::npos)
                 return ActionOutcome{
                     0, false,
                     "Docker isn't running \u2014 start Docker Desktop or OrbStack, then "

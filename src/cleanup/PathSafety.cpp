@@ -75,10 +75,15 @@ std::optional<std::string> removalTarget(std::string_view path, std::string_view
     }
     if (lexical.empty()) lexical = "/";
     // Repeated "/" name what one "/" names. A trailing "/" makes the kernel follow a final link
-    // and demand a folder: it names the item without it only when that item is a real folder.
+    // and demand a folder: it names the item without it only when that item is a real folder, or
+    // when nothing is there at all (the item is gone, as when another spelling of it went first).
     if (path.size() > 1 && path.back() == '/') {
         struct stat item;
-        if (::lstat(lexical.c_str(), &item) != 0 || !S_ISDIR(item.st_mode)) return std::nullopt;
+        if (::lstat(lexical.c_str(), &item) == 0) {
+            if (!S_ISDIR(item.st_mode)) return std::nullopt;
+        } else if (errno != ENOENT && errno != ENOTDIR) {
+            return std::nullopt;
+        }
     }
     const std::string standardized = standardize(lexical, home);
     if (standardized == lexical) return lexical;
@@ -129,19 +134,21 @@ const std::vector<std::string>& homeDeletionRootSuffixes() {
     return kSuffixes;
 }
 
-std::vector<std::string> deletionRoots(std::string_view home, const SafetyRoots& roots) {
+std::vector<std::string> deletionRoots(std::string_view home, std::string_view homeTrash,
+                                       const SafetyRoots& roots) {
     std::vector<std::string> result;
-    result.reserve(homeDeletionRootSuffixes().size() + roots.absoluteDeletionRoots.size());
+    result.reserve(homeDeletionRootSuffixes().size() + 1 + roots.absoluteDeletionRoots.size());
     for (const std::string& suffix : homeDeletionRootSuffixes()) {
         result.push_back(std::string(home) + suffix);
     }
+    result.push_back(appendingPathComponent(homeTrash, "files"));
     result.insert(result.end(), roots.absoluteDeletionRoots.begin(),
                   roots.absoluteDeletionRoots.end());
     return result;
 }
 
 bool isSafeToDelete(const std::string& resolvedPath, std::string_view home,
-                    const SafetyRoots& roots, LogSink* log) {
+                    std::string_view homeTrash, const SafetyRoots& roots, LogSink* log) {
     if (isCloudProviderStatePath(resolvedPath, home)) {
         if (log) {
             log->log("Refusing to delete cloud provider state: " + resolvedPath, LogLevel::warning,
@@ -150,7 +157,7 @@ bool isSafeToDelete(const std::string& resolvedPath, std::string_view home,
         return false;
     }
     std::string path = standardize(resolvedPath, home);
-    for (const std::string& root : deletionRoots(home, roots)) {
+    for (const std::string& root : deletionRoots(home, homeTrash, roots)) {
         if (path == root || liesInside(path, root)) return true;
     }
     return false;

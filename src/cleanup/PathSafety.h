@@ -21,13 +21,16 @@ namespace sorvane {
 // The suffixes that, appended to the home folder, form the home-relative deletion roots.
 const std::vector<std::string>& homeDeletionRootSuffixes();
 
-// All deletion roots in the order they are tried: the home-relative ones, then the absolute ones.
-std::vector<std::string> deletionRoots(std::string_view home, const SafetyRoots& roots);
+// All deletion roots in the order they are tried: the home-relative ones, the files/ folder of
+// the user's home Trash `homeTrash` (see homeTrashFolder; the Trash this desktop uses, as
+// home + "/.Trash" is on the system this was made for), then the absolute ones.
+std::vector<std::string> deletionRoots(std::string_view home, std::string_view homeTrash,
+                                       const SafetyRoots& roots);
 
 // True when the standardized path equals a deletion root or lies inside one. Cloud-provider state
 // is refused first, with a warning written to `log` when one is given.
 bool isSafeToDelete(const std::string& resolvedPath, std::string_view home,
-                    const SafetyRoots& roots, LogSink* log);
+                    std::string_view homeTrash, const SafetyRoots& roots, LogSink* log);
 
 // True when the standardized path lies inside (never equals) the user's Downloads, Documents or
 // Desktop folder.
@@ -46,10 +49,11 @@ bool pathContainsSymlink(const std::string& path, std::string_view home, const F
 
 // The one spelling of an item path that the removal passes and the privileged helper check and
 // then remove: the path with repeated "/" taken out, and a trailing "/" when the item is a
-// folder that is no link. None when the path is not absolute, holds a NUL byte or a "." or ".."
-// component (behind a link ".." leads out of the link's target), ends in "/" but names no real
-// folder, or its standardized form (a leading "/private" dropped because the shorter path
-// exists) is not the very same item: such a path would be judged as one item and remove another.
+// folder that is no link or is not there at all. None when the path is not absolute, holds a NUL
+// byte or a "." or ".." component (behind a link ".." leads out of the link's target), ends in "/"
+// but names something other than a real folder, or its standardized form (a leading "/private"
+// dropped because the shorter path exists) is not the very same item: such a path would be judged
+// as one item and remove another.
 std::optional<std::string> removalTarget(std::string_view path, std::string_view home);
 
 // The containment tests below standardize their folder argument against `home`.

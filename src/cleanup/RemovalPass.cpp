@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "cleanup/CleaningEngine.h"
+#include "cleanup/HomeTrashRecords.h"
 #include "cleanup/PathSafety.h"
 #include "core/TemporaryEntries.h"
 #include "platform/LogSources.h"
@@ -138,6 +139,7 @@ void RemovalPass::treat(const CleanableItem& item, const ExclusionMatcher& exclu
     const int statusError = context_.files().status(AT_FDCWD, target->c_str(), Follow::yes, status);
     if (statusError == ENOENT || statusError == ENOTDIR) {
         outcome.removedPaths.insert(path);
+        forgetHomeTrashRecord(context_, *target, LogSource::cleanItems);
         return;
     }
 
@@ -157,7 +159,7 @@ void RemovalPass::treat(const CleanableItem& item, const ExclusionMatcher& exclu
         return;
     }
 
-    if (const auto temporary = temporaryFolderHolding(resolved, context_.paths(), home)) {
+    if (const auto temporary = temporaryFolderListing(resolved, context_.paths(), home)) {
         if (auto reason = temporaryEntryHeld(*target, temporary->idleAge)) {
             skip(item.name + " at " + path + ": " + *reason, outcome);
             return;
@@ -169,11 +171,13 @@ void RemovalPass::treat(const CleanableItem& item, const ExclusionMatcher& exclu
         addFreedBytes(outcome, item.size);
         ++outcome.cleanedCount;
         outcome.removedPaths.insert(path);
+        forgetHomeTrashRecord(context_, *target, LogSource::cleanItems);
         return;
     }
     if (removal.sysErrno() == ENOENT) {
         // Gone between the check and the removal: nothing was freed by us.
         outcome.removedPaths.insert(path);
+        forgetHomeTrashRecord(context_, *target, LogSource::cleanItems);
         return;
     }
     if (isPermissionErrno(removal.sysErrno())) {

@@ -120,6 +120,11 @@ std::optional<InstalledApp> AppInfoFetcher::installedApp(const std::string& path
         context_.paths().applicationRoots.isOnSystemVolume(path, context_.home())) {
         return std::nullopt;
     }
+    // As in the list: a bundle inside another bundle or package is part of it, and removing it
+    // would break the one around it. Through links too.
+    const std::string& home = context_.home();
+    if (isInsidePackage(standardize(path, home)) || isInsidePackage(canonicalPath(path, home)))
+        return std::nullopt;
     std::optional<InstalledApp> app = makeInstalledApp(path);
     if (!app || protectedBundleIDs().count(app->bundleIdentifier) > 0) return std::nullopt;
     return app;

@@ -37,7 +37,7 @@ public:
     std::vector<InstalledApp> fetchInstalledApps() const;
 
     // The record for one bundle handed in from outside (any location), or none when it is no
-    // acceptable application bundle.
+    // acceptable application bundle (one inside another bundle or package is none).
     std::optional<InstalledApp> installedApp(const std::string& path) const;
 
     // The record for a bundle without any of the list's filters; none when no folder is there.

@@ -9,6 +9,7 @@
 #include "platform/CloudProviderState.h"
 #include "platform/LogSources.h"
 #include "platform/Paths.h"
+#include "platform/Trash.h"
 
 namespace sorvane {
 namespace {
@@ -175,9 +176,14 @@ CategoryResult scanMailAttachments(ScanContext& scan) {
 }
 
 CategoryResult scanTrash(ScanContext& scan) {
-    return CategoryResult::make(
-        CleaningCategory::trashBins,
-        scan.scanDirectory(scan.home() + "/.Trash", CleaningCategory::trashBins, true, {}));
+    // The desktop's home Trash holds its items in files/ (info/ only describes them); a
+    // ~/.Trash folder is read as well where one exists.
+    std::vector<CleanableItem> items;
+    for (const std::string& folder :
+         {homeTrashFolder(scan.context().folders().data) + "/files", scan.home() + "/.Trash"}) {
+        append(items, scan.scanDirectory(folder, CleaningCategory::trashBins, true, {}));
+    }
+    return CategoryResult::make(CleaningCategory::trashBins, std::move(items));
 }
 
 }  // namespace sorvane

@@ -17,7 +17,8 @@ CategoryResult scanUserCaches(ScanContext& scan);
 CategoryResult scanAIApps(ScanContext& scan);
 // The mail download folders.
 CategoryResult scanMailAttachments(ScanContext& scan);
-// The user's Trash.
+// The user's Trash: the entries of the home Trash's files/ folder (see homeTrashFolder), then
+// those of home + "/.Trash" where it exists. The Trash folders of other volumes stay out.
 CategoryResult scanTrash(ScanContext& scan);
 
 }  // namespace sorvane

@@ -47,8 +47,7 @@ LiveSystem::Environment LiveSystem::readProcessEnvironment() {
     environment.home = homeDirectory(std::getenv("HOME"));
     environment.configHome =
         absoluteOr(std::getenv("XDG_CONFIG_HOME"), environment.home + "/.config");
-    environment.dataHome =
-        absoluteOr(std::getenv("XDG_DATA_HOME"), environment.home + "/.local/share");
+    environment.dataHome = dataHomeFolder(std::getenv("XDG_DATA_HOME"), environment.home);
     environment.temporary = absoluteOr(std::getenv("TMPDIR"), "/tmp");
     if (const char* tmp = std::getenv("TMPDIR")) environment.temporaryFromEnvironment = tmp;
     environment.preferredLanguages =

@@ -32,6 +32,7 @@
 #include "platform/Paths.h"
 #include "platform/SafeRemove.h"
 #include "platform/Status.h"
+#include "platform/Trash.h"
 #include "platform/UniqueFd.h"
 
 namespace sorvane {
@@ -136,7 +137,7 @@ std::optional<std::string> readStagingFile(const char* path, uid_t owner, std::s
 
 // Why `path` may not be removed, or none when it may.
 std::optional<std::string> refusal(const std::string& path, const std::string& home,
-                                   const SafetyRoots& roots) {
+                                   const std::string& homeTrash, const SafetyRoots& roots) {
     if (path.empty() || path[0] != '/') return "not an absolute path";
     if (removalTarget(path, home) != path) {
         return "not in standard form (a \".\" or \"..\" component, a repeated or trailing \"/\", "
@@ -147,12 +148,12 @@ std::optional<std::string> refusal(const std::string& path, const std::string& h
         return "not a resolved path (a symbolic link, \".\" or \"..\" on the way)";
     }
     std::string standardized = standardize(path, home);
-    for (const std::string& root : deletionRoots(home, roots)) {
+    for (const std::string& root : deletionRoots(home, homeTrash, roots)) {
         if (standardize(root, home) == standardized) return "an allowed folder itself";
     }
     // The cloud-state refusal is reported below like every other one, so it needs no log.
-    if (!isSafeToDelete(path, home, roots, nullptr) && !isAllowedAdminTarget(path, home, roots) &&
-        !isSafeLargeFilePath(path, home)) {
+    if (!isSafeToDelete(path, home, homeTrash, roots, nullptr) &&
+        !isAllowedAdminTarget(path, home, roots) && !isSafeLargeFilePath(path, home)) {
         return "outside the folders that may be cleaned";
     }
     return std::nullopt;
@@ -173,6 +174,9 @@ int run(int argc, char** argv) {
     std::optional<std::string> home = ownRights ? std::optional(homeDirectory(std::getenv("HOME")))
                                                 : passwordDatabaseHome(*caller);
     if (!home) return fatal("no home folder for user " + std::to_string(*caller));
+    // The same holds for $XDG_DATA_HOME, which places the user's home Trash.
+    const std::string homeTrash =
+        homeTrashFolder(dataHomeFolder(ownRights ? std::getenv("XDG_DATA_HOME") : nullptr, *home));
 
     std::string error;
     std::optional<std::string> content = readStagingFile(argv[1], *caller, error);
@@ -187,7 +191,7 @@ int run(int argc, char** argv) {
         if (end == std::string::npos) end = content->size();
         std::string path = content->substr(start, end - start);
         start = end + 1;
-        if (std::optional<std::string> why = refusal(path, *home, roots)) {
+        if (std::optional<std::string> why = refusal(path, *home, homeTrash, roots)) {
             report("refused", path, *why);
             allRemoved = false;
             continue;

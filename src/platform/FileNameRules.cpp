@@ -40,6 +40,20 @@ bool isPackageName(std::string_view name) {
     return false;
 }
 
+bool isInsidePackage(std::string_view path) {
+    while (!path.empty() && path.back() == '/') path.remove_suffix(1);
+    const size_t last = path.rfind('/');
+    if (last == std::string_view::npos) return false;
+    std::string_view folders = path.substr(0, last);
+    for (size_t start = 0; start < folders.size();) {
+        size_t end = folders.find('/', start);
+        if (end == std::string_view::npos) end = folders.size();
+        if (isPackageName(folders.substr(start, end - start))) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 bool isCloudPlaceholderName(std::string_view name) {
     // Without copying: walks ask this of every entry.
     constexpr std::string_view kExtension = "icloud";

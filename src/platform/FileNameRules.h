@@ -20,6 +20,10 @@ bool isSingleFileName(std::string_view name);
 // playground). Only the name is judged; the caller knows whether it is a folder.
 bool isPackageName(std::string_view name);
 
+// An entry inside a package: a component of `path` before its last one has a package's name. The
+// path is judged as written; standardize or resolve it first.
+bool isInsidePackage(std::string_view path);
+
 // A cloud placeholder: there are no cloud drives here, so a name whose last extension is "icloud"
 // (any letter case) stands for an item whose content is not present locally.
 bool isCloudPlaceholderName(std::string_view name);

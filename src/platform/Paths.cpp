@@ -70,6 +70,11 @@ std::string homeDirectory(const char* homeVariable) {
     return passwordDatabaseHome(::getuid()).value_or("/");
 }
 
+std::string dataHomeFolder(const char* dataHomeVariable, std::string_view home) {
+    if (dataHomeVariable && dataHomeVariable[0] == '/') return normalizeLexically(dataHomeVariable);
+    return std::string(home) + "/.local/share";
+}
+
 std::optional<std::string> passwordDatabaseHome(unsigned uid) {
     long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     if (size < 16384) size = 16384;

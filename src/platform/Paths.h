@@ -17,6 +17,11 @@ namespace sorvane {
 // where it builds the system context.
 std::string homeDirectory(const char* homeVariable);
 
+// The user's data folder from `dataHomeVariable`, the value of $XDG_DATA_HOME as the process
+// received it (null when unset): that value, lexically normalized, when it is absolute, else
+// home + "/.local/share".
+std::string dataHomeFolder(const char* dataHomeVariable, std::string_view home);
+
 // The home folder the password database records for `uid`, without a trailing "/"; none when the
 // user is unknown or the entry is not absolute.
 std::optional<std::string> passwordDatabaseHome(unsigned uid);

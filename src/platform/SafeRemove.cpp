@@ -5,7 +5,6 @@
 #include <linux/openat2.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "platform/AsciiText.h"
+#include "platform/MountTable.h"
 #include "platform/Paths.h"
 #include "platform/UniqueFd.h"
 
@@ -65,43 +65,10 @@ int openFolderNoSymlinks(const std::string& folder, AncestorWalk walk, int& err)
     return current.release();
 }
 
-// What the remover needs to know of an entry: its identity, its type, and the mount it lies on.
-struct EntryRecord {
-    dev_t device = 0;
-    ino_t inode = 0;
-    mode_t mode = 0;
-    bool mountRoot = false;
-    bool hasMountId = false;
-    uint64_t mountId = 0;
-
-    bool sameFile(const EntryRecord& other) const {
-        return device == other.device && inode == other.inode;
-    }
-    // Whether this entry lies on another file system than `base`, or is where one is mounted: a
-    // mount root, another device, or (where the kernel tells) another mount. A bind mount of a
-    // folder of the same file system shares the device, so the device alone is not enough.
-    // Only folders are compared by device: overlayfs reports the device of the lower layer for
-    // other files.
-    bool leaves(const EntryRecord& base) const {
-        return mountRoot || (S_ISDIR(mode) && device != base.device) ||
-               (hasMountId && base.hasMountId && mountId != base.mountId);
-    }
-};
-
-// statx of `name` in `dirFd` (or of `dirFd` itself when `name` is empty), never following a link
-// and never triggering an automount. 0 or the errno.
-int recordOf(int dirFd, const char* name, EntryRecord& out) {
-    struct statx stx {};
-    int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (*name == '\0' ? AT_EMPTY_PATH : 0);
-    if (::statx(dirFd, name, flags, STATX_TYPE | STATX_INO | STATX_MNT_ID, &stx) != 0) return errno;
-    out.device = makedev(stx.stx_dev_major, stx.stx_dev_minor);
-    out.inode = stx.stx_ino;
-    out.mode = stx.stx_mode;
-    out.mountRoot = (stx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
-                    (stx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
-    out.hasMountId = (stx.stx_mask & STATX_MNT_ID) != 0;
-    out.mountId = stx.stx_mnt_id;
-    return 0;
+// The record of `name` in `dirFd` (or of `dirFd` itself when `name` is empty), never following a
+// link and never triggering an automount. 0 or the errno.
+int recordOf(int dirFd, const char* name, MountRecord& out) {
+    return mountRecordOf(dirFd, name, Follow::no, out);
 }
 
 Status otherFileSystem(const std::string& path) {
@@ -123,7 +90,7 @@ public:
     TreeRemover(int rootParentFd, size_t maxOpen)
         : rootParentFd_(rootParentFd), maxOpen_(maxOpen < 2 ? 2 : maxOpen) {}
 
-    Status run(const std::string& name, const std::string& path, const EntryRecord& record) {
+    Status run(const std::string& name, const std::string& path, const MountRecord& record) {
         itemPath_ = path;
         base_ = record;
         Frame root(name, record);
@@ -142,9 +109,9 @@ public:
 
 private:
     struct Frame {
-        Frame(std::string n, const EntryRecord& r) : name(std::move(n)), record(r) {}
+        Frame(std::string n, const MountRecord& r) : name(std::move(n)), record(r) {}
         std::string name;
-        EntryRecord record;
+        MountRecord record;
         UniqueFd fd;
         bool listed = false;
         // Entry names with their type as the folder listing gave it (DT_UNKNOWN when it did not).
@@ -188,7 +155,7 @@ private:
             if (err != ENOENT) fail(err == ENOTDIR ? ELOOP : err, parentDepth, name);
             return false;
         }
-        EntryRecord now;
+        MountRecord now;
         int err = recordOf(fd.get(), "", now);
         if (err == 0 && !now.sameFile(frame.record)) err = ESTALE;
         if (err == 0 && now.leaves(base_)) err = EXDEV;
@@ -248,7 +215,7 @@ private:
         UniqueFd fd(
             ::openat(child.fd.get(), "..", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!fd.valid()) return false;
-        EntryRecord now;
+        MountRecord now;
         if (recordOf(fd.get(), "", now) != 0 || !now.sameFile(parent.record)) return false;
         parent.fd = std::move(fd);
         ++openCount_;
@@ -314,7 +281,7 @@ private:
                     continue;
                 }
             }
-            EntryRecord record;
+            MountRecord record;
             if (int err = recordOf(frame.fd.get(), name.c_str(), record); err != 0) {
                 if (err != ENOENT) fail(err, depth, name);
                 continue;
@@ -344,7 +311,7 @@ private:
     size_t openCount_ = 0;
     size_t firstOpen_ = 0;
     std::string itemPath_;
-    EntryRecord base_;
+    MountRecord base_;
     std::vector<Frame> stack_;
     Status failure_;
 };
@@ -369,13 +336,13 @@ Status removeItemNoFollow(const std::string& path, const SafeRemoveOptions& opti
     UniqueFd parentFd(openFolderNoSymlinks(parent, options.walk, err));
     if (!parentFd.valid()) return statusFromErrno(err, "Cannot remove", path);
 
-    EntryRecord item;
+    MountRecord item;
     if (int statErr = recordOf(parentFd.get(), name.c_str(), item); statErr != 0) {
         return statusFromErrno(statErr, "Cannot remove", path);
     }
     if (S_ISLNK(item.mode)) return statusFromErrno(ELOOP, "Cannot remove", path);
     // The item itself may not be where another file system is mounted.
-    EntryRecord parentRecord;
+    MountRecord parentRecord;
     if (int statErr = recordOf(parentFd.get(), "", parentRecord); statErr != 0) {
         return statusFromErrno(statErr, "Cannot remove", path);
     }

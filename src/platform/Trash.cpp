@@ -4,17 +4,19 @@
 #include <fmt/format.h>
 #include <stdio.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "platform/FileIO.h"
+#include "platform/MountTable.h"
 #include "platform/Paths.h"
 #include "platform/SystemContext.h"
 #include "platform/UniqueFd.h"
+#include "platform/Uuid.h"
 
 namespace sorvane {
 namespace {
@@ -24,6 +26,9 @@ constexpr size_t kMaxNameBytes = 255;
 // An extension longer than this is treated as part of the name when a name must be shortened.
 constexpr size_t kMaxKeptExtension = 32;
 constexpr int kMaxNameAttempts = 100000;
+constexpr std::string_view kDirectorySizes = "directorysizes";
+// A directorysizes file holds one short line per trashed folder; a larger one is left alone.
+constexpr size_t kMaxDirectorySizesBytes = 16u << 20;
 
 // Path= holds the file name's bytes escaped as in URLs: every byte but the unreserved ASCII
 // characters and "/" becomes %XX, so any byte sequence survives the key file's text format.
@@ -42,6 +47,32 @@ std::string percentEncoded(std::string_view bytes) {
             out += kHex[c >> 4];
             out += kHex[c & 0xF];
         }
+    }
+    return out;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The bytes of a percent-encoded text; none when an escape is cut short or not hexadecimal.
+std::optional<std::string> percentDecoded(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            out += text[i];
+            continue;
+        }
+        if (i + 2 >= text.size()) return std::nullopt;
+        const int high = hexDigit(text[i + 1]);
+        const int low = hexDigit(text[i + 2]);
+        if (high < 0 || low < 0) return std::nullopt;
+        out += static_cast<char>(high << 4 | low);
+        i += 2;
     }
     return out;
 }
@@ -164,34 +195,16 @@ int openVolumeTrash(const std::string& top, unsigned uid, TrashFolder& out) {
     return 0;
 }
 
-struct EntryStatus {
-    uint64_t device = 0;
-    bool mountRoot = false;
-};
-
-int entryStatus(int at, const char* name, int flags, EntryStatus& out) {
-    struct statx sx {};
-    if (::statx(at, name, flags | AT_STATX_SYNC_AS_STAT, STATX_TYPE, &sx) != 0) return errno;
-    out.device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
-    out.mountRoot = (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
-                    (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
-    return 0;
-}
-
 // The top folder of the file system that holds the folder `folder` (an absolute path without
-// links) with device `device`: the highest ancestor on the same device, stopping at a mount root.
-std::string topFolderOf(std::string folder, uint64_t device) {
+// links): the highest ancestor on the same mount.
+std::string topFolderOf(std::string folder) {
     while (folder != "/") {
-        EntryStatus here;
-        if (entryStatus(AT_FDCWD, folder.c_str(), AT_SYMLINK_NOFOLLOW, here) != 0 ||
-            here.mountRoot) {
-            break;
-        }
         std::string up = deletingLastPathComponent(folder);
         if (up.empty()) up = "/";
-        EntryStatus above;
-        if (entryStatus(AT_FDCWD, up.c_str(), AT_SYMLINK_NOFOLLOW, above) != 0 ||
-            above.device != device) {
+        MountRecord here;
+        MountRecord above;
+        if (mountRecordOf(AT_FDCWD, folder.c_str(), Follow::no, here) != 0 ||
+            mountRecordOf(AT_FDCWD, up.c_str(), Follow::no, above) != 0 || here.leaves(above)) {
             break;
         }
         folder = std::move(up);
@@ -223,18 +236,18 @@ int writeAll(int fd, std::string_view data) {
     return 0;
 }
 
-// Writes the info file `infoName` in `infoFd`, created exclusively: it reserves the name.
-// EEXIST means the name is taken.
-int writeInfoFile(int infoFd, const std::string& infoName, std::string_view contents) {
+// Writes the file `name` in the folder `folderFd`, created exclusively (for an info file, this
+// reserves its name). EEXIST means the name is taken.
+int writeNewFile(int folderFd, const std::string& name, std::string_view contents) {
     int fd;
     do {
-        fd = ::openat(infoFd, infoName.c_str(),
-                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        fd = ::openat(folderFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                      0600);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return errno;
     int err = writeAll(fd, contents);
     if (::close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
-    if (err != 0) ::unlinkat(infoFd, infoName.c_str(), 0);
+    if (err != 0) ::unlinkat(folderFd, name.c_str(), 0);
     return err;
 }
 
@@ -251,7 +264,76 @@ int renameNoReplace(int fromDir, const char* fromName, int toDir, const char* to
     return ::renameat(fromDir, fromName, toDir, toName) == 0 ? 0 : errno;
 }
 
+// Reads what is left of the open file `fd`, at most `maxBytes` (EFBIG beyond). 0 or the errno.
+int readAll(int fd, size_t maxBytes, std::string& out) {
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return 0;
+        out.append(buffer, static_cast<size_t>(n));
+        if (out.size() > maxBytes) return EFBIG;
+    }
+}
+
+// Whether a directorysizes line ("SIZE MTIME NAME", NAME percent-encoded) is the line of the
+// entry `name`. A line that cannot be read as one belongs to no entry.
+bool isDirectorySizeOf(std::string_view line, std::string_view name) {
+    size_t space = line.find(' ');
+    if (space == std::string_view::npos) return false;
+    space = line.find(' ', space + 1);
+    if (space == std::string_view::npos) return false;
+    const std::optional<std::string> entry = percentDecoded(line.substr(space + 1));
+    return entry && *entry == name;
+}
+
+// Takes the line of the entry `name` out of the directorysizes file of the trash open as
+// `trashFd`. The new content is written to a file of its own and renamed over the old one, so
+// other Trash clients read the old or the new file, never a mix; every other line stays as it was.
+// 0 or the errno.
+int dropDirectorySize(int trashFd, std::string_view name) {
+    const std::string file(kDirectorySizes);
+    UniqueFd fd(::openat(trashFd, file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.valid()) return errno == ENOENT ? 0 : errno;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) return errno;
+    if (!S_ISREG(st.st_mode)) return 0;  // not a cache any client wrote; nothing of ours in it
+    std::string contents;
+    if (int err = readAll(fd.get(), kMaxDirectorySizesBytes, contents)) return err;
+
+    std::string kept;
+    kept.reserve(contents.size());
+    bool dropped = false;
+    for (size_t start = 0; start < contents.size();) {
+        size_t end = contents.find('\n', start);
+        end = end == std::string::npos ? contents.size() : end + 1;
+        std::string_view line(contents.data() + start, end - start);
+        std::string_view text = line.ends_with('\n') ? line.substr(0, line.size() - 1) : line;
+        if (isDirectorySizeOf(text, name)) {
+            dropped = true;
+        } else {
+            kept += line;
+        }
+        start = end;
+    }
+    if (!dropped) return 0;
+
+    const std::string replacement = file + "." + Uuid::generate().toString();
+    if (int err = writeNewFile(trashFd, replacement, kept)) return err;
+    if (::renameat(trashFd, replacement.c_str(), trashFd, file.c_str()) != 0) {
+        int err = errno;
+        ::unlinkat(trashFd, replacement.c_str(), 0);
+        return err;
+    }
+    return 0;
+}
+
 }  // namespace
+
+std::string homeTrashFolder(std::string_view dataFolder) {
+    return appendingPathComponent(dataFolder, "Trash");
+}
 
 Trash::Trash(std::string dataFolder, const Clock& clock, unsigned uid)
     : dataFolder_(std::move(dataFolder)), clock_(&clock), uid_(uid) {}
@@ -259,7 +341,52 @@ Trash::Trash(std::string dataFolder, const Clock& clock, unsigned uid)
 Trash::Trash(const SystemContext& context)
     : Trash(context.folders().data, context.clock(), ::getuid()) {}
 
-std::string Trash::homeTrashPath() const { return appendingPathComponent(dataFolder_, "Trash"); }
+std::string Trash::homeTrashPath() const { return homeTrashFolder(dataFolder_); }
+
+Status Trash::forgetRemovedEntry(const std::string& name) const {
+    const std::string trashPath = homeTrashPath();
+    const std::string entryPath = trashPath + "/files/" + name;
+    auto failure = [&](int err, const std::string& path) {
+        return statusFromErrno(err, "Cannot update the Trash record", path);
+    };
+    if (name.empty() || name == "." || name == ".." ||
+        name.find_first_of(std::string_view("/\0", 2)) != std::string::npos) {
+        return failure(EINVAL, entryPath);
+    }
+    UniqueFd trash;
+    if (int err = openFolder(AT_FDCWD, trashPath, false, trash)) {
+        return err == ENOENT ? Status::success() : failure(err, trashPath);
+    }
+
+    // A record is only ever dropped for an item that is gone.
+    UniqueFd files;
+    if (int err = openFolder(trash.get(), "files", false, files); err == 0) {
+        struct stat st {};
+        if (::fstatat(files.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+            return failure(EEXIST, entryPath);
+        }
+        if (errno != ENOENT) return failure(errno, entryPath);
+    } else if (err != ENOENT) {
+        return failure(err, trashPath + "/files");
+    }
+
+    UniqueFd info;
+    const std::string record = name + std::string(kInfoSuffix);
+    if (int err = openFolder(trash.get(), "info", false, info); err == 0) {
+        // A name too long to have a record has none.
+        if (::unlinkat(info.get(), record.c_str(), 0) != 0 && errno != ENOENT &&
+            errno != ENAMETOOLONG) {
+            return failure(errno, trashPath + "/info/" + record);
+        }
+    } else if (err != ENOENT) {
+        return failure(err, trashPath + "/info");
+    }
+
+    if (int err = dropDirectorySize(trash.get(), name)) {
+        return failure(err, appendingPathComponent(trashPath, kDirectorySizes));
+    }
+    return Status::success();
+}
 
 Status Trash::moveToTrash(const std::string& path, std::string* trashedPath) const {
     constexpr std::string_view kWhat = "Cannot move to Trash";
@@ -282,34 +409,32 @@ Status Trash::moveToTrash(const std::string& path, std::string* trashedPath) con
     } else {
         return failure(errno);
     }
-    EntryStatus item;
-    if (int err = entryStatus(parentFd.get(), name.c_str(), AT_SYMLINK_NOFOLLOW, item)) {
+    MountRecord item;
+    if (int err = mountRecordOf(parentFd.get(), name.c_str(), Follow::no, item)) {
         return failure(err);
     }
-    EntryStatus folder;
-    if (int err = entryStatus(parentFd.get(), "", AT_EMPTY_PATH, folder)) return failure(err);
-    if (folder.device != item.device) return failure(EBUSY);  // a mount point stays put
+    MountRecord folder;
+    if (int err = mountRecordOf(parentFd.get(), "", Follow::no, folder)) return failure(err);
+    if (item.leaves(folder)) return failure(EBUSY);  // a mount point stays put
     std::string realParent;
     if (int err = descriptorPath(parentFd.get(), realParent)) return failure(err);
 
-    // The home trash serves the items on its own file system; it may not exist yet, so its
-    // nearest existing ancestor tells the file system.
-    uint64_t homeDevice = 0;
-    bool haveHomeDevice = false;
+    // The home trash serves the items on its own mount (the item, being no mount point, lies on
+    // its folder's); the home trash may not exist yet, so its nearest existing ancestor tells.
+    bool onHomeMount = false;
     for (std::string probe = homeTrashPath(); !probe.empty() && probe[0] == '/';
          probe = deletingLastPathComponent(probe)) {
-        EntryStatus here;
-        int err = entryStatus(AT_FDCWD, probe.c_str(), 0, here);
+        MountRecord here;
+        int err = mountRecordOf(AT_FDCWD, probe.c_str(), Follow::yes, here);
         if (err == 0) {
-            homeDevice = here.device;
-            haveHomeDevice = true;
+            onHomeMount = here.sameMount(folder);
             break;
         }
         if ((err != ENOENT && err != ENOTDIR) || probe == "/") break;
     }
 
     TrashFolder trash;
-    if (haveHomeDevice && homeDevice == item.device) {
+    if (onHomeMount) {
         if (Status made = makeDirectories(dataFolder_, 0700); !made.ok()) {
             return failure(made.sysErrno() ? made.sysErrno() : EIO);
         }
@@ -319,7 +444,7 @@ Status Trash::moveToTrash(const std::string& path, std::string* trashedPath) con
         }
         if (int err = openTrashSubfolders(home.get(), homeTrashPath(), trash)) return failure(err);
     } else {
-        std::string top = topFolderOf(realParent, item.device);
+        std::string top = topFolderOf(realParent);
         if (int err = openVolumeTrash(top, uid_, trash)) return failure(err);
     }
 
@@ -336,7 +461,7 @@ Status Trash::moveToTrash(const std::string& path, std::string* trashedPath) con
     for (int attempt = 1; attempt <= kMaxNameAttempts; ++attempt) {
         const std::string entry = trashEntryName(name, attempt);
         const std::string infoName = entry + std::string(kInfoSuffix);
-        int err = writeInfoFile(trash.info.get(), infoName, info);
+        int err = writeNewFile(trash.info.get(), infoName, info);
         if (err == EEXIST) continue;
         if (err != 0) return failure(err);
         err = renameNoReplace(parentFd.get(), name.c_str(), trash.files.get(), entry.c_str());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/Date.h"
 #include "platform/Status.h"
@@ -9,13 +10,21 @@ namespace sorvane {
 
 class SystemContext;
 
+// The user's home trash: the "Trash" folder of the data folder ($XDG_DATA_HOME, else
+// ~/.local/share). Its files/ folder holds the trashed items, its info/ folder one NAME.trashinfo
+// record per item, and its directorysizes file, when there is one, a cached size per trashed
+// folder.
+std::string homeTrashFolder(std::string_view dataFolder);
+
 // Moves items into the user's Trash as the freedesktop.org Trash specification lays it out, so
-// that file managers list them and can put them back. An item on the file system of the data
-// folder goes to the home trash (dataFolder + "/Trash"); an item on another file system goes to
-// that file system's trash: $topdir/.Trash/$uid when $topdir/.Trash is a real folder with the
-// sticky bit, else $topdir/.Trash-$uid. Each move writes info/NAME.trashinfo (the percent-encoded
-// original path and the local deletion date) before the item is renamed to files/NAME; a NAME
-// already taken gets a number.
+// that file managers list them and can put them back. An item on the mount of the data folder
+// goes to the home trash; an item on another mount goes to the trash of the file system mounted
+// there, whose top folder is the root of that mount: $topdir/.Trash/$uid when $topdir/.Trash is a
+// real folder with the sticky bit, else $topdir/.Trash-$uid. Whether an item is a mount point,
+// and which mount it lies on, is told by the mount (see MountRecord), never by comparing a file's
+// device with its folder's: overlayfs reports the device of a lower layer for its files. Each move
+// writes info/NAME.trashinfo (the percent-encoded original path and the local deletion date) before
+// the item is renamed to files/NAME; a NAME already taken gets a number.
 //
 // The move is always one rename on one file system. It never deletes and never copies: an item
 // that cannot be renamed into the trash of its own file system stays where it is and the call
@@ -43,6 +52,16 @@ public:
 
     // The home trash folder (dataFolder + "/Trash").
     std::string homeTrashPath() const;
+
+    // Once the entry `name` of the home trash's files/ folder is gone, removes what the trash
+    // records of it: info/NAME.trashinfo and NAME's line in directorysizes, so that no other Trash
+    // client finds a record without its item. Acts only inside the home trash folder: neither it
+    // nor its info/ folder is entered through a symbolic link, a record that is a link is removed
+    // as the link, and no record is read (the original path a record names plays no part).
+    // ok when nothing of the entry is left to remove; invalid (EINVAL) for a name that is not one
+    // entry of a folder; EEXIST while files/NAME still exists (its record stays with it); any
+    // other failure names the record that could not be removed.
+    Status forgetRemovedEntry(const std::string& name) const;
 
 private:
     std::string dataFolder_;

@@ -49,7 +49,8 @@ void CleanupFailure::update(const std::vector<std::string>& messages,
                                       {std::to_string(survivors.size() - 2)});
         }
         text = fillPlaceholders(
-            tr("Couldn't remove %@%@. They may be in use or protected by macOS.").toStdString(),
+            tr("Couldn't remove %@%@. They may be in use or protected by the system.")
+                .toStdString(),
             {names, suffix});
     } else {
         text = messages.front();

@@ -75,11 +75,20 @@ bool beginsWithFolder(std::string_view path, std::string_view folder) {
 }  // namespace
 
 bool isValidCaskToken(std::string_view token) {
-    if (token.empty() || token.size() > kLongestToken) return false;
-    if (!isLowerAlphanumeric(token.front())) return false;
-    return std::all_of(token.begin() + 1, token.end(), [](char c) {
-        return isLowerAlphanumeric(c) || c == '+' || c == '-' || c == '.' || c == '@' || c == '_';
-    });
+    auto isPlainToken = [](std::string_view part) {
+        if (part.empty() || part.size() > kLongestToken) return false;
+        if (!isLowerAlphanumeric(part.front())) return false;
+        return std::all_of(part.begin() + 1, part.end(), [](char c) {
+            return isLowerAlphanumeric(c) || c == '+' || c == '-' || c == '.' || c == '@' ||
+                   c == '_';
+        });
+    };
+    if (std::count(token.begin(), token.end(), '/') != 2) return isPlainToken(token);
+    const size_t user = token.find('/');
+    const size_t tap = token.find('/', user + 1);
+    return isPlainToken(token.substr(0, user)) &&
+           isPlainToken(token.substr(user + 1, tap - user - 1)) &&
+           isPlainToken(token.substr(tap + 1));
 }
 
 std::variant<std::vector<ManagedAppUpdate>, ApplicationUpdaterError> decodeOutdatedCasks(
@@ -91,8 +100,7 @@ std::variant<std::vector<ManagedAppUpdate>, ApplicationUpdaterError> decodeOutda
     for (const ManagedAppUpdate& update : *decoded) {
         if (!isValidCaskToken(update.token))
             return ApplicationUpdaterError::invalidCaskIdentifier(update.token);
-        if (update.installedVersions.empty() || update.currentVersion.empty() ||
-            !seen.insert(update.token).second)
+        if (update.currentVersion.empty() || !seen.insert(update.token).second)
             return ApplicationUpdaterError::invalidResponse();
     }
     const LocalizedStandardCollator collator;

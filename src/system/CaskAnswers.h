@@ -18,14 +18,17 @@ namespace sorvane {
 // functions over bytes, apart from the file-system look-ups of validatedApplicationPath.
 
 // The cask token rule: not empty, at most 128 characters, a lower-case ASCII letter or digit
-// first, then only lower-case ASCII letters, digits and "+-.@_". Applied to every token read from
-// Homebrew and again before a token goes on a command line.
+// first, then only lower-case ASCII letters, digits and "+-.@_". A cask of a third-party tap is
+// named "user/tap/token", each of the three parts passing that rule; such a name is valid too, and
+// used whole. Applied to every token read from Homebrew and again before a token goes on a command
+// line.
 bool isValidCaskToken(std::string_view token);
 
 // The outdated answer ("outdated --cask --json=v2"), decoded strictly: a missing required key or a
 // value of another type makes the whole answer invalidResponse; then, cask by cask, a bad token
-// is invalidCaskIdentifier, an empty version list, an empty current version or a repeated token
-// invalidResponse. The list comes sorted by token in the localized standard order (stable).
+// is invalidCaskIdentifier, an empty current version or a repeated token invalidResponse. A cask
+// without an installed version is listed (its row says so); one odd cask must not hide every
+// other update. The list comes sorted by token in the localized standard order (stable).
 std::variant<std::vector<ManagedAppUpdate>, ApplicationUpdaterError> decodeOutdatedCasks(
     std::string_view json);
 

@@ -10,7 +10,7 @@ namespace sorvane {
 // equal when all four fields are.
 struct ManagedAppUpdate {
     std::string token;                           // valid by the cask token rule
-    std::vector<std::string> installedVersions;  // at least one
+    std::vector<std::string> installedVersions;  // may be empty: Homebrew names none
     std::string currentVersion;                  // newest version, not empty
     bool isPinned = false;                       // never selected, never upgraded
 

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "platform/Paths.h"
+#include "platform/Trash.h"
 #include "uninstall/NameKeys.h"
 
 namespace sorvane {
@@ -153,7 +154,8 @@ std::vector<std::string> makeSensitiveHomePaths(std::string_view home) {
     return paths;
 }
 
-std::vector<SkipCondition> makeSkipConditions(std::string_view homeView) {
+std::vector<SkipCondition> makeSkipConditions(std::string_view homeView,
+                                              std::string_view homeTrash) {
     const std::string home(homeView);
     SkipCondition skip;
     skip.skipPrefixes = {"mobiledocuments", "reminders", "dsstore", "comapplepasswordmanager"};
@@ -162,6 +164,7 @@ std::vector<SkipCondition> makeSkipConditions(std::string_view homeView) {
                           "comapplelssharedfilelist"};
     skip.skipPaths = {
         home + "/.Trash",
+        std::string(homeTrash),
         "/Library/SystemExtensions",
         "/System/Volumes/Preboot/Cryptexes/App/System/Library/CoreServices/"
         "PasswordManagerBrowserExtensionHelper.app/Contents/MacOS/"
@@ -183,11 +186,13 @@ const UninstallRuleTables& uninstallRules(const SystemContext& context) {
     static std::mutex mutex;
     static std::map<std::string, std::unique_ptr<const UninstallRuleTables>, std::less<>> built;
     std::lock_guard lock(mutex);
-    std::unique_ptr<const UninstallRuleTables>& tables = built[context.home()];
+    const std::string homeTrash = homeTrashFolder(context.folders().data);
+    std::unique_ptr<const UninstallRuleTables>& tables =
+        built[context.home() + std::string(1, '\0') + homeTrash];
     if (!tables) {
         tables = std::make_unique<const UninstallRuleTables>(UninstallRuleTables{
-            makeAppConditions(context.home(), context.files()), makeSkipConditions(context.home()),
-            makeSensitiveHomePaths(context.home())});
+            makeAppConditions(context.home(), context.files()),
+            makeSkipConditions(context.home(), homeTrash), makeSensitiveHomePaths(context.home())});
     }
     return *tables;
 }

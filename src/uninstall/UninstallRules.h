@@ -46,8 +46,10 @@ struct SkipCondition {
 // The 26 per-application rules, in table order; forced paths missing in `files` are dropped.
 std::vector<AppCondition> makeAppConditions(std::string_view home, const FileSystem& files);
 
-// The one skip record; its skip paths end with the sensitive home paths.
-std::vector<SkipCondition> makeSkipConditions(std::string_view home);
+// The one skip record. Its skip paths name home + "/.Trash" and, beside it, the user's home
+// Trash `homeTrash` (see homeTrashFolder), the Trash this desktop uses; they end with the
+// sensitive home paths.
+std::vector<SkipCondition> makeSkipConditions(std::string_view home, std::string_view homeTrash);
 
 // The 36 credential and configuration paths of the home folder, in table order.
 std::vector<std::string> makeSensitiveHomePaths(std::string_view home);
@@ -59,10 +61,11 @@ struct UninstallRuleTables {
     std::vector<std::string> sensitiveHomePaths;
 };
 
-// The tables for the context's home folder. The first call for a home folder builds them (the
-// forced paths judged by the context's file system at that moment); every later call for the same
-// home folder returns the same tables until the process ends, so a forced path missing at first
-// use stays out for the run. Thread-safe: two first calls build once.
+// The tables for the context's home and data folders. The first call for a home folder (with its
+// data folder) builds them (the forced paths judged by the context's file system at that moment);
+// every later call for the same folders returns the same tables until the process ends, so a
+// forced path missing at first use stays out for the run. Thread-safe: two first calls build
+// once.
 const UninstallRuleTables& uninstallRules(const SystemContext& context);
 
 // The 147 system folder names of a Library folder that the search does not enter (exact,

@@ -54,6 +54,11 @@ TEST_F(ManagedActionsTest, PruneResultsForEveryToolAnswer) {
         {"not running: daemon", "", "is the daemon up?", 125, 0, notRunning, {}},
         {"other failure", "", "  permission trouble \n", 2, 0, "docker system prune failed (exit 2)",
          {"error: docker system prune exited 2:   permission trouble \n"}},
+        {"the daemon answered", "",
+         "Error response from daemon: a prune operation is already running\n", 1, 0,
+         "docker system prune failed (exit 1)",
+         {"error: docker system prune exited 1: Error response from daemon: a prune operation is "
+          "already running\n"}},
         {"phrases are case-sensitive", "", "DAEMON gone", 3, 0, "docker system prune failed (exit 3)",
          {"error: docker system prune exited 3: DAEMON gone"}},
         {"stderr not UTF-8", "", "bad \xff daemon", 4, 0, "docker system prune failed (exit 4)",

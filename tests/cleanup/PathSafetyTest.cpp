@@ -13,18 +13,21 @@ namespace sorvane {
 namespace {
 
 const std::string kHome = "/Users/tester";
+// The home Trash where $XDG_DATA_HOME lies outside the home folder.
+const std::string kHomeTrash = "/data/tester/Trash";
 
 struct PathCase {
     std::string path;
     bool expected;
 };
 
-TEST(PathSafetyTest, DeletionRootsAreTheHomeFoldersThenTheSystemFolders) {
-    std::vector<std::string> roots = deletionRoots(kHome, SafetyRoots{});
-    ASSERT_EQ(roots.size(), 40u);
+TEST(PathSafetyTest, DeletionRootsAreTheHomeFoldersTheHomeTrashThenTheSystemFolders) {
+    std::vector<std::string> roots = deletionRoots(kHome, kHomeTrash, SafetyRoots{});
+    ASSERT_EQ(roots.size(), 41u);
     EXPECT_EQ(roots.front(), kHome + "/Library/Caches");
     EXPECT_EQ(roots[29], kHome + "/.orbstack/log");
-    EXPECT_EQ(roots[30], "/Library/Caches");
+    EXPECT_EQ(roots[30], kHomeTrash + "/files");
+    EXPECT_EQ(roots[31], "/Library/Caches");
     EXPECT_EQ(roots.back(), "/tmp");
 }
 
@@ -43,6 +46,13 @@ TEST(PathSafetyTest, IsSafeToDeleteAllowsOnlyRootsAndWhatLiesInsideThem) {
         {kHome + "/Library/Developer/Xcode", false},
         {kHome + "/.Trash/old.txt", true},
         {kHome + "/.Trashy", false},
+        // Only the trashed items of the home Trash, never its records or the folders around it.
+        {kHomeTrash + "/files/old.txt", true},
+        {kHomeTrash + "/files/folder/inner", true},
+        {kHomeTrash + "/info/old.txt.trashinfo", false},
+        {kHomeTrash + "/directorysizes", false},
+        {kHomeTrash + "/files/../info", false},
+        {"/data/tester/keep.txt", false},
         {kHome + "/.cache/pip", true},
         {kHome + "/.local/share/pnpm/store/v3", true},
         {kHome + "/.docker/buildx/cache/x", true},
@@ -65,21 +75,22 @@ TEST(PathSafetyTest, IsSafeToDeleteAllowsOnlyRootsAndWhatLiesInsideThem) {
         {"Library/Caches/x", false},
     };
     for (const PathCase& c : cases) {
-        EXPECT_EQ(isSafeToDelete(c.path, kHome, SafetyRoots{}, nullptr), c.expected) << c.path;
+        EXPECT_EQ(isSafeToDelete(c.path, kHome, kHomeTrash, SafetyRoots{}, nullptr), c.expected)
+            << c.path;
     }
 }
 
 TEST(PathSafetyTest, CloudProviderStateInsideARootIsRefusedWithAWarning) {
     std::string path = kHome + "/Library/Application Support/CloudDocs/session";
     test::CapturingLog log;
-    EXPECT_FALSE(isSafeToDelete(path, kHome, SafetyRoots{}, &log));
+    EXPECT_FALSE(isSafeToDelete(path, kHome, kHomeTrash, SafetyRoots{}, &log));
     auto lines = log.lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].message, "Refusing to delete cloud provider state: " + path);
     EXPECT_EQ(lines[0].level, LogLevel::warning);
     EXPECT_EQ(lines[0].source, "isSafeToDelete(resolvedPath:)");
     // Without a log the refusal stands, silently.
-    EXPECT_FALSE(isSafeToDelete(path, kHome, SafetyRoots{}, nullptr));
+    EXPECT_FALSE(isSafeToDelete(path, kHome, kHomeTrash, SafetyRoots{}, nullptr));
 }
 
 TEST(PathSafetyTest, LargeFilesOnlyInsideDownloadsDocumentsAndDesktop) {
@@ -213,7 +224,8 @@ TEST(PathSafetyTest, RemovalTargetIsTheOneSpellingThatIsCheckedAndRemoved) {
         // With a trailing "/" the kernel follows a final link and wants a folder.
         {dir.path() + "/link/", std::nullopt},
         {dir.path() + "/twin/", std::nullopt},
-        {dir.path() + "/missing/", std::nullopt},
+        {dir.path() + "/missing/", dir / "missing"},  // nothing there: gone, nothing to follow
+        {dir.path() + "/twin/missing/", dir / "twin/missing"},
         {"/private" + dir / "missing", "/private" + dir / "missing"},
         {"/private" + dir / "twin", std::nullopt},  // judged as its twin, would remove itself
         {"/private" + dir.path() + "/x/../twin", std::nullopt},

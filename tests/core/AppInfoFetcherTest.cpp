@@ -160,6 +160,25 @@ TEST_F(AppInfoFetcherTest, SystemVolumeBundlesAreRefusedAlsoThroughLinksAndDotDo
                      .installedApp("/System/Applications/Chess.app"));
 }
 
+TEST_F(AppInfoFetcherTest, AHandedOverBundleInsideAnotherBundleOrPackageIsRefused) {
+    writeAppBundle(dir / "Applications/Outer.app", "com.example.outer");
+    writeAppBundle(dir / "Applications/Outer.app/Contents/Helpers/Inner.app", "com.example.inner");
+    writeAppBundle(dir / "Downloads/Kit.framework/Versions/A/Nested.app", "com.example.nested");
+    writeAppBundle(dir / "Downloads/Loose.app", "com.example.loose");
+    test::makeSymlink(dir / "Applications/Outer.app/Contents/Helpers", dir / "Downloads/Helpers");
+
+    AppInfoFetcher fetcher(options());
+    for (const std::string& nested : {dir / "Applications/Outer.app/Contents/Helpers/Inner.app",
+                                      dir / "Applications/Outer.app/Contents/Helpers/Inner.app/",
+                                      dir / "Downloads/Kit.framework/Versions/A/Nested.app",
+                                      dir / "Downloads/Helpers/Inner.app"}) {
+        EXPECT_FALSE(fetcher.installedApp(nested)) << nested;
+    }
+    EXPECT_TRUE(fetcher.installedApp(dir / "Applications/Outer.app"));
+    // Only folders the path really passes through count.
+    EXPECT_TRUE(fetcher.installedApp(dir / "Applications/Outer.app/../../Downloads/Loose.app"));
+}
+
 TEST_F(AppInfoFetcherTest, EmptyMacYieldsAnEmptyList) {
     EXPECT_TRUE(AppInfoFetcher(options()).fetchInstalledApps().empty());
 }

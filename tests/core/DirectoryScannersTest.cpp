@@ -46,7 +46,9 @@ TEST_F(DirectoryScannersTest, SystemJunkFollowsTheFolderOrderUnsorted) {
     writeFileOfSize(home + "/Library/Logs/d", 16384);
     writeFileOfSize(root + "/tmp/e", 3000);
     writeFileOfSize(root + "/private/var/tmp/f", 12288);
-    // Temporary entries count once idle for a month, no process holding them.
+    // Temporary entries count once idle for a month, no process holding them: the clock stands a
+    // year after they were made (their change time cannot be set back).
+    system.clock.set(test::fileSystemNow(root + "/tmp") + std::chrono::hours(24 * 365));
     for (const char* entry : {"/tmp/e", "/private/var/tmp/f"}) {
         test::setTreeTimes(root + entry, system.clock.now() - std::chrono::hours(24 * 31));
     }
@@ -152,10 +154,21 @@ TEST_F(DirectoryScannersTest, TrashOffersItsTopLevelButNoLinks) {
     writeFileOfSize(home + "/.Trash/folder/inner", 8192);
     writeFileOfSize(root + "/large/x", 409600);
     link(root + "/large", home + "/.Trash/link");
+    // The desktop's home Trash: its trashed items, never its records, its size cache or a link.
+    const std::string homeTrash = system.dir / "data/Trash";
+    writeFileOfSize(homeTrash + "/files/report.pdf", 20480);
+    writeFileOfSize(homeTrash + "/files/photos/a.jpg", 12288);
+    writeFileOfSize(homeTrash + "/info/report.pdf.trashinfo", 4096);
+    writeFileOfSize(homeTrash + "/directorysizes", 4096);
+    link(root + "/large", homeTrash + "/files/link");
     CategoryResult result = engine.scan(CleaningCategory::trashBins);
-    EXPECT_EQ(rows(result), (std::multiset<Row>{{"old.dmg", home + "/.Trash/old.dmg", true},
-                                                {"folder", home + "/.Trash/folder", true}}));
-    EXPECT_EQ(result.totalSize, 40960 + 8192);
+    EXPECT_EQ(rows(result),
+              (std::multiset<Row>{{"old.dmg", home + "/.Trash/old.dmg", true},
+                                  {"folder", home + "/.Trash/folder", true},
+                                  {"report.pdf", homeTrash + "/files/report.pdf", true},
+                                  {"photos", homeTrash + "/files/photos", true}}));
+    EXPECT_EQ(result.totalSize, 40960 + 8192 + 20480 + 12288);
+    EXPECT_EQ(result.items[0].path.rfind(homeTrash, 0), 0u) << "the home Trash comes first";
 }
 
 TEST_F(DirectoryScannersTest, ACancelledScanEndsEarlyWithAnOrdinaryResult) {

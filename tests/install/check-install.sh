@@ -22,8 +22,9 @@ policy=$destdir/usr/share/polkit-1/actions/com.sorvane.app.privileged-remove.pol
 for file in "$entry" "$icon" "$policy"; do [[ -f $file ]] || fail "${file#"$destdir"} is missing"; done
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects the entry"
 grep -qx "Exec=\"$prefix/bin/sorvane\"" "$entry" || fail "the entry does not start $prefix/bin/sorvane"
-grep -qx "Exec=\"$prefix/bin/sorvane\" --uninstall-app %f" "$entry" ||
-    fail "the hand-over action does not pass the path after its flag"
+# A launcher starts an entry's action without a file, and a hand-over without one does nothing.
+! grep -q -e '^Actions=' -e '^\[Desktop Action' -e '--uninstall-app' "$entry" ||
+    fail "the entry offers an action that a launcher cannot start"
 grep -q "<annotate key=\"org.freedesktop.policykit.exec.path\">$prefix/libexec/sorvane/sorvane-privileged-remove</annotate>" "$policy" ||
     fail "the polkit action does not name the installed helper"
 grep -q '<svg' "$icon" || fail "the icon is not an SVG"

@@ -25,7 +25,7 @@ TEST(MountTableTest, MountPointsAreTheFifthFieldWithEscapesUndone) {
 }
 
 // A mount strictly below the folder counts, one at the folder itself or beside it does not.
-TEST(MountTableTest, KnowsWhetherAFileSystemIsMountedBelowAFolder) {
+TEST(MountTableTest, KnowsWhereFileSystemsAreMounted) {
     test::TempDir dir;
     test::makeDirs(dir / "outer/inner");
     test::makeDirs(dir / "outer-sibling");
@@ -39,6 +39,13 @@ TEST(MountTableTest, KnowsWhetherAFileSystemIsMountedBelowAFolder) {
             if (!holds(dir / "outer")) return "the mount below outer was missed";
             if (holds(dir / "outer/inner")) return "a mount at the folder itself counted";
             if (holds(dir / "outer-sibling")) return "a mount beside the folder counted";
+            // The table alone tells where a mount begins (for kernels whose statx does not).
+            auto listed = [](const std::string& path) {
+                UniqueFd fd(::open(path.c_str(), O_PATH | O_CLOEXEC));
+                return isListedMountPoint(posixFileSystem(), fd.get());
+            };
+            if (!listed(dir / "outer/inner")) return "the mount point is not listed";
+            if (listed(dir / "outer") || listed(dir / "outer-sibling")) return "a folder is listed";
             return {};
         });
     if (outcome.kind == test::ChildOutcome::Kind::skipped) GTEST_SKIP() << outcome.message;

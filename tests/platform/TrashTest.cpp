@@ -1,8 +1,12 @@
 #include "platform/Trash.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <ctime>
 #include <functional>
@@ -260,6 +264,122 @@ TEST_F(TrashTest, ItemsOnAnotherFileSystemUseThatFileSystemsTrash) {
     });
     if (outcome.kind == test::ChildOutcome::Kind::skipped) GTEST_SKIP() << outcome.message;
     EXPECT_EQ(outcome.kind, test::ChildOutcome::Kind::passed) << outcome.message;
+}
+
+// On overlayfs a file of a lower layer reports that layer's device, not its folder's: such files
+// and links are no mount points and go to the Trash (and back) like any other. Whatever is really
+// mounted at the item's place stays where it is.
+TEST_F(TrashTest, LowerLayerItemsOfAnOverlayGoToTheTrashAndBack) {
+    const std::string lower = dir / "lower";
+    const std::string upper = dir / "upper";
+    const std::string merged = dir / "merged";
+    for (const std::string& folder : {lower, upper, merged, dir / "outside"}) makeDirs(folder);
+    writeFile(dir / "outside/kept.txt", "outside");
+    test::ChildOutcome outcome = test::runInPrivateMountNamespace(
+        [&]() -> std::string {
+            // The layers on two file systems of their own, as container images and their
+            // writable layer usually are.
+            for (const std::string& layer : {lower, upper}) {
+                if (std::string refused = test::mountTmpfs(layer); !refused.empty()) return refused;
+            }
+            writeFile(lower + "/docs/report.txt", "report");
+            if (::symlink("report.txt", (lower + "/docs/link").c_str()) != 0) return "no link";
+            makeDirs(lower + "/docs/volume");
+            writeFile(lower + "/docs/bound.txt", "bound");
+            makeDirs(upper + "/upper");
+            makeDirs(upper + "/work");
+            const std::string options = "lowerdir=" + lower + ",upperdir=" + upper +
+                                        "/upper,workdir=" + upper + "/work,xino=off";
+            if (::mount("overlay", merged.c_str(), "overlay", 0, options.c_str()) != 0) {
+                return std::string("cannot mount an overlay: ") + std::strerror(errno);
+            }
+            struct stat file {};
+            struct stat folder {};
+            if (::lstat((merged + "/docs/report.txt").c_str(), &file) != 0 ||
+                ::stat((merged + "/docs").c_str(), &folder) != 0 || file.st_dev == folder.st_dev) {
+                return "this overlay reports its folders' device for lower-layer files";
+            }
+            if (std::string refused = test::mountTmpfs(merged + "/docs/volume"); !refused.empty())
+                return refused;
+            return test::bindMount(dir / "outside/kept.txt", merged + "/docs/bound.txt");
+        },
+        [&]() -> std::string {
+            const Trash onOverlay(merged + "/home/.local/share", clock, ::getuid());
+            const std::string files = merged + "/home/.local/share/Trash/files/";
+            for (const std::string name : {"report.txt", "link"}) {
+                const std::string original = merged + "/docs/" + name;
+                std::string trashed;
+                Status moved = onOverlay.moveToTrash(original, &trashed);
+                if (!moved.ok()) return name + ": " + moved.message();
+                if (trashed != files + name) return name + " went to " + trashed;
+                if (exists(original)) return name + " is still in its folder";
+                if (!exists(merged + "/home/.local/share/Trash/info/" + name + ".trashinfo"))
+                    return name + " has no record";
+                if (::rename(trashed.c_str(), original.c_str()) != 0) return name + " not put back";
+            }
+            if (readFile(merged + "/docs/link") != "report") return "the link came back changed";
+            for (const std::string name : {"volume", "bound.txt"}) {
+                Status moved = onOverlay.moveToTrash(merged + "/docs/" + name);
+                if (moved.sysErrno() != EBUSY) return name + " (a mount point): " + moved.message();
+            }
+            if (readFile(merged + "/docs/bound.txt") != "outside") return "the bound file moved";
+            return {};
+        });
+    if (outcome.kind == test::ChildOutcome::Kind::skipped) GTEST_SKIP() << outcome.message;
+    EXPECT_EQ(outcome.kind, test::ChildOutcome::Kind::passed) << outcome.message;
+    EXPECT_EQ(readFile(dir / "outside/kept.txt"), "outside");
+}
+
+// Once a trashed item is gone, its record and its directorysizes line go; everything else in the
+// Trash stays exactly as it was, and nothing outside the Trash is reached, whatever its names and
+// links say.
+TEST_F(TrashTest, AGoneItemTakesItsRecordAndSizeLineAlong) {
+    const std::string newline = "two\nlines";
+    for (const std::string& name : std::vector<std::string>{"docs", "kept", newline}) {
+        writeFile(dir / ("items/" + name + "/inner"), name);
+        ASSERT_TRUE(trash().moveToTrash(dir / ("items/" + name)).ok()) << name;
+    }
+    const std::string sizes = homeTrash() + "/directorysizes";
+    writeFile(sizes,
+              "4096 1700000000 docs\n16 1700000001 kept\nnot a line\n8 1 two%0Alines\n"
+              "9 1 docs%2\n10 2 %64ocs");
+    EXPECT_EQ(trash().forgetRemovedEntry("docs").sysErrno(), EEXIST) << "the item is still there";
+    EXPECT_TRUE(exists(homeTrash() + "/info/docs.trashinfo"));
+
+    for (const std::string& name : std::vector<std::string>{"docs", newline}) {
+        ASSERT_TRUE(removeItemNoFollow(homeTrash() + "/files/" + name).ok());
+        Status forgotten = trash().forgetRemovedEntry(name);
+        EXPECT_TRUE(forgotten.ok()) << forgotten.message();
+        EXPECT_FALSE(exists(homeTrash() + "/info/" + name + ".trashinfo"));
+    }
+    // "%64ocs" spells "docs" too; a line that is no line, or has a broken escape, stays.
+    EXPECT_EQ(readFile(sizes), "16 1700000001 kept\nnot a line\n9 1 docs%2\n");
+    EXPECT_TRUE(exists(homeTrash() + "/info/kept.trashinfo"));
+    EXPECT_TRUE(trash().forgetRemovedEntry("never-trashed").ok());
+    for (const std::string& name :
+         std::vector<std::string>{"", ".", "..", "docs/inner", std::string("do\0cs", 5)}) {
+        EXPECT_EQ(trash().forgetRemovedEntry(name).sysErrno(), EINVAL) << name;
+    }
+
+    // Records reached through links: the link goes, never what it points at.
+    writeFile(dir / "outside/victim.trashinfo", "victim");
+    writeFile(dir / "outside/directorysizes", "1 1 linked\n");
+    ASSERT_EQ(::symlink((dir / "outside/victim.trashinfo").c_str(),
+                        (homeTrash() + "/info/linked.trashinfo").c_str()),
+              0);
+    ASSERT_EQ(::unlink(sizes.c_str()), 0);
+    ASSERT_EQ(::symlink((dir / "outside/directorysizes").c_str(), sizes.c_str()), 0);
+    EXPECT_FALSE(trash().forgetRemovedEntry("linked").ok()) << "a linked size cache is refused";
+    EXPECT_FALSE(exists(homeTrash() + "/info/linked.trashinfo"));
+    // An info folder that is a link to someone else's records is not entered.
+    ASSERT_EQ(::rename((homeTrash() + "/info").c_str(), (dir / "own-info").c_str()), 0);
+    writeFile(dir / "outside/info/kept.trashinfo", "theirs");
+    ASSERT_EQ(::symlink((dir / "outside/info").c_str(), (homeTrash() + "/info").c_str()), 0);
+    ASSERT_TRUE(removeItemNoFollow(homeTrash() + "/files/kept").ok());
+    EXPECT_FALSE(trash().forgetRemovedEntry("kept").ok());
+    EXPECT_EQ(readFile(dir / "outside/info/kept.trashinfo"), "theirs");
+    EXPECT_EQ(readFile(dir / "outside/victim.trashinfo"), "victim");
+    EXPECT_EQ(readFile(dir / "outside/directorysizes"), "1 1 linked\n");
 }
 
 }  // namespace

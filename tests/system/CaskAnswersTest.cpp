@@ -36,6 +36,16 @@ TEST(CaskAnswersTest, TokenRule) {
         {"Firefox", false},
         {"visual studio", false},
         {"font/foo", false},
+        // A third-party tap's cask: exactly three parts, each a token of its own.
+        {"user/tap/foo_bar@2", true},
+        {"user/tap/" + std::string(128, 'a'), true},
+        {"user/tap/" + std::string(129, 'a'), false},
+        {"user/tap/sub/foo", false},
+        {"user/Tap/foo", false},
+        {"user//foo", false},
+        {"/tap/foo", false},
+        {"user/tap/", false},
+        {"user/tap/-x", false},
         {"-dash", false},
         {"_under", false},
         {"caf\xC3\xA9", false},
@@ -50,12 +60,17 @@ TEST(CaskAnswersTest, OutdatedAnswerIsDecodedStrictlyAndSortedByToken) {
         cask("beta",
              R"("installed_versions":["1","1.1"],"current_version":"2","pinned":true,"extra":5)"),
         cask("app9"),
+        // Odd, and listed all the same: a tap's cask, and one that names no installed version.
+        cask("user/tap/foo_bar@2"),
+        cask("gamma", R"("installed_versions":[],"current_version":"3","pinned":false)"),
     }));
     ASSERT_TRUE(std::holds_alternative<std::vector<ManagedAppUpdate>>(decoded));
     EXPECT_EQ(std::get<std::vector<ManagedAppUpdate>>(decoded),
               (std::vector<ManagedAppUpdate>{{"app9", {"1.0"}, "2.0", false},
                                              {"app10", {"1.0"}, "2.0", false},
-                                             {"beta", {"1", "1.1"}, "2", true}}));
+                                             {"beta", {"1", "1.1"}, "2", true},
+                                             {"gamma", {}, "3", false},
+                                             {"user/tap/foo_bar@2", {"1.0"}, "2.0", false}}));
 
     auto empty = decodeOutdatedCasks(R"({"casks":[]})");
     ASSERT_TRUE(std::holds_alternative<std::vector<ManagedAppUpdate>>(empty));
@@ -85,9 +100,8 @@ TEST(CaskAnswersTest, OutdatedAnswerFailures) {
         {"a version that is not text",
          outdated({cask("a", R"("installed_versions":[1],"current_version":"2","pinned":false)")}),
          invalid},
-        {"no installed version",
-         outdated({cask("a", R"("installed_versions":[],"current_version":"2","pinned":false)")}),
-         invalid},
+        {"tap cask with a bad part", outdated({cask("user/Tap/foo")}),
+         ApplicationUpdaterError::invalidCaskIdentifier("user/Tap/foo")},
         {"empty current version",
          outdated({cask("a", R"("installed_versions":["1"],"current_version":"","pinned":false)")}),
          invalid},
@@ -192,8 +206,8 @@ TEST(CaskAnswersTest, InfoAnswerIsReadLeniently) {
 
 TEST(CaskAnswersTest, UpgradeArguments) {
     using Arguments = std::vector<std::string>;
-    EXPECT_EQ(std::get<Arguments>(upgradeArguments({"a", "b"})),
-              (Arguments{"upgrade", "--cask", "--", "a", "b"}));
+    EXPECT_EQ(std::get<Arguments>(upgradeArguments({"a", "user/tap/b"})),
+              (Arguments{"upgrade", "--cask", "--", "a", "user/tap/b"}));
     EXPECT_EQ(std::get<ApplicationUpdaterError>(upgradeArguments({})),
               ApplicationUpdaterError::noSelection());
     EXPECT_EQ(std::get<ApplicationUpdaterError>(upgradeArguments({"a", "--force", "B"})),

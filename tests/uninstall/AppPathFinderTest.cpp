@@ -154,10 +154,12 @@ TEST(AppPathFinderTest, WalksSearchFoldersToTheirDepth) {
     // Sensitive home paths and the Trash are never collected.
     test::writeFile(f.home + "/.config/editor3dpro2/settings", "");
     test::makeDirs(f.home + "/.Trash/editor3dpro2");
+    const std::string homeTrash = f.system.dir / "data/Trash";
+    test::makeDirs(homeTrash + "/files/editor3dpro2");
 
-    const Paths found = search(
-        f.finder(f.editor(), {lib, f.systemLibrary, plain, f.applications, f.home + "/.config",
-                              f.home + "/.Trash", "", f.root + "/does-not-exist"}));
+    const Paths found = search(f.finder(
+        f.editor(), {lib, f.systemLibrary, plain, f.applications, f.home + "/.config",
+                     f.home + "/.Trash", homeTrash + "/files", "", f.root + "/does-not-exist"}));
     const Paths expected = {
         f.applications + "/Editor3D Pro 2.app",
         lib + "/Application Support/VendorCo",

@@ -68,20 +68,21 @@ TEST(UninstallRulesTest, SkipAndSensitiveTables) {
     EXPECT_EQ(sensitive[8], "/Users/u/.git");
     EXPECT_EQ(sensitive.back(), "/Users/u/.profile");
 
-    const auto skips = makeSkipConditions(home);
+    const auto skips = makeSkipConditions(home, "/data/u/Trash");
     ASSERT_EQ(skips.size(), 1u);
     EXPECT_EQ(skips[0].skipPrefixes,
               (std::vector<std::string>{"mobiledocuments", "reminders", "dsstore",
                                         "comapplepasswordmanager"}));
     EXPECT_EQ(skips[0].allowPrefixes.size(), 7u);
     EXPECT_EQ(skips[0].allowPrefixes[1], "comappledt");
-    ASSERT_EQ(skips[0].skipPaths.size(), 41u);
+    ASSERT_EQ(skips[0].skipPaths.size(), 42u);
     EXPECT_EQ(skips[0].skipPaths[0], "/Users/u/.Trash");
-    EXPECT_EQ(skips[0].skipPaths[1], "/Library/SystemExtensions");
-    EXPECT_EQ(skips[0].skipPaths[4],
+    EXPECT_EQ(skips[0].skipPaths[1], "/data/u/Trash");
+    EXPECT_EQ(skips[0].skipPaths[2], "/Library/SystemExtensions");
+    EXPECT_EQ(skips[0].skipPaths[5],
               "/Users/u/Library/Application Support/Google/Chrome/NativeMessagingHosts/"
               "com.apple.passwordmanager.json");
-    EXPECT_EQ(std::vector<std::string>(skips[0].skipPaths.begin() + 5, skips[0].skipPaths.end()),
+    EXPECT_EQ(std::vector<std::string>(skips[0].skipPaths.begin() + 6, skips[0].skipPaths.end()),
               sensitive);
 }
 
@@ -111,7 +112,8 @@ TEST(UninstallRulesTest, TablesAreBuiltOncePerHomeAcrossThreads) {
     const UninstallRuleTables& tables = uninstallRules(context);
     for (const void* table : seen) EXPECT_EQ(table, &tables);
     EXPECT_EQ(tables.appConditions.size(), 26u);
-    EXPECT_EQ(tables.skipConditions[0].skipPaths.size(), 41u);
+    EXPECT_EQ(tables.skipConditions[0].skipPaths.size(), 42u);
+    EXPECT_EQ(tables.skipConditions[0].skipPaths[1], system.dir / "data/Trash");
     EXPECT_EQ(tables.sensitiveHomePaths[1], system.home() + "/.ssh");
 
     // Built at first use: a forced folder created later stays out, and another home gets its own.

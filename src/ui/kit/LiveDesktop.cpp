@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QClipboard>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -39,6 +40,11 @@ bool exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
+bool isFolder(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 }  // namespace
 
 LiveWorkspace::LiveWorkspace(PlaceOpener& places, std::optional<QDBusConnection> connection)
@@ -70,13 +76,23 @@ void LiveWorkspace::openUrl(const QUrl& url) {
 }
 
 void LiveFolderChooser::choose(const FolderRequest& request, Done done) {
-    auto* dialog = new QFileDialog(parent_, request.title);
+    QWidget* over = QApplication::activeWindow() ? QApplication::activeWindow() : parent_.data();
+    auto* dialog = new QFileDialog(over, request.title);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(parent_ ? Qt::WindowModal : Qt::ApplicationModal);
+    dialog->setWindowModality(over ? Qt::WindowModal : Qt::ApplicationModal);
     // The toolkit's dialog on every desktop: the only one that lets several folders be chosen.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setOption(QFileDialog::ShowDirsOnly);
     dialog->setFileMode(QFileDialog::Directory);
+    // Never the working folder, which means nothing to a person who started the window.
+    if (const std::string last = parentFolder(lastChosen_);
+        isFolder(lastChosen_) && isFolder(last)) {
+        dialog->setDirectory(QFile::decodeName(QByteArray::fromStdString(last)));
+        dialog->selectFile(QFile::decodeName(QByteArray::fromStdString(lastChosen_)));
+    } else {
+        dialog->setDirectory(
+            QFile::decodeName(QByteArray::fromStdString(isFolder(home_) ? home_ : "/")));
+    }
     if (!request.prompt.isEmpty()) dialog->setLabelText(QFileDialog::Accept, request.prompt);
     if (!request.message.isEmpty()) {
         if (auto* grid = qobject_cast<QGridLayout*>(dialog->layout())) {
@@ -92,17 +108,19 @@ void LiveFolderChooser::choose(const FolderRequest& request, Done done) {
             }
         }
     }
-    QObject::connect(dialog, &QFileDialog::finished, dialog,
-                     [dialog, multiple = request.multiple, done = std::move(done)](int result) {
-                         std::vector<std::string> folders;
-                         if (result == QDialog::Accepted) {
-                             for (const QString& file : dialog->selectedFiles()) {
-                                 folders.push_back(QFile::encodeName(file).toStdString());
-                                 if (!multiple) break;
-                             }
-                         }
-                         done(std::move(folders));
-                     });
+    QObject::connect(
+        dialog, &QFileDialog::finished, dialog,
+        [this, dialog, multiple = request.multiple, done = std::move(done)](int result) {
+            std::vector<std::string> folders;
+            if (result == QDialog::Accepted) {
+                for (const QString& file : dialog->selectedFiles()) {
+                    folders.push_back(QFile::encodeName(file).toStdString());
+                    if (!multiple) break;
+                }
+            }
+            if (!folders.empty()) lastChosen_ = folders.front();
+            done(std::move(folders));
+        });
     dialog->open();
 }
 

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <optional>
+#include <string>
 
 #include "platform/LogSink.h"
 #include "ui/kit/PlaceOpener.h"
@@ -34,14 +35,20 @@ private:
 };
 
 // The toolkit's own folder dialog (the same on every desktop, so that several folders can be
-// chosen), opened window-modally over the parent window.
+// chosen), opened window-modally over the active window (the one a person asked from), else over
+// the parent window. It opens where a folder was last chosen (that folder's parent, with the
+// folder selected) and, until then or when that place is gone, in the home folder. It must
+// outlive the dialogs it opens.
 class LiveFolderChooser final : public DesktopFolderChooser {
 public:
+    explicit LiveFolderChooser(std::string home) : home_(std::move(home)) {}
     void choose(const FolderRequest& request, Done done) override;
     void setParentWindow(QWidget* window) { parent_ = window; }
 
 private:
     QPointer<QWidget> parent_;
+    std::string home_;
+    std::string lastChosen_;
 };
 
 // Message boxes, window-modal over the parent window.
@@ -73,8 +80,9 @@ private:
 class LiveDesktop {
 public:
     // The log must outlive the desktop; `session` is where this desktop keeps its applications.
-    LiveDesktop(LogSink& log, DesktopSession session)
-        : places_(log, std::move(session)), workspace_(places_) {}
+    // The folder chooser opens in `home` at first.
+    LiveDesktop(LogSink& log, DesktopSession session, std::string home)
+        : places_(log, std::move(session)), workspace_(places_), folderChooser_(std::move(home)) {}
 
     DesktopServices services() {
         return {workspace_, folderChooser_, alerts_, clipboard_, fileIcons_};

@@ -102,9 +102,9 @@ void ApplicationDelegate::releaseSingleInstance() {
 
 void ApplicationDelegate::reclaimSingleInstance() {
     if (singleInstance_ && !singleInstance_->listen()) {
-        services_.context().log().log("The single-instance socket could not be taken back: " +
-                                          singleInstance_->errorText().toStdString(),
-                                      LogLevel::warning, kLogSource);
+        services_.context().log().log(
+            "The single-instance socket could not be taken back: " + singleInstance_->errorText(),
+            LogLevel::warning, kLogSource);
     }
 }
 

@@ -1,42 +1,40 @@
 #include "ui/shell/InstanceStart.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QMainWindow>
 #include <cstdio>
 
 #include "ui/shell/SingleInstance.h"
 
 namespace sorvane::ui {
-namespace {
-
-std::string socketFile() {
-    return QFile::encodeName(SingleInstance::defaultSocketPath()).toStdString();
-}
-
-}  // namespace
 
 std::optional<int> handOverToRunningInstance(const WindowStartRequest& start) {
     if (start.kind == WindowStartRequest::Kind::refused) {
         std::fprintf(stderr, "sorvane: %s\n", handOverRefusedText().toUtf8().constData());
         return 1;
     }
-    if (SingleInstance::forward(socketFile(), start.path)) return 0;
+    if (SingleInstance::forward(SingleInstance::defaultSocketPath(), start.path)) return 0;
     return std::nullopt;
 }
 
 std::unique_ptr<SingleInstance> listenAsSingleInstance(const WindowStartRequest& start,
-                                                       LogSink& log, bool& forwarded) {
+                                                       TimerService& timers, LogSink& log,
+                                                       bool& forwarded) {
     forwarded = false;
-    auto instance = std::make_unique<SingleInstance>(SingleInstance::defaultSocketPath());
-    if (instance->listen()) return instance;
-    // Two starts at once: the other one listens now.
-    if (SingleInstance::forward(socketFile(), start.path)) {
-        forwarded = true;
-        return nullptr;
+    std::string reason;
+    const std::string socketPath = SingleInstance::defaultSocketPath(&reason);
+    if (!socketPath.empty()) {
+        auto instance = std::make_unique<SingleInstance>(socketPath, timers);
+        if (instance->listen()) return instance;
+        // Two starts at once: the other one listens now.
+        if (SingleInstance::forward(socketPath, start.path)) {
+            forwarded = true;
+            return nullptr;
+        }
+        reason = instance->errorText();
     }
-    log.log("Running without the single-instance socket: " + instance->errorText().toStdString(),
-            LogLevel::warning, "SingleInstance");
+    log.log("Running without the single-instance socket: " + reason, LogLevel::warning,
+            "SingleInstance");
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/LogSink.h"
+#include "platform/Scheduling.h"
 #include "viewmodel/shell/UninstallHandOver.h"
 
 class QMainWindow;
@@ -17,11 +18,13 @@ class SingleInstance;
 // the running instance took ends with status 0; otherwise none, and this start opens the window.
 std::optional<int> handOverToRunningInstance(const WindowStartRequest& start);
 
-// Once the application object exists: listens on the single-instance socket. When another
-// instance began listening meanwhile and takes the request, `forwarded` is set and null is
-// returned; when the socket cannot be had at all, this instance runs without it (logged).
+// Once the application object exists: listens on the single-instance socket (its connections
+// timed by `timers`, which must outlive it). When another instance began listening meanwhile and
+// takes the request, `forwarded` is set and null is returned; when the socket cannot be had at all
+// (no private runtime folder, say), this instance runs without it, which is logged once.
 std::unique_ptr<SingleInstance> listenAsSingleInstance(const WindowStartRequest& start,
-                                                       LogSink& log, bool& forwarded);
+                                                       TimerService& timers, LogSink& log,
+                                                       bool& forwarded);
 
 // Brings `window` forward, or another window of the application that shows (the Settings window)
 // when it was closed and that one is open; shows it again when no window shows.

@@ -1,32 +1,44 @@
 #include "ui/shell/SingleInstance.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <QLocalServer>
-#include <QLocalSocket>
+
+#include <QSocketNotifier>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
-#include <QFile>
 #include "viewmodel/shell/UninstallHandOver.h"
 
 namespace sorvane::ui {
 namespace {
 
 constexpr char kAnswer = 1;
+constexpr std::string_view kSocketName = "/com.sorvane.app.socket";
+// Connections taken in one turn of the event loop, so that a flood of them cannot hold it.
+constexpr int kAcceptsPerTurn = 64;
+
+std::string errorName(int error) { return std::strerror(error); }
+
+bool socketAddress(const std::string& path, sockaddr_un& address) {
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof(address.sun_path)) return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return true;
+}
 
 // A connected stream socket to `path`, or -1 with errno set.
 int connectTo(const std::string& path) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof(address.sun_path)) {
+    sockaddr_un address;
+    if (!socketAddress(path, address)) {
         errno = ENAMETOOLONG;
         return -1;
     }
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return -1;
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
@@ -48,21 +60,50 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+int openSpare() { return ::open("/dev/null", O_RDONLY | O_CLOEXEC); }
+
+void closeIfOpen(int& fd) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+}
+
 }  // namespace
 
-bool SingleInstance::samePeerUser(qintptr socket) {
+bool SingleInstance::samePeerUser(int socket) {
     ucred peer{};
     socklen_t size = sizeof(peer);
-    if (::getsockopt(static_cast<int>(socket), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0)
-        return false;
+    if (::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) return false;
     return size == sizeof(peer) && peer.uid == ::geteuid();
 }
 
-QString SingleInstance::defaultSocketPath() {
-    const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    // Only the user's own runtime folder: a shared one would let others sit at the path first.
-    if (!folder.startsWith(QLatin1Char('/'))) return {};
-    return folder + QStringLiteral("/com.sorvane.app.socket");
+std::optional<std::string> SingleInstance::runtimeFolderProblem(const std::string& folder) {
+    if (folder.empty() || folder.front() != '/')
+        return "the runtime folder \"" + folder + "\" is not an absolute path";
+    struct stat status {};
+    if (::lstat(folder.c_str(), &status) != 0)
+        return "the runtime folder " + folder + " cannot be read: " + errorName(errno);
+    if (!S_ISDIR(status.st_mode)) return "the runtime folder " + folder + " is not a folder";
+    if (status.st_uid != ::geteuid())
+        return "the runtime folder " + folder + " belongs to another user";
+    if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        return "others may use the runtime folder " + folder;
+    return std::nullopt;
+}
+
+std::string SingleInstance::defaultSocketPath(std::string* whyNot) {
+    const char* folder = std::getenv("XDG_RUNTIME_DIR");
+    std::optional<std::string> problem;
+    if (folder == nullptr || *folder == '\0') {
+        problem = "no runtime folder is set (XDG_RUNTIME_DIR)";
+    } else {
+        // Anyone who may write there could sit at the socket's name first.
+        problem = runtimeFolderProblem(folder);
+    }
+    if (problem) {
+        if (whyNot) *whyNot = std::move(*problem);
+        return {};
+    }
+    return folder + std::string(kSocketName);
 }
 
 bool SingleInstance::forward(const std::string& socketPath, std::string_view path, int timeoutMs) {
@@ -70,7 +111,8 @@ bool SingleInstance::forward(const std::string& socketPath, std::string_view pat
     const int fd = connectTo(socketPath);
     if (fd < 0) return false;
     bool answered = false;
-    if (writeAll(fd, encodeHandOver(path))) {
+    // Not a word to a listener of another user: it would learn the path, and could answer.
+    if (samePeerUser(fd) && writeAll(fd, encodeHandOver(path))) {
         pollfd wait{fd, POLLIN, 0};
         int ready;
         do {
@@ -83,91 +125,175 @@ bool SingleInstance::forward(const std::string& socketPath, std::string_view pat
     return answered;
 }
 
-SingleInstance::SingleInstance(QString socketPath, PeerCheck peerCheck, QObject* parent)
-    : QObject(parent), socketPath_(std::move(socketPath)), peerCheck_(std::move(peerCheck)) {}
+SingleInstance::SingleInstance(std::string socketPath, TimerService& timers, PeerCheck peerCheck,
+                               QObject* parent)
+    : QObject(parent),
+      socketPath_(std::move(socketPath)),
+      timers_(timers),
+      peerCheck_(std::move(peerCheck)) {}
 
 SingleInstance::~SingleInstance() { release(); }
 
 bool SingleInstance::listen() {
     if (isListening()) return true;
-    if (socketPath_.isEmpty()) {
-        error_ = QStringLiteral("no runtime folder is set (XDG_RUNTIME_DIR)");
+    sockaddr_un address;
+    if (socketPath_.empty() || !socketAddress(socketPath_, address)) {
+        error_ = "no usable socket path \"" + socketPath_ + "\"";
         return false;
     }
-    const QByteArray path = QFile::encodeName(socketPath_);
+    const char* path = socketPath_.c_str();
     struct stat status {};
-    if (::lstat(path.constData(), &status) == 0) {
+    if (::lstat(path, &status) == 0) {
         if (!S_ISSOCK(status.st_mode) || status.st_uid != ::geteuid()) {
-            error_ = QStringLiteral("something else is at ") + socketPath_;
+            error_ = "something else is at " + socketPath_;
             return false;
         }
         // A socket nobody answers on is left by an instance that ended without removing it.
-        const int fd = connectTo(path.toStdString());
+        const int fd = connectTo(socketPath_);
         if (fd >= 0) {
             ::close(fd);
-            error_ = QStringLiteral("another instance listens at ") + socketPath_;
+            error_ = "another instance listens at " + socketPath_;
             return false;
         }
-        if (errno != ECONNREFUSED || ::unlink(path.constData()) != 0) {
-            error_ = QStringLiteral("cannot replace the socket at ") + socketPath_;
+        if (errno != ECONNREFUSED || ::unlink(path) != 0) {
+            error_ = "cannot replace the socket at " + socketPath_;
             return false;
         }
     }
-    auto* server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(socketPath_)) {
-        error_ = server->errorString();
-        delete server;
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
+        error_ = "cannot make a socket: " + errorName(errno);
         return false;
     }
-    server_ = server;
-    connect(server_, &QLocalServer::newConnection, this, &SingleInstance::accept);
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
+        ::chmod(path, S_IRUSR | S_IWUSR) != 0 || ::listen(fd, SOMAXCONN) != 0 ||
+        ::lstat(path, &status) != 0) {
+        error_ = "cannot listen at " + socketPath_ + ": " + errorName(errno);
+        ::close(fd);
+        return false;
+    }
+    listener_ = fd;
+    device_ = status.st_dev;
+    inode_ = status.st_ino;
+    spare_ = openSpare();
+    listenNotifier_ = new QSocketNotifier(listener_, QSocketNotifier::Read, this);
+    connect(listenNotifier_, &QSocketNotifier::activated, this, &SingleInstance::acceptPending);
     return true;
 }
 
 void SingleInstance::release() {
-    if (!server_) return;
-    // close() removes the socket file of a server that listens at a full path.
-    server_->close();
-    buffers_.clear();
-    delete server_;
-    server_ = nullptr;
+    resume_.reset();
+    while (!connections_.empty()) drop(connections_.begin()->first);
+    if (listenNotifier_) {
+        // Possibly inside its own signal.
+        listenNotifier_->setEnabled(false);
+        listenNotifier_->deleteLater();
+        listenNotifier_ = nullptr;
+    }
+    if (listener_ >= 0) {
+        // Only the file this instance made: a successor's stays.
+        struct stat status {};
+        if (::lstat(socketPath_.c_str(), &status) == 0 && status.st_dev == device_ &&
+            status.st_ino == inode_)
+            ::unlink(socketPath_.c_str());
+    }
+    closeIfOpen(listener_);
+    closeIfOpen(spare_);
 }
 
-bool SingleInstance::isListening() const { return server_ && server_->isListening(); }
-
-void SingleInstance::accept() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        if (!peerCheck_(socket->socketDescriptor())) {
-            socket->abort();
-            socket->deleteLater();
+void SingleInstance::acceptPending() {
+    for (int turn = 0; turn < kAcceptsPerTurn && isListening(); ++turn) {
+        const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            const int error = errno;
+            if (error == EINTR || error == ECONNABORTED) continue;
+            if (error == EAGAIN || error == EWOULDBLOCK) return;
+            if (error == EMFILE || error == ENFILE) {
+                // The kernel says so before it looks at the queue, which may be empty.
+                const int shed = shedOnSpare();
+                if (shed == 0) continue;
+                if (shed == EAGAIN || shed == EWOULDBLOCK) return;
+            }
+            // Out of descriptors or memory: the connection waits in the queue, and accepting
+            // rests a moment rather than spinning on it.
+            pauseAccepting();
+            return;
+        }
+        if (!peerCheck_(fd)) {
+            ::close(fd);
             continue;
         }
-        buffers_[socket];
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
-            buffers_.erase(socket);
-            socket->deleteLater();
-        });
-        read(socket);
+        admit(fd);
     }
 }
 
-void SingleInstance::read(QLocalSocket* socket) {
-    auto buffer = buffers_.find(socket);
-    if (buffer == buffers_.end()) return;
-    const QByteArray bytes = socket->readAll();
-    buffer->second.append(bytes.constData(), static_cast<size_t>(bytes.size()));
-    const HandOverFrame frame = decodeHandOver(buffer->second);
-    if (frame.status == HandOverFrame::Status::incomplete) return;
-    buffers_.erase(buffer);
-    if (frame.status == HandOverFrame::Status::invalid) {
-        socket->abort();
+int SingleInstance::shedOnSpare() {
+    if (spare_ < 0) return EMFILE;
+    closeIfOpen(spare_);
+    const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+    const int error = fd < 0 ? errno : 0;
+    if (fd >= 0) ::close(fd);
+    spare_ = openSpare();
+    return error;
+}
+
+void SingleInstance::pauseAccepting() {
+    if (!listenNotifier_) return;
+    listenNotifier_->setEnabled(false);
+    resume_ = timers_.scheduleOnce(kAcceptPause, [this] {
+        if (spare_ < 0) spare_ = openSpare();
+        if (listenNotifier_) listenNotifier_->setEnabled(true);
+    });
+}
+
+void SingleInstance::admit(int fd) {
+    // A full house gives way to the newcomer: a start sends its message as soon as it connects,
+    // so idle connections cannot keep it out.
+    if (connections_.size() >= kMaxConnections) drop(connections_.begin()->first);
+    const uint64_t serial = nextSerial_++;
+    Connection& connection = connections_[serial];
+    connection.fd = fd;
+    connection.notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(connection.notifier, &QSocketNotifier::activated, this,
+            [this, serial] { readFrom(serial); });
+    connection.deadline = timers_.scheduleOnce(kMessageTimeLimit, [this, serial] { drop(serial); });
+    // The message may be here already.
+    readFrom(serial);
+}
+
+void SingleInstance::readFrom(uint64_t serial) {
+    auto found = connections_.find(serial);
+    if (found == connections_.end()) return;
+    Connection& connection = found->second;
+    char chunk[4096];
+    for (;;) {
+        const ssize_t got = ::recv(connection.fd, chunk, sizeof(chunk), 0);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+        if (got <= 0) break;  // closed, or failed, before a whole message
+        connection.buffer.append(chunk, static_cast<size_t>(got));
+        // A frame is short and its length comes first, so the buffer stays small.
+        HandOverFrame frame = decodeHandOver(connection.buffer);
+        if (frame.status == HandOverFrame::Status::incomplete) continue;
+        if (frame.status == HandOverFrame::Status::invalid) break;
+        (void)::send(connection.fd, &kAnswer, 1, MSG_NOSIGNAL);
+        drop(serial);
+        emit received(frame.path);
         return;
     }
-    socket->write(&kAnswer, 1);
-    socket->flush();
-    emit received(frame.path);
+    drop(serial);
+}
+
+void SingleInstance::drop(uint64_t serial) {
+    auto found = connections_.find(serial);
+    if (found == connections_.end()) return;
+    Connection connection = std::move(found->second);
+    connections_.erase(found);
+    // Possibly inside the notifier's signal or the deadline's own task.
+    connection.notifier->setEnabled(false);
+    connection.notifier->deleteLater();
+    connection.deadline.reset();
+    ::close(connection.fd);
 }
 
 }  // namespace sorvane::ui

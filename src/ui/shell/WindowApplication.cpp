@@ -74,13 +74,13 @@ int runWindowApplication(int argc, char** argv) {
     const SystemContext& context = system.context();
     AppLanguage::applyAtStartup(app, context.defaults(), context.preferredLanguages());
 
-    LiveDesktop desktop(context.log(), context.program().desktop);
+    LiveDesktop desktop(context.log(), context.program().desktop, context.home());
     // Makes the appearance manager, which puts the stored appearance into force.
     std::unique_ptr<WindowServices> services =
         makeLiveWindowServices(context, desktop.services(), designAppearance(app));
     bool forwarded = false;
     std::unique_ptr<SingleInstance> single =
-        listenAsSingleInstance(start, context.log(), forwarded);
+        listenAsSingleInstance(start, services->timers(), context.log(), forwarded);
     if (forwarded) return 0;
     int status = 0;
     {

@@ -264,7 +264,7 @@ void DuplicateFinderViewModel::chooseFolder() {
         });
 }
 
-void DuplicateFinderViewModel::startScan(const std::string& folder) {
+void DuplicateFinderViewModel::startScan(std::string folder) {
     if (movingToTrash_) return;
     if (scanJob_) scanJob_->cancel();
     const uint64_t generation = ++generation_;

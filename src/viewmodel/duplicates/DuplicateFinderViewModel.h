@@ -122,7 +122,9 @@ public:
     bool canMoveToTrash() const;
 
     void chooseFolder();
-    void startScan(const std::string& folder);
+    // Takes the folder by value: "Scan Again" passes the folder of the result that this call
+    // discards.
+    void startScan(std::string folder);
     void cancelScan();
     // "Try Again", "Scan Again" and "Rescan": the folder of the last scan again.
     void scanAgain();

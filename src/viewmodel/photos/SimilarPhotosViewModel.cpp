@@ -46,7 +46,7 @@ void SimilarPhotosViewModel::chooseFolder() {
         });
 }
 
-void SimilarPhotosViewModel::scan(const std::string& folder) {
+void SimilarPhotosViewModel::scan(std::string folder) {
     if (scanJob_) scanJob_->cancel();
     const uint64_t generation = ++generation_;
     scanStopped_ = false;

@@ -10,7 +10,7 @@
 namespace sorvane {
 
 // The hand-over of an application to uninstall from the desktop: `sorvane --uninstall-app PATH`
-// (the desktop entry's action) gives PATH to the instance that runs, or to the one it starts.
+// gives PATH to the instance that runs, or to the one it starts.
 // The path is untrusted: it only preselects, through the state container's own rules.
 
 inline constexpr std::string_view kUninstallAppFlag = "--uninstall-app";

@@ -29,7 +29,10 @@ import time
 import traceback
 
 POLL = 0.01
-DEFAULT_TIMEOUT = 15.0
+# How long a wait for an effect lasts before the test calls it a hang. Every wait is for what
+# the window has done, never for a time, and none counts on it happening quickly: on a busy
+# machine the first window alone can take many seconds.
+DEFAULT_TIMEOUT = 300.0
 SCREEN = "1280x800x24"
 
 
@@ -96,8 +99,8 @@ class Display:
         raise Failure("no free X display number")
 
     def _accepts(self, number):
-        """The server answers on its socket (abstract or file), within a second."""
-        deadline = time.monotonic() + 1.0
+        """The server answers on its socket (abstract or file) while it runs."""
+        deadline = time.monotonic() + DEFAULT_TIMEOUT
         while time.monotonic() < deadline and self.process.poll() is None:
             for address in ("\0/tmp/.X11-unix/X%d" % number, "/tmp/.X11-unix/X%d" % number):
                 probe = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
@@ -258,6 +261,10 @@ class Window:
     def toggle(self, node):
         self._action(node, ("toggle", "press", "click"))
 
+    def act(self, node, name):
+        """Runs the element's action of this name ("increase", "decrease", …)."""
+        self._action(node, (name,))
+
     def trigger_menu_item(self, menu, item):
         """Runs an item of a menu of the menu bar (its action, as a screen reader does) without
         opening the menu."""
@@ -284,6 +291,19 @@ class Window:
         """Sends keys to the window with xdotool ("ctrl+shift+u", "Down")."""
         subprocess.run(["xdotool", "key", "--clearmodifiers", keys], check=True,
                        env=os.environ)
+
+    def activate(self, frame):
+        """Gives the keyboard to a window of the application (a frame or a dialog), as a window
+        manager does when a person clicks it; the virtual display has none, and a window's
+        shortcuts (Ctrl+,, Escape) work only while it is active."""
+        found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
+                                str(self.process.pid), "--name", "^%s$" % frame.name],
+                               capture_output=True, text=True).stdout.split()
+        if len(found) != 1:
+            raise Failure("one X window named %s, not %s" % (frame.name, found))
+        subprocess.run(["xdotool", "windowfocus", found[0]], check=True, env=os.environ)
+        _wait(lambda: frame.getState().contains(self._pyatspi.STATE_ACTIVE),
+              "the window %s active" % frame.name)
 
     # ---- reading ----
 

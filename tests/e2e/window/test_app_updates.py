@@ -1,26 +1,28 @@
-"""App Updates with a fake Homebrew in a Mac-like root that reports two outdated casks: a check
-lists both, one is selected and upgraded after the confirmation, and Homebrew is asked to upgrade
-exactly once, with that token as an argument of its own; the check that follows shows the other
-one still waiting."""
+"""App Updates with a fake Homebrew in a Mac-like root that reports four outdated casks, two of
+them odd (a third-party tap's cask named "user/tap/token", and one without an installed version):
+a check lists all four, two are selected and upgraded after the confirmation, and Homebrew is asked
+to upgrade exactly once, with each whole token as an argument of its own; the check that follows
+shows the other two still waiting."""
 
 import os
 
 import sorvane_window as sw
 
 # Records every call (one bracketed argument each, a line per call) and answers like Homebrew.
-# After an upgrade only the cask that was not upgraded is outdated.
+# After an upgrade only the casks that were not upgraded are outdated.
 BREW = r"""#!/bin/sh
 calls='%(calls)s'
 upgraded='%(upgraded)s'
 for argument; do printf '[%%s]' "$argument"; done >> "$calls"
 echo >> "$calls"
-cask() { printf '{"name":"%%s","installed_versions":["1.0"],"current_version":"2.0","pinned":false}' "$1"; }
+cask() { printf '{"name":"%%s","installed_versions":[%%s],"current_version":"2.0","pinned":false}' "$1" "$2"; }
 case "$1" in
 outdated)
     if [ -e "$upgraded" ]; then
-        printf '{"formulae":[],"casks":[%%s]}' "$(cask beta-tool)"
+        printf '{"formulae":[],"casks":[%%s,%%s]}' "$(cask beta-tool '"1.0"')" "$(cask delta)"
     else
-        printf '{"formulae":[],"casks":[%%s,%%s]}' "$(cask alpha-app)" "$(cask beta-tool)"
+        printf '{"formulae":[],"casks":[%%s,%%s,%%s,%%s]}' "$(cask alpha-app '"1.0"')" \
+            "$(cask beta-tool '"1.0"')" "$(cask user/tap/gamma-kit '"1.0"')" "$(cask delta)"
     fi ;;
 info)
     printf '{"casks":[{"token":"alpha-app","name":["Alpha App"]},{"token":"beta-tool","name":["Beta Tool"]}]}' ;;
@@ -55,27 +57,35 @@ def test(window):
     window.press(window.find("list item", "App Updates"))
     window.press(window.find("push button", "Check for Updates"))
 
-    alpha = window.find("check box", "Select Alpha App", timeout=30)
+    alpha = window.find("check box", "Select Alpha App")
     window.find("check box", "Select Beta Tool")
+    # The tap's cask shows its whole token beside its versions; the other, no version at all.
+    gamma = window.find("check box", "Select Gamma Kit")
+    window.find("label", "user/tap/gamma-kit  \u00b7  Installed 1.0")
+    window.find("check box", "Select Delta")
+    window.find("label", "Installed ")
     window.find("push button", "Upgrade 0 Apps")
-    window.toggle(alpha)
-    window.wait_for(lambda: window.is_checked(alpha), "Alpha App selected")
-    window.press(window.find("push button", "Upgrade 1 App"))
+    for box, name in ((alpha, "Alpha App"), (gamma, "Gamma Kit")):
+        window.toggle(box)
+        window.wait_for(lambda: window.is_checked(box), name + " selected")
+    window.press(window.find("push button", "Upgrade 2 Apps"))
 
-    # The confirmation names the one app and offers the same title as its action.
+    # The confirmation offers the same title as its action.
     cancel = window.find("push button", "Cancel")
     alert = cancel.parent
     window.screenshot("app-updates-confirmation")
-    window.press(window.find("push button", "Upgrade 1 App", root=alert))
+    window.press(window.find("push button", "Upgrade 2 Apps", root=alert))
 
-    window.find("label", "Homebrew updated the selected app.", timeout=30)
-    window.wait_for(lambda: window.find_or_none("check box", "Select Alpha App") is None,
-                    "the re-check without Alpha App")
+    window.find("label", "Homebrew updated the 2 selected apps.")
+    for name in ("Alpha App", "Gamma Kit"):
+        window.wait_for(lambda: window.find_or_none("check box", "Select " + name) is None,
+                        "the re-check without " + name)
     window.find("check box", "Select Beta Tool")
+    window.find("check box", "Select Delta")
     window.screenshot("app-updates-after-upgrade")
 
     upgrades = [line for line in recorded() if line.startswith("[upgrade]")]
-    if upgrades != ["[upgrade][--cask][--][alpha-app]"]:
+    if upgrades != ["[upgrade][--cask][--][alpha-app][user/tap/gamma-kit]"]:
         raise sw.Failure("Homebrew's upgrade calls: %r" % upgrades)
 
 

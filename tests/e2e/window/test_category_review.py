@@ -35,7 +35,7 @@ def test(window):
     window.press(row)
     window.wait_for(lambda: window.is_selected(row), "User Cache selected")
     window.press(window.find("push button", "Scan this category"))
-    window.find("label", "3 of 3 items shown", timeout=30)
+    window.find("label", "3 of 3 items shown")
     items = window.find("list", "User Cache")
     window.wait_for(lambda: [cells[0] for cells in window.table(items)] ==
                     ["com.example.browser", "com.example.mail", "org.example.editor"],
@@ -68,7 +68,7 @@ def test(window):
     window.find("label", "3 of 3 items shown")
     window.press(window.find("push button", "Review removal"))
     window.press(window.find("push button", "Permanently remove 2 items"))
-    window.find("label", "1 of 1 items shown", timeout=30)
+    window.find("label", "1 of 1 items shown")
     window.wait_for(lambda: not os.path.exists(cache(window, "com.example.browser")) and
                     not os.path.exists(cache(window, "org.example.editor")),
                     "the two selected caches removed")

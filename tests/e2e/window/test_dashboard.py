@@ -50,11 +50,11 @@ def summary_line(window):
 
 
 def test(window):
-    scan = window.find("push button", "Scan this Mac", timeout=30)
+    scan = window.find("push button", "Scan this Mac")
     window.find("label", "Find space to reclaim.")
     window.screenshot("dashboard-idle")
     window.press(scan)
-    window.find("label", "Scan complete", timeout=120)
+    window.find("label", "Scan complete")
     summary = window.wait_for(lambda: summary_line(window), "the scan's summary")
     window.screenshot("dashboard-results")
 

@@ -56,7 +56,7 @@ def test(window):
     window.wait_for(lambda: window.text(field) == folder, "the folder typed")
     window.press(scan)
 
-    listing = window.find("list", "Duplicate groups", timeout=60)
+    listing = window.find("list", "Duplicate groups")
     window.find("label", "Nothing selected")
     rows = cells(window, listing)
     copies = [row for row in rows if row.name.startswith("Select ")]
@@ -74,7 +74,7 @@ def test(window):
     while alert.getRoleName() not in ("dialog", "alert"):
         alert = alert.parent
     window.press(window.find("push button", "Move to Trash", root=alert))
-    window.find("label", "Moved to Trash", timeout=30)
+    window.find("label", "Moved to Trash")
     window.screenshot("duplicates-moved")
     window.press(window.find("push button", "OK"))
 

@@ -51,7 +51,7 @@ def expected_rows(folder):
 
 
 def entries(window):
-    return window.find("list", "Largest items", timeout=30)
+    return window.find("list", "Largest items")
 
 
 def shown_rows(window):
@@ -61,7 +61,7 @@ def shown_rows(window):
 def wait_for_rows(window, folder):
     expected = expected_rows(folder)
     window.wait_for(lambda: shown_rows(window) == expected,
-                    "the sizes of %s (%s)" % (folder, expected), timeout=30)
+                    "the sizes of %s (%s)" % (folder, expected))
 
 
 def click(window, node):
@@ -81,19 +81,19 @@ def test(window):
     field.queryEditableText().setTextContents(tree)
     window.press(window.find("push button", "Inspect", root=dialog))
 
-    window.find("label", tree, timeout=30)
+    window.find("label", tree)
     wait_for_rows(window, tree)
     window.screenshot("space-explorer-tree")
 
     big = os.path.join(tree, "big")
     row = [r[0] for r in window.table(entries(window)) if r[0].startswith("big, ")][0]
     click(window, window.find("list item", row, root=entries(window)))
-    window.find("label", big, timeout=30)
+    window.find("label", big)
     wait_for_rows(window, big)
     window.screenshot("space-explorer-subfolder")
 
     window.press(window.find("push button", "Back"))
-    window.find("label", tree, timeout=30)
+    window.find("label", tree)
     wait_for_rows(window, tree)
 
 

@@ -106,7 +106,7 @@ def check(window, folder, files):
     window.wait_for(lambda: window.text(field) == folder, "the folder typed")
     window.press(scan)
 
-    window.find("label", "Group 1", timeout=60)
+    window.find("label", "Group 1")
     labels = window.names("label")
     assert "Group 2" not in labels, labels
     assert "similar group" in labels and "Scan complete" in labels, labels

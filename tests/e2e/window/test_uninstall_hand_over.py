@@ -1,7 +1,7 @@
 """A second start of sorvane with --uninstall-app hands the path to the running window and ends
 with status 0; the window then shows the uninstaller with that application. Paths that are no
-application are refused by the second start, or by the first with a warning, which keeps
-running."""
+application, or an application inside another one's bundle, are refused by the second start, or
+by the first with a warning, which keeps running."""
 
 import os
 import subprocess
@@ -21,11 +21,18 @@ REFUSED = "Select an application (.app) to uninstall."
 LONGEST = "/" + "a" * ((1 << 17) - 6) + ".app"
 
 
+# A helper application inside another one's bundle: removing it would break the outer one.
+NESTED = "Outer.app/Contents/Helpers/Inner.app"
+
+
 def populate(home):
     apps = os.path.join(home, "Programs")
-    os.makedirs(os.path.join(apps, "My Tally.app", "Contents"))
-    with open(os.path.join(apps, "My Tally.app", "Contents", "Info.plist"), "wb") as info:
-        info.write(INFO)
+    for bundle, identifier in (("My Tally.app", b"com.example.tally"),
+                               ("Outer.app", b"com.example.outer"),
+                               (NESTED, b"com.example.inner")):
+        os.makedirs(os.path.join(apps, bundle, "Contents"))
+        with open(os.path.join(apps, bundle, "Contents", "Info.plist"), "wb") as info:
+            info.write(INFO.replace(b"com.example.tally", identifier))
     os.makedirs(os.path.join(apps, "Folder"))
     with open(os.path.join(apps, "Paper.app"), "w") as paper:
         paper.write("not a bundle")
@@ -35,7 +42,7 @@ def populate(home):
 def second_start(window, path):
     started = time.monotonic()
     result = subprocess.run([sw.executable(), "--uninstall-app", path], env=window.environment,
-                            capture_output=True, timeout=30)
+                            capture_output=True, timeout=sw.DEFAULT_TIMEOUT)
     return result.returncode, result.stderr.decode(errors="replace"), time.monotonic() - started
 
 
@@ -67,6 +74,13 @@ def test(window):
             raise sw.Failure("%s was not handed over: status %d, %s" % (path, status, errors))
         window.wait_for(lambda: log_lines(window).count(REFUSED) == count,
                         "the warning about %s" % path)
+    # Handed over, and not taken as an application of its own: the container's warning.
+    nested = os.path.join(apps, NESTED)
+    status, errors, _ = second_start(window, nested)
+    if status != 0:
+        raise sw.Failure("%s was not handed over: status %d, %s" % (nested, status, errors))
+    window.wait_for(lambda: "Finder uninstall request rejected (non-app or protected): " + nested
+                    in log_lines(window), "the warning about the nested bundle")
     if window.process.poll() is not None:
         raise sw.Failure("the window ended after the rejected requests")
     if not window.is_selected(smart_care):
@@ -83,7 +97,7 @@ def test(window):
 
     # A plain second start only brings the window forward.
     result = subprocess.run([sw.executable()], env=window.environment, capture_output=True,
-                            timeout=30)
+                            timeout=sw.DEFAULT_TIMEOUT)
     if result.returncode != 0:
         raise sw.Failure("a plain second start ended with status %d" % result.returncode)
 

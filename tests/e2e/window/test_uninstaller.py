@@ -65,7 +65,7 @@ def trashed(home):
 def test(window):
     home = window.home
     window.press(window.find("list item", "Uninstaller"))
-    window.find("label", "Installed Apps (2)", timeout=30)
+    window.find("label", "Installed Apps (2)")
     table = window.find_role("table")
     rows = window.wait_for(lambda: window.table(table) if len(window.table(table)) == 2 else None,
                            "two rows")
@@ -79,13 +79,13 @@ def test(window):
     remove = window.wait_for(
         lambda: next((name for name in window.names("push button")
                       if name.startswith("Remove 3 files (")), None),
-        "the Remove button for three files", timeout=30)
+        "the Remove button for three files")
     window.find("push button", "Uninstall (3 files)")
     window.screenshot("uninstaller-files-found")
 
     window.press(window.find("push button", remove))
     window.press(window.find("push button", "Remove 3 files"))
-    window.find("label", "Installed Apps (1)", timeout=30)
+    window.find("label", "Installed Apps (1)")
     window.find("label", "Select an App")
     window.screenshot("uninstaller-removed")
 

@@ -43,9 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (auto* updates = std::get_if<std::vector<ManagedAppUpdate>>(&outdated)) {
             std::vector<std::string> tokens;
             for (const ManagedAppUpdate& update : *updates) {
-                if (!isValidCaskToken(update.token) || update.installedVersions.empty() ||
-                    update.currentVersion.empty())
-                    std::abort();
+                if (!isValidCaskToken(update.token) || update.currentVersion.empty()) std::abort();
                 tokens.push_back(update.token);
             }
             (void)upgradeArguments(tokens);

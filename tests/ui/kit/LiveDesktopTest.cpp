@@ -2,6 +2,8 @@
 
 #include "ui/kit/LiveDesktop.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -169,7 +171,7 @@ TEST_F(LiveDesktopTest, AlertsAnswerWithTheChosenButtonAndEscapeIsTheCancelButto
 TEST_F(LiveDesktopTest, TheFolderChooserAnswersWithTheFolderOrNothing) {
     sorvane::test::TempDir dir;
     sorvane::test::makeDirs(dir.path() + "/Photos");
-    LiveFolderChooser chooser;
+    LiveFolderChooser chooser(dir.path());
     std::vector<std::vector<std::string>> answers;
     const FolderRequest request{QStringLiteral("Choose a folder to inspect"),
                                 QStringLiteral("Velvoro measures allocated disk space."),
@@ -190,6 +192,49 @@ TEST_F(LiveDesktopTest, TheFolderChooserAnswersWithTheFolderOrNothing) {
     dialog->reject();
     QCoreApplication::processEvents();
     EXPECT_EQ(answers, (std::vector<std::vector<std::string>>{{dir.path() + "/Photos"}, {}}));
+}
+
+TEST_F(LiveDesktopTest, TheFolderChooserOpensInTheHomeFolderThenWhereAFolderWasLastChosen) {
+    sorvane::test::TempDir dir;
+    const std::string home = dir.path() + "/home";
+    sorvane::test::makeDirs(home + "/Music");
+    sorvane::test::makeDirs(dir.path() + "/Projects/App");
+    LiveFolderChooser chooser(home);
+    const auto shownFolder = [](QFileDialog* dialog) {
+        return QFile::encodeName(dialog->directory().absolutePath()).toStdString();
+    };
+    const auto answer = [](std::vector<std::string>) {};
+
+    // Never the working folder: the home folder at first.
+    chooser.choose({}, answer);
+    QFileDialog* dialog = shownDialog<QFileDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(shownFolder(dialog), home);
+    dialog->setDirectory(QString::fromStdString(dir.path() + "/Projects"));
+    dialog->selectFile(QString::fromStdString(dir.path() + "/Projects/App"));
+    QMetaObject::invokeMethod(dialog, "accept");
+    QCoreApplication::processEvents();
+
+    // Then where the last folder was chosen, with that folder selected; a cancel keeps it.
+    for (int open = 0; open < 2; ++open) {
+        chooser.choose({}, answer);
+        dialog = shownDialog<QFileDialog>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(shownFolder(dialog), dir.path() + "/Projects");
+        EXPECT_EQ(dialog->selectedFiles(),
+                  QStringList{QString::fromStdString(dir.path() + "/Projects/App")});
+        dialog->reject();
+        QCoreApplication::processEvents();
+    }
+
+    // A place that is gone: the home folder again.
+    ASSERT_EQ(::rmdir((dir.path() + "/Projects/App").c_str()), 0);
+    chooser.choose({}, answer);
+    dialog = shownDialog<QFileDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(shownFolder(dialog), home);
+    dialog->reject();
+    QCoreApplication::processEvents();
 }
 
 }  // namespace
