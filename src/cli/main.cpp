@@ -15,16 +15,10 @@ int main(int argc, char** argv) {
     if (sorvane::isCommandLineInvocation(arguments)) {
         return sorvane::runCommandLineProcess(arguments);
     }
-#ifdef SORVANE_WINDOW
     std::string error;
     if (const sorvane::WindowModule* window = sorvane::loadWindowModule(error)) {
         return window->run(argc, argv);
     }
     std::fprintf(stderr, "sorvane: cannot open the window: %s\n", error.c_str());
     return 1;
-#else
-    // A build without the window (the sanitizer pass) answers every other invocation in the
-    // command-line mode as well.
-    return sorvane::runCommandLineProcess(arguments);
-#endif
 }

@@ -99,11 +99,9 @@ void bindFile(int reportFd, int fd, const std::string& target, const std::string
     int executableFd = ::open(SORVANE_EXECUTABLE, O_PATH | O_CLOEXEC);
     if (executableFd < 0)
         finishChild(reportFd, "FAIL:", "cannot open " SORVANE_EXECUTABLE ": " + describe(errno));
-#ifdef SORVANE_WINDOW_MODULE
     int windowFd = ::open(SORVANE_WINDOW_MODULE, O_PATH | O_CLOEXEC);
     if (windowFd < 0)
         finishChild(reportFd, "FAIL:", "cannot open " SORVANE_WINDOW_MODULE ": " + describe(errno));
-#endif
     // The upper and work folders must not lie inside the lower layer: a tmpfs holds them. It is
     // mounted over /tmp of this namespace only.
     const std::string tmpfsOptions = "mode=0700,size=" + std::to_string(kRootVolumeBytes);
@@ -125,10 +123,8 @@ void bindFile(int reportFd, int fd, const std::string& target, const std::string
         finishChild(reportFd, "FAIL:", "cannot mount an empty /tmp: " + describe(errno));
     bindFile(reportFd, executableFd, std::string("/tmp/root") + kExecutableInRoot,
              "the executable");
-#ifdef SORVANE_WINDOW_MODULE
     // Outside its build tree the executable loads the window from the installed module folder.
     bindFile(reportFd, windowFd, "/tmp/root" SORVANE_WINDOW_MODULE_INSTALLED, "the window module");
-#endif
     if (::chroot("/tmp/root") != 0 || ::chdir("/") != 0)
         finishChild(reportFd, "FAIL:", "chroot: " + describe(errno));
     struct statfs rootFs {};

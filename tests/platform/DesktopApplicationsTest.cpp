@@ -40,7 +40,12 @@ TEST(DesktopApplicationsTest, AnExecArgumentWrittenForTheDesktopReadsBackUnchang
         ASSERT_TRUE(file) << program;
         const std::optional<DesktopEntry> entry = parseDesktopEntry(*file);
         ASSERT_TRUE(entry) << *file;
-        EXPECT_EQ(execArguments(entry->exec), std::vector<std::string>{program}) << *file;
+        // A path with "%" is started through env (autostart loaders look it up before expanding).
+        const std::vector<std::string> expected =
+            program.find('%') == std::string::npos
+                ? std::vector<std::string>{program}
+                : std::vector<std::string>{"/usr/bin/env", program};
+        EXPECT_EQ(execArguments(entry->exec), expected) << *file;
     }
 }
 
