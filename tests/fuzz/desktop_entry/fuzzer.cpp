@@ -3,6 +3,7 @@
 // same.
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "platform/AutostartEntry.h"
@@ -20,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const auto reread = sorvane::parseDesktopEntry(*written);
         if (!reread) std::abort();
         const auto again = sorvane::execArguments(reread->exec);
-        if (!again || again->size() != 1 || again->front() != argument) std::abort();
+        // A path with "%" is started through env (autostart loaders look it up before expanding).
+        const size_t size = argument.find('%') == std::string::npos ? 1 : 2;
+        if (!again || again->size() != size || again->back() != argument) std::abort();
     }
     return 0;
 }
