@@ -28,8 +28,13 @@ public:
     explicit WindowTestKit(bool startStateServices = false)
         : procFiles(state.system.root() + "/proc") {
         state.system.paths.resources.procRoot = procFiles.folder();
+        StateServices stateServices = state.services();
+        // As in the application: the container opens addresses through the window's workspace.
+        stateServices.openAddress = [this](const std::string& address) {
+            desktop.workspace.openUrl(QUrl(QString::fromStdString(address)));
+        };
         services_ = std::make_unique<WindowServices>(WindowServices::Parts{
-            .state = state.services(),
+            .state = std::move(stateServices),
             .startStateServices = startStateServices,
             .secrets = secrets,
             .credentials = credentials,
