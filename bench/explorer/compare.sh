@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The storage explorer against its floor (bare_walk: a bare parallel getdents64 + statx walk of
 # the same tree, same thread count, no bookkeeping), du, gdu and ncdu, hot cache, on a generated
-# tree of a million entries, then a one-category scan against du (scan-vs-du.sh). Checks that the explorer's size of
-# every child equals `du -s -B1` over the children in the explorer's order (an exact oracle here:
-# the tree has no special files and only short links, and du also counts a hard-linked file under
-# the first argument that reaches it) and prints the ratios of mean wall times, ours / theirs.
+# tree of a million entries, then a one-category scan against du (scan-vs-du.sh). Checks that
+# the explorer's size of every child equals `du -s -B1` over the children in the explorer's order
+# (an exact oracle here: the tree has no special files and only short links, and du also counts a
+# hard-linked file under the first argument that reaches it) and prints the ratios of mean wall
+# times, ours / theirs.
 # Everything lives in a temporary folder that is removed at the end. As root, the trees are made on
 # a scratch ext4 file system (a sparse image in that folder, loop-mounted in a private mount
 # namespace): removing a million files one by one can take longer than the benchmark, while
