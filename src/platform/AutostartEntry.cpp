@@ -15,6 +15,8 @@ namespace {
 constexpr std::string_view kReserved = " \t\n\"'\\><~|&;$*?#()`";
 // Characters that need a backslash inside a quoted Exec argument.
 constexpr std::string_view kEscapedInQuotes = "\"`$\\";
+// Starts the program named by its first argument, for an Exec key whose program cannot stand first.
+constexpr std::string_view kProgramStarter = "/usr/bin/env";
 
 }  // namespace
 
@@ -44,8 +46,17 @@ std::optional<std::string> desktopEntryExecArgument(std::string_view argument) {
 }
 
 std::optional<std::string> autostartEntry(std::string_view executable) {
-    const std::optional<std::string> exec = desktopEntryExecArgument(executable);
+    std::optional<std::string> exec = desktopEntryExecArgument(executable);
     if (!exec) return std::nullopt;
+    // GLib's loader looks the program up before it turns "%%" back into "%", so it would find no
+    // program at a path with a "%" and skip the entry. Such a path goes to env as an argument,
+    // where "%%" is expanded; env would take a path that also holds "=" for a variable, and one
+    // that is not absolute for an option or a name to search.
+    if (executable.find('%') != std::string_view::npos) {
+        if (executable.front() != '/' || executable.find('=') != std::string_view::npos)
+            return std::nullopt;
+        exec = std::string(kProgramStarter) + " " + *exec;
+    }
     return "[Desktop Entry]\n"
            "Type=Application\n"
            "Name=Velvoro\n"

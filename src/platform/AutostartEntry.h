@@ -18,8 +18,10 @@ namespace sorvane {
 // argument cannot be written there at all (empty, not UTF-8, or holding a control character).
 std::optional<std::string> desktopEntryExecArgument(std::string_view argument);
 
-// The entry that starts `executable` with no arguments; none when the path cannot be written in
-// an Exec key.
+// The entry that starts `executable` with no arguments, written so that the desktops' loaders
+// (GLib's among them) accept it and start exactly that path; none when no such entry exists for
+// the path (it cannot be written in an Exec key, or it holds a "%" and also a "=" or is not
+// absolute).
 std::optional<std::string> autostartEntry(std::string_view executable);
 
 // "<configHome>/autostart/sorvane.desktop".

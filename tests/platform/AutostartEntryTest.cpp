@@ -1,9 +1,12 @@
 #include "platform/AutostartEntry.h"
 
+#include <gio/gdesktopappinfo.h>
 #include <glib.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,8 +50,9 @@ TEST(AutostartEntryTest, EveryWritablePathComesBackWhole) {
         {"/home/ann/it's \"here\"/sorvane", "\"/home/ann/it's \\\\\"here\\\\\"/sorvane\""},
         {"/opt/a\\b/sorvane", "\"/opt/a\\\\\\\\b/sorvane\""},
         {"/opt/$HOME/`id`/sorvane", "\"/opt/\\\\$HOME/\\\\`id\\\\`/sorvane\""},
-        {"/opt/100%/sorvane", "/opt/100%%/sorvane"},
-        {"/opt/50% off/%f", "\"/opt/50%% off/%%f\""},
+        // A "%" cannot stand in the program's place (see below): env starts the path.
+        {"/opt/100%/sorvane", "/usr/bin/env /opt/100%%/sorvane"},
+        {"/opt/50% off/%f", "/usr/bin/env \"/opt/50%% off/%%f\""},
         {"/opt/caf\xc3\xa9/~x;y|z&(w)*?#<>/sorvane", nullptr},
     };
     for (const auto& c : cases) {
@@ -58,7 +62,10 @@ TEST(AutostartEntryTest, EveryWritablePathComesBackWhole) {
             EXPECT_NE(entry->find("\nExec=" + std::string(c.exec) + "\n"), std::string::npos)
                 << *entry;
         }
-        EXPECT_EQ(launchedArguments(*entry), std::vector<std::string>{c.path}) << *entry;
+        std::vector<std::string> expected{c.path};
+        if (std::string_view(c.path).find('%') != std::string_view::npos)
+            expected.insert(expected.begin(), "/usr/bin/env");
+        EXPECT_EQ(launchedArguments(*entry), expected) << *entry;
     }
     EXPECT_EQ(*autostartEntry("/usr/bin/sorvane"),
               "[Desktop Entry]\nType=Application\nName=Velvoro\nExec=/usr/bin/sorvane\n"
@@ -69,12 +76,88 @@ TEST(AutostartEntryTest, APathThatCannotBeWrittenThereIsRefused) {
     for (const std::string& path : {std::string(), std::string("/opt/a\nb"), std::string("/opt/\t"),
                                     std::string("/opt/\x7f"), std::string("/opt/\xff\xfe")}) {
         EXPECT_FALSE(desktopEntryExecArgument(path)) << path;
+        EXPECT_FALSE(autostartEntry(path)) << path;
+    }
+    // A "%" with a "=" (env would read a variable) or in a path that is not absolute (env would
+    // search for it): no entry starts exactly that program.
+    for (const char* path : {"/opt/50%=off/sorvane", "opt/100%/sorvane"}) {
+        EXPECT_TRUE(desktopEntryExecArgument(path)) << path;
+        EXPECT_FALSE(autostartEntry(path)) << path;
+    }
+    {
+        test::TempDir dir;
+        const Status refused = installAutostartEntry(dir.path(), "/opt/50%=off/sorvane");
+        EXPECT_EQ(refused.code(), StatusCode::invalid);
+        EXPECT_NE(refused.message().find("/opt/50%=off/sorvane"), std::string::npos);
+        EXPECT_FALSE(test::exists(dir / "autostart"));
     }
     test::TempDir dir;
     const Status refused = installAutostartEntry(dir.path(), "/opt/a\nb");
     EXPECT_EQ(refused.code(), StatusCode::invalid);
     EXPECT_FALSE(test::exists(dir / "autostart"));
     EXPECT_EQ(installAutostartEntry(dir.path(), "").code(), StatusCode::invalid);
+}
+
+// Sets a variable of this process for a scope.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// GLib's loader of desktop entries, which the GNOME session uses for autostart entries, accepts
+// the entry and starts the program at exactly its path.
+TEST(AutostartEntryTest, GLibLoadsTheEntryAndStartsTheProgramAtItsPath) {
+    test::TempDir dir;
+    // Launching announces itself on the session bus: none is reachable here.
+    const ScopedVariable bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (dir / "no-bus"));
+    const char* folders[] = {
+        "plain",         "My Apps", "100%",       "50% off %f",
+        "it's \"here\"", "a\\b",    "$HOME `id`", "caf\xc3\xa9 ~x;y|z&(w)*?#<>"};
+    int index = 0;
+    for (const char* folder : folders) {
+        const std::string program =
+            dir / ("programs/" + std::to_string(index) + "/" + folder) + "/sorvane";
+        test::makeDirs(program.substr(0, program.rfind('/')));
+        // The program leaves a mark beside the path it was started at.
+        test::writeFile(program, "#!/bin/sh\n: > \"$0.started\"\n");
+        ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+        const std::string config = dir / ("config/" + std::to_string(index++));
+        ASSERT_TRUE(installAutostartEntry(config, program).ok()) << program;
+        const std::string entry = autostartEntryPath(config);
+
+        GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(entry.c_str());
+        ASSERT_NE(info, nullptr) << test::readFile(entry);
+        GPid pid = 0;
+        GError* error = nullptr;
+        const gboolean launched = g_desktop_app_info_launch_uris_as_manager(
+            info, nullptr, nullptr, G_SPAWN_DO_NOT_REAP_CHILD, nullptr, nullptr,
+            [](GDesktopAppInfo*, GPid started, gpointer into) {
+                *static_cast<GPid*>(into) = started;
+            },
+            &pid, &error);
+        g_object_unref(info);
+        ASSERT_TRUE(launched) << (error ? error->message : "") << "\n" << test::readFile(entry);
+        ASSERT_GT(pid, 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << "\n"
+                                                                   << test::readFile(entry);
+        EXPECT_TRUE(test::exists(program + ".started")) << test::readFile(entry);
+    }
 }
 
 TEST(AutostartEntryTest, InstallWritesTheEntryAndRemoveTakesItAwayAgain) {

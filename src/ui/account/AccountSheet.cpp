@@ -9,6 +9,7 @@
 #include "ui/account/AccountStyle.h"
 #include "ui/design/Palette.h"
 #include "ui/design/SymbolImages.h"
+#include "ui/design/TextLabel.h"
 #include "ui/design/Theme.h"
 #include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
@@ -17,17 +18,6 @@ namespace sorvane::ui {
 namespace {
 
 const AccountStyle& st = kAccount;
-
-// An address has no spaces: offer a line break after its separators, so a long one wraps whole
-// instead of being cut.
-QString breakable(const QString& address) {
-    QString text;
-    for (QChar c : address) {
-        text += c;
-        if (c == QLatin1Char('@') || c == QLatin1Char('.')) text += QChar(0x200B);
-    }
-    return text;
-}
 
 // The hairline between the content and the buttons.
 class Divider final : public QWidget {
@@ -52,8 +42,8 @@ AccountSheet::AccountSheet(AccountViewModel& viewModel, QWidget* parent)
     : QDialog(parent),
       viewModel_(viewModel),
       identity_(new QWidget),
-      name_(new QLabel),
-      email_(new ToneLabel(LabelTone::secondary)),
+      name_(new ToneLabel(LabelTone::primary)),
+      email_(new TextLabel(QString(), textStyleFont(TextStyle::body), LabelColor::secondary)),
       error_(new QLabel) {
     setObjectName(QStringLiteral("account.sheet"));
     setWindowTitle(tr("Account"));
@@ -68,10 +58,16 @@ AccountSheet::AccountSheet(AccountViewModel& viewModel, QWidget* parent)
     auto* symbol = new QLabel;
     symbol->setPixmap(symbolPixmap(Symbol("person.crop.circle.fill"), st.sheetSymbolSize,
                                    palette().color(QPalette::Highlight), devicePixelRatioF()));
+    // The name and the keyring's error come from outside: never read as markup.
+    name_->setTextFormat(Qt::PlainText);
+    error_->setTextFormat(Qt::PlainText);
     name_->setObjectName(QStringLiteral("account.sheet.name"));
     name_->setFont(textStyleFont(TextStyle::headline));
+    // A long name is cut with "…" on its one line; the address always shows whole.
+    name_->setElideMode(Qt::ElideRight);
     email_->setObjectName(QStringLiteral("account.sheet.email"));
-    email_->setWordWrap(true);
+    email_->setMaximumLines(st.sheetEmailMaximumLines);
+    email_->setBreaksAfter(QStringLiteral("@."));
     auto* signOut = new QPushButton(tr("Sign out"));
     signOut->setObjectName(QStringLiteral("account.sheet.signOut"));
     signOut->setAutoDefault(false);
@@ -121,7 +117,7 @@ void AccountSheet::showSheet() {
     const AccountSheetPresentation& sheet = viewModel_.sheet();
     identity_->setVisible(sheet.signedIn);
     name_->setText(sheet.name);
-    email_->setText(breakable(sheet.email));
+    email_->setText(sheet.email);
     error_->setVisible(sheet.error.has_value());
     error_->setText(sheet.error.value_or(QString()));
     // A fixed width; the height follows what is shown.

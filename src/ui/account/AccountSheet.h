@@ -9,9 +9,14 @@ class QPushButton;
 
 namespace sorvane::ui {
 
+class TextLabel;
+class ToneLabel;
+
 // The account sheet: "Account", the signed-in identity with "Sign out" (only while signed in),
 // the error line when there is one, a divider and "Done", the default button (Return presses
-// it). It follows the view model at once, also while open.
+// it); Escape closes it. Its width is fixed and its height follows what it shows: a long name is
+// cut with "…", a long address wraps at its separators. It follows the view model at once, also
+// while open.
 //
 // Object names: "account.sheet", ".name", ".email", ".error", ".signOut", ".done".
 class AccountSheet final : public QDialog {
@@ -26,8 +31,8 @@ private:
 
     AccountViewModel& viewModel_;
     QWidget* identity_;
-    QLabel* name_;
-    QLabel* email_;
+    ToneLabel* name_;
+    TextLabel* email_;
     QLabel* error_;
 };
 

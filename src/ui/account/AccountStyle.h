@@ -18,6 +18,8 @@ struct AccountStyle {
     int sheetSpacing = 16;
     qreal sheetSymbolSize = 34;
     int sheetIdentitySpacing = 12;
+    // More than the longest e-mail address needs at the sheet's width.
+    int sheetEmailMaximumLines = 12;
 };
 inline constexpr AccountStyle kAccount{};
 

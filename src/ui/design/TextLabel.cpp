@@ -87,9 +87,22 @@ void TextLabel::applyColor() {
     setPalette(colors);
 }
 
+void TextLabel::setBreaksAfter(const QString& characters) {
+    breaksAfter_ = characters;
+    updateGeometry();
+    update();
+}
+
 QStringList TextLabel::visibleLines(int width) const {
-    const QString content = text();
-    if (maximumLines_ == 0) return {content};
+    // The line breaker is offered a break after each of those characters by an invisible mark
+    // that exists only here: what is drawn and what is read is the text itself.
+    constexpr QChar kBreak(0x200B);
+    QString content;
+    for (QChar c : text()) {
+        content += c;
+        if (breaksAfter_.contains(c)) content += kBreak;
+    }
+    if (maximumLines_ == 0) return {content.remove(kBreak)};
     QTextLayout layout(content, font());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -100,11 +113,11 @@ QStringList TextLabel::visibleLines(int width) const {
         line.setLineWidth(width);
         if (lines.size() + 1 == maximumLines_) {
             // The last line allowed takes the rest of the text, cut to fit.
-            const QString rest = content.mid(line.textStart()).simplified();
+            const QString rest = content.mid(line.textStart()).remove(kBreak).simplified();
             lines.append(QFontMetricsF(font()).elidedText(rest, Qt::ElideRight, width));
             break;
         }
-        lines.append(content.mid(line.textStart(), line.textLength()).trimmed());
+        lines.append(content.mid(line.textStart(), line.textLength()).remove(kBreak).trimmed());
     }
     layout.endLayout();
     return lines;

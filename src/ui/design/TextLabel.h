@@ -30,6 +30,9 @@ public:
     // Wraps the text onto at most `lines` lines (0: one unwrapped line, the label's default).
     void setMaximumLines(int lines);
     int maximumLines() const { return maximumLines_; }
+    // A wrapped text written without spaces (an e-mail address) may also break after each of
+    // these characters; the text itself, which assistive technology reads, stays as it is.
+    void setBreaksAfter(const QString& characters);
 
     // The text as drawn at `width`: at most the line limit, the last line cut with "…".
     QStringList visibleLines(int width) const;
@@ -50,6 +53,7 @@ private:
     std::optional<QColor> tint_;
     qreal opacity_ = 1;
     int maximumLines_ = 0;
+    QString breaksAfter_;
 };
 
 // A title that assistive technology reads as a heading (its text is its name).

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "ui/design/PlainToolTip.h"
 #include "ui/design/Theme.h"
 #include "ui/design/Typography.h"
 
@@ -69,7 +70,7 @@ void ToneLabel::paintEvent(QPaintEvent* event) {
                           palette(), isEnabled(), shown, foregroundRole());
     // Whatever was cut stays reachable.
     const QString tip = shown == text() ? QString() : text();
-    if (toolTip() != tip) setToolTip(tip);
+    if (toolTip() != plainToolTip(tip)) setPlainToolTip(*this, tip);
 }
 
 void ToneLabel::applyTone() {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ui/design/Palette.h"
+#include "ui/design/PlainToolTip.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
 #include "ui/explorer/ExplorerStyle.h"
@@ -18,7 +19,9 @@ ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {
 
 void ElidedLabel::setFullText(const QString& text) {
     full_ = text;
-    setToolTip(text);
+    setPlainToolTip(*this, text);
+    // Assistive technology reads the whole text, never the shortened one on screen.
+    setAccessibleName(text);
     elide();
     updateGeometry();
 }

@@ -9,7 +9,7 @@
 namespace sorvane::ui {
 
 // A one-line label that shortens its text in the middle to the width it is given; the whole
-// text is its tooltip.
+// text is its tooltip and its accessible name.
 class ElidedLabel final : public QLabel {
     Q_OBJECT
 

@@ -8,7 +8,6 @@
 #include "viewmodel/explorer/SpaceExplorerViewModel.h"
 
 class QLabel;
-class QListView;
 class QPushButton;
 class QVBoxLayout;
 class QToolButton;
@@ -17,6 +16,7 @@ namespace sorvane::ui {
 
 class CardSurface;
 class ElidedLabel;
+class StorageEntryList;
 class IconTile;
 class ProminentButton;
 class StatusChip;
@@ -76,7 +76,7 @@ private:
     StatusChip* completeness_ = nullptr;
     QWidget* emptyCard_ = nullptr;
     QWidget* listHeader_ = nullptr;
-    QListView* list_ = nullptr;
+    StorageEntryList* list_ = nullptr;
     QWidget* filler_ = nullptr;
     AnimationClock::Subscription pendingProgress_;
 };

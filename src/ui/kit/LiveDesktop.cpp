@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QClipboard>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -37,6 +38,11 @@ std::string parentFolder(const std::string& path) {
 bool exists(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
+}
+
+bool isFolder(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 }  // namespace
@@ -77,13 +83,23 @@ void LiveWorkspace::openUrl(const QUrl& url) {
 }
 
 void LiveFolderChooser::choose(const FolderRequest& request, Done done) {
-    auto* dialog = new QFileDialog(parent_, request.title);
+    QWidget* over = QApplication::activeWindow() ? QApplication::activeWindow() : parent_.data();
+    auto* dialog = new QFileDialog(over, request.title);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(parent_ ? Qt::WindowModal : Qt::ApplicationModal);
+    dialog->setWindowModality(over ? Qt::WindowModal : Qt::ApplicationModal);
     // The toolkit's dialog on every desktop: the only one that lets several folders be chosen.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setOption(QFileDialog::ShowDirsOnly);
     dialog->setFileMode(QFileDialog::Directory);
+    // Never the working folder, which means nothing to a person who started the window.
+    if (const std::string last = parentFolder(lastChosen_);
+        isFolder(lastChosen_) && isFolder(last)) {
+        dialog->setDirectory(QFile::decodeName(QByteArray::fromStdString(last)));
+        dialog->selectFile(QFile::decodeName(QByteArray::fromStdString(lastChosen_)));
+    } else {
+        dialog->setDirectory(
+            QFile::decodeName(QByteArray::fromStdString(isFolder(home_) ? home_ : "/")));
+    }
     if (!request.prompt.isEmpty()) dialog->setLabelText(QFileDialog::Accept, request.prompt);
     if (!request.message.isEmpty()) {
         if (auto* grid = qobject_cast<QGridLayout*>(dialog->layout())) {
@@ -99,17 +115,19 @@ void LiveFolderChooser::choose(const FolderRequest& request, Done done) {
             }
         }
     }
-    QObject::connect(dialog, &QFileDialog::finished, dialog,
-                     [dialog, multiple = request.multiple, done = std::move(done)](int result) {
-                         std::vector<std::string> folders;
-                         if (result == QDialog::Accepted) {
-                             for (const QString& file : dialog->selectedFiles()) {
-                                 folders.push_back(QFile::encodeName(file).toStdString());
-                                 if (!multiple) break;
-                             }
-                         }
-                         done(std::move(folders));
-                     });
+    QObject::connect(
+        dialog, &QFileDialog::finished, dialog,
+        [this, dialog, multiple = request.multiple, done = std::move(done)](int result) {
+            std::vector<std::string> folders;
+            if (result == QDialog::Accepted) {
+                for (const QString& file : dialog->selectedFiles()) {
+                    folders.push_back(QFile::encodeName(file).toStdString());
+                    if (!multiple) break;
+                }
+            }
+            if (!folders.empty()) lastChosen_ = folders.front();
+            done(std::move(folders));
+        });
     dialog->open();
 }
 
@@ -117,10 +135,17 @@ void LiveAlerts::open(const AlertRequest& request, Answered answered) {
     auto* box = new QMessageBox(parent_);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(parent_ ? Qt::WindowModal : Qt::ApplicationModal);
+    // Titles and messages carry names from outside (files, applications, tool output): never read
+    // as markup, so the name shown is the name acted on, and line breaks stay.
+    box->setTextFormat(Qt::PlainText);
     box->setText(request.title);
     box->setInformativeText(request.message);
+    if (auto* informative = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        informative->setTextFormat(Qt::PlainText);
     std::vector<QAbstractButton*> buttons;
     int cancelIndex = -1;
+    QPushButton* defaultButton = nullptr;
+    QPushButton* cancelButton = nullptr;
     for (const AlertButton& spec : request.buttons) {
         QMessageBox::ButtonRole role = QMessageBox::ActionRole;
         switch (spec.role) {
@@ -137,13 +162,19 @@ void LiveAlerts::open(const AlertRequest& request, Answered answered) {
                 break;
         }
         QPushButton* button = box->addButton(spec.title, role);
-        if (spec.role == AlertButton::Role::defaultAction) box->setDefaultButton(button);
+        if (spec.role == AlertButton::Role::defaultAction) defaultButton = button;
         if (spec.role == AlertButton::Role::cancel) {
             box->setEscapeButton(button);
             cancelIndex = static_cast<int>(buttons.size());
+            cancelButton = button;
         }
         buttons.push_back(button);
     }
+    // Without a named default the dialog would make the first button in its layout the default,
+    // which puts a destructive action first on some desktops: Return then removes files. Cancel
+    // takes Return and the focus instead; an action is confirmed only by pressing it.
+    if (!defaultButton) defaultButton = cancelButton;
+    if (defaultButton) box->setDefaultButton(defaultButton);
     QObject::connect(
         box, &QMessageBox::finished, box,
         [box, buttons = std::move(buttons), cancelIndex, answered = std::move(answered)](int) {

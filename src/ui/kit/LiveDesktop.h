@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <optional>
+#include <string>
 
 #include "platform/LogSink.h"
 #include "viewmodel/DesktopServices.h"
@@ -32,14 +33,20 @@ private:
 };
 
 // The toolkit's own folder dialog (the same on every desktop, so that several folders can be
-// chosen), opened window-modally over the parent window.
+// chosen), opened window-modally over the active window (the one a person asked from), else over
+// the parent window. It opens where a folder was last chosen (that folder's parent, with the
+// folder selected) and, until then or when that place is gone, in the home folder. It must
+// outlive the dialogs it opens.
 class LiveFolderChooser final : public DesktopFolderChooser {
 public:
+    explicit LiveFolderChooser(std::string home) : home_(std::move(home)) {}
     void choose(const FolderRequest& request, Done done) override;
     void setParentWindow(QWidget* window) { parent_ = window; }
 
 private:
     QPointer<QWidget> parent_;
+    std::string home_;
+    std::string lastChosen_;
 };
 
 // Message boxes, window-modal over the parent window.
@@ -70,7 +77,9 @@ private:
 // Thread affinity: the main thread; made once the application object exists.
 class LiveDesktop {
 public:
-    explicit LiveDesktop(LogSink& log) : workspace_(log) {}
+    // The folder chooser opens in `home` at first.
+    LiveDesktop(LogSink& log, std::string home)
+        : workspace_(log), folderChooser_(std::move(home)) {}
 
     DesktopServices services() {
         return {workspace_, folderChooser_, alerts_, clipboard_, fileIcons_};

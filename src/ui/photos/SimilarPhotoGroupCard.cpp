@@ -12,6 +12,7 @@
 #include "ui/design/IconTile.h"
 #include "ui/design/MiddleElidedLabel.h"
 #include "ui/design/Palette.h"
+#include "ui/design/PlainToolTip.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/StatusChip.h"
 #include "ui/design/SymbolImages.h"
@@ -19,7 +20,7 @@
 #include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 #include "ui/photos/PhotosStyle.h"
-#include "viewmodel/DisplayPath.h"
+#include "viewmodel/UserText.h"
 #include "viewmodel/duplicates/DuplicatesPresenter.h"
 #include "viewmodel/photos/SimilarPhotosPresenter.h"
 
@@ -103,10 +104,10 @@ SimilarPhotoTile::SimilarPhotoTile(const SimilarPhoto& photo, std::function<void
     column->setContentsMargins(10, 10, 10, 10);
     column->setSpacing(6);
     column->addSpacing(m.thumbnailHeight);
-    auto* name = new MiddleElidedLabel(displayPath(lastPathComponent(photo.url)));
+    auto* name = new MiddleElidedLabel(displayText(lastPathComponent(photo.url)));
     name->setObjectName(QStringLiteral("photos.tile.name"));
     name->setFont(systemFont(13, QFont::DemiBold));
-    name->setToolTip(displayPath(photo.url));
+    setPlainToolTip(*name, displayText(photo.url));
     column->addWidget(name);
     QFont mono = systemFont(10.5);
     mono.setStyleHint(QFont::Monospace);

@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/design/PlainToolTip.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
 #include "ui/kit/AppearanceHooks.h"
@@ -20,26 +21,13 @@ QString partName(const char* name) { return QStringLiteral("settings.cleaning.")
 // A path on one line, shortened in the middle, with the whole path as its tooltip.
 QLabel* pathLabel(const QString& shown) {
     auto* label = new MiddleElidedLabel(shown);
-    label->setToolTip(shown);
+    setPlainToolTip(*label, shown);
     return label;
 }
 
 QIcon symbolIcon(Symbol symbol, qreal size, const QWidget& widget) {
     return QIcon(symbolPixmap(symbol, size, SystemColors::secondaryLabel(widget.palette()),
                               widget.devicePixelRatioF()));
-}
-
-// One arrow of a stepper.
-QToolButton* stepperButton(Symbol symbol, const QString& name, const QString& accessibleName) {
-    auto* button = new QToolButton;
-    button->setObjectName(name);
-    button->setAccessibleName(accessibleName);
-    button->setToolTip(accessibleName);
-    button->setFixedSize(kSettings.stepperButtonSize, kSettings.stepperButtonSize);
-    const qreal size = kSettings.stepperSymbolSize;
-    button->setIcon(symbolIcon(symbol, size, *button));
-    button->setIconSize(QSize(static_cast<int>(size), static_cast<int>(size)));
-    return button;
 }
 
 void clear(QVBoxLayout* layout) {
@@ -68,34 +56,22 @@ CleaningSettingsTab::CleaningSettingsTab(const SystemContext& system, AppState& 
     discovery->addRow(makeSwitchRow(skipHiddenFiles_));
     page->addSection(discovery);
 
-    // Large Files: a label with the value, then the stepper's two arrows.
-    auto stepper = [this](QLabel*& label, QToolButton*& down, QToolButton*& up, const char* name,
-                          const QString& decrease, const QString& increase, auto step) {
-        label = new QLabel;
-        label->setObjectName(partName(name));
-        down = stepperButton("chevron.down", partName(name) + QStringLiteral(".down"), decrease);
-        up = stepperButton("chevron.up", partName(name) + QStringLiteral(".up"), increase);
-        connect(down, &QToolButton::clicked, this, [this, step] { step(*viewModel_, -1); });
-        connect(up, &QToolButton::clicked, this, [this, step] { step(*viewModel_, 1); });
-        auto* row = new QHBoxLayout;
-        row->setSpacing(2);
-        row->addWidget(label);
-        row->addStretch(1);
-        row->addWidget(down);
-        row->addWidget(up);
-        return makeRow(row);
-    };
+    // Large Files: two steppers.
+    threshold_ = new SettingsStepper(
+        partName("threshold"), texts.decreaseThreshold, texts.increaseThreshold,
+        kLargeFileThresholdRange,
+        [this](int direction) { viewModel_->stepLargeFileThreshold(direction); });
+    threshold_->setObjectName(partName("threshold.stepper"));
+    months_ = new SettingsStepper(
+        partName("months"), texts.decreaseMonths, texts.increaseMonths, kOldFileMonthsRange,
+        [this](int direction) { viewModel_->stepOldFileMonths(direction); });
+    months_->setObjectName(partName("months.stepper"));
     auto* largeFiles = new FormSection(texts.largeFilesSection);
-    largeFiles->addRow(stepper(threshold_, thresholdDown_, thresholdUp_, "threshold",
-                               texts.decreaseThreshold, texts.increaseThreshold,
-                               [](CleaningSettingsViewModel& model, int direction) {
-                                   model.stepLargeFileThreshold(direction);
-                               }));
-    largeFiles->addRow(stepper(months_, monthsDown_, monthsUp_, "months", texts.decreaseMonths,
-                               texts.increaseMonths,
-                               [](CleaningSettingsViewModel& model, int direction) {
-                                   model.stepOldFileMonths(direction);
-                               }));
+    for (SettingsStepper* stepper : {threshold_, months_}) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(stepper);
+        largeFiles->addRow(makeRow(row));
+    }
     page->addSection(largeFiles);
 
     // Excluded Folders: the caption or the rows, then "Add Folder…".
@@ -161,12 +137,10 @@ CleaningSettingsTab::~CleaningSettingsTab() = default;
 void CleaningSettingsTab::showPresentation() {
     const CleaningSettingsPresentation& shown = viewModel_->presentation();
     skipHiddenFiles_->show(shown.skipHiddenFiles);
-    threshold_->setText(shown.largeFileThresholdLabel);
-    thresholdDown_->setEnabled(shown.canDecreaseThreshold);
-    thresholdUp_->setEnabled(shown.canIncreaseThreshold);
-    months_->setText(shown.oldFileMonthsLabel);
-    monthsDown_->setEnabled(shown.canDecreaseMonths);
-    monthsUp_->setEnabled(shown.canIncreaseMonths);
+    threshold_->showValue(shown.largeFileThresholdLabel, shown.largeFileThreshold,
+                          shown.canDecreaseThreshold, shown.canIncreaseThreshold);
+    months_->showValue(shown.oldFileMonthsLabel, shown.oldFileMonths, shown.canDecreaseMonths,
+                       shown.canIncreaseMonths);
     if (shown.excludedFolders != shownExcludedFolders_) showExcludedFolders(shown.excludedFolders);
     if (shown.exclusions != shownExclusions_) showExclusions(shown.exclusions);
     for (QPushButton* remove : removeButtons_) remove->setEnabled(shown.canRemoveExclusions);

@@ -12,6 +12,7 @@ class QVBoxLayout;
 
 namespace sorvane::ui {
 
+class SettingsStepper;
 class ToggleSwitch;
 
 // The Cleaning tab: "File Discovery", "Large Files" (two steppers), "Excluded Folders" (the
@@ -20,7 +21,7 @@ class ToggleSwitch;
 // Ignored"). Each time the tab comes into view it reads the folders to skip again.
 //
 // Object names, for tests: "settings.cleaning.skipHiddenFiles", "settings.cleaning.threshold"
-// (its label) with ".up" and ".down", "settings.cleaning.months" likewise,
+// (its label) with ".up", ".down" and ".stepper", "settings.cleaning.months" likewise,
 // "settings.cleaning.excludedFoldersCaption", "settings.cleaning.excludedFolder" (each row, with
 // its path as accessible description) and its ".remove" button, "settings.cleaning.addFolder",
 // "settings.cleaning.noExclusions", "settings.cleaning.exclusion" (each row) and its ".remove"
@@ -43,12 +44,8 @@ private:
 
     std::unique_ptr<CleaningSettingsViewModel> viewModel_;
     ToggleSwitch* skipHiddenFiles_;
-    QLabel* threshold_;
-    QToolButton* thresholdDown_;
-    QToolButton* thresholdUp_;
-    QLabel* months_;
-    QToolButton* monthsDown_;
-    QToolButton* monthsUp_;
+    SettingsStepper* threshold_;
+    SettingsStepper* months_;
     QLabel* excludedFoldersCaption_;
     QVBoxLayout* excludedFolderRows_;
     std::vector<SettingsPathRow> shownExcludedFolders_;

@@ -53,8 +53,11 @@ GeneralSettingsTab::GeneralSettingsTab(const SystemContext& system, LoginItemSer
         button->setAccessibleDescription(description);
         group->addButton(button);
         sensitivities_[i] = button;
-        connect(button, &QRadioButton::clicked, this,
-                [this, sensitivity] { viewModel_->setSensitivity(sensitivity); });
+        // Every way of choosing stores it: a click, the arrow keys, and assistive technology,
+        // whose Toggle checks the button without a click.
+        connect(button, &QRadioButton::toggled, this, [this, sensitivity](bool on) {
+            if (on) viewModel_->setSensitivity(sensitivity);
+        });
         auto* caption = makeCaption(description);
         caption->setContentsMargins(kSettings.descriptionIndent, 0, 0, 0);
         auto* choice = new QVBoxLayout;
@@ -144,7 +147,10 @@ void GeneralSettingsTab::showPresentation() {
     const GeneralSettingsPresentation& shown = viewModel_->presentation();
     launchAtLogin_->show(shown.launchAtLogin);
     for (size_t i = 0; i < sensitivities_.size(); ++i) {
-        if (allSearchSensitivities()[i] == shown.sensitivity) sensitivities_[i]->setChecked(true);
+        if (allSearchSensitivities()[i] != shown.sensitivity) continue;
+        // Showing the stored choice stores nothing.
+        const QSignalBlocker quiet(sensitivities_[i]);
+        sensitivities_[i]->setChecked(true);
     }
     {
         const QSignalBlocker quiet(language_);

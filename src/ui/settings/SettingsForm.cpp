@@ -1,13 +1,17 @@
 #include "ui/settings/SettingsForm.h"
 
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/design/AccessibleInterface.h"
 #include "ui/design/AnimationClock.h"
 #include "ui/design/Metrics.h"
 #include "ui/design/Palette.h"
@@ -27,6 +31,63 @@ void useSecondaryColour(QWidget* widget) {
 }
 
 double now() { return AnimationClock::shared().now(); }
+
+// One arrow of a stepper; the stepper, not the arrow, takes the focus.
+QToolButton* stepperArrow(Symbol symbol, const QString& name, const QString& accessibleName) {
+    auto* button = new QToolButton;
+    button->setObjectName(name);
+    button->setAccessibleName(accessibleName);
+    button->setToolTip(accessibleName);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFixedSize(kSettings.stepperButtonSize, kSettings.stepperButtonSize);
+    const qreal size = kSettings.stepperSymbolSize;
+    button->setIcon(symbolIcon(symbol, size, SystemColors::secondaryLabel(button->palette())));
+    button->setIconSize(QSize(static_cast<int>(size), static_cast<int>(size)));
+    return button;
+}
+
+class StepperAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit StepperAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::SpinBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return stepper().label();
+        if (kind == QAccessible::Value) return QString::number(stepper().value());
+        return QAccessibleWidget::text(kind);
+    }
+    QStringList actionNames() const override {
+        return QStringList{increaseAction(), decreaseAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if (name == increaseAction() || name == decreaseAction()) {
+            if (widget()->isEnabled()) stepper().step(name == increaseAction() ? 1 : -1);
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+    QStringList keyBindingsForAction(const QString& name) const override {
+        if (name == increaseAction()) return {QStringLiteral("Up")};
+        if (name == decreaseAction()) return {QStringLiteral("Down")};
+        return QAccessibleWidget::keyBindingsForAction(name);
+    }
+
+    QVariant currentValue() const override { return qlonglong(stepper().value()); }
+    void setCurrentValue(const QVariant& value) override {
+        if (widget()->isEnabled()) stepper().stepTowards(value.toLongLong());
+    }
+    QVariant maximumValue() const override { return qlonglong(stepper().range().maximum); }
+    QVariant minimumValue() const override { return qlonglong(stepper().range().minimum); }
+    QVariant minimumStepSize() const override { return qlonglong(stepper().range().step); }
+
+private:
+    SettingsStepper& stepper() const { return *static_cast<SettingsStepper*>(widget()); }
+};
 
 }  // namespace
 
@@ -51,6 +112,9 @@ void ToggleSwitch::nextCheckState() {
     clicked_ = true;
     QCheckBox::nextCheckState();
     clicked_ = false;
+    // A click of the mouse or the keyboard changes the state with checkStateSet() held back (Qt
+    // calls it only for setChecked() from outside), so the knob is sent on its way here too.
+    if (knob_.target() != (isChecked() ? 1 : 0)) moveKnob(true);
 }
 
 void ToggleSwitch::moveKnob(bool animated) {
@@ -195,6 +259,99 @@ void ChoiceButton::paintEvent(QPaintEvent*) {
                      Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
+SettingsStepper::SettingsStepper(const QString& name, const QString& decrease,
+                                 const QString& increase, StepperRange range,
+                                 std::function<void(int direction)> step, QWidget* parent)
+    : QWidget(parent),
+      label_(new QLabel),
+      down_(stepperArrow("chevron.down", name + QStringLiteral(".down"), decrease)),
+      up_(stepperArrow("chevron.up", name + QStringLiteral(".up"), increase)),
+      range_(range),
+      step_(std::move(step)) {
+    installAccessibleInterface<SettingsStepper, StepperAccessible>();
+    setFocusPolicy(Qt::StrongFocus);
+    label_->setObjectName(name);
+    connect(down_, &QToolButton::clicked, this, [this] { this->step(-1); });
+    connect(up_, &QToolButton::clicked, this, [this] { this->step(1); });
+    auto* layout = new QHBoxLayout(this);
+    // Room for the focus ring around the arrows.
+    const int ring = kSettings.stepperFocusRing;
+    layout->setContentsMargins(0, ring, ring, ring);
+    layout->setSpacing(kSettings.stepperArrowSpacing);
+    layout->addWidget(label_);
+    layout->addStretch(1);
+    layout->addWidget(down_);
+    layout->addWidget(up_);
+}
+
+void SettingsStepper::showValue(const QString& label, int64_t value, bool canDecrease,
+                                bool canIncrease) {
+    const bool renamed = label != label_->text();
+    const bool moved = value != value_;
+    label_->setText(label);
+    value_ = value;
+    down_->setEnabled(canDecrease);
+    up_->setEnabled(canIncrease);
+    if (renamed) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (moved) {
+        QAccessibleValueChangeEvent event(this, qlonglong(value));
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QString SettingsStepper::label() const { return label_->text(); }
+
+bool SettingsStepper::canStep(int direction) const {
+    return direction < 0 ? down_->isEnabled() : up_->isEnabled();
+}
+
+void SettingsStepper::step(int direction) {
+    if (direction != 0 && canStep(direction)) step_(direction < 0 ? -1 : 1);
+}
+
+void SettingsStepper::stepTowards(int64_t target) {
+    while (value_ != target) {
+        const int direction = target > value_ ? 1 : -1;
+        const int64_t next = range_.stepped(value_, direction);
+        if (!canStep(direction) || (direction > 0 ? next > target : next < target)) return;
+        const int64_t before = value_;
+        step(direction);
+        if (value_ == before) return;
+    }
+}
+
+void SettingsStepper::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        step(event->key() == Qt::Key_Up ? 1 : -1);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void SettingsStepper::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void SettingsStepper::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void SettingsStepper::paintEvent(QPaintEvent*) {
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal ring = kSettings.stepperFocusRing;
+    const QRectF arrows = QRectF(down_->geometry().united(up_->geometry()))
+                              .adjusted(-ring / 2, -ring / 2, ring / 2, ring / 2);
+    painter.setPen(QPen(withOpacity(Palette::brand(), 0.5), 2));
+    painter.drawRoundedRect(arrows, ring, ring);
+}
+
 FormGroup::FormGroup(QWidget* parent, bool boxed)
     : QWidget(parent), rows_(new QVBoxLayout(this)), boxed_(boxed) {
     rows_->setContentsMargins(0, 0, 0, 0);
@@ -331,6 +488,8 @@ FormPage::FormPage(QWidget* parent) : QWidget(parent) {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // No Tab stop of its own: the keyboard reaches the form's controls directly.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* content = new QWidget;
     sections_ = new QVBoxLayout(content);
     sections_->setContentsMargins(kSettings.formMargin, kSettings.formMargin, kSettings.formMargin,

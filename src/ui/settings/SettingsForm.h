@@ -10,10 +10,12 @@
 #include "ui/design/FrameRequester.h"
 #include "ui/design/MiddleElidedLabel.h"
 #include "ui/design/Symbol.h"
+#include "viewmodel/settings/SettingsPresenter.h"
 
 class QHBoxLayout;
 class QVBoxLayout;
 class QScrollArea;
+class QToolButton;
 
 namespace sorvane::ui {
 
@@ -74,6 +76,47 @@ public:
 protected:
     bool hitButton(const QPoint& pos) const override;
     void paintEvent(QPaintEvent* event) override;
+};
+
+// A stepper: the value's label, then a down and an up arrow that move the value one step, each
+// greyed where the value cannot move that way. It is one Tab stop; with the focus, Up and Down
+// move it as the arrows do. To assistive technology it is a spin button named by its label, with
+// the value, its range and step, and Increase and Decrease actions; a value set there moves it
+// by whole steps, never past the value asked for.
+class SettingsStepper final : public QWidget {
+    Q_OBJECT
+
+public:
+    // `name` is the object name of the label; the arrows are `name` + ".down" and ".up", called
+    // `decrease` and `increase` for assistive technology. `step` moves the value (1 up, -1 down)
+    // and has the new value shown through showValue().
+    SettingsStepper(const QString& name, const QString& decrease, const QString& increase,
+                    StepperRange range, std::function<void(int direction)> step,
+                    QWidget* parent = nullptr);
+
+    void showValue(const QString& label, int64_t value, bool canDecrease, bool canIncrease);
+    QString label() const;
+    int64_t value() const { return value_; }
+    const StepperRange& range() const { return range_; }
+    bool canStep(int direction) const;
+    // One step, as a click of its arrow; nothing when the value cannot move that way.
+    void step(int direction);
+    // Whole steps towards `target` while they do not pass it.
+    void stepTowards(int64_t target);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QLabel* label_;
+    QToolButton* down_;
+    QToolButton* up_;
+    StepperRange range_;
+    std::function<void(int)> step_;
+    int64_t value_ = 0;
 };
 
 // The rounded box of a section: its rows stacked, with a hairline between two visible rows. An

@@ -38,9 +38,11 @@ struct SettingsMetrics {
     Spring switchSpring = Motion::snappy;
     // Path rows: the folder symbol and the remove button's symbol.
     qreal rowSymbolSize = 13;
-    // The stepper's arrow buttons.
+    // The stepper's arrow buttons, and the room around them for its focus ring.
     int stepperButtonSize = 22;
     qreal stepperSymbolSize = 10;
+    int stepperArrowSpacing = 2;
+    int stepperFocusRing = 2;
     // A revealed part of a section moves in from the top while fading in, on this spring.
     Spring revealSpring{0.35, 0.85};
     // The About tab's icon.

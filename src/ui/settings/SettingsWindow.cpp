@@ -1,14 +1,19 @@
 #include "ui/settings/SettingsWindow.h"
 
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPointer>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/design/AccessibleInterface.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
+#include "ui/kit/AccessibleControl.h"
 #include "ui/settings/CleaningSettingsTab.h"
 #include "ui/settings/GeneralSettingsTab.h"
 #include "ui/settings/ScheduleSettingsTab.h"
@@ -34,13 +39,54 @@ protected:
     }
 };
 
+// A tab of the bar: a page tab to assistive technology, selected while its page shows, whose
+// action shows the page as a click does.
+class SettingsTabButton final : public QToolButton, public AccessibleControl {
+public:
+    QAccessible::Role accessibleRole() const override { return QAccessible::PageTab; }
+    QString accessibleLabel() const override { return text(); }
+    bool isAccessibleSelectable() const override { return true; }
+    bool isAccessibleSelected() const override { return isChecked(); }
+    void accessiblePress() override { click(); }
+};
+
+// The window reads as a window of its own, not as a nameless part of another.
+class SettingsWindowAccessible final : public QAccessibleWidget {
+public:
+    explicit SettingsWindowAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Window) {}
+};
+
+// Keeps the one Settings window of its owner, and deletes it when the owner goes: the window is
+// a top-level window of its own, so nothing else would.
+class SettingsWindowKeeper final : public QObject {
+public:
+    explicit SettingsWindowKeeper(QObject* owner) : QObject(owner) {}
+    ~SettingsWindowKeeper() override { delete window; }
+
+    QPointer<SettingsWindow> window;
+};
+
+SettingsWindowKeeper& settingsWindowKeeper(QObject& owner) {
+    for (QObject* child : owner.children()) {
+        if (auto* keeper = dynamic_cast<SettingsWindowKeeper*>(child)) return *keeper;
+    }
+    return *new SettingsWindowKeeper(&owner);
+}
+
 }  // namespace
 
 SettingsWindow::SettingsWindow(WindowServices& services, LoginItemService& loginItem,
                                ProgramRelauncher& relauncher, SettingsHooks hooks, QWidget* parent)
     : QWidget(parent, Qt::Window), pages_(new QStackedWidget), tabs_(new QButtonGroup(this)) {
+    installAccessibleInterface<SettingsWindow, SettingsWindowAccessible>();
     setObjectName(QStringLiteral("settings.window"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The desktop's convention for a window of settings: Escape or Ctrl+W closes it.
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
+    }
     const SystemContext& system = services.context();
     AppState& state = services.appState();
     pages_->addWidget(new GeneralSettingsTab(system, loginItem, relauncher, std::move(hooks)));
@@ -56,11 +102,14 @@ SettingsWindow::SettingsWindow(WindowServices& services, LoginItemService& login
     const auto tabs = settingsTabs();
     const qreal symbolSize = kSettings.tabSymbolSize;
     for (size_t i = 0; i < tabs.size(); ++i) {
-        auto* button = new QToolButton;
+        auto* button = new SettingsTabButton;
         button->setObjectName(QStringLiteral("settings.tab.") + kTabNames[i]);
         button->setText(tabs[i].title);
         button->setCheckable(true);
         button->setAutoRaise(true);
+        // Tab stops at one tab of the bar (the group keeps it on the focused one); the arrow
+        // keys then move between the tabs, showing each page.
+        button->setFocusPolicy(Qt::TabFocus);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setFixedWidth(kSettings.tabButtonWidth);
         if (const std::optional<Symbol> symbol = Symbol::find(tabs[i].symbol)) {
@@ -116,20 +165,17 @@ SettingsWindow::SettingsWindow(WindowServices& services,
 // The tabs, which use the login item and the relauncher, go first.
 SettingsWindow::~SettingsWindow() { delete pages_; }
 
-SettingsWindow* showSettingsWindow(WindowServices& services, QWidget* parent, SettingsHooks hooks) {
-    SettingsWindow* window = nullptr;
-    if (parent) {
-        // A closed window is hidden until it is deleted: it does not count.
-        for (SettingsWindow* child :
-             parent->findChildren<SettingsWindow*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (!child->isHidden()) window = child;
-        }
-    }
+SettingsWindow* showSettingsWindow(WindowServices& services, QObject& owner, SettingsHooks hooks) {
+    SettingsWindowKeeper& keeper = settingsWindowKeeper(owner);
+    // A closed window is hidden until it is deleted: it does not count.
+    SettingsWindow* window =
+        keeper.window && !keeper.window->isHidden() ? keeper.window.data() : nullptr;
     if (!window) {
         const SystemContext& context = services.context();
-        window = new SettingsWindow(services, std::make_unique<AutostartLoginItem>(context),
-                                    std::make_unique<ExecutableRelauncher>(context),
-                                    std::move(hooks), parent);
+        window =
+            new SettingsWindow(services, std::make_unique<AutostartLoginItem>(context),
+                               std::make_unique<ExecutableRelauncher>(context), std::move(hooks));
+        keeper.window = window;
     }
     window->show();
     window->raise();

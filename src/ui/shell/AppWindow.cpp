@@ -17,8 +17,6 @@ AppWindow::AppWindow(WindowServices& services, QWidget* parent)
     setWindowTitle(QStringLiteral("Velvoro"));
     buildMenus();
     showContent();
-    // The content gets the default size; the menu bar comes on top of it.
-    resize(kWindowDefaultSize + QSize(0, menuBar()->sizeHint().height()));
 }
 
 MainWindow* AppWindow::mainWindow() const { return qobject_cast<MainWindow*>(centralWidget()); }
@@ -33,9 +31,10 @@ void AppWindow::buildMenus() {
     QMenu* application = menuBar()->addMenu(QStringLiteral("Velvoro"));
     QAction* settings = application->addAction(tr("Settings…"));
     settings->setObjectName(QStringLiteral("menu.settings"));
-    settings->setShortcut(QKeySequence::Preferences);
+    // The platform's Preferences keys are none on this desktop: Ctrl+, as elsewhere.
+    settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
     settings->setMenuRole(QAction::PreferencesRole);
-    connect(settings, &QAction::triggered, this, [this] { openSettingsWindow(services_, this); });
+    connect(settings, &QAction::triggered, this, [this] { openSettingsWindow(services_, *this); });
     application->addSeparator();
     QAction* quit = application->addAction(tr("Quit Velvoro"));
     quit->setObjectName(QStringLiteral("menu.quit"));
@@ -54,11 +53,15 @@ void AppWindow::buildMenus() {
 void AppWindow::showContent() {
     const bool complete =
         services_.context().defaults().boolean(kOnboardingCompleteKey).valueOr(false);
+    // Each content gets its size; the menu bar comes on top of it.
+    const QSize menus(0, menuBar()->sizeHint().height());
     if (complete) {
-        // The main window's own minimum size holds the window's.
+        // The main window's own minimum size holds the window's. A window that showed the
+        // introduction grows to the main window's default size.
         setCentralWidget(new MainWindow(services_));
         // A widget put into a window that is already shown stays hidden until told.
         centralWidget()->show();
+        resize(size().expandedTo(kWindowDefaultSize + menus));
         return;
     }
     setCentralWidget(buildOnboarding(services_, [this] {
@@ -67,6 +70,7 @@ void AppWindow::showContent() {
         QMetaObject::invokeMethod(this, &AppWindow::showContent, Qt::QueuedConnection);
     }));
     centralWidget()->show();
+    resize(centralWidget()->sizeHint() + menus);
 }
 
 }  // namespace sorvane::ui

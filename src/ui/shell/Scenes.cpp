@@ -35,7 +35,7 @@ std::function<void()> onDelegate(void (ApplicationDelegate::*step)()) {
 
 }  // namespace
 
-void openSettingsWindow(WindowServices& services, QWidget* parent) {
+void openSettingsWindow(WindowServices& services, QObject& owner) {
     // The delegate holds the single-instance socket and the menu-bar monitor; without one (a test
     // window) the hooks stay empty.
     SettingsHooks hooks{.quit = [] {
@@ -46,7 +46,7 @@ void openSettingsWindow(WindowServices& services, QWidget* parent) {
         hooks.releaseSingleInstance = onDelegate(&ApplicationDelegate::releaseSingleInstance);
         hooks.reclaimSingleInstance = onDelegate(&ApplicationDelegate::reclaimSingleInstance);
     }
-    showSettingsWindow(services, parent, std::move(hooks));
+    showSettingsWindow(services, owner, std::move(hooks));
 }
 
 }  // namespace sorvane::ui

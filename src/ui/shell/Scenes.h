@@ -5,6 +5,7 @@
 #include "viewmodel/WindowServices.h"
 
 class QDialog;
+class QObject;
 class QWidget;
 
 namespace sorvane::ui {
@@ -23,7 +24,8 @@ QWidget* buildOnboarding(WindowServices& services, std::function<void()> complet
 // request without its callback.
 QDialog* buildPermissionSheet(WindowServices& services, QWidget* parent);
 
-// Opens the Settings window, or brings it forward when it is open.
-void openSettingsWindow(WindowServices& services, QWidget* parent);
+// Opens the Settings window of `owner`, or brings it forward when it is open: a top-level window
+// of its own, deleted with `owner` at the latest.
+void openSettingsWindow(WindowServices& services, QObject& owner);
 
 }  // namespace sorvane::ui

@@ -108,7 +108,7 @@ int runWindowApplication(int argc, char** argv) {
     const SystemContext& context = system.context();
     AppLanguage::applyAtStartup(app, context.defaults(), context.preferredLanguages());
 
-    LiveDesktop desktop(context.log());
+    LiveDesktop desktop(context.log(), context.home());
     // Makes the appearance manager, which puts the stored appearance into force.
     std::unique_ptr<WindowServices> services =
         makeLiveWindowServices(context, desktop.services(), designAppearance(app));

@@ -1,13 +1,21 @@
-"""A first start with a fresh home: the window opens on the introduction, whose pages lead to
-"Start"; "Start" stores the flag and the same window shows the main window; the next start opens
-the main window directly."""
+"""A first start with a fresh home: the window opens on the introduction at its own size, whose
+pages lead to "Start"; "Start" stores the flag and the same window shows the main window at its
+size; the next start opens the main window directly."""
 
 import os
+
+import pyatspi
 
 import sorvane_window as sw
 
 
+def width(window):
+    return window.frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).width
+
+
 def test(window):
+    # The introduction at its own size, not the main window's.
+    window.wait_for(lambda: width(window) == 680, "the introduction 680 wide")
     start = sw.through_introduction(window)
     # Access counts as granted on this desktop: the closing page says so.
     window.find("label", "You're ready")
@@ -16,6 +24,7 @@ def test(window):
     window.press(start)
     smart_care = window.find("list item", "Smart Care")
     window.wait_for(lambda: window.is_showing(smart_care), "the main window shown")
+    window.wait_for(lambda: width(window) == 1120, "the main window at its default size")
     window.wait_for(lambda: window.settings().get("Sorvane.OnboardingComplete") is True,
                     "the stored onboarding flag")
     assert window.find_or_none("push button", "Start") is None

@@ -14,6 +14,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The introduction is shown at its own size, not in the main window's detail column.
+const std::vector<QSize> kIntroductionSizes = {QSize(680, 560)};
+
 // The introduction on `page`, with access as given.
 QWidget* flow(GalleryScope& scope, OnboardingPage page, bool granted, bool openedSettings = false) {
     auto& kit = scope.keep(std::make_unique<test::WindowTestKit>());
@@ -46,19 +49,26 @@ QWidget* demoFrame(GalleryScope& scope, std::chrono::milliseconds at) {
 const ScreenPages onboardingPages([] {
     return std::vector<ScreenPage>{
         {QStringLiteral("onboarding-welcome"),
-         [](GalleryScope& scope) { return flow(scope, OnboardingPage::welcome, false); }},
+         [](GalleryScope& scope) { return flow(scope, OnboardingPage::welcome, false); },
+         kIntroductionSizes},
         {QStringLiteral("onboarding-mission"),
-         [](GalleryScope& scope) { return flow(scope, OnboardingPage::mission, false); }},
+         [](GalleryScope& scope) { return flow(scope, OnboardingPage::mission, false); },
+         kIntroductionSizes},
         {QStringLiteral("onboarding-permission-missing"),
-         [](GalleryScope& scope) { return flow(scope, OnboardingPage::permission, false); }},
+         [](GalleryScope& scope) { return flow(scope, OnboardingPage::permission, false); },
+         kIntroductionSizes},
         {QStringLiteral("onboarding-permission-opened"),
-         [](GalleryScope& scope) { return flow(scope, OnboardingPage::permission, false, true); }},
+         [](GalleryScope& scope) { return flow(scope, OnboardingPage::permission, false, true); },
+         kIntroductionSizes},
         {QStringLiteral("onboarding-permission-granted"),
-         [](GalleryScope& scope) { return flow(scope, OnboardingPage::permission, true); }},
+         [](GalleryScope& scope) { return flow(scope, OnboardingPage::permission, true); },
+         kIntroductionSizes},
         {QStringLiteral("onboarding-ready-granted"),
-         [](GalleryScope& scope) { return flow(scope, OnboardingPage::ready, true); }},
+         [](GalleryScope& scope) { return flow(scope, OnboardingPage::ready, true); },
+         kIntroductionSizes},
         {QStringLiteral("onboarding-ready-missing"),
-         [](GalleryScope& scope) { return flow(scope, OnboardingPage::ready, false); }},
+         [](GalleryScope& scope) { return flow(scope, OnboardingPage::ready, false); },
+         kIntroductionSizes},
         {QStringLiteral("onboarding-demo-at-0.0"),
          [](GalleryScope& scope) { return demoFrame(scope, 0ms); }},
         {QStringLiteral("onboarding-demo-at-1.0"),

@@ -35,6 +35,15 @@ void signIn(sorvane::test::WindowTestKit& kit) {
     kit.secrets.items[{AppleSignIn::kService, "email"}] = "ada.lovelace@example.com";
 }
 
+// A 38-character name and a 90-character address.
+void signInWithALongIdentity(sorvane::test::WindowTestKit& kit) {
+    kit.secrets.items[{AppleSignIn::kService, "userID"}] = "001234.abcd";
+    kit.secrets.items[{AppleSignIn::kService, "name"}] = "Maximiliana Theodora Featherstonehaugh";
+    kit.secrets.items[{AppleSignIn::kService, "email"}] =
+        "maximiliana.theodora.featherstonehaugh@research-and-development.departments.example.org."
+        "uk";
+}
+
 // The main window over fakes, signed in, with `section` selected.
 MainWindow* mainWindow(GalleryScope& scope, const AppSection& section,
                        const std::function<void(sorvane::test::WindowTestKit&)>& prepare = {}) {
@@ -93,13 +102,17 @@ std::vector<ScreenPage> pages() {
                                            });
                      },
                      kWindowSizes});
-    for (bool signedIn : {true, false}) {
-        pages.push_back({signedIn ? QStringLiteral("account-sheet-signed-in")
-                                  : QStringLiteral("account-sheet-signed-out"),
-                         [signedIn](GalleryScope& scope) -> QWidget* {
+    enum class Identity { signedIn, longIdentity, signedOut };
+    for (Identity identity : {Identity::signedIn, Identity::longIdentity, Identity::signedOut}) {
+        const QString name = identity == Identity::signedIn       ? "account-sheet-signed-in"
+                             : identity == Identity::longIdentity ? "account-sheet-long-identity"
+                                                                  : "account-sheet-signed-out";
+        pages.push_back({name,
+                         [identity](GalleryScope& scope) -> QWidget* {
                              auto& kit =
                                  scope.keep(std::make_unique<sorvane::test::WindowTestKit>());
-                             if (signedIn) signIn(kit);
+                             if (identity == Identity::signedIn) signIn(kit);
+                             if (identity == Identity::longIdentity) signInWithALongIdentity(kit);
                              kit.services().requestSignIn([](AppleSignIn& identity) {
                                  // A failed sign-in of an earlier run stays on show.
                                  identity.handleAuthorizationError(
@@ -117,7 +130,7 @@ std::vector<ScreenPage> pages() {
                              sheet->move(0, 0);
                              return page;
                          },
-                         {QSize(440, 240)}});
+                         {QSize(440, identity == Identity::longIdentity ? 300 : 240)}});
     }
     return pages;
 }

@@ -1,17 +1,22 @@
 #include "ui/settings/SettingsWindow.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "sorvane/Version.h"
 #include "support/FakeSettingsServices.h"
 #include "support/WindowTestKit.h"
 #include "ui/settings/SettingsForm.h"
+#include "ui/settings/SettingsStyle.h"
 #include "ui/support/WidgetTestEnvironment.h"
 
 namespace sorvane::ui {
@@ -150,23 +155,185 @@ TEST_F(SettingsWindowTest, TheScheduleTabShowsItsControlsOnlyWhileSchedulingIsOn
               QStringLiteral("Version ") + QString::fromLatin1(kVersion));
 }
 
-TEST(ShowSettingsWindowTest, OneWindowPerParentAndAClosedOneIsBuiltAfresh) {
+// Where the switch's knob is drawn: at the leading (off) or the trailing (on) end of its track,
+// read from a picture of the switch.
+enum class Knob { leading, trailing, unclear };
+Knob drawnKnob(ToggleSwitch* toggle) {
+    const QImage picture = toggle->grab().toImage();
+    const int track = kSettings.switchTrack.width();
+    const int knob =
+        kSettings.switchTrack.height() - 2 * static_cast<int>(kSettings.switchKnobInset);
+    const int inset = static_cast<int>(kSettings.switchKnobInset);
+    const auto white = [&](int x) {
+        const QColor c = picture.pixelColor(x, picture.height() / 2);
+        return c.red() > 245 && c.green() > 245 && c.blue() > 245;
+    };
+    const bool atLeading = white(picture.width() - track + inset + knob / 2);
+    const bool atTrailing = white(picture.width() - inset - knob / 2);
+    if (atLeading == atTrailing) return Knob::unclear;
+    return atLeading ? Knob::leading : Knob::trailing;
+}
+
+TEST_F(SettingsWindowTest, AClickedSwitchIsDrawnInItsNewState) {
+    // As a person sees it: the knob slides to the other end after a click of the mouse or the
+    // keyboard, not only after a value set from outside.
+    ReduceMotion::setOverride(false);
+    for (const char* name : {"settings.general.soundEffects", "settings.general.menuBarMonitor"}) {
+        auto* toggle = part<ToggleSwitch>(QString::fromLatin1(name));
+        const Knob before = drawnKnob(toggle);
+        ASSERT_NE(before, Knob::unclear) << name;
+        const Knob flipped = before == Knob::leading ? Knob::trailing : Knob::leading;
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        clock().advance(2);
+        EXPECT_EQ(drawnKnob(toggle), flipped) << name;
+        toggle->setFocus();
+        QTest::keyClick(toggle, Qt::Key_Space);
+        clock().advance(2);
+        EXPECT_EQ(drawnKnob(toggle), before) << name;
+    }
+}
+
+// What assistive technology offers for `widget`.
+QAccessibleInterface* accessible(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
+TEST_F(SettingsWindowTest, AssistiveTechnologyAndTheKeyboardReachEveryKindOfControl) {
+    QAccessibleInterface* windowElement = accessible(window.get());
+    EXPECT_EQ(windowElement->role(), QAccessible::Window);
+    EXPECT_EQ(windowElement->text(QAccessible::Name), QStringLiteral("General"));
+
+    // The tabs are page tabs whose action shows the page.
+    QAccessibleInterface* cleaning = accessible(part<QToolButton>("settings.tab.cleaning"));
+    EXPECT_EQ(cleaning->role(), QAccessible::PageTab);
+    EXPECT_EQ(cleaning->text(QAccessible::Name), QStringLiteral("Cleaning"));
+    EXPECT_FALSE(cleaning->state().selected);
+    cleaning->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(window->currentTab(), SettingsWindow::Tab::cleaning);
+    EXPECT_TRUE(cleaning->state().selected);
+    // The keyboard: Tab stops at one tab of the bar, the arrow keys move between the tabs and
+    // show their pages, Space shows the focused one's page.
+    QApplication::setActiveWindow(window.get());
+    auto* cleaningTab = part<QToolButton>("settings.tab.cleaning");
+    cleaningTab->setFocus();
+    EXPECT_TRUE(cleaningTab->focusPolicy() & Qt::TabFocus);
+    QTest::keyClick(cleaningTab, Qt::Key_Right);
+    EXPECT_EQ(window->currentTab(), SettingsWindow::Tab::schedule);
+    auto* aboutTab = part<QToolButton>("settings.tab.about");
+    aboutTab->setFocus();
+    QTest::keyClick(aboutTab, Qt::Key_Space);
+    EXPECT_EQ(window->currentTab(), SettingsWindow::Tab::about);
+    accessible(part<QToolButton>("settings.tab.general"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(window->currentTab(), SettingsWindow::Tab::general);
+
+    // A radio button's Toggle stores the choice, as the arrow keys do.
+    QAccessibleInterface* strict =
+        accessible(part<QRadioButton>("settings.general.sensitivity.Strict"));
+    const QStringList actions = strict->actionInterface()->actionNames();
+    ASSERT_FALSE(actions.isEmpty());
+    strict->actionInterface()->doAction(actions.front());
+    EXPECT_EQ(defaults().string("settings.general.searchSensitivity").value, "Strict");
+    QApplication::setActiveWindow(window.get());
+    part<QRadioButton>("settings.general.sensitivity.Strict")->setFocus();
+    QTest::keyClick(part<QRadioButton>("settings.general.sensitivity.Strict"), Qt::Key_Down);
+    EXPECT_EQ(defaults().string("settings.general.searchSensitivity").value, "Enhanced");
+
+    // A stepper is a spin button with its value and two actions, and the Up and Down keys.
+    window->showTab(SettingsWindow::Tab::cleaning);
+    auto* stepper = part<SettingsStepper>("settings.cleaning.threshold.stepper");
+    QAccessibleInterface* spin = accessible(stepper);
+    EXPECT_EQ(spin->role(), QAccessible::SpinBox);
+    EXPECT_EQ(spin->text(QAccessible::Name), QStringLiteral("Minimum size: 100 MB"));
+    QAccessibleValueInterface* value = spin->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toLongLong(), 100);
+    EXPECT_EQ(value->minimumValue().toLongLong(), 10);
+    EXPECT_EQ(value->maximumValue().toLongLong(), 1000);
+    EXPECT_EQ(value->minimumStepSize().toLongLong(), 10);
+    spin->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(defaults().integer("settings.cleaning.largeFileThreshold").value, 110);
+    spin->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    spin->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(defaults().integer("settings.cleaning.largeFileThreshold").value, 90);
+    EXPECT_EQ(spin->text(QAccessible::Name), QStringLiteral("Minimum size: 90 MB"));
+    // A value set there moves by whole steps, never past it and never past the range.
+    value->setCurrentValue(135);
+    EXPECT_EQ(value->currentValue().toLongLong(), 130);
+    value->setCurrentValue(5);
+    EXPECT_EQ(value->currentValue().toLongLong(), 10);
+    EXPECT_EQ(defaults().integer("settings.cleaning.largeFileThreshold").value, 10);
+    EXPECT_EQ(stepper->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(part<QToolButton>("settings.cleaning.threshold.up")->focusPolicy(), Qt::NoFocus);
+    QTest::keyClick(stepper, Qt::Key_Up);
+    EXPECT_EQ(defaults().integer("settings.cleaning.largeFileThreshold").value, 20);
+    auto* months = part<SettingsStepper>("settings.cleaning.months.stepper");
+    QTest::keyClick(months, Qt::Key_Down);
+    EXPECT_EQ(defaults().integer("settings.cleaning.oldFileMonths").value, 11);
+}
+
+TEST_F(SettingsWindowTest, EscapeAndCtrlWCloseTheWindow) {
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        part<ToggleSwitch>("settings.general.soundEffects")->setFocus();
+        QTest::keySequence(window.get(), keys);
+        EXPECT_FALSE(window->isVisible()) << keys.toString().toStdString();
+    }
+}
+
+TEST(ShowSettingsWindowTest, OneTopLevelWindowPerOwnerAndAClosedOneIsBuiltAfresh) {
     sorvane::test::WindowTestKit kit;
-    QWidget mainWindow;
-    SettingsWindow* first = showSettingsWindow(kit.services(), &mainWindow, {});
+    auto owner = std::make_unique<QWidget>();
+    SettingsWindow* first = showSettingsWindow(kit.services(), *owner, {});
     EXPECT_TRUE(first->isVisible());
     EXPECT_TRUE(first->isWindow());
+    EXPECT_EQ(first->parent(), nullptr);
     first->showTab(SettingsWindow::Tab::about);
-    EXPECT_EQ(showSettingsWindow(kit.services(), &mainWindow, {}), first);
+    EXPECT_EQ(showSettingsWindow(kit.services(), *owner, {}), first);
 
     const QPointer<SettingsWindow> closed = first;
     first->close();
-    SettingsWindow* second = showSettingsWindow(kit.services(), &mainWindow, {});
+    SettingsWindow* second = showSettingsWindow(kit.services(), *owner, {});
     EXPECT_NE(second, first);
     EXPECT_EQ(second->currentTab(), SettingsWindow::Tab::general);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closed.isNull());
-    EXPECT_EQ(mainWindow.findChildren<SettingsWindow*>().size(), 1);
+
+    // The window goes with its owner at the latest.
+    const QPointer<SettingsWindow> open = second;
+    owner.reset();
+    EXPECT_TRUE(open.isNull());
+}
+
+TEST(ShowSettingsWindowTest, TheLastWindowClosedIsTheLastWhicheverItIs) {
+    // The application says its last window closed only while its event loop runs.
+    sorvane::test::WindowTestKit kit;
+    for (bool mainFirst : {true, false}) {
+        QWidget mainWindow;
+        mainWindow.show();
+        SettingsWindow* settings = showSettingsWindow(kit.services(), mainWindow, {});
+        QWidget* first = mainFirst ? static_cast<QWidget*>(&mainWindow) : settings;
+        QWidget* second = mainFirst ? static_cast<QWidget*>(settings) : &mainWindow;
+        std::vector<int> closedAfter;
+        int closed = 0;
+        const QMetaObject::Connection counting = QObject::connect(
+            qApp, &QGuiApplication::lastWindowClosed, [&] { closedAfter.push_back(closed); });
+        QTimer::singleShot(0, qApp, [&] {
+            first->close();
+            closed = 1;
+            EXPECT_TRUE(second->isVisible()) << mainFirst;
+            second->close();
+            closed = 2;
+            QCoreApplication::exit(0);
+        });
+        QApplication::exec();
+        QObject::disconnect(counting);
+        EXPECT_EQ(closedAfter, std::vector<int>{1}) << mainFirst;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace

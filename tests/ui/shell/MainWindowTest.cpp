@@ -112,6 +112,46 @@ TEST_F(MainWindowTest, ArrowKeysMoveTheSelectionAndTheFocus) {
     EXPECT_EQ(window.viewModel().selectedSection(), kSmartCare);
 }
 
+TEST_F(MainWindowTest, TheSidebarIsOneTabStopAndItsArrowsPassTheGroupLabels) {
+    const auto tabStops = [this] {
+        QStringList stops;
+        for (QWidget* item : window.findChild<QWidget*>("sidebar.list")->findChildren<QWidget*>()) {
+            if (item->focusPolicy() & Qt::TabFocus) stops << item->objectName();
+        }
+        return stops;
+    };
+    EXPECT_EQ(tabStops(), QStringList{"sidebar.cleaning.Smart Scan"});
+    auto* cleanup = window.findChild<SidebarGroupHeader*>("sidebar.group.cleanup");
+    SidebarRow* photos = row("sidebar.similarPhotos");
+    QTest::mouseClick(photos, Qt::LeftButton);
+    EXPECT_EQ(tabStops(), QStringList{"sidebar.similarPhotos"});
+
+    // Down from the last row reaches the closed group's label, which the keys open and leave.
+    photos->setFocus();
+    QTest::keyClick(photos, Qt::Key_Down);
+    EXPECT_TRUE(cleanup->hasFocus());
+    EXPECT_EQ(window.viewModel().selectedSection(), AppSection::similarPhotos());
+    EXPECT_EQ(tabStops(), QStringList{"sidebar.group.cleanup"});
+    QTest::keyClick(cleanup, Qt::Key_Right);
+    EXPECT_TRUE(cleanup->isOpen());
+    QTest::keyClick(cleanup, Qt::Key_Down);
+    EXPECT_EQ(window.viewModel().selectedSection(),
+              AppSection::cleaning(CleaningCategory::systemJunk));
+    EXPECT_TRUE(row("sidebar.cleaning.System Junk")->hasFocus());
+    QTest::keyClick(row("sidebar.cleaning.System Junk"), Qt::Key_Up);
+    EXPECT_TRUE(cleanup->hasFocus());
+    QTest::keyClick(cleanup, Qt::Key_Left);
+    EXPECT_FALSE(cleanup->isOpen());
+    QTest::keyClick(cleanup, Qt::Key_Up);
+    EXPECT_EQ(window.viewModel().selectedSection(), AppSection::similarPhotos());
+    EXPECT_TRUE(photos->hasFocus());
+
+    // Tab leaves the list at once.
+    QTest::keyClick(photos, Qt::Key_Tab);
+    EXPECT_FALSE(
+        window.findChild<QWidget*>("sidebar.list")->isAncestorOf(QApplication::focusWidget()));
+}
+
 TEST_F(MainWindowTest, ANavigationToAHiddenCategoryOpensItsGroupAndFocusesTheRow) {
     SidebarRow* junk = row("sidebar.cleaning.System Junk");
     EXPECT_FALSE(junk->isVisible());
@@ -227,6 +267,12 @@ TEST_F(AppWindowTest, TheIntroductionGivesWayToTheMainWindowInTheSameWindow) {
     window.show();
     EXPECT_EQ(window.mainWindow(), nullptr);
     EXPECT_FALSE(kit.services().hasAppState());  // the introduction never makes it
+    // The introduction at its own size, with no minimum of the main window's.
+    const int menus = window.menuBar()->sizeHint().height();
+    EXPECT_EQ(window.size(), QSize(680, 560 + menus));
+    window.layout()->activate();
+    EXPECT_LT(window.minimumSize().width(), kWindowMinimumSize.width());
+    EXPECT_LT(window.minimumSize().height(), kWindowMinimumSize.height());
     // Through the introduction's pages to "Start".
     for (int page = 0; page < 3; ++page) {
         QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("onboarding.next")),
@@ -240,10 +286,11 @@ TEST_F(AppWindowTest, TheIntroductionGivesWayToTheMainWindowInTheSameWindow) {
     EXPECT_TRUE(kit.state.system.defaults.boolean("Sorvane.OnboardingComplete").valueOr(false));
     ASSERT_NE(window.mainWindow(), nullptr);
     EXPECT_TRUE(window.mainWindow()->isVisible());
-    // The main window's minimum holds the window's; the introduction has none of its own.
+    // The main window's minimum holds the window's, which grows to the main window's size.
     window.layout()->activate();
     EXPECT_GE(window.minimumSize().width(), kWindowMinimumSize.width());
     EXPECT_GE(window.minimumSize().height(), kWindowMinimumSize.height());
+    EXPECT_EQ(window.size(), kWindowDefaultSize + QSize(0, menus));
 }
 
 TEST_F(AppWindowTest, MenusOfferSettingsQuitAndTheUpdatesPage) {
@@ -256,6 +303,9 @@ TEST_F(AppWindowTest, MenusOfferSettingsQuitAndTheUpdatesPage) {
             if (!item->isSeparator()) items.push_back(item->text());
     }
     EXPECT_EQ(items, (std::vector<QString>{"Settings…", "Quit Velvoro", "Check for Updates"}));
+    // Ctrl+, as on other desktops: the platform's Preferences keys are none here.
+    EXPECT_EQ(window.findChild<QAction*>("menu.settings")->shortcut(),
+              QKeySequence(QStringLiteral("Ctrl+,")));
     auto* check = window.findChild<QAction*>("menu.checkForUpdates");
     EXPECT_EQ(check->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+U")));
     check->trigger();

@@ -6,6 +6,7 @@
 
 #include "state/CleanupRuns.h"
 #include "support/FakeSettingsServices.h"
+#include "support/TestSystem.h"
 #include "support/WindowTestKit.h"
 
 namespace sorvane {
@@ -138,6 +139,27 @@ TEST_F(GeneralSettingsViewModelTest, TheLoginSwitchRevertsWhenTheLoginItemFails)
         EXPECT_EQ(lines[0].level, LogLevel::error);
         EXPECT_EQ(lines[0].source, "toggleLaunchAtLogin(_:)");
     }
+}
+
+TEST(GeneralSettingsAutostartTest, AProgramPathNoAutostartEntryCanStartIsAFailedWrite) {
+    test::TestSystem system;
+    // env would read "a=b" as a variable, and GLib refuses a program path with "%".
+    system.program.executablePath = "/opt/50%=off/sorvane";
+    const SystemContext context = system.context();
+    AutostartLoginItem loginItem(context);
+    test::FakeRelauncher relauncher;
+    GeneralSettingsViewModel viewModel(context, loginItem, relauncher, {});
+
+    viewModel.setLaunchAtLogin(true);
+    EXPECT_FALSE(viewModel.presentation().launchAtLogin);
+    EXPECT_EQ(system.defaults.boolean(GeneralSettingsViewModel::kLaunchAtLoginKey).value, false);
+    const auto lines = system.log.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].message,
+              "Failed to enable launch at login: The program's path cannot be written in an "
+              "autostart entry: /opt/50%=off/sorvane");
+    EXPECT_EQ(lines[0].level, LogLevel::error);
+    EXPECT_FALSE(test::exists(system.root() + "/autostart"));
 }
 
 TEST_F(GeneralSettingsViewModelTest, ALanguageIsStoredForTheNextStartAndAsksForARelaunch) {
