@@ -38,13 +38,16 @@ void ApplicationDelegate::applicationDidFinishLaunching() {
     connect(qApp, &QGuiApplication::lastWindowClosed, this, [this] {
         if (shouldTerminateAfterLastWindowClosed() && hooks_.quit) hooks_.quit();
     });
-    syncMenuBarMonitor();
-    access_ = services_.makeFullDiskAccessManager();
-    access_->primeProtectedLocations();
     if (singleInstance_) {
         connect(singleInstance_, &SingleInstance::received, this,
                 [this](const std::string& path) { uninstallApp(path); });
     }
+}
+
+void ApplicationDelegate::applicationDidShowFirstFrame() {
+    syncMenuBarMonitor();
+    access_ = services_.makeFullDiskAccessManager();
+    access_->primeProtectedLocations();
 }
 
 bool ApplicationDelegate::shouldTerminateAfterLastWindowClosed() const {

@@ -41,8 +41,10 @@ public:
     // The delegate of the running application, or null.
     static ApplicationDelegate* instance();
 
-    // The launch steps: the last-window rule, the tray monitor, priming, the hand-over.
+    // The launch steps the first frame waits for: the last-window rule and the hand-over.
     void applicationDidFinishLaunching();
+    // The launch steps that follow the first frame: the tray monitor and priming.
+    void applicationDidShowFirstFrame();
     bool shouldTerminateAfterLastWindowClosed() const;
     // Creates or removes the tray monitor to match the setting; any number of calls leave one
     // monitor while it is on and none while it is off.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -16,7 +17,8 @@ namespace sorvane {
 // the removal confirmation. The screen changes nothing itself: scanning, selecting, excluding and
 // cleaning go through the state container, and every published change of the container that
 // the screen reads is presented again (the list is filtered again only when the results or the
-// filter change).
+// filter change). The screen keeps its own copy of the category's items, indexed for the filter
+// (CleanupReviewIndex), taken again only when the results change.
 //
 // The confirmation captures the selected items when it opens (pendingItems()); confirming hands
 // their ids to the container's cleanup of the category, which takes only those still selected
@@ -108,9 +110,15 @@ private:
 
     const CategoryResult* result() const;
     void stateChanged();
-    void filterItems();
     void presentStatus();
+    // Takes a copy of the category's items and shows them filtered.
+    void takeResult();
+    // Shows the items that pass the filter, of `items` when given (index_ must be over them).
+    void filterItems(CleanupItemListModel::Items items = nullptr);
+    // Reads the check states again, then presents the counts.
     void presentSelection();
+    // The filter panel's and the footer's counts from the check states the list last read.
+    void presentCounts();
     void assignFilter(CleanupReviewFilter filter);
     void answerConfirmation(int button);
     bool isRow(int row) const { return row >= 0 && row < items_.rowCount(); }
@@ -128,6 +136,8 @@ private:
          &CategoryReviewViewModel::noFilesChanged},
         &CategoryReviewViewModel::changed};
     CleanupItemListModel items_;
+    // Over items_.allItems().
+    std::unique_ptr<CleanupReviewIndex> index_;
 
     ReviewHeader header_;
     std::optional<QString> scanProgress_;

@@ -42,7 +42,8 @@ protected:
     }
     std::vector<std::string> visibleNames() const {
         std::vector<std::string> names;
-        for (const CleanableItem& shown : viewModel->items().items()) names.push_back(shown.name);
+        const CleanupItemListModel& rows = viewModel->items();
+        for (int row = 0; row < rows.rowCount(); ++row) names.push_back(rows.item(row).name);
         return names;
     }
     // The eight items of the filter table: two under Movies share a size, one sits exactly on
