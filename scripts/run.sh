@@ -3,15 +3,15 @@
 #
 # It builds only what it runs (the `sorvane` executable with the window module, the photo codec
 # module and the privileged removal helper), optimised, in a build folder of its own, build-run/.
-# When nothing the build reads (the build description, src/, the package list) changed since its
-# last build, it starts the program at once, without asking the build tool.
+# When nothing the build reads (the build description, src/, translations/, the package list)
+# changed since its last build, it starts the program at once, without asking the build tool.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$root/build-run
 program=$build/src/cli/sorvane
 stamp=$build/sorvane-built
 
-sources=("$root/CMakeLists.txt" "$root/cmake" "$root/src" "$root/scripts/packages.txt")
+sources=("$root/CMakeLists.txt" "$root/cmake" "$root/src" "$root/translations" "$root/scripts/packages.txt")
 changed_since_last_build() {
     [[ -x $program && -f $stamp ]] || return 0
     # A changed, added or removed file changes its own time or its folder's.
