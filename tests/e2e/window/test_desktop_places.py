@@ -54,23 +54,23 @@ def started(program):
 
 def test(window):
     window.press(window.find("list item", "Performance"))
-    window.press(window.find("push button", "Open Activity Monitor", timeout=30))
+    window.press(window.find("push button", "Open Activity Monitor"))
     window.wait_for(lambda: started("gnome-system-monitor") is not None, "the system monitor")
     assert started("gnome-system-monitor") == [], started("gnome-system-monitor")
 
     window.press(window.find("list item", "Protection"))
-    window.press(window.find("push button", "Camera", timeout=30))
+    window.press(window.find("push button", "Camera"))
     window.wait_for(lambda: started("gnome-control-center"), "the settings' camera page")
     assert started("gnome-control-center") == ["camera"], started("gnome-control-center")
 
     window.press(window.find("list item", "App Updates"))
-    window.press(window.find("push button", "Open App Store Updates", timeout=30))
+    window.press(window.find("push button", "Open App Store Updates"))
     window.wait_for(lambda: started("gnome-software"), "the software centre")
     assert started("gnome-software") == ["--mode=updates"], started("gnome-software")
 
     # Nothing serves the login items here: only a log line.
     window.press(window.find("list item", "Performance"))
-    window.press(window.find("push button", "Login Items Settings", timeout=30))
+    window.press(window.find("push button", "Login Items Settings"))
     window.wait_for(lambda: any("LoginItems-Settings" in line[-1] for line in window.log_lines()
                                 if line), "the log line of the login items")
     assert sorted(os.listdir(os.path.join(desktop["root"], "started"))) == sorted(PROGRAMS)
