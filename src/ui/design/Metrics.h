@@ -218,22 +218,15 @@ struct CountUpMetrics {
 };
 inline constexpr CountUpMetrics kCountUp{};
 
-// The indeterminate progress indicators: a ring of fading spokes, and a thin bar with a sliding
-// segment. Both in the secondary label colour; still under reduce motion.
-struct BusyIndicatorMetrics {
-    qreal spinnerSide = 20;
-    int spokes = 12;
-    qreal spokeWidth = 2;
-    qreal spokeInnerRadius = 0.45;  // of half the side
-    qreal dimmestSpokeOpacity = 0.2;
-    double spinPeriod = 1.0;  // seconds per turn
-    qreal barHeight = 4;
-    qreal barWidth = 300;
+// The indeterminate linear progress bar: a thin track with a segment sliding across it.
+struct IndeterminateBarMetrics {
+    qreal height = 4;
+    qreal width = 300;             // the preferred width
     qreal trackOpacity = 0.12;     // of the primary label colour
     qreal segmentFraction = 0.32;  // of the bar's width
     double slidePeriod = 1.4;      // seconds per pass
 };
-inline constexpr BusyIndicatorMetrics kBusyIndicator{};
+inline constexpr IndeterminateBarMetrics kIndeterminateBar{};
 
 struct MedalMetrics {
     qreal fillOpacity = 0.11;

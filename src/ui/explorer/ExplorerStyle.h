@@ -39,7 +39,6 @@ struct ExplorerMetrics {
     qreal progressPadding = 24;
     int progressSpacing = 16;
     int chipSpacing = 8;
-    int progressBarHeight = 4;
 
     // Result header.
     qreal resultPadding = 18;

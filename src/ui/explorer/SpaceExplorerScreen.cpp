@@ -4,13 +4,13 @@
 #include <QHBoxLayout>
 #include <QListView>
 #include <QMenu>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ui/design/ActivityIndicator.h"
 #include "ui/design/CardSurface.h"
 #include "ui/design/IconTile.h"
+#include "ui/design/IndeterminateBar.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ProminentButton.h"
 #include "ui/design/SectionHeader.h"
@@ -232,12 +232,8 @@ QWidget* SpaceExplorerScreen::buildProgressCard() {
     top->addWidget(stop, 0, Qt::AlignVCenter);
     layout->addLayout(top);
 
-    auto* bar = new QProgressBar;
-    bar->setRange(0, 0);  // no total is known in advance
-    bar->setTextVisible(false);
-    bar->setFixedHeight(st.progressBarHeight);
-    tintWithBrand(bar);
-    layout->addWidget(bar);
+    // No total is known in advance.
+    layout->addWidget(new IndeterminateBar(Palette::brand()));
 
     auto* chips = new QWidget;
     chips->setObjectName(QStringLiteral("explorer.progress.chips"));

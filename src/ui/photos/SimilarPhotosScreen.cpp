@@ -2,13 +2,14 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "ui/design/ActivityIndicator.h"
 #include "ui/design/CardSurface.h"
 #include "ui/design/IconTile.h"
+#include "ui/design/IndeterminateBar.h"
 #include "ui/design/MiddleElidedLabel.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ProminentButton.h"
@@ -244,6 +245,7 @@ QWidget* SimilarPhotosScreen::buildProgress() {
     column->setSpacing(12);
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
+    row->addWidget(new ActivityIndicator, 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     progressTitle_ = textLabel({}, 15, QFont::DemiBold);
@@ -259,14 +261,7 @@ QWidget* SimilarPhotosScreen::buildProgress() {
     connect(stop, &QPushButton::clicked, viewModel_.get(), &SimilarPhotosViewModel::cancelScan);
     row->addWidget(stop);
     column->addLayout(row);
-    auto* bar = new QProgressBar;
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setMaximumHeight(6);
-    QPalette tinted = bar->palette();
-    tinted.setColor(QPalette::Highlight, Palette::pink());
-    bar->setPalette(tinted);
-    column->addWidget(bar);
+    column->addWidget(new IndeterminateBar(Palette::pink()));
     progressChips_ = new QWidget;
     auto* chipsLayout = new QVBoxLayout(progressChips_);
     chipsLayout->setContentsMargins(0, 0, 0, 0);

@@ -7,12 +7,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/design/ActivityIndicator.h"
 #include "ui/design/CardSurface.h"
 #include "ui/design/EmptyStateView.h"
 #include "ui/design/IconTile.h"
@@ -201,10 +201,7 @@ QWidget* CategoryReviewScreen::buildProgressLine() {
     auto* row = new QHBoxLayout(progress_);
     row->setContentsMargins(m.horizontalPadding, 0, m.horizontalPadding, m.progressBottom);
     row->setSpacing(m.progressSpacing);
-    progressIndicator_ = new QProgressBar;
-    progressIndicator_->setRange(0, 0);
-    progressIndicator_->setTextVisible(false);
-    progressIndicator_->setFixedSize(m.progressIndicatorWidth, m.progressIndicatorHeight);
+    progressIndicator_ = new ActivityIndicator;
     progressText_ =
         quietLabel(QStringLiteral("review.progress.text"), textStyleFont(TextStyle::callout));
     auto* stop = new QPushButton(ReviewTexts::stopScan());

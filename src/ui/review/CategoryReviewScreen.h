@@ -9,13 +9,13 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
 
 namespace sorvane::ui {
 
+class ActivityIndicator;
 class CleanupItemList;
 class EmptyStateView;
 class IconTile;
@@ -74,7 +74,7 @@ private:
     QPushButton* scan_ = nullptr;
 
     QWidget* progress_ = nullptr;
-    QProgressBar* progressIndicator_ = nullptr;
+    ActivityIndicator* progressIndicator_ = nullptr;
     QLabel* progressText_ = nullptr;
 
     QStackedWidget* content_ = nullptr;

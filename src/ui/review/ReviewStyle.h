@@ -23,8 +23,6 @@ struct CategoryReviewMetrics {
     // The line shown while a scan runs.
     int progressSpacing = 12;
     int progressBottom = 16;
-    int progressIndicatorWidth = 90;
-    int progressIndicatorHeight = 6;
 
     // Filter panel.
     int panelSpacing = 12;

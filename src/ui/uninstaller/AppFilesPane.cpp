@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ui/design/BusyIndicator.h"
+#include "ui/design/ActivityIndicator.h"
 #include "ui/design/CardSurface.h"
 #include "ui/design/CountUpBytes.h"
 #include "ui/design/EmptyStateView.h"
@@ -202,7 +202,7 @@ QWidget* AppFilesPane::makeScanning() {
     layout->setSpacing(kAppFiles.scanningSpacing);
     layout->addStretch(1);
     pulse_ = new SearchPulse;
-    spinner_ = new BusyIndicator(BusyIndicator::Kind::spinner);
+    spinner_ = new ActivityIndicator(ControlSize::regular);
     spinner_->setAccessibleName(tr("Scanning for related files..."));
     layout->addWidget(pulse_, 0, Qt::AlignHCenter);
     layout->addWidget(spinner_, 0, Qt::AlignHCenter);

@@ -12,7 +12,7 @@ class QToolButton;
 namespace sorvane::ui {
 
 class ActionListView;
-class BusyIndicator;
+class ActivityIndicator;
 class ApplicationIcon;
 class CountUpBytes;
 class EmptyStateView;
@@ -59,7 +59,7 @@ private:
     QStackedWidget* content_ = nullptr;
     QWidget* scanning_ = nullptr;
     SearchPulse* pulse_ = nullptr;
-    BusyIndicator* spinner_ = nullptr;
+    ActivityIndicator* spinner_ = nullptr;
     QLabel* scanningText_ = nullptr;
     QWidget* files_ = nullptr;
     ActionListView* list_ = nullptr;

@@ -12,7 +12,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "ui/design/BusyIndicator.h"
+#include "ui/design/ActivityIndicator.h"
 #include "ui/design/EmptyStateView.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ReduceMotion.h"
@@ -184,7 +184,7 @@ QWidget* AppListScreen::makeList() {
     auto* loadingLayout = new QVBoxLayout(loading_);
     loadingLayout->setSpacing(m.loadingSpacing);
     loadingLayout->addStretch(1);
-    auto* spinner = new BusyIndicator(BusyIndicator::Kind::spinner);
+    auto* spinner = new ActivityIndicator(ControlSize::regular);
     spinner->setAccessibleName(tr("Loading installed apps..."));
     loadingLayout->addWidget(spinner, 0, Qt::AlignHCenter);
     auto* loadingText = new QLabel(tr("Loading installed apps..."));

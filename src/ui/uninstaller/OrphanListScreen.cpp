@@ -8,8 +8,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ui/design/BusyIndicator.h"
 #include "ui/design/EmptyStateView.h"
+#include "ui/design/IndeterminateBar.h"
 #include "ui/design/Palette.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
@@ -54,7 +54,8 @@ OrphanListScreen::OrphanListScreen(ScreenHost& host, std::unique_ptr<OrphanListV
     auto* searchingLayout = new QVBoxLayout(searching_);
     searchingLayout->setSpacing(kOrphanList.searchingSpacing);
     searchingLayout->addStretch(1);
-    auto* bar = new BusyIndicator(BusyIndicator::Kind::bar);
+    auto* bar = new IndeterminateBar;
+    bar->setMaximumWidth(kOrphanList.searchingBarWidth);
     bar->setAccessibleName(tr("Scanning for orphaned files..."));
     searchingLayout->addWidget(bar, 0, Qt::AlignHCenter);
     searchingLayout->addWidget(new QLabel(tr("Scanning for orphaned files...")), 0,

@@ -95,6 +95,7 @@ inline constexpr SearchPulseMetrics kSearchPulse{};
 
 struct OrphanListMetrics {
     int searchingSpacing = 16;
+    int searchingBarWidth = 300;  // the searching bar at most
 };
 inline constexpr OrphanListMetrics kOrphanList{};
 

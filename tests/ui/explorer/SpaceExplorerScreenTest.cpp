@@ -10,6 +10,8 @@
 #include "support/FakeStorageMeasurement.h"
 #include "support/RecordingScreenHost.h"
 #include "support/WindowTestKit.h"
+#include "ui/design/ActivityIndicator.h"
+#include "ui/design/IndeterminateBar.h"
 #include "ui/design/StatusChip.h"
 #include "ui/explorer/ExplorerParts.h"
 #include "ui/explorer/StorageEntryDelegate.h"
@@ -104,6 +106,13 @@ TEST_F(SpaceExplorerScreenTest, TheLocationIsReadWholeWhereItIsShownShortened) {
 TEST_F(SpaceExplorerScreenTest, WhileMeasuringOnlyStopAndShowInFinderAreOffered) {
     choose("/data/Photos");
     EXPECT_TRUE(shown("explorer.progress"));
+    // No total is known: a spinner and a bar that keeps moving, never a full one.
+    EXPECT_NE(part("explorer.progress")->findChild<ActivityIndicator*>(), nullptr);
+    auto* bar = part("explorer.progress")->findChild<IndeterminateBar*>();
+    ASSERT_NE(bar, nullptr);
+    const double segmentStart = bar->segmentStart();
+    clock().advance(0.3);
+    EXPECT_NE(bar->segmentStart(), segmentStart);
     EXPECT_TRUE(shown("explorer.location"));
     EXPECT_EQ(part<ElidedLabel>("explorer.location.path")->fullText(),
               QStringLiteral("/data/Photos"));

@@ -7,6 +7,8 @@
 #include "support/FakeSimilarPhotoFinder.h"
 #include "support/RecordingScreenHost.h"
 #include "support/WindowTestKit.h"
+#include "ui/design/ActivityIndicator.h"
+#include "ui/design/IndeterminateBar.h"
 #include "ui/kit/DetailSizes.h"
 #include "ui/photos/SimilarPhotoGroupCard.h"
 #include "ui/support/WidgetTestEnvironment.h"
@@ -44,6 +46,16 @@ TEST_F(SimilarPhotosScreenTest, WhileScanningTheFolderChoiceIsOffAndLeavingStops
     EXPECT_TRUE(part<QPushButton>("photos.folder.show")->isEnabled());
     EXPECT_EQ(part<QPushButton>("photos.chooseFolder")->text(),
               QStringLiteral("Choose Another Folder"));
+    // The card shows work going on without a total: a spinner and a bar that keeps moving.
+    auto* progress = part("photos.progress");
+    EXPECT_NE(progress->findChild<ActivityIndicator*>(), nullptr);
+    auto* bar = progress->findChild<IndeterminateBar*>();
+    ASSERT_NE(bar, nullptr);
+    QCoreApplication::processEvents();  // a block added to the shown screen appears on the next
+                                        // turn
+    const double segmentStart = bar->segmentStart();
+    clock().advance(0.3);
+    EXPECT_NE(bar->segmentStart(), segmentStart);
     QTest::mouseClick(part<QPushButton>("photos.folder.show"), Qt::LeftButton);
     EXPECT_EQ(kit.desktop.workspace.revealed, std::vector<std::string>{"/home/me/Pictures"});
 

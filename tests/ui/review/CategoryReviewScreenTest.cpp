@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "support/QtPrinting.h"
 #include "support/RecordingScreenHost.h"
 #include "support/WindowTestKit.h"
+#include "ui/design/ActivityIndicator.h"
 #include "ui/design/EmptyStateView.h"
 #include "ui/kit/DetailSizes.h"
 #include "ui/review/CleanupItemList.h"
@@ -231,6 +233,9 @@ TEST_F(CategoryReviewScreenTest, TheContextMenuOffersWhatTheRowsKindAllows) {
     kit.settle();
     EXPECT_FALSE(list()->isEnabled());
     EXPECT_EQ(text("review.progress.text"), QStringLiteral("Scanning User Cache…"));
+    // The scanning line turns the small spinner, not a bar.
+    EXPECT_NE(part("review.progress")->findChild<ActivityIndicator*>(), nullptr);
+    EXPECT_EQ(part("review.progress")->findChild<QProgressBar*>(), nullptr);
     EXPECT_EQ(rightClick(rowNamed("Archives")), nullptr);
     click(list()->rowGeometry(rowNamed("Archives")).checkbox);
     EXPECT_FALSE(kit.services().appState().isItemSelected(items[1]));
