@@ -30,6 +30,7 @@ public:
 
     constexpr std::string_view name() const { return kSymbolTable[index_].name; }
     constexpr std::string_view file() const { return kSymbolTable[index_].file; }
+    constexpr const SymbolEntry& entry() const { return kSymbolTable[index_]; }
     constexpr std::size_t index() const { return index_; }
 
     friend constexpr bool operator==(Symbol, Symbol) = default;

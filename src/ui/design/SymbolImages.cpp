@@ -13,10 +13,16 @@
 
 namespace sorvane::ui {
 namespace {
-QSvgRenderer& rendererFor(Symbol symbol) {
-    static std::unordered_map<std::size_t, std::unique_ptr<QSvgRenderer>> renderers;
-    auto& renderer = renderers[symbol.index()];
-    if (!renderer) renderer = std::make_unique<QSvgRenderer>(symbolResourcePath(symbol));
+QString resourcePath(std::string_view file) {
+    return QStringLiteral(":/symbols/") +
+           QString::fromLatin1(file.data(), static_cast<qsizetype>(file.size())) +
+           QStringLiteral(".svg");
+}
+
+QSvgRenderer& rendererFor(std::string_view file) {
+    static std::unordered_map<std::string_view, std::unique_ptr<QSvgRenderer>> renderers;
+    auto& renderer = renderers[file];
+    if (!renderer) renderer = std::make_unique<QSvgRenderer>(resourcePath(file));
     return *renderer;
 }
 
@@ -30,8 +36,7 @@ qreal thickening(QFont::Weight weight) {
 
 // Draws the file at `pixels` square; a thickened drawing is the file drawn again around a small
 // circle of `grow` pixels, which widens every line by about `grow` on each side.
-void renderThickened(QPainter& painter, QSvgRenderer& renderer, int pixels, qreal grow) {
-    const QRectF box(0, 0, pixels, pixels);
+void renderThickened(QPainter& painter, QSvgRenderer& renderer, const QRectF& box, qreal grow) {
     renderer.render(&painter, box);
     if (grow < 0.25) return;
     constexpr int kDirections = 12;
@@ -46,11 +51,11 @@ void renderThickened(QPainter& painter, QSvgRenderer& renderer, int pixels, qrea
 
 }  // namespace
 
-QString symbolResourcePath(Symbol symbol) {
-    const std::string_view file = symbol.file();
-    return QStringLiteral(":/symbols/") +
-           QString::fromLatin1(file.data(), static_cast<qsizetype>(file.size())) +
-           QStringLiteral(".svg");
+QString symbolResourcePath(Symbol symbol) { return resourcePath(symbol.file()); }
+
+std::optional<QString> symbolMarkResourcePath(Symbol symbol) {
+    if (symbol.entry().mark.empty()) return std::nullopt;
+    return resourcePath(symbol.entry().mark);
 }
 
 QPixmap symbolPixmap(Symbol symbol, qreal size, const QColor& color, qreal devicePixelRatio,
@@ -70,7 +75,19 @@ QPixmap symbolPixmap(Symbol symbol, qreal size, const QColor& color, qreal devic
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        renderThickened(painter, rendererFor(symbol), pixels, thickening(weight) * pixels);
+        const SymbolEntry& entry = symbol.entry();
+        const QRectF box(0, 0, pixels, pixels);
+        renderThickened(painter, rendererFor(entry.file), box, thickening(weight) * pixels);
+        if (!entry.mark.empty()) {
+            // The mark is drawn at least semibold, so a check or "!" stays readable when small.
+            const qreal side = pixels * entry.markScale;
+            const QRectF markBox(box.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+            if (entry.markCutOut)
+                painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+            renderThickened(painter, rendererFor(entry.mark), markBox,
+                            thickening(std::max(weight, QFont::DemiBold)) * pixels);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
         // The files draw in one colour; keep their coverage and replace the colour.
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         painter.fillRect(image.rect(), color);

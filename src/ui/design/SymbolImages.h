@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QRectF>
 #include <QString>
+#include <optional>
 
 #include "ui/design/Symbol.h"
 
@@ -13,8 +14,9 @@ class QPainter;
 
 namespace sorvane::ui {
 
-// The resource path of a symbol's SVG file.
+// The resource path of a symbol's SVG file, and of its mark's when it has one.
 QString symbolResourcePath(Symbol symbol);
+std::optional<QString> symbolMarkResourcePath(Symbol symbol);
 
 // The symbol drawn in one colour, `size` units square (the size of the font it stands in for),
 // at `devicePixelRatio`. The drawings have one line weight; heavier weights thicken the lines

@@ -6,21 +6,28 @@
 namespace sorvane::ui {
 
 // One symbol name of the screens and the SVG file (without ".svg") of the icon package that draws
-// it.
+// it. A symbol whose inner mark (a check, "!" or "?") must stay readable when small or heavy names
+// the mark as a file of its own, drawn centred at `markScale` of the symbol's size: cut out of a
+// filled shape, or in the symbol's colour inside an outlined one. A mark cut into the package's
+// drawing closes up when a heavier weight widens the lines around it.
 struct SymbolEntry {
     std::string_view name;
     std::string_view file;
+    std::string_view mark = {};
+    double markScale = 0;
+    bool markCutOut = false;
 };
 
-// Every symbol the window may show. The build reads the {"name", "file"} pairs below, copies
-// exactly these files into the resource and refuses a name listed twice or a missing file.
+// Every symbol the window may show. The build reads the name and file (and mark) of each row
+// below, copies exactly these files into the resource and refuses a name listed twice or a missing
+// file.
 inline constexpr auto kSymbolTable = std::to_array<SymbolEntry>({
     {"app.dashed", "app"},
     {"app.fill", "square-fill"},
     {"arrow.3.trianglepath", "recycle"},
     {"arrow.clockwise", "arrow-clockwise"},
     {"arrow.clockwise.circle", "arrow-clockwise"},
-    {"arrow.down.app.fill", "arrow-down-square-fill"},
+    {"arrow.down.app.fill", "arrow-down-square"},
     {"arrow.down.circle", "arrow-down-circle"},
     {"arrow.forward.square", "arrow-right-square"},
     {"arrow.triangle.2.circlepath", "arrow-repeat"},
@@ -31,10 +38,10 @@ inline constexpr auto kSymbolTable = std::to_array<SymbolEntry>({
     {"checklist", "list-check"},
     {"checkmark", "check-lg"},
     {"checkmark.circle", "check-circle"},
-    {"checkmark.circle.fill", "check-circle-fill"},
-    {"checkmark.seal.fill", "patch-check-fill"},
-    {"checkmark.shield", "shield-check"},
-    {"checkmark.shield.fill", "shield-fill-check"},
+    {"checkmark.circle.fill", "circle-fill", "check-lg", 0.6, true},
+    {"checkmark.seal.fill", "patch-check-fill", "check-lg", 0.6, true},
+    {"checkmark.shield", "shield", "check-lg", 0.55, false},
+    {"checkmark.shield.fill", "shield-fill", "check-lg", 0.55, true},
     {"chevron.down", "chevron-down"},
     {"chevron.left", "chevron-left"},
     {"chevron.right", "chevron-right"},
@@ -59,13 +66,13 @@ inline constexpr auto kSymbolTable = std::to_array<SymbolEntry>({
     {"envelope.fill", "envelope-fill"},
     {"exclamationmark", "exclamation-lg"},
     {"exclamationmark.circle", "exclamation-circle"},
-    {"exclamationmark.circle.fill", "exclamation-circle-fill"},
+    {"exclamationmark.circle.fill", "circle-fill", "exclamation-lg", 0.6, true},
     {"exclamationmark.folder", "folder-x"},
     {"exclamationmark.triangle", "exclamation-triangle"},
     {"exclamationmark.triangle.fill", "exclamation-triangle-fill"},
     {"externaldrive.badge.person.crop", "hdd"},
     {"eye", "eye"},
-    {"eye.fill", "eye-fill"},
+    {"eye.fill", "eye"},
     {"folder", "folder"},
     {"folder.badge.gearshape", "folder-symlink"},
     {"folder.badge.plus", "folder-plus"},
@@ -79,7 +86,7 @@ inline constexpr auto kSymbolTable = std::to_array<SymbolEntry>({
     {"globe", "globe"},
     {"hammer.fill", "hammer"},
     {"hand.raised.fill", "hand-index-fill"},
-    {"hand.wave.fill", "hand-thumbs-up-fill"},
+    {"hand.wave.fill", "emoji-smile-fill"},
     {"info.circle", "info-circle"},
     {"internaldrive", "hdd"},
     {"internaldrive.fill", "hdd-fill"},
@@ -106,7 +113,7 @@ inline constexpr auto kSymbolTable = std::to_array<SymbolEntry>({
     {"photo.stack.fill", "images"},
     {"pin.fill", "pin-fill"},
     {"questionmark", "question-lg"},
-    {"questionmark.circle.fill", "question-circle-fill"},
+    {"questionmark.circle.fill", "circle-fill", "question-lg", 0.6, true},
     {"safari", "compass"},
     {"shield.checkered", "shield-shaded"},
     {"shippingbox", "box-seam"},

@@ -21,6 +21,10 @@ TEST_F(WidgetTest, EverySymbolOfTheTableIsAValidDrawingInTheResource) {
         ASSERT_TRUE(symbol) << entry.name;
         QSvgRenderer renderer(symbolResourcePath(*symbol));
         EXPECT_TRUE(renderer.isValid()) << entry.name << " -> " << entry.file;
+        if (const std::optional<QString> mark = symbolMarkResourcePath(*symbol)) {
+            EXPECT_TRUE(QSvgRenderer(*mark).isValid()) << entry.name << " -> " << entry.mark;
+            EXPECT_GT(entry.markScale, 0) << entry.name;
+        }
     }
     EXPECT_FALSE(Symbol::find("no.such.symbol"));
 }
@@ -51,6 +55,32 @@ TEST_F(WidgetTest, SymbolsAreTintedAndReusedPerSizeColourAndRatio) {
     EXPECT_EQ(symbolPixmap("trash.fill", 20, Qt::red, 2).cacheKey(), red.cacheKey());
     EXPECT_NE(symbolPixmap("trash.fill", 20, Qt::blue, 2).cacheKey(), red.cacheKey());
     EXPECT_NE(symbolPixmap("trash.fill", 20, Qt::red, 1).cacheKey(), red.cacheKey());
+}
+
+// The share of the symbol's middle (a square half its side) left clear: where a cut-out mark shows.
+double clearMiddle(const QImage& image) {
+    const int side = image.width();
+    int clear = 0;
+    int all = 0;
+    for (int y = side / 4; y < side * 3 / 4; ++y) {
+        for (int x = side / 4; x < side * 3 / 4; ++x) {
+            ++all;
+            if (image.pixelColor(x, y).alpha() < 64) ++clear;
+        }
+    }
+    return static_cast<double>(clear) / all;
+}
+
+TEST_F(WidgetTest, AMarkInsideAFilledSymbolStaysOpenWhenSmallAndHeavy) {
+    for (Symbol symbol : {Symbol("checkmark.circle.fill"), Symbol("exclamationmark.circle.fill"),
+                          Symbol("questionmark.circle.fill"), Symbol("checkmark.seal.fill"),
+                          Symbol("checkmark.shield.fill")}) {
+        for (qreal ratio : {1.0, 2.0}) {
+            const QImage image =
+                symbolPixmap(symbol, 20, Qt::black, ratio, QFont::DemiBold).toImage();
+            EXPECT_GT(clearMiddle(image), 0.12) << symbol.name() << " at " << ratio;
+        }
+    }
 }
 
 TEST_F(WidgetTest, TheHalfFilledCircleIsFilledOnTheLeftAsItsNameSays) {
