@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 
 #include "ui/account/AccountStyle.h"
+#include "ui/design/Divider.h"
 #include "ui/design/Palette.h"
 #include "ui/design/SymbolImages.h"
-#include "ui/design/TextLabel.h"
 #include "ui/design/Theme.h"
 #include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
@@ -18,17 +18,6 @@ namespace sorvane::ui {
 namespace {
 
 const AccountStyle& st = kAccount;
-
-// The hairline between the content and the buttons.
-class Divider final : public QWidget {
-public:
-    Divider() { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter(this).fillRect(rect(), schemeColors(colorScheme(palette())).separator);
-    }
-};
 
 void colorLabel(QLabel* label, const QColor& color) {
     QPalette colors = label->palette();
@@ -43,7 +32,7 @@ AccountSheet::AccountSheet(AccountViewModel& viewModel, QWidget* parent)
       viewModel_(viewModel),
       identity_(new QWidget),
       name_(new ToneLabel(LabelTone::primary)),
-      email_(new TextLabel(QString(), textStyleFont(TextStyle::body), LabelColor::secondary)),
+      email_(new ToneLabel(QString(), textStyleFont(TextStyle::body), LabelTone::secondary)),
       error_(new QLabel) {
     setObjectName(QStringLiteral("account.sheet"));
     setWindowTitle(tr("Account"));

@@ -9,17 +9,18 @@
 #include "ui/dashboard/DashboardStyle.h"
 #include "ui/dashboard/DashboardTint.h"
 #include "ui/dashboard/ScanPathTicker.h"
+#include "ui/design/BorderedButton.h"
 #include "ui/design/CardSurface.h"
 #include "ui/design/CountUpBytes.h"
 #include "ui/design/IconTile.h"
 #include "ui/design/LinearProgressBar.h"
+#include "ui/design/LinkButton.h"
 #include "ui/design/Metrics.h"
 #include "ui/design/Palette.h"
-#include "ui/design/PlainButton.h"
 #include "ui/design/ProminentButton.h"
 #include "ui/design/ScanningGauge.h"
 #include "ui/design/SuccessMedal.h"
-#include "ui/design/TextLabel.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 #include "ui/kit/Stacks.h"
 
@@ -65,7 +66,7 @@ ScanningBlock::ScanningBlock(DashboardViewModel& viewModel, QWidget* parent)
       viewModel_(viewModel),
       ticker_(viewModel.scanTicker()),
       gauge_(gauge(0, tr("SCANNING"), m.scanGaugeFrame)),
-      category_(new TextLabel(QString(), systemFont(m.scanCategorySize, m.scanCategoryWeight))),
+      category_(new ToneLabel(QString(), systemFont(m.scanCategorySize, m.scanCategoryWeight))),
       progress_(new LinearProgressBar(Palette::brand())),
       found_(new DashboardSectionHeader(QStringLiteral("dashboard.scanning.found"),
                                         tr("Found so far"), QString())),
@@ -73,7 +74,7 @@ ScanningBlock::ScanningBlock(DashboardViewModel& viewModel, QWidget* parent)
     setObjectName(QStringLiteral("dashboard.scanning"));
     gauge_->setObjectName(QStringLiteral("dashboard.scanning.gauge"));
     category_->setObjectName(QStringLiteral("dashboard.scanning.category"));
-    category_->setTint(Palette::brand());
+    category_->setColor(Palette::brand());
     progress_->setObjectName(QStringLiteral("dashboard.scanning.progress"));
     progress_->setAccessibleName(tr("Scanning your Mac"));
     progress_->setMaximumWidth(m.scanProgressMaximumWidth);
@@ -86,7 +87,7 @@ ScanningBlock::ScanningBlock(DashboardViewModel& viewModel, QWidget* parent)
     row->addWidget(gauge_, 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(m.scanTextSpacing);
-    texts->addWidget(new TextLabel(
+    texts->addWidget(new ToneLabel(
         tr("Scanning your Mac"),
         tracked(systemFont(m.scanTitleSize, m.scanTitleWeight), m.scanTitleTracking)));
     texts->addWidget(category_);
@@ -94,12 +95,12 @@ ScanningBlock::ScanningBlock(DashboardViewModel& viewModel, QWidget* parent)
     texts->addWidget(progress_);
     auto* stop = new QHBoxLayout;
     stop->setSpacing(m.stopSpacing);
-    auto* stopButton = new PlainButton(PlainButton::Kind::bordered, tr("Stop scan"));
+    auto* stopButton = new BorderedButton(tr("Stop scan"));
     stopButton->setObjectName(QStringLiteral("dashboard.scanning.stop"));
     connect(stopButton, &QPushButton::clicked, &viewModel_, &DashboardViewModel::stopScan);
     stop->addWidget(stopButton);
-    auto* note = new TextLabel(tr("Stopping keeps the results found so far."),
-                               systemFont(m.stopNoteSize), LabelColor::tertiary);
+    auto* note = new ToneLabel(tr("Stopping keeps the results found so far."),
+                               systemFont(m.stopNoteSize), LabelTone::tertiary);
     note->setWordWrap(true);
     stop->addWidget(note, 1);
     texts->addLayout(stop);
@@ -135,9 +136,9 @@ ResultsBlock::ResultsBlock(DashboardViewModel& viewModel, QWidget* parent)
       viewModel_(viewModel),
       summary_(nullptr),
       tile_(new IconTile(summaryTile(viewModel.results(), palette()))),
-      title_(new TextLabel(QString(), tracked(systemFont(m.summaryTitleSize, m.summaryTitleWeight),
+      title_(new ToneLabel(QString(), tracked(systemFont(m.summaryTitleSize, m.summaryTitleWeight),
                                               m.summaryTitleTracking))),
-      text_(new TextLabel(QString(), systemFont(m.summaryTextSize), LabelColor::secondary)),
+      text_(new ToneLabel(QString(), systemFont(m.summaryTextSize), LabelTone::secondary)),
       selected_(new CountUpBytes(viewModel.results().selectedBytes)),
       clean_(new ProminentButton(QString())),
       // Shown as given, not looked up.
@@ -146,8 +147,8 @@ ResultsBlock::ResultsBlock(DashboardViewModel& viewModel, QWidget* parent)
                                      QStringLiteral("Open a category to review individual items"))),
       list_(resultList(viewModel)),
       empty_(nullptr),
-      emptyTitle_(new TextLabel(QString(), systemFont(m.emptyTitleSize, m.emptyTitleWeight))),
-      emptyMessage_(new TextLabel(QString(), systemFont(m.emptyTextSize), LabelColor::secondary)) {
+      emptyTitle_(new ToneLabel(QString(), systemFont(m.emptyTitleSize, m.emptyTitleWeight))),
+      emptyMessage_(new ToneLabel(QString(), systemFont(m.emptyTextSize), LabelTone::secondary)) {
     setObjectName(QStringLiteral("dashboard.results"));
     title_->setObjectName(QStringLiteral("dashboard.results.title"));
     text_->setObjectName(QStringLiteral("dashboard.results.summary"));
@@ -179,14 +180,14 @@ ResultsBlock::ResultsBlock(DashboardViewModel& viewModel, QWidget* parent)
     auto* selectedColumn = new QVBoxLayout;
     selectedColumn->setSpacing(m.selectedSpacing);
     selectedColumn->addWidget(
-        new TextLabel(tr("Selected"), systemFont(m.selectedCaptionSize), LabelColor::secondary), 0,
+        new ToneLabel(tr("Selected"), systemFont(m.selectedCaptionSize), LabelTone::secondary), 0,
         Qt::AlignRight);
     selectedColumn->addWidget(selected_, 0, Qt::AlignRight);
     row->addLayout(selectedColumn);
     auto* actions = new QVBoxLayout;
     actions->setSpacing(m.actionsSpacing);
     actions->addWidget(clean_, 0, Qt::AlignHCenter);
-    auto* again = new PlainButton(PlainButton::Kind::borderless, tr("Scan again"));
+    auto* again = new LinkButton(tr("Scan again"));
     again->setObjectName(QStringLiteral("dashboard.results.scanAgain"));
     connect(again, &QPushButton::clicked, &viewModel_, &DashboardViewModel::startFullScan);
     actions->addWidget(again, 0, Qt::AlignHCenter);
@@ -260,12 +261,12 @@ CleaningBlock::CleaningBlock(DashboardViewModel& viewModel, QWidget* parent)
     stack->addWidget(gauge_, 0, Qt::AlignHCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(m.cleanTextSpacing);
-    auto* title = new TextLabel(tr("Cleaning selected items"),
+    auto* title = new ToneLabel(tr("Cleaning selected items"),
                                 systemFont(m.cleanTitleSize, m.cleanTitleWeight));
     title->setAlignment(Qt::AlignHCenter);
     texts->addWidget(title);
-    auto* note = new TextLabel(tr("Keep Velvoro open until this pass finishes."),
-                               systemFont(m.cleanTextSize), LabelColor::secondary);
+    auto* note = new ToneLabel(tr("Keep Velvoro open until this pass finishes."),
+                               systemFont(m.cleanTextSize), LabelTone::secondary);
     note->setAlignment(Qt::AlignHCenter);
     texts->addWidget(note);
     stack->addLayout(texts);
@@ -308,7 +309,7 @@ CompletionBlock::CompletionBlock(DashboardViewModel& viewModel, QWidget* parent)
     texts->setSpacing(m.completionTextSpacing);
     texts->addStretch(1);
     auto* title =
-        new TextLabel(completion.title, systemFont(m.completionTitleSize, m.completionTitleWeight));
+        new ToneLabel(completion.title, systemFont(m.completionTitleSize, m.completionTitleWeight));
     title->setObjectName(QStringLiteral("dashboard.completion.title"));
     texts->addWidget(title);
     if (completion.reclaimedBytes) {
@@ -316,12 +317,12 @@ CompletionBlock::CompletionBlock(DashboardViewModel& viewModel, QWidget* parent)
         reclaimed->setObjectName(QStringLiteral("dashboard.completion.reclaimed"));
         reclaimed->setFont(systemFont(m.reclaimedSize, m.reclaimedWeight));
         texts->addWidget(reclaimed);
-        texts->addWidget(new TextLabel(tr("reclaimed"), systemFont(m.reclaimedCaptionSize),
-                                       LabelColor::secondary));
+        texts->addWidget(new ToneLabel(tr("reclaimed"), systemFont(m.reclaimedCaptionSize),
+                                       LabelTone::secondary));
     }
     if (completion.error) {
         auto* error =
-            new TextLabel(*completion.error, systemFont(m.errorSize), LabelColor::secondary);
+            new ToneLabel(*completion.error, systemFont(m.errorSize), LabelTone::secondary);
         error->setObjectName(QStringLiteral("dashboard.completion.error"));
         error->setMaximumLines(m.errorLines);
         texts->addWidget(error);

@@ -14,14 +14,14 @@
 #include "ui/dashboard/DashboardToolCard.h"
 #include "ui/design/AdaptiveGridLayout.h"
 #include "ui/design/CardSurface.h"
+#include "ui/design/IconButton.h"
 #include "ui/design/IconTile.h"
 #include "ui/design/Palette.h"
-#include "ui/design/PlainButton.h"
 #include "ui/design/ProminentButton.h"
 #include "ui/design/StorageDonut.h"
-#include "ui/design/SymbolLabel.h"
-#include "ui/design/TextLabel.h"
+#include "ui/design/SymbolView.h"
 #include "ui/design/Theme.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 
 namespace sorvane::ui {
@@ -92,8 +92,8 @@ QWidget* heroCard(DashboardViewModel& viewModel) {
                                  .corner = m.heroTileCorner,
                                  .vivid = true}));
     top->addStretch(1);
-    auto* areas = new TextLabel(scanAreasText(), systemFont(m.areasSize, m.areasWeight),
-                                LabelColor::secondary);
+    auto* areas = new ToneLabel(scanAreasText(), systemFont(m.areasSize, m.areasWeight),
+                                LabelTone::secondary);
     areas->setObjectName(QStringLiteral("dashboard.hero.areas"));
     top->addWidget(areas, 0, Qt::AlignVCenter);
     layout->addLayout(top);
@@ -102,14 +102,14 @@ QWidget* heroCard(DashboardViewModel& viewModel) {
     texts->setContentsMargins(0, 0, 0, 0);
     texts->setSpacing(m.heroTextSpacing);
     auto* title =
-        new TextLabel(QObject::tr("Find space to reclaim."),
+        new ToneLabel(QObject::tr("Find space to reclaim."),
                       tracked(systemFont(m.heroTitleSize, m.heroTitleWeight), m.heroTitleTracking));
     title->setWordWrap(true);
     texts->addWidget(title);
-    auto* body = new TextLabel(QObject::tr("Velvoro checks caches, logs, developer data, "
+    auto* body = new ToneLabel(QObject::tr("Velvoro checks caches, logs, developer data, "
                                            "downloads, and Trash. You review the result before "
                                            "anything is removed."),
-                               systemFont(m.heroBodySize), LabelColor::secondary);
+                               systemFont(m.heroBodySize), LabelTone::secondary);
     body->setWordWrap(true);
     texts->addWidget(body);
     layout->addLayout(texts);
@@ -127,10 +127,11 @@ QWidget* heroCard(DashboardViewModel& viewModel) {
     actions->addWidget(scan);
     auto* privacy = new QHBoxLayout;
     privacy->setSpacing(m.privacySymbolSpacing);
-    privacy->addWidget(new SymbolLabel("lock", m.privacySize, LabelColor::secondary));
-    privacy->addWidget(new TextLabel(QObject::tr("Local and private"),
+    privacy->addWidget(
+        new SymbolView("lock", m.privacySize, LabelTone::secondary, QFont::DemiBold));
+    privacy->addWidget(new ToneLabel(QObject::tr("Local and private"),
                                      systemFont(m.privacySize, m.privacyWeight),
-                                     LabelColor::secondary));
+                                     LabelTone::secondary));
     actions->addLayout(privacy);
     actions->addStretch(1);
     layout->addLayout(actions);
@@ -238,9 +239,9 @@ DiskCard::DiskCard(DashboardViewModel& viewModel, QWidget* parent)
     : CardSurface({.padding = m.diskPadding, .elevation = CardElevation::standard}, nullptr,
                   parent),
       viewModel_(viewModel),
-      available_(new TextLabel(QString(), systemFont(m.diskAvailableSize), LabelColor::secondary)),
+      available_(new ToneLabel(QString(), systemFont(m.diskAvailableSize), LabelTone::secondary)),
       donut_(new StorageDonut({}, m.donutLineWidth, m.donutGap)),
-      percent_(new TextLabel(QString(), systemFont(m.percentSize, m.percentWeight))),
+      percent_(new ToneLabel(QString(), systemFont(m.percentSize, m.percentWeight))),
       legend_(new QWidget) {
     setObjectName(QStringLiteral("dashboard.disk"));
     available_->setObjectName(QStringLiteral("dashboard.disk.available"));
@@ -257,17 +258,16 @@ DiskCard::DiskCard(DashboardViewModel& viewModel, QWidget* parent)
     auto* titles = new QVBoxLayout;
     titles->setSpacing(m.diskTitleSpacing);
     titles->addWidget(
-        new TextLabel(tr("Mac storage"), systemFont(m.diskTitleSize, m.diskTitleWeight)));
+        new ToneLabel(tr("Mac storage"), systemFont(m.diskTitleSize, m.diskTitleWeight)));
     titles->addWidget(available_);
     top->addLayout(titles);
     top->addStretch(1);
     auto* refresh =
-        new PlainButton(PlainButton::Kind::borderless, QString(), Symbol("arrow.clockwise"));
+        new IconButton("arrow.clockwise", tr("Refresh disk information"), m.refreshSymbolSize);
     refresh->setObjectName(QStringLiteral("dashboard.disk.refresh"));
-    refresh->setSymbolSize(m.refreshSymbolSize);
-    refresh->setToolTip(tr("Refresh disk information"));
-    refresh->setAccessibleName(tr("Refresh disk information"));
-    connect(refresh, &QPushButton::clicked, &viewModel_, &DashboardViewModel::refreshDiskInfo);
+    // A borderless button's symbol is in the accent colour.
+    refresh->setTint(Palette::accent());
+    connect(refresh, &QAbstractButton::clicked, &viewModel_, &DashboardViewModel::refreshDiskInfo);
     top->addWidget(refresh, 0, Qt::AlignVCenter);
     layout->addLayout(top);
 
@@ -286,10 +286,10 @@ DiskCard::DiskCard(DashboardViewModel& viewModel, QWidget* parent)
     centre->addStretch(1);
     percent_->setAlignment(Qt::AlignHCenter);
     centre->addWidget(percent_, 0, Qt::AlignHCenter);
-    auto* used = new TextLabel(
+    auto* used = new ToneLabel(
         tr("USED"),
         tracked(systemFont(m.usedCaptionSize, m.usedCaptionWeight), m.usedCaptionTracking),
-        LabelColor::tertiary);
+        LabelTone::tertiary);
     centre->addWidget(used, 0, Qt::AlignHCenter);
     centre->addStretch(1);
     stack->addLayout(centre, 0, 0);

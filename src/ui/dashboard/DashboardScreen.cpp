@@ -10,7 +10,7 @@
 #include "ui/dashboard/DashboardStyle.h"
 #include "ui/dashboard/DashboardTint.h"
 #include "ui/design/StatusChip.h"
-#include "ui/design/TextLabel.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 
 namespace sorvane::ui {
@@ -54,10 +54,9 @@ DashboardScreen::DashboardScreen(ScreenHost& host, WindowServices& services,
     : Screen(host, parent),
       viewModel_(services, std::move(navigate)),
       scroll_(new QScrollArea),
-      subtitle_(new TextLabel(QString(), systemFont(m.subtitleSize), LabelColor::secondary)),
+      subtitle_(new ToneLabel(QString(), systemFont(m.subtitleSize), LabelTone::secondary)),
       chip_(new StatusChip(chipSpec(viewModel_.header().chip, palette()))),
-      lastActivity_(
-          new TextLabel(QString(), systemFont(m.lastActivitySize), LabelColor::tertiary)) {
+      lastActivity_(new ToneLabel(QString(), systemFont(m.lastActivitySize), LabelTone::tertiary)) {
     setObjectName(QStringLiteral("dashboard"));
     subtitle_->setObjectName(QStringLiteral("dashboard.subtitle"));
     subtitle_->setWordWrap(true);
@@ -66,8 +65,9 @@ DashboardScreen::DashboardScreen(ScreenHost& host, WindowServices& services,
     host.setTitle(tr("Smart Care"));
 
     // The page header.
-    auto* title = new HeadingLabel(
-        tr("Smart Care"), tracked(systemFont(m.titleSize, m.titleWeight), m.titleTracking));
+    auto* title = new ToneLabel(tr("Smart Care"),
+                                tracked(systemFont(m.titleSize, m.titleWeight), m.titleTracking));
+    title->setHeading(true);
     title->setObjectName(QStringLiteral("dashboard.title"));
     auto* headerWidget = new QWidget;
     auto* header = new QHBoxLayout(headerWidget);

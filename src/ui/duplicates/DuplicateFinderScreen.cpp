@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "ui/design/CardSurface.h"
+#include "ui/design/Divider.h"
 #include "ui/design/IconTile.h"
-#include "ui/design/MiddleElidedLabel.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ProminentButton.h"
 #include "ui/design/ReduceMotion.h"
@@ -36,7 +36,7 @@ QLabel* named(QLabel* label, const char* name) {
 }
 
 // A label in one of the platform's text styles.
-QLabel* styled(const QString& text, TextStyle style, std::optional<LabelTone> tone) {
+QLabel* styled(const QString& text, TextStyle style, LabelTone tone = LabelTone::primary) {
     QLabel* label = textLabel(text, 13, QFont::Normal, tone);
     label->setFont(textStyleFont(style));
     return label;
@@ -190,10 +190,9 @@ QWidget* DuplicateFinderScreen::buildHeader() {
     texts->setSpacing(4);
     auto* title = textLabel(tr("Duplicate Finder"), m.titleSize, QFont::Bold);
     texts->addWidget(named(title, "duplicates.title"));
-    subtitle_ = new MiddleElidedLabel({});
-    subtitle_->setObjectName(QStringLiteral("duplicates.subtitle"));
-    subtitle_->setFont(textStyleFont(TextStyle::callout));
-    subtitle_->setForegroundRole(QPalette::PlaceholderText);
+    auto* subtitle = new ToneLabel({}, textStyleFont(TextStyle::callout), LabelTone::tertiary);
+    subtitle->setElideMode(Qt::ElideMiddle);
+    subtitle_ = named(subtitle, "duplicates.subtitle");
     texts->addWidget(subtitle_);
     layout->addLayout(texts, 1);
     layout->addSpacing(16);
@@ -250,12 +249,11 @@ QWidget* DuplicateFinderScreen::buildScanningPanel() {
     scanProgress_ =
         named(styled({}, TextStyle::callout, LabelTone::secondary), "duplicates.scanning.progress");
     texts->addWidget(scanProgress_, 0, Qt::AlignHCenter);
-    scanPath_ = new MiddleElidedLabel({});
-    scanPath_->setObjectName(QStringLiteral("duplicates.scanning.path"));
-    scanPath_->setFont(textStyleFont(TextStyle::caption));
+    auto* scanPath = new ToneLabel({}, textStyleFont(TextStyle::caption), LabelTone::tertiary);
+    scanPath->setElideMode(Qt::ElideMiddle);
+    scanPath_ = named(scanPath, "duplicates.scanning.path");
     scanPath_->setAlignment(Qt::AlignCenter);
     scanPath_->setMaximumWidth(m.pathWidth);
-    scanPath_->setForegroundRole(QPalette::PlaceholderText);
     texts->addWidget(scanPath_, 0, Qt::AlignHCenter);
     column->addLayout(texts);
     column->addStretch(1);
@@ -335,13 +333,7 @@ QWidget* DuplicateFinderScreen::buildResults() {
         row->addWidget(box);
         return value;
     };
-    auto divider = [&] {
-        auto* rule = new QFrame;
-        rule->setFrameShape(QFrame::VLine);
-        rule->setFixedHeight(m.summaryDividerHeight);
-        rule->setForegroundRole(QPalette::Mid);
-        row->addWidget(rule);
-    };
+    auto divider = [&] { row->addWidget(Divider::rule(Qt::Vertical, m.summaryDividerHeight)); };
     groupsValue_ = tile("square.stack.3d.up", Palette::brand(), tr("Duplicate groups"),
                         "duplicates.summary.groups");
     divider();

@@ -10,17 +10,19 @@
 
 #include "ui/design/ActivityIndicator.h"
 #include "ui/design/CardSurface.h"
+#include "ui/design/Divider.h"
+#include "ui/design/IconButton.h"
 #include "ui/design/IconTile.h"
+#include "ui/design/LinkButton.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ProminentButton.h"
 #include "ui/design/SectionHeader.h"
 #include "ui/design/StatusChip.h"
 #include "ui/design/SymbolImages.h"
+#include "ui/design/SymbolView.h"
 #include "ui/design/Theme.h"
 #include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
-#include "ui/design/VerticalRule.h"
-#include "ui/explorer/ExplorerParts.h"
 #include "ui/explorer/ExplorerStyle.h"
 #include "ui/explorer/StorageEntryDelegate.h"
 #include "ui/kit/Stacks.h"
@@ -51,7 +53,7 @@ StatusChipSpec chipSpec(const ExplorerChip& chip, const QPalette& palette) {
 }
 
 // A centred label that wraps at `width` (narrower than the card at the smallest window).
-QLabel* message(const QString& text, int width, std::optional<LabelTone> tone) {
+QLabel* message(const QString& text, int width, LabelTone tone = LabelTone::primary) {
     QLabel* label = textLabel(text, 13, QFont::Normal, tone);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignHCenter);
@@ -140,20 +142,17 @@ QWidget* SpaceExplorerScreen::buildLocationBar() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(st.locationSpacing);
 
-    back_ = new SymbolButton(Symbol("chevron.left"), {}, 13);
+    auto* back = new IconButton(Symbol("chevron.left"), tr("Back"), 13);
+    back->setFrameSide(st.backButtonSize);
+    back_ = back;
     back_->setObjectName(QStringLiteral("explorer.location.back"));
-    back_->setFixedSize(st.backButtonSize, st.backButtonSize);
-    back_->setToolTip(tr("Back"));
-    back_->setAccessibleName(tr("Back"));
-    connect(back_, &QToolButton::clicked, this, [this] { viewModel_->goBack(); });
+    connect(back_, &QAbstractButton::clicked, this, [this] { viewModel_->goBack(); });
     layout->addWidget(back_);
 
-    auto* folder = new QLabel;
-    folder->setPixmap(symbolPixmap(Symbol("folder.fill"), st.locationSymbolSize, Palette::brand(),
-                                   devicePixelRatioF()));
-    layout->addWidget(folder);
+    layout->addWidget(new SymbolView("folder.fill", st.locationSymbolSize, Palette::brand()));
 
-    path_ = new ElidedLabel;
+    path_ = new ToneLabel(LabelTone::primary);
+    path_->setElideMode(Qt::ElideMiddle);
     path_->setObjectName(QStringLiteral("explorer.location.path"));
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     mono.setPointSizeF(st.pathSize * 0.75);
@@ -164,16 +163,19 @@ QWidget* SpaceExplorerScreen::buildLocationBar() {
     layout->addWidget(path_, 1);
     layout->addSpacing(st.locationMinimumGap);
 
-    auto* reveal = new SymbolButton(Symbol("arrow.forward.square"), tr("Show in Finder"), 14);
+    auto* reveal = new LinkButton(tr("Show in Finder"));
+    reveal->setSymbol(Symbol("arrow.forward.square"));
     reveal->setObjectName(QStringLiteral("explorer.location.reveal"));
-    connect(reveal, &QToolButton::clicked, this, [this] {
+    connect(reveal, &QAbstractButton::clicked, this, [this] {
         if (const auto folder = viewModel_->currentFolder()) viewModel_->reveal(*folder);
     });
     layout->addWidget(reveal);
 
-    locationRescan_ = new SymbolButton(Symbol("arrow.clockwise"), tr("Rescan"), 13);
+    auto* rescan = new LinkButton(tr("Rescan"));
+    rescan->setSymbol(Symbol("arrow.clockwise"));
+    locationRescan_ = rescan;
     locationRescan_->setObjectName(QStringLiteral("explorer.location.rescan"));
-    connect(locationRescan_, &QToolButton::clicked, this,
+    connect(locationRescan_, &QAbstractButton::clicked, this,
             [this] { viewModel_->rescanSpaceExplorerFolder(); });
     layout->addWidget(locationRescan_);
 
@@ -219,10 +221,9 @@ QWidget* SpaceExplorerScreen::buildProgressCard() {
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
     titles->addWidget(textLabel(tr("Measuring allocated space"), 13, QFont::DemiBold));
-    progressItem_ = new ElidedLabel;
+    progressItem_ = new ToneLabel({}, systemFont(12), LabelTone::tertiary);
+    progressItem_->setElideMode(Qt::ElideMiddle);
     progressItem_->setObjectName(QStringLiteral("explorer.progress.item"));
-    progressItem_->setFont(systemFont(12));
-    progressItem_->setForegroundRole(QPalette::PlaceholderText);
     titles->addWidget(progressItem_);
     top->addLayout(titles, 1);
     auto* stop = new QPushButton(tr("Stop"));
@@ -305,7 +306,7 @@ void SpaceExplorerScreen::buildResult(QVBoxLayout* layout) {
     totals->addWidget(textLabel(tr("allocated in this folder"), st.footnoteSize, QFont::Normal,
                                 LabelTone::secondary));
     headerRow->addLayout(totals);
-    headerRow->addWidget(new VerticalRule(st.dividerHeight), 0, Qt::AlignVCenter);
+    headerRow->addWidget(Divider::rule(Qt::Vertical, st.dividerHeight), 0, Qt::AlignVCenter);
     auto* chips = new QWidget;
     chips->setObjectName(QStringLiteral("explorer.result.chips"));
     QVBoxLayout* chipRows = column(st.chipSpacing, chips);
@@ -400,7 +401,7 @@ void SpaceExplorerScreen::showAll() {
     folderButton_->setEnabled(p.folderButtonEnabled);
     location_->setVisible(p.location.has_value());
     if (p.location) {
-        path_->setFullText(p.location->path);
+        path_->setText(p.location->path);
         back_->setEnabled(p.location->backEnabled);
         locationRescan_->setEnabled(p.location->rescanEnabled);
     }
@@ -455,7 +456,7 @@ void SpaceExplorerScreen::showProgress() {
     if (viewModel_->phase() != SpaceExplorerPhase::scanning) return;
     const std::optional<StorageScanProgress>& report = viewModel_->progress();
     const ExplorerProgressCard card = presentProgress(report ? &*report : nullptr);
-    progressItem_->setFullText(card.currentItem);
+    progressItem_->setText(card.currentItem);
     for (size_t i = 0; i < progressChips_.size(); ++i) {
         const bool shown = i < card.chips.size();
         if (shown) progressChips_[i]->setSpec(chipSpec(card.chips[i], palette()));

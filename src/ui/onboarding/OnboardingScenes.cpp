@@ -9,6 +9,7 @@
 
 #include "ui/design/Appearance.h"
 #include "ui/design/ConfettiView.h"
+#include "ui/design/Divider.h"
 #include "ui/design/DropShadow.h"
 #include "ui/design/Easing.h"
 #include "ui/design/IconTile.h"
@@ -19,6 +20,7 @@
 #include "ui/design/Shapes.h"
 #include "ui/design/StaggeredReveal.h"
 #include "ui/design/SymbolImages.h"
+#include "ui/design/SymbolView.h"
 #include "ui/design/Theme.h"
 #include "ui/design/ToneLabel.h"
 #include "ui/design/Transition.h"
@@ -111,27 +113,6 @@ private:
 
     FrameRequester frames_;
     Appearance appearance_;
-};
-
-// One symbol in a colour, `size` units square.
-class SymbolView final : public QWidget {
-public:
-    SymbolView(Symbol symbol, qreal size, QColor color)
-        : symbol_(symbol), size_(size), color_(std::move(color)) {
-        const int side = static_cast<int>(std::ceil(size));
-        setFixedSize(side, side);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        paintSymbol(painter, symbol_, QRectF(rect()).center(), size_, color_, QFont::DemiBold);
-    }
-
-private:
-    Symbol symbol_;
-    qreal size_;
-    QColor color_;
 };
 
 // A tool of the mission page on its faint card.
@@ -277,8 +258,8 @@ PermissionScene::PermissionScene(OnboardingViewModel& viewModel, QWidget* parent
     grantedRow->setContentsMargins(0, 0, 0, 0);
     grantedRow->setSpacing(6);
     grantedRow->addStretch(1);
-    grantedRow->addWidget(
-        new SymbolView("checkmark.circle.fill", m.grantedLabelSize * 1.3, Palette::green()));
+    grantedRow->addWidget(new SymbolView("checkmark.circle.fill", m.grantedLabelSize * 1.3,
+                                         Palette::green(), QFont::DemiBold));
     QLabel* grantedLabel = textLabel(page.grantedLabel, m.grantedLabelSize, QFont::DemiBold);
     // The palette's green is the same in either appearance.
     QPalette green = grantedLabel->palette();
@@ -326,8 +307,7 @@ PermissionScene::PermissionScene(OnboardingViewModel& viewModel, QWidget* parent
     actionLayout->addWidget(hint_);
     actionLayout->addWidget(links_);
     actionLayout->addStretch(1);
-    auto* divider = new Rule(Qt::Vertical);
-    divider->setFixedHeight(m.dividerHeight);
+    auto* divider = Divider::rule(Qt::Vertical, m.dividerHeight);
     auto* actionRow = new QHBoxLayout(actions_);
     actionRow->setContentsMargins(0, 0, 0, 0);
     actionRow->setSpacing(20);

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "ui/design/BorderedButton.h"
+#include "ui/design/Divider.h"
+#include "ui/design/IconButton.h"
 #include "ui/design/IconTile.h"
 #include "ui/design/Palette.h"
 #include "ui/design/StatusChip.h"
@@ -101,29 +103,11 @@ QWidget* emptyRow(Symbol symbol, const QString& title, const QString& detail, co
 
 }  // namespace
 
-FaintSymbolButton::FaintSymbolButton(Symbol symbol, int side, QWidget* parent)
-    : QAbstractButton(parent), symbol_(symbol), side_(side) {
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setCursor(Qt::PointingHandCursor);
-}
-
-void FaintSymbolButton::setOpacity(qreal opacity) {
-    opacity_ = opacity;
-    update();
-}
-
-QSize FaintSymbolButton::sizeHint() const { return {side_, side_}; }
-
-void FaintSymbolButton::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setOpacity(isDown() ? opacity_ * m.revealPressedOpacity : opacity_);
-    paintSymbol(painter, symbol_, QRectF(rect()).center(), side_ * m.buttonSymbolScale,
-                SystemColors::secondaryLabel(palette()));
-}
-
 StartupItemRow::StartupItemRow(const StartupItemRowPresentation& presentation,
                                std::function<void()> onReveal, QWidget* parent)
-    : QWidget(parent), reveal_(new FaintSymbolButton("folder", m.revealSide)) {
+    : QWidget(parent),
+      reveal_(new IconButton("folder", tr("Reveal plist in Finder"),
+                             m.revealSide * m.buttonSymbolScale)) {
     setObjectName(QStringLiteral("performance.startup.row"));
     const QColor secondary = SystemColors::secondaryLabel(palette());
     const QColor tint = presentation.isDisabled ? secondary : Palette::brand();
@@ -157,10 +141,9 @@ StartupItemRow::StartupItemRow(const StartupItemRowPresentation& presentation,
     layout->addSpacing(m.revealGap);
 
     reveal_->setObjectName(QStringLiteral("performance.startup.row.reveal"));
-    reveal_->setToolTip(tr("Reveal plist in Finder"));
-    reveal_->setAccessibleName(tr("Reveal plist in Finder"));
     reveal_->setAccessibleDescription(presentation.path);
-    reveal_->setOpacity(m.revealIdleOpacity);
+    reveal_->setFrameSide(m.revealSide);
+    reveal_->setSymbolOpacity(m.revealIdleOpacity);
     connect(reveal_, &QAbstractButton::clicked, this, std::move(onReveal));
     layout->addWidget(reveal_, 0, Qt::AlignTop);
 }
@@ -170,7 +153,7 @@ void StartupItemRow::leaveEvent(QEvent*) { setHovering(false); }
 
 void StartupItemRow::setHovering(bool hovering) {
     hovering_ = hovering;
-    reveal_->setOpacity(hovering ? 1.0 : m.revealIdleOpacity);
+    reveal_->setSymbolOpacity(hovering ? 1.0 : m.revealIdleOpacity);
     update();
 }
 

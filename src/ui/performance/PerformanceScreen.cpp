@@ -105,7 +105,7 @@ PerformanceScreen::PerformanceScreen(ScreenHost& host,
     refresh_ = new QAction(tr("Refresh"), this);
     refresh_->setObjectName(QStringLiteral("performance.refresh"));
     refresh_->setToolTip(tr("Inspect startup items and local snapshots again"));
-    refresh_->setIcon(symbolIcon("arrow.clockwise", kBorderedButton.regularFontSize,
+    refresh_->setIcon(symbolIcon("arrow.clockwise", kBorderedButton.regular.fontSize,
                                  SystemColors::label(palette())));
     connect(refresh_, &QAction::triggered, this, [this] { viewModel_->loadInspection(); });
     host.setTitle(tr("Performance"));

@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "ui/design/Divider.h"
 #include "ui/design/LinkButton.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ProminentButton.h"
@@ -29,8 +30,8 @@ const PermissionSheetMetrics& m = kPermissionSheet;
 // A wrapping label of the sheet.
 QLabel* sheetLabel(const QString& text, qreal size, QFont::Weight weight = QFont::Normal,
                    bool secondary = false) {
-    QLabel* label = textLabel(text, size, weight,
-                              secondary ? std::optional(LabelTone::secondary) : std::nullopt);
+    QLabel* label =
+        textLabel(text, size, weight, secondary ? LabelTone::secondary : LabelTone::primary);
     label->setWordWrap(true);
     return label;
 }
@@ -54,7 +55,7 @@ QWidget* stepsStrip() {
     row->setSpacing(m.stepsPadding);
     bool first = true;
     for (const PermissionStep& step : permissionSteps()) {
-        if (!first) row->addWidget(new Rule(Qt::Vertical));
+        if (!first) row->addWidget(new Divider(Qt::Vertical));
         first = false;
         auto* column = new QVBoxLayout;
         column->setSpacing(4);
@@ -121,7 +122,7 @@ PermissionSheet::PermissionSheet(PermissionSheetViewModel& viewModel, std::strin
     action->addWidget(openSettings_);
     action->addWidget(hint);
     action->addStretch(1);
-    auto* divider = new Rule(Qt::Vertical);
+    auto* divider = new Divider(Qt::Vertical);
     divider->setMaximumHeight(m.dividerMaxHeight);
     auto* actionRow = new QHBoxLayout;
     actionRow->setSpacing(m.rowSpacing);
@@ -230,9 +231,9 @@ PermissionSheet::PermissionSheet(PermissionSheetViewModel& viewModel, std::strin
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(header_);
-    layout->addWidget(new Rule(Qt::Horizontal));
+    layout->addWidget(new Divider(Qt::Horizontal));
     layout->addWidget(body);
-    layout->addWidget(new Rule(Qt::Horizontal));
+    layout->addWidget(new Divider(Qt::Horizontal));
     layout->addWidget(footer);
 
     showSheet();
@@ -310,7 +311,8 @@ void PermissionSheet::showBlockedPaths(const std::optional<BlockedPathsPresentat
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     mono.setPointSizeF(systemFont(m.pathSize).pointSizeF());
     for (const QString& path : blocked->lines) {
-        auto* line = new MiddleElidedLabel(path);
+        auto* line = new ToneLabel(LabelTone::primary, path);
+        line->setElideMode(Qt::ElideMiddle);
         line->setFont(mono);
         lines->addWidget(line);
     }

@@ -10,7 +10,6 @@
 
 #include "ui/design/CardSurface.h"
 #include "ui/design/IconTile.h"
-#include "ui/design/MiddleElidedLabel.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/StatusChip.h"
@@ -103,7 +102,8 @@ SimilarPhotoTile::SimilarPhotoTile(const SimilarPhoto& photo, std::function<void
     column->setContentsMargins(10, 10, 10, 10);
     column->setSpacing(6);
     column->addSpacing(m.thumbnailHeight);
-    auto* name = new MiddleElidedLabel(displayPath(lastPathComponent(photo.url)));
+    auto* name = new ToneLabel(LabelTone::primary, displayPath(lastPathComponent(photo.url)));
+    name->setElideMode(Qt::ElideMiddle);
     name->setObjectName(QStringLiteral("photos.tile.name"));
     name->setFont(systemFont(13, QFont::DemiBold));
     name->setToolTip(displayPath(photo.url));

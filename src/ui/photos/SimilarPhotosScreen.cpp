@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "ui/design/CardSurface.h"
+#include "ui/design/Divider.h"
 #include "ui/design/IconTile.h"
-#include "ui/design/MiddleElidedLabel.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ProminentButton.h"
 #include "ui/design/SectionHeader.h"
@@ -122,7 +122,9 @@ SimilarPhotosScreen::SimilarPhotosScreen(ScreenHost& host,
     barRow->setSpacing(10);
     auto* folderIcon = new IconTile({"folder.fill", Palette::pink(), 24, 6});
     barRow->addWidget(folderIcon);
-    folderPath_ = new MiddleElidedLabel({});
+    auto* folderPath = new ToneLabel(LabelTone::primary);
+    folderPath->setElideMode(Qt::ElideMiddle);
+    folderPath_ = folderPath;
     folderPath_->setObjectName(QStringLiteral("photos.folder"));
     QFont mono = systemFont(12);
     mono.setStyleHint(QFont::Monospace);
@@ -235,9 +237,10 @@ QWidget* SimilarPhotosScreen::buildBlock() {
             progressTitle_ = textLabel({}, 15, QFont::DemiBold);
             progressTitle_->setObjectName(QStringLiteral("photos.progress.title"));
             texts->addWidget(progressTitle_);
-            progressSubtitle_ = new MiddleElidedLabel({});
+            auto* progressSubtitle = new ToneLabel(LabelTone::tertiary);
+            progressSubtitle->setElideMode(Qt::ElideMiddle);
+            progressSubtitle_ = progressSubtitle;
             progressSubtitle_->setObjectName(QStringLiteral("photos.progress.subtitle"));
-            progressSubtitle_->setForegroundRole(QPalette::PlaceholderText);
             texts->addWidget(progressSubtitle_);
             row->addLayout(texts, 1);
             auto* stop = new QPushButton(tr("Stop"));
@@ -323,11 +326,7 @@ QWidget* SimilarPhotosScreen::buildBlock() {
     noun->setObjectName(QStringLiteral("photos.summary.noun"));
     count->addWidget(noun, 0, Qt::AlignHCenter);
     row->addLayout(count);
-    auto* divider = new QFrame;
-    divider->setFrameShape(QFrame::VLine);
-    divider->setFixedHeight(m.summaryDividerHeight);
-    divider->setForegroundRole(QPalette::Mid);
-    row->addWidget(divider);
+    row->addWidget(Divider::rule(Qt::Vertical, m.summaryDividerHeight));
     auto* chipRows = new QVBoxLayout;
     chipRows->setSpacing(6);
     chipRows->addWidget(chipRow(summaryFirstRow(result), "photos.summary.first"));

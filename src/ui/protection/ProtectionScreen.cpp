@@ -6,6 +6,7 @@
 #include "ui/design/ActivityIndicator.h"
 #include "ui/design/BorderedButton.h"
 #include "ui/design/CardSurface.h"
+#include "ui/design/Divider.h"
 #include "ui/design/GlowProminentButton.h"
 #include "ui/design/IconTile.h"
 #include "ui/design/LinkButton.h"

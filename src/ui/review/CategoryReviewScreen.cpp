@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "ui/design/CardSurface.h"
+#include "ui/design/Divider.h"
 #include "ui/design/EmptyStateView.h"
 #include "ui/design/IconTile.h"
 #include "ui/design/Palette.h"
@@ -30,17 +31,6 @@ namespace sorvane::ui {
 namespace {
 
 const CategoryReviewMetrics& m = kCategoryReview;
-
-// A hairline across the width it is given.
-class Divider final : public QWidget {
-public:
-    Divider() { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter(this).fillRect(rect(), schemeColors(colorScheme(palette())).separator);
-    }
-};
 
 // The search row's faint rounded background.
 class SearchBackground final : public QWidget {

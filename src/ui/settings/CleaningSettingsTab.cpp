@@ -19,7 +19,8 @@ QString partName(const char* name) { return QStringLiteral("settings.cleaning.")
 
 // A path on one line, shortened in the middle, with the whole path as its tooltip.
 QLabel* pathLabel(const QString& shown) {
-    auto* label = new MiddleElidedLabel(shown);
+    auto* label = new ToneLabel(LabelTone::primary, shown);
+    label->setElideMode(Qt::ElideMiddle);
     label->setToolTip(shown);
     return label;
 }

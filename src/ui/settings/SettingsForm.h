@@ -8,8 +8,8 @@
 
 #include "ui/design/AnimatedValue.h"
 #include "ui/design/FrameRequester.h"
-#include "ui/design/MiddleElidedLabel.h"
 #include "ui/design/Symbol.h"
+#include "ui/design/ToneLabel.h"
 #include "viewmodel/settings/SettingsPresenter.h"
 
 class QHBoxLayout;

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "ui/design/BusyIndicator.h"
@@ -17,10 +16,10 @@
 #include "ui/design/ReduceMotion.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 #include "ui/uninstaller/ActionListView.h"
 #include "ui/uninstaller/ApplicationIcon.h"
-#include "ui/uninstaller/ElidedLabel.h"
 #include "ui/uninstaller/FileListDelegate.h"
 #include "ui/uninstaller/RowButton.h"
 #include "ui/uninstaller/SearchPulse.h"
@@ -31,15 +30,11 @@ namespace {
 
 QString name(const char* part) { return QStringLiteral("uninstaller.files.") + part; }
 
+// A line that gives up width by ending in "…" (its text stays whole for assistive technology).
 QLabel* label(const QString& objectName, const QFont& font, bool secondary) {
-    auto* shown = new FileNameLabel;
+    auto* shown = new ToneLabel({}, font, secondary ? LabelTone::secondary : LabelTone::primary);
     shown->setObjectName(objectName);
-    shown->setFont(font);
-    if (secondary) {
-        QPalette colors = shown->palette();
-        colors.setColor(QPalette::WindowText, SystemColors::secondaryLabel(colors));
-        shown->setPalette(colors);
-    }
+    shown->setElideMode(Qt::ElideRight);
     return shown;
 }
 
@@ -235,10 +230,9 @@ QWidget* AppFilesPane::makeFiles() {
     auto* stripLayout = new QHBoxLayout(strip);
     stripLayout->setContentsMargins(0, 0, 0, 0);
     stripLayout->setSpacing(kFileRow.actionSpacing);
-    QToolButton* reveal = makeRowButton(
-        name("reveal"), "folder", SystemColors::secondaryLabel(palette()), tr("Reveal in Finder"));
-    QToolButton* removeFile =
-        makeRowButton(name("removeFile"), "trash", Palette::red(), tr("Remove this file"));
+    IconButton* reveal = makeRowButton(name("reveal"), "folder", tr("Reveal in Finder"));
+    IconButton* removeFile =
+        makeRowButton(name("removeFile"), "trash", tr("Remove this file"), Palette::red());
     stripLayout->addWidget(reveal);
     stripLayout->addWidget(removeFile);
     auto* delegate = static_cast<FileListDelegate*>(list_->itemDelegate());
@@ -247,10 +241,10 @@ QWidget* AppFilesPane::makeFiles() {
         [this, delegate](const QRect& row) {
             return delegate->fileRowGeometry(row, list_->font()).actions;
         });
-    connect(reveal, &QToolButton::clicked, this, [this] {
+    connect(reveal, &QAbstractButton::clicked, this, [this] {
         if (const std::string path = actionPath(); !path.empty()) viewModel_.revealInFinder(path);
     });
-    connect(removeFile, &QToolButton::clicked, this, [this] {
+    connect(removeFile, &QAbstractButton::clicked, this, [this] {
         if (const std::string path = actionPath(); !path.empty()) {
             viewModel_.requestFileRemoval(path);
         }

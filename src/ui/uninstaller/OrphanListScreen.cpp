@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStackedWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "ui/design/BusyIndicator.h"
@@ -112,8 +111,7 @@ QWidget* OrphanListScreen::makeList() {
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list_, &QWidget::customContextMenuRequested, this, &OrphanListScreen::showMenu);
 
-    QToolButton* reveal = makeRowButton(
-        name("reveal"), "folder", SystemColors::secondaryLabel(palette()), tr("Reveal in Finder"));
+    IconButton* reveal = makeRowButton(name("reveal"), "folder", tr("Reveal in Finder"));
     auto* strip = new QWidget;
     auto* stripLayout = new QHBoxLayout(strip);
     stripLayout->setContentsMargins(0, 0, 0, 0);
@@ -123,7 +121,7 @@ QWidget* OrphanListScreen::makeList() {
         [this, delegate](const QRect& row) {
             return delegate->fileRowGeometry(row, list_->font()).actions;
         });
-    connect(reveal, &QToolButton::clicked, this, [this] {
+    connect(reveal, &QAbstractButton::clicked, this, [this] {
         if (const std::string path = actionPath(); !path.empty()) viewModel_->revealInFinder(path);
     });
     layout->addWidget(list_);

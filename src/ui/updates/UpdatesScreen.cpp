@@ -124,7 +124,7 @@ UpdatesScreen::UpdatesScreen(ScreenHost& host, std::unique_ptr<UpdatesViewModel>
 
     checkAction_ = new QAction(this);
     checkAction_->setObjectName(QStringLiteral("updates.check"));
-    checkAction_->setIcon(symbolIcon("arrow.clockwise", kBorderedButton.regularFontSize,
+    checkAction_->setIcon(symbolIcon("arrow.clockwise", kBorderedButton.regular.fontSize,
                                      SystemColors::label(palette())));
     connect(checkAction_, &QAction::triggered, this, [this] { viewModel_->startUpdateCheck(); });
     host.setTitle(tr("App Updates"));
