@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once in a normal build with
-# warnings as errors, then the engines' unit tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the fuzz harnesses in a clang build.
+# warnings as errors, then every unit and widget test again under AddressSanitizer and
+# UndefinedBehaviorSanitizer in a clang build, then the fuzz harnesses in another clang build.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
@@ -38,20 +38,53 @@ isolated() {
 # The widget tests and the screenshot gallery draw off screen, never on a real display.
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_WERROR=ON >/dev/null
-cmake --build build -j "$jobs"
-isolated ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
+# Each phase reports the wall time it took and the processor time (user + system) of everything
+# it ran, with the machine's load: on a shared machine the wall time alone says little.
+# The user and system time of this shell's finished children (and theirs), in seconds.
+children_cpu_seconds() {
+    awk -v tick="$(getconf CLK_TCK)" '{ printf "%d", ($16 + $17) / tick }' /proc/$$/stat
+}
+summary=("$(printf '%-16s %s processors, load %s' start "$jobs" "$(cut -d' ' -f1-3 /proc/loadavg)")")
+phase() {
+    local name=$1 wall cpu
+    shift
+    wall=$SECONDS cpu=$(children_cpu_seconds)
+    "$@"
+    wall=$((SECONDS - wall)) cpu=$(($(children_cpu_seconds) - cpu))
+    summary+=("$(printf '%-16s %6d s wall %7d s CPU   load %s' "$name" "$wall" "$cpu" \
+        "$(cut -d' ' -f1-3 /proc/loadavg)")")
+    echo "== $name: $wall s wall, $cpu s CPU (user + system)"
+}
+trap 'printf "%s\n" "${summary[@]}"' EXIT
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSORVANE_WERROR=ON \
-    -DSORVANE_SANITIZE=ON -DSORVANE_ENGINES_ONLY=ON >/dev/null
-cmake --build build-asan -j "$jobs"
+normal_build() {
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_WERROR=ON >/dev/null
+    cmake --build build -j "$jobs"
+}
+phase "normal build" normal_build
+phase "normal tests" isolated ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
+
+# Every unit and widget test again, instrumented (Qt and the system libraries are not); the
+# end-to-end tests run in the normal build only. Built with clang 14, which compiles the
+# instrumented code in little more than half the time GCC takes (and adds its warnings to GCC's).
+sanitizer_build() {
+    CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+        -DSORVANE_WERROR=ON -DSORVANE_SANITIZE=ON >/dev/null
+    cmake --build build-asan -j "$jobs"
+}
+phase "sanitizer build" sanitizer_build
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-isolated ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600 -LE e2e
+phase "sanitizer tests" isolated ctest --test-dir build-asan --output-on-failure -j "$jobs" \
+    --timeout 600 -LE e2e
 
 # The fuzz harnesses and the engine libraries they link, built with clang 14 and instrumented for
 # libFuzzer: every harness replays its seeds and saved reproducers, then fuzzes for a few seconds.
-CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DSORVANE_WERROR=ON -DSORVANE_FUZZ=ON -DSORVANE_BUILD_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j "$jobs" --target fuzz_harnesses
-isolated ctest --test-dir build-fuzz --output-on-failure -j "$jobs" --timeout 120 -L fuzz
+fuzz_build() {
+    CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DSORVANE_WERROR=ON -DSORVANE_FUZZ=ON -DSORVANE_BUILD_BENCH=OFF >/dev/null
+    cmake --build build-fuzz -j "$jobs" --target fuzz_harnesses
+}
+phase "fuzz build" fuzz_build
+phase "fuzz tests" isolated ctest --test-dir build-fuzz --output-on-failure -j "$jobs" \
+    --timeout 600 -L fuzz

@@ -3,9 +3,7 @@
 // gathered by the size walk) and as an ordinary system folder, and the process pass alone.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <stdlib.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -20,8 +18,9 @@
 
 namespace {
 
-// 100 entries of 10 folders of 100 files (100 to 3,000 bytes), all last used 11 days ago, in a
-// temporary folder of the benchmark's own, built once.
+// 100 entries of 10 folders of 100 files (100 to 3,000 bytes) in a temporary folder of the
+// benchmark's own, built once. Their status change times (the moment they were made) cannot be
+// set back, so the scans run on a clock that stands 11 days later: every entry is idle.
 class IdleTree {
 public:
     IdleTree() {
@@ -40,13 +39,6 @@ public:
                 }
             }
         }
-        const auto idle = std::chrono::system_clock::now() - std::chrono::hours(24 * 11);
-        const timespec when{std::chrono::system_clock::to_time_t(idle), 0};
-        const timespec times[2] = {when, when};
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(root_)) {
-            ::utimensat(AT_FDCWD, entry.path().c_str(), times, AT_SYMLINK_NOFOLLOW);
-        }
-        ::utimensat(AT_FDCWD, root_.c_str(), times, AT_SYMLINK_NOFOLLOW);
     }
     ~IdleTree() {
         std::error_code ignored;
@@ -73,8 +65,9 @@ void scanSystemJunk(benchmark::State& state, bool asTemporary) {
     const std::string none = tree + "/none";
     paths.directoryRoots = {none, none, none, none, none};
     (asTemporary ? paths.directoryRoots.tmp : paths.directoryRoots.libraryLogs) = tree;
-    sorvane::SystemContext system(real.folders(), paths, real.preferredLanguages(), defaults,
-                                  real.clock(), real.log(), real.processes(), real.files());
+    const sorvane::ManualClock later(real.clock().now() + std::chrono::hours(24 * 11));
+    sorvane::SystemContext system(real.folders(), paths, real.preferredLanguages(), defaults, later,
+                                  real.log(), real.processes(), real.files());
     sorvane::ScanEngine engine(system.withHome(none));
     size_t items = 0;
     for (auto _ : state) {

@@ -75,10 +75,15 @@ std::optional<std::string> removalTarget(std::string_view path, std::string_view
     }
     if (lexical.empty()) lexical = "/";
     // Repeated "/" name what one "/" names. A trailing "/" makes the kernel follow a final link
-    // and demand a folder: it names the item without it only when that item is a real folder.
+    // and demand a folder: it names the item without it only when that item is a real folder, or
+    // when nothing is there at all (the item is gone, as when another spelling of it went first).
     if (path.size() > 1 && path.back() == '/') {
         struct stat item;
-        if (::lstat(lexical.c_str(), &item) != 0 || !S_ISDIR(item.st_mode)) return std::nullopt;
+        if (::lstat(lexical.c_str(), &item) == 0) {
+            if (!S_ISDIR(item.st_mode)) return std::nullopt;
+        } else if (errno != ENOENT && errno != ENOTDIR) {
+            return std::nullopt;
+        }
     }
     const std::string standardized = standardize(lexical, home);
     if (standardized == lexical) return lexical;

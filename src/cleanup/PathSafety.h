@@ -49,10 +49,11 @@ bool pathContainsSymlink(const std::string& path, std::string_view home, const F
 
 // The one spelling of an item path that the removal passes and the privileged helper check and
 // then remove: the path with repeated "/" taken out, and a trailing "/" when the item is a
-// folder that is no link. None when the path is not absolute, holds a NUL byte or a "." or ".."
-// component (behind a link ".." leads out of the link's target), ends in "/" but names no real
-// folder, or its standardized form (a leading "/private" dropped because the shorter path
-// exists) is not the very same item: such a path would be judged as one item and remove another.
+// folder that is no link or is not there at all. None when the path is not absolute, holds a NUL
+// byte or a "." or ".." component (behind a link ".." leads out of the link's target), ends in "/"
+// but names something other than a real folder, or its standardized form (a leading "/private"
+// dropped because the shorter path exists) is not the very same item: such a path would be judged
+// as one item and remove another.
 std::optional<std::string> removalTarget(std::string_view path, std::string_view home);
 
 // The containment tests below standardize their folder argument against `home`.

@@ -159,7 +159,7 @@ void RemovalPass::treat(const CleanableItem& item, const ExclusionMatcher& exclu
         return;
     }
 
-    if (const auto temporary = temporaryFolderHolding(resolved, context_.paths(), home)) {
+    if (const auto temporary = temporaryFolderListing(resolved, context_.paths(), home)) {
         if (auto reason = temporaryEntryHeld(*target, temporary->idleAge)) {
             skip(item.name + " at " + path + ": " + *reason, outcome);
             return;

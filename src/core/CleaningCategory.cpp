@@ -1,5 +1,7 @@
 #include "core/CleaningCategory.h"
 
+#include "platform/TranslatableText.h"
+
 namespace sorvane {
 namespace {
 
@@ -12,22 +14,43 @@ struct CategoryInfo {
 
 const std::array<CategoryInfo, kCleaningCategoryCount>& table() {
     static const std::array<CategoryInfo, kCleaningCategoryCount> kTable = {{
-        {"Smart Scan", "sparkles", "Scan everything at once", "accent"},
-        {"System Junk", "gearshape.fill", "System caches, logs, and temporary files", "purple"},
-        {"User Cache", "internaldrive.fill", "Application caches and browser data", "blue"},
-        {"AI Apps", "cpu.fill", "Local AI app logs, caches, and optional history", "teal"},
-        {"Mail Files", "envelope.fill", "Downloaded mail attachments", "orange"},
-        {"Trash Bins", "trash.fill", "Files in your Trash", "red"},
-        {"Large & Old Files", "doc.fill", "Files over 100 MB or older than 1 year", "yellow"},
-        {"Purgeable Space", "arrow.3.trianglepath",
-         "Reserved by macOS - freed automatically when space is needed", "green"},
-        {"Xcode Junk", "hammer.fill", "Derived data, archives, and simulator runtimes", "cyan"},
-        {"Brew Cache", "mug.fill", "Homebrew download cache", "mint"},
-        {"Node Cache", "leaf.fill", "npm, yarn, and pnpm download caches", "pink"},
-        {"Docker Cache", "shippingbox.fill", "Docker images, containers, and build cache",
+        {SORVANE_TRANSLATABLE("CleaningCategory", "Smart Scan"), "sparkles",
+         SORVANE_TRANSLATABLE("CleaningCategory", "Scan everything at once"), "accent"},
+        {SORVANE_TRANSLATABLE("CleaningCategory", "System Junk"), "gearshape.fill",
+         SORVANE_TRANSLATABLE("CleaningCategory", "System caches, logs, and temporary files"),
+         "purple"},
+        {SORVANE_TRANSLATABLE("CleaningCategory", "User Cache"), "internaldrive.fill",
+         SORVANE_TRANSLATABLE("CleaningCategory", "Application caches and browser data"), "blue"},
+        {SORVANE_TRANSLATABLE("CleaningCategory", "AI Apps"), "cpu.fill",
+         SORVANE_TRANSLATABLE("CleaningCategory",
+                              "Local AI app logs, caches, and optional history"),
+         "teal"},
+        {SORVANE_TRANSLATABLE("CleaningCategory", "Mail Files"), "envelope.fill",
+         SORVANE_TRANSLATABLE("CleaningCategory", "Downloaded mail attachments"), "orange"},
+        {SORVANE_TRANSLATABLE("CleaningCategory", "Trash Bins"), "trash.fill",
+         SORVANE_TRANSLATABLE("CleaningCategory", "Files in your Trash"), "red"},
+        {SORVANE_TRANSLATABLE("CleaningCategory", "Large & Old Files"), "doc.fill",
+         SORVANE_TRANSLATABLE("CleaningCategory", "Files over 100 MB or older than 1 year"),
+         "yellow"},
+        {SORVANE_TRANSLATABLE("CleaningCategory", "Purgeable Space"), "arrow.3.trianglepath",
+         SORVANE_TRANSLATABLE("CleaningCategory",
+                              "Reserved by macOS - freed automatically when space is needed"),
+         "green"},
+        {SORVANE_TRANSLATABLE("CleaningCategory", "Xcode Junk"), "hammer.fill",
+         SORVANE_TRANSLATABLE("CleaningCategory", "Derived data, archives, and simulator runtimes"),
+         "cyan"},
+        {SORVANE_TRANSLATABLE("CleaningCategory", "Brew Cache"), "mug.fill",
+         SORVANE_TRANSLATABLE("CleaningCategory", "Homebrew download cache"), "mint"},
+        {SORVANE_TRANSLATABLE("CleaningCategory", "Node Cache"), "leaf.fill",
+         SORVANE_TRANSLATABLE("CleaningCategory", "npm, yarn, and pnpm download caches"), "pink"},
+        {SORVANE_TRANSLATABLE("CleaningCategory", "Docker Cache"), "shippingbox.fill",
+         SORVANE_TRANSLATABLE("CleaningCategory", "Docker images, containers, and build cache"),
          "indigo"},
-        {"Universal Binaries", "cpu", "Unused CPU architecture slices in app binaries", "brown"},
-        {"Language Files", "globe", "Unused app localizations", "gray"},
+        {SORVANE_TRANSLATABLE("CleaningCategory", "Universal Binaries"), "cpu",
+         SORVANE_TRANSLATABLE("CleaningCategory", "Unused CPU architecture slices in app binaries"),
+         "brown"},
+        {SORVANE_TRANSLATABLE("CleaningCategory", "Language Files"), "globe",
+         SORVANE_TRANSLATABLE("CleaningCategory", "Unused app localizations"), "gray"},
     }};
     return kTable;
 }

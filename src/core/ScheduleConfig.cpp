@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/RelativeDate.h"
+#include "platform/TranslatableText.h"
 
 namespace sorvane {
 namespace {
@@ -12,8 +13,14 @@ using nlohmann::json;
 
 const std::array<std::string, 8>& intervalNames() {
     static const std::array<std::string, 8> kNames = {
-        "Every Hour", "Every 3 Hours", "Every 6 Hours", "Every 12 Hours",
-        "Daily",      "Weekly",        "Every 2 Weeks", "Monthly"};
+        SORVANE_TRANSLATABLE("Settings", "Every Hour"),
+        SORVANE_TRANSLATABLE("Settings", "Every 3 Hours"),
+        SORVANE_TRANSLATABLE("Settings", "Every 6 Hours"),
+        SORVANE_TRANSLATABLE("Settings", "Every 12 Hours"),
+        SORVANE_TRANSLATABLE("Settings", "Daily"),
+        SORVANE_TRANSLATABLE("Settings", "Weekly"),
+        SORVANE_TRANSLATABLE("Settings", "Every 2 Weeks"),
+        SORVANE_TRANSLATABLE("Settings", "Monthly")};
     return kNames;
 }
 

@@ -21,13 +21,14 @@ std::vector<TemporaryFolder> temporaryFolders(const DirectoryScanRoots& roots) {
     return {{roots.tmp, kTmpIdleAge}, {roots.privateVarTmp, kVarTmpIdleAge}};
 }
 
-std::optional<TemporaryFolder> temporaryFolderHolding(const std::string& path,
+std::optional<TemporaryFolder> temporaryFolderListing(const std::string& path,
                                                       const SystemPaths& paths,
                                                       std::string_view home) {
     const std::string resolved = canonicalPath(path, home);
+    const std::string parent = deletingLastPathComponent(resolved);
     for (TemporaryFolder& folder : temporaryFolders(paths.directoryRoots)) {
         const std::string root = canonicalPath(folder.path, home);
-        if (resolved != root && isPathEqualOrBelow(resolved, root)) return std::move(folder);
+        if (resolved != root && parent == root) return std::move(folder);
     }
     return std::nullopt;
 }
@@ -51,8 +52,7 @@ bool isIdleTemporaryEntry(const FileStatus& own, const TreeActivity& below,
     if (own.mountRoot) return false;
     if (below.holdsMarked || below.holdsSpecial || below.incomplete) return false;
     if (rule.inUse && rule.inUse->contains(own.identity())) return false;
-    int64_t newest = std::max(fileTimeNanos(own.modified), below.newestUseNanos);
-    if (own.isRegular()) newest = std::max(newest, fileTimeNanos(own.accessed));
+    const int64_t newest = std::max(lastUseNanos(own), below.newestUseNanos);
     const int64_t now =
         std::chrono::duration_cast<std::chrono::nanoseconds>(rule.now.time_since_epoch()).count();
     const int64_t idleAge =

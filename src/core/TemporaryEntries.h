@@ -22,6 +22,10 @@ namespace sorvane {
 // uses it or anything below it, it is a file or a folder (no socket, FIFO or device, nor one below
 // it) and it belongs to the user. The scan offers only such entries; the cleanup pass judges them
 // again right before removing them, since time passes between the two.
+//
+// The rule covers exactly what System Junk lists from a temporary folder: its direct entries.
+// Anything deeper (a home or a project kept below /tmp, with its own caches) is judged by the
+// rules of the category that lists it, as it would be anywhere else.
 
 // A temporary folder and how long its entries must lie idle.
 struct TemporaryFolder {
@@ -33,9 +37,9 @@ struct TemporaryFolder {
 // 10 days and `privateVarTmp` (the system's /var/tmp) 30 days.
 std::vector<TemporaryFolder> temporaryFolders(const DirectoryScanRoots& roots);
 
-// The temporary folder that holds `path` below it (at any depth), both compared with every link
-// resolved; none when no temporary folder does.
-std::optional<TemporaryFolder> temporaryFolderHolding(const std::string& path,
+// The temporary folder of which `path` is a direct entry, both compared with every link
+// resolved; none when it is no such entry (the folder itself, or anything deeper or elsewhere).
+std::optional<TemporaryFolder> temporaryFolderListing(const std::string& path,
                                                       const SystemPaths& paths,
                                                       std::string_view home);
 
@@ -54,9 +58,9 @@ struct TemporaryEntryRule {
 // Whether the entry may be offered or removed, from its own status (a link not followed) and, for
 // a folder, the activity of everything below it: it belongs to the rule's user, is a regular file
 // or a folder and no mount point, neither it nor anything below it is in use, special or
-// unreadable, and its modification time, a file's access time and the newest use below it all lie
-// more than the idle age before now. (A folder's own access time moves whenever anything lists it,
-// the scan included, so it says nothing about use.)
+// unreadable, and the newest use (lastUseNanos: the modification, status change, birth and, but
+// for folders, access times) of it and of everything below it lies more than the idle age before
+// now. A tree copied in a moment ago with its old times kept is therefore not idle.
 bool isIdleTemporaryEntry(const FileStatus& own, const TreeActivity& below,
                           const TemporaryEntryRule& rule);
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace sorvane {
 
@@ -11,6 +12,12 @@ enum class ByteUnit { bytes, kilobytes, megabytes, gigabytes, terabytes, petabyt
 // The system byte-count text in its file style: decimal units, "Zero KB", "1 byte", "N bytes",
 // KB without decimals, MB with one, GB and above with two, trailing zeros dropped, half up.
 std::string formatByteCount(int64_t bytes);
+
+// The language the byte-count texts are written in from now on, by its language tag: "fr" writes
+// "1,5 Mo" and "12 octets", "ru" "1,5 МБ"; a language without texts of its own (and "") writes
+// the English above. The window sets it once at start, before any other thread formats; the
+// command line never does.
+void setByteCountLanguage(std::string_view languageTag);
 
 // The same text in the memory style: binary units (a KB is 1024 bytes, an MB 1024 KB, …) with
 // the file style's names and decimals, limited to the units from `smallest` to `largest`: a

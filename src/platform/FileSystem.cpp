@@ -26,7 +26,8 @@ struct LinuxDirent64Head {
 constexpr size_t kDirentNameOffset = 19;
 
 constexpr unsigned kStatxMask = STATX_TYPE | STATX_MODE | STATX_NLINK | STATX_UID | STATX_INO |
-                                STATX_SIZE | STATX_BLOCKS | STATX_MTIME | STATX_ATIME | STATX_BTIME;
+                                STATX_SIZE | STATX_BLOCKS | STATX_MTIME | STATX_ATIME |
+                                STATX_CTIME | STATX_BTIME;
 
 void fromStatx(const struct statx& sx, FileStatus& out) {
     out.device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
@@ -41,6 +42,8 @@ void fromStatx(const struct statx& sx, FileStatus& out) {
         timespec{static_cast<time_t>(sx.stx_mtime.tv_sec), static_cast<long>(sx.stx_mtime.tv_nsec)};
     out.accessed =
         timespec{static_cast<time_t>(sx.stx_atime.tv_sec), static_cast<long>(sx.stx_atime.tv_nsec)};
+    out.changed =
+        timespec{static_cast<time_t>(sx.stx_ctime.tv_sec), static_cast<long>(sx.stx_ctime.tv_nsec)};
     if (sx.stx_mask & STATX_BTIME) {
         out.born = timespec{static_cast<time_t>(sx.stx_btime.tv_sec),
                             static_cast<long>(sx.stx_btime.tv_nsec)};

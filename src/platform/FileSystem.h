@@ -52,6 +52,7 @@ struct FileStatus {
     int64_t allocatedBytes = 0;  // blocks * 512
     timespec modified{};
     timespec accessed{};
+    timespec changed{};            // the status change time, which no caller can set back
     std::optional<timespec> born;  // when the file system records a birth time
     bool immutable = false;
     bool appendOnly = false;

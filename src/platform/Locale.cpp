@@ -62,3 +62,20 @@ std::string localizedLanguageName(std::string_view tag) {
 }
 
 }  // namespace sorvane
+
+namespace sorvane {
+
+void setFormattingLanguage(std::string_view tag) {
+    // The environment's locale, kept from before the first change so that "" can put it back.
+    static const icu::Locale environment = icu::Locale::getDefault();
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale chosen =
+        tag.empty() ? environment
+                    : icu::Locale::forLanguageTag(
+                          icu::StringPiece(tag.data(), static_cast<int32_t>(tag.size())), status);
+    if (U_FAILURE(status) || chosen.isBogus()) return;
+    status = U_ZERO_ERROR;
+    icu::Locale::setDefault(chosen, status);
+}
+
+}  // namespace sorvane

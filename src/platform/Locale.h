@@ -23,4 +23,9 @@ std::string languageTagFromLocaleName(std::string_view name);
 // cannot name it (it would otherwise echo the code back).
 std::string localizedLanguageName(std::string_view tag);
 
+// Makes the language `tag` ("fr", "zh-Hant") the one this process writes dates in and sorts texts
+// by (ICU's default locale); "" puts back the environment's, and a tag ICU cannot read changes
+// nothing. The window sets it at start, before any other thread formats or sorts.
+void setFormattingLanguage(std::string_view tag);
+
 }  // namespace sorvane

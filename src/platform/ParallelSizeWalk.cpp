@@ -39,6 +39,13 @@ int64_t fileTimeNanos(const timespec& time) {
            std::clamp<int64_t>(time.tv_nsec, 0, kBillion - 1);
 }
 
+int64_t lastUseNanos(const FileStatus& status) {
+    int64_t newest = std::max(fileTimeNanos(status.modified), fileTimeNanos(status.changed));
+    if (status.born) newest = std::max(newest, fileTimeNanos(*status.born));
+    if (!status.isDirectory()) newest = std::max(newest, fileTimeNanos(status.accessed));
+    return newest;
+}
+
 bool isPseudoFileSystem(uint64_t magic) {
     // Not every one of these has a name in <linux/magic.h>.
     constexpr uint64_t kConfigfsMagic = 0x62656570;
@@ -770,9 +777,7 @@ private:
     void observe(const FileStatus& status, Delta& delta) const {
         if (!options_.gatherActivity) return;
         TreeActivity& activity = delta.activity;
-        int64_t newest = fileTimeNanos(status.modified);
-        if (!status.isDirectory()) newest = std::max(newest, fileTimeNanos(status.accessed));
-        activity.newestUseNanos = std::max(activity.newestUseNanos, newest);
+        activity.newestUseNanos = std::max(activity.newestUseNanos, lastUseNanos(status));
         if (!status.isDirectory() && !status.isRegular() && !status.isSymlink()) {
             activity.holdsSpecial = true;
         }

@@ -47,9 +47,7 @@ struct SizeTally {
 // contents measureFolderContents measures is not among them).
 struct TreeActivity {
     static constexpr int64_t kNothingMet = INT64_MIN;
-    // The newest modification time of every entry met, and the newest access time of every entry
-    // met that is not a folder (a folder's access time moves whenever anything lists it, this walk
-    // included), in nanoseconds since 1970; kNothingMet when nothing was met.
+    // The newest lastUseNanos of every entry met; kNothingMet when nothing was met.
     int64_t newestUseNanos = kNothingMet;
     // An entry met has an identity in SizeWalkOptions::marked.
     bool holdsMarked = false;
@@ -163,6 +161,13 @@ SizeWalkResult measureFolderContents(const FileSystem& files, int folderFd,
 
 // A file time in nanoseconds since 1970, clamped to what 64 bits hold.
 int64_t fileTimeNanos(const timespec& time);
+
+// The newest time at which an entry was used or put where it is, in nanoseconds since 1970: its
+// modification, status change and birth times, and for anything but a folder its access time (a
+// folder's access time moves whenever anything lists it, a scan included). A copy that kept its
+// source's times (cp -a, rsync -a, tar x) still changed status when it was made, and no program
+// can set that time back.
+int64_t lastUseNanos(const FileStatus& status);
 
 // Whether a statfs magic number names a kernel pseudo file system that a walk never enters.
 bool isPseudoFileSystem(uint64_t magic);

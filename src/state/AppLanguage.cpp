@@ -1,9 +1,14 @@
 #include "state/AppLanguage.h"
 
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 #include <algorithm>
+
+#include "platform/ByteCount.h"
+#include "platform/Locale.h"
 
 namespace sorvane {
 namespace {
@@ -15,24 +20,46 @@ struct Row {
 };
 
 constexpr Row kRows[] = {
-    {AppLanguage::system, "system", "System Default"},
-    {AppLanguage::english, "en", "English"},
-    {AppLanguage::french, "fr", "French"},
-    {AppLanguage::spanish, "es", "Spanish"},
-    {AppLanguage::japanese, "ja", "Japanese"},
-    {AppLanguage::arabic, "ar", "Arabic"},
-    {AppLanguage::portugueseBrazil, "pt-BR", "Portuguese (Brazil)"},
-    {AppLanguage::polish, "pl", "Polish"},
-    {AppLanguage::russian, "ru", "Russian"},
-    {AppLanguage::ukrainian, "uk", "Ukrainian"},
-    {AppLanguage::simplifiedChinese, "zh-Hans", "Chinese (Simplified)"},
-    {AppLanguage::traditionalChinese, "zh-Hant", "Chinese (Traditional)"},
+    {AppLanguage::system, "system", QT_TRANSLATE_NOOP("Settings", "System Default")},
+    {AppLanguage::english, "en", QT_TRANSLATE_NOOP("Settings", "English")},
+    {AppLanguage::french, "fr", QT_TRANSLATE_NOOP("Settings", "French")},
+    {AppLanguage::spanish, "es", QT_TRANSLATE_NOOP("Settings", "Spanish")},
+    {AppLanguage::japanese, "ja", QT_TRANSLATE_NOOP("Settings", "Japanese")},
+    {AppLanguage::arabic, "ar", QT_TRANSLATE_NOOP("Settings", "Arabic")},
+    {AppLanguage::portugueseBrazil, "pt-BR", QT_TRANSLATE_NOOP("Settings", "Portuguese (Brazil)")},
+    {AppLanguage::polish, "pl", QT_TRANSLATE_NOOP("Settings", "Polish")},
+    {AppLanguage::russian, "ru", QT_TRANSLATE_NOOP("Settings", "Russian")},
+    {AppLanguage::ukrainian, "uk", QT_TRANSLATE_NOOP("Settings", "Ukrainian")},
+    {AppLanguage::simplifiedChinese, "zh-Hans",
+     QT_TRANSLATE_NOOP("Settings", "Chinese (Simplified)")},
+    {AppLanguage::traditionalChinese, "zh-Hant",
+     QT_TRANSLATE_NOOP("Settings", "Chinese (Traditional)")},
 };
 
 const Row& rowOf(AppLanguage::Value value) { return kRows[static_cast<size_t>(value)]; }
 
-// Where translations would be: the program ships none, so no translator is installed today.
-constexpr const char* kTranslationsFolder = ":/translations";
+// Where the program's translations are: a program inside the build tree reads the build tree's,
+// every other the installed ones. Fixed at build time; nothing in the environment moves it.
+QString translationsFolder() {
+    if (QCoreApplication::applicationFilePath().startsWith(QStringLiteral(SORVANE_BUILD_TREE "/")))
+        return QStringLiteral(SORVANE_TRANSLATIONS_BUILT);
+    return QStringLiteral(SORVANE_TRANSLATIONS_INSTALLED);
+}
+
+// Installs the translation `name` of `locale` from `folder` in place of the one installed before
+// under `slot`; whether one was found.
+bool installTranslation(QPointer<QTranslator>& slot, QCoreApplication& app, const QLocale& locale,
+                        const QString& name, const QString& folder) {
+    delete slot;  // a translator removes itself from the application when deleted
+    auto* translator = new QTranslator(&app);
+    if (translator->load(locale, name, QStringLiteral("_"), folder) &&
+        QCoreApplication::installTranslator(translator)) {
+        slot = translator;
+        return true;
+    }
+    delete translator;
+    return false;
+}
 
 }  // namespace
 
@@ -89,14 +116,23 @@ bool AppLanguage::applyAtStartup(QCoreApplication& app, const UserDefaults& defa
         gui->setLayoutDirection(locale.language() == QLocale::Arabic ? Qt::RightToLeft
                                                                      : Qt::LeftToRight);
     }
-    auto* translator = new QTranslator(&app);
-    if (translator->load(locale, QStringLiteral("sorvane"), QStringLiteral("_"),
-                         QString::fromLatin1(kTranslationsFolder)) &&
-        QCoreApplication::installTranslator(translator)) {
-        return true;
+    // Byte counts follow the language shown; so do dates and sorting when a language is chosen
+    // (the system's choice keeps the desktop's locale for them).
+    if (language != system) {
+        // Arabic dates in the Western digits that every count shows.
+        setFormattingLanguage(language == arabic ? std::string_view("ar-u-nu-latn")
+                                                 : language.rawValue());
+        setByteCountLanguage(language.rawValue());
+    } else {
+        setFormattingLanguage("");
+        setByteCountLanguage(preferredLanguages.empty() ? "" : preferredLanguages.front());
     }
-    delete translator;
-    return false;
+    // Qt's own texts (the buttons of its dialogs, the context menus of text fields) beside ours.
+    static QPointer<QTranslator> ours;
+    static QPointer<QTranslator> qt;
+    installTranslation(qt, app, locale, QStringLiteral("qtbase"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return installTranslation(ours, app, locale, QStringLiteral("sorvane"), translationsFolder());
 }
 
 }  // namespace sorvane

@@ -37,7 +37,8 @@ void CleanupFailure::update(const std::vector<std::string>& messages,
     std::string text;
     if (isFixable) {
         text = fillPlaceholders(tr("%lld item(s) need Full Disk Access to remove. Tap Grant Access "
-                                   "to fix in one step.")
+                                   "to fix in one step.",
+                                   nullptr, static_cast<int>(fixableCount))
                                     .toStdString(),
                                 {std::to_string(fixableCount)});
     } else if (!survivors.empty()) {
@@ -49,7 +50,8 @@ void CleanupFailure::update(const std::vector<std::string>& messages,
                                       {std::to_string(survivors.size() - 2)});
         }
         text = fillPlaceholders(
-            tr("Couldn't remove %@%@. They may be in use or protected by macOS.").toStdString(),
+            tr("Couldn't remove %@%@. They may be in use or protected by the system.")
+                .toStdString(),
             {names, suffix});
     } else {
         text = messages.front();

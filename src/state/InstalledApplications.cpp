@@ -62,7 +62,10 @@ void InstalledApplications::presentExternalUninstall(const std::string& appPath)
         });
 }
 
-void InstalledApplications::selectExternalApp(const InstalledApp& app) {
+void InstalledApplications::selectExternalApp(const InstalledApp& chosen) {
+    // A copy: `chosen` may be an entry of the application list, which the observers of each step
+    // may replace before the next step reads it.
+    const InstalledApp app = chosen;
     store_.assign<Field::selectedApp>(app);
     store_.assign<Field::pendingExternalApp>(app);
     relatedFiles_.scanAppFiles(app);

@@ -143,10 +143,12 @@ std::string PermissionCoordinator::promptHeadline() const {
             return tr("Grant Full Disk Access");
         }
         QString operator()(const PromptContext::Cleanup& c) const {
-            return tr("%1 item(s) need Full Disk Access").arg(c.failedCount);
+            return tr("%1 item(s) need Full Disk Access", nullptr, static_cast<int>(c.failedCount))
+                .arg(c.failedCount);
         }
         QString operator()(const PromptContext::Uninstall& u) const {
-            return tr("Uninstalling %1: %2 file(s) need Full Disk Access")
+            return tr("Uninstalling %1: %2 file(s) need Full Disk Access", nullptr,
+                      static_cast<int>(u.failedCount))
                 .arg(QString::fromStdString(u.appName))
                 .arg(u.failedCount);
         }

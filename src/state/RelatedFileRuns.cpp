@@ -82,7 +82,8 @@ void RelatedFileRuns::removeSelectedFiles(std::optional<PathSet> confirmedURLs) 
         if (choice.allowed.empty()) {
             store_.assign<Field::removalError>(
                 tr("Refused to delete %1 protected item(s) (home credential directory or "
-                   "similar).")
+                   "similar).",
+                   nullptr, static_cast<int>(choice.refused.size()))
                     .arg(QString::fromStdString(count))
                     .toStdString());
             return;
@@ -158,7 +159,8 @@ std::optional<std::string> RelatedFileRuns::removalErrorMessage(
     bool needsFullDiskAccess, bool attemptedAdmin, const Paths& failed,
     const std::optional<std::string>& adminError) {
     const size_t n = failed.size();
-    const QString subject = n == 1 ? tr("%1 file").arg(n) : tr("%1 files").arg(n);
+    const QString subject =
+        n == 1 ? tr("%1 file").arg(n) : tr("%1 files", nullptr, static_cast<int>(n)).arg(n);
     if (needsFullDiskAccess) {
         const QString who = n > 0 ? subject : tr("Some selected files");
         return tr("%1 could not be removed because Velvoro does not have Full Disk Access. Grant "

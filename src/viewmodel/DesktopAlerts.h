@@ -7,14 +7,17 @@
 namespace sorvane {
 
 // One button of an alert. `defaultAction` answers the Return key, `cancel` the Escape key and a
-// dismissal without a button; `destructive` marks an action that removes something.
+// dismissal without a button, and Return too where no button is the default action;
+// `destructive` marks an action that removes something. A destructive or normal action is never
+// the default: only a press of its own confirms it.
 struct AlertButton {
     enum class Role { normal, defaultAction, cancel, destructive };
     QString title;
     Role role = Role::normal;
 };
 
-// An alert or confirmation: a title, a message (may be empty) and its buttons, in order.
+// An alert or confirmation: a title, a message (may be empty) and its buttons, in order. Title and
+// message are shown as plain text, never as markup.
 struct AlertRequest {
     QString title;
     QString message;

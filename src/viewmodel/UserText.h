@@ -6,9 +6,12 @@
 
 namespace sorvane {
 
-// Text from outside the program (a path, a file or application name) as people see it: control
-// and format characters are shown as escapes, never interpreted, and bytes that are not UTF-8
-// are shown as "\xHH". Only for display: a path is never turned back from this text.
+// Text from outside the program (a path, a file or application name, a tool's output) as people
+// see it, the one rule every screen uses (escapedForDisplay's): control and format characters are
+// shown as escapes, never interpreted, so a line break cannot split a name unseen and a
+// direction mark cannot reorder it; bytes that are not UTF-8 are shown as "\xHH", so names that
+// differ only there stay apart. Markup is left as it is: the widgets that show the text show it
+// as plain text. Only for display: a path is never turned back from this text.
 QString displayText(std::string_view text);
 
 // A user text whose placeholders are "%@" (a text) and "%lld" (a number) filled with the given

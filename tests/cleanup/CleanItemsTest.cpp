@@ -13,6 +13,7 @@
 #include "cleanup/CleaningEngine.h"
 #include "cleanup/ExclusionList.h"
 #include "core/ScanEngine.h"
+#include "platform/ProcessRunner.h"
 #include "platform/SafeRemove.h"
 #include "support/CleaningEngineFixture.h"
 #include "support/FakeProcRoot.h"
@@ -319,6 +320,8 @@ TEST_F(CleanItemsTest, TemporaryEntriesUsedSinceTheScanAreSkipped) {
     for (const char* entry :
          {"touched.bin", "held/data", "read/deep/data", "idle.bin", "idle/data"})
         test::writeFileOfSize(tmp + "/" + entry, 4000);
+    // The entries' change times (now) cannot be set back: the clock stands a year after them.
+    system.clock.set(test::fileSystemNow(tmp) + std::chrono::hours(24 * 365));
     const Date now = system.clock.now();
     test::setTreeTimes(tmp, now - std::chrono::hours(24 * 11));
     const std::vector<CleanableItem> scanned =
@@ -349,6 +352,83 @@ TEST_F(CleanItemsTest, TemporaryEntriesUsedSinceTheScanAreSkipped) {
     EXPECT_EQ(outcome.messages.size(), 3u);
     for (const std::string& message : outcome.messages) {
         EXPECT_TRUE(message.ends_with(": cannot tell whether it is in use")) << message;
+    }
+}
+
+// `cp -a` keeps a tree's old times: a copy made a moment ago is somebody's work, not old junk.
+// It is not offered, and a cleanup handed it anyway leaves it. Its age counts from the copy.
+TEST_F(CleanItemsTest, EntriesCopiedInWithTheirOldTimesAreNeitherOfferedNorRemoved) {
+    const std::string tmp = system.paths.directoryRoots.tmp;
+    system.paths.safety.absoluteDeletionRoots = {tmp};
+    test::FakeProcRoot proc(system.paths.resources.procRoot);
+    const std::string source = system.root() + "/source";
+    test::writeFileOfSize(source + "/project/src/main.c", 4000);
+    test::writeFileOfSize(source + "/project/.git/HEAD", 40);
+    test::writeFileOfSize(source + "/download.iso", 4000);
+    test::makeDirs(tmp);
+    system.clock.set(test::fileSystemNow(tmp));
+    test::setTreeTimes(source, system.clock.now() - std::chrono::hours(24 * 40));
+    ProcessRequest copy;
+    copy.executable = "/bin/cp";
+    copy.arguments = {"-a", source + "/project", source + "/download.iso", tmp};
+    const ProcessResult copied = system.realProcesses.run(copy);
+    ASSERT_TRUE(copied.exitedWith(0)) << copied.standardError;
+
+    const std::vector<CleanableItem> copies = {
+        CleanableItem::make("project", tmp + "/project", 8192, CleaningCategory::systemJunk, true),
+        CleanableItem::make("download.iso", tmp + "/download.iso", 4000,
+                            CleaningCategory::systemJunk, true),
+    };
+    EXPECT_EQ(ScanEngine(system.context()).scan(CleaningCategory::systemJunk).items.size(), 0u);
+    CleanupOutcome outcome = clean(copies);
+    EXPECT_EQ(outcome.messages,
+              (std::vector<std::string>{
+                  "project at " + tmp + "/project: in use since the scan",
+                  "download.iso at " + tmp + "/download.iso: in use since the scan",
+              }));
+    EXPECT_EQ(outcome.cleanedCount, 0);
+    EXPECT_TRUE(outcome.removedPaths.empty());
+    EXPECT_TRUE(exists(tmp + "/project/src/main.c"));
+    EXPECT_TRUE(exists(tmp + "/download.iso"));
+
+    system.clock.advance(std::chrono::hours(24 * 11));
+    EXPECT_EQ(ScanEngine(system.context()).scan(CleaningCategory::systemJunk).items.size(), 2u);
+    outcome = clean(copies);
+    EXPECT_EQ(outcome.cleanedCount, 2);
+    EXPECT_FALSE(exists(tmp + "/project"));
+    EXPECT_FALSE(exists(tmp + "/download.iso"));
+}
+
+// A home kept inside the temporary folder is one entry of it; the caches deep inside are no
+// temporary entries and go as they would anywhere else.
+TEST_F(CleanItemsTest, CachesOfAHomeInsideTheTemporaryFolderAreRemovedAsAnywhereElse) {
+    system.paths.directoryRoots.tmp = system.root();
+    test::writeFileOfSize(cache("com.example.one/data"), 4000);
+    test::writeFileOfSize(cache("com.example.two/data"), 4000);
+    const std::vector<CleanableItem> offered =
+        ScanEngine(system.context()).scan(CleaningCategory::userCache).items;
+    ASSERT_EQ(offered.size(), 2u);
+    const CleanupOutcome outcome = clean(offered);
+    EXPECT_EQ(outcome.messages, std::vector<std::string>{});
+    EXPECT_EQ(outcome.cleanedCount, 2);
+    EXPECT_FALSE(exists(cache("com.example.one")));
+    EXPECT_FALSE(exists(cache("com.example.two")));
+}
+
+// One folder given twice under two spellings goes once; whichever comes second finds it gone,
+// which is neither a failure nor an unsafe path.
+TEST_F(CleanItemsTest, AFolderGivenUnderTwoSpellingsIsRemovedOnce) {
+    const std::string plain = cache("App");
+    const std::string other = home() + "/Library/Caches//App/";
+    for (const auto& [first, second] : {std::pair{plain, other}, std::pair{other, plain}}) {
+        test::writeFile(cache("App/data"), "x");
+        const CleanupOutcome outcome =
+            clean({item("App", first, 100), item("App again", second, 100)});
+        EXPECT_EQ(outcome.messages, std::vector<std::string>{}) << first;
+        EXPECT_EQ(outcome.cleanedCount, 1) << first;
+        EXPECT_EQ(outcome.freedBytes, 100) << first;
+        EXPECT_EQ(outcome.removedPaths, (std::set<std::string>{plain, other})) << first;
+        EXPECT_FALSE(exists(plain)) << first;
     }
 }
 

@@ -224,7 +224,8 @@ TEST(PathSafetyTest, RemovalTargetIsTheOneSpellingThatIsCheckedAndRemoved) {
         // With a trailing "/" the kernel follows a final link and wants a folder.
         {dir.path() + "/link/", std::nullopt},
         {dir.path() + "/twin/", std::nullopt},
-        {dir.path() + "/missing/", std::nullopt},
+        {dir.path() + "/missing/", dir / "missing"},  // nothing there: gone, nothing to follow
+        {dir.path() + "/twin/missing/", dir / "twin/missing"},
         {"/private" + dir / "missing", "/private" + dir / "missing"},
         {"/private" + dir / "twin", std::nullopt},  // judged as its twin, would remove itself
         {"/private" + dir.path() + "/x/../twin", std::nullopt},

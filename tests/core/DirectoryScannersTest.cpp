@@ -46,7 +46,9 @@ TEST_F(DirectoryScannersTest, SystemJunkFollowsTheFolderOrderUnsorted) {
     writeFileOfSize(home + "/Library/Logs/d", 16384);
     writeFileOfSize(root + "/tmp/e", 3000);
     writeFileOfSize(root + "/private/var/tmp/f", 12288);
-    // Temporary entries count once idle for a month, no process holding them.
+    // Temporary entries count once idle for a month, no process holding them: the clock stands a
+    // year after they were made (their change time cannot be set back).
+    system.clock.set(test::fileSystemNow(root + "/tmp") + std::chrono::hours(24 * 365));
     for (const char* entry : {"/tmp/e", "/private/var/tmp/f"}) {
         test::setTreeTimes(root + entry, system.clock.now() - std::chrono::hours(24 * 31));
     }

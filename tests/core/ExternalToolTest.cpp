@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "support/ChildProcesses.h"
 #include "support/ProcessEnvironment.h"
 #include "support/ScriptedProcessRunner.h"
 #include "support/TempDir.h"
@@ -169,26 +170,41 @@ TEST(ExternalToolTest, AMissingToolFailsAtOnceWithTheLaunchError) {
 // A tool that ignores SIGTERM is killed after the kill delay; nothing of it is left.
 TEST(ExternalToolTest, AToolIgnoringTerminateEndsAsTimedOutAfterTheKill) {
     test::TempDir dir;
+    const std::string pidFile = dir / "pid";
     PosixProcessRunner runner = test::realProcessRunner();
-    ToolRunResult r = runExternalTool(
-        runner, kSh, {"-c", "trap '' TERM; echo $$ > '" + dir / "pid" + "'; exec sleep 30"}, 200ms,
-        std::nullopt, {}, ExternalToolTiming{100ms, 300ms});
+    const ToolRunResult r = test::runUntilTheTimeoutFindsTheToolReady(
+        200ms,
+        [&](std::chrono::milliseconds timeout) {
+            return runExternalTool(
+                runner, kSh,
+                {"-c", "trap '' TERM; echo $$ > '" + pidFile + "'; exec sleep infinity"}, timeout,
+                std::nullopt, {}, ExternalToolTiming{100ms, test::kHangLimit});
+        },
+        [&](const ToolRunResult&) { return test::pidFileWritten(pidFile); });
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.error(), ToolRunError::timedOut());
-    pid_t pid = static_cast<pid_t>(std::atol(test::readFile(dir / "pid").c_str()));
+    const pid_t pid = test::awaitPidFile(pidFile);
     ASSERT_GT(pid, 0);
     EXPECT_TRUE(::kill(pid, 0) != 0 && errno == ESRCH) << "process " << pid << " left behind";
 }
 
+// Without a grace period after the tool's exit, a child that keeps its output open for good holds
+// the run until the time-out.
 TEST(ExternalToolTest, ABackgroundChildHoldingStdoutEndsAsTimedOut) {
     test::TempDir dir;
+    const std::string childFile = dir / "child";
     PosixProcessRunner runner = test::realProcessRunner();
-    ToolRunResult r =
-        runExternalTool(runner, kSh, {"-c", "sleep 30 & echo $! > '" + dir / "child" + "'; exit 0"},
-                        200ms, std::nullopt, {}, ExternalToolTiming{100ms, 300ms});
+    const ToolRunResult r = test::runUntilTheTimeoutFindsTheToolReady(
+        200ms,
+        [&](std::chrono::milliseconds timeout) {
+            return runExternalTool(
+                runner, kSh, {"-c", "sleep infinity & echo $! > '" + childFile + "'; exit 0"},
+                timeout, std::nullopt, {}, ExternalToolTiming{100ms, test::kHangLimit});
+        },
+        [&](const ToolRunResult&) { return test::pidFileWritten(childFile); });
+    test::KillOnExit child{test::awaitPidFile(childFile)};
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.error(), ToolRunError::timedOut());
-    ::kill(static_cast<pid_t>(std::atol(test::readFile(dir / "child").c_str())), SIGKILL);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <map>
 
+#include "support/HangLimit.h"
 #include "support/TestSystem.h"
 
 namespace sorvane {
@@ -107,7 +108,7 @@ TEST(FullDiskAccessManagerTest, PrimingReadsEveryPathInOrderInTheBackground) {
     alignas(inotify_event) char buffer[4096];
     while (opened.size() < paths.size()) {
         pollfd pfd{fd, POLLIN, 0};
-        ASSERT_EQ(::poll(&pfd, 1, 10000), 1) << "priming did not read every path";
+        ASSERT_EQ(::poll(&pfd, 1, test::kHangLimitMs), 1) << "priming did not read every path";
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         ASSERT_GT(n, 0);
         for (char* p = buffer; p < buffer + n;) {

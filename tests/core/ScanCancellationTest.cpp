@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "core/ScanEngine.h"
+#include "support/ChildProcesses.h"
 #include "support/TestSystem.h"
 
 namespace sorvane {
@@ -19,15 +20,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Waits (at most 30 s) for the fake tool to write its process id into the FIFO and returns it;
-// -1 when it never did.
+// Waits (up to the hang limit) for the fake tool to write its process id into the FIFO and returns
+// it; -1 when it never did.
 pid_t readToolPid(const std::string& fifo) {
     UniqueFd fd(::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd) return -1;
     std::string text;
     for (;;) {
         pollfd ready{fd.get(), POLLIN, 0};
-        if (::poll(&ready, 1, 30000) != 1) return -1;
+        if (::poll(&ready, 1, static_cast<int>(test::kHangLimit.count())) != 1) return -1;
         char buffer[32];
         ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n > 0) text.append(buffer, static_cast<size_t>(n));
@@ -57,7 +58,8 @@ TEST(ScanCancellationTest, StoppingAScanEndsTheHangingToolAndTheScanReturns) {
         test::writeExecutable(tools.*c.hangingTool,
                               "#!/bin/sh\necho $$ > '" + fifo + "'\nexec sleep 600\n");
 
-        ScanEngine engine(system.contextWithRealProcesses(), ExternalToolTiming{100ms, 200ms});
+        ScanEngine engine(system.contextWithRealProcesses(),
+                          ExternalToolTiming{100ms, test::kHangLimit});
         std::stop_source source;
         std::optional<CategoryResult> result;
         std::thread scan([&] { result = engine.scan(c.category, nullptr, source.get_token()); });

@@ -31,13 +31,16 @@ using test::writeFileOfSize;
 
 // System junk of a sandboxed machine whose temporary folders are "<root>/tmp" and
 // "<root>/private/var/tmp" and whose process information is a fake folder, on the context's manual
-// clock. Fixtures are made, then given their age.
+// clock. Fixtures are made, then given their age. Their status change times are the moment they
+// were made and cannot be set back, so the clock stands a year after it: those times are then a
+// year old and the ages the tests give decide.
 class TemporaryEntriesTest : public test::ScanEngineTest {
 protected:
     TemporaryEntriesTest()
         : tmp(root + "/tmp"), varTmp(root + "/private/var/tmp"), proc(root + "/proc") {
         makeDirs(tmp);
         makeDirs(varTmp);
+        system.clock.set(test::fileSystemNow(tmp) + days(365));
     }
 
     Date ago(std::chrono::seconds age) const { return system.clock.now() - age; }
@@ -213,7 +216,9 @@ TEST_F(TemporaryEntriesTest, UnreadableProcessesLeaveTheTemporaryFoldersOut) {
                               proc.path() + ": Permission denied"});
 }
 
-TEST(TemporaryFolderHoldingTest, EntriesBelowEitherFolderWithItsAge) {
+// Only what System Junk lists from a temporary folder, its direct entries, is judged as a
+// temporary entry; a home or project kept deeper inside is not.
+TEST(TemporaryFolderListingTest, DirectEntriesOfEitherFolderWithItsAge) {
     test::TempDir dir;
     makeDirs(dir / "tmp");
     makeDirs(dir / "var/tmp");
@@ -227,15 +232,17 @@ TEST(TemporaryFolderHoldingTest, EntriesBelowEitherFolderWithItsAge) {
         std::optional<std::chrono::seconds> age;
     } cases[] = {
         {dir / "tmp/a", std::chrono::hours(240)},
-        {dir / "tmp/a/b", std::chrono::hours(240)},
+        {dir / "tmp/a/b", std::nullopt},
+        {dir / "tmp/home/Library/Caches/App", std::nullopt},
         {dir / "tmp/./a", std::chrono::hours(240)},
         {dir / "var/tmp/a", std::chrono::hours(720)},  // where the root's link leads
+        {dir / "var/tmp/a/b", std::nullopt},
         {dir / "tmp", std::nullopt},
         {dir / "tmpx/a", std::nullopt},
         {dir / "var/a", std::nullopt},
     };
     for (const auto& c : cases) {
-        const std::optional<TemporaryFolder> folder = temporaryFolderHolding(c.path, paths, "/h");
+        const std::optional<TemporaryFolder> folder = temporaryFolderListing(c.path, paths, "/h");
         EXPECT_EQ(folder ? std::optional(folder->idleAge) : std::nullopt, c.age) << c.path;
     }
 }

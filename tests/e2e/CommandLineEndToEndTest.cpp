@@ -42,7 +42,9 @@ void systemJunk(RootFixture& f) {
     f.fileOfSize("/Library/Logs/DiagnosticReports/crash.ips", 2000);
     f.fileOfSize("/private/var/log/system.log", 5000);
     f.fileOfSize(kHomePath + "/Library/Logs/helper.log", 3000);
-    // Temporary entries count once idle long enough; a fresh one beside them is somebody's work.
+    // Temporary entries made a moment ago are somebody's work, whatever old times they were given
+    // (as `cp -a`, `rsync -a` and `tar x` give them): their change times say they are new, so none
+    // of them is offered, like the fresh one beside them.
     constexpr int64_t k2020 = 1577836800;
     f.fileOfSize("/tmp/old-download.iso", 7000);
     f.setModificationTime("/tmp/old-download.iso", k2020);
@@ -141,8 +143,7 @@ struct CategoryCase {
 
 const std::vector<CategoryCase>& categoryCases() {
     static const std::vector<CategoryCase> kCases = {
-        {"System Junk", systemJunk, 7,
-         allocated(10000) + allocated(2000) + 5000 + 3000 + 7000 + allocated(6000) + 4000},
+        {"System Junk", systemJunk, 4, allocated(10000) + allocated(2000) + 5000 + 3000},
         {"User Cache", userCache, 4,
          allocated(200000) + allocated(6000) + allocated(2000000) + allocated(4000)},
         {"AI Apps", aiApps, 3, allocated(9000) + allocated(3000) + 1},

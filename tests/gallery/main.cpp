@@ -3,16 +3,23 @@
 // as single frames at given clock times; then every screen page that an area registered
 // (ScreenGallery.h) at both sizes of the detail column.
 //
-//   sorvane_gallery --out DIR [--at SECONDS] [--ratio R] [--scheme light|dark|both] [--only PREFIX]
+//   sorvane_gallery --out DIR [--at SECONDS] [--ratio R] [--scheme light|dark|both]
+//                   [--only PREFIX[,PREFIX…]] [--language CODE] [--check-fit]
 //
 // Without --at it writes <page>-<scheme>.png for every page, <page>-<width>x<height>-<scheme>.png
 // for every screen page, plus a few frames of the animated pages
 // (<page>-<scheme>-at-<seconds>.png); with --at it writes only the frames at that time. With
-// --only it renders only the pages whose name begins with PREFIX.
+// --only it renders only the pages whose name begins with one of the PREFIXes. With --language
+// (a code of the Settings window's language choice: "fr", "ja", "ar", …) the pages speak that
+// language, as the window does after a start in it. With --check-fit it also names on standard
+// error what may show cut off (see warnOfClipping), for a look at those pictures first.
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
+#include <QScrollArea>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -20,9 +27,12 @@
 
 #include "GalleryPages.h"
 #include "ScreenGallery.h"
+#include "platform/UserDefaults.h"
+#include "state/AppLanguage.h"
 #include "ui/design/AnimationClock.h"
 #include "ui/design/ConfettiView.h"
 #include "ui/design/ReduceMotion.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Theme.h"
 #include "ui/kit/DetailSizes.h"
 
@@ -39,8 +49,17 @@ struct Options {
     std::optional<double> at;
     qreal ratio = 2;
     std::vector<ColorScheme> schemes{ColorScheme::light, ColorScheme::dark};
-    // Only the pages whose names begin with this.
-    QString only;
+    // Only the pages whose names begin with one of these (all when empty).
+    QStringList only;
+    // The language the pages speak; none: English.
+    QString language;
+    bool checkFit = false;
+
+    bool wants(const QString& page) const {
+        return only.isEmpty() ||
+               std::any_of(only.begin(), only.end(),
+                           [&page](const QString& prefix) { return page.startsWith(prefix); });
+    }
 };
 
 // The frames rendered by default: a moment in each animation where it visibly moves.
@@ -57,6 +76,32 @@ QString schemeName(ColorScheme scheme) {
 
 // Longer than any fade of the design system.
 constexpr double kStillSettleSeconds = 1.0;
+
+// Warns of what a longer translation may show cut off: a label narrower than its one line of text
+// (labels that elide themselves are named too), and a scrolled page wider than its place (its
+// right part out of sight).
+void warnOfClipping(const QWidget& page, const QString& file) {
+    for (const QLabel* label : page.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&page) || label->wordWrap() || label->text().isEmpty() ||
+            label->textFormat() == Qt::RichText || label->pixmap().cacheKey() != 0)
+            continue;
+        if (const auto* text = qobject_cast<const ToneLabel*>(label);
+            text && (text->maximumLines() || text->elideMode() != Qt::ElideNone))
+            continue;
+        const qreal needed = QFontMetricsF(label->font()).horizontalAdvance(label->text());
+        if (needed > label->contentsRect().width() + 1)
+            std::fprintf(stderr, "gallery: %s: label \"%s\" cut (%.0f of %d)\n", qPrintable(file),
+                         qPrintable(label->text()), needed, label->contentsRect().width());
+    }
+    for (const QScrollArea* area : page.findChildren<QScrollArea*>()) {
+        const QWidget* content = area->widget();
+        if (!area->isVisibleTo(&page) || !content || !area->widgetResizable()) continue;
+        if (content->minimumSizeHint().width() > area->viewport()->width())
+            std::fprintf(stderr, "gallery: %s: page wider than its place (%d of %d)\n",
+                         qPrintable(file), content->minimumSizeHint().width(),
+                         area->viewport()->width());
+    }
+}
 
 bool render(const std::function<QWidget*()>& build, QSize size, const Options& options,
             std::optional<double> at, const QString& file) {
@@ -77,6 +122,7 @@ bool render(const std::function<QWidget*()>& build, QSize size, const Options& o
     // run to their end first.
     AnimationClock::shared().advance(at.value_or(kStillSettleSeconds));
 
+    if (options.checkFit) warnOfClipping(*widget, file);
     QImage image(size * options.ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(options.ratio);
     image.fill(Qt::transparent);
@@ -107,7 +153,11 @@ std::optional<Options> parse(const QStringList& arguments) {
             options.ratio = arguments[++i].toDouble(&ok);
             if (!ok || options.ratio < 1 || options.ratio > 4) return std::nullopt;
         } else if (argument == QLatin1String("--only") && hasValue) {
-            options.only = arguments[++i];
+            options.only = arguments[++i].split(QLatin1Char(','), Qt::SkipEmptyParts);
+        } else if (argument == QLatin1String("--check-fit")) {
+            options.checkFit = true;
+        } else if (argument == QLatin1String("--language") && hasValue) {
+            options.language = arguments[++i];
         } else if (argument == QLatin1String("--scheme") && hasValue) {
             const QString scheme = arguments[++i];
             if (scheme == QLatin1String("light")) {
@@ -135,7 +185,8 @@ int main(int argc, char** argv) {
     if (!options) {
         std::fprintf(stderr,
                      "usage: sorvane_gallery --out DIR [--at SECONDS] [--ratio R] "
-                     "[--scheme light|dark|both] [--only PREFIX]\n");
+                     "[--scheme light|dark|both] [--only PREFIX[,PREFIX...]] "
+                     "[--language CODE] [--check-fit]\n");
         return 2;
     }
     if (!QDir().mkpath(options->out)) {
@@ -143,6 +194,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans")));
+    if (!options->language.isEmpty()) {
+        sorvane::MemoryDefaults defaults;
+        defaults.set(sorvane::AppLanguage::kChoiceKey,
+                     sorvane::PlistValue(options->language.toStdString()));
+        if (!sorvane::AppLanguage::fromRawValue(options->language.toStdString()) ||
+            !sorvane::AppLanguage::applyAtStartup(app, defaults, {})) {
+            std::fprintf(stderr, "gallery: no translation for %s\n", qPrintable(options->language));
+            return 2;
+        }
+    }
 
     bool ok = true;
     for (ColorScheme scheme : options->schemes) {
@@ -150,12 +211,12 @@ int main(int argc, char** argv) {
         const QString suffix = schemeName(scheme);
         if (!options->at) {
             for (const GalleryPage& page : gallery::statePages()) {
-                if (!page.name.startsWith(options->only)) continue;
+                if (!options->wants(page.name)) continue;
                 ok &= render(page.build, page.size, *options, std::nullopt,
                              page.name + '-' + suffix + ".png");
             }
             for (const ScreenPage& page : ScreenPages::all()) {
-                if (!page.name.startsWith(options->only)) continue;
+                if (!options->wants(page.name)) continue;
                 const std::vector<QSize> sizes =
                     page.sizes.empty() ? std::vector<QSize>{kDetailDefaultSize, kDetailMinimumSize}
                                        : page.sizes;
@@ -171,7 +232,7 @@ int main(int argc, char** argv) {
             }
         }
         for (const GalleryPage& page : gallery::motionPages()) {
-            if (!page.name.startsWith(options->only)) continue;
+            if (!options->wants(page.name)) continue;
             const double at = options->at.value_or(defaultFrameTime(page.name));
             ok &= render(page.build, page.size, *options, at,
                          QStringLiteral("%1-%2-at-%3.png")

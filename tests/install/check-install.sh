@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh DESTDIR and checks what a desktop needs: the executables, the
-# polkit action naming the installed helper, a desktop entry that desktop-file-validate accepts and
+# polkit action naming the installed helper, the compiled translations, a desktop entry that
+# desktop-file-validate accepts and
 # that starts the installed executable by its quoted absolute path, and the icon.
 #   check-install.sh BUILD_DIR INSTALL_PREFIX
 set -euo pipefail
@@ -16,6 +17,11 @@ done
 # The photo codec, loaded by the similar-photo finder from the installed library folder.
 codec=$(find "$root" -path '*/sorvane/sorvane-photo-codec.so' -print -quit)
 [[ -n $codec ]] || fail "the photo codec is not installed"
+# The compiled translations, loaded from the installed data folder.
+for language in fr es ja ar pt_BR pl ru uk zh_Hans zh_Hant; do
+    [[ -s $root/share/sorvane/translations/sorvane_$language.qm ]] ||
+        fail "the $language translation is not installed"
+done
 entry=$root/share/applications/com.sorvane.app.desktop
 icon=$root/share/icons/hicolor/scalable/apps/com.sorvane.app.svg
 policy=$destdir/usr/share/polkit-1/actions/com.sorvane.app.privileged-remove.policy

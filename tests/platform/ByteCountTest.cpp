@@ -70,3 +70,51 @@ TEST(ByteCountTest, MemoryStyleTable) {
 
 }  // namespace
 }  // namespace sorvane
+
+namespace sorvane {
+namespace {
+
+// The window writes byte counts in the language it shows; everything else, the command line
+// among it, keeps English.
+TEST(ByteCountTest, LanguagesWriteTheirOwnUnitsSeparatorsAndPluralsOfBytes) {
+    struct Case {
+        const char* language;
+        int64_t bytes;
+        const char* text;
+    } cases[] = {
+        {"fr", 0, "Zéro Ko"},
+        {"fr", 1, "1 octet"},
+        {"fr", 2, "2 octets"},
+        {"fr", 1'500'000, "1,5 Mo"},
+        {"fr", -2'000, "-2 Ko"},
+        {"pt-BR", 1'230'000'000, "1,23 GB"},
+        // Polish, Russian and Ukrainian: one, few (2-4 but 12-14) and many.
+        {"pl", 1, "1 bajt"},
+        {"pl", 22, "22 bajty"},
+        {"pl", 12, "12 bajtów"},
+        {"pl", 5, "5 bajtów"},
+        {"ru", 21, "21 байт"},
+        {"ru", 3, "3 байта"},
+        {"ru", 1'230'000'000, "1,23 ГБ"},
+        {"uk", 14, "14 байтів"},
+        {"ja", 999, "999 バイト"},
+        {"ar", 1'500'000, "1.5 م.ب"},
+        {"zh-Hans", 2, "2 字节"},
+        {"zh-Hant", 2, "2 位元組"},
+        {"zh-TW", 0, "零 KB"},
+        // A language without texts of its own, and none at all, write English.
+        {"de", 1'500'000, "1.5 MB"},
+        {"", 1, "1 byte"},
+        {"en", 0, "Zero KB"},
+    };
+    for (const auto& c : cases) {
+        setByteCountLanguage(c.language);
+        EXPECT_EQ(formatByteCount(c.bytes), c.text) << c.language << " " << c.bytes;
+    }
+    setByteCountLanguage("ru");
+    EXPECT_EQ(formatMemoryByteCount(1536 * 1024, ByteUnit::kilobytes), "1,5 МБ");
+    setByteCountLanguage("");
+}
+
+}  // namespace
+}  // namespace sorvane

@@ -185,14 +185,16 @@ TEST(ParallelSizeWalkTest, PseudoFileSystemsAreKnownByTheirMagic) {
 }
 
 // Gathering activity meets hidden entries too (for the activity alone), takes a folder's
-// modification time but never its access time, and changes none of the figures.
+// modification time but never its access time, every entry's status change time, and changes
+// none of the figures.
 TEST(ParallelSizeWalkTest, ActivityOfATreeMissesNothingBelowIt) {
     TempDir dir;
     const std::string e = dir / "e";
     writeFileOfSize(e + "/a", 5000);
     writeFileOfSize(e + "/sub/deep", 5000);
     writeFileOfSize(e + "/.git/objects/o", 5000);
-    const Date t0 = dateFromUnixSeconds(1'000'000'000).value();
+    // Setting a time changes the status now; the times set lie after that, so each case decides.
+    const Date t0 = test::fileSystemNow(e) + std::chrono::hours(1);
     auto at = [&](int seconds) { return t0 + std::chrono::seconds(seconds); };
     auto nanos = [&](int seconds) { return fileTimeNanos(test::fileTimeOf(at(seconds))); };
     auto measure = [&](const FileSystem& files, const DeviceInodeSet* marked, bool gather) {
@@ -227,6 +229,16 @@ TEST(ParallelSizeWalkTest, ActivityOfATreeMissesNothingBelowIt) {
         ASSERT_EQ(r.activities.size(), 1u);
         EXPECT_EQ(r.activities[0], (TreeActivity{nanos(c.newest), false, false, false})) << c.path;
     }
+
+    // Times set back leave the change of status they caused, below the entry and hidden too.
+    test::setTreeTimes(e, t0 - std::chrono::hours(48));
+    ASSERT_EQ(::chmod((e + "/.git/objects/o").c_str(), 0600), 0);
+    FileStatus changed;
+    ASSERT_EQ(
+        posixFileSystem().status(AT_FDCWD, (e + "/.git/objects/o").c_str(), Follow::no, changed),
+        0);
+    EXPECT_EQ(measure(posixFileSystem(), nullptr, true).activities[0].newestUseNanos,
+              fileTimeNanos(changed.changed));
 
     test::setTreeTimes(e, t0);
     auto identity = [](const std::string& path) {

@@ -23,7 +23,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Outcome = ProcessResult::Outcome;
-using SteadyClock = std::chrono::steady_clock;
 
 const std::string kSh = "/bin/sh";
 
@@ -39,14 +38,6 @@ ProcessResult run(const ProcessRequest& request) { return test::realProcessRunne
 using test::awaitPidFile;
 using test::endsWithin;
 using test::KillOnExit;
-
-// The seconds a run took, for generous upper bounds only.
-template <typename F>
-double secondsFor(F&& body) {
-    const auto start = SteadyClock::now();
-    body();
-    return std::chrono::duration<double>(SteadyClock::now() - start).count();
-}
 
 TEST(PosixProcessRunnerTest, CollectsBothStreamsAndTheExitStatus) {
     struct Case {
@@ -121,7 +112,7 @@ TEST(PosixProcessRunnerTest, KeepDrainingDropsTheExcessAndLetsTheToolFinish) {
         "exit 4");
     flood.outputLimit = 65536;
     flood.overflow = ProcessRequest::Overflow::keepDraining;
-    flood.timeout = 30s;
+    flood.timeout = test::kHangLimit;  // only a tool that blocks on a full pipe reaches it
     ProcessResult r = run(flood);
     EXPECT_TRUE(r.exitedWith(4));
     EXPECT_EQ(r.standardOutput, std::string(65536, '\0'));
@@ -235,73 +226,77 @@ TEST(PosixProcessRunnerTest, AStopBeforeTheCallNeverStartsTheTool) {
 }
 
 // Cancelling reaches the whole group: the tool and the child it left running are both gone when
-// the run returns, and the run did not wait for either to end by itself.
+// the run returns. Neither would ever end by itself, so the run's return shows it did not wait.
 TEST(PosixProcessRunnerTest, AStopDuringTheRunEndsTheToolsGroup) {
     test::TempDir dir;
     std::stop_source source;
-    ProcessRequest request = shell("sleep 30 & echo $! > '" + dir / "child" + "'; echo $$ > '" +
-                                   dir / "pid" + "'; wait");
+    ProcessRequest request = shell("sleep infinity & echo $! > '" + dir / "child" +
+                                   "'; echo $$ > '" + dir / "pid" + "'; wait");
     request.stop = source.get_token();
     request.killAfter = 200ms;
-    request.finishAfter = 2s;
+    request.finishAfter = test::kHangLimit;
     auto pending = std::async(std::launch::async, [&] { return run(request); });
     const pid_t pid = awaitPidFile(dir / "pid");
     KillOnExit child{awaitPidFile(dir / "child")};
-    double seconds = secondsFor([&] {
-        source.request_stop();
-        ProcessResult r = pending.get();
-        EXPECT_EQ(r.outcome, Outcome::cancelled);
-        EXPECT_EQ(r.signal, SIGTERM);
-    });
-    EXPECT_LT(seconds, 10.0);
+    source.request_stop();
+    ProcessResult r = pending.get();
+    EXPECT_EQ(r.outcome, Outcome::cancelled);
+    EXPECT_EQ(r.signal, SIGTERM);
     EXPECT_TRUE(endsWithin(pid, 0ms));
-    EXPECT_TRUE(endsWithin(child.pid, 5s));  // it got the same SIGTERM
+    EXPECT_TRUE(endsWithin(child.pid, test::kHangLimit));  // it got the same SIGTERM
 }
 
 // A tool that ignores SIGTERM is killed after killAfter; its pid is gone (reaped) afterwards.
 TEST(PosixProcessRunnerTest, TimeoutKillsAToolThatIgnoresTerminate) {
     test::TempDir dir;
-    ProcessRequest request = shell("trap '' TERM; echo $$ > '" + dir / "pid" + "'; exec sleep 30");
-    request.timeout = 300ms;
+    const std::string pidFile = dir / "pid";
+    ProcessRequest request =
+        shell("trap '' TERM; echo $$ > '" + pidFile + "'; exec sleep infinity");
     request.killAfter = 200ms;
-    request.finishAfter = 5s;
-    ProcessResult r;
-    double seconds = secondsFor([&] { r = run(request); });
+    request.finishAfter = test::kHangLimit;
+    const ProcessResult r = test::runUntilTheTimeoutFindsTheToolReady(
+        300ms,
+        [&](std::chrono::milliseconds timeout) {
+            request.timeout = timeout;
+            return run(request);
+        },
+        [&](const ProcessResult&) { return test::pidFileWritten(pidFile); });
     EXPECT_EQ(r.outcome, Outcome::timedOut);
     EXPECT_EQ(r.signal, SIGKILL);
     EXPECT_EQ(r.exitStatus, -1);
-    EXPECT_LT(seconds, 4.0);
-    const pid_t pid = awaitPidFile(dir / "pid");
-    EXPECT_TRUE(endsWithin(pid, 0ms));
+    EXPECT_TRUE(endsWithin(awaitPidFile(pidFile), 0ms));
 }
 
-// The tool exits but its child keeps both streams open. With a grace period the run ends shortly
-// after the tool, as the tool's own exit, with what it printed; without one, the timeout ends the
-// run and the child, being in the tool's group, is asked to stop.
+// The tool exits but its child keeps both streams open for good. With a grace period the run
+// ends after the tool, as the tool's own exit, with what it printed; without one, the timeout
+// ends the run and the child, being in the tool's group, is asked to stop.
 TEST(PosixProcessRunnerTest, ADescendantHoldingThePipesNeverHoldsTheCaller) {
     test::TempDir dir;
     const std::string script =
-        "sleep 30 & echo $! > '" + dir / "child" + "'; printf before; exit 0";
+        "sleep infinity & echo $! > '" + dir / "child" + "'; printf before; exit 0";
     ProcessRequest graced = shell(script);
     graced.pipeGraceAfterExit = 200ms;
-    ProcessResult r;
-    double seconds = secondsFor([&] { r = run(graced); });
+    ProcessResult r = run(graced);
     KillOnExit leftover{awaitPidFile(dir / "child")};
     EXPECT_TRUE(r.exitedWith(0));
     EXPECT_EQ(r.standardOutput, "before");
-    EXPECT_LT(seconds, 5.0);
     EXPECT_FALSE(endsWithin(leftover.pid, 0ms));  // left alone: only its pipes were let go
 
     ProcessRequest timed = shell(script);
-    timed.timeout = 1500ms;  // the child is started and recorded first, however loaded the machine
     timed.killAfter = 200ms;
-    timed.finishAfter = 2s;
-    seconds = secondsFor([&] { r = run(timed); });
+    timed.finishAfter = test::kHangLimit;
+    // Only a run whose tool had started its child and ended before the time-out shows this.
+    r = test::runUntilTheTimeoutFindsTheToolReady(
+        300ms,
+        [&](std::chrono::milliseconds timeout) {
+            timed.timeout = timeout;
+            return run(timed);
+        },
+        [](const ProcessResult& result) { return result.exitStatus == 0; });
     EXPECT_EQ(r.outcome, Outcome::timedOut);
     EXPECT_EQ(r.exitStatus, 0);
-    EXPECT_LT(seconds, 5.0);
     KillOnExit stopped{awaitPidFile(dir / "child")};
-    EXPECT_TRUE(endsWithin(stopped.pid, 5s));
+    EXPECT_TRUE(endsWithin(stopped.pid, test::kHangLimit));
 }
 
 // A descendant that left the group cannot be signalled; the run is abandoned at finishAfter.
@@ -309,27 +304,23 @@ TEST(PosixProcessRunnerTest, FinishAfterAbandonsPipesHeldOutsideTheGroup) {
     test::TempDir dir;
     // The stop comes only once the escaped child has left the group, however slow the machine:
     // a stop before that would end the child with the group and prove nothing.
-    ProcessRequest request = shell("setsid sh -c 'echo $$ > \"$0\"; exec sleep 30' '" +
-                                   dir / "escaped" + "' & exec sleep 30");
+    ProcessRequest request = shell("setsid sh -c 'echo $$ > \"$0\"; exec sleep infinity' '" +
+                                   dir / "escaped" + "' & exec sleep infinity");
     std::stop_source source;
     request.stop = source.get_token();
     request.killAfter = 100ms;
     request.finishAfter = 500ms;
     auto pending = std::async(std::launch::async, [&] { return run(request); });
     KillOnExit escaped{awaitPidFile(dir / "escaped")};
-    ProcessResult r;
-    double seconds = secondsFor([&] {
-        source.request_stop();
-        r = pending.get();
-    });
+    source.request_stop();
+    const ProcessResult r = pending.get();
     EXPECT_EQ(r.outcome, Outcome::cancelled);
-    EXPECT_LT(seconds, 5.0);
     EXPECT_FALSE(endsWithin(escaped.pid, 0ms));  // it still holds the pipes; the run let go
 }
 
 TEST(PosixProcessRunnerTest, ConcurrentRunsDoNotHoldEachOthersPipes) {
     std::stop_source longStop;
-    ProcessRequest longRequest = shell("exec sleep 30");
+    ProcessRequest longRequest = shell("exec sleep infinity");
     longRequest.stop = longStop.get_token();
     auto longRun = std::async(std::launch::async, [&] { return run(longRequest); });
     for (int i = 0; i < 20; ++i) {

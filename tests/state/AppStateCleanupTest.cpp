@@ -155,7 +155,8 @@ TEST_F(AppStateCleanupTest, ARunMergesTheAdministratorPassAndRebuildsTheResults)
     EXPECT_TRUE(state->selectedCleanupItems().contains(c.id));  // still there, still chosen
     EXPECT_EQ(kit.feedback.events, (std::vector<std::string>{"haptic", "sound:complete"}));
     // /cache/c survived: the failure state names it (access is present).
-    EXPECT_EQ(state->cleanError(), "Couldn't remove c. They may be in use or protected by macOS.");
+    EXPECT_EQ(state->cleanError(),
+              "Couldn't remove c. They may be in use or protected by the system.");
     EXPECT_EQ(paths(state->pendingPermissionRetryItems()), (std::vector<std::string>{"/cache/c"}));
 
     // A late report of the finished run changes nothing; the disk figures are asked for later.
@@ -179,8 +180,9 @@ TEST_F(AppStateCleanupTest, ACancelledAdministratorPassLeavesEveryCandidateAsAFa
 
     EXPECT_EQ(state->scanState(), ScanState{ScanStateCleaned{}});
     EXPECT_TRUE(state->lastCleanupHadFailures());
-    EXPECT_EQ(state->cleanError(),
-              "Couldn't remove two, three and 1 more. They may be in use or protected by macOS.");
+    EXPECT_EQ(
+        state->cleanError(),
+        "Couldn't remove two, three and 1 more. They may be in use or protected by the system.");
     EXPECT_EQ(paths(state->pendingPermissionRetryItems()),
               (std::vector<std::string>{"/s/two", "/s/three", "/s/four"}));
     EXPECT_EQ(storedPaths(CleaningCategory::userCache),

@@ -12,14 +12,15 @@
 #include <functional>
 
 #include "support/CapturingLog.h"
+#include "support/HangLimit.h"
 #include "support/QtApplication.h"
 
 namespace sorvane {
 namespace {
 
-// Runs the event loop until `done` holds or five seconds have passed; false on time-out.
+// Runs the event loop until `done` holds; false when it never does (a hang).
 bool spinUntil(const std::function<bool()>& done) {
-    QDeadlineTimer deadline(5000);
+    QDeadlineTimer deadline(test::kHangLimitMs);
     while (!done()) {
         if (deadline.hasExpired()) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
@@ -34,12 +35,12 @@ public:
     PrivateSessionBus() {
         process_.start("dbus-run-session",
                        {"--", "sh", "-c", "echo \"$DBUS_SESSION_BUS_ADDRESS\"; exec cat"});
-        if (!process_.waitForStarted(5000)) {
+        if (!process_.waitForStarted(test::kHangLimitMs)) {
             failure_ = "dbus-run-session could not be started";
             return;
         }
         while (!process_.canReadLine()) {
-            if (!process_.waitForReadyRead(5000)) {
+            if (!process_.waitForReadyRead(test::kHangLimitMs)) {
                 failure_ =
                     "no session bus came up: " + process_.readAllStandardError().toStdString();
                 return;
@@ -50,9 +51,9 @@ public:
     }
     ~PrivateSessionBus() {
         process_.closeWriteChannel();
-        if (!process_.waitForFinished(5000)) {
+        if (!process_.waitForFinished(test::kHangLimitMs)) {
             process_.kill();
-            process_.waitForFinished(5000);
+            process_.waitForFinished(test::kHangLimitMs);
         }
     }
     // Empty when the bus is up.

@@ -14,6 +14,7 @@
 
 #include "state/MainThreadExecutor.h"
 #include "state/ThreadPoolExecutor.h"
+#include "support/HangLimit.h"
 #include "support/ManualScheduling.h"
 #include "support/QtApplication.h"
 
@@ -133,7 +134,7 @@ TEST(EngineJobThreadsTest, OnRealThreadsTheLastReportAndTheResultArriveOnTheMain
                 offMainThread |= QThread::currentThread() != receiver.thread();
                 result = value;
             });
-        const QDeadlineTimer deadline(10'000);
+        const QDeadlineTimer deadline(test::kHangLimitMs);
         while (!result && !deadline.hasExpired()) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         }

@@ -12,6 +12,7 @@
 
 #include "state/MainThreadExecutor.h"
 #include "state/QtTimerService.h"
+#include "support/HangLimit.h"
 #include "support/QtApplication.h"
 
 namespace sorvane {
@@ -20,7 +21,7 @@ namespace {
 // Runs the event loop until `done` holds; the deadline only guards against a hang.
 template <class Predicate>
 void runLoopUntil(Predicate done) {
-    QDeadlineTimer deadline(10'000);
+    QDeadlineTimer deadline(test::kHangLimitMs);
     while (!done() && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
@@ -57,6 +58,8 @@ TEST(MainThreadExecutorTest, TasksPostedFromAnotherThreadDieOnTheMainThreadRunOr
     std::atomic<int> diedElsewhere = 0;
     // Counts a death off the main thread; each task holds the only reference to one.
     struct Capture {
+        Capture(QThread* thread, std::atomic<int>* counter)
+            : mainThread(thread), diedElsewhere(counter) {}
         QThread* mainThread;
         std::atomic<int>* diedElsewhere;
         ~Capture() {

@@ -73,8 +73,8 @@ struct Fixture {
         test::writeFileOfSize(h + "/Library/Caches/Homebrew/downloads/pkg.tar.gz", 50000);
         test::writeFileOfSize(h + "/.npm/_cacache/content-v2/blob", 40000);
         test::writeFileOfSize(h + "/.docker/buildx/cache/layer.tar", 25000);
+        // Old times on a file made a moment ago (as a copy keeps them): it is not idle.
         test::writeFileOfSize(systemTmp() + "/leftover.bin", 9000);
-        // Idle for long enough to be junk.
         test::setTreeTimes(systemTmp() + "/leftover.bin", dateFromUnixSeconds(1577836800).value());
         // Large by its length, while it occupies nothing.
         test::writeFile(h + "/Downloads/big.iso", "");
@@ -203,8 +203,9 @@ TEST(StateIntegrationTest, AWholeScanEqualsTheCommandLineScanOfTheSameHome) {
             EXPECT_TRUE(request.executable.starts_with(fixture.missing(""))) << request.executable;
         }
         EXPECT_GT(state.totalJunkSize(), 0);
-        // The old leftover of /tmp and the user's log; the folder holding the fresh home is in use.
-        EXPECT_EQ(inProcess.at("System Junk").items, 2);
+        // The user's log alone: the leftover of /tmp was just made and the folder holding the fresh
+        // home is in use.
+        EXPECT_EQ(inProcess.at("System Junk").items, 1);
 
         const ProcessResult commandLine = runCommandLineScan(fixture);
         ASSERT_TRUE(commandLine.exitedWith(0)) << commandLine.standardError;

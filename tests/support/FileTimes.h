@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/Date.h"
+#include "platform/FileSystem.h"
 
 namespace sorvane::test {
 
@@ -35,6 +36,17 @@ inline void setTreeTimes(const std::string& root, Date when) {
         setFileTimes(it->path().string(), when, when);
     }
     ASSERT_FALSE(error) << root << ": " << error.message();
+}
+
+// What the file system takes as now: the status change time of `path` touched this moment (it
+// must exist; its modification and access times become now too). No program can set a change
+// time back, so a test that ages its fixtures sets its manual clock from this, not from a constant.
+inline Date fileSystemNow(const std::string& path) {
+    const timespec now[2] = {{0, UTIME_NOW}, {0, UTIME_NOW}};
+    EXPECT_EQ(::utimensat(AT_FDCWD, path.c_str(), now, AT_SYMLINK_NOFOLLOW), 0) << path;
+    FileStatus status;
+    EXPECT_EQ(posixFileSystem().status(AT_FDCWD, path.c_str(), Follow::no, status), 0) << path;
+    return dateFromFileTime(status.changed).value_or(Date{});
 }
 
 }  // namespace sorvane::test

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/HangLimit.h"
 #include "support/TestSystem.h"
 #include "uninstall/AppPathFinder.h"
 
@@ -68,8 +69,8 @@ public:
         std::function<void()> task;
         {
             std::unique_lock lock(queue->mutex);
-            const bool arrived = queue->ready.wait_for(lock, std::chrono::seconds(60),
-                                                       [&] { return !queue->tasks.empty(); });
+            const bool arrived =
+                queue->ready.wait_for(lock, kHangLimit, [&] { return !queue->tasks.empty(); });
             if (!arrived) {
                 ADD_FAILURE() << "the completion never arrived";
                 return {};

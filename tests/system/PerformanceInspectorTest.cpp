@@ -189,25 +189,29 @@ TEST_F(PerformanceInspectorTest, DeletionRefusesBeforeStartingAnything) {
     EXPECT_TRUE(system.processes.requests().empty());
 }
 
-// The real runner against fake tools; the delays are shortened and times are upper bounds.
+// The real runner against fake tools. The delays that end a tool are short; the one that gives up
+// on a tool that will not die is one only a hang reaches.
 class PerformanceInspectorToolTest : public PerformanceInspectorTest {
 protected:
     PerformanceInspectorToolTest() {
-        timing.listingTimeout = 300ms;
+        timing.listingTimeout = test::kHangLimit;
+        timing.deletionTimeout = test::kHangLimit;
         timing.killAfter = 200ms;
-        timing.finishAfter = 2s;
+        timing.finishAfter = test::kHangLimit;
         timing.pipeGraceAfterExit = 200ms;
     }
     std::string pidFile() const { return system.root() + "/pid"; }
 };
 
 TEST_F(PerformanceInspectorToolTest, AToolThatIgnoresTerminateIsKilledAndTheListingTimesOut) {
-    writeTool("trap '' TERM\necho $$ > '" + pidFile() + "'\nexec sleep 30\n");
-    // Long enough for the shell to ignore TERM before the time-out, however loaded the machine.
-    timing.listingTimeout = 1500ms;
-    const auto start = std::chrono::steady_clock::now();
-    auto listing = inspector(system.contextWithRealProcesses()).listSnapshots();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 7s);
+    writeTool("trap '' TERM\necho $$ > '" + pidFile() + "'\nexec sleep infinity\n");
+    const auto listing = test::runUntilTheTimeoutFindsTheToolReady(
+        300ms,
+        [&](std::chrono::milliseconds timeout) {
+            timing.listingTimeout = timeout;
+            return inspector(system.contextWithRealProcesses()).listSnapshots();
+        },
+        [&](const auto&) { return test::pidFileWritten(pidFile()); });
     ASSERT_TRUE(listing);
     EXPECT_EQ(listing->issues, (std::vector<PerformanceInspectionIssue>{
                                    {"Could not list Time Machine snapshots",
@@ -215,31 +219,27 @@ TEST_F(PerformanceInspectorToolTest, AToolThatIgnoresTerminateIsKilledAndTheList
     EXPECT_TRUE(test::endsWithin(test::awaitPidFile(pidFile()), 0ms));
 }
 
+// The tool never ends by itself: the inspection's return shows the stop ended it.
 TEST_F(PerformanceInspectorToolTest, CancellingASlowListingStopsTheTool) {
-    writeTool("echo $$ > '" + pidFile() + "'\nexec sleep 30\n");
-    timing.listingTimeout = 60s;
+    writeTool("echo $$ > '" + pidFile() + "'\nexec sleep infinity\n");
     std::stop_source stop;
     auto pending = std::async(std::launch::async, [&] {
         return inspector(system.contextWithRealProcesses()).inspect(stop.get_token());
     });
     const pid_t pid = test::awaitPidFile(pidFile());
-    const auto start = std::chrono::steady_clock::now();
     stop.request_stop();
     EXPECT_EQ(pending.get(), std::nullopt);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
     EXPECT_TRUE(test::endsWithin(pid, 0ms));
 }
 
-// The tool prints and exits, leaving a child that holds its output open: the listing ends shortly
-// after the tool with what it printed.
+// The tool prints and exits, leaving a child that holds its output open for good: the listing
+// ends after the tool with what it printed, and the child is left alone.
 TEST_F(PerformanceInspectorToolTest, AChildHoldingTheOutputDoesNotHoldTheListing) {
-    writeTool("sleep 30 &\necho $! > '" + pidFile() +
+    writeTool("sleep infinity &\necho $! > '" + pidFile() +
               "'\necho com.apple.TimeMachine.2024-01-15-123456.local\n");
-    timing.listingTimeout = 20s;
-    const auto start = std::chrono::steady_clock::now();
     auto listing = inspector(system.contextWithRealProcesses()).listSnapshots();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
     test::KillOnExit leftover{test::awaitPidFile(pidFile())};
+    EXPECT_FALSE(test::endsWithin(leftover.pid, 0ms));
     ASSERT_TRUE(listing);
     EXPECT_TRUE(listing->issues.empty());
     ASSERT_EQ(listing->snapshots.size(), 1u);
@@ -268,7 +268,6 @@ TEST_F(PerformanceInspectorToolTest, ALongListingIsReadWholeAndNoCutNameIsListed
     const std::string file = system.root() + "/listing";
     test::writeFile(file, listing);
     writeTool("exec cat '" + file + "'\n");
-    timing.listingTimeout = 60s;
 
     auto result = inspector(system.contextWithRealProcesses()).listSnapshots();
     ASSERT_TRUE(result);

@@ -211,7 +211,7 @@ protected:
     void writeTool(const std::string& script) {
         test::writeExecutable(system.paths.inspectors.spctl, "#!/bin/sh\n" + script);
     }
-    ProtectionCommandResult run(std::chrono::milliseconds timeout = 10s,
+    ProtectionCommandResult run(std::chrono::milliseconds timeout = test::kHangLimit,
                                 std::stop_token stop = {}) {
         return ProtectionAudit::run(system.contextWithRealProcesses(),
                                     ProtectionCommand::gatekeeper, timeout, std::move(stop));
@@ -237,11 +237,10 @@ TEST_F(ProtectionRunTest, ExitStatusAndTrimmedDecodedStreams) {
 }
 
 TEST_F(ProtectionRunTest, AToolThatIgnoresTerminateIsKilledAfterTheTimeout) {
-    writeTool("trap '' TERM\necho $$ > '" + pidFile() + "'\nexec sleep 30\n");
-    // Long enough for the shell to ignore TERM before the time-out, however loaded the machine.
-    const auto start = std::chrono::steady_clock::now();
-    ProtectionCommandResult result = run(1500ms);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms + 1500ms + 2s);  // the bound + slack
+    writeTool("trap '' TERM\necho $$ > '" + pidFile() + "'\nexec sleep infinity\n");
+    const ProtectionCommandResult result = test::runUntilTheTimeoutFindsTheToolReady(
+        300ms, [&](std::chrono::milliseconds timeout) { return run(timeout); },
+        [&](const ProtectionCommandResult&) { return test::pidFileWritten(pidFile()); });
     EXPECT_TRUE(result.timedOut);
     EXPECT_EQ(result.exitCode, SIGKILL);
     EXPECT_TRUE(test::endsWithin(test::awaitPidFile(pidFile()), 0ms));
@@ -257,19 +256,20 @@ TEST_F(ProtectionRunTest, AFloodIsCutAtTheLimitWithoutStoppingTheTool) {
     EXPECT_EQ(result.standardError, std::string(65536, '\0'));
 }
 
+// The child never ends by itself: the run's return shows it was not waited for.
 TEST_F(ProtectionRunTest, AChildHoldingTheOutputDoesNotHoldTheRun) {
-    writeTool("sleep 30 &\necho $! > '" + pidFile() + "'\necho Assessments Enabled\n");
-    const auto start = std::chrono::steady_clock::now();
+    writeTool("sleep infinity &\necho $! > '" + pidFile() + "'\necho Assessments Enabled\n");
     ProtectionCommandResult result = run();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
     test::KillOnExit leftover{test::awaitPidFile(pidFile())};
     EXPECT_EQ(result, exited(0, "Assessments Enabled"));
+    EXPECT_FALSE(test::endsWithin(leftover.pid, 0ms));
 }
 
 TEST_F(ProtectionRunTest, CancellationStopsTheToolOrNeverStartsIt) {
-    writeTool("echo $$ > '" + pidFile() + "'\nexec sleep 30\n");
+    writeTool("echo $$ > '" + pidFile() + "'\nexec sleep infinity\n");
     std::stop_source stop;
-    auto pending = std::async(std::launch::async, [&] { return run(60s, stop.get_token()); });
+    auto pending =
+        std::async(std::launch::async, [&] { return run(test::kHangLimit, stop.get_token()); });
     const pid_t pid = test::awaitPidFile(pidFile());
     stop.request_stop();
     ProtectionCommandResult result = pending.get();
@@ -280,7 +280,7 @@ TEST_F(ProtectionRunTest, CancellationStopsTheToolOrNeverStartsIt) {
 
     const std::string marker = system.root() + "/ran";
     writeTool("touch '" + marker + "'\n");
-    ProtectionCommandResult never = run(10s, stop.get_token());
+    ProtectionCommandResult never = run(test::kHangLimit, stop.get_token());
     EXPECT_TRUE(never.cancelled);
     EXPECT_EQ(never.exitCode, std::nullopt);
     EXPECT_FALSE(test::exists(marker));

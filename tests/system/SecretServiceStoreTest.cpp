@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ProcessRunner.h"
+#include "support/HangLimit.h"
 #include "support/ManualScheduling.h"
 #include "support/ProcessEnvironment.h"
 #include "support/TempDir.h"
@@ -68,7 +69,7 @@ ChildRun runChild(const test::TempDir& dir, const std::string& mode,
         if (const char* value = std::getenv(passed))
             request.environment.emplace_back(passed, value);
     for (auto& variable : extra) request.environment.push_back(std::move(variable));
-    request.timeout = std::chrono::seconds(60);
+    request.timeout = test::kHangLimit;
     request.pipeGraceAfterExit = std::chrono::seconds(2);
 
     PosixProcessRunner runner = test::realProcessRunner();

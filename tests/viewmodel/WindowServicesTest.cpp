@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include "state/EngineJob.h"
+#include "support/HangLimit.h"
 #include "support/QtApplication.h"
 #include "support/WindowTestKit.h"
 
@@ -136,7 +137,7 @@ TEST(LiveWindowServicesTest, StartsNothingUntilAskedAndClosesWhileItsWorkRuns) {
         AppState& state = services->appState();
         EXPECT_TRUE(state.isLoadingApps());
         if (waitForApps) {
-            const QDeadlineTimer deadline(10'000);
+            const QDeadlineTimer deadline(test::kHangLimitMs);
             while (state.isLoadingApps() && !deadline.hasExpired()) {
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
             }

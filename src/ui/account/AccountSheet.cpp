@@ -47,6 +47,9 @@ AccountSheet::AccountSheet(AccountViewModel& viewModel, QWidget* parent)
     auto* symbol = new QLabel;
     symbol->setPixmap(symbolPixmap(Symbol("person.crop.circle.fill"), st.sheetSymbolSize,
                                    palette().color(QPalette::Highlight), devicePixelRatioF()));
+    // The name and the keyring's error come from outside: never read as markup.
+    name_->setTextFormat(Qt::PlainText);
+    error_->setTextFormat(Qt::PlainText);
     name_->setObjectName(QStringLiteral("account.sheet.name"));
     name_->setFont(textStyleFont(TextStyle::headline));
     // A long name is cut with "…" on its one line; the address always shows whole.

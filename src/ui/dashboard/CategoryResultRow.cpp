@@ -103,7 +103,9 @@ void CategoryResultRow::setRow(const CategoryRowPresentation& row) {
     }
     check_->setEnabled(row.checkable);
     check_->setAccessibleName(row.name);
-    body_->setText(row.name);
+    // The body paints nothing of its own: its name is for assistive technology only, and set as
+    // such, since a button's text would be read as a mnemonic ("Large & Old Files").
+    body_->setAccessibleName(row.name);
     body_->setAccessibleDescription(row.selectedText + QStringLiteral(", ") + row.sizeText);
     tile_->setSpec(tileSpec(row, palette()));
     name_->setText(row.name);

@@ -153,6 +153,8 @@ ResultsBlock::ResultsBlock(DashboardViewModel& viewModel, QWidget* parent)
     title_->setObjectName(QStringLiteral("dashboard.results.title"));
     text_->setObjectName(QStringLiteral("dashboard.results.summary"));
     text_->setWordWrap(true);
+    // A longer language's title takes a second line rather than widening the card.
+    title_->setWordWrap(true);
     selected_->setObjectName(QStringLiteral("dashboard.results.selected"));
     selected_->setFont(systemFont(m.selectedSize, m.selectedWeight));
     clean_->setObjectName(QStringLiteral("dashboard.results.clean"));
@@ -311,6 +313,7 @@ CompletionBlock::CompletionBlock(DashboardViewModel& viewModel, QWidget* parent)
     auto* title =
         new ToneLabel(completion.title, systemFont(m.completionTitleSize, m.completionTitleWeight));
     title->setObjectName(QStringLiteral("dashboard.completion.title"));
+    title->setWordWrap(true);
     texts->addWidget(title);
     if (completion.reclaimedBytes) {
         auto* reclaimed = new CountUpBytes(*completion.reclaimedBytes);

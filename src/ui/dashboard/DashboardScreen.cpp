@@ -92,6 +92,8 @@ DashboardScreen::DashboardScreen(ScreenHost& host, WindowServices& services,
     column_->addWidget(headerWidget);
 
     scroll_->setObjectName(QStringLiteral("dashboard.scroll"));
+    // No Tab stop of its own: the keyboard reaches the controls inside.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidget(page);
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);

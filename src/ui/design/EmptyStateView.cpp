@@ -56,6 +56,9 @@ EmptyStateView::EmptyStateView(const QString& title, Symbol systemImage, const Q
     badgePlace_->setAttribute(Qt::WA_TransparentForMouseEvents);
     layout->addWidget(badgePlace_, 0, Qt::AlignHCenter);
 
+    // Descriptions name applications and folders from outside: never read as markup.
+    title_->setTextFormat(Qt::PlainText);
+    description_->setTextFormat(Qt::PlainText);
     QFont titleFont = textStyleFont(TextStyle::title3);
     titleFont.setWeight(QFont::Bold);
     title_->setFont(titleFont);

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "ui/design/DesignStyle.h"
+#include "ui/design/PaintedButtonAccessible.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Typography.h"
 
@@ -97,6 +98,8 @@ void applyAppearance(QApplication& app, std::optional<ColorScheme> scheme) {
     // A palette that sets no role resolves every role from the platform's palette.
     app.setPalette(scheme ? designPalette(*scheme) : QPalette());
     QApplication::setFont(textStyleFont(TextStyle::body));
+    // The buttons paint their text as it stands, and assistive technology reads it the same way.
+    installPaintedButtonAccessibility();
 }
 
 }  // namespace sorvane::ui

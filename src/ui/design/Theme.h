@@ -50,7 +50,8 @@ QColor underPageBackground(const QPalette& palette);
 }  // namespace SystemColors
 
 // Installs the window's style (Fusion with the design system's adjustments), the palette of
-// `scheme` and the body text size as the default font. Call again when the appearance changes.
+// `scheme`, the body text size as the default font and the accessible interface of the painted
+// buttons (PaintedButtonAccessible.h). Call again when the appearance changes.
 void applyDesignTheme(QApplication& app, ColorScheme scheme);
 
 // Installs an appearance: the design theme of `scheme`, or without one the same style and text

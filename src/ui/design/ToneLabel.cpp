@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "ui/design/Palette.h"
+#include "ui/design/PlainToolTip.h"
 #include "ui/design/Theme.h"
 #include "ui/design/Typography.h"
 
@@ -221,8 +222,9 @@ void ToneLabel::updateToolTip() {
     const QStringList lines = visibleLines(contentsRect().width());
     const bool cut =
         !lines.isEmpty() && lines.last().endsWith(QChar(0x2026)) && !text().endsWith(QChar(0x2026));
-    ownToolTip_ = cut ? text() : QString();
-    setToolTip(ownToolTip_);
+    // Outside text (a path, a name) is shown as it is, never read as markup.
+    ownToolTip_ = plainToolTip(cut ? text() : QString());
+    if (toolTip() != ownToolTip_) setPlainToolTip(*this, cut ? text() : QString());
 }
 
 void ToneLabel::paintEvent(QPaintEvent* event) {

@@ -1,7 +1,6 @@
 #include "ui/duplicates/DuplicateFinderScreen.h"
 
 #include <QHBoxLayout>
-#include <QListView>
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -19,9 +18,9 @@
 #include "ui/design/Theme.h"
 #include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
-#include "ui/duplicates/DuplicateRowDelegate.h"
+#include "ui/duplicates/DuplicateResultList.h"
 #include "ui/duplicates/DuplicatesStyle.h"
-#include "viewmodel/DisplayPath.h"
+#include "viewmodel/UserText.h"
 #include "viewmodel/duplicates/DuplicateFinderService.h"
 
 namespace sorvane::ui {
@@ -349,7 +348,7 @@ QWidget* DuplicateFinderScreen::buildResults() {
     row->addWidget(rescan_);
     column->addWidget(panelCard(summary, std::nullopt, 14));
 
-    list_ = new QListView;
+    list_ = new DuplicateResultList(*viewModel_);
     list_->setObjectName(QStringLiteral("duplicates.groups"));
     list_->setAccessibleName(tr("Duplicate groups"));
     list_->setFrameShape(QFrame::NoFrame);
@@ -359,8 +358,6 @@ QWidget* DuplicateFinderScreen::buildResults() {
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->viewport()->setAutoFillBackground(false);
     list_->setAutoFillBackground(false);
-    list_->setModel(&viewModel_->rows());
-    list_->setItemDelegate(new DuplicateRowDelegate(*viewModel_, list_));
     column->addWidget(list_, 1);
     return results;
 }
@@ -446,7 +443,7 @@ void DuplicateFinderScreen::refreshProgress() {
     scanTitle_->setText(scanTitle(progress));
     scanProgress_->setText(scanProgressText(progress));
     scanning_->setAccessibleName(scanProgressText(progress));
-    scanPath_->setText(progress.currentURL ? displayPath(*progress.currentURL) : QString());
+    scanPath_->setText(progress.currentURL ? displayText(*progress.currentURL) : QString());
 }
 
 void DuplicateFinderScreen::refreshSelection() {

@@ -7,13 +7,13 @@
 #include "viewmodel/duplicates/DuplicateFinderViewModel.h"
 
 class QLabel;
-class QListView;
 class QPushButton;
 class QStackedWidget;
 
 namespace sorvane::ui {
 
 class CardSurface;
+class DuplicateResultList;
 class ProminentButton;
 class ProgressRing;
 
@@ -68,7 +68,7 @@ private:
     QLabel* filesValue_ = nullptr;
     QLabel* bytesValue_ = nullptr;
     QPushButton* rescan_ = nullptr;
-    QListView* list_ = nullptr;
+    DuplicateResultList* list_ = nullptr;
     CardSurface* selectionBar_ = nullptr;
     QLabel* selectionTitle_ = nullptr;
     QLabel* selectionDetail_ = nullptr;

@@ -1,7 +1,6 @@
 #include "ui/duplicates/DuplicateRowDelegate.h"
 
 #include <QAbstractItemView>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -245,7 +244,9 @@ void DuplicateRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
             qreal nameRight = right;
             std::optional<StatusChipSpec> keep;
             if (p.keeper) {
-                keep = StatusChipSpec{QObject::tr("Keep"), Symbol("lock.fill"), Palette::green()};
+                // A chip's label is shown as it stands, never looked up.
+                keep =
+                    StatusChipSpec{QStringLiteral("Keep"), Symbol("lock.fill"), Palette::green()};
                 nameRight -= statusChipSize(*keep).width() + 7;
             }
             const qreal top = twoLines(x, nameRight, p.title, fileFont, label, p.subtitle,
@@ -290,12 +291,9 @@ void DuplicateRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->restore();
 }
 
-bool DuplicateRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+bool DuplicateRowDelegate::editorEvent(QEvent* event, QAbstractItemModel*,
                                        const QStyleOptionViewItem& option,
                                        const QModelIndex& index) {
-    if (event->type() == QEvent::KeyPress) {
-        return QStyledItemDelegate::editorEvent(event, model, option, index);
-    }
     if (event->type() != QEvent::MouseButtonRelease) {
         // A press or double click is taken, so a click toggles once.
         return event->type() == QEvent::MouseButtonPress ||

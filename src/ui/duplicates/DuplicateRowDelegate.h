@@ -10,8 +10,8 @@ namespace sorvane::ui {
 
 // Paints the rows of the duplicate results as cards: a group's header and its files, the skipped
 // items' header and its items, one card per group, 14 apart. Clicks on a row's parts (the check
-// box, "Select copies" / "Clear", the chevron, the reveal arrow) go to the view model; Space
-// toggles a copy's check box as in any list.
+// box, "Select copies" / "Clear", the chevron, the reveal arrow) go to the view model; the keys
+// are the list's (DuplicateResultList).
 class DuplicateRowDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 

@@ -25,6 +25,7 @@
 #include "ui/design/Typography.h"
 #include "ui/explorer/ExplorerStyle.h"
 #include "ui/explorer/StorageEntryDelegate.h"
+#include "ui/explorer/StorageEntryList.h"
 #include "ui/kit/Stacks.h"
 
 namespace sorvane::ui {
@@ -354,12 +355,9 @@ void SpaceExplorerScreen::buildResult(QVBoxLayout* layout) {
 
     listHeader_ = new SectionHeader(tr("Largest items"));
     layout->addWidget(listHeader_);
-    list_ = new QListView;
+    list_ = new StorageEntryList(viewModel_->entries());
     list_->setObjectName(QStringLiteral("explorer.result.entries"));
     list_->setAccessibleName(tr("Largest items"));
-    list_->setModel(&viewModel_->entries());
-    auto* delegate = new StorageEntryDelegate(list_);
-    list_->setItemDelegate(delegate);
     list_->setUniformItemSizes(true);
     list_->setFrameShape(QFrame::NoFrame);
     list_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -369,12 +367,16 @@ void SpaceExplorerScreen::buildResult(QVBoxLayout* layout) {
     list_->setAutoFillBackground(false);
     list_->viewport()->setAutoFillBackground(false);
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(list_, &QListView::clicked, this, [this, delegate](const QModelIndex& index) {
-        if (delegate->takeRevealClick()) return;
+    const auto open = [this](int row) {
         // Only folders open; the view model ignores the other kinds.
-        viewModel_->openEntry(viewModel_->entries().entry(index.row()));
+        viewModel_->openEntry(viewModel_->entries().entry(row));
+    };
+    connect(list_, &QListView::clicked, this, [this, open](const QModelIndex& index) {
+        if (list_->rowDelegate().takeRevealClick()) return;
+        open(index.row());
     });
-    connect(delegate, &StorageEntryDelegate::revealRequested, this,
+    connect(list_, &StorageEntryList::openRequested, this, open);
+    connect(list_, &StorageEntryList::revealRequested, this,
             [this](int row) { viewModel_->reveal(viewModel_->entries().entry(row).url); });
     connect(list_, &QWidget::customContextMenuRequested, this,
             &SpaceExplorerScreen::showContextMenu);

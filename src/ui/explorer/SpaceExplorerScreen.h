@@ -8,7 +8,6 @@
 #include "viewmodel/explorer/SpaceExplorerViewModel.h"
 
 class QLabel;
-class QListView;
 class QPushButton;
 class QVBoxLayout;
 class QAbstractButton;
@@ -16,6 +15,7 @@ class QAbstractButton;
 namespace sorvane::ui {
 
 class CardSurface;
+class StorageEntryList;
 class ToneLabel;
 class IconTile;
 class ProminentButton;
@@ -76,7 +76,7 @@ private:
     StatusChip* completeness_ = nullptr;
     QWidget* emptyCard_ = nullptr;
     QWidget* listHeader_ = nullptr;
-    QListView* list_ = nullptr;
+    StorageEntryList* list_ = nullptr;
     QWidget* filler_ = nullptr;
     AnimationClock::Subscription pendingProgress_;
 };

@@ -135,10 +135,17 @@ void LiveAlerts::open(const AlertRequest& request, Answered answered) {
     auto* box = new QMessageBox(parent_);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(parent_ ? Qt::WindowModal : Qt::ApplicationModal);
+    // Titles and messages carry names from outside (files, applications, tool output): never read
+    // as markup, so the name shown is the name acted on, and line breaks stay.
+    box->setTextFormat(Qt::PlainText);
     box->setText(request.title);
     box->setInformativeText(request.message);
+    if (auto* informative = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        informative->setTextFormat(Qt::PlainText);
     std::vector<QAbstractButton*> buttons;
     int cancelIndex = -1;
+    QPushButton* defaultButton = nullptr;
+    QPushButton* cancelButton = nullptr;
     for (const AlertButton& spec : request.buttons) {
         QMessageBox::ButtonRole role = QMessageBox::ActionRole;
         switch (spec.role) {
@@ -155,13 +162,19 @@ void LiveAlerts::open(const AlertRequest& request, Answered answered) {
                 break;
         }
         QPushButton* button = box->addButton(spec.title, role);
-        if (spec.role == AlertButton::Role::defaultAction) box->setDefaultButton(button);
+        if (spec.role == AlertButton::Role::defaultAction) defaultButton = button;
         if (spec.role == AlertButton::Role::cancel) {
             box->setEscapeButton(button);
             cancelIndex = static_cast<int>(buttons.size());
+            cancelButton = button;
         }
         buttons.push_back(button);
     }
+    // Without a named default the dialog would make the first button in its layout the default,
+    // which puts a destructive action first on some desktops: Return then removes files. Cancel
+    // takes Return and the focus instead; an action is confirmed only by pressing it.
+    if (!defaultButton) defaultButton = cancelButton;
+    if (defaultButton) box->setDefaultButton(defaultButton);
     QObject::connect(
         box, &QMessageBox::finished, box,
         [box, buttons = std::move(buttons), cancelIndex, answered = std::move(answered)](int) {

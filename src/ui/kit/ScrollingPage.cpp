@@ -11,6 +11,9 @@ namespace sorvane::ui {
 
 ScrollingPage::ScrollingPage(int maxWidth, QWidget* parent) : QScrollArea(parent) {
     setFrameShape(QFrame::NoFrame);
+    // The page is no Tab stop of its own: the keyboard reaches its controls, and the page keys
+    // still scroll it from them.
+    setFocusPolicy(Qt::NoFocus);
     // The content's height is worked out here (fitContent): the toolkit's own resizing does not
     // follow a height that depends on the width.
     setWidgetResizable(false);

@@ -11,6 +11,7 @@
 #include "ui/design/CardSurface.h"
 #include "ui/design/IconTile.h"
 #include "ui/design/Palette.h"
+#include "ui/design/PlainToolTip.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/StatusChip.h"
 #include "ui/design/SymbolImages.h"
@@ -18,7 +19,7 @@
 #include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 #include "ui/photos/PhotosStyle.h"
-#include "viewmodel/DisplayPath.h"
+#include "viewmodel/UserText.h"
 #include "viewmodel/duplicates/DuplicatesPresenter.h"
 #include "viewmodel/photos/SimilarPhotosPresenter.h"
 
@@ -102,11 +103,11 @@ SimilarPhotoTile::SimilarPhotoTile(const SimilarPhoto& photo, std::function<void
     column->setContentsMargins(10, 10, 10, 10);
     column->setSpacing(6);
     column->addSpacing(m.thumbnailHeight);
-    auto* name = new ToneLabel(LabelTone::primary, displayPath(lastPathComponent(photo.url)));
+    auto* name = new ToneLabel(LabelTone::primary, displayText(lastPathComponent(photo.url)));
     name->setElideMode(Qt::ElideMiddle);
     name->setObjectName(QStringLiteral("photos.tile.name"));
     name->setFont(systemFont(13, QFont::DemiBold));
-    name->setToolTip(displayPath(photo.url));
+    setPlainToolTip(*name, displayText(photo.url));
     column->addWidget(name);
     QFont mono = systemFont(10.5);
     mono.setStyleHint(QFont::Monospace);

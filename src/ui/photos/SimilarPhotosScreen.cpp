@@ -19,7 +19,7 @@
 #include "ui/design/Typography.h"
 #include "ui/photos/PhotosStyle.h"
 #include "ui/photos/SimilarPhotoGroupCard.h"
-#include "viewmodel/DisplayPath.h"
+#include "viewmodel/UserText.h"
 #include "viewmodel/photos/SimilarPhotoFinderService.h"
 
 namespace sorvane::ui {
@@ -86,6 +86,8 @@ SimilarPhotosScreen::SimilarPhotosScreen(ScreenHost& host,
 
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("photos.scroll"));
+    // No Tab stop of its own: the keyboard reaches the controls inside.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -176,7 +178,7 @@ void SimilarPhotosScreen::refresh() {
     choose_->setEnabled(!vm.isScanning());
     choose_->updateGeometry();
     folderBar_->setVisible(vm.folder().has_value());
-    folderPath_->setText(vm.folder() ? displayPath(*vm.folder()) : QString());
+    folderPath_->setText(vm.folder() ? displayText(*vm.folder()) : QString());
     rescan_->setEnabled(!vm.isScanning());
 
     progressTitle_ = progressSubtitle_ = nullptr;

@@ -1,16 +1,17 @@
 #include "ui/review/CleanupItemList.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHelpEvent>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextDocument>
 #include <QToolTip>
 #include <cmath>
 
 #include "ui/design/AnimatedCheckbox.h"
+#include "ui/design/Mirroring.h"
 #include "ui/design/Palette.h"
+#include "ui/design/PlainToolTip.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
@@ -35,16 +36,19 @@ qreal badgeWidth() {
 }
 qreal badgeHeight() { return lineHeight(badgeFont()) + 2 * m.badgeVerticalPadding; }
 
+// The parts of a row that assistive technology and the keyboard reach.
+enum CleanupRowPart { checkPart, revealPart };
+
 const CleanupItemListModel* itemModel(const QModelIndex& index) {
     return qobject_cast<const CleanupItemListModel*>(index.model());
 }
 
 void drawElided(QPainter& painter, const QRectF& rect, const QFont& font, const QString& text,
-                Qt::Alignment alignment) {
+                int flags) {
     painter.setFont(font);
     const QString shown =
         QFontMetricsF(font).elidedText(text, Qt::ElideMiddle, std::max<qreal>(0, rect.width()));
-    painter.drawText(rect, alignment | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    painter.drawText(rect, flags | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
 
 }  // namespace
@@ -62,8 +66,17 @@ CleanupRowGeometry CleanupRowDelegate::geometry(const QRect& rect,
     if (row.showsReviewBadge) shape.badgeWidth = badgeWidth();
     shape.hasDate = row.date.has_value();
     shape.hasReveal = !row.isManagedAction;
-    return layoutCleanupRow(QRectF(rect), shape, lineHeight(nameFont()), lineHeight(pathFont()),
-                            kCheckbox.boxSide, badgeHeight());
+    CleanupRowGeometry g =
+        layoutCleanupRow(QRectF(rect), shape, lineHeight(nameFont()), lineHeight(pathFont()),
+                         kCheckbox.boxSide, badgeHeight());
+    // Right to left, the row reads from the right: check box first, size and reveal last.
+    if (QGuiApplication::isRightToLeft()) {
+        for (QRectF* part :
+             {&g.checkbox, &g.icon, &g.name, &g.path, &g.badge, &g.date, &g.size, &g.reveal}) {
+            if (!part->isEmpty()) *part = mirroredRect(QRectF(rect), *part);
+        }
+    }
+    return g;
 }
 
 QSize CleanupRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
@@ -93,9 +106,11 @@ void CleanupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         paintSymbol(*painter, *symbol, g.icon.center(), m.iconSize, secondary);
     }
     painter->setPen(label);
-    drawElided(*painter, g.name, nameFont(), row.name, Qt::AlignLeft);
+    drawElided(*painter, g.name, nameFont(), row.name, leadingAlignment().toInt());
     painter->setPen(secondary);
-    drawElided(*painter, g.path, pathFont(), row.pathLine, Qt::AlignLeft);
+    // A path reads left to right in every language.
+    drawElided(*painter, g.path, pathFont(), row.pathLine,
+               leadingAlignment().toInt() | Qt::TextForceLeftToRight);
 
     if (!g.badge.isEmpty()) {
         painter->setPen(Qt::NoPen);
@@ -104,9 +119,9 @@ void CleanupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         painter->setFont(badgeFont());
         painter->drawText(g.badge, Qt::AlignCenter, reviewBadgeText());
     }
-    if (row.date) drawElided(*painter, g.date, dateFont(), *row.date, Qt::AlignRight);
+    if (row.date) drawElided(*painter, g.date, dateFont(), *row.date, trailingAlignment().toInt());
     painter->setPen(label);
-    drawElided(*painter, g.size, sizeFont(), row.size, Qt::AlignRight);
+    drawElided(*painter, g.size, sizeFont(), row.size, trailingAlignment().toInt());
     if (!g.reveal.isEmpty()) {
         paintSymbol(*painter, Symbol("arrow.up.forward.square"), g.reveal.center(),
                     m.revealSymbolSize, secondary);
@@ -116,7 +131,7 @@ void CleanupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         const qreal y = option.rect.bottom() + 1 - m.separatorWidth / 2;
         painter->setOpacity(1);
         painter->setPen(QPen(schemeColors(colorScheme(colors)).separator, m.separatorWidth));
-        painter->drawLine(QPointF(g.checkbox.left(), y),
+        painter->drawLine(QPointF(option.rect.left() + m.horizontalInset, y),
                           QPointF(option.rect.right() + 1 - m.horizontalInset, y));
     }
     painter->restore();
@@ -154,12 +169,6 @@ bool CleanupRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
             }
             return false;
         }
-        case QEvent::KeyPress: {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key != Qt::Key_Space && key != Qt::Key_Select) return false;
-            flip();
-            return true;
-        }
         default:
             return false;
     }
@@ -185,15 +194,13 @@ bool CleanupRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
     if (tip.isEmpty()) {
         QToolTip::hideText();
     } else {
-        // Always as plain text: a path is never read as markup.
-        QToolTip::showText(event->globalPos(), Qt::convertFromPlainText(tip, Qt::WhiteSpaceNoWrap),
-                           view->viewport());
+        QToolTip::showText(event->globalPos(), plainToolTip(tip), view->viewport());
     }
     return true;
 }
 
 CleanupItemList::CleanupItemList(CleanupItemListModel& model, QWidget* parent)
-    : QListView(parent), model_(model), delegate_(new CleanupRowDelegate(this)) {
+    : RowPartList(parent), model_(model), delegate_(new CleanupRowDelegate(this)) {
     setModel(&model_);
     setItemDelegate(delegate_);
     // Every row has the same height: the view then lays out only what it shows.
@@ -215,6 +222,29 @@ CleanupItemList::CleanupItemList(CleanupItemListModel& model, QWidget* parent)
 
 CleanupRowGeometry CleanupItemList::rowGeometry(int row) const {
     return delegate_->geometry(visualRect(model_.index(row)), model_.presentation(row));
+}
+
+std::vector<RowPart> CleanupItemList::rowParts(const QModelIndex& index) const {
+    const int row = index.row();
+    const CleanupRowPresentation& shown = model_.presentation(row);
+    const CleanupRowGeometry g = rowGeometry(row);
+    std::vector<RowPart> parts{{RowPart::Kind::checkBox, shown.selectLabel,
+                                g.checkbox.toAlignedRect(), model_.isSelected(row), true,
+                                RowPart::Key::space, checkPart}};
+    if (!g.reveal.isEmpty()) {
+        parts.push_back({RowPart::Kind::button, shown.revealLabel, g.reveal.toAlignedRect(), false,
+                         true, RowPart::Key::enter, revealPart});
+    }
+    return parts;
+}
+
+void CleanupItemList::pressRowPart(const QModelIndex& index, const RowPart& part) {
+    if (part.id == checkPart) {
+        model_.setData(index, model_.isSelected(index.row()) ? Qt::Unchecked : Qt::Checked,
+                       Qt::CheckStateRole);
+    } else {
+        emit revealRequested(index.row());
+    }
 }
 
 }  // namespace sorvane::ui

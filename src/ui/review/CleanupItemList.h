@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QListView>
 #include <QStyledItemDelegate>
 
+#include "ui/kit/RowPartList.h"
 #include "ui/review/CleanupRowGeometry.h"
 #include "viewmodel/review/CleanupItemListModel.h"
 
@@ -10,10 +10,10 @@ namespace sorvane::ui {
 
 // Paints one row of the item list: check box, icon, the name over the path (each on one line,
 // shortened in the middle), the "Review" badge, the date, the size and the reveal button, with a
-// separator below every row but the last. A click on the check box, or Space on the current
-// row, flips the item's selection through the model; a click on the reveal button asks the
-// list to reveal the item. Tool tips: the stored path over the path line, the badge's
-// explanation over the badge, "Reveal in Finder" over the button.
+// separator below every row but the last. A click on the check box flips the item's selection
+// through the model; a click on the reveal button asks the list to reveal the item. Tool tips: the
+// stored path over the path line, the badge's explanation over the badge, "Reveal in Finder" over
+// the button.
 class CleanupRowDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 
@@ -38,9 +38,11 @@ signals:
 };
 
 // The list of a category's visible items, one painted row per item (nothing is built per row, so
-// a long list scrolls and filters at the cost of the rows on screen). A right click on a row asks
-// for its context menu.
-class CleanupItemList final : public QListView {
+// a long list scrolls and filters at the cost of the rows on screen). A right click on a row (or
+// the menu key) asks for its context menu. Each row's check box ("Select <name>", Space) and
+// reveal button ("Reveal <name> in Finder", Return) work from the keyboard and from assistive
+// technology too.
+class CleanupItemList final : public RowPartList {
     Q_OBJECT
 
 public:
@@ -50,6 +52,9 @@ public:
     CleanupRowDelegate& rowDelegate() const { return *delegate_; }
     // The parts of a row in the viewport's coordinates (for tests and tool tips).
     CleanupRowGeometry rowGeometry(int row) const;
+
+    std::vector<RowPart> rowParts(const QModelIndex& index) const override;
+    void pressRowPart(const QModelIndex& index, const RowPart& part) override;
 
 signals:
     void revealRequested(int row);

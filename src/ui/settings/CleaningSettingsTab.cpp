@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/design/PlainToolTip.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
 #include "ui/kit/AppearanceHooks.h"
@@ -21,7 +22,7 @@ QString partName(const char* name) { return QStringLiteral("settings.cleaning.")
 QLabel* pathLabel(const QString& shown) {
     auto* label = new ToneLabel(LabelTone::primary, shown);
     label->setElideMode(Qt::ElideMiddle);
-    label->setToolTip(shown);
+    setPlainToolTip(*label, shown);
     return label;
 }
 

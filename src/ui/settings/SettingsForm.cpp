@@ -488,6 +488,8 @@ FormPage::FormPage(QWidget* parent) : QWidget(parent) {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // No Tab stop of its own: the keyboard reaches the form's controls directly.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* content = new QWidget;
     sections_ = new QVBoxLayout(content);
     sections_->setContentsMargins(kSettings.formMargin, kSettings.formMargin, kSettings.formMargin,

@@ -1,5 +1,6 @@
 #include "ui/shell/Sidebar.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -11,6 +12,7 @@
 
 #include "ui/account/AccountRow.h"
 #include "ui/design/CardSurface.h"
+#include "ui/design/Mirroring.h"
 #include "ui/design/Motion.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Theme.h"
@@ -39,8 +41,8 @@ QLabel* sectionTitle(const QString& title) {
     QFont font = systemFont(st.sectionTitleSize, QFont::DemiBold);
     font.setLetterSpacing(QFont::AbsoluteSpacing, st.sectionTitleTracking);
     label->setFont(font);
-    label->setContentsMargins(st.sectionTitleInset, st.sectionTitleTopMargin, 0,
-                              st.sectionTitleBottomMargin);
+    label->setContentsMargins(leadingMargins(st.sectionTitleInset, st.sectionTitleTopMargin, 0,
+                                             st.sectionTitleBottomMargin));
     return label;
 }
 
@@ -118,6 +120,7 @@ Sidebar::Sidebar(MainWindowViewModel& viewModel, AccountViewModel& account, QWid
             [this](int key) { moved(key); });
         row->setObjectName(spec.identifier);
         rows_.emplace(spec.destination, row);
+        addStop(row);
         auto* inset = new QVBoxLayout;
         inset->setContentsMargins(st.rowInsetHorizontal, st.rowInsetVertical, st.rowInsetHorizontal,
                                   st.rowInsetVertical);
@@ -131,21 +134,26 @@ Sidebar::Sidebar(MainWindowViewModel& viewModel, AccountViewModel& account, QWid
             const bool cleanup = group.kind == SidebarGroupSpec::Kind::cleanup;
             SidebarRowLook look{Symbol::find(group.symbol).value_or(Symbol("sparkles")),
                                 namedColor(group.tint), group.title, false};
-            auto* header = new SidebarGroupHeader(look, [this, cleanup](bool open) {
-                if (cleanup) {
-                    viewModel_.setCleanupExpanded(open);
-                } else {
-                    viewModel_.setAdvancedToolsExpanded(open);
-                }
-            });
+            auto* header = new SidebarGroupHeader(
+                look,
+                [this, cleanup](bool open) {
+                    if (cleanup) {
+                        viewModel_.setCleanupExpanded(open);
+                    } else {
+                        viewModel_.setAdvancedToolsExpanded(open);
+                    }
+                },
+                [this](int key) { moved(key); });
             header->setObjectName(cleanup ? QStringLiteral("sidebar.group.cleanup")
                                           : QStringLiteral("sidebar.group.developerCleanup"));
+            addStop(header);
             auto* inset = new QVBoxLayout;
             inset->setContentsMargins(st.rowInsetHorizontal, st.rowInsetVertical,
                                       st.rowInsetHorizontal, st.rowInsetVertical);
             inset->addWidget(header);
             rows->addLayout(inset);
             auto* groupRows = new GroupRows([this] { keepFocusInView(); });
+            currentGroup_ = groupRows;
             auto* groupLayout = new QVBoxLayout(groupRows);
             groupLayout->setContentsMargins(0, 0, 0, 0);
             groupLayout->setSpacing(0);
@@ -154,6 +162,7 @@ Sidebar::Sidebar(MainWindowViewModel& viewModel, AccountViewModel& account, QWid
             (cleanup ? cleanupHeader_ : developerHeader_) = header;
             (cleanup ? cleanupRows_ : developerRows_) = groupRows;
             groupRows->setOpen(false, false);
+            currentGroup_ = nullptr;
         }
     }
     rows->addStretch(1);
@@ -163,6 +172,8 @@ Sidebar::Sidebar(MainWindowViewModel& viewModel, AccountViewModel& account, QWid
     seeThrough(content);
     list_->setWidgetResizable(true);
     list_->setFrameShape(QFrame::NoFrame);
+    // The rows are the list's Tab stop, not the scroll area around them.
+    list_->setFocusPolicy(Qt::NoFocus);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     seeThrough(list_);
     seeThrough(list_->viewport());
@@ -221,6 +232,7 @@ void Sidebar::showSelection(bool animated) {
     for (auto& [section, row] : rows_) {
         row->setSelected(viewModel_.selectedSection() == section, animated);
     }
+    updateTabStop();
 }
 
 void Sidebar::showFocus() {
@@ -246,6 +258,52 @@ void Sidebar::showGroups(bool animated) {
     static_cast<GroupRows*>(cleanupRows_)->setOpen(viewModel_.cleanupExpanded(), animated);
     developerHeader_->setOpen(viewModel_.advancedToolsExpanded());
     static_cast<GroupRows*>(developerRows_)->setOpen(viewModel_.advancedToolsExpanded(), animated);
+    updateTabStop();
+}
+
+void Sidebar::addStop(QWidget* item) {
+    stops_.push_back({item, currentGroup_});
+    item->installEventFilter(this);
+}
+
+bool Sidebar::isShown(const Stop& stop) const {
+    if (!stop.group) return true;
+    return stop.group == cleanupRows_ ? viewModel_.cleanupExpanded()
+                                      : viewModel_.advancedToolsExpanded();
+}
+
+void Sidebar::updateTabStop() {
+    // The row or group label that last had the focus keeps the Tab stop while it is shown; else
+    // the selected row, or the label of its group while that is closed.
+    QWidget* stop = nullptr;
+    for (const Stop& candidate : stops_) {
+        if (candidate.item == lastFocused_ && isShown(candidate)) stop = candidate.item;
+    }
+    if (!stop) {
+        const std::optional<AppSection>& selected = viewModel_.selectedSection();
+        SidebarRow* row = selected ? this->row(*selected) : nullptr;
+        for (const Stop& candidate : stops_) {
+            if (candidate.item != row) continue;
+            if (isShown(candidate)) {
+                stop = row;
+            } else {
+                stop = candidate.group == cleanupRows_ ? static_cast<QWidget*>(cleanupHeader_)
+                                                       : developerHeader_;
+            }
+        }
+    }
+    if (!stop && !stops_.empty()) stop = stops_.front().item;
+    for (const Stop& candidate : stops_) {
+        candidate.item->setFocusPolicy(candidate.item == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+bool Sidebar::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        lastFocused_ = static_cast<QWidget*>(watched);
+        updateTabStop();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Sidebar::showBadges() {
@@ -257,6 +315,32 @@ void Sidebar::showBadges() {
 }
 
 void Sidebar::moved(int key) {
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        // Up and Down walk the shown rows and group labels in the order they stand; a group's
+        // label takes the focus and leaves the selection where it is.
+        std::vector<QWidget*> shown;
+        for (const Stop& stop : stops_) {
+            if (isShown(stop)) shown.push_back(stop.item);
+        }
+        QWidget* from = QApplication::focusWidget();
+        auto at = std::find(shown.begin(), shown.end(), from);
+        if (at != shown.end()) {
+            const bool down = key == Qt::Key_Down;
+            if (down ? at + 1 == shown.end() : at == shown.begin()) return;
+            QWidget* to = *(down ? at + 1 : at - 1);
+            if (to == cleanupHeader_ || to == developerHeader_) {
+                to->setFocus(Qt::OtherFocusReason);
+                list_->ensureWidgetVisible(to, 0, st.rowInsetVertical);
+                return;
+            }
+            if (from == cleanupHeader_ || from == developerHeader_) {
+                for (auto& [section, row] : rows_) {
+                    if (row == to) viewModel_.selectSection(section);
+                }
+                return;
+            }
+        }
+    }
     switch (key) {
         case Qt::Key_Up:
             viewModel_.moveSelection(MoveDirection::up);

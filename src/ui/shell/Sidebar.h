@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <unordered_map>
+#include <vector>
 
 #include "state/AppSection.h"
 #include "viewmodel/account/AccountViewModel.h"
@@ -22,6 +24,10 @@ class SidebarRow;
 // (the window colour in light appearance, the under-page colour in dark) with a hairline at its
 // trailing edge, and shows and forwards everything through the window's view model.
 //
+// The list is one Tab stop: the row or group label that last had the focus, else the selected
+// row (its group's label while the group is closed). Up and Down move inside it; Space, Return,
+// Right and Left open and close a group from its label.
+//
 // Object names: every row by its accessibility identifier ("sidebar.cleaning.System Junk",
 // "sidebar.protection", …), the groups "sidebar.group.cleanup" and
 // "sidebar.group.developerCleanup", "sidebar.list", "sidebar.footer".
@@ -37,8 +43,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A row or group label of the list, and the group whose rows hold it (null outside a group).
+    struct Stop {
+        QWidget* item;
+        QWidget* group;
+    };
+    void addStop(QWidget* item);
+    bool isShown(const Stop& stop) const;
+    void updateTabStop();
     void showSelection(bool animated);
     void showFocus();
     void keepFocusInView();
@@ -55,6 +70,10 @@ private:
     QWidget* developerRows_ = nullptr;
     AccessStatusCard* accessCard_;
     AppearanceMenuButton* appearance_;
+    // In the order they stand.
+    std::vector<Stop> stops_;
+    QWidget* currentGroup_ = nullptr;
+    QPointer<QWidget> lastFocused_;
 };
 
 }  // namespace sorvane::ui

@@ -68,6 +68,8 @@ AccessStatusCard::AccessStatusCard(std::function<void()> setUp, QWidget* parent)
     subtitle_->setObjectName(QStringLiteral("sidebar.access.subtitle"));
     setUp_->setObjectName(QStringLiteral("sidebar.access.setUp"));
     title_->setFont(systemFont(st.cardTitleSize, QFont::DemiBold));
+    // A longer language's title takes a second line beside "Set up".
+    title_->setWordWrap(true);
     subtitle_->setFont(systemFont(st.cardSubtitleSize));
     connect(setUp_, &QPushButton::clicked, this, [setUp = std::move(setUp)] {
         if (setUp) setUp();

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "ui/design/IconTile.h"
+#include "ui/design/Mirroring.h"
 #include "ui/design/Motion.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Shapes.h"
@@ -48,7 +49,7 @@ void paintTileAndLabel(QPainter& painter, const QRectF& rect, const SidebarRowLo
                            rect.height());
     painter.setFont(font);
     painter.setPen(labelColor);
-    painter.drawText(labelRect, Qt::AlignVCenter | Qt::AlignLeft,
+    drawReadableText(painter, labelRect, Qt::AlignVCenter | Qt::AlignLeft,
                      QFontMetricsF(font).elidedText(look.label, Qt::ElideRight, labelRect.width()));
 }
 
@@ -104,6 +105,7 @@ QColor SidebarRow::tint() const { return tintOr(look_.tint, palette()); }
 void SidebarRow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    const MirroredPainting mirrored(painter, *this);
     const QRectF area = rect();
     const bool dark = colorScheme(palette()) == ColorScheme::dark;
     const QColor rowTint = tint();
@@ -137,7 +139,7 @@ void SidebarRow::paintEvent(QPaintEvent*) {
                          withOpacity(SystemColors::label(palette()), st.badgeFillOpacity));
         painter.setFont(badgeFont);
         painter.setPen(selected_ ? rowTint : SystemColors::secondaryLabel(palette()));
-        painter.drawText(badgeRect, Qt::AlignCenter, *badge_);
+        drawReadableText(painter, badgeRect, Qt::AlignCenter, *badge_);
         labelRight = badgeRect.left() - st.badgeMinimumGap;
     }
     paintTileAndLabel(painter, area, look_, rowTint, selected_, look_.emphasized,
@@ -181,8 +183,9 @@ void SidebarRow::leaveEvent(QEvent*) { hover_.animateTo(0, Timing::springy(Motio
 // ---- SidebarGroupHeader ----
 
 SidebarGroupHeader::SidebarGroupHeader(const SidebarRowLook& look,
-                                       std::function<void(bool)> toggled, QWidget* parent)
-    : QWidget(parent), look_(look), toggled_(std::move(toggled)) {
+                                       std::function<void(bool)> toggled,
+                                       std::function<void(int)> moved, QWidget* parent)
+    : QWidget(parent), look_(look), toggled_(std::move(toggled)), moved_(std::move(moved)) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -212,6 +215,7 @@ void SidebarGroupHeader::accessiblePress() {
 void SidebarGroupHeader::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    const MirroredPainting mirrored(painter, *this);
     const QRectF area = rect();
     if (hovering_) {
         painter.fillPath(roundedRect(area, st.rowCorner),
@@ -231,11 +235,23 @@ void SidebarGroupHeader::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void SidebarGroupHeader::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return) {
-        accessiblePress();
-        return;
+    switch (event->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            accessiblePress();
+            return;
+        case Qt::Key_Right:
+        case Qt::Key_Left:
+            if (open_ != (event->key() == Qt::Key_Right)) accessiblePress();
+            return;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (moved_) moved_(event->key());
+            return;
+        default:
+            QWidget::keyPressEvent(event);
     }
-    QWidget::keyPressEvent(event);
 }
 
 void SidebarGroupHeader::enterEvent(QEnterEvent*) {

@@ -72,14 +72,15 @@ private:
     ValueMotion hover_;
 };
 
-// The label of a collapsible group: a tile, the name and the disclosure indicator. A click
-// toggles the group; it reads as a toggle named by the group, checked while open.
+// The label of a collapsible group: a tile, the name and the disclosure indicator. A click, Space
+// or Return toggles the group, Right opens and Left closes it; Up and Down while it holds the
+// focus run `moved` with the key. It reads as a toggle named by the group, checked while open.
 class SidebarGroupHeader final : public QWidget, public AccessibleControl {
     Q_OBJECT
 
 public:
     SidebarGroupHeader(const SidebarRowLook& look, std::function<void(bool open)> toggled,
-                       QWidget* parent = nullptr);
+                       std::function<void(int key)> moved, QWidget* parent = nullptr);
 
     void setOpen(bool open);
     bool isOpen() const { return open_; }
@@ -102,6 +103,7 @@ protected:
 private:
     SidebarRowLook look_;
     std::function<void(bool)> toggled_;
+    std::function<void(int)> moved_;
     bool open_ = false;
     bool hovering_ = false;
 };

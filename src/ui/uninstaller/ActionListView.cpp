@@ -1,12 +1,22 @@
 #include "ui/uninstaller/ActionListView.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QMouseEvent>
 
-namespace sorvane::ui {
+#include "viewmodel/uninstaller/FileListRoles.h"
 
-ActionListView::ActionListView(QWidget* parent) : QListView(parent) {
+namespace sorvane::ui {
+namespace {
+
+// The parts of a row; the strip's buttons follow, one id each from stripPart on.
+enum ActionRowPart { checkPart, disclosurePart, stripPart };
+
+}  // namespace
+
+ActionListView::ActionListView(QWidget* parent) : RowPartList(parent) {
     setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_Hover);
     setSelectionMode(QAbstractItemView::NoSelection);
@@ -14,7 +24,7 @@ ActionListView::ActionListView(QWidget* parent) : QListView(parent) {
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setFrameShape(QFrame::NoFrame);
     // Long lists are laid out a part at a time.
-    setLayoutMode(QListView::Batched);
+    setLayoutMode(RowPartList::Batched);
 }
 
 void ActionListView::setActionStrip(QWidget* strip,
@@ -64,7 +74,7 @@ void ActionListView::updateStrip() {
 }
 
 void ActionListView::mouseMoveEvent(QMouseEvent* event) {
-    QListView::mouseMoveEvent(event);
+    RowPartList::mouseMoveEvent(event);
     hovered_ = indexAt(event->position().toPoint());
     updateStrip();
 }
@@ -77,7 +87,7 @@ bool ActionListView::viewportEvent(QEvent* event) {
             updateStrip();
         }
     }
-    return QListView::viewportEvent(event);
+    return RowPartList::viewportEvent(event);
 }
 
 bool ActionListView::eventFilter(QObject* watched, QEvent* event) {
@@ -87,16 +97,16 @@ bool ActionListView::eventFilter(QObject* watched, QEvent* event) {
         hovered_ = QPersistentModelIndex();
         updateStrip();
     }
-    return QListView::eventFilter(watched, event);
+    return RowPartList::eventFilter(watched, event);
 }
 
 void ActionListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    QListView::currentChanged(current, previous);
+    RowPartList::currentChanged(current, previous);
     updateStrip();
 }
 
 void ActionListView::focusInEvent(QFocusEvent* event) {
-    QListView::focusInEvent(event);
+    RowPartList::focusInEvent(event);
     if (!currentIndex().isValid() && model() && model()->rowCount() > 0) {
         setCurrentIndex(model()->index(0, 0));
     }
@@ -104,31 +114,87 @@ void ActionListView::focusInEvent(QFocusEvent* event) {
 }
 
 void ActionListView::focusOutEvent(QFocusEvent* event) {
-    QListView::focusOutEvent(event);
+    RowPartList::focusOutEvent(event);
     updateStrip();
 }
 
 void ActionListView::scrollContentsBy(int dx, int dy) {
-    QListView::scrollContentsBy(dx, dy);
+    RowPartList::scrollContentsBy(dx, dy);
     hovered_ = indexAt(viewport()->mapFromGlobal(QCursor::pos()));
     if (!viewport()->underMouse()) hovered_ = QPersistentModelIndex();
     updateStrip();
 }
 
 void ActionListView::resizeEvent(QResizeEvent* event) {
-    QListView::resizeEvent(event);
+    RowPartList::resizeEvent(event);
     updateStrip();
 }
 
 void ActionListView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
-    QListView::rowsAboutToBeRemoved(parent, start, end);
+    RowPartList::rowsAboutToBeRemoved(parent, start, end);
     hovered_ = QPersistentModelIndex();
     actionRow_ = QPersistentModelIndex();
     if (strip_) strip_->hide();
 }
 
+QList<QAbstractButton*> ActionListView::stripButtons() const {
+    return strip_ ? strip_->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)
+                  : QList<QAbstractButton*>();
+}
+
+std::vector<RowPart> ActionListView::rowParts(const QModelIndex& index) const {
+    std::vector<RowPart> parts;
+    const QRect row = visualRect(index);
+    if (index.flags().testFlag(Qt::ItemIsUserCheckable)) {
+        const bool on = index.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
+        parts.push_back(
+            {RowPart::Kind::checkBox, {}, row, on, true, RowPart::Key::space, checkPart});
+    }
+    if (const QVariant expanded = index.data(FileListRole::expanded); expanded.isValid()) {
+        parts.push_back({RowPart::Kind::disclosure,
+                         {},
+                         row,
+                         expanded.toBool(),
+                         true,
+                         RowPart::Key::enter,
+                         disclosurePart});
+    }
+    if (!strip_ || (hasActions_ && !hasActions_(index))) return parts;
+    // Where the strip stands on this row, each button at its place in it.
+    QRect at = placement_(row);
+    const int spacing = strip_->layout() ? strip_->layout()->spacing() : 0;
+    int id = stripPart;
+    for (QAbstractButton* button : stripButtons()) {
+        const QRect place(at.topLeft(), QSize(button->width(), at.height()));
+        parts.push_back({RowPart::Kind::button, button->accessibleName(), place, false,
+                         button->isEnabled(), RowPart::Key::none, id++});
+        at.setLeft(place.right() + 1 + spacing);
+    }
+    return parts;
+}
+
+void ActionListView::pressRowPart(const QModelIndex& index, const RowPart& part) {
+    switch (part.id) {
+        case checkPart:
+            model()->setData(index, part.on ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+            return;
+        case disclosurePart:
+            model()->setData(index, !part.on, FileListRole::expanded);
+            return;
+        default:
+            break;
+    }
+    const QList<QAbstractButton*> buttons = stripButtons();
+    const int button = part.id - stripPart;
+    if (button < 0 || button >= buttons.size()) return;
+    // The button acts on the strip's row: this one, for the length of the click.
+    actionRow_ = index;
+    buttons[button]->click();
+    updateStrip();
+}
+
 void ActionListView::reset() {
-    QListView::reset();
+    RowPartList::reset();
     hovered_ = QPersistentModelIndex();
     actionRow_ = QPersistentModelIndex();
     if (strip_) strip_->hide();

@@ -1,16 +1,24 @@
 #pragma once
 
-#include <QListView>
 #include <QPersistentModelIndex>
 #include <functional>
+
+#include "ui/kit/RowPartList.h"
+
+class QAbstractButton;
 
 namespace sorvane::ui {
 
 // A list whose rows offer a few real buttons (reveal, remove) while the pointer is over the row or
 // while the row has keyboard focus. The buttons live in one strip that moves to that row, so they
-// take Tab focus after the list and have accessible names like any button, and nothing is built
-// per row however long the list is.
-class ActionListView : public QListView {
+// take Tab focus after the list, and nothing is built per row however long the list is.
+//
+// For assistive technology every row that has the strip holds its buttons as elements of its own,
+// named as the buttons are, whose action clicks the button for that row. A row with a check box
+// (Qt::CheckStateRole, user-checkable) reads as checkable, flips with Space and Toggle; a row
+// with FileListRole::expanded (a group's header) opens and closes with Return, Right and Left
+// and reads as expandable.
+class ActionListView : public RowPartList {
     Q_OBJECT
 
 public:
@@ -23,6 +31,9 @@ public:
     // The row the strip acts on: the one under the pointer, else the current one while the list
     // or the strip has keyboard focus; invalid when none.
     QModelIndex actionRow() const { return actionRow_; }
+
+    std::vector<RowPart> rowParts(const QModelIndex& index) const override;
+    void pressRowPart(const QModelIndex& index, const RowPart& part) override;
 
 signals:
     void actionRowChanged();
@@ -42,6 +53,8 @@ protected:
 private:
     void updateStrip();
     bool focusInside() const;
+    // The strip's buttons, in their order.
+    QList<QAbstractButton*> stripButtons() const;
 
     QWidget* strip_ = nullptr;
     std::function<bool(const QModelIndex&)> hasActions_;

@@ -153,10 +153,22 @@ QWidget* AppListScreen::makeList() {
     search_->setObjectName(name("search"));
     search_->setPlaceholderText(tr("Search apps"));
     search_->setAccessibleName(tr("Search apps"));
-    search_->setClearButtonEnabled(true);
-    search_->addAction(
+    // The field's two symbols are buttons to assistive technology, so both are named: the
+    // magnifying glass moves into the field, the clear button (shown while there is text) empties
+    // it.
+    QAction* glass = search_->addAction(
         QIcon(symbolPixmap("magnifyingglass", 13, SystemColors::secondaryLabel(palette()), 2)),
         QLineEdit::LeadingPosition);
+    glass->setText(tr("Search apps"));
+    connect(glass, &QAction::triggered, search_, [this] { search_->setFocus(); });
+    QAction* clear = search_->addAction(
+        QIcon(symbolPixmap("xmark.circle.fill", 13, SystemColors::secondaryLabel(palette()), 2)),
+        QLineEdit::TrailingPosition);
+    clear->setText(tr("Clear search"));
+    clear->setVisible(false);
+    connect(clear, &QAction::triggered, search_, &QLineEdit::clear);
+    connect(search_, &QLineEdit::textChanged, clear,
+            [clear](const QString& text) { clear->setVisible(!text.isEmpty()); });
     connect(search_, &QLineEdit::textChanged, viewModel_.get(), &AppListViewModel::setSearchText);
     auto* searchFrame = new QWidget;
     auto* searchLayout = new QVBoxLayout(searchFrame);

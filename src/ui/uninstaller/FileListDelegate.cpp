@@ -1,12 +1,15 @@
 #include "ui/uninstaller/FileListDelegate.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/ByteCount.h"
 #include "ui/design/AnimatedCheckbox.h"
 #include "ui/design/IconTile.h"
+#include "ui/design/Mirroring.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/SymbolImages.h"
@@ -33,7 +36,8 @@ QFont headerTotalFont() { return systemFont(kFileRow.totalSize, QFont::DemiBold)
 
 // Wide enough for any size the byte-count text writes.
 qreal sizeColumnWidth(const QFont& font) {
-    return QFontMetricsF(font).horizontalAdvance(QStringLiteral("999.99 MB"));
+    return QFontMetricsF(font).horizontalAdvance(
+        QString::fromStdString(formatByteCount(999'990'000)));
 }
 
 void toggleCheck(QAbstractItemModel* model, const QModelIndex& index) {
@@ -67,6 +71,13 @@ FileRowGeometry FileListDelegate::fileRowGeometry(const QRect& row, const QFont&
     g.text =
         QRectF(textLeft, content.top(),
                std::max<qreal>(0, g.actions.left() - m.rowSpacing - textLeft), content.height());
+    // Right to left, the row reads from the right: check box first, size last.
+    if (QGuiApplication::isRightToLeft()) {
+        const QRectF bounds(row);
+        for (QRectF* part : {&g.box, &g.icon, &g.size, &g.text})
+            *part = mirroredRect(bounds, *part);
+        g.actions = mirroredRect(bounds, QRectF(g.actions)).toRect();
+    }
     return g;
 }
 
@@ -74,7 +85,8 @@ QRectF FileListDelegate::headerBox(const QRect& row) const {
     const FileRowMetrics& m = kFileRow;
     const qreal side = kCheckbox.boxSide;
     const qreal left = row.left() + m.rowPaddingSide + m.chevronSize + m.headerSpacing;
-    return {left, QRectF(row).center().y() - side / 2, side, side};
+    const QRectF box(left, QRectF(row).center().y() - side / 2, side, side);
+    return QGuiApplication::isRightToLeft() ? mirroredRect(QRectF(row), box) : box;
 }
 
 bool FileListDelegate::highlighted(const QStyleOptionViewItem& option,
@@ -138,21 +150,23 @@ void FileListDelegate::paintFile(QPainter& painter, const QStyleOptionViewItem& 
     const QString name = nameMetrics.elidedText(index.data(Qt::DisplayRole).toString(),
                                                 Qt::ElideRight, g.text.width());
     painter.drawText(QRectF(g.text.left(), top, g.text.width(), nameMetrics.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, name);
+                     leadingAlignment() | Qt::AlignVCenter, name);
     painter.setFont(caption);
     painter.setPen(SystemColors::tertiaryLabel(colors));
     const QString path = captionMetrics.elidedText(index.data(FileListRole::path).toString(),
                                                    Qt::ElideMiddle, g.text.width());
     painter.drawText(QRectF(g.text.left(), top + nameMetrics.height() + m.nameSpacing,
                             g.text.width(), captionMetrics.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, path);
+                     // A path reads left to right in every language.
+                     leadingAlignment().toInt() | Qt::AlignVCenter | Qt::TextForceLeftToRight,
+                     path);
 
     const QVariant size = index.data(FileListRole::size);
     if (size.isValid()) {
         // The interface font's digits are of one width already.
         painter.setFont(option.font);
         painter.setPen(SystemColors::secondaryLabel(colors));
-        painter.drawText(g.size, Qt::AlignRight | Qt::AlignVCenter, size.toString());
+        painter.drawText(g.size, trailingAlignment() | Qt::AlignVCenter, size.toString());
     }
 }
 
@@ -161,6 +175,8 @@ void FileListDelegate::paintHeader(QPainter& painter, const QStyleOptionViewItem
     const FileRowMetrics& m = kFileRow;
     const QPalette& colors = option.palette;
     const QRectF row = QRectF(option.rect).adjusted(0, kRowInset, 0, -kRowInset);
+    // Drawn from the left and mirrored right to left, chevron included.
+    const MirroredPainting mirrored(painter, QGuiApplication::layoutDirection(), option.rect);
     if (highlighted(option, index)) {
         painter.fillPath(roundedRect(row, m.rowCorner),
                          withOpacity(SystemColors::label(colors), m.hoverFillOpacity));
@@ -171,7 +187,7 @@ void FileListDelegate::paintHeader(QPainter& painter, const QStyleOptionViewItem
     paintSymbol(painter, expanded ? Symbol("chevron.down") : Symbol("chevron.right"),
                 {x + m.chevronSize / 2, middle}, m.chevronSize,
                 SystemColors::secondaryLabel(colors), QFont::DemiBold);
-    const QRectF box = headerBox(option.rect);
+    const QRectF box = mirrored.visualRect(headerBox(option.rect));
     const bool on = index.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
     paintCheckboxBox(painter, box, on, Palette::brand(), SystemColors::label(colors));
     x = box.right() + m.headerSpacing;
@@ -187,7 +203,7 @@ void FileListDelegate::paintHeader(QPainter& painter, const QStyleOptionViewItem
     const qreal titleWidth = QFontMetricsF(titleFont).horizontalAdvance(title);
     painter.setFont(titleFont);
     painter.setPen(SystemColors::label(colors));
-    painter.drawText(QRectF(x, row.top(), titleWidth + 1, row.height()),
+    drawReadableText(painter, QRectF(x, row.top(), titleWidth + 1, row.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, title);
     x += titleWidth + m.headerSpacing;
 
@@ -201,12 +217,12 @@ void FileListDelegate::paintHeader(QPainter& painter, const QStyleOptionViewItem
                      withOpacity(SystemColors::label(colors), m.countFillOpacity));
     painter.setFont(countFont);
     painter.setPen(SystemColors::secondaryLabel(colors));
-    painter.drawText(capsuleRect, Qt::AlignCenter, count);
+    drawReadableText(painter, capsuleRect, Qt::AlignCenter, count);
 
     painter.setFont(headerTotalFont());
     const QRectF total =
         row.adjusted(capsuleRect.right() + m.headerSpacing - row.left(), 0, -m.rowPaddingSide, 0);
-    painter.drawText(total, Qt::AlignRight | Qt::AlignVCenter,
+    drawReadableText(painter, total, Qt::AlignRight | Qt::AlignVCenter,
                      index.data(FileListRole::size).toString());
 }
 
@@ -228,15 +244,7 @@ bool FileListDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
         }
         return true;
     }
-    if (event->type() == QEvent::MouseButtonDblClick) return true;
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Space || key == Qt::Key_Select) {
-            toggleCheck(model, index);
-            return true;
-        }
-    }
-    return false;
+    return event->type() == QEvent::MouseButtonDblClick;
 }
 
 }  // namespace sorvane::ui

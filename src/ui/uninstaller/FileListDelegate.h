@@ -22,7 +22,7 @@ struct FileRowGeometry {
 // header is a disclosure chevron, a check box, the group's tile, title and file count, and its
 // total at the end. The row under the pointer, or with keyboard focus, is highlighted. A click
 // on a file flips its check box; on a header's check box it chooses the group, elsewhere on the
-// header it opens or closes it; the space bar flips the current row's check box.
+// header it opens or closes it. The keys are the list's (ActionListView).
 class FileListDelegate : public QStyledItemDelegate {
     Q_OBJECT
 

@@ -2,12 +2,14 @@
 
 #include <QCoreApplication>
 
+#include "viewmodel/UserText.h"
+
 namespace sorvane {
 namespace {
 
-// The identity's texts and their fallbacks are shown verbatim, never looked up.
+// The identity's texts (outside text, from the sign-in) and their fallbacks are never looked up.
 QString verbatim(const std::optional<std::string>& text, const char* fallback) {
-    return text ? QString::fromStdString(*text) : QString::fromUtf8(fallback);
+    return text ? displayText(*text) : QString::fromUtf8(fallback);
 }
 
 }  // namespace
@@ -29,7 +31,7 @@ AccountSheetPresentation presentAccountSheet(const AccountIdentity& identity) {
         sheet.name = verbatim(identity.displayName, "Signed in with Apple");
         sheet.email = verbatim(identity.email, "Apple ID linked");
     }
-    if (identity.error) sheet.error = QString::fromStdString(*identity.error);
+    if (identity.error) sheet.error = displayText(*identity.error);
     return sheet;
 }
 

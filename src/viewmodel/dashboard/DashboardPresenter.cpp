@@ -8,7 +8,7 @@
 #include "platform/ByteCount.h"
 #include "platform/RelativeDate.h"
 #include "state/FormatPlaceholders.h"
-#include "viewmodel/DisplayedText.h"
+#include "viewmodel/UserText.h"
 
 namespace sorvane {
 namespace {
@@ -56,32 +56,48 @@ DashboardContent dashboardContent(const ScanState& state) {
 HeaderPresentation presentHeader(const HeaderInputs& in) {
     switch (dashboardContent(in.scanState)) {
         case DashboardContent::scanning:
-            return {dashboardText("Checking your Mac. Nothing is removed during a scan."),
-                    {dashboardText("Scanning"), "magnifyingglass", "accent"}};
+            return {dashboardText(QT_TRANSLATE_NOOP(
+                        "Dashboard", "Checking your Mac. Nothing is removed during a scan.")),
+                    {dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Scanning")), "magnifyingglass",
+                     "accent"}};
         case DashboardContent::cleaning:
-            return {dashboardText("Removing the items you selected."),
-                    {dashboardText("Cleaning"), "trash.fill", "orange"}};
+            return {
+                dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Removing the items you selected.")),
+                {dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Cleaning")), "trash.fill",
+                 "orange"}};
         case DashboardContent::idle:
             return {
-                dashboardText("A clear view of reclaimable storage and the tools that manage it."),
-                in.hasFullDiskAccess ? StatusChipPresentation{dashboardText("Ready"),
-                                                              "checkmark.circle.fill", "green"}
-                                     : StatusChipPresentation{dashboardText("Limited access"),
-                                                              "lock.fill", "orange"}};
+                dashboardText(QT_TRANSLATE_NOOP(
+                    "Dashboard",
+                    "A clear view of reclaimable storage and the tools that manage it.")),
+                in.hasFullDiskAccess
+                    ? StatusChipPresentation{dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Ready")),
+                                             "checkmark.circle.fill", "green"}
+                    : StatusChipPresentation{
+                          dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Limited access")),
+                          "lock.fill", "orange"}};
         case DashboardContent::completed:
             if (in.scanWasCancelled) {
-                return {dashboardText("The scan stopped. Available results are ready to review."),
-                        {dashboardText("Stopped"), "stop.circle.fill", "orange"}};
+                return {
+                    dashboardText(QT_TRANSLATE_NOOP(
+                        "Dashboard", "The scan stopped. Available results are ready to review.")),
+                    {dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Stopped")), "stop.circle.fill",
+                     "orange"}};
             }
-            return {dashboardText("Review the results and choose exactly what to remove."),
-                    {dashboardText("Review ready"), "checklist", "accent"}};
+            return {dashboardText(QT_TRANSLATE_NOOP(
+                        "Dashboard", "Review the results and choose exactly what to remove.")),
+                    {dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Review ready")), "checklist",
+                     "accent"}};
         case DashboardContent::cleaned:
-            return {dashboardText("Cleanup finished and disk information is refreshing."),
+            return {dashboardText(QT_TRANSLATE_NOOP(
+                        "Dashboard", "Cleanup finished and disk information is refreshing.")),
                     in.lastCleanupHadFailures
-                        ? StatusChipPresentation{dashboardText("Needs attention"),
+                        ? StatusChipPresentation{dashboardText(QT_TRANSLATE_NOOP(
+                                                     "Dashboard", "Needs attention")),
                                                  "exclamationmark.circle.fill", "orange"}
-                        : StatusChipPresentation{dashboardText("Complete"), "checkmark.circle.fill",
-                                                 "green"}};
+                        : StatusChipPresentation{
+                              dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Complete")),
+                              "checkmark.circle.fill", "green"}};
     }
     return {};
 }
@@ -89,24 +105,28 @@ HeaderPresentation presentHeader(const HeaderInputs& in) {
 QString lastActivityText(const std::optional<Date>& lastCleanedDate,
                          const std::optional<Date>& lastScanDate, Date now) {
     const std::optional<Date>& date = lastCleanedDate ? lastCleanedDate : lastScanDate;
-    if (!date) return dashboardText("No scan run yet");
+    if (!date) return dashboardText(QT_TRANSLATE_NOOP("Dashboard", "No scan run yet"));
     const std::string relative =
         formatRelativeDate(*date, now, RelativeDateStyle::full).value_or(std::string());
-    return filled("Last activity: %@", {relative});
+    return filled(QT_TRANSLATE_NOOP("Dashboard", "Last activity: %@"), {relative});
 }
 
 QString confirmationTitle(const std::vector<CleanableItem>& items) {
-    return filled("Permanently delete %@?", {formatByteCount(totalSizeOf(items))});
+    return filled(QT_TRANSLATE_NOOP("Dashboard", "Permanently delete %@?"),
+                  {formatByteCount(totalSizeOf(items))});
 }
 
 QString confirmationMessage(const std::vector<CleanableItem>& items) {
     return filled(
-        "%lld selected items will be permanently deleted. Review the list before continuing.",
+        QT_TRANSLATE_NOOP(
+            "Dashboard",
+            "%lld selected items will be permanently deleted. Review the list before continuing."),
         {std::to_string(items.size())});
 }
 
 QString scanAreasText() {
-    return filled("%lld areas", {std::to_string(defaultScanCategories().size())});
+    return filled(QT_TRANSLATE_NOOP("Dashboard", "%lld areas"),
+                  {std::to_string(defaultScanCategories().size())});
 }
 
 int usedPercent(const DiskInfo& disk) {
@@ -118,20 +138,22 @@ int usedPercent(const DiskInfo& disk) {
 
 DiskCardPresentation presentDiskCard(const DiskInfo& disk) {
     DiskCardPresentation card;
-    card.available = filled("%@ available", {formatByteCount(disk.freeSpace)});
+    card.available =
+        filled(QT_TRANSLATE_NOOP("Dashboard", "%@ available"), {formatByteCount(disk.freeSpace)});
     const double usedArc = std::max(
         static_cast<double>(disk.usedSpace) - static_cast<double>(disk.purgeableSpace), 0.0);
-    // The ring's "used" slice leaves out what is purgeable; the legend's "Used" does not.
+    // The ring's "used" slice leaves out what is purgeable; the legend's "Used" does not. The
+    // legend's labels are shown as they stand, never looked up.
     card.segments.push_back({QStringLiteral("used"), usedArc, "", kUsedOpacity,
-                             dashboardText("Used"), bytes(static_cast<int64_t>(usedArc))});
+                             QStringLiteral("Used"), bytes(static_cast<int64_t>(usedArc))});
     card.legend.push_back({QStringLiteral("used"), static_cast<double>(disk.usedSpace), "",
-                           kUsedOpacity, dashboardText("Used"), bytes(disk.usedSpace)});
+                           kUsedOpacity, QStringLiteral("Used"), bytes(disk.usedSpace)});
     if (disk.purgeableSpace > 0) {
         const DiskSegment purgeable{QStringLiteral("purgeable"),
                                     static_cast<double>(disk.purgeableSpace),
                                     "cyan",
                                     1,
-                                    dashboardText("Purgeable"),
+                                    QStringLiteral("Purgeable"),
                                     bytes(disk.purgeableSpace)};
         card.segments.push_back(purgeable);
         card.legend.push_back(purgeable);
@@ -139,9 +161,9 @@ DiskCardPresentation presentDiskCard(const DiskInfo& disk) {
     // The slice cannot be negative; the text says what the volume reported.
     card.segments.push_back({QStringLiteral("free"),
                              std::max(static_cast<double>(disk.freeSpace), 0.0), "accent", 1,
-                             dashboardText("Available"), bytes(disk.freeSpace)});
+                             QStringLiteral("Available"), bytes(disk.freeSpace)});
     card.legend.push_back({QStringLiteral("free"), static_cast<double>(disk.freeSpace), "accent", 1,
-                           dashboardText("Available"), bytes(disk.freeSpace)});
+                           QStringLiteral("Available"), bytes(disk.freeSpace)});
     card.usedPercent = QString::number(usedPercent(disk)) + QLatin1Char('%');
     return card;
 }
@@ -158,26 +180,30 @@ HeroRowWidths heroRowWidths(double width) {
 
 std::vector<ToolCardSpec> dashboardTools() {
     return {
-        {QStringLiteral("spaceExplorer"), dashboardText("Space Explorer"),
-         dashboardText("Find what uses the most disk space"), "square.3.layers.3d.down.right",
-         "accent", AppSection::spaceExplorer()},
-        {QStringLiteral("duplicates"), dashboardText("Duplicate Finder"),
-         dashboardText("Review matching files side by side"), "doc.on.doc", "purple",
-         AppSection::duplicates()},
-        {QStringLiteral("similarPhotos"), dashboardText("Similar Photos"),
-         dashboardText("Compare visually similar photos"), "photo.stack", "pink",
-         AppSection::similarPhotos()},
-        {QStringLiteral("apps"), dashboardText("Uninstaller"),
-         dashboardText("Remove apps and their related files"), "app.dashed", "blue",
-         AppSection::apps()},
-        {QStringLiteral("appUpdates"), dashboardText("App Updates"),
-         dashboardText("Check installed apps for new versions"), "arrow.triangle.2.circlepath",
-         "accent", AppSection::appUpdates()},
-        {QStringLiteral("protection"), dashboardText("Protection"),
-         dashboardText("Review built-in privacy and safety checks"), "shield.checkered", "green",
-         AppSection::protection()},
-        {QStringLiteral("performance"), dashboardText("Performance"),
-         dashboardText("Inspect memory and background activity"),
+        {QStringLiteral("spaceExplorer"),
+         dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Space Explorer")),
+         dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Find what uses the most disk space")),
+         "square.3.layers.3d.down.right", "accent", AppSection::spaceExplorer()},
+        {QStringLiteral("duplicates"),
+         dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Duplicate Finder")),
+         dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Review matching files side by side")),
+         "doc.on.doc", "purple", AppSection::duplicates()},
+        {QStringLiteral("similarPhotos"),
+         dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Similar Photos")),
+         dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Compare visually similar photos")),
+         "photo.stack", "pink", AppSection::similarPhotos()},
+        {QStringLiteral("apps"), dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Uninstaller")),
+         dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Remove apps and their related files")),
+         "app.dashed", "blue", AppSection::apps()},
+        {QStringLiteral("appUpdates"), dashboardText(QT_TRANSLATE_NOOP("Dashboard", "App Updates")),
+         dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Check installed apps for new versions")),
+         "arrow.triangle.2.circlepath", "accent", AppSection::appUpdates()},
+        {QStringLiteral("protection"), dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Protection")),
+         dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Review built-in privacy and safety checks")),
+         "shield.checkered", "green", AppSection::protection()},
+        {QStringLiteral("performance"),
+         dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Performance")),
+         dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Inspect memory and background activity")),
          "gauge.with.dots.needle.67percent", "cyan", AppSection::performance()},
     };
 }
@@ -204,9 +230,11 @@ CategoryRowPresentation presentCategoryRow(const CategoryResult& result, int sel
                                            bool checkable) {
     return {
         .category = result.category,
-        .name = dashboardText(displayName(result.category).c_str()),
-        .selectedText = filled("%lld of %lld selected", {std::to_string(selectedCount),
-                                                         std::to_string(result.items.size())}),
+        .name =
+            QCoreApplication::translate("CleaningCategory", displayName(result.category).c_str()),
+        .selectedText =
+            filled(QT_TRANSLATE_NOOP("Dashboard", "%lld of %lld selected"),
+                   {std::to_string(selectedCount), std::to_string(result.items.size())}),
         .sizeText = bytes(result.totalSize),
         .symbol = categoryIcon(result.category),
         .tint = categoryColor(result.category),
@@ -233,14 +261,18 @@ ScanningPresentation presentScanning(double progress, const std::string& current
 QString scanSummaryText(size_t visibleCount, bool scanWasCancelled, int64_t totalJunkSize) {
     if (visibleCount == 0) {
         return scanWasCancelled
-                   ? dashboardText("No reclaimable items were found before the scan stopped.")
-                   : dashboardText("No reclaimable items were found in the areas checked.");
+                   ? dashboardText(QT_TRANSLATE_NOOP(
+                         "Dashboard", "No reclaimable items were found before the scan stopped."))
+                   : dashboardText(QT_TRANSLATE_NOOP(
+                         "Dashboard", "No reclaimable items were found in the areas checked."));
     }
     if (scanWasCancelled) {
-        return filled("%@ found before the scan stopped. Results may be incomplete.",
-                      {formatByteCount(totalJunkSize)});
+        return filled(
+            QT_TRANSLATE_NOOP("Dashboard",
+                              "%@ found before the scan stopped. Results may be incomplete."),
+            {formatByteCount(totalJunkSize)});
     }
-    return filled("%@ found across %lld categories.",
+    return filled(QT_TRANSLATE_NOOP("Dashboard", "%@ found across %lld categories."),
                   {formatByteCount(totalJunkSize), std::to_string(visibleCount)});
 }
 
@@ -250,27 +282,33 @@ ResultsPresentation presentResults(const std::vector<const CategoryResult*>& vis
                                    const SelectedCount& selectedCount) {
     ResultsPresentation results;
     results.stopped = scanWasCancelled;
-    results.title =
-        scanWasCancelled ? dashboardText("Scan stopped") : dashboardText("Scan complete");
+    results.title = scanWasCancelled
+                        ? dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Scan stopped"))
+                        : dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Scan complete"));
     results.symbol = scanWasCancelled ? "stop.circle" : "checklist";
     results.tint = scanWasCancelled ? "orange" : "accent";
     results.summary = scanSummaryText(visible.size(), scanWasCancelled, totalJunkSize);
     results.selectedBytes = selectedCleanupSize;
     if (selectedCleanupSize >= 1) {
-        results.cleanLabel = filled("Clean %@", {formatByteCount(selectedCleanupSize)});
+        results.cleanLabel = filled(QT_TRANSLATE_NOOP("Dashboard", "Clean %@"),
+                                    {formatByteCount(selectedCleanupSize)});
     }
     results.hasResults = !visible.empty();
-    results.listTitle =
-        scanWasCancelled ? dashboardText("Partial results") : dashboardText("Cleanup plan");
+    results.listTitle = scanWasCancelled
+                            ? dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Partial results"))
+                            : dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Cleanup plan"));
     for (const CategoryResult* result : planResults(visible)) {
         results.rows.push_back(presentCategoryRow(*result, selectedCount(*result), true));
     }
-    results.emptyTitle =
-        scanWasCancelled ? dashboardText("No results yet") : dashboardText("Nothing to clean");
+    results.emptyTitle = scanWasCancelled
+                             ? dashboardText(QT_TRANSLATE_NOOP("Dashboard", "No results yet"))
+                             : dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Nothing to clean"));
     results.emptyMessage =
         scanWasCancelled
-            ? dashboardText("Run the scan again when you are ready to check every area.")
-            : dashboardText("Velvoro did not find removable items in the selected scan areas.");
+            ? dashboardText(QT_TRANSLATE_NOOP(
+                  "Dashboard", "Run the scan again when you are ready to check every area."))
+            : dashboardText(QT_TRANSLATE_NOOP(
+                  "Dashboard", "Velvoro did not find removable items in the selected scan areas."));
     return results;
 }
 
@@ -278,17 +316,21 @@ CompletionPresentation presentCompletion(bool lastCleanupHadFailures, int64_t to
                                          const std::optional<std::string>& cleanError) {
     CompletionPresentation completion;
     completion.needsAttention = lastCleanupHadFailures;
-    completion.title = lastCleanupHadFailures ? dashboardText("Some items need attention")
-                                              : dashboardText("Cleanup complete");
+    completion.title =
+        lastCleanupHadFailures
+            ? dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Some items need attention"))
+            : dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Cleanup complete"));
     completion.tint = lastCleanupHadFailures ? "orange" : "green";
     if (totalFreedSpace >= 1) completion.reclaimedBytes = totalFreedSpace;
     // The failure text quotes file names, which may hold anything.
-    if (cleanError) completion.error = displayedText(*cleanError);
+    if (cleanError) completion.error = displayText(*cleanError);
     return completion;
 }
 
 QString scanPathText(const std::string& path) {
-    return path.empty() ? dashboardText("Preparing the next area\u2026") : displayedText(path);
+    return path.empty()
+               ? dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Preparing the next area\u2026"))
+               : displayText(path);
 }
 
 QString truncatedInMiddle(const QString& whole, double width,

@@ -104,18 +104,20 @@ void DashboardViewModel::requestClean() {
     const auto translate = [](const char* key) {
         return QCoreApplication::translate("Dashboard", key);
     };
-    alerts_.open({confirmationTitle(pendingCleanItems_),
-                  confirmationMessage(pendingCleanItems_),
-                  {{translate("Clean selected items"), AlertButton::Role::destructive},
-                   {translate("Cancel"), AlertButton::Role::cancel}}},
-                 [self = QPointer<DashboardViewModel>(this)](int button) {
-                     if (!self) return;
-                     if (button == 0) {
-                         self->confirmClean();
-                     } else {
-                         self->cancelClean();
-                     }
-                 });
+    alerts_.open(
+        {confirmationTitle(pendingCleanItems_),
+         confirmationMessage(pendingCleanItems_),
+         {{translate(QT_TRANSLATE_NOOP("Dashboard", "Clean selected items")),
+           AlertButton::Role::destructive},
+          {translate(QT_TRANSLATE_NOOP("Dashboard", "Cancel")), AlertButton::Role::cancel}}},
+        [self = QPointer<DashboardViewModel>(this)](int button) {
+            if (!self) return;
+            if (button == 0) {
+                self->confirmClean();
+            } else {
+                self->cancelClean();
+            }
+        });
 }
 
 void DashboardViewModel::confirmClean() {

@@ -1,6 +1,6 @@
 #include "viewmodel/dashboard/ScanPathTickerViewModel.h"
 
-#include "viewmodel/DisplayedText.h"
+#include "viewmodel/UserText.h"
 #include "viewmodel/dashboard/DashboardPresenter.h"
 
 namespace sorvane {
@@ -8,13 +8,13 @@ namespace sorvane {
 ScanPathTickerViewModel::ScanPathTickerViewModel(const ScanProgressTicker& ticker, QObject* parent)
     : QObject(parent), ticker_(ticker) {
     text_ = scanPathText(ticker_.path());
-    accessibleValue_ = displayedText(ticker_.path());
+    accessibleValue_ = displayText(ticker_.path());
     connect(&ticker_, &ScanProgressTicker::pathChanged, this, &ScanPathTickerViewModel::present);
 }
 
 void ScanPathTickerViewModel::present() {
     text_ = scanPathText(ticker_.path());
-    publisher_.assign(accessibleValue_, displayedText(ticker_.path()), Field::path);
+    publisher_.assign(accessibleValue_, displayText(ticker_.path()), Field::path);
 }
 
 }  // namespace sorvane

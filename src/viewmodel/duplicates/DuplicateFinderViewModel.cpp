@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <algorithm>
 
-#include "viewmodel/DisplayPath.h"
+#include "viewmodel/UserText.h"
 
 namespace sorvane {
 namespace {
@@ -36,27 +36,31 @@ DuplicateRowPresentation DuplicateRowsModel::present(int index) const {
     switch (r.kind) {
         case DuplicateRow::Kind::group: {
             const DuplicateGroup& group = result.groups[static_cast<size_t>(r.group)];
-            p.title = displayPath(lastPathComponent(group.files.front().url));
+            p.title = displayText(lastPathComponent(group.files.front().url));
             p.subtitle = groupSubtitle(group);
             p.chip = groupChipText(group);
             p.button =
                 allCopiesSelected(group, owner_.selectedIDs()) ? tr("Clear") : tr("Select copies");
             p.expanded = owner_.expandedGroupIDs().count(group.digest) > 0;
             p.accessibleText = p.title + QStringLiteral(", ") + p.subtitle;
+            p.disclosureLabel =
+                p.expanded ? tr("Collapse duplicate group") : tr("Expand duplicate group");
             break;
         }
         case DuplicateRow::Kind::file: {
             const DuplicateGroup& group = result.groups[static_cast<size_t>(r.group)];
             const DuplicateFile& file = group.files[static_cast<size_t>(r.file)];
-            p.title = displayPath(lastPathComponent(file.url));
-            p.subtitle = displayPath(parentPath(file.url));
+            p.title = displayText(lastPathComponent(file.url));
+            p.subtitle = displayText(parentPath(file.url));
             p.date = dateText(file.modifiedAt);
             p.path = file.url;
             p.keeper = r.file == 0;
             p.selected = owner_.selectedIDs().count(file.url) > 0;
             p.last = static_cast<size_t>(r.file) + 1 == group.files.size();
-            p.accessibleText = p.keeper ? tr("Protected copy") + QStringLiteral(": ") + p.title
-                                        : tr("Select %1").arg(p.title);
+            if (!p.keeper) p.selectLabel = tr("Select %1").arg(p.title);
+            p.accessibleText =
+                p.keeper ? tr("Protected copy") + QStringLiteral(": ") + p.title : p.selectLabel;
+            p.revealLabel = tr("Reveal %1 in Finder").arg(p.title);
             break;
         }
         case DuplicateRow::Kind::skippedHeader:
@@ -68,9 +72,10 @@ DuplicateRowPresentation DuplicateRowsModel::present(int index) const {
             break;
         case DuplicateRow::Kind::skippedItem: {
             const DuplicateSkippedFile& item = result.skippedFiles[static_cast<size_t>(r.file)];
-            p.title = displayPath(item.url);
+            p.title = displayText(item.url);
             p.subtitle = skipReasonText(item);
             p.path = item.url;
+            p.revealLabel = tr("Reveal skipped item in Finder");
             p.accessibleText = p.title + QStringLiteral(", ") + p.subtitle;
             break;
         }
@@ -264,7 +269,7 @@ void DuplicateFinderViewModel::chooseFolder() {
         });
 }
 
-void DuplicateFinderViewModel::startScan(const std::string& folder) {
+void DuplicateFinderViewModel::startScan(std::string folder) {
     if (movingToTrash_) return;
     if (scanJob_) scanJob_->cancel();
     const uint64_t generation = ++generation_;
@@ -311,7 +316,7 @@ void DuplicateFinderViewModel::finishScan(uint64_t generation,
         rows_.rebuild();
     } else if (outcome.failed()) {
         state_ = ScreenState::failed;
-        failureMessage_ = displayPath(outcome.error().message());
+        failureMessage_ = displayText(outcome.error().message());
     } else {
         state_ = ScreenState::idle;
     }
@@ -429,7 +434,7 @@ void DuplicateFinderViewModel::continueTrashRun(const std::shared_ptr<TrashRun>&
                         run->failureLines.push_back(trashFailureLine(failure));
                     }
                 } else if (outcome.failed()) {
-                    run->failureLines.push_back(displayPath(outcome.error().message()));
+                    run->failureLines.push_back(displayText(outcome.error().message()));
                 } else {
                     run->cancelled = true;
                 }

@@ -37,6 +37,12 @@ struct DuplicateRowPresentation {
     QString button;    // group: "Clear" or "Select copies"
     QString date;      // file: its modification date, or empty
     QString accessibleText;
+    // What assistive technology calls the row's controls: a group's chevron ("Expand duplicate
+    // group" / "Collapse duplicate group"), a copy's check box ("Select <name>"), a file's or
+    // skipped item's reveal button ("Reveal <name> in Finder", "Reveal skipped item in Finder").
+    QString disclosureLabel;
+    QString selectLabel;
+    QString revealLabel;
     std::string path;  // file or skipped item: what reveal shows
     bool expanded = false;
     bool keeper = false;    // file: the protected copy (no check box)
@@ -122,7 +128,9 @@ public:
     bool canMoveToTrash() const;
 
     void chooseFolder();
-    void startScan(const std::string& folder);
+    // Takes the folder by value: "Scan Again" passes the folder of the result that this call
+    // discards.
+    void startScan(std::string folder);
     void cancelScan();
     // "Try Again", "Scan Again" and "Rescan": the folder of the last scan again.
     void scanAgain();

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/ByteCount.h"
-#include "viewmodel/DisplayPath.h"
+#include "viewmodel/UserText.h"
 
 namespace sorvane {
 namespace {
@@ -39,9 +39,10 @@ std::string parentPath(const std::string& path) {
 
 QString headerSubtitle(bool scanning, const DuplicateScanProgress& progress,
                        const std::optional<std::string>& selectedFolder) {
-    if (scanning && progress.currentURL) return displayPath(parentPath(*progress.currentURL));
-    if (selectedFolder) return displayPath(*selectedFolder);
-    return duplicatesText("Exact-match cleanup with a protected copy in every group");
+    if (scanning && progress.currentURL) return displayText(parentPath(*progress.currentURL));
+    if (selectedFolder) return displayText(*selectedFolder);
+    return duplicatesText(QT_TRANSLATE_NOOP(
+        "Duplicates", "Exact-match cleanup with a protected copy in every group"));
 }
 
 QString scanProgressText(const DuplicateScanProgress& progress) {
@@ -60,8 +61,8 @@ QString skippedSummaryText(const DuplicateScanResult& result) {
 }
 
 QString emptyResultText(const DuplicateScanResult& result) {
-    return duplicatesText("Inspected %1 files in %2. %3")
-        .arg(groupedCount(result.filesInspected), displayPath(lastPathComponent(result.folder)),
+    return duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "Inspected %1 files in %2. %3"))
+        .arg(groupedCount(result.filesInspected), displayText(lastPathComponent(result.folder)),
              skippedSummaryText(result));
 }
 
@@ -75,36 +76,36 @@ std::optional<double> ringFraction(const DuplicateScanProgress& progress) {
 
 QString scanTitle(const DuplicateScanProgress& progress) {
     return progress.phase == DuplicateScanProgress::Phase::hashing
-               ? duplicatesText("Verifying possible matches")
-               : duplicatesText("Looking through files");
+               ? duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "Verifying possible matches"))
+               : duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "Looking through files"));
 }
 
 QString skipReasonText(const DuplicateSkippedFile& item) {
     QString label;
     switch (item.reason) {
         case DuplicateSkipReason::symbolicLink:
-            label = duplicatesText("Symbolic link");
+            label = duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "Symbolic link"));
             break;
         case DuplicateSkipReason::package:
-            label = duplicatesText("Package contents");
+            label = duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "Package contents"));
             break;
         case DuplicateSkipReason::cloudPlaceholder:
-            label = duplicatesText("Cloud-only file");
+            label = duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "Cloud-only file"));
             break;
         case DuplicateSkipReason::hardLink:
-            label = duplicatesText("Hard-linked copy");
+            label = duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "Hard-linked copy"));
             break;
         case DuplicateSkipReason::inaccessible:
-            label = duplicatesText("Access denied");
+            label = duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "Access denied"));
             break;
         case DuplicateSkipReason::changedDuringScan:
-            label = duplicatesText("Changed during scan");
+            label = duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "Changed during scan"));
             break;
         case DuplicateSkipReason::unreadable:
-            label = duplicatesText("Could not read");
+            label = duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "Could not read"));
             break;
     }
-    if (item.detail) label += QStringLiteral(": ") + displayPath(*item.detail);
+    if (item.detail) label += QStringLiteral(": ") + displayText(*item.detail);
     return label;
 }
 
@@ -115,7 +116,7 @@ int64_t reclaimableBytes(const DuplicateGroup& group) {
 
 QString groupSubtitle(const DuplicateGroup& group) {
     const int64_t each = group.files.empty() ? 0 : group.files.front().size;
-    return duplicatesText("%1 exact copies \u00B7 %2 each")
+    return duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "%1 exact copies \u00B7 %2 each"))
         .arg(QString::number(group.files.size()), fileBytes(each));
 }
 
@@ -162,17 +163,21 @@ int64_t selectedBytes(const std::optional<DuplicateScanResult>& result,
 
 SelectionBarTexts selectionBarTexts(size_t selectedCount, int64_t bytes) {
     if (selectedCount == 0) {
-        return {duplicatesText("Nothing selected"),
-                duplicatesText("Select the extra copies you want to review")};
+        return {duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "Nothing selected")),
+                duplicatesText(
+                    QT_TRANSLATE_NOOP("Duplicates", "Select the extra copies you want to review"))};
     }
-    return {duplicatesText("%1 selected").arg(selectedCount),
-            duplicatesText("%1 will move to Trash").arg(fileBytes(bytes))};
+    return {duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "%1 selected")).arg(selectedCount),
+            duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "%1 will move to Trash"))
+                .arg(fileBytes(bytes))};
 }
 
 QString trashConfirmationMessage(size_t selectedCount, int64_t bytes) {
     return duplicatesText(
-               "%1 files totaling %2 will be moved to Trash. The protected copy in every group "
-               "stays in place.")
+               QT_TRANSLATE_NOOP(
+                   "Duplicates",
+                   "%1 files totaling %2 will be moved to Trash. The protected copy in every group "
+                   "stays in place."))
         .arg(selectedCount)
         .arg(fileBytes(bytes));
 }
@@ -181,21 +186,22 @@ TrashOutcomeMessage trashOutcomeMessage(const std::vector<DuplicateFile>& trashe
                                         const std::vector<QString>& failureLines) {
     if (!failureLines.empty()) {
         QStringList lines(failureLines.begin(), failureLines.end());
-        return {trashed.empty() ? duplicatesText("Nothing was moved")
-                                : duplicatesText("Some files were not moved"),
+        return {trashed.empty()
+                    ? duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "Nothing was moved"))
+                    : duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "Some files were not moved")),
                 lines.join(QLatin1Char('\n'))};
     }
     int64_t total = 0;
     for (const DuplicateFile& file : trashed) total += file.size;
-    return {duplicatesText("Moved to Trash"),
+    return {duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "Moved to Trash")),
             QString::number(trashed.size()) + QStringLiteral(" files totaling ") +
                 fileBytes(total) +
                 QStringLiteral(" were moved. Every protected copy remains in place.")};
 }
 
 QString trashFailureLine(const DuplicateTrashFailure& failure) {
-    return displayPath(lastPathComponent(failure.url)) + QStringLiteral(": ") +
-           displayPath(failure.message);
+    return displayText(lastPathComponent(failure.url)) + QStringLiteral(": ") +
+           displayText(failure.message);
 }
 
 DuplicateScanResult pruneTrashedFiles(const DuplicateScanResult& result,

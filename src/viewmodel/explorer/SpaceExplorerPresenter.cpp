@@ -2,24 +2,27 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "platform/ByteCount.h"
 #include "platform/Paths.h"
-#include "viewmodel/DisplayPath.h"
+#include "viewmodel/UserText.h"
 
 namespace sorvane {
 namespace {
 
-QString explorerText(const char* text) {
-    return QCoreApplication::translate("SpaceExplorerViewModel", text);
+// `count` chooses the plural form of a text that counts something.
+QString explorerText(const char* text, int64_t count = -1) {
+    return QCoreApplication::translate("SpaceExplorerViewModel", text, nullptr,
+                                       static_cast<int>(std::min<int64_t>(count, INT_MAX)));
 }
 
 QString bytes(int64_t count) { return QString::fromStdString(formatByteCount(count)); }
 
-// A count followed by a fixed word that does not change with the number.
+// A count followed by a fixed word in the plural form the number takes.
 QString counted(int64_t count, const char* word) {
-    return QString::number(count) + explorerText(word);
+    return QString::number(count) + explorerText(word, count);
 }
 
 QString plural(int64_t count, const char* singular) {
@@ -38,16 +41,22 @@ ExplorerProgressCard presentProgress(const StorageScanProgress* progress) {
     const StorageScanProgress& p = progress ? *progress : zero;
     ExplorerProgressCard card;
     card.currentItem =
-        progress ? displayPath(lastPathComponent(p.currentURL)) : explorerText("Preparing scan");
-    card.chips = {{counted(p.scannedItemCount, " items"), "doc.on.doc", ExplorerTint::brand},
-                  {bytes(p.allocatedSize), "internaldrive", ExplorerTint::brand}};
+        progress ? displayText(lastPathComponent(p.currentURL))
+                 : explorerText(QT_TRANSLATE_NOOP("SpaceExplorerViewModel", "Preparing scan"));
+    card.chips = {
+        {counted(p.scannedItemCount, QT_TRANSLATE_N_NOOP("SpaceExplorerViewModel", " items")),
+         "doc.on.doc", ExplorerTint::brand},
+        {bytes(p.allocatedSize), "internaldrive", ExplorerTint::brand}};
     if (p.skippedCount >= 1) {
         card.chips.push_back(
-            {counted(p.skippedCount, " skipped"), "forward", ExplorerTint::orange});
+            {counted(p.skippedCount, QT_TRANSLATE_N_NOOP("SpaceExplorerViewModel", " skipped")),
+             "forward", ExplorerTint::orange});
     }
     if (p.inaccessibleCount >= 1) {
         card.chips.push_back(
-            {counted(p.inaccessibleCount, " inaccessible"), "lock", ExplorerTint::orange});
+            {counted(p.inaccessibleCount,
+                     QT_TRANSLATE_N_NOOP("SpaceExplorerViewModel", " inaccessible")),
+             "lock", ExplorerTint::orange});
     }
     return card;
 }
@@ -56,18 +65,23 @@ ExplorerResultHeader presentResultHeader(const StorageScanResult& result) {
     ExplorerResultHeader header;
     header.total = bytes(result.totalAllocatedSize);
     header.counts = {
-        {counted(result.fileCount, " files"), "doc", ExplorerTint::brand},
-        {counted(result.directoryCount, " folders"), "folder", ExplorerTint::brand},
-        {counted(result.skippedCount, " skipped"), "forward",
-         cautionUnlessZero(result.skippedCount)},
-        {counted(result.inaccessibleCount, " inaccessible"), "lock",
-         cautionUnlessZero(result.inaccessibleCount)},
+        {counted(result.fileCount, QT_TRANSLATE_N_NOOP("SpaceExplorerViewModel", " files")), "doc",
+         ExplorerTint::brand},
+        {counted(result.directoryCount, QT_TRANSLATE_N_NOOP("SpaceExplorerViewModel", " folders")),
+         "folder", ExplorerTint::brand},
+        {counted(result.skippedCount, QT_TRANSLATE_N_NOOP("SpaceExplorerViewModel", " skipped")),
+         "forward", cautionUnlessZero(result.skippedCount)},
+        {counted(result.inaccessibleCount,
+                 QT_TRANSLATE_N_NOOP("SpaceExplorerViewModel", " inaccessible")),
+         "lock", cautionUnlessZero(result.inaccessibleCount)},
     };
     header.completeness =
         result.inaccessibleCount == 0 && result.skippedCount == 0
-            ? ExplorerChip{explorerText("Complete"), "checkmark.circle", ExplorerTint::green}
-            : ExplorerChip{explorerText("Partial result"), "exclamationmark.triangle",
-                           ExplorerTint::orange};
+            ? ExplorerChip{explorerText(QT_TRANSLATE_NOOP("SpaceExplorerViewModel", "Complete")),
+                           "checkmark.circle", ExplorerTint::green}
+            : ExplorerChip{
+                  explorerText(QT_TRANSLATE_NOOP("SpaceExplorerViewModel", "Partial result")),
+                  "exclamationmark.triangle", ExplorerTint::orange};
     header.empty = result.entries.empty();
     return header;
 }
@@ -77,11 +91,13 @@ SpaceExplorerPresentation presentSpaceExplorer(const SpaceExplorerState& state) 
     const bool scanning = state.phase == Phase::scanning;
     SpaceExplorerPresentation p;
     p.folderButton =
-        state.currentFolder ? explorerText("Choose Another Folder") : explorerText("Choose Folder");
+        state.currentFolder
+            ? explorerText(QT_TRANSLATE_NOOP("SpaceExplorerViewModel", "Choose Another Folder"))
+            : explorerText(QT_TRANSLATE_NOOP("SpaceExplorerViewModel", "Choose Folder"));
     p.folderButtonEnabled = !scanning;
     if (state.currentFolder) {
         p.location =
-            ExplorerLocation{displayPath(*state.currentFolder), state.canGoBack, !scanning};
+            ExplorerLocation{displayText(*state.currentFolder), state.canGoBack, !scanning};
     }
     switch (state.phase) {
         case Phase::idle:
@@ -101,14 +117,18 @@ SpaceExplorerPresentation presentSpaceExplorer(const SpaceExplorerState& state) 
             break;
         case Phase::cancelled:
             p.content = ExplorerContent::status;
-            p.status = {
-                "stop.circle", ExplorerTint::secondary, explorerText("Scan stopped"),
-                explorerText("No files were changed. Rescan this folder when you are ready.")};
+            p.status = {"stop.circle", ExplorerTint::secondary,
+                        explorerText(QT_TRANSLATE_NOOP("SpaceExplorerViewModel", "Scan stopped")),
+                        explorerText(QT_TRANSLATE_NOOP(
+                            "SpaceExplorerViewModel",
+                            "No files were changed. Rescan this folder when you are ready."))};
             break;
         case Phase::failed:
             p.content = ExplorerContent::status;
             p.status = {"exclamationmark.folder", ExplorerTint::orange,
-                        explorerText("Folder could not be inspected"), state.failureMessage};
+                        explorerText(QT_TRANSLATE_NOOP("SpaceExplorerViewModel",
+                                                       "Folder could not be inspected")),
+                        state.failureMessage};
             break;
     }
     return p;
@@ -138,32 +158,42 @@ double usageFraction(int64_t value, int64_t total) {
 
 StorageEntryRowPresentation presentStorageEntry(const StorageEntry& entry, int64_t totalSize) {
     StorageEntryRowPresentation row;
-    row.name = displayPath(lastPathComponent(entry.url));
+    row.name = displayText(lastPathComponent(entry.url));
     switch (entry.kind) {
         case StorageEntry::Kind::directory:
             row.symbol = "folder.fill";
-            row.accessibleHint = explorerText("Open folder");
+            row.accessibleHint =
+                explorerText(QT_TRANSLATE_NOOP("SpaceExplorerViewModel", "Open folder"));
             row.isFolder = true;
             break;
         case StorageEntry::Kind::package:
             row.symbol = "app.fill";
-            row.accessibleHint = explorerText("Package");
+            row.accessibleHint =
+                explorerText(QT_TRANSLATE_NOOP("SpaceExplorerViewModel", "Package"));
             break;
         case StorageEntry::Kind::file:
             row.symbol = "doc.fill";
-            row.accessibleHint = explorerText("File");
+            row.accessibleHint = explorerText(QT_TRANSLATE_NOOP("SpaceExplorerViewModel", "File"));
             break;
     }
     row.summary = storageEntrySummary(entry);
-    if (entry.skippedCount >= 1) row.skipped = explorerText("%1 skipped").arg(entry.skippedCount);
+    if (entry.skippedCount >= 1)
+        row.skipped = explorerText(QT_TRANSLATE_N_NOOP("SpaceExplorerViewModel", "%1 skipped"),
+                                   entry.skippedCount)
+                          .arg(entry.skippedCount);
     if (entry.inaccessibleCount >= 1) {
-        row.inaccessible = explorerText("%1 inaccessible").arg(entry.inaccessibleCount);
+        row.inaccessible =
+            explorerText(QT_TRANSLATE_N_NOOP("SpaceExplorerViewModel", "%1 inaccessible"),
+                         entry.inaccessibleCount)
+                .arg(entry.inaccessibleCount);
     }
     row.warning = entry.skippedCount > 0 || entry.inaccessibleCount > 0;
     row.size = bytes(entry.allocatedSize);
     row.share = usageFraction(entry.allocatedSize, totalSize);
-    row.accessibleLabel = explorerText("%1, %2").arg(row.name, row.size);
-    row.revealLabel = explorerText("Show %1 in Finder").arg(row.name);
+    row.accessibleLabel =
+        explorerText(QT_TRANSLATE_NOOP("SpaceExplorerViewModel", "%1, %2")).arg(row.name, row.size);
+    row.revealLabel = explorerText(QT_TRANSLATE_NOOP("SpaceExplorerViewModel", "Show %1 in Finder"))
+                          .arg(row.name);
     return row;
 }
 

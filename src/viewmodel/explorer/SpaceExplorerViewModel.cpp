@@ -1,7 +1,7 @@
 #include "viewmodel/explorer/SpaceExplorerViewModel.h"
 
 #include "platform/Paths.h"
-#include "viewmodel/DisplayPath.h"
+#include "viewmodel/UserText.h"
 #include "viewmodel/explorer/EngineStorageMeasurement.h"
 
 namespace sorvane {
@@ -12,7 +12,7 @@ QString failureText(const StorageExplorerError& error) {
     const std::string description = error.errorDescription();
     const std::string_view text =
         std::string_view(description).substr(0, description.size() - error.path().size());
-    return QString::fromStdString(std::string(text)) + displayPath(error.path());
+    return QString::fromStdString(std::string(text)) + displayText(error.path());
 }
 
 }  // namespace

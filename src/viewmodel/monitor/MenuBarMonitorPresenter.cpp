@@ -22,15 +22,16 @@ QString monitorStatusTitle(double cpuUsage) {
 }
 
 std::array<MonitorMeter, 3> monitorMeters(const MonitorFigures& figures) {
-    const auto tr = [](const char* text) {
+    const auto meterName = [](const char* text) {
         return QCoreApplication::translate("MenuBarMonitor", text);
     };
     return {{
-        {tr("CPU"), MonitorMeter::Tint::blue, figures.cpuUsage, processorText(figures.cpuUsage)},
-        {tr("Memory"), MonitorMeter::Tint::purple,
+        {meterName(QT_TRANSLATE_NOOP("MenuBarMonitor", "CPU")), MonitorMeter::Tint::blue,
+         figures.cpuUsage, processorText(figures.cpuUsage)},
+        {meterName(QT_TRANSLATE_NOOP("MenuBarMonitor", "Memory")), MonitorMeter::Tint::purple,
          SystemMonitor::usageFraction(figures.memoryUsed, figures.memoryTotal),
          usedOfTotal(figures.memoryUsed, figures.memoryTotal)},
-        {tr("Disk"), MonitorMeter::Tint::green,
+        {meterName(QT_TRANSLATE_NOOP("MenuBarMonitor", "Disk")), MonitorMeter::Tint::green,
          SystemMonitor::usageFraction(figures.diskUsed, figures.diskTotal),
          usedOfTotal(figures.diskUsed, figures.diskTotal)},
     }};

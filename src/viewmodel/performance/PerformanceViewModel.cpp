@@ -4,6 +4,8 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "viewmodel/UserText.h"
+
 namespace sorvane {
 
 PerformanceViewModel::PerformanceViewModel(WindowServices& services,
@@ -54,7 +56,8 @@ void PerformanceViewModel::inspected(InspectionService::Inspected result) {
         // A stopped inspection leaves the state as it was.
         if (failure.isCancellation()) return;
         state_ = LoadState::failed;
-        failure_ = QString::fromStdString(failure.description());
+        // The description quotes the tool's own error output.
+        failure_ = displayText(failure.description());
     }
     present();
 }
@@ -110,7 +113,7 @@ void PerformanceViewModel::performSnapshotDeletion(const PerformanceSnapshot& sn
 }
 
 void PerformanceViewModel::deletionFailed(const PerformanceFailure& failure) {
-    if (!failure.isCancellation()) deletionError_ = QString::fromStdString(failure.description());
+    if (!failure.isCancellation()) deletionError_ = displayText(failure.description());
     deletingSnapshotID_.reset();
     present();
     if (deletionError_) showDeletionError();

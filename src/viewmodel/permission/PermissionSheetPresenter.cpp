@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "viewmodel/DisplayPath.h"
+#include "viewmodel/UserText.h"
 
 namespace sorvane {
 namespace {
@@ -18,9 +18,10 @@ std::optional<BlockedPathsPresentation> presentBlockedPaths(const std::vector<st
     if (paths.empty()) return std::nullopt;
     const auto count = static_cast<qlonglong>(paths.size());
     BlockedPathsPresentation blocked;
-    blocked.label = SheetText::tr("%1 blocked path(s)").arg(count);
+    blocked.label =
+        SheetText::tr("%1 blocked path(s)", nullptr, static_cast<int>(count)).arg(count);
     for (size_t i = 0; i < paths.size() && i < kListedBlockedPaths; ++i) {
-        blocked.lines.push_back(displayPath(paths[i]));
+        blocked.lines.push_back(displayText(paths[i]));
     }
     if (paths.size() > kListedBlockedPaths) {
         blocked.moreLine =

@@ -6,40 +6,45 @@
 #include <cmath>
 
 #include "platform/ByteCount.h"
-#include "viewmodel/DisplayPath.h"
+#include "viewmodel/UserText.h"
 #include "viewmodel/duplicates/DuplicatesPresenter.h"
 
 namespace sorvane {
 namespace {
 
-QString photosText(const char* text) { return QCoreApplication::translate("SimilarPhotos", text); }
+// `count` chooses the plural form of a text that counts something.
+QString photosText(const char* text, int count = -1) {
+    return QCoreApplication::translate("SimilarPhotos", text, nullptr, count);
+}
 QString bytes(int64_t count) { return QString::fromStdString(formatByteCount(count)); }
 QString count(int64_t value) { return QString::number(value); }
 
 }  // namespace
 
 std::vector<PhotoChip> explainerChips() {
-    return {{photosText("Review only"), "eye", "green"},
-            {photosText("500 photo limit"), "photo.stack", "pink"},
-            {photosText("Local files"), "lock.shield", "blue"}};
+    return {
+        {photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Review only")), "eye", "green"},
+        {photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "500 photo limit")), "photo.stack", "pink"},
+        {photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Local files")), "lock.shield", "blue"}};
 }
 
 QString progressTitle(const std::optional<SimilarPhotoScanProgress>& progress) {
-    if (!progress) return photosText("Finding local photos");
+    if (!progress) return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Finding local photos"));
     switch (progress->phase) {
         case SimilarPhotoScanProgress::Phase::discovering:
-            return photosText("Finding local photos");
+            return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Finding local photos"));
         case SimilarPhotoScanProgress::Phase::analyzing:
-            return photosText("Building visual signatures");
+            return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Building visual signatures"));
         case SimilarPhotoScanProgress::Phase::comparing:
-            return photosText("Grouping similar shots");
+            return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Grouping similar shots"));
     }
-    return photosText("Finding local photos");
+    return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Finding local photos"));
 }
 
 QString progressSubtitle(const std::optional<SimilarPhotoScanProgress>& progress) {
-    if (!progress || !progress->currentURL) return photosText("Preparing visual comparison");
-    return displayPath(lastPathComponent(*progress->currentURL));
+    if (!progress || !progress->currentURL)
+        return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Preparing visual comparison"));
+    return displayText(lastPathComponent(*progress->currentURL));
 }
 
 std::vector<PhotoChip> progressChips(const std::optional<SimilarPhotoScanProgress>& progress) {
@@ -55,7 +60,9 @@ std::vector<PhotoChip> progressChips(const std::optional<SimilarPhotoScanProgres
 }
 
 QString groupNoun(size_t groups) {
-    return groups == 1 ? photosText("similar group") : photosText("similar groups");
+    return groups == 1 ? photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "similar group"))
+                       : photosText(QT_TRANSLATE_N_NOOP("SimilarPhotos", "similar groups"),
+                                    static_cast<int>(groups));
 }
 
 std::vector<PhotoChip> summaryFirstRow(const SimilarPhotoScanResult& result) {
@@ -75,17 +82,21 @@ std::vector<PhotoChip> summarySecondRow(const SimilarPhotoScanResult& result) {
 
 PhotoChip summaryStatus(const SimilarPhotoScanResult& result) {
     if (result.photoLimitReached || result.entryLimitReached) {
-        return {photosText("Sample limit reached"), "exclamationmark.triangle", "orange"};
+        return {photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Sample limit reached")),
+                "exclamationmark.triangle", "orange"};
     }
-    return {photosText("Scan complete"), "checkmark.circle", "green"};
+    return {photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Scan complete")), "checkmark.circle",
+            "green"};
 }
 
-QString groupTitle(int index) { return photosText("Group %1").arg(index); }
+QString groupTitle(int index) {
+    return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Group %1")).arg(index);
+}
 
 QString groupSubtitle(const SimilarPhotoGroup& group) {
     int64_t total = 0;
     for (const SimilarPhoto& photo : group.photos) total += photo.size;
-    return photosText("%1 photos \u00B7 %2")
+    return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "%1 photos \u00B7 %2"))
         .arg(count(static_cast<int64_t>(group.photos.size())), bytes(total));
 }
 
@@ -93,15 +104,18 @@ QString visualScore(double similarity) {
     // std::round rounds halves away from zero; the small nudge keeps 0.865 (stored as
     // 0.86499…) on the side a person expects.
     const double score = std::round(similarity * 100.0 + (similarity >= 0 ? 1e-9 : -1e-9));
-    return photosText("%1% visual score").arg(static_cast<long long>(score));
+    return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "%1% visual score"))
+        .arg(static_cast<long long>(score));
 }
 
 QString pixelSizeText(const SimilarPhoto& photo) {
-    return photosText("%1 \u00D7 %2").arg(count(photo.pixelWidth), count(photo.pixelHeight));
+    return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "%1 \u00D7 %2"))
+        .arg(count(photo.pixelWidth), count(photo.pixelHeight));
 }
 
 QString revealLabel(const SimilarPhoto& photo) {
-    return photosText("Show %1 in Finder").arg(displayPath(lastPathComponent(photo.url)));
+    return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Show %1 in Finder"))
+        .arg(displayText(lastPathComponent(photo.url)));
 }
 
 QImage decodeThumbnail(const std::vector<uint8_t>& jpeg) {

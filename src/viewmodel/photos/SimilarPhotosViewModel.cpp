@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "viewmodel/DisplayPath.h"
+#include "viewmodel/UserText.h"
 
 namespace sorvane {
 
@@ -46,7 +46,7 @@ void SimilarPhotosViewModel::chooseFolder() {
         });
 }
 
-void SimilarPhotosViewModel::scan(const std::string& folder) {
+void SimilarPhotosViewModel::scan(std::string folder) {
     if (scanJob_) scanJob_->cancel();
     const uint64_t generation = ++generation_;
     scanStopped_ = false;
@@ -81,7 +81,7 @@ void SimilarPhotosViewModel::scan(const std::string& folder) {
                 publisher_.assign(progress_, std::nullopt, Field::progress);
                 publisher_.assign(phase_, Phase::cancelled, Field::phase);
             } else {
-                failureMessage_ = displayPath(outcome.error().message());
+                failureMessage_ = displayText(outcome.error().message());
                 publisher_.assign(progress_, std::nullopt, Field::progress);
                 publisher_.assign(phase_, Phase::failed, Field::phase);
             }

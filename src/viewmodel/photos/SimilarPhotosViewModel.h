@@ -46,7 +46,8 @@ public:
     bool isScanning() const { return phase_ == Phase::scanning; }
 
     void chooseFolder();
-    void scan(const std::string& folder);
+    // By value: Rescan passes the folder this call replaces.
+    void scan(std::string folder);
     // "Rescan" and "Scan Again": the model's folder again; nothing without one.
     void rescan();
     void cancelScan();

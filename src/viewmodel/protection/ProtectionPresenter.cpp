@@ -132,10 +132,12 @@ std::array<ProtectionShortcut, 2> browserGuides() {
         return QCoreApplication::translate("sorvane::ProtectionScreen", text);
     };
     return {{
-        {translated("Safari privacy guide"), "arrow.up.right.square",
+        {translated(QT_TRANSLATE_NOOP("sorvane::ProtectionScreen", "Safari privacy guide")),
+         "arrow.up.right.square",
          QStringLiteral("https://support.apple.com/guide/safari/"
                         "prevent-cross-site-tracking-sfri40732/mac")},
-        {translated("Chrome privacy guide"), "arrow.up.right.square",
+        {translated(QT_TRANSLATE_NOOP("sorvane::ProtectionScreen", "Chrome privacy guide")),
+         "arrow.up.right.square",
          QStringLiteral("https://support.google.com/chrome/answer/114836?hl=en")},
     }};
 }

@@ -5,7 +5,7 @@
 
 #include "platform/ByteCount.h"
 #include "state/FormatPlaceholders.h"
-#include "viewmodel/DisplayedText.h"
+#include "viewmodel/UserText.h"
 
 namespace sorvane {
 namespace {
@@ -46,11 +46,12 @@ ReviewHeader presentReviewHeader(CleaningCategory category, const CategoryResult
     header.title = categoryText(displayName(category));
     header.description = categoryText(categoryDescription(category));
     if (result) {
-        header.found =
-            filled("%lld items · %@ found", {number(static_cast<int64_t>(result->items.size())),
-                                             formatByteCount(result->totalSize)});
+        header.found = filled(QT_TRANSLATE_NOOP("CategoryDetailView", "%lld items · %@ found"),
+                              {number(static_cast<int64_t>(result->items.size())),
+                               formatByteCount(result->totalSize)});
     }
-    header.scanButton = result ? reviewText("Rescan") : reviewText("Scan");
+    header.scanButton = result ? reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Rescan"))
+                               : reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Scan"));
     header.scanEnabled = !busy;
     header.symbol = categoryIcon(category);
     return header;
@@ -59,7 +60,7 @@ ReviewHeader presentReviewHeader(CleaningCategory category, const CategoryResult
 std::optional<QString> scanProgressText(const ScanState& state,
                                         const std::string& currentScanCategory) {
     if (!std::holds_alternative<ScanStateScanning>(state)) return std::nullopt;
-    return filled("Scanning %@…", {currentScanCategory});
+    return filled(QT_TRANSLATE_NOOP("CategoryDetailView", "Scanning %@…"), {currentScanCategory});
 }
 
 FilterPanelPresentation presentFilterPanel(const CleanupReviewFilter& filter,
@@ -67,22 +68,28 @@ FilterPanelPresentation presentFilterPanel(const CleanupReviewFilter& filter,
     FilterPanelPresentation panel;
     panel.clearSearchVisible = !filter.query.empty();
     panel.noMatches = selection.visibleCount == 0;
-    panel.counts = filled("%lld of %lld items shown",
+    panel.counts = filled(QT_TRANSLATE_NOOP("CategoryDetailView", "%lld of %lld items shown"),
                           {number(selection.visibleCount), number(selection.itemCount)});
-    panel.selectVisible = selection.everyVisibleSelected() ? reviewText("Deselect visible")
-                                                           : reviewText("Select visible");
+    panel.selectVisible =
+        selection.everyVisibleSelected()
+            ? reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Deselect visible"))
+            : reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Select visible"));
     panel.selectVisibleEnabled = selection.visibleCount > 0 && !busy;
     return panel;
 }
 
 ReviewFooter presentReviewFooter(const ReviewSelection& selection, bool busy) {
     ReviewFooter footer;
-    footer.selected = filled("%lld selected · %@", {number(selection.selectedCount),
-                                                    formatByteCount(selection.selectedSize)});
+    footer.selected =
+        filled(QT_TRANSLATE_NOOP("CategoryDetailView", "%lld selected · %@"),
+               {number(selection.selectedCount), formatByteCount(selection.selectedSize)});
     const int64_t hidden = selection.hiddenSelectedCount();
-    footer.note = hidden < 1
-                      ? reviewText("Selected cleanup items are permanently removed.")
-                      : filled("Includes %lld selected items hidden by filters.", {number(hidden)});
+    footer.note =
+        hidden < 1 ? reviewText(QT_TRANSLATE_NOOP(
+                         "CategoryDetailView", "Selected cleanup items are permanently removed."))
+                   : filled(QT_TRANSLATE_NOOP("CategoryDetailView",
+                                              "Includes %lld selected items hidden by filters."),
+                            {number(hidden)});
     footer.clearSelectionVisible = selection.selectedCount > 0;
     footer.clearSelectionEnabled = !busy;
     footer.reviewRemovalEnabled = selection.selectedCount > 0 && !busy;
@@ -98,7 +105,7 @@ QString removalConfirmationMessage(const std::vector<CleanableItem>& pending) {
     const size_t shown = std::min(pending.size(), kNamesShown);
     for (size_t i = 0; i < shown; ++i) {
         if (i > 0) message += '\n';
-        message += displayedText(pending[i].name).toStdString();
+        message += displayText(pending[i].name).toStdString();
     }
     if (pending.size() > kNamesShown) {
         message += "\nAnd " + std::to_string(pending.size() - kNamesShown) + " more.";
@@ -108,44 +115,66 @@ QString removalConfirmationMessage(const std::vector<CleanableItem>& pending) {
 
 AlertRequest removalConfirmation(const std::vector<CleanableItem>& pending) {
     return AlertRequest{
-        .title = reviewText("Remove selected files?"),
+        .title = reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Remove selected files?")),
         .message = removalConfirmationMessage(pending),
-        .buttons = {{filled("Permanently remove %lld items",
-                            {number(static_cast<int64_t>(pending.size()))}),
+        .buttons = {{filled(
+                         QT_TRANSLATE_NOOP("CategoryDetailView", "Permanently remove %lld items"),
+                         {number(static_cast<int64_t>(pending.size()))}),
                      AlertButton::Role::destructive},
-                    {reviewText("Cancel"), AlertButton::Role::cancel}},
+                    {reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Cancel")),
+                     AlertButton::Role::cancel}},
     };
 }
 
 ReviewEmptyState noMatchingFilesState() {
-    return {reviewText("No matching files"), "line.3.horizontal.decrease.circle",
-            reviewText("Try another name, size, or date range."), reviewText("Clear filters")};
+    return {reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "No matching files")),
+            "line.3.horizontal.decrease.circle",
+            reviewText(
+                QT_TRANSLATE_NOOP("CategoryDetailView", "Try another name, size, or date range.")),
+            reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Clear filters"))};
 }
 
 ReviewEmptyState noFilesFoundState(bool hasFullDiskAccess) {
-    return {reviewText("No files found"), "checkmark.circle",
-            hasFullDiskAccess ? reviewText("There are no cleanup items in this category.")
-                              : reviewText("Some protected locations are unavailable. Full Disk "
-                                           "Access allows a more complete scan."),
-            std::nullopt};
+    return {
+        reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "No files found")), "checkmark.circle",
+        hasFullDiskAccess
+            ? reviewText(QT_TRANSLATE_NOOP("CategoryDetailView",
+                                           "There are no cleanup items in this category."))
+            : reviewText(QT_TRANSLATE_NOOP("CategoryDetailView",
+                                           "Some protected locations are unavailable. Full Disk "
+                                           "Access allows a more complete scan.")),
+        std::nullopt};
 }
 
 ReviewEmptyState scanInvitationState(CleaningCategory category) {
-    return {reviewText("See what is taking up space"), categoryIcon(category),
-            reviewText("Scan first, then review the exact files before removing anything."),
-            reviewText("Scan this category")};
+    return {reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "See what is taking up space")),
+            categoryIcon(category),
+            reviewText(QT_TRANSLATE_NOOP(
+                "CategoryDetailView",
+                "Scan first, then review the exact files before removing anything.")),
+            reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Scan this category"))};
 }
 
 namespace ReviewTexts {
-QString stopScan() { return reviewText("Stop scan"); }
-QString searchPlaceholder() { return reviewText("Find a file or path"); }
-QString searchAccessibleName() { return reviewText("Filter cleanup files"); }
-QString clearSearch() { return reviewText("Clear search"); }
-QString sizeLabel() { return reviewText("Size"); }
-QString ageLabel() { return reviewText("Modified"); }
-QString orderLabel() { return reviewText("Sort"); }
-QString clearSelection() { return reviewText("Clear selection"); }
-QString reviewRemoval() { return reviewText("Review removal"); }
+QString stopScan() { return reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Stop scan")); }
+QString searchPlaceholder() {
+    return reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Find a file or path"));
+}
+QString searchAccessibleName() {
+    return reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Filter cleanup files"));
+}
+QString clearSearch() {
+    return reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Clear search"));
+}
+QString sizeLabel() { return reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Size")); }
+QString ageLabel() { return reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Modified")); }
+QString orderLabel() { return reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Sort")); }
+QString clearSelection() {
+    return reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Clear selection"));
+}
+QString reviewRemoval() {
+    return reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Review removal"));
+}
 }  // namespace ReviewTexts
 
 QStringList sizeMenuEntries() { return rawValues(allCleanupSizeFilters()); }

@@ -5,7 +5,7 @@
 #include "platform/ByteCount.h"
 #include "platform/DateText.h"
 #include "platform/Paths.h"
-#include "viewmodel/DisplayedText.h"
+#include "viewmodel/UserText.h"
 
 namespace sorvane {
 namespace {
@@ -21,11 +21,11 @@ bool isManagedAction(const CleanableItem& item) {
 CleanupRowPresentation presentCleanupRow(const CleanableItem& item, std::string_view home) {
     const bool managed = isManagedAction(item);
     CleanupRowPresentation row;
-    row.name = displayedText(item.name);
+    row.name = displayText(item.name);
     // Shown as it stands, never looked up.
     row.pathLine = managed ? QStringLiteral("Managed cleanup action")
-                           : displayedText(abbreviatingWithTilde(item.path, home));
-    row.pathToolTip = displayedText(item.path);
+                           : displayText(abbreviatingWithTilde(item.path, home));
+    row.pathToolTip = displayText(item.path);
     row.isManagedAction = managed;
     row.symbol = managed ? "gearshape.2" : "doc";
     row.showsReviewBadge = !item.isSelected;
@@ -35,24 +35,29 @@ CleanupRowPresentation presentCleanupRow(const CleanableItem& item, std::string_
         }
     }
     row.size = QString::fromStdString(formatByteCount(item.size));
+    row.selectLabel = rowText("Select %1").arg(row.name);
+    if (!managed) row.revealLabel = rowText("Reveal %1 in Finder").arg(row.name);
     return row;
 }
 
-QString reviewBadgeText() { return rowText("Review"); }
+QString reviewBadgeText() { return rowText(QT_TRANSLATE_NOOP("CleanupFileRow", "Review")); }
 
 QString reviewBadgeToolTip() {
-    return rowText("Personal data or an optional cleanup action. Left unselected by default.");
+    return rowText(QT_TRANSLATE_NOOP(
+        "CleanupFileRow",
+        "Personal data or an optional cleanup action. Left unselected by default."));
 }
 
-QString revealToolTip() { return rowText("Reveal in Finder"); }
+QString revealToolTip() { return rowText(QT_TRANSLATE_NOOP("CleanupFileRow", "Reveal in Finder")); }
 
 std::vector<CleanupRowMenuEntry> cleanupRowMenu(const CleanableItem& item, bool busy) {
     if (isManagedAction(item)) return {};
     using Action = CleanupRowMenuEntry::Action;
     return {
-        {Action::reveal, rowText("Reveal in Finder")},
-        {Action::copyPath, rowText("Copy path")},
-        {Action::exclude, rowText("Always exclude from cleanup"), !busy, true},
+        {Action::reveal, rowText(QT_TRANSLATE_NOOP("CleanupFileRow", "Reveal in Finder"))},
+        {Action::copyPath, rowText(QT_TRANSLATE_NOOP("CleanupFileRow", "Copy path"))},
+        {Action::exclude,
+         rowText(QT_TRANSLATE_NOOP("CleanupFileRow", "Always exclude from cleanup")), !busy, true},
     };
 }
 

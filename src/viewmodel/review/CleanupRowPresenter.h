@@ -30,6 +30,10 @@ struct CleanupRowPresentation {
     // The modification day in the abbreviated date style, when the item has a date.
     std::optional<QString> date;
     QString size;
+    // What assistive technology calls the check box ("Select <name>") and the reveal button
+    // ("Reveal <name> in Finder"; empty for a managed action, which has none).
+    QString selectLabel;
+    QString revealLabel;
     friend bool operator==(const CleanupRowPresentation&, const CleanupRowPresentation&) = default;
 };
 

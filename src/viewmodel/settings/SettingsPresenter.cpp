@@ -1,11 +1,12 @@
 #include "viewmodel/settings/SettingsPresenter.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <algorithm>
 
+#include "platform/Paths.h"
 #include "platform/Saturating.h"
 #include "state/FormatPlaceholders.h"
+#include "viewmodel/UserText.h"
 
 namespace sorvane {
 namespace {
@@ -18,29 +19,13 @@ QString withNumber(const char* format, int64_t number) {
         fillPlaceholders(settingsText(format).toStdString(), {std::to_string(number)}));
 }
 
-QString escaped(char32_t code) {
-    switch (code) {
-        case U'\t':
-            return QStringLiteral("\\t");
-        case U'\n':
-            return QStringLiteral("\\n");
-        case U'\r':
-            return QStringLiteral("\\r");
-        default:
-            break;
-    }
-    if (code <= 0xff) return QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'));
-    if (code <= 0xffff) return QStringLiteral("\\u%1").arg(code, 4, 16, QLatin1Char('0'));
-    return QStringLiteral("\\U%1").arg(code, 8, 16, QLatin1Char('0'));
-}
-
 }  // namespace
 
 std::array<SettingsTab, 4> settingsTabs() {
-    return {{{settingsText("General"), "gear"},
-             {settingsText("Cleaning"), "trash"},
-             {settingsText("Schedule"), "clock"},
-             {settingsText("About"), "info.circle"}}};
+    return {{{settingsText(QT_TRANSLATE_NOOP("Settings", "General")), "gear"},
+             {settingsText(QT_TRANSLATE_NOOP("Settings", "Cleaning")), "trash"},
+             {settingsText(QT_TRANSLATE_NOOP("Settings", "Schedule")), "clock"},
+             {settingsText(QT_TRANSLATE_NOOP("Settings", "About")), "info.circle"}}};
 }
 
 const std::array<SearchSensitivity, 3>& allSearchSensitivities() {
@@ -64,11 +49,11 @@ std::string_view rawValue(SearchSensitivity sensitivity) {
 QString sensitivityTitle(SearchSensitivity sensitivity) {
     switch (sensitivity) {
         case SearchSensitivity::strict:
-            return settingsText("Strict");
+            return settingsText(QT_TRANSLATE_NOOP("Settings", "Strict"));
         case SearchSensitivity::enhanced:
-            return settingsText("Enhanced");
+            return settingsText(QT_TRANSLATE_NOOP("Settings", "Enhanced"));
         case SearchSensitivity::deep:
-            return settingsText("Deep");
+            return settingsText(QT_TRANSLATE_NOOP("Settings", "Deep"));
     }
     return {};
 }
@@ -76,12 +61,14 @@ QString sensitivityTitle(SearchSensitivity sensitivity) {
 QString sensitivityDescription(SearchSensitivity sensitivity) {
     switch (sensitivity) {
         case SearchSensitivity::strict:
-            return settingsText("Exact bundle ID and name matches only. Safest option.");
+            return settingsText(QT_TRANSLATE_NOOP(
+                "Settings", "Exact bundle ID and name matches only. Safest option."));
         case SearchSensitivity::enhanced:
-            return settingsText("Includes partial name matching and bundle ID components.");
+            return settingsText(QT_TRANSLATE_NOOP(
+                "Settings", "Includes partial name matching and bundle ID components."));
         case SearchSensitivity::deep:
-            return settingsText(
-                "Includes company name, entitlements, and team identifier matching.");
+            return settingsText(QT_TRANSLATE_NOOP(
+                "Settings", "Includes company name, entitlements, and team identifier matching."));
     }
     return {};
 }
@@ -96,61 +83,73 @@ QString scheduleIntervalLabel(ScheduleInterval interval) {
 
 GeneralSettingsTexts generalSettingsTexts() {
     return {
-        .startupSection = settingsText("Startup"),
-        .launchAtLogin = settingsText("Launch Velvoro at login"),
-        .appScanningSection = settingsText("App Scanning"),
-        .sensitivityTitle = settingsText("Search sensitivity"),
-        .languageSection = settingsText("Language"),
-        .languageTitle = settingsText("Language"),
-        .relaunchCaption = settingsText("Restart Velvoro to apply the selected language."),
-        .relaunchButton = settingsText("Relaunch Now"),
-        .systemMonitorSection = settingsText("System Monitor"),
-        .menuBarMonitor = settingsText("Show system monitor in menu bar"),
-        .menuBarMonitorCaption =
-            settingsText("Live CPU, memory, and disk meters in the menu bar. Velvoro "
-                         "keeps running in the background while this is on."),
-        .soundSection = settingsText("Sound"),
-        .soundEffects = settingsText("Play sound effects"),
-        .safetySection = settingsText("Safety"),
-        .confirmBeforeDelete = settingsText("Confirm before deleting files"),
+        .startupSection = settingsText(QT_TRANSLATE_NOOP("Settings", "Startup")),
+        .launchAtLogin = settingsText(QT_TRANSLATE_NOOP("Settings", "Launch Velvoro at login")),
+        .appScanningSection = settingsText(QT_TRANSLATE_NOOP("Settings", "App Scanning")),
+        .sensitivityTitle = settingsText(QT_TRANSLATE_NOOP("Settings", "Search sensitivity")),
+        .languageSection = settingsText(QT_TRANSLATE_NOOP("Settings", "Language")),
+        .languageTitle = settingsText(QT_TRANSLATE_NOOP("Settings", "Language")),
+        .relaunchCaption = settingsText(
+            QT_TRANSLATE_NOOP("Settings", "Restart Velvoro to apply the selected language.")),
+        .relaunchButton = settingsText(QT_TRANSLATE_NOOP("Settings", "Relaunch Now")),
+        .systemMonitorSection = settingsText(QT_TRANSLATE_NOOP("Settings", "System Monitor")),
+        .menuBarMonitor =
+            settingsText(QT_TRANSLATE_NOOP("Settings", "Show system monitor in menu bar")),
+        .menuBarMonitorCaption = settingsText(
+            QT_TRANSLATE_NOOP("Settings",
+                              "Live CPU, memory, and disk meters in the menu bar. Velvoro "
+                              "keeps running in the background while this is on.")),
+        .soundSection = settingsText(QT_TRANSLATE_NOOP("Settings", "Sound")),
+        .soundEffects = settingsText(QT_TRANSLATE_NOOP("Settings", "Play sound effects")),
+        .safetySection = settingsText(QT_TRANSLATE_NOOP("Settings", "Safety")),
+        .confirmBeforeDelete =
+            settingsText(QT_TRANSLATE_NOOP("Settings", "Confirm before deleting files")),
     };
 }
 
 CleaningSettingsTexts cleaningSettingsTexts() {
     return {
-        .fileDiscoverySection = settingsText("File Discovery"),
-        .skipHiddenFiles = settingsText("Skip hidden files during scan"),
-        .largeFilesSection = settingsText("Large Files"),
-        .excludedFoldersSection = settingsText("Excluded Folders"),
-        .excludedFoldersCaption =
-            settingsText("Files inside these folders are skipped from the Large & "
-                         "Old Files scan (Downloads, Documents, Desktop)."),
-        .removeFromExclusions = settingsText("Remove from exclusions"),
-        .addFolder = settingsText("Add Folder…"),
-        .cleanupExclusionsSection = settingsText("Cleanup Exclusions"),
-        .cleanupExclusionsCaption = settingsText(
+        .fileDiscoverySection = settingsText(QT_TRANSLATE_NOOP("Settings", "File Discovery")),
+        .skipHiddenFiles =
+            settingsText(QT_TRANSLATE_NOOP("Settings", "Skip hidden files during scan")),
+        .largeFilesSection = settingsText(QT_TRANSLATE_NOOP("Settings", "Large Files")),
+        .excludedFoldersSection = settingsText(QT_TRANSLATE_NOOP("Settings", "Excluded Folders")),
+        .excludedFoldersCaption = settingsText(
+            QT_TRANSLATE_NOOP("Settings",
+                              "Files inside these folders are skipped from the Large & "
+                              "Old Files scan (Downloads, Documents, Desktop).")),
+        .removeFromExclusions =
+            settingsText(QT_TRANSLATE_NOOP("Settings", "Remove from exclusions")),
+        .addFolder = settingsText(QT_TRANSLATE_NOOP("Settings", "Add Folder…")),
+        .cleanupExclusionsSection =
+            settingsText(QT_TRANSLATE_NOOP("Settings", "Cleanup Exclusions")),
+        .cleanupExclusionsCaption = settingsText(QT_TRANSLATE_NOOP(
+            "Settings",
             "Excluded paths and folders containing them stay out of manual and scheduled "
-            "cleanup. Right-click a cleanup result to exclude it."),
-        .noExcludedPaths = settingsText("No excluded paths"),
-        .remove = settingsText("Remove"),
-        .orphanFinderSection = settingsText("Orphan Finder"),
-        .forgetIgnored = settingsText("Forget Ignored"),
-        .ignoredCaption = settingsText("Ignored files won't appear in future orphan scans."),
-        .increaseThreshold = settingsText("Increase minimum size"),
-        .decreaseThreshold = settingsText("Decrease minimum size"),
-        .increaseMonths = settingsText("Increase file age"),
-        .decreaseMonths = settingsText("Decrease file age"),
+            "cleanup. Right-click a cleanup result to exclude it.")),
+        .noExcludedPaths = settingsText(QT_TRANSLATE_NOOP("Settings", "No excluded paths")),
+        .remove = settingsText(QT_TRANSLATE_NOOP("Settings", "Remove")),
+        .orphanFinderSection = settingsText(QT_TRANSLATE_NOOP("Settings", "Orphan Finder")),
+        .forgetIgnored = settingsText(QT_TRANSLATE_NOOP("Settings", "Forget Ignored")),
+        .ignoredCaption = settingsText(
+            QT_TRANSLATE_NOOP("Settings", "Ignored files won't appear in future orphan scans.")),
+        .increaseThreshold = settingsText(QT_TRANSLATE_NOOP("Settings", "Increase minimum size")),
+        .decreaseThreshold = settingsText(QT_TRANSLATE_NOOP("Settings", "Decrease minimum size")),
+        .increaseMonths = settingsText(QT_TRANSLATE_NOOP("Settings", "Increase file age")),
+        .decreaseMonths = settingsText(QT_TRANSLATE_NOOP("Settings", "Decrease file age")),
     };
 }
 
 ScheduleSettingsTexts scheduleSettingsTexts() {
     return {
-        .automaticScanningSection = settingsText("Automatic Scanning"),
-        .enableScheduling = settingsText("Enable scheduled scanning"),
-        .scanInterval = settingsText("Scan interval"),
-        .autoClean = settingsText("Auto-clean after scan"),
-        .notifyOnCompletion = settingsText("Notify on completion"),
-        .lastRun = settingsText("Last run"),
+        .automaticScanningSection =
+            settingsText(QT_TRANSLATE_NOOP("Settings", "Automatic Scanning")),
+        .enableScheduling =
+            settingsText(QT_TRANSLATE_NOOP("Settings", "Enable scheduled scanning")),
+        .scanInterval = settingsText(QT_TRANSLATE_NOOP("Settings", "Scan interval")),
+        .autoClean = settingsText(QT_TRANSLATE_NOOP("Settings", "Auto-clean after scan")),
+        .notifyOnCompletion = settingsText(QT_TRANSLATE_NOOP("Settings", "Notify on completion")),
+        .lastRun = settingsText(QT_TRANSLATE_NOOP("Settings", "Last run")),
     };
 }
 
@@ -159,9 +158,10 @@ AboutPresentation presentAbout(std::string_view version) {
     return {
         // The product's name is shown as it is.
         .name = QStringLiteral("Velvoro"),
-        .version = QString::fromStdString(
-            fillPlaceholders(settingsText("Version %@").toStdString(), {shown})),
-        .description = settingsText("Free, open-source macOS app manager."),
+        .version = QString::fromStdString(fillPlaceholders(
+            settingsText(QT_TRANSLATE_NOOP("Settings", "Version %@")).toStdString(), {shown})),
+        .description =
+            settingsText(QT_TRANSLATE_NOOP("Settings", "Free, open-source macOS app manager.")),
     };
 }
 
@@ -172,35 +172,19 @@ int64_t StepperRange::stepped(int64_t value, int direction) const {
 }
 
 QString largeFileThresholdLabel(int64_t megabytes) {
-    return withNumber("Minimum size: %lld MB", megabytes);
+    return withNumber(QT_TRANSLATE_NOOP("Settings", "Minimum size: %lld MB"), megabytes);
 }
 
 QString oldFileMonthsLabel(int64_t months) {
-    return withNumber("Files older than: %lld months", months);
+    return withNumber(QT_TRANSLATE_NOOP("Settings", "Files older than: %lld months"), months);
 }
 
-QString ignoredOrphansLabel(int64_t count) { return withNumber("Ignored orphans: %lld", count); }
+QString ignoredOrphansLabel(int64_t count) {
+    return withNumber(QT_TRANSLATE_NOOP("Settings", "Ignored orphans: %lld"), count);
+}
 
 QString displayPath(std::string_view path, std::string_view home) {
-    std::string_view rest = path;
-    QString shown;
-    if (!home.empty() && home != "/" && path.starts_with(home) &&
-        (path.size() == home.size() || path[home.size()] == '/')) {
-        shown = QStringLiteral("~");
-        rest = path.substr(home.size());
-    }
-    const QString decoded =
-        QFile::decodeName(QByteArray(rest.data(), static_cast<qsizetype>(rest.size())));
-    for (char32_t code : decoded.toUcs4()) {
-        const QChar::Category category = QChar::category(code);
-        const bool joiner = code == 0x200c || code == 0x200d;
-        if (category == QChar::Other_Control || (category == QChar::Other_Format && !joiner)) {
-            shown += escaped(code);
-        } else {
-            shown += QString::fromUcs4(&code, 1);
-        }
-    }
-    return shown;
+    return displayText(abbreviatingWithTilde(path, home));
 }
 
 }  // namespace sorvane

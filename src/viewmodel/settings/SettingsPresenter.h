@@ -116,9 +116,7 @@ QString largeFileThresholdLabel(int64_t megabytes);
 QString oldFileMonthsLabel(int64_t months);
 QString ignoredOrphansLabel(int64_t count);
 
-// A path as the window shows it: the home folder written "~", the bytes decoded as file names
-// are, and every control or format character shown as an escape ("\n", "\x1b", "\u202e") so that
-// nothing in a name can break a line or turn the text around.
+// A path as the window shows it: the home folder written "~", the rest through displayText.
 QString displayPath(std::string_view path, std::string_view home);
 
 }  // namespace sorvane

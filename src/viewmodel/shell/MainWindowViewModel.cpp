@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "viewmodel/UserText.h"
+
 namespace sorvane {
 
 MainWindowViewModel::MainWindowViewModel(WindowServices& services, QObject* parent)
@@ -117,8 +119,8 @@ void MainWindowViewModel::presentCleanupFailure() {
     failureAlertOpen_ = true;
     AlertRequest request{
         QCoreApplication::translate("MainWindow", "Couldn't clean everything"),
-        // The container's text is shown as it stands.
-        QString::fromStdString(*appState_.cleanError()),
+        // The container's text names the items that stayed.
+        displayText(*appState_.cleanError()),
         {{QCoreApplication::translate("MainWindow", "OK"), AlertButton::Role::cancel}},
     };
     services_.desktop().alerts.open(request, [self = QPointer<MainWindowViewModel>(this),

@@ -53,22 +53,27 @@ const std::vector<CleaningCategory>& developerCleanupCategories() {
 
 SidebarRowSpec categoryRow(CleaningCategory category) {
     const std::string& name = rawValue(category);
-    return {AppSection::cleaning(category), sidebarText(name.c_str()), categoryIcon(category),
+    return {AppSection::cleaning(category),
+            QCoreApplication::translate("CleaningCategory", name.c_str()), categoryIcon(category),
             categoryColor(category),
             QStringLiteral("sidebar.cleaning.") + QString::fromStdString(name)};
 }
 
 std::vector<SidebarSectionSpec> sidebarSections() {
-    SidebarRowSpec smartCare = row(AppSection::cleaning(CleaningCategory::smartScan), "Smart Care",
-                                   "sparkles", "accent", "sidebar.cleaning.Smart Scan");
+    SidebarRowSpec smartCare = row(AppSection::cleaning(CleaningCategory::smartScan),
+                                   QT_TRANSLATE_NOOP("Sidebar", "Smart Care"), "sparkles", "accent",
+                                   "sidebar.cleaning.Smart Scan");
     smartCare.emphasized = true;
 
-    SidebarGroupSpec cleanup{
-        SidebarGroupSpec::Kind::cleanup, sidebarText("Cleanup"), "trash.slash", "accent", {}};
+    SidebarGroupSpec cleanup{SidebarGroupSpec::Kind::cleanup,
+                             sidebarText(QT_TRANSLATE_NOOP("Sidebar", "Cleanup")),
+                             "trash.slash",
+                             "accent",
+                             {}};
     for (CleaningCategory category : cleanupGroupCategories())
         cleanup.rows.push_back(categoryRow(category));
     SidebarGroupSpec developer{SidebarGroupSpec::Kind::developerCleanup,
-                               sidebarText("Developer Cleanup"),
+                               sidebarText(QT_TRANSLATE_NOOP("Sidebar", "Developer Cleanup")),
                                "wrench.and.screwdriver",
                                "",
                                {}};
@@ -76,27 +81,28 @@ std::vector<SidebarSectionSpec> sidebarSections() {
         developer.rows.push_back(categoryRow(category));
 
     return {
-        {sidebarText("Care"),
+        {sidebarText(QT_TRANSLATE_NOOP("Sidebar", "Care")),
          {smartCare,
-          row(AppSection::protection(), "Protection", "shield.checkered", "green",
-              "sidebar.protection"),
-          row(AppSection::performance(), "Performance", "gauge.with.dots.needle.67percent", "cyan",
-              "sidebar.performance")},
+          row(AppSection::protection(), QT_TRANSLATE_NOOP("Sidebar", "Protection"),
+              "shield.checkered", "green", "sidebar.protection"),
+          row(AppSection::performance(), QT_TRANSLATE_NOOP("Sidebar", "Performance"),
+              "gauge.with.dots.needle.67percent", "cyan", "sidebar.performance")},
          {}},
-        {sidebarText("Applications"),
-         {row(AppSection::apps(), "Uninstaller", "app.dashed", "blue", "sidebar.uninstaller"),
-          row(AppSection::appUpdates(), "App Updates", "arrow.triangle.2.circlepath", "accent",
-              "sidebar.appUpdates"),
-          row(AppSection::orphans(), "Leftovers", "doc.questionmark", "orange",
-              "sidebar.leftovers")},
+        {sidebarText(QT_TRANSLATE_NOOP("Sidebar", "Applications")),
+         {row(AppSection::apps(), QT_TRANSLATE_NOOP("Sidebar", "Uninstaller"), "app.dashed", "blue",
+              "sidebar.uninstaller"),
+          row(AppSection::appUpdates(), QT_TRANSLATE_NOOP("Sidebar", "App Updates"),
+              "arrow.triangle.2.circlepath", "accent", "sidebar.appUpdates"),
+          row(AppSection::orphans(), QT_TRANSLATE_NOOP("Sidebar", "Leftovers"), "doc.questionmark",
+              "orange", "sidebar.leftovers")},
          {}},
-        {sidebarText("Tools"),
-         {row(AppSection::spaceExplorer(), "Space Explorer", "square.3.layers.3d.down.right",
-              "accent", "sidebar.spaceExplorer"),
-          row(AppSection::duplicates(), "Duplicate Finder", "doc.on.doc", "purple",
-              "sidebar.duplicates"),
-          row(AppSection::similarPhotos(), "Similar Photos", "photo.stack", "pink",
-              "sidebar.similarPhotos")},
+        {sidebarText(QT_TRANSLATE_NOOP("Sidebar", "Tools")),
+         {row(AppSection::spaceExplorer(), QT_TRANSLATE_NOOP("Sidebar", "Space Explorer"),
+              "square.3.layers.3d.down.right", "accent", "sidebar.spaceExplorer"),
+          row(AppSection::duplicates(), QT_TRANSLATE_NOOP("Sidebar", "Duplicate Finder"),
+              "doc.on.doc", "purple", "sidebar.duplicates"),
+          row(AppSection::similarPhotos(), QT_TRANSLATE_NOOP("Sidebar", "Similar Photos"),
+              "photo.stack", "pink", "sidebar.similarPhotos")},
          {std::move(cleanup), std::move(developer)}},
     };
 }
@@ -181,11 +187,11 @@ std::optional<QString> countBadge(int64_t count) {
 
 AccessCardPresentation presentAccessCard(bool hasFullDiskAccess) {
     if (hasFullDiskAccess) {
-        return {true, sidebarText("Full access"), sidebarText("Ready for protected locations"),
-                false};
+        return {true, sidebarText(QT_TRANSLATE_NOOP("Sidebar", "Full access")),
+                sidebarText(QT_TRANSLATE_NOOP("Sidebar", "Ready for protected locations")), false};
     }
-    return {false, sidebarText("Limited access"), sidebarText("Some locations are unavailable"),
-            true};
+    return {false, sidebarText(QT_TRANSLATE_NOOP("Sidebar", "Limited access")),
+            sidebarText(QT_TRANSLATE_NOOP("Sidebar", "Some locations are unavailable")), true};
 }
 
 AppearanceMode appearanceShown(std::string_view storedValue) {
@@ -195,13 +201,13 @@ AppearanceMode appearanceShown(std::string_view storedValue) {
 QString appearanceTitle(AppearanceMode mode) {
     switch (mode) {
         case AppearanceMode::light:
-            return sidebarText("Light");
+            return sidebarText(QT_TRANSLATE_NOOP("Sidebar", "Light"));
         case AppearanceMode::dark:
-            return sidebarText("Dark");
+            return sidebarText(QT_TRANSLATE_NOOP("Sidebar", "Dark"));
         case AppearanceMode::system:
             break;
     }
-    return sidebarText("System");
+    return sidebarText(QT_TRANSLATE_NOOP("Sidebar", "System"));
 }
 
 std::string appearanceSymbol(AppearanceMode mode) {

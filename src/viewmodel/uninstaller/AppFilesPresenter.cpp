@@ -40,28 +40,34 @@ bool allSelected(const std::vector<std::string>& files, const std::set<std::stri
 
 QString removeFilesTitle(size_t selectedFiles, int64_t selectedBytes) {
     return fillText(
-        appFilesText("Remove %lld files (%@)"),
+        appFilesText(QT_TRANSLATE_NOOP("AppFiles", "Remove %lld files (%@)")),
         {QString::number(selectedFiles), QString::fromStdString(formatByteCount(selectedBytes))});
 }
 
 QString relatedFileCountText(size_t files) {
-    return fillText(appFilesText("%lld files"), {QString::number(files)});
+    return fillText(appFilesText(QT_TRANSLATE_NOOP("AppFiles", "%lld files")),
+                    {QString::number(files)});
 }
 
 QString checkingLocationsText(int locations) {
-    return fillText(appFilesText("Checking %lld locations..."), {QString::number(locations)});
+    return fillText(appFilesText(QT_TRANSLATE_NOOP("AppFiles", "Checking %lld locations...")),
+                    {QString::number(locations)});
 }
 
 QString noRelatedFilesDescription(const std::string& appName) {
-    return fillText(appFilesText("No additional files found for %@."), {displayText(appName)});
+    return fillText(
+        appFilesText(QT_TRANSLATE_NOOP("AppFiles", "No additional files found for %@.")),
+        {displayText(appName)});
 }
 
 QString confirmRemovalButton(size_t files) {
-    return fillText(appFilesText("Remove %lld files"), {QString::number(files)});
+    return fillText(appFilesText(QT_TRANSLATE_NOOP("AppFiles", "Remove %lld files")),
+                    {QString::number(files)});
 }
 
 QString removeFileTitle(const std::string& path) {
-    return fillText(appFilesText("Remove %@?"), {displayText(lastPathComponent(path))});
+    return fillText(appFilesText(QT_TRANSLATE_NOOP("AppFiles", "Remove %@?")),
+                    {displayText(lastPathComponent(path))});
 }
 
 }  // namespace sorvane

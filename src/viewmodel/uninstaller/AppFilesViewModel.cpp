@@ -290,13 +290,15 @@ void AppFilesViewModel::requestBulkRemoval() {
     if (!enabled_) return;
     std::set<std::string> pending = state().selectedFiles();
     AlertRequest request{
-        .title = appFilesModelText("Remove selected app files?"),
-        .message = appFilesModelText(
+        .title = appFilesModelText(QT_TRANSLATE_NOOP("AppFiles", "Remove selected app files?")),
+        .message = appFilesModelText(QT_TRANSLATE_NOOP(
+            "AppFiles",
             "Velvoro will move the selected app and related files to the Trash. "
             "Items requiring administrator authorization may be permanently deleted. "
-            "Review the selection before continuing."),
+            "Review the selection before continuing.")),
         .buttons = {{confirmRemovalButton(pending.size()), AlertButton::Role::destructive},
-                    {appFilesModelText("Cancel"), AlertButton::Role::cancel}},
+                    {appFilesModelText(QT_TRANSLATE_NOOP("AppFiles", "Cancel")),
+                     AlertButton::Role::cancel}},
     };
     // The confirmation removes exactly what was chosen when it opened.
     services_.desktop().alerts.open(
@@ -309,10 +311,12 @@ void AppFilesViewModel::requestFileRemoval(const std::string& path) {
     if (!enabled_) return;
     AlertRequest request{
         .title = removeFileTitle(path),
-        .message = appFilesModelText(
-            "This will permanently delete this file. This action cannot be undone."),
-        .buttons = {{appFilesModelText("Cancel"), AlertButton::Role::cancel},
-                    {appFilesModelText("Remove"), AlertButton::Role::destructive}},
+        .message = appFilesModelText(QT_TRANSLATE_NOOP(
+            "AppFiles", "This will permanently delete this file. This action cannot be undone.")),
+        .buttons = {{appFilesModelText(QT_TRANSLATE_NOOP("AppFiles", "Cancel")),
+                     AlertButton::Role::cancel},
+                    {appFilesModelText(QT_TRANSLATE_NOOP("AppFiles", "Remove")),
+                     AlertButton::Role::destructive}},
     };
     services_.desktop().alerts.open(request, [self = QPointer(this), path](int button) {
         if (!self || button != 1) return;
@@ -341,10 +345,11 @@ void AppFilesViewModel::showRemovalError() {
     if (showingRemovalError_) return;
     showingRemovalError_ = true;
     AlertRequest request{
-        .title = appFilesModelText("Removal Failed"),
-        // The state container's text, as it stands.
-        .message = QString::fromStdString(*appState.removalError()),
-        .buttons = {{appFilesModelText("OK"), AlertButton::Role::cancel}},
+        .title = appFilesModelText(QT_TRANSLATE_NOOP("AppFiles", "Removal Failed")),
+        // The state container's text, which may quote the administrator pass's messages.
+        .message = displayText(*appState.removalError()),
+        .buttons = {{appFilesModelText(QT_TRANSLATE_NOOP("AppFiles", "OK")),
+                     AlertButton::Role::cancel}},
     };
     services_.desktop().alerts.open(request, [self = QPointer(this)](int) {
         if (!self) return;

@@ -184,13 +184,15 @@ void OrphanListViewModel::requestRemoval(const std::string& path) { confirmRemov
 
 void OrphanListViewModel::confirmRemoval(std::set<std::string> chosen) {
     AlertRequest request{
-        .title = orphanModelText("Remove selected leftovers?"),
-        .message = orphanModelText(
+        .title = orphanModelText(QT_TRANSLATE_NOOP("OrphanList", "Remove selected leftovers?")),
+        .message = orphanModelText(QT_TRANSLATE_NOOP(
+            "OrphanList",
             "Files will be moved to the Trash. Items requiring administrator "
             "authorization may be permanently deleted. App matching is a best-effort "
-            "estimate; review files you recognize before removing them."),
+            "estimate; review files you recognize before removing them.")),
         .buttons = {{removeItemsButton(chosen.size()), AlertButton::Role::destructive},
-                    {orphanModelText("Cancel"), AlertButton::Role::cancel}},
+                    {orphanModelText(QT_TRANSLATE_NOOP("OrphanList", "Cancel")),
+                     AlertButton::Role::cancel}},
     };
     // The dialog removes what was chosen when it opened, not what is chosen when it closes.
     services_.desktop().alerts.open(
@@ -244,9 +246,11 @@ void OrphanListViewModel::showFailure(QString message) {
     if (removalErrorMessage_) return;
     removalErrorMessage_ = std::move(message);
     services_.desktop().alerts.open(
-        {.title = orphanModelText("Some files could not be removed"),
+        {.title =
+             orphanModelText(QT_TRANSLATE_NOOP("OrphanList", "Some files could not be removed")),
          .message = *removalErrorMessage_,
-         .buttons = {{orphanModelText("OK"), AlertButton::Role::cancel}}},
+         .buttons = {{orphanModelText(QT_TRANSLATE_NOOP("OrphanList", "OK")),
+                      AlertButton::Role::cancel}}},
         [self = QPointer(this)](int) {
             if (self) self->removalErrorMessage_.reset();
         });

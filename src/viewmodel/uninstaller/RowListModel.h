@@ -9,7 +9,9 @@
 namespace sorvane {
 
 // A list model over a vector of rows that its view model replaces as a whole: rows taken out are
-// announced as removed, any other change as a reset. Subclasses give data() for a row.
+// announced as removed, rows put in (a group opened) as inserted, any other change as a reset, so
+// that a view keeps its current row and assistive technology its elements where it can.
+// Subclasses give data() for a row.
 // Thread affinity: the main thread.
 template <class Row>
 class RowListModel : public QAbstractListModel {
@@ -30,6 +32,17 @@ public:
             }
             // The rows left equal the new ones; the new ones are kept, since rows may point into
             // storage that only the new rows' owner still holds.
+            rows_ = std::move(rows);
+            return;
+        }
+        if (auto runs = removedRuns(rows, rows_)) {
+            // Runs of the new rows, inserted first run first so that each lands at its place.
+            for (auto run = runs->rbegin(); run != runs->rend(); ++run) {
+                const auto [first, last] = *run;
+                beginInsertRows({}, first, last);
+                rows_.insert(rows_.begin() + first, rows.begin() + first, rows.begin() + last + 1);
+                endInsertRows();
+            }
             rows_ = std::move(rows);
             return;
         }

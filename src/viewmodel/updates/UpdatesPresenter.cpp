@@ -106,7 +106,9 @@ QString availableUpdatesTitle(size_t count) {
 }
 
 QString checkButtonTitle(bool hasChecked) {
-    return hasChecked ? translated("Check Again") : translated("Check for Updates");
+    return hasChecked
+               ? translated(QT_TRANSLATE_NOOP("sorvane::UpdatesScreen", "Check Again"))
+               : translated(QT_TRANSLATE_NOOP("sorvane::UpdatesScreen", "Check for Updates"));
 }
 
 QString upgradeButtonTitle(int64_t count) {

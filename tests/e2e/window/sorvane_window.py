@@ -25,12 +25,27 @@ import socket
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import traceback
 
 POLL = 0.01
-DEFAULT_TIMEOUT = 15.0
+# How long a wait for an effect lasts before the test calls it a hang. Every wait is for what
+# the window has done, never for a time, and none counts on it happening quickly: on a busy
+# machine the first window alone can take many seconds.
+DEFAULT_TIMEOUT = 300.0
 SCREEN = "1280x800x24"
+
+
+# Roles of elements whose children are rows: searches do not walk into them.
+LISTS = ("list", "table", "tree table")
+
+
+def _name(node):
+    try:
+        return node.name
+    except Exception:
+        return None
 
 
 class Failure(Exception):
@@ -96,8 +111,8 @@ class Display:
         raise Failure("no free X display number")
 
     def _accepts(self, number):
-        """The server answers on its socket (abstract or file), within a second."""
-        deadline = time.monotonic() + 1.0
+        """The server answers on its socket (abstract or file) while it runs."""
+        deadline = time.monotonic() + DEFAULT_TIMEOUT
         while time.monotonic() < deadline and self.process.poll() is None:
             for address in ("\0/tmp/.X11-unix/X%d" % number, "/tmp/.X11-unix/X%d" % number):
                 probe = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
@@ -194,47 +209,55 @@ class Window:
 
     # ---- finding ----
 
-    def find_or_none(self, role, name, root=None, shallow=False):
-        """The first element with this role name ("push button", "list item", "label", …) and
-        accessible name, searched depth first; lists and tables are not walked into."""
-        root = root or self.app
+    def _walk(self, root, descend=lambda node, role: True):
+        """(element, role name) of `root` and the elements under it, depth first in tree order;
+        an element's children are visited when `descend(element, role)` is true. Elements that
+        go away while they are read are left out."""
         stack = [root]
         while stack:
             node = stack.pop()
             try:
-                if node.getRoleName() == role and node.name == name:
-                    return node
-                if node.getRoleName() in ("list", "table", "tree table") and node is not root:
-                    continue
-                if shallow and node is not root and node.getRoleName() == "frame":
-                    continue
-                children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+                role = node.getRoleName()
+                children = ([node.getChildAtIndex(i) for i in range(node.childCount)]
+                            if descend(node, role) else [])
             except Exception:
                 continue
+            yield node, role
             stack.extend(reversed([c for c in children if c is not None]))
+
+    def find_or_none(self, role, name, root=None, shallow=False):
+        """The first element with this role name ("push button", "list item", "label", …) and
+        accessible name, searched depth first; lists and tables are not walked into."""
+        root = root or self.app
+
+        def descend(node, found):
+            if node is root:
+                return True
+            return found not in LISTS and not (shallow and found == "frame")
+        for node, found in self._walk(root, descend):
+            if found == role and _name(node) == name:
+                return node
         return None
 
     def find(self, role, name, root=None, timeout=DEFAULT_TIMEOUT):
-        return _wait(lambda: self.find_or_none(role, name, root),
-                     'a %s named "%s"' % (role, name), timeout)
+        try:
+            return _wait(lambda: self.find_or_none(role, name, root),
+                         'a %s named "%s"' % (role, name), timeout)
+        except Failure as failure:
+            # Say what the window showed instead, so a failure read later points at its cause.
+            windows = ["%s \"%s\"" % (found, _name(node)) for node, found in
+                       self._walk(self.app, lambda node, found: node is self.app)
+                       if node is not self.app]
+            raise Failure("%s; the application's windows: %s" % (failure, ", ".join(windows)
+                                                                  or "none"))
 
     def find_all(self, role, root=None):
         """Every element with this role, in tree order, by one walk (lists and tables are not
         walked into)."""
-        found = []
-        stack = [root or self.app]
-        while stack:
-            node = stack.pop()
-            try:
-                if node.getRoleName() == role:
-                    found.append(node)
-                if node.getRoleName() in ("list", "table", "tree table") and node is not root:
-                    continue
-                children = [node.getChildAtIndex(i) for i in range(node.childCount)]
-            except Exception:
-                continue
-            stack.extend(reversed([c for c in children if c is not None]))
-        return found
+        root = root or self.app
+        return [node for node, found in
+                self._walk(root, lambda node, found: node is root or found not in LISTS)
+                if found == role]
 
     def names(self, role, root=None):
         """The names of every element with this role, in tree order (for messages and checks)."""
@@ -271,18 +294,15 @@ class Window:
     def find_role(self, role, root=None, timeout=DEFAULT_TIMEOUT):
         """The first element with this role, whatever its name."""
         def first():
-            stack = [root or self.app]
-            while stack:
-                node = stack.pop()
-                try:
-                    if node.getRoleName() == role:
-                        return node
-                    children = [node.getChildAtIndex(i) for i in range(node.childCount)]
-                except Exception:
-                    continue
-                stack.extend(reversed([c for c in children if c is not None]))
-            return None
+            return next((node for node, found in self._walk(root or self.app)
+                         if found == role), None)
         return _wait(first, "a %s" % role, timeout)
+
+    def click(self, node):
+        """Clicks the middle of an element with the mouse, as a person does (xdotool)."""
+        x, y, width, height = node.queryComponent().getExtents(0)  # desktop coordinates
+        subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2),
+                        "click", "1"], check=True, env=os.environ)
 
     def key(self, keys):
         """Sends keys to the window with xdotool ("ctrl+shift+u", "Down")."""
@@ -302,6 +322,20 @@ class Window:
         _wait(lambda: frame.getState().contains(self._pyatspi.STATE_ACTIVE),
               "the window %s active" % frame.name)
 
+    def click(self, node):
+        """A person's mouse click in the middle of an element, found by its extents."""
+        box = node.queryComponent().getExtents(self._pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2),
+                        str(box.y + box.height // 2), "click", "1"], check=True, env=os.environ)
+
+    def actions(self, node):
+        """The names of an element's actions."""
+        try:
+            action = node.queryAction()
+        except NotImplementedError:
+            return []
+        return [action.getName(index) for index in range(action.nActions)]
+
     # ---- reading ----
 
     def is_selected(self, node):
@@ -319,6 +353,32 @@ class Window:
             return text.getText(0, text.characterCount)
         except NotImplementedError:
             return node.name
+
+    def is_expanded(self, node):
+        return node.getState().contains(self._pyatspi.STATE_EXPANDED)
+
+    def is_focused(self, node):
+        return node.getState().contains(self._pyatspi.STATE_FOCUSED)
+
+    def focused(self):
+        """The element that holds the keyboard focus (a list, not its row), or None."""
+        def descend(node, role):
+            return node is self.app or (self.is_showing(node) and role not in LISTS)
+        for node, _ in self._walk(self.app, descend):
+            try:
+                if node is not self.app and self.is_showing(node) and self.is_focused(node):
+                    return node
+            except Exception:
+                continue
+        return None
+
+    def rows(self, node):
+        """The row elements of a list or table (its first column)."""
+        table = node.queryTable()
+        return [table.getAccessibleAt(row, 0) for row in range(table.nRows)]
+
+    def children(self, node):
+        return [node.getChildAtIndex(i) for i in range(node.childCount)]
 
     def table(self, node):
         """The rows of a list or table, each a list of its cells' names."""
@@ -359,6 +419,46 @@ class Window:
         with open(path, "rb") as file:
             return plistlib.load(file)
 
+    # ---- alerts ----
+
+    def alert(self, text, timeout=DEFAULT_TIMEOUT):
+        """The open alert (or confirmation) that shows a label with this text: its title or its
+        message."""
+        label = self.find("label", text, timeout=timeout)
+        node = label
+        while node is not None and node.getRoleName() not in ("alert", "dialog"):
+            node = node.parent
+        if node is None:
+            raise Failure('the label "%s" is in no alert' % text)
+        return node
+
+    def alert_texts(self, alert):
+        """The texts an alert shows (its labels, as a screen reader reads them), in order."""
+        return [name for name in self.names("label", alert) if name]
+
+    def is_default(self, node):
+        return node.getState().contains(self._pyatspi.STATE_IS_DEFAULT)
+
+    def is_focused(self, node):
+        return node.getState().contains(self._pyatspi.STATE_FOCUSED)
+
+    def refuse_by_keys(self, open_confirmation, title, unchanged):
+        """Return, then Escape, on a confirmation that removes, moves to the Trash or upgrades:
+        `open_confirmation()` opens it (titled `title`); Cancel must be its focused and default
+        button, each key must close it, and `unchanged()` (which raises or returns False when
+        something changed) must hold afterwards."""
+        for key in ("Return", "Escape"):
+            open_confirmation()
+            alert = self.alert(title)
+            cancel = self.find("push button", "Cancel", root=alert)
+            self.wait_for(lambda: self.is_focused(cancel) and self.is_default(cancel),
+                          'Cancel focused and the default of "%s"' % title)
+            self.key(key)
+            self.wait_for(lambda: self.find_or_none("label", title) is None,
+                          '"%s" closed by %s' % (title, key))
+            if unchanged() is False:
+                raise Failure('%s on "%s" changed something' % (key, title))
+
     # ---- ending ----
 
     def quit(self, timeout=DEFAULT_TIMEOUT):
@@ -375,6 +475,156 @@ class Window:
         if self.process.poll() is None:
             self.process.send_signal(signal.SIGKILL)
             self.process.wait()
+
+    def relaunched(self, timeout=DEFAULT_TIMEOUT):
+        """The instance that took this one's place ("Relaunch Now"): waits for this process to end
+        and for another sorvane to show its window, and returns that one as a Window. The caller
+        ends it (quit() or kill())."""
+        _wait(lambda: self.process.poll() is not None, "the first instance to end", timeout)
+        old = self.process.pid
+
+        def successor():
+            desktop = self._pyatspi.Registry.getDesktop(0)
+            for index in range(desktop.childCount):
+                app = desktop.getChildAtIndex(index)
+                try:
+                    if app is not None and app.name == "Velvoro" and app.get_process_id() != old:
+                        return app
+                except Exception:
+                    continue
+            return None
+
+        app = _wait(successor, "the relaunched instance in the accessibility tree", timeout)
+        window = Window.__new__(Window)
+        window.__dict__.update(self.__dict__)
+        window.process = _Adopted(app.get_process_id())
+        window.app = app
+        window.frame = _wait(lambda: window.find_or_none("frame", "Velvoro", root=app,
+                                                         shallow=True),
+                             "the relaunched window")
+        return window
+
+
+class _Adopted:
+    """A sorvane this script did not start itself (a relaunched one), followed by its pid."""
+
+    def __init__(self, pid):
+        self.pid = pid
+        self.returncode = None
+
+    def poll(self):
+        if self.returncode is None and not os.path.exists("/proc/%d" % self.pid):
+            self.returncode = 0  # not our child: its status cannot be read
+        if self.returncode is None:
+            with open("/proc/%d/stat" % self.pid) as stat:
+                if stat.read().rsplit(")", 1)[1].split()[0] == "Z":
+                    self.returncode = 0
+        return self.returncode
+
+    def send_signal(self, number):
+        try:
+            os.kill(self.pid, number)
+        except ProcessLookupError:
+            pass
+
+    def wait(self):
+        _wait(lambda: self.poll() is not None, "the relaunched instance to end")
+
+
+# The roles of elements a person operates, and whether one must offer an action besides
+# SetFocus (a text field, a label whose text can be selected or a list is used by focusing it;
+# the rows of a list are its controls).
+CONTROL_ROLES = {
+    "push button": True, "toggle button": True, "check box": True, "radio button": True,
+    "page tab": True, "list item": True, "table cell": True, "menu item": True,
+    "check menu item": True, "radio menu item": True, "combo box": True, "link": True,
+    "spin button": False, "slider": False, "text": False, "password text": False,
+    "entry": False, "label": False, "list": False, "table": False, "tree table": False,
+}
+
+
+def accessibility_offenders(window, root, rows=40):
+    """What a screen reader cannot use under `root`: every shown element that takes the focus or
+    offers an action must have a name (one without a doubled blank, the trace of a "&" read as a
+    mnemonic), a role that says what it is (CONTROL_ROLES) and, while enabled, an action that
+    does what a click does. Lists are walked into for their first `rows` rows; a combo box's
+    popup list, scroll bars (the toolkit's own, moved by their scroll area) and progress bars
+    (which show a value; their Increase and Decrease come with any value) are left out.
+    Returns one line per offender."""
+    pyatspi = window._pyatspi
+    offenders = []
+    stack = [(root, "")]
+    while stack:
+        node, where = stack.pop()
+        try:
+            role = node.getRoleName()
+            name = node.name or ""
+            state = node.getState()
+            if node is not root and not state.contains(pyatspi.STATE_SHOWING):
+                continue
+            if role in ("scroll bar", "progress bar"):
+                continue
+            actions = [a for a in window.actions(node) if a != "SetFocus"]
+            if state.contains(pyatspi.STATE_FOCUSABLE) or actions:
+                label = '%s "%s" (in %s)' % (role, name, where or "the window")
+                if not name.strip():
+                    offenders.append(label + ": no name")
+                elif "  " in name:
+                    offenders.append(label + ": a doubled blank, as a stripped \"&\" leaves")
+                if role not in CONTROL_ROLES:
+                    offenders.append(label + ": a role that says nothing")
+                elif (CONTROL_ROLES[role] and not actions and
+                      state.contains(pyatspi.STATE_ENABLED)):
+                    offenders.append(label + ": no action")
+            if role == "combo box":
+                continue
+            count = node.childCount
+            if role in ("list", "table", "tree table"):
+                count = min(count, rows)
+            inner = name or where
+            children = [node.getChildAtIndex(i) for i in range(count)]
+        except Exception as error:  # an element that went away while it was read
+            offenders.append("%s: %s" % (where, error))
+            continue
+        stack.extend(reversed([(c, inner) for c in children if c is not None]))
+    return offenders
+
+
+class FakeFileManager:
+    """org.freedesktop.FileManager1 on the test's session bus: records the URIs it is asked to
+    show."""
+
+    INTERFACE = """<node><interface name="org.freedesktop.FileManager1">
+        <method name="ShowItems"><arg type="as" direction="in"/><arg type="s" direction="in"/>
+        </method></interface></node>"""
+
+    def __init__(self):
+        from gi.repository import Gio, GLib
+        self.shown = []
+        self._ready = threading.Event()
+        self._context = GLib.MainContext.new()
+        self._loop = GLib.MainLoop.new(self._context, False)
+
+        def serve():
+            self._context.push_thread_default()
+            bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+            info = Gio.DBusNodeInfo.new_for_xml(self.INTERFACE).interfaces[0]
+            bus.register_object("/org/freedesktop/FileManager1", info, self._call, None, None)
+            Gio.bus_own_name_on_connection(bus, "org.freedesktop.FileManager1",
+                                           Gio.BusNameOwnerFlags.NONE,
+                                           lambda *_: self._ready.set(), None)
+            self._loop.run()
+
+        threading.Thread(target=serve, daemon=True).start()
+        if not self._ready.wait(15):
+            raise Failure("the fake file manager did not get its bus name")
+
+    def _call(self, connection, sender, path, interface, method, parameters, invocation):
+        self.shown.append(list(parameters.unpack()[0]))
+        invocation.return_value(None)
+
+    def stop(self):
+        self._loop.quit()
 
 
 def through_introduction(window):
@@ -393,6 +643,30 @@ def through_introduction(window):
     start = window.find("push button", "Start")
     window.wait_for(lambda: window.is_showing(start), "the introduction's last page")
     return start
+
+
+def scan_cleanup_category(window, category, items):
+    """Opens the review of a category of the Cleanup group, scans it from there and returns its
+    list once it shows all of its `items` items."""
+    window.toggle(window.find("push button", "Cleanup"))
+    row = window.find("list item", category)
+    window.press(row)
+    window.wait_for(lambda: window.is_selected(row), "%s selected" % category)
+    window.press(window.find("push button", "Scan this category"))
+    window.find("label", "%d of %d items shown" % (items, items))
+    return window.find("list", category)
+
+
+# Names from outside that markup or control characters could disguise, each beside the text
+# the window must show for it: the markup as it is, a line break and a direction override as
+# visible escapes.
+HOSTILE_NAMES = {
+    "<b>BOLDB": "<b>BOLDB",
+    "<img src=x.png> pic": "<img src=x.png> pic",
+    "Fish &amp; Chips": "Fish &amp; Chips",
+    "two\nlines": "two\\nlines",
+    "rtl\u202etxt.exe": "rtl\\u202etxt.exe",
+}
 
 
 MAC_HOME = "/Users/tester"

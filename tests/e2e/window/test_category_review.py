@@ -1,7 +1,9 @@
 """The review screen of one cleaning category in a Mac-like root: a scan from the screen lists the
-category's caches, a query narrows the list while the footer keeps counting the selected items it
-hides, the confirmation names what it removes and cancelling it removes nothing, and confirming
-removes the captured items that are still selected."""
+category's caches; each row's check box and reveal button work through their accessible actions
+and, on the row a person last clicked, by Space and Return; a query narrows the list while the
+footer keeps counting the selected items it hides, the confirmation names what it removes and
+cancelling it removes nothing, and confirming removes the captured items that are still
+selected."""
 
 import os
 
@@ -29,19 +31,50 @@ def selected_line(window, count):
         'the footer line "%s…"' % prefix)
 
 
+def rows_act_on_their_own_item(window, items, files):
+    """Leaves every item selected, as the scan chose them."""
+    uri = "file://%s/Library/Caches/%%s" % sw.MAC_HOME
+    mail, editor = window.rows(items)[1:3]
+    box, reveal = window.children(mail)
+    assert (box.name, reveal.name) == ("Select com.example.mail",
+                                       "Reveal com.example.mail in Finder"), \
+        [child.name for child in window.children(mail)]
+    # The row's Toggle and its check box's flip the item; its reveal button shows it.
+    window.toggle(mail)
+    selected_line(window, 2)
+    window.wait_for(lambda: not window.is_checked(box), "the mail cache's box cleared")
+    window.toggle(box)
+    selected_line(window, 3)
+    window.wait_for(lambda: window.is_checked(mail), "the mail cache's row checked")
+    window.press(reveal)
+    window.wait_for(lambda: files.shown == [[uri % "com.example.mail"]], "the mail cache shown")
+
+    # A person clicks the editor's check box; Space and Return then act on that row.
+    editor_box = window.children(editor)[0]
+    window.click(editor_box)
+    selected_line(window, 2)
+    window.key("space")
+    selected_line(window, 3)
+    window.wait_for(lambda: window.is_checked(editor_box), "the editor's box checked again")
+    assert window.is_checked(mail), "Space flipped another row"
+    window.key("Return")
+    window.wait_for(lambda: files.shown[-1:] == [[uri % "org.example.editor"]],
+                    "the editor's cache shown")
+    assert not sw.accessibility_offenders(window, items), sw.accessibility_offenders(window, items)
+
+
 def test(window):
-    window.toggle(window.find("push button", "Cleanup"))
-    row = window.find("list item", "User Cache")
-    window.press(row)
-    window.wait_for(lambda: window.is_selected(row), "User Cache selected")
-    window.press(window.find("push button", "Scan this category"))
-    window.find("label", "3 of 3 items shown", timeout=30)
-    items = window.find("list", "User Cache")
+    items = sw.scan_cleanup_category(window, "User Cache", 3)
     window.wait_for(lambda: [cells[0] for cells in window.table(items)] ==
                     ["com.example.browser", "com.example.mail", "org.example.editor"],
                     "the caches, largest first")
     selected_line(window, 3)
     window.screenshot("category-review-list")
+    files = sw.FakeFileManager()
+    try:
+        rows_act_on_their_own_item(window, items, files)
+    finally:
+        files.stop()
 
     # A query hides two selected items; the footer still counts them.
     search = window.find("text", "Filter cleanup files")
@@ -68,7 +101,7 @@ def test(window):
     window.find("label", "3 of 3 items shown")
     window.press(window.find("push button", "Review removal"))
     window.press(window.find("push button", "Permanently remove 2 items"))
-    window.find("label", "1 of 1 items shown", timeout=30)
+    window.find("label", "1 of 1 items shown")
     window.wait_for(lambda: not os.path.exists(cache(window, "com.example.browser")) and
                     not os.path.exists(cache(window, "org.example.editor")),
                     "the two selected caches removed")

@@ -1,9 +1,11 @@
 """The dashboard in a Mac-like root: "Scan this Mac", pressed through the accessibility tree,
 scans the home and ends in the results; the total the summary names and the categories it lists
-are those `sorvane scan --json` finds in the same root."""
+are those `sorvane scan --json` finds in the same root. Return and Escape on the cleaning
+confirmation delete nothing."""
 
 import decimal
 import json
+import os
 
 import sorvane_window as sw
 
@@ -50,13 +52,15 @@ def summary_line(window):
 
 
 def test(window):
-    scan = window.find("push button", "Scan this Mac", timeout=30)
+    scan = window.find("push button", "Scan this Mac")
     window.find("label", "Find space to reclaim.")
     window.screenshot("dashboard-idle")
     window.press(scan)
-    window.find("label", "Scan complete", timeout=120)
+    window.find("label", "Scan complete")
     summary = window.wait_for(lambda: summary_line(window), "the scan's summary")
     window.screenshot("dashboard-results")
+    offenders = sw.accessibility_offenders(window, window.frame)
+    assert not offenders, "\n".join(offenders)
 
     status, out, err = window.root.run(["scan", "--json"], window.environment)
     assert status == 0, err
@@ -70,6 +74,29 @@ def test(window):
     for category in found:
         window.find("push button", category)
         window.find("check box", category)
+
+    # Only a press of "Clean selected items" deletes: Return and Escape answer Cancel.
+    clean = window.wait_for(
+        lambda: next((name for name in window.names("push button") if name.startswith("Clean ")),
+                     None), "the Clean button")
+
+    def in_place():
+        return all(os.path.exists("/proc/%d/root%s" % (window.process.pid, path))
+                   for path in FIXTURE)
+
+    def open_confirmation():
+        window.press(window.find("push button", clean))
+
+    open_confirmation()
+    title = window.wait_for(
+        lambda: next((name for name in window.names("label")
+                      if name.startswith("Permanently delete ")), None), "the confirmation")
+    window.screenshot("dashboard-confirmation")
+    window.press(window.find("push button", "Cancel", root=window.alert(title)))
+    window.wait_for(lambda: window.find_or_none("label", title) is None, "the confirmation closed")
+    window.refuse_by_keys(open_confirmation, title, in_place)
+    window.find("push button", clean)
+    assert in_place()
 
 
 sw.main(test, settings={"Sorvane.OnboardingComplete": True}, populate_root=populate)

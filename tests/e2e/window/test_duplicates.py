@@ -1,8 +1,12 @@
 """The duplicate finder on a fixture folder with planted copies: the folder is chosen in the
-toolkit's file dialog, the scan finds two groups, the two extra copies are selected in the results
-list and moved to the Trash after the confirmation. Afterwards they are in the fixture home's
-Trash with valid .trashinfo files, and every kept copy and the unique file are in place, byte for
-byte."""
+toolkit's file dialog, the scan finds the groups; a group's header opens, closes and selects its
+copies, and a file's check box and reveal button work, through their accessible actions and from
+the keyboard; the extra copies are clicked in the results list and moved to the Trash after the
+confirmation (Return and Escape on it move nothing).
+Afterwards they are in the fixture home's Trash with valid .trashinfo files, and every kept copy
+and the unique file are in place, byte for byte. A third pair, whose name is full of markup and
+control characters, vanishes before the move: the alert that names it shows the name as plain
+text."""
 
 import configparser
 import os
@@ -18,10 +22,13 @@ FILES = {
     "copies/b.bin": bytes(range(256)) * 50,
     "unique.txt": b"only once",
 }
+ODD = "<b>BOLDB &amp; <img src=x.png> two\nlines \u202etxt"
+ODD_SHOWN = "<b>BOLDB &amp; <img src=x.png> two\\nlines \\u202etxt"
+ODD_FILES = {"odd/" + ODD: b"odd " * 500, "odd/copies/" + ODD: b"odd " * 500}
 
 
 def populate(home):
-    for name, content in FILES.items():
+    for name, content in {**FILES, **ODD_FILES}.items():
         path = os.path.join(home, "Dupes", name)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "wb") as file:
@@ -41,6 +48,68 @@ def cells(window, listing):
     return [table.getAccessibleAt(row, 0) for row in range(table.nRows)]
 
 
+def groups_work_by_action_and_key(window, listing, folder, files):
+    """Leaves both groups open and nothing selected."""
+    header = cells(window, listing)[0]
+    select, chevron = window.children(header)
+    assert (select.name, chevron.name) == ("Select copies", "Collapse duplicate group"), \
+        [child.name for child in window.children(header)]
+    count = len(cells(window, listing))
+
+    # Through the actions a screen reader offers.
+    window.press(chevron)
+    window.wait_for(lambda: not window.is_expanded(header) and
+                    chevron.name == "Expand duplicate group", "the group closed")
+    assert len(cells(window, listing)) == count - 2
+    window.press(chevron)
+    window.wait_for(lambda: window.is_expanded(header), "the group open")
+    window.press(select)
+    window.find("label", "1 selected")
+    window.wait_for(lambda: select.name == "Clear", "the header's button reads Clear")
+    window.press(select)
+    window.find("label", "Nothing selected")
+    rows = cells(window, listing)
+    position = next(i for i in (1, 2) if rows[i].name.startswith("Select "))
+    copy = rows[position]
+    box, reveal = window.children(copy)
+    assert box.name == copy.name and reveal.name.startswith("Reveal "), \
+        [child.name for child in window.children(copy)]
+    window.toggle(box)
+    window.find("label", "1 selected")
+    window.toggle(box)
+    window.find("label", "Nothing selected")
+    window.press(reveal)
+    name = copy.name[len("Select "):]
+    shown = {"file://" + urllib.parse.quote(os.path.join(folder, where, name))
+             for where in ("", "copies")}
+    window.wait_for(lambda: len(files.shown) == 1 and files.shown[0][0] in shown,
+                    "the copy shown in the file manager")
+
+    # From the keyboard, on the header a person clicked.
+    window.click(header)
+    window.wait_for(lambda: window.is_focused(listing), "the list focused")
+    for key, is_open in (("Left", False), ("Right", True), ("Return", False), ("Return", True)):
+        window.key(key)
+        window.wait_for(lambda: window.is_expanded(header) == is_open,
+                        "%s %s the group" % (key, "opened" if is_open else "closed"))
+    window.key("space")
+    window.find("label", "1 selected")
+    window.key("space")
+    window.find("label", "Nothing selected")
+    # Down to the copy: Space checks it, Return shows it.
+    for _ in range(position):
+        window.key("Down")
+    window.key("space")
+    window.find("label", "1 selected")
+    window.key("Return")
+    window.wait_for(lambda: len(files.shown) == 2 and files.shown[1] == files.shown[0],
+                    "the copy shown again")
+    window.key("space")
+    window.find("label", "Nothing selected")
+    assert not sw.accessibility_offenders(window, listing), \
+        sw.accessibility_offenders(window, listing)
+
+
 def test(window):
     folder = os.path.join(window.home, "Dupes")
     window.press(window.find("list item", "Duplicate Finder"))
@@ -56,27 +125,69 @@ def test(window):
     window.wait_for(lambda: window.text(field) == folder, "the folder typed")
     window.press(scan)
 
-    listing = window.find("list", "Duplicate groups", timeout=60)
+    listing = window.find("list", "Duplicate groups")
     window.find("label", "Nothing selected")
+    # The list is there from the start; its rows come with the result.
+    def listed():
+        rows = cells(window, listing)
+        return rows if sum(row.name.startswith("Select ") for row in rows) == 3 else None
+    rows = window.wait_for(listed, "the three groups' rows")
+    copies = [row for row in rows if row.name.startswith("Select ")]
+    assert sorted(row.name for row in copies) == sorted(
+        ["Select a.txt", "Select b.bin", "Select " + ODD_SHOWN]), [row.name for row in rows]
+    assert len([row for row in rows if row.name.startswith("Protected copy")]) == 3
+    window.screenshot("duplicates-results")
+    files = sw.FakeFileManager()
+    try:
+        groups_work_by_action_and_key(window, listing, folder, files)
+    finally:
+        files.stop()
     rows = cells(window, listing)
     copies = [row for row in rows if row.name.startswith("Select ")]
-    assert sorted(row.name for row in copies) == ["Select a.txt", "Select b.bin"], \
-        [row.name for row in rows]
-    assert len([row for row in rows if row.name.startswith("Protected copy")]) == 2
-    window.screenshot("duplicates-results")
+    # The odd pair, the smallest, is the last group: below the fold until the list scrolls.
+    import pyatspi
+    view = listing.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     for row in copies:
-        click(row)
-    window.find("label", "2 selected")
+        if row.name != "Select " + ODD_SHOWN:
+            click(row)
+    subprocess.run(["xdotool", "mousemove", str(view.x + view.width // 2),
+                    str(view.y + view.height // 2), "click", "--repeat", "10", "5"], check=True,
+                   env=os.environ)
 
+    def last_row_shown():
+        row = cells(window, listing)[-1]
+        box = row.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return row if box.y + box.height <= view.y + view.height else None
+
+    odd = window.wait_for(last_row_shown, "the last group scrolled into view")
+    assert odd.name == "Select " + ODD_SHOWN, odd.name
+    click(odd)
+    window.find("label", "3 selected")
+
+    def untouched():
+        return all(os.path.exists(os.path.join(folder, name)) for name in FILES) and \
+            not os.path.exists(os.path.join(window.home, ".local", "share", "Trash"))
+
+    window.refuse_by_keys(lambda: window.press(window.find("push button", "Move to Trash")),
+                          "Move selected duplicates to Trash?", untouched)
+    window.find("label", "3 selected")
+    assert untouched()
+
+    # The odd pair goes before the move, so the alert afterwards names it.
+    for name in ODD_FILES:
+        os.remove(os.path.join(folder, name))
     window.press(window.find("push button", "Move to Trash"))
     confirm = window.find("label", "Move selected duplicates to Trash?")
     alert = confirm
     while alert.getRoleName() not in ("dialog", "alert"):
         alert = alert.parent
     window.press(window.find("push button", "Move to Trash", root=alert))
-    window.find("label", "Moved to Trash", timeout=30)
+    outcome = window.alert("Some files were not moved")
     window.screenshot("duplicates-moved")
-    window.press(window.find("push button", "OK"))
+    texts = window.alert_texts(outcome)
+    if not any(ODD_SHOWN in text for text in texts):
+        raise sw.Failure("the alert reads %r" % texts)
+    window.press(window.find("push button", "OK", root=outcome))
 
     # The kept copies and the unique file are untouched; the copies are in the Trash.
     trash = os.path.join(window.home, ".local", "share", "Trash")

@@ -51,7 +51,7 @@ def expected_rows(folder):
 
 
 def entries(window):
-    return window.find("list", "Largest items", timeout=30)
+    return window.find("list", "Largest items")
 
 
 def shown_rows(window):
@@ -61,13 +61,7 @@ def shown_rows(window):
 def wait_for_rows(window, folder):
     expected = expected_rows(folder)
     window.wait_for(lambda: shown_rows(window) == expected,
-                    "the sizes of %s (%s)" % (folder, expected), timeout=30)
-
-
-def click(window, node):
-    x, y, width, height = node.queryComponent().getExtents(0)  # desktop coordinates
-    subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2),
-                    "click", "1"], check=True, env=os.environ)
+                    "the sizes of %s (%s)" % (folder, expected))
 
 
 def test(window):
@@ -81,19 +75,21 @@ def test(window):
     field.queryEditableText().setTextContents(tree)
     window.press(window.find("push button", "Inspect", root=dialog))
 
-    window.find("label", tree, timeout=30)
+    window.find("label", tree)
     wait_for_rows(window, tree)
     window.screenshot("space-explorer-tree")
+    offenders = sw.accessibility_offenders(window, window.frame)
+    assert not offenders, "\n".join(offenders)
 
     big = os.path.join(tree, "big")
     row = [r[0] for r in window.table(entries(window)) if r[0].startswith("big, ")][0]
-    click(window, window.find("list item", row, root=entries(window)))
-    window.find("label", big, timeout=30)
+    window.click(window.find("list item", row, root=entries(window)))
+    window.find("label", big)
     wait_for_rows(window, big)
     window.screenshot("space-explorer-subfolder")
 
     window.press(window.find("push button", "Back"))
-    window.find("label", tree, timeout=30)
+    window.find("label", tree)
     wait_for_rows(window, tree)
 
 

@@ -7,7 +7,6 @@ nothing."""
 
 import os
 import subprocess
-import threading
 
 import sorvane_window as sw
 
@@ -42,47 +41,10 @@ def contents(folder):
     return result
 
 
-class FakeFileManager:
-    """org.freedesktop.FileManager1 on the test's session bus: records the URIs it is asked to
-    show."""
-
-    INTERFACE = """<node><interface name="org.freedesktop.FileManager1">
-        <method name="ShowItems"><arg type="as" direction="in"/><arg type="s" direction="in"/>
-        </method></interface></node>"""
-
-    def __init__(self):
-        from gi.repository import Gio, GLib
-        self.shown = []
-        self._ready = threading.Event()
-        self._context = GLib.MainContext.new()
-        self._loop = GLib.MainLoop.new(self._context, False)
-
-        def serve():
-            self._context.push_thread_default()
-            bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-            info = Gio.DBusNodeInfo.new_for_xml(self.INTERFACE).interfaces[0]
-            bus.register_object("/org/freedesktop/FileManager1", info, self._call, None, None)
-            Gio.bus_own_name_on_connection(bus, "org.freedesktop.FileManager1",
-                                           Gio.BusNameOwnerFlags.NONE,
-                                           lambda *_: self._ready.set(), None)
-            self._loop.run()
-
-        threading.Thread(target=serve, daemon=True).start()
-        if not self._ready.wait(15):
-            raise sw.Failure("the fake file manager did not get its bus name")
-
-    def _call(self, connection, sender, path, interface, method, parameters, invocation):
-        self.shown.append(list(parameters.unpack()[0]))
-        invocation.return_value(None)
-
-    def stop(self):
-        self._loop.quit()
-
-
 def test(window):
     folder = os.path.join(window.home, "Pictures", "Trip")
     before = contents(folder)
-    files = FakeFileManager()
+    files = sw.FakeFileManager()
     try:
         check(window, folder, files)
     finally:
@@ -106,7 +68,7 @@ def check(window, folder, files):
     window.wait_for(lambda: window.text(field) == folder, "the folder typed")
     window.press(scan)
 
-    window.find("label", "Group 1", timeout=60)
+    window.find("label", "Group 1")
     labels = window.names("label")
     assert "Group 2" not in labels, labels
     assert "similar group" in labels and "Scan complete" in labels, labels
@@ -116,6 +78,8 @@ def check(window, folder, files):
     assert any(name.endswith("% visual score") for name in labels), labels
     assert window.find_or_none("push button", "Choose Another Folder") is not None
     window.screenshot("photos-results")
+    offenders = sw.accessibility_offenders(window, window.frame)
+    assert not offenders, "\n".join(offenders)
 
     # One tile per similar photo, each revealing its own file (the folder bar's button is the
     # plain "Show in Finder").

@@ -50,7 +50,8 @@ def test(window):
         # and keeps running.
         try:
             result = subprocess.run([sw.executable(), "--uninstall-app", bundle],
-                                    env=window.environment, capture_output=True, timeout=120)
+                                    env=window.environment, capture_output=True,
+                                    timeout=sw.DEFAULT_TIMEOUT)
         except subprocess.TimeoutExpired:
             raise sw.Failure("the second start did not hand over and kept running")
         if result.returncode != 0:

@@ -42,7 +42,7 @@ def populate(home):
 def second_start(window, path):
     started = time.monotonic()
     result = subprocess.run([sw.executable(), "--uninstall-app", path], env=window.environment,
-                            capture_output=True, timeout=30)
+                            capture_output=True, timeout=sw.DEFAULT_TIMEOUT)
     return result.returncode, result.stderr.decode(errors="replace"), time.monotonic() - started
 
 
@@ -97,7 +97,7 @@ def test(window):
 
     # A plain second start only brings the window forward.
     result = subprocess.run([sw.executable()], env=window.environment, capture_output=True,
-                            timeout=30)
+                            timeout=sw.DEFAULT_TIMEOUT)
     if result.returncode != 0:
         raise sw.Failure("a plain second start ended with status %d" % result.returncode)
 

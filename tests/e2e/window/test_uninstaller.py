@@ -1,5 +1,7 @@
 """The uninstaller on a fixture home with two applications: choosing one lists its related files,
-all chosen; removing them after the confirmation moves exactly those files into the home's
+all chosen; each file row's "Reveal in Finder" and "Remove this file" work through their
+accessible actions, a group opens, closes and is chosen from the keyboard; removing one file on
+its own and the rest after the confirmation moves exactly those files into the home's
 freedesktop.org Trash, each with its .trashinfo, and the list no longer holds the application."""
 
 import configparser
@@ -62,10 +64,52 @@ def trashed(home):
     return found
 
 
+def rows_reveal_and_remove_their_file(window, home, files):
+    """Reveals the preferences file, then removes it on its own."""
+    listing = window.find("list", "Related files")
+    prefs = IDENTIFIER + ".plist"
+    row = next(row for row in window.rows(listing) if row.name == prefs)
+    reveal, remove = window.children(row)
+    assert (reveal.name, remove.name) == ("Reveal in Finder", "Remove this file"), \
+        [child.name for child in window.children(row)]
+    window.press(reveal)
+    uri = "file://" + urllib.parse.quote(os.path.join(home, "Library/Preferences", prefs))
+    window.wait_for(lambda: files.shown == [[uri]], "the preferences file shown")
+
+    # A group's header from the keyboard: a click closes it, Right opens it, Space unchooses and
+    # chooses its files.
+    header = next(row for row in window.rows(listing) if row.name == "Caches")
+    window.click(header)
+    window.wait_for(lambda: not window.is_expanded(header), "the Caches group closed")
+    window.key("Right")
+    window.wait_for(lambda: window.is_expanded(header), "the Caches group open")
+    window.key("space")
+    window.wait_for(lambda: window.find_or_none("push button", "Uninstall (2 files)"),
+                    "the caches unchosen")
+    window.key("space")
+    window.find("push button", "Uninstall (3 files)")
+    assert not sw.accessibility_offenders(window, listing), \
+        sw.accessibility_offenders(window, listing)
+
+    # Its own removal asks first; Cancel keeps the file.
+    row = next(row for row in window.rows(listing) if row.name == prefs)
+    window.press(window.children(row)[1])
+    window.press(window.find("push button", "Cancel"))
+    window.wait_for(lambda: window.find_or_none("push button", "Cancel") is None,
+                    "the question closed")
+    assert os.path.exists(os.path.join(home, "Library/Preferences", prefs))
+    row = next(row for row in window.rows(listing) if row.name == prefs)
+    window.press(window.children(row)[1])
+    window.find("label", "Remove %s?" % prefs)
+    window.press(window.find("push button", "Remove"))
+    window.wait_for(lambda: not os.path.exists(os.path.join(home, "Library/Preferences", prefs)),
+                    "the preferences file removed")
+
+
 def test(window):
     home = window.home
     window.press(window.find("list item", "Uninstaller"))
-    window.find("label", "Installed Apps (2)", timeout=30)
+    window.find("label", "Installed Apps (2)")
     table = window.find_role("table")
     rows = window.wait_for(lambda: window.table(table) if len(window.table(table)) == 2 else None,
                            "two rows")
@@ -79,13 +123,24 @@ def test(window):
     remove = window.wait_for(
         lambda: next((name for name in window.names("push button")
                       if name.startswith("Remove 3 files (")), None),
-        "the Remove button for three files", timeout=30)
+        "the Remove button for three files")
     window.find("push button", "Uninstall (3 files)")
     window.screenshot("uninstaller-files-found")
+    files = sw.FakeFileManager()
+    try:
+        rows_reveal_and_remove_their_file(window, home, files)
+    finally:
+        files.stop()
 
+    # The single removal chose only its own file; the other two are chosen again.
+    window.press(window.find("push button", "Select All"))
+    remove = window.wait_for(
+        lambda: next((name for name in window.names("push button")
+                      if name.startswith("Remove 2 files (")), None),
+        "the Remove button for the two other files")
     window.press(window.find("push button", remove))
-    window.press(window.find("push button", "Remove 3 files"))
-    window.find("label", "Installed Apps (1)", timeout=30)
+    window.press(window.find("push button", "Remove 2 files"))
+    window.find("label", "Installed Apps (1)")
     window.find("label", "Select an App")
     window.screenshot("uninstaller-removed")
 

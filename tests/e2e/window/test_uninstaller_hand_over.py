@@ -27,10 +27,10 @@ def populate(home):
 
 
 def test(window):
-    window.find("label", "Installed Apps (2)", timeout=30)
+    window.find("label", "Installed Apps (2)")
     uninstaller = window.find("list item", "Uninstaller")
     window.wait_for(lambda: window.is_selected(uninstaller), "the uninstaller selected")
-    window.find("label", "com.example.quillnote", timeout=30)
+    window.find("label", "com.example.quillnote")
     cell = window.find_role("table").queryTable().getAccessibleAt(1, 0)
     if cell.name != "Quillnote":
         raise sw.Failure("the second row is %s" % cell.name)

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -331,6 +332,16 @@ const ScreenPages uninstallerPages([] {
          }},
         {QStringLiteral("uninstaller-apps-list"),
          [](GalleryScope& scope) { return appList(scope, [](Scene& scene) { scene.install(); }); }},
+        // A query in the search field, with its clear button.
+        {QStringLiteral("uninstaller-apps-search"),
+         [](GalleryScope& scope) {
+             return appList(
+                 scope, [](Scene& scene) { scene.install(); },
+                 [](Scene&, HostFrame&, AppListScreen& screen) {
+                     screen.findChild<QLineEdit*>(QStringLiteral("uninstaller.apps.search"))
+                         ->setText(QStringLiteral("edit"));
+                 });
+         }},
         {QStringLiteral("uninstaller-apps-files-searching"),
          [](GalleryScope& scope) {
              return appList(scope, [](Scene& scene) {

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "support/WindowTestKit.h"
+#include "ui/design/PlainToolTip.h"
 #include "ui/design/ToneLabel.h"
 #include "ui/support/WidgetTestEnvironment.h"
 
@@ -108,7 +109,7 @@ TEST_F(AccountRowTest, ALongIdentityKeepsTheSheetsWidthCutsTheNameAndWrapsTheAdd
     ASSERT_TRUE(nameLabel && email);
     // The name is cut with "…" on its line; the whole name stays in its tooltip.
     EXPECT_LT(nameLabel->width(), nameLabel->fontMetrics().horizontalAdvance(name));
-    EXPECT_EQ(nameLabel->toolTip(), name);
+    EXPECT_EQ(nameLabel->toolTip(), plainToolTip(name));
     // The address wraps after its separators, whole, and each line fits.
     const QStringList lines = email->visibleLines(email->contentsRect().width());
     EXPECT_GE(lines.size(), 2);

@@ -155,7 +155,10 @@ TEST_F(DashboardScreenTest, ToolCardsAndRowsOpenTheirDestinations) {
     navigated.clear();
     scan({scannedItem("/l/a", kGB, CleaningCategory::largeFiles)}).run();
     settle();
-    click(part("dashboard.row.Large & Old Files.open"));
+    QWidget* large = part("dashboard.row.Large & Old Files.open");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(large)->text(QAccessible::Name),
+              QStringLiteral("Large & Old Files"));
+    click(large);
     EXPECT_EQ(navigated, std::vector{AppSection::cleaning(CleaningCategory::largeFiles)});
 }
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "platform/ByteCount.h"
+#include "platform/Locale.h"
 #include "platform/UserDefaults.h"
 #include "state/AppLanguage.h"
 #include "state/ThemeManager.h"
@@ -34,6 +36,12 @@ protected:
     void TearDown() override {
         applyDesignTheme(*qobject_cast<QApplication*>(QCoreApplication::instance()),
                          ColorScheme::light);
+        // English: no translation of ours, byte counts and dates as before.
+        MemoryDefaults english;
+        english.set(AppLanguage::kChoiceKey, PlistValue("en"));
+        AppLanguage::applyAtStartup(*QCoreApplication::instance(), english, {"en"});
+        setFormattingLanguage("");
+        setByteCountLanguage("");
         QLocale::setDefault(locale_);
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         test::WidgetTest::TearDown();
@@ -65,11 +73,40 @@ TEST_F(ThemeAndLanguageTest, AppearanceModesApplyTheDesignPalettesOrThePlatforms
     EXPECT_EQ(defaults.string(ThemeManager::kAppearanceKey).value, "sepia");
 }
 
+TEST_F(ThemeAndLanguageTest, TheChosenLanguageSpeaksThroughOurTranslationsAndQtsOwn) {
+    MemoryDefaults defaults;
+    defaults.set(AppLanguage::kChoiceKey, PlistValue("fr"));
+    ASSERT_TRUE(AppLanguage::applyAtStartup(*QCoreApplication::instance(), defaults, {"en"}));
+    EXPECT_EQ(QCoreApplication::translate("Sidebar", "Leftovers"), QStringLiteral("Résidus"));
+    // A category's name is one key wherever it is shown; it comes from code without Qt.
+    EXPECT_EQ(QCoreApplication::translate("CleaningCategory", "Trash Bins"),
+              QStringLiteral("Corbeilles"));
+    // The stock buttons of Qt's dialogs.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+    EXPECT_EQ(QString::fromStdString(formatByteCount(1'500'000)), QStringLiteral("1,5 Mo"));
+
+    // Another language replaces the first; its plural forms follow its own rules.
+    defaults.set(AppLanguage::kChoiceKey, PlistValue("pl"));
+    ASSERT_TRUE(AppLanguage::applyAtStartup(*QCoreApplication::instance(), defaults, {"en"}));
+    EXPECT_EQ(QCoreApplication::translate("Sidebar", "Leftovers"), QStringLiteral("Pozostałości"));
+    const auto files = [](int n) {
+        return QCoreApplication::translate("AppState", "%1 files", nullptr, n).arg(n);
+    };
+    EXPECT_EQ(files(3), QStringLiteral("3 pliki"));
+    EXPECT_EQ(files(5), QStringLiteral("5 plików"));
+    EXPECT_EQ(files(22), QStringLiteral("22 pliki"));
+
+    // English has no translation of ours: the texts are the code's own again.
+    defaults.set(AppLanguage::kChoiceKey, PlistValue("en"));
+    EXPECT_FALSE(AppLanguage::applyAtStartup(*QCoreApplication::instance(), defaults, {"fr"}));
+    EXPECT_EQ(QCoreApplication::translate("Sidebar", "Leftovers"), QStringLiteral("Leftovers"));
+    EXPECT_EQ(QString::fromStdString(formatByteCount(1'500'000)), QStringLiteral("1.5 MB"));
+}
+
 TEST_F(ThemeAndLanguageTest, ArabicIsLaidOutRightToLeftFromTheStart) {
     MemoryDefaults defaults;
     defaults.set(AppLanguage::kChoiceKey, PlistValue("ar"));
-    // No translations are shipped, so no translator is installed.
-    EXPECT_FALSE(AppLanguage::applyAtStartup(*QCoreApplication::instance(), defaults, {"en"}));
+    EXPECT_TRUE(AppLanguage::applyAtStartup(*QCoreApplication::instance(), defaults, {"en"}));
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(QLocale().language(), QLocale::Arabic);
 

@@ -1,5 +1,6 @@
 #include "ui/duplicates/DuplicateFinderScreen.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -92,6 +93,61 @@ TEST_F(DuplicateFinderScreenTest, ClickingACopySelectsItAndTheKeptCopyNever) {
     EXPECT_EQ(kit.desktop.alerts.latestOpen()->request.message,
               QStringLiteral("1 files totaling 1 KB will be moved to Trash. The protected copy "
                              "in every group stays in place."));
+}
+
+// A group's header and its files as assistive technology and the keyboard reach them: every
+// control painted in a row is an element of the row with the action a click does.
+TEST_F(DuplicateFinderScreenTest, EveryControlOfARowWorksByItsActionAndByKey) {
+    screen->viewModel().startScan("/f");
+    finder->scans.finish(0, resultWithGroups(1));
+    auto* list = part<QListView>("duplicates.groups");
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(list);
+    const auto names = [](QAccessibleInterface* row) {
+        QStringList found;
+        for (int i = 0; i < row->childCount(); ++i) found << row->child(i)->text(QAccessible::Name);
+        return found;
+    };
+    const auto act = [](QAccessibleInterface* element, const QString& action) {
+        ASSERT_NE(element, nullptr);
+        ASSERT_TRUE(element->actionInterface()->actionNames().contains(action));
+        element->actionInterface()->doAction(action);
+    };
+    QAccessibleInterface* header = view->child(0);
+    EXPECT_EQ(names(header), QStringList({"Select copies", "Collapse duplicate group"}));
+    EXPECT_TRUE(header->state().expanded);
+    EXPECT_EQ(names(view->child(1)), QStringList{"Reveal 0-0 in Finder"});
+    EXPECT_EQ(names(view->child(2)), QStringList({"Select 0-1", "Reveal 0-1 in Finder"}));
+
+    act(header->child(0), QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(screen->viewModel().selectedIDs(), (std::set<std::string>{"/f/0-1"}));
+    EXPECT_EQ(header->child(0)->text(QAccessible::Name), QStringLiteral("Clear"));
+    act(view->child(2)->child(0), QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(screen->viewModel().selectedIDs().empty());
+    act(view->child(1)->child(0), QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(kit.desktop.workspace.revealed, std::vector<std::string>{"/f/0-0"});
+    act(header->child(1), QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(list->model()->rowCount(), 1);
+    EXPECT_EQ(header->child(1)->text(QAccessible::Name), QStringLiteral("Expand duplicate group"));
+    EXPECT_FALSE(header->state().expanded);
+
+    // The keyboard, on the header: Right opens, Space selects the copies, Left closes; on a
+    // copy, Space flips it and Return reveals it.
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(0, 0));
+    QTest::keyClick(list, Qt::Key_Right);
+    EXPECT_EQ(list->model()->rowCount(), 3);
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_EQ(screen->viewModel().selectedIDs(), (std::set<std::string>{"/f/0-1"}));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_TRUE(screen->viewModel().selectedIDs().empty());
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(kit.desktop.workspace.revealed, (std::vector<std::string>{"/f/0-0", "/f/0-1"}));
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(list->model()->rowCount(), 1);
 }
 
 TEST_F(DuplicateFinderScreenTest, TwentyThousandGroupsAreRowsOfOneListWithoutWidgets) {

@@ -1,6 +1,7 @@
 #include "ui/explorer/SpaceExplorerScreen.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -54,6 +55,18 @@ protected:
         return labels;
     }
     QListView* list() { return part<QListView>("explorer.result.entries"); }
+    // "/data" chosen and measured: the folder "Movies" and the file "a.txt".
+    void measureFolderAndFile() {
+        choose("/data");
+        engine->finish(0, StorageScanResult{"/data",
+                                            {{"/data/Movies", Kind::directory, 8000, 2, 1, 0, 0},
+                                             {"/data/a.txt", Kind::file, 2000, 1, 0, 0, 0}},
+                                            10000,
+                                            3,
+                                            1,
+                                            0,
+                                            0});
+    }
     void clickRow(int row, bool onReveal = false) {
         QCoreApplication::processEvents();
         const QRect rect = list()->visualRect(list()->model()->index(row, 0));
@@ -77,6 +90,15 @@ TEST_F(SpaceExplorerScreenTest, ANewScreenShowsTheIdleCardWithoutALocationBar) {
     EXPECT_FALSE(shown("explorer.progress"));
     EXPECT_FALSE(shown("explorer.result"));
     EXPECT_EQ(engine->measurements.count(), 0u);
+}
+
+TEST_F(SpaceExplorerScreenTest, TheLocationIsReadWholeWhereItIsShownShortened) {
+    const QString path =
+        QStringLiteral("/data/") + QString(300, QLatin1Char('a')) + QStringLiteral("/Photos");
+    choose(path.toStdString());
+    auto* label = part<ToneLabel>("explorer.location.path");
+    ASSERT_TRUE(label->shownText().contains(QChar(0x2026)));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), path);
 }
 
 TEST_F(SpaceExplorerScreenTest, WhileMeasuringOnlyStopAndShowInFinderAreOffered) {
@@ -112,15 +134,7 @@ TEST_F(SpaceExplorerScreenTest, ReportsReachTheCardOncePerFrame) {
 }
 
 TEST_F(SpaceExplorerScreenTest, AFolderRowOpensOnClickAndEveryRowRevealsItsItem) {
-    choose("/data");
-    engine->finish(0, StorageScanResult{"/data",
-                                        {{"/data/Movies", Kind::directory, 8000, 2, 1, 0, 0},
-                                         {"/data/a.txt", Kind::file, 2000, 1, 0, 0, 0}},
-                                        10000,
-                                        3,
-                                        1,
-                                        0,
-                                        0});
+    measureFolderAndFile();
     ASSERT_TRUE(shown("explorer.result"));
     EXPECT_EQ(part<QLabel>("explorer.result.total")->text(), QStringLiteral("10 KB"));
     EXPECT_EQ(part<StatusChip>("explorer.result.completeness")->spec().label,
@@ -149,6 +163,32 @@ TEST_F(SpaceExplorerScreenTest, AFolderRowOpensOnClickAndEveryRowRevealsItsItem)
     EXPECT_TRUE(back->isEnabled());
     back->click();
     EXPECT_EQ(engine->folder(2), "/data");
+}
+
+TEST_F(SpaceExplorerScreenTest, RowsOpenAndRevealByTheirActionsAndByReturn) {
+    measureFolderAndFile();
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(list());
+    QAccessibleInterface* file = view->child(1);
+    EXPECT_EQ(file->text(QAccessible::Description), QStringLiteral("File"));
+    ASSERT_EQ(file->childCount(), 1);
+    EXPECT_EQ(file->child(0)->text(QAccessible::Name), QStringLiteral("Show a.txt in Finder"));
+    file->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(kit.desktop.workspace.revealed, std::vector<std::string>{"/data/a.txt"});
+    QAccessibleInterface* folder = view->child(0);
+    folder->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(kit.desktop.workspace.revealed,
+              (std::vector<std::string>{"/data/a.txt", "/data/Movies"}));
+    EXPECT_EQ(engine->measurements.count(), 1u);
+
+    // Return on the file reveals it; on the folder it opens it.
+    list()->setFocus();
+    list()->setCurrentIndex(list()->model()->index(1, 0));
+    QTest::keyClick(list(), Qt::Key_Return);
+    EXPECT_EQ(kit.desktop.workspace.revealed.size(), 3u);
+    QTest::keyClick(list(), Qt::Key_Up);
+    QTest::keyClick(list(), Qt::Key_Return);
+    ASSERT_EQ(engine->measurements.count(), 2u);
+    EXPECT_EQ(engine->folder(1), "/data/Movies");
 }
 
 TEST_F(SpaceExplorerScreenTest, StopShowsTheStoppedCardAndRescanMeasuresAgain) {

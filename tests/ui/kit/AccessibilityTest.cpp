@@ -7,6 +7,7 @@
 #include "ui/design/AnimatedCheckbox.h"
 #include "ui/design/GlowProminentButton.h"
 #include "ui/design/Palette.h"
+#include "ui/design/ProminentButton.h"
 #include "ui/design/StatusChip.h"
 #include "ui/kit/AccessibleControl.h"
 #include "ui/support/WidgetTestEnvironment.h"
@@ -68,6 +69,8 @@ TEST_F(WidgetTest, TheDesignSystemsControlsReadAsWhatTheyAre) {
     GlowProminentButton button(QStringLiteral("Clean"),
                                {Palette::brand(), Palette::brandGradient()});
     StatusChip chip({QStringLiteral("Live"), Symbol("circle.fill"), Palette::green()});
+    // A button paints its text as it stands; "&" is no mnemonic to it or to its name.
+    ProminentButton ampersand(QStringLiteral("Open Settings & reveal Velvoro"));
     const struct {
         QWidget* widget;
         QAccessible::Role role;
@@ -79,6 +82,8 @@ TEST_F(WidgetTest, TheDesignSystemsControlsReadAsWhatTheyAre) {
         {&button, QAccessible::Button, QStringLiteral("Clean"),
          QAccessibleActionInterface::pressAction()},
         {&chip, QAccessible::StaticText, QStringLiteral("Live"), QString()},
+        {&ampersand, QAccessible::Button, QStringLiteral("Open Settings & reveal Velvoro"),
+         QAccessibleActionInterface::pressAction()},
     };
     for (const auto& c : cases) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(c.widget);
@@ -91,6 +96,11 @@ TEST_F(WidgetTest, TheDesignSystemsControlsReadAsWhatTheyAre) {
                 << c.name.toStdString();
         }
     }
+    // Toggle clicks the check box as a person does.
+    QAccessible::queryAccessibleInterface(&checkbox)->actionInterface()->doAction(
+        QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(checkbox.isChecked());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(&checkbox)->state().checked);
     // A chip given another label reads as the new one.
     chip.setSpec({QStringLiteral("Paused"), std::nullopt, Palette::orange()});
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&chip)->text(QAccessible::Name),

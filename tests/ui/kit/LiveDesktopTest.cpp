@@ -4,9 +4,11 @@
 
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -107,6 +109,85 @@ TEST_F(LiveDesktopTest, AlertsAnswerWithTheChosenButtonAndEscapeIsTheCancelButto
     QTest::keyClick(box, Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_EQ(answers, (std::vector<int>{1, 0}));
+}
+
+// The shown alert, active with its focus where the dialog put it, as a person meets it.
+QMessageBox* activeAlert() {
+    QMessageBox* box = shownDialog<QMessageBox>();
+    if (!box) return nullptr;
+    QApplication::setActiveWindow(box);
+    return QApplication::activeWindow() == box ? box : nullptr;
+}
+
+// A key as a person types it: to the widget that has the focus.
+void type(QMessageBox* box, Qt::Key key) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : box, key);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(LiveDesktopTest, ReturnNeverConfirmsADestructiveOrNormalAction) {
+    LiveAlerts alerts;
+    // The destructive action first, as the removals list it; an upgrade is a normal action.
+    const std::vector<AlertRequest> requests{
+        {QStringLiteral("Remove selected files?"),
+         QString(),
+         {{QStringLiteral("Permanently remove 3 items"), AlertButton::Role::destructive},
+          {QStringLiteral("Cancel"), AlertButton::Role::cancel}}},
+        {QStringLiteral("Upgrade selected apps?"),
+         QString(),
+         {{QStringLiteral("Cancel"), AlertButton::Role::cancel},
+          {QStringLiteral("Upgrade 1 App"), AlertButton::Role::normal}}},
+    };
+    for (const AlertRequest& request : requests) {
+        const int cancel = request.buttons[0].role == AlertButton::Role::cancel ? 0 : 1;
+        std::vector<int> answers;
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            alerts.open(request, [&](int index) { answers.push_back(index); });
+            QMessageBox* box = activeAlert();
+            ASSERT_NE(box, nullptr);
+            auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            ASSERT_NE(focused, nullptr) << request.title.toStdString();
+            EXPECT_EQ(focused->text(), QStringLiteral("Cancel"));
+            EXPECT_TRUE(focused->isDefault());
+            type(box, key);
+        }
+        EXPECT_EQ(answers, std::vector<int>(3, cancel)) << request.title.toStdString();
+
+        // Tab to the action, then Return or Space: that confirms.
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+            answers.clear();
+            alerts.open(request, [&](int index) { answers.push_back(index); });
+            QMessageBox* box = activeAlert();
+            ASSERT_NE(box, nullptr);
+            type(box, Qt::Key_Tab);
+            auto* action = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            ASSERT_NE(action, nullptr);
+            EXPECT_NE(action->text(), QStringLiteral("Cancel"));
+            type(box, key);
+            EXPECT_EQ(answers, std::vector<int>{1 - cancel}) << request.title.toStdString();
+        }
+    }
+}
+
+TEST_F(LiveDesktopTest, AlertTextsAreShownAsPlainTextNeverAsMarkup) {
+    LiveAlerts alerts;
+    const QString title = QStringLiteral("Remove Tally <b>BOLDB?");
+    const QString message =
+        QStringLiteral("Fish &amp; Chips\n<img src=x.png> <a href=\"x\">link</a>");
+    alerts.open({title, message, {{QStringLiteral("OK"), AlertButton::Role::cancel}}}, [](int) {});
+    QMessageBox* box = shownDialog<QMessageBox>();
+    ASSERT_NE(box, nullptr);
+    // What a screen reader reads is what is drawn: the text, markup and line break included.
+    for (const auto& [name, text] :
+         {std::pair{"qt_msgbox_label", title}, std::pair{"qt_msgbox_informativelabel", message}}) {
+        auto* label = box->findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << name;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), text);
+    }
+    box->reject();
+    QCoreApplication::processEvents();
 }
 
 TEST_F(LiveDesktopTest, TheFolderChooserAnswersWithTheFolderOrNothing) {

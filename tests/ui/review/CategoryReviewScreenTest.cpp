@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -162,6 +163,22 @@ TEST_F(CategoryReviewScreenTest, TheRowsCheckBoxAndRevealButtonActOnTheirItem) {
     EXPECT_TRUE(list()->rowGeometry(rowNamed("Unavailable simulators")).reveal.isEmpty());
 }
 
+TEST_F(CategoryReviewScreenTest, RightToLeftTheRowReadsFromTheRightAndClicksFollow) {
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const int archives = rowNamed("Archives");
+    const CleanupRowGeometry row = list()->rowGeometry(archives);
+    const QRect whole = list()->visualRect(list()->itemModel().index(archives));
+    // The check box at the right end, the size and the reveal button at the left one.
+    EXPECT_GT(row.checkbox.left(), whole.center().x());
+    EXPECT_LT(row.reveal.right(), whole.center().x());
+    EXPECT_LT(row.size.right(), row.name.left());
+    click(row.checkbox);
+    EXPECT_TRUE(kit.services().appState().isItemSelected(items[1]));
+    click(row.reveal);
+    EXPECT_EQ(kit.desktop.workspace.revealed, std::vector<std::string>{items[1].path});
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
 TEST_F(CategoryReviewScreenTest, ToolTipsShowThePathAsItIsStored) {
     const CleanupRowGeometry g = list()->rowGeometry(rowNamed("Archives"));
     const auto tipAt = [&](QPointF at) {
@@ -243,6 +260,37 @@ TEST_F(CategoryReviewScreenTest, RowsAreReadByAssistiveTechnology) {
               QStringLiteral("Filter cleanup files"));
     EXPECT_EQ(part<QToolButton>("review.search.clear")->accessibleName(),
               QStringLiteral("Clear search"));
+
+    // The row's Toggle, its check box and its reveal button act on its own item.
+    QAccessibleInterface* archives = view->child(rowNamed("Archives"));
+    ASSERT_EQ(archives->childCount(), 2);
+    EXPECT_EQ(archives->child(0)->text(QAccessible::Name), QStringLiteral("Select Archives"));
+    EXPECT_EQ(archives->child(1)->text(QAccessible::Name),
+              QStringLiteral("Reveal Archives in Finder"));
+    archives->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(kit.services().appState().isItemSelected(items[1]));
+    archives->child(0)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(kit.services().appState().isItemSelected(items[1]));
+    archives->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(kit.desktop.workspace.revealed, std::vector<std::string>{items[1].path});
+    // The managed action has its check box only.
+    QAccessibleInterface* managed = view->child(rowNamed("Unavailable simulators"));
+    EXPECT_EQ(managed->childCount(), 1);
+    EXPECT_EQ(managed->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::toggleAction()});
+}
+
+TEST_F(CategoryReviewScreenTest, SpaceAndReturnActOnTheRowLastClicked) {
+    const int archives = rowNamed("Archives");
+    list()->setFocus();
+    list()->setCurrentIndex(list()->itemModel().index(rowNamed("DerivedData")));
+    click(list()->rowGeometry(archives).checkbox);
+    ASSERT_TRUE(kit.services().appState().isItemSelected(items[1]));
+    QTest::keyClick(list(), Qt::Key_Space);
+    EXPECT_FALSE(kit.services().appState().isItemSelected(items[1]));
+    EXPECT_TRUE(kit.services().appState().isItemSelected(items[0]));
+    QTest::keyClick(list(), Qt::Key_Return);
+    EXPECT_EQ(kit.desktop.workspace.revealed, std::vector<std::string>{items[1].path});
 }
 
 TEST(CleanupRowGeometryTest, TheSizeKeepsItsColumnAndTheTextTakesTheRest) {

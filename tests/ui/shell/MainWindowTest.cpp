@@ -112,6 +112,46 @@ TEST_F(MainWindowTest, ArrowKeysMoveTheSelectionAndTheFocus) {
     EXPECT_EQ(window.viewModel().selectedSection(), kSmartCare);
 }
 
+TEST_F(MainWindowTest, TheSidebarIsOneTabStopAndItsArrowsPassTheGroupLabels) {
+    const auto tabStops = [this] {
+        QStringList stops;
+        for (QWidget* item : window.findChild<QWidget*>("sidebar.list")->findChildren<QWidget*>()) {
+            if (item->focusPolicy() & Qt::TabFocus) stops << item->objectName();
+        }
+        return stops;
+    };
+    EXPECT_EQ(tabStops(), QStringList{"sidebar.cleaning.Smart Scan"});
+    auto* cleanup = window.findChild<SidebarGroupHeader*>("sidebar.group.cleanup");
+    SidebarRow* photos = row("sidebar.similarPhotos");
+    QTest::mouseClick(photos, Qt::LeftButton);
+    EXPECT_EQ(tabStops(), QStringList{"sidebar.similarPhotos"});
+
+    // Down from the last row reaches the closed group's label, which the keys open and leave.
+    photos->setFocus();
+    QTest::keyClick(photos, Qt::Key_Down);
+    EXPECT_TRUE(cleanup->hasFocus());
+    EXPECT_EQ(window.viewModel().selectedSection(), AppSection::similarPhotos());
+    EXPECT_EQ(tabStops(), QStringList{"sidebar.group.cleanup"});
+    QTest::keyClick(cleanup, Qt::Key_Right);
+    EXPECT_TRUE(cleanup->isOpen());
+    QTest::keyClick(cleanup, Qt::Key_Down);
+    EXPECT_EQ(window.viewModel().selectedSection(),
+              AppSection::cleaning(CleaningCategory::systemJunk));
+    EXPECT_TRUE(row("sidebar.cleaning.System Junk")->hasFocus());
+    QTest::keyClick(row("sidebar.cleaning.System Junk"), Qt::Key_Up);
+    EXPECT_TRUE(cleanup->hasFocus());
+    QTest::keyClick(cleanup, Qt::Key_Left);
+    EXPECT_FALSE(cleanup->isOpen());
+    QTest::keyClick(cleanup, Qt::Key_Up);
+    EXPECT_EQ(window.viewModel().selectedSection(), AppSection::similarPhotos());
+    EXPECT_TRUE(photos->hasFocus());
+
+    // Tab leaves the list at once.
+    QTest::keyClick(photos, Qt::Key_Tab);
+    EXPECT_FALSE(
+        window.findChild<QWidget*>("sidebar.list")->isAncestorOf(QApplication::focusWidget()));
+}
+
 TEST_F(MainWindowTest, ANavigationToAHiddenCategoryOpensItsGroupAndFocusesTheRow) {
     SidebarRow* junk = row("sidebar.cleaning.System Junk");
     EXPECT_FALSE(junk->isVisible());

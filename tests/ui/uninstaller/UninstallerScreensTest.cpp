@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
@@ -186,6 +187,41 @@ TEST_F(AppListScreenTest, ARowsButtonsShowForTheRowWithKeyboardFocusAndActOnIt) 
     list()->setFocus();
     list()->setCurrentIndex(row(QStringLiteral("Caches")));
     EXPECT_FALSE(reveal->isVisible());
+}
+
+TEST_F(AppListScreenTest, EveryRowsButtonsAreElementsOfTheRowThatActOnIt) {
+    const std::string a = "/u/Library/Caches/a";
+    const std::string b = "/u/Library/Caches/b";
+    chooseEditor({{a, 1}, {b, 1}});
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(list());
+    // No row has the pointer or the focus, so no strip shows; every file row still holds both.
+    QAccessibleInterface* fileA = view->child(row(QStringLiteral("a")).row());
+    QAccessibleInterface* fileB = view->child(row(QStringLiteral("b")).row());
+    ASSERT_EQ(fileB->childCount(), 2);
+    EXPECT_EQ(fileB->child(0)->role(), QAccessible::Button);
+    EXPECT_EQ(fileB->child(0)->text(QAccessible::Name), QStringLiteral("Reveal in Finder"));
+    EXPECT_EQ(fileB->child(1)->text(QAccessible::Name), QStringLiteral("Remove this file"));
+    EXPECT_TRUE(fileB->state().checkable);
+    fileB->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(kit.desktop.workspace.revealed, (Paths{b}));
+    fileA->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_NE(kit.desktop.alerts.latestOpen(), nullptr);
+    EXPECT_EQ(kit.desktop.alerts.latestOpen()->request.title, QStringLiteral("Remove a?"));
+    kit.desktop.alerts.press(QStringLiteral("Cancel"));
+    fileA->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(state().selectedFiles(), (std::set<std::string>{b}));
+
+    // A group's header has no buttons: it is its check box and opens and closes, also by key.
+    QAccessibleInterface* caches = view->child(row(QStringLiteral("Caches")).row());
+    EXPECT_EQ(caches->childCount(), 0);
+    EXPECT_TRUE(caches->state().expandable);
+    EXPECT_TRUE(caches->state().expanded);
+    caches->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(list()->model()->rowCount(), 1);
+    list()->setFocus();
+    list()->setCurrentIndex(row(QStringLiteral("Caches")));
+    QTest::keyClick(list(), Qt::Key_Right);
+    EXPECT_EQ(list()->model()->rowCount(), 3);
 }
 
 TEST_F(AppListScreenTest, ThePaneTakesNoInputWhileARemovalRuns) {

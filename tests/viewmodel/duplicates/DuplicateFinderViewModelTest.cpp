@@ -141,6 +141,8 @@ TEST(DuplicatesPresenterTest, OutcomeMessagesNameWhatMovedAndWhatFailed) {
                                                   "protected copy remains in place.")}));
     const QString line = trashFailureLine({"/f/c.txt", "Operation not permitted"});
     EXPECT_EQ(line, QStringLiteral("c.txt: Operation not permitted"));
+    // A byte that is not UTF-8 keeps its value: names that differ only there stay apart.
+    EXPECT_EQ(trashFailureLine({"/f/a\xff", "gone"}), QStringLiteral("a\\xff: gone"));
     EXPECT_EQ(trashOutcomeMessage(two, {line, QStringLiteral("x")}),
               (TrashOutcomeMessage{QStringLiteral("Some files were not moved"),
                                    QStringLiteral("c.txt: Operation not permitted\nx")}));
@@ -224,6 +226,28 @@ TEST_F(DuplicateFinderViewModelTest, AFailureShowsTheEnginesMessageAndTryAgainSc
     model->scanAgain();
     ASSERT_EQ(finder->scans.count(), 2u);
     EXPECT_EQ(finder->scans[1].folder, "/home/me/App.app");
+}
+
+TEST_F(DuplicateFinderViewModelTest, RescanAndScanAgainScanTheFolderOfTheLastResult) {
+    // A path too long for a string's inline buffer: the result that a new scan discards owns
+    // the only heap copy of it.
+    const std::string folder = "/home/me/Documents/Family pictures from the old laptop/Dupes";
+    for (bool withGroups : {true, false}) {  // "Rescan" on a result, "Scan Again" on an empty one
+        SCOPED_TRACE(withGroups);
+        std::vector<DuplicateGroup> groups;
+        if (withGroups) groups.push_back(groupOf("a", folder, 2, 5));
+        const size_t before = finder->scans.count();
+        scanned(folder, groups);
+        ASSERT_EQ(model->content(), withGroups ? Content::results : Content::empty);
+
+        model->scanAgain();
+        ASSERT_EQ(finder->scans.count(), before + 2);
+        EXPECT_EQ(finder->scans[finder->scans.last()].folder, folder);
+        EXPECT_EQ(model->selectedFolder(), folder);
+        EXPECT_EQ(model->progress().currentURL, folder);
+        finishWith(resultWith(folder, groups));
+        EXPECT_EQ(model->result()->folder, folder);
+    }
 }
 
 TEST_F(DuplicateFinderViewModelTest, OnlyTheLatestScanEverReachesTheScreen) {

@@ -142,15 +142,17 @@ TEST_F(PerformanceViewModelTest, AFailedDeletionIsReportedAndTheListsStay) {
     auto viewModel = loaded({snapshot});
     viewModel->requestSnapshotDeletion(snapshot.identifier);
     kit.desktop.alerts.press(QStringLiteral("Delete Snapshot"));
-    inspector->deletions.finish(0,
-                                PerformanceFailure(PerformanceInspectorError::commandFailed(
-                                    "tmutil deletelocalsnapshots", 1, "Operation not permitted")));
+    inspector->deletions.finish(
+        0, PerformanceFailure(PerformanceInspectorError::commandFailed(
+               "tmutil deletelocalsnapshots", 1, "Operation <b>not</b>\npermitted")));
     auto* alert = kit.desktop.alerts.latestOpen();
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->request.title, QStringLiteral("Snapshot could not be deleted"));
-    EXPECT_EQ(alert->request.message,
-              QStringLiteral("tmutil deletelocalsnapshots exited with status 1: Operation not "
-                             "permitted"));
+    // The tool's own words, a line break in them shown as an escape.
+    EXPECT_EQ(
+        alert->request.message,
+        QStringLiteral("tmutil deletelocalsnapshots exited with status 1: Operation <b>not</b>"
+                       "\\npermitted"));
     EXPECT_EQ(viewModel->deletingSnapshotID(), std::nullopt);
     EXPECT_EQ(viewModel->content().inspection->snapshots.size(), 1u);
     EXPECT_EQ(inspector->inspections.count(), 1u);

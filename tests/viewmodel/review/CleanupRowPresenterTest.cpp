@@ -46,6 +46,9 @@ TEST(CleanupRowPresenterTest, EachKindOfItemShowsItsOwnPathLineIconAndActions) {
         EXPECT_EQ(row.symbol, c.managed ? "gearshape.2" : "doc");
         EXPECT_EQ(row.size, QStringLiteral("1.5 MB"));
         EXPECT_EQ(cleanupRowMenu(c.item, false).empty(), c.managed);
+        EXPECT_EQ(row.selectLabel, QStringLiteral("Select ") + row.name);
+        EXPECT_EQ(row.revealLabel,
+                  c.managed ? QString() : QStringLiteral("Reveal %1 in Finder").arg(row.name));
     }
 }
 

@@ -81,7 +81,7 @@ TEST(SettingsPresenterTest, AboutShowsTheVersionOrOnePointZero) {
     EXPECT_EQ(presentAbout("").version, QStringLiteral("Version 1.0"));
 }
 
-TEST(SettingsPresenterTest, PathsShowTheHomeAsTildeAndNeverActOnTheirCharacters) {
+TEST(SettingsPresenterTest, PathsShowTheHomeAsTildeAndTheRestAsDisplayTextShowsIt) {
     const std::string home = "/home/ann";
     const struct {
         std::string path;
@@ -91,15 +91,7 @@ TEST(SettingsPresenterTest, PathsShowTheHomeAsTildeAndNeverActOnTheirCharacters)
         {"/home/ann/Music", "~/Music"},
         {"/home/anna/Music", "/home/anna/Music"},
         {"/Volumes/home/ann", "/Volumes/home/ann"},
-        {"/tmp/a\nb\tc", "/tmp/a\\nb\\tc"},
-        {"/tmp/\x1b[31mred", "/tmp/\\x1b[31mred"},
-        {"/tmp/\xe2\x80\xae"
-         "fdp.exe",
-         "/tmp/\\u202efdp.exe"},
-        // Joiners stay: they build emoji and scripts.
-        {"/tmp/\xe2\x80\x8d", "/tmp/\xe2\x80\x8d"},
-        {"/tmp/caf\xc3\xa9", "/tmp/caf\xc3\xa9"},
-        {"/tmp/\xff", "/tmp/\xef\xbf\xbd"},
+        {"/home/ann/a\nb\xff", "~/a\\nb\\xff"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(displayPath(c.path, home), QString::fromUtf8(c.shown)) << c.path;

@@ -147,9 +147,16 @@ TEST_F(MainWindowViewModelTest, AnyOtherFailureShowsItsTextOnceUntilOK) {
     state().setFdaBannerDismissed(false);
     EXPECT_EQ(kit.desktop.alerts.shown.size(), 1u);
 
-    // The next failure comes back; a dismissal counts as OK.
-    failCleanup({"Again."}, items, false);
+    // The next failure comes back, naming what stayed as it is shown everywhere: a line break
+    // as an escape. A dismissal counts as OK.
+    failCleanup({},
+                {test::scannedItem("/Users/me/Tally <b>BOLDB", 1),
+                 test::scannedItem("/Users/me/two\nlines", 1)},
+                true);
     ASSERT_EQ(kit.desktop.alerts.shown.size(), 2u);
+    EXPECT_TRUE(kit.desktop.alerts.shown[1].request.message.startsWith(
+        QStringLiteral("Couldn't remove Tally <b>BOLDB, two\\nlines.")))
+        << kit.desktop.alerts.shown[1].request.message.toStdString();
     kit.desktop.alerts.answer(-1);
     EXPECT_EQ(state().cleanError(), std::nullopt);
 }

@@ -9,7 +9,7 @@ namespace {
 
 using Paths = std::vector<std::string>;
 using Selection = std::set<std::string>;
-using Content = AppFilesViewModel::Content;
+using FilesContent = AppFilesViewModel::Content;
 
 AppFileTrashResult trashed(Paths removed, Paths failed = {}, bool needsFullDiskAccess = false) {
     return AppFileTrashResult{std::move(removed), needsFullDiskAccess, {}, std::move(failed)};
@@ -64,11 +64,11 @@ TEST_F(AppFilesViewModelTest, AFinishedSearchListsEveryFileChosenAndDeselectAllH
     }
     state().setSelectedApp(editor);
     state().scanAppFiles(editor);
-    EXPECT_EQ(pane->content(), Content::scanning);
+    EXPECT_EQ(pane->content(), FilesContent::scanning);
     EXPECT_EQ(pane->scanningText(),
               QStringLiteral("Checking %1 locations...").arg(state().appFileScanDisplayCount()));
     finishSearch(found);
-    EXPECT_EQ(pane->content(), Content::files);
+    EXPECT_EQ(pane->content(), FilesContent::files);
     EXPECT_EQ(pane->header().fileCount, QStringLiteral("12 files"));
     EXPECT_TRUE(pane->header().showsTotals);
     EXPECT_EQ(state().selectedFiles(), found);
@@ -89,7 +89,7 @@ TEST_F(AppFilesViewModelTest, AFinishedSearchListsEveryFileChosenAndDeselectAllH
 TEST_F(AppFilesViewModelTest, AnApplicationWithoutFilesShowsNoRelatedFiles) {
     auto pane = makePane();
     searched({});
-    EXPECT_EQ(pane->content(), Content::empty);
+    EXPECT_EQ(pane->content(), FilesContent::empty);
     EXPECT_EQ(pane->emptyDescription(), QStringLiteral("No additional files found for Editor."));
     EXPECT_FALSE(pane->header().showsTotals);
 }
@@ -124,6 +124,17 @@ TEST_F(AppFilesViewModelTest, GroupsChooseTheirOwnFilesAndCollapsingKeepsTheChoi
     const QModelIndex logRow = model.index(rowOf(*pane, "editor.log"));
     EXPECT_EQ(logRow.data(FileListRole::path), QString::fromStdString(log));
     EXPECT_EQ(logRow.data(FileListRole::size), QStringLiteral("500 bytes"));
+
+    // Opening the group puts its rows in without a reset: the rows around them stay what they
+    // are to a view (its current row, the elements assistive technology holds).
+    const QPersistentModelIndex logs = model.index(1);
+    int resets = 0;
+    QObject::connect(&model, &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+    pane->setGroupCollapsed(LeftoverGroup::caches, false);
+    EXPECT_EQ(rows(*pane),
+              (std::vector<QString>{"[Caches]", "a", "b", "c", "[Logs]", "editor.log"}));
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(logs.row(), 4);
 }
 
 TEST_F(AppFilesViewModelTest, TheConfirmationRemovesWhatWasChosenWhenItOpened) {
@@ -197,6 +208,12 @@ TEST_F(AppFilesViewModelTest, AFailedRemovalShowsItsTextUntilTheAlertIsDismissed
     EXPECT_EQ(alerts().latestOpen()->request.message.toStdString(), *state().removalError());
     alerts().answer(-1);
     EXPECT_FALSE(state().removalError().has_value());
+
+    // A text that quotes the administrator pass's messages shows their line breaks as escapes.
+    state().setRemovalError("Administrator removal failed: /x/a\nb");
+    ASSERT_NE(alerts().latestOpen(), nullptr);
+    EXPECT_EQ(alerts().latestOpen()->request.message,
+              QStringLiteral("Administrator removal failed: /x/a\\nb"));
 }
 
 TEST_F(AppFilesViewModelTest,

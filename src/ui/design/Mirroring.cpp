@@ -1,0 +1,81 @@
+#include "ui/design/Mirroring.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+namespace sorvane::ui {
+namespace {
+
+// The innermost flip in force, so that text drawing finds the transform beneath it.
+MirroredPainting* gCurrent = nullptr;
+
+// The flags laid out from the left, for the mirrored place: left and right swap, and are meant
+// as they stand (a right-to-left painter would otherwise swap them back).
+int swappedAlignment(int flags) {
+    const int horizontal = flags & (Qt::AlignLeft | Qt::AlignRight);
+    if (horizontal == Qt::AlignLeft)
+        return (flags & ~Qt::AlignLeft) | Qt::AlignRight | Qt::AlignAbsolute;
+    if (horizontal == Qt::AlignRight)
+        return (flags & ~Qt::AlignRight) | Qt::AlignLeft | Qt::AlignAbsolute;
+    return flags;
+}
+
+}  // namespace
+
+MirroredPainting::MirroredPainting(QPainter& painter, const QWidget& widget)
+    : MirroredPainting(painter, widget.layoutDirection(), QRectF(widget.rect())) {}
+
+MirroredPainting::MirroredPainting(QPainter& painter, Qt::LayoutDirection direction,
+                                   const QRectF& bounds)
+    : painter_(painter),
+      flipped_(direction == Qt::RightToLeft),
+      axis_(bounds.left() + bounds.right()),
+      base_(painter.transform()),
+      outer_(gCurrent) {
+    gCurrent = this;
+    if (!flipped_) return;
+    painter_.save();
+    painter_.translate(axis_, 0);
+    painter_.scale(-1, 1);
+}
+
+MirroredPainting::~MirroredPainting() {
+    if (flipped_) painter_.restore();
+    gCurrent = outer_;
+}
+
+QRectF MirroredPainting::visualRect(const QRectF& rect) const {
+    if (!flipped_) return rect;
+    return {axis_ - rect.right(), rect.top(), rect.width(), rect.height()};
+}
+
+void drawReadableText(QPainter& painter, const QRectF& rect, int flags, const QString& text) {
+    const MirroredPainting* flip = gCurrent;
+    if (!flip || !flip->flipped_ || &flip->painter_ != &painter) {
+        painter.drawText(rect, flags, text);
+        return;
+    }
+    painter.save();
+    painter.setTransform(flip->base_);
+    painter.drawText(flip->visualRect(rect), swappedAlignment(flags), text);
+    painter.restore();
+}
+
+QRectF mirroredRect(const QRectF& bounds, const QRectF& rect) {
+    return {bounds.left() + bounds.right() - rect.right(), rect.top(), rect.width(), rect.height()};
+}
+
+Qt::Alignment leadingAlignment() {
+    return Qt::AlignAbsolute | (QGuiApplication::isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft);
+}
+
+Qt::Alignment trailingAlignment() {
+    return Qt::AlignAbsolute | (QGuiApplication::isRightToLeft() ? Qt::AlignLeft : Qt::AlignRight);
+}
+
+QMargins leadingMargins(int leading, int top, int trailing, int bottom) {
+    if (QGuiApplication::isRightToLeft()) return {trailing, top, leading, bottom};
+    return {leading, top, trailing, bottom};
+}
+
+}  // namespace sorvane::ui

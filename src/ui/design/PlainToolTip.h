@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace sorvane::ui {
+
+// Tooltips that show text from outside the program (a path, a name) exactly as it is. The toolkit
+// reads a tooltip that looks like markup ("Tally <b>BOLDB") as markup, so such text goes in
+// escaped; an empty text stays empty (no tooltip).
+QString plainToolTip(const QString& text);
+
+// Sets the widget's tooltip to the text, shown as plain text, and its accessible description to
+// the text itself (a screen reader would otherwise read the escaped form).
+void setPlainToolTip(QWidget& widget, const QString& text);
+
+}  // namespace sorvane::ui

@@ -1,0 +1,39 @@
+"""Choosing French in the Settings window and relaunching through "Relaunch Now" brings back a
+window that speaks French: the sidebar and the dashboard, found by their French names."""
+
+import sorvane_window as sw
+
+
+def test(window):
+    window.trigger_menu_item("Velvoro", "Settings…")
+    # The pop-up is named by its label or, as Qt names a combo box, by its current entry.
+    language = window.wait_for(lambda: window.find_or_none("combo box", "Language") or
+                               window.find_or_none("combo box", "System Default"),
+                               "the language choice")
+    window.click(language)
+    entries = window.find_role("list", root=language)
+    window.wait_for(lambda: window.is_showing(entries), "the languages listed")
+    # Typing a letter goes to the first entry that begins with it; Return chooses it.
+    window.key("F")
+    window.key("Return")
+    window.wait_for(lambda: window.settings().get("settings.general.appLanguage") == "fr",
+                    "French stored")
+    assert window.settings().get("AppleLanguages") == ["fr"]
+    window.screenshot("language-relaunch-settings")
+    window.press(window.find("push button", "Relaunch Now"))
+
+    french = window.relaunched()
+    try:
+        for name in ("Soin intelligent", "Résidus", "Désinstallation", "Recherche de doublons"):
+            french.find("list item", name)
+        french.find("push button", "Analyser ce Mac")
+        french.find("label", "Trouvez de l’espace à récupérer.")
+        assert french.find_or_none("list item", "Smart Care") is None, "English is gone"
+        french.screenshot("language-relaunch-french")
+        french.trigger_menu_item("Velvoro", "Quitter Velvoro")
+        french.wait_for(lambda: french.process.poll() is not None, "the French instance to end")
+    finally:
+        french.kill()
+
+
+sw.main(test, settings={"Sorvane.OnboardingComplete": True}, quit=False)
