@@ -1,4 +1,5 @@
 #include "ui/account/AccountSheet.h"
+#include "ui/design/BorderedButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,7 +58,7 @@ AccountSheet::AccountSheet(AccountViewModel& viewModel, QWidget* parent)
     email_->setObjectName(QStringLiteral("account.sheet.email"));
     email_->setMaximumLines(st.sheetEmailMaximumLines);
     email_->setBreaksAfter(QStringLiteral("@."));
-    auto* signOut = new QPushButton(tr("Sign out"));
+    auto* signOut = new BorderedButton(tr("Sign out"));
     signOut->setObjectName(QStringLiteral("account.sheet.signOut"));
     signOut->setAutoDefault(false);
     connect(signOut, &QPushButton::clicked, &viewModel_, &AccountViewModel::signOut);
@@ -81,7 +82,7 @@ AccountSheet::AccountSheet(AccountViewModel& viewModel, QWidget* parent)
 
     auto* divider = new Divider;
 
-    auto* done = new QPushButton(tr("Done"));
+    auto* done = new BorderedButton(tr("Done"));
     done->setObjectName(QStringLiteral("account.sheet.done"));
     done->setDefault(true);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);

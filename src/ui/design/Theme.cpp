@@ -40,7 +40,7 @@ const SchemeColors& schemeColors(ColorScheme scheme) {
                                    .underPageBackground = grey(40),
                                    .controlFill = grey(255, 0.1),
                                    .controlBorder = grey(255, 0.12),
-                                   .accentLabel = QColor(0x3C, 0xC2, 0xB5),
+                                   .accentLabel = QColor(0x4A, 0xCC, 0xBF),
                                    .destructiveLabel = QColor(0xFF, 0x9A, 0x92)};
     return scheme == ColorScheme::dark ? dark : light;
 }
@@ -95,8 +95,15 @@ void applyDesignTheme(QApplication& app, ColorScheme scheme) { applyAppearance(a
 
 void applyAppearance(QApplication& app, std::optional<ColorScheme> scheme) {
     if (!qobject_cast<DesignStyle*>(QApplication::style())) QApplication::setStyle(new DesignStyle);
-    // A palette that sets no role resolves every role from the platform's palette.
-    app.setPalette(scheme ? designPalette(*scheme) : QPalette());
+    // A palette that sets no role resolves every role from the platform's palette; the accent
+    // is the brand's whatever the desktop chose, so selections and links sit well beside the
+    // window's own teal buttons.
+    QPalette platform;
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::Link, QPalette::LinkVisited}) {
+        platform.setColor(role, Palette::accent());
+    }
+    platform.setColor(QPalette::HighlightedText, Qt::white);
+    app.setPalette(scheme ? designPalette(*scheme) : platform);
     QApplication::setFont(textStyleFont(TextStyle::body));
     // The buttons paint their text as it stands, and assistive technology reads it the same way.
     installPaintedButtonAccessibility();

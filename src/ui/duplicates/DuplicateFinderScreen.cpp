@@ -1,4 +1,5 @@
 #include "ui/duplicates/DuplicateFinderScreen.h"
+#include "ui/design/BorderedButton.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -50,7 +51,7 @@ QLabel* wrapped(QLabel* label, int maxWidth) {
 }
 
 QPushButton* button(const QString& text, const char* name) {
-    auto* b = new QPushButton(text);
+    auto* b = new BorderedButton(text);
     b->setObjectName(QString::fromLatin1(name));
     return b;
 }
@@ -385,6 +386,8 @@ QWidget* DuplicateFinderScreen::buildSelectionBar() {
     moveToTrash_->setAccessibleDescription(
         tr("Shows a confirmation before moving the selected copies"));
     moveToTrash_->setMinimumWidth(100);
+    // The action removes files: the destructive colour.
+    moveToTrash_->setTint(Palette::red());
     connect(moveToTrash_, &QPushButton::clicked, viewModel_.get(),
             &DuplicateFinderViewModel::requestMoveToTrash);
     layout->addWidget(moveToTrash_);

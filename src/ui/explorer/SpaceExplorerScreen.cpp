@@ -1,4 +1,5 @@
 #include "ui/explorer/SpaceExplorerScreen.h"
+#include "ui/design/BorderedButton.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -227,7 +228,7 @@ QWidget* SpaceExplorerScreen::buildProgressCard() {
     progressItem_->setObjectName(QStringLiteral("explorer.progress.item"));
     titles->addWidget(progressItem_);
     top->addLayout(titles, 1);
-    auto* stop = new QPushButton(tr("Stop"));
+    auto* stop = new BorderedButton(tr("Stop"));
     stop->setObjectName(QStringLiteral("explorer.progress.stop"));
     connect(stop, &QPushButton::clicked, this, [this] { viewModel_->cancelScan(); });
     top->addWidget(stop, 0, Qt::AlignVCenter);

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "ui/design/AnimationClock.h"
+#include "ui/design/Divider.h"
 #include "ui/design/GlowProminentButton.h"
 #include "ui/design/LinkButton.h"
 #include "ui/design/Palette.h"
@@ -59,14 +60,12 @@ protected:
     }
 };
 
-// The bottom bar and the faint line along its top.
-class BottomBar final : public QWidget {
+// The bar of the page dots and buttons: no material of its own, only the hairline along its top.
+class ActionBar final : public QWidget {
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.fillRect(
-            QRectF(0, 0, width(), 1),
-            withOpacity(schemeColors(colorScheme(palette())).separator, m.barDividerOpacity));
+        paintDivider(painter, QRectF(0, 0, width(), 1), palette());
     }
 };
 
@@ -163,7 +162,7 @@ OnboardingFlow::OnboardingFlow(std::unique_ptr<OnboardingViewModel> viewModel, Q
     connect(start_, &QPushButton::clicked, this,
             [this] { viewModel_->perform(BarAction::complete); });
 
-    auto* bar = new BottomBar;
+    auto* bar = new ActionBar;
     bar->setFixedHeight(m.barHeight);
     auto* barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(m.barPadding, 0, m.barPadding, 0);

@@ -1,4 +1,5 @@
 #include "ui/photos/SimilarPhotoGroupCard.h"
+#include "ui/design/BorderedButton.h"
 
 #include <QContextMenuEvent>
 #include <QGridLayout>
@@ -118,11 +119,10 @@ SimilarPhotoTile::SimilarPhotoTile(const SimilarPhoto& photo, std::function<void
     info->setObjectName(QStringLiteral("photos.tile.info"));
     info->setFont(mono);
     column->addWidget(info);
-    auto* reveal = new QPushButton(tr("Show in Finder"));
+    auto* reveal = new BorderedButton(tr("Show in Finder"), ControlSize::small);
     reveal->setObjectName(QStringLiteral("photos.tile.reveal"));
     reveal->setAccessibleName(revealLabel(photo));
-    reveal->setIcon(QIcon(symbolPixmap(
-        "arrow.forward.square", 12, palette().color(QPalette::ButtonText), devicePixelRatioF())));
+    reveal->setSymbol(Symbol("arrow.forward.square"));
     connect(reveal, &QPushButton::clicked, this, [this] { onReveal_(); });
     column->addWidget(reveal);
 }

@@ -1,4 +1,6 @@
 #include "ui/photos/SimilarPhotosScreen.h"
+#include "ui/design/BorderedButton.h"
+#include "ui/design/LinkButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -112,6 +114,8 @@ SimilarPhotosScreen::SimilarPhotosScreen(ScreenHost& host,
     choose_->setObjectName(QStringLiteral("photos.chooseFolder"));
     choose_->setSymbol(Symbol("folder.badge.plus"));
     choose_->setLarge(true);
+    // The screen's own colour, as its icon tile.
+    choose_->setTint(Palette::pink());
     connect(choose_, &QPushButton::clicked, viewModel_.get(),
             &SimilarPhotosViewModel::chooseFolder);
     header->addWidget(choose_);
@@ -134,16 +138,14 @@ SimilarPhotosScreen::SimilarPhotosScreen(ScreenHost& host,
     folderPath_->setFont(mono);
     folderPath_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     barRow->addWidget(folderPath_, 1);
-    auto* show = new QPushButton(tr("Show in Finder"));
+    auto* show = new LinkButton(tr("Show in Finder"));
     show->setObjectName(QStringLiteral("photos.folder.show"));
-    show->setFlat(true);
     connect(show, &QPushButton::clicked, this, [this] {
         if (viewModel_->folder()) viewModel_->reveal(*viewModel_->folder());
     });
     barRow->addWidget(show);
-    rescan_ = new QPushButton(tr("Rescan"));
+    rescan_ = new LinkButton(tr("Rescan"));
     rescan_->setObjectName(QStringLiteral("photos.folder.rescan"));
-    rescan_->setFlat(true);
     connect(rescan_, &QPushButton::clicked, viewModel_.get(), &SimilarPhotosViewModel::rescan);
     barRow->addWidget(rescan_);
     folderBar_ = card(bar, Palette::pink());
@@ -245,7 +247,7 @@ QWidget* SimilarPhotosScreen::buildBlock() {
             progressSubtitle_->setObjectName(QStringLiteral("photos.progress.subtitle"));
             texts->addWidget(progressSubtitle_);
             row->addLayout(texts, 1);
-            auto* stop = new QPushButton(tr("Stop"));
+            auto* stop = new BorderedButton(tr("Stop"));
             stop->setObjectName(QStringLiteral("photos.progress.stop"));
             connect(stop, &QPushButton::clicked, viewModel_.get(),
                     &SimilarPhotosViewModel::cancelScan);

@@ -1,4 +1,6 @@
 #include "ui/review/CategoryReviewScreen.h"
+#include "ui/design/BorderedButton.h"
+#include "ui/design/LinkButton.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -182,7 +184,7 @@ QWidget* CategoryReviewScreen::buildHeader() {
     row->addLayout(texts, 1);
     row->addSpacing(m.headerSpacing);
 
-    scan_ = new QPushButton;
+    scan_ = new BorderedButton(QString(), ControlSize::large);
     scan_->setObjectName(QStringLiteral("review.header.scan"));
     scan_->setMinimumHeight(m.largeControlHeight);
     connect(scan_, &QPushButton::clicked, this, [this] { viewModel_->scan(); });
@@ -202,7 +204,7 @@ QWidget* CategoryReviewScreen::buildProgressLine() {
     progressIndicator_->setFixedSize(m.progressIndicatorWidth, m.progressIndicatorHeight);
     progressText_ =
         quietLabel(QStringLiteral("review.progress.text"), textStyleFont(TextStyle::callout));
-    auto* stop = new QPushButton(ReviewTexts::stopScan());
+    auto* stop = new BorderedButton(ReviewTexts::stopScan());
     stop->setObjectName(QStringLiteral("review.progress.stop"));
     connect(stop, &QPushButton::clicked, this, [this] { viewModel_->stopScan(); });
     row->addWidget(progressIndicator_);
@@ -304,9 +306,8 @@ QWidget* CategoryReviewScreen::buildFilterPanel() {
 
     auto* countsRow = new QHBoxLayout;
     counts_ = quietLabel(QStringLiteral("review.counts"), textStyleFont(TextStyle::caption));
-    selectVisible_ = new QPushButton;
+    selectVisible_ = new LinkButton(QString());
     selectVisible_->setObjectName(QStringLiteral("review.selectVisible"));
-    selectVisible_->setFlat(true);
     connect(selectVisible_, &QPushButton::clicked, this,
             [this] { viewModel_->toggleVisibleSelection(); });
     countsRow->addWidget(counts_);
@@ -330,9 +331,8 @@ QWidget* CategoryReviewScreen::buildFooter() {
     texts->addWidget(selected_);
     texts->addWidget(note_);
     row->addLayout(texts, 1);
-    clearSelection_ = new QPushButton(ReviewTexts::clearSelection());
+    clearSelection_ = new LinkButton(ReviewTexts::clearSelection());
     clearSelection_->setObjectName(QStringLiteral("review.footer.clearSelection"));
-    clearSelection_->setFlat(true);
     connect(clearSelection_, &QPushButton::clicked, this, [this] { viewModel_->clearSelection(); });
     reviewRemoval_ = new ProminentButton(ReviewTexts::reviewRemoval());
     reviewRemoval_->setObjectName(QStringLiteral("review.footer.reviewRemoval"));

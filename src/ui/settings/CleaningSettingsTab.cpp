@@ -1,4 +1,5 @@
 #include "ui/settings/CleaningSettingsTab.h"
+#include "ui/design/BorderedButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -82,7 +83,7 @@ CleaningSettingsTab::CleaningSettingsTab(const SystemContext& system, AppState& 
     excludedFoldersCaption_->setObjectName(partName("excludedFoldersCaption"));
     excludedFolderRows_ = new QVBoxLayout;
     excludedFolderRows_->setSpacing(kSettings.rowSpacing);
-    auto* addFolder = new QPushButton(texts.addFolder);
+    auto* addFolder = new BorderedButton(texts.addFolder);
     addFolder->setObjectName(partName("addFolder"));
     connect(addFolder, &QPushButton::clicked, this, [this] { viewModel_->addExcludedFolders(); });
     folders->addWidget(excludedFoldersCaption_);
@@ -109,7 +110,7 @@ CleaningSettingsTab::CleaningSettingsTab(const SystemContext& system, AppState& 
     // Orphan Finder
     ignoredOrphans_ = makeSecondaryLabel(QString());
     ignoredOrphans_->setObjectName(partName("ignoredOrphans"));
-    forgetIgnored_ = new QPushButton(texts.forgetIgnored);
+    forgetIgnored_ = new BorderedButton(texts.forgetIgnored);
     forgetIgnored_->setObjectName(partName("forgetIgnored"));
     connect(forgetIgnored_, &QPushButton::clicked, this,
             [this] { viewModel_->forgetIgnoredOrphans(); });
@@ -185,7 +186,7 @@ void CleaningSettingsTab::showExclusions(const std::vector<SettingsPathRow>& row
         QWidget* row = nullptr;
         QHBoxLayout* line = makeListLine(row, partName("exclusion"), exclusion.shown);
         line->addWidget(pathLabel(exclusion.shown), 1);
-        auto* remove = new QPushButton(removeTitle);
+        auto* remove = new BorderedButton(removeTitle, ControlSize::small);
         remove->setObjectName(partName("exclusion.remove"));
         remove->setAccessibleDescription(exclusion.shown);
         connect(remove, &QPushButton::clicked, this,

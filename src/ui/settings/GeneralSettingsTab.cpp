@@ -1,4 +1,5 @@
 #include "ui/settings/GeneralSettingsTab.h"
+#include "ui/design/BorderedButton.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -92,7 +93,7 @@ GeneralSettingsTab::GeneralSettingsTab(const SystemContext& system, LoginItemSer
     auto* promptCaption = makeSecondaryLabel(texts.relaunchCaption);
     promptCaption->setObjectName(partName("relaunchCaption"));
     promptCaption->setWordWrap(true);
-    auto* relaunch = new QPushButton(texts.relaunchButton);
+    auto* relaunch = new BorderedButton(texts.relaunchButton);
     relaunch->setObjectName(partName("relaunch"));
     connect(relaunch, &QPushButton::clicked, this, [this] { viewModel_->relaunchApp(); });
     promptLayout->addWidget(promptCaption);

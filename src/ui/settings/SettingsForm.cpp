@@ -17,18 +17,14 @@
 #include "ui/design/Palette.h"
 #include "ui/design/ReduceMotion.h"
 #include "ui/design/SymbolImages.h"
+#include "ui/design/SymbolView.h"
 #include "ui/design/Theme.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 #include "ui/settings/SettingsStyle.h"
 
 namespace sorvane::ui {
 namespace {
-
-void useSecondaryColour(QWidget* widget) {
-    QPalette colors = widget->palette();
-    colors.setColor(QPalette::WindowText, SystemColors::secondaryLabel(colors));
-    widget->setPalette(colors);
-}
 
 double now() { return AnimationClock::shared().now(); }
 
@@ -196,27 +192,21 @@ QWidget* makeSwitchRow(ToggleSwitch* toggle) {
     return makeRow(layout);
 }
 
+// The labels and symbols below look their colour up again when the appearance changes while the
+// window is open.
 QLabel* makeCaption(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new ToneLabel(LabelTone::secondary, text, parent);
     label->setWordWrap(true);
     label->setFont(textStyleFont(TextStyle::caption));
-    useSecondaryColour(label);
     return label;
 }
 
 QLabel* makeSecondaryLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    useSecondaryColour(label);
-    return label;
+    return new ToneLabel(LabelTone::secondary, text, parent);
 }
 
-QLabel* makeSymbolLabel(Symbol symbol, qreal size, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    const qreal ratio = label->devicePixelRatioF();
-    label->setPixmap(
-        symbolPixmap(symbol, size, SystemColors::secondaryLabel(label->palette()), ratio));
-    label->setFixedSize(static_cast<int>(std::ceil(size)), static_cast<int>(std::ceil(size)));
-    return label;
+QWidget* makeSymbolLabel(Symbol symbol, qreal size, QWidget* parent) {
+    return new SymbolView(symbol, size, LabelTone::secondary, QFont::Normal, parent);
 }
 
 ChoiceButton::ChoiceButton(const QString& title, QWidget* parent) : QRadioButton(title, parent) {}

@@ -1,4 +1,5 @@
 #include "ui/shell/MonitorPopover.h"
+#include "ui/design/BorderedButton.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -128,7 +129,7 @@ MonitorPopover::MonitorPopover(MenuBarMonitorViewModel& viewModel, QWidget* pare
     auto* buttons = new QHBoxLayout;
     auto* open = new ProminentButton(tr("Open Velvoro"), this);
     open->setObjectName(QStringLiteral("monitor.open"));
-    auto* quit = new QPushButton(tr("Quit Velvoro"), this);
+    auto* quit = new BorderedButton(tr("Quit Velvoro"), ControlSize::regular, this);
     quit->setObjectName(QStringLiteral("monitor.quit"));
     buttons->addWidget(open);
     buttons->addStretch(1);

@@ -1,4 +1,6 @@
 #include "ui/uninstaller/AppFilesPane.h"
+#include "ui/design/BorderedButton.h"
+#include "ui/design/BottomBar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,12 +40,12 @@ QLabel* label(const QString& objectName, const QFont& font, bool secondary) {
     return shown;
 }
 
-// The bottom bar: Select All and Deselect All, then the Remove button at the trailing end, on the
-// bar material with a divider along its top edge. Where one line is too narrow for all three the
-// Remove button takes a line of its own, so no button is ever cut.
-class BottomBar final : public QWidget {
+// The bottom bar's contents: Select All and Deselect All, then the Remove button at the trailing
+// end. Where one line is too narrow for all three the Remove button takes a line of its own, so no
+// button is ever cut.
+class FilesBar final : public BottomBar {
 public:
-    BottomBar(QWidget* selectAll, QWidget* deselectAll, QWidget* remove)
+    FilesBar(QWidget* selectAll, QWidget* deselectAll, QWidget* remove)
         : selectAll_(selectAll), deselectAll_(deselectAll), remove_(remove) {
         const AppFilesMetrics& m = kAppFiles;
         auto* layout = new QVBoxLayout(this);
@@ -88,15 +90,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override {
-        QWidget::resizeEvent(event);
+        BottomBar::resizeEvent(event);
         arrange();
-    }
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), materialFill(Material::bar, palette()));
-        const QColor divider = schemeColors(colorScheme(palette())).separator;
-        painter.fillRect(QRect(0, 0, width(), 1),
-                         withOpacity(divider, kAppFiles.barDividerOpacity));
     }
 
 private:
@@ -257,18 +252,14 @@ QWidget* AppFilesPane::makeFiles() {
     listLayout->addWidget(list_);
     layout->addWidget(listFrame, 1);
 
-    auto* selectAll = new QPushButton(tr("Select All"));
+    auto* selectAll = new BorderedButton(tr("Select All"), ControlSize::small);
     selectAll->setObjectName(name("selectAll"));
-    auto* deselectAll = new QPushButton(tr("Deselect All"));
+    auto* deselectAll = new BorderedButton(tr("Deselect All"), ControlSize::small);
     deselectAll->setObjectName(name("deselectAll"));
-    for (QPushButton* small : {selectAll, deselectAll}) {
-        small->setFont(systemFont(m.barButtonSize));
-        small->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    }
     remove_ = new GlowProminentButton(
         QString(), {Palette::red(), Palette::destructiveGradient(), false, false});
     remove_->setObjectName(name("remove"));
-    bar_ = new BottomBar(selectAll, deselectAll, remove_);
+    bar_ = new FilesBar(selectAll, deselectAll, remove_);
     connect(selectAll, &QPushButton::clicked, &viewModel_, &AppFilesViewModel::selectAll);
     connect(deselectAll, &QPushButton::clicked, &viewModel_, &AppFilesViewModel::deselectAll);
     connect(remove_, &QPushButton::clicked, &viewModel_, &AppFilesViewModel::requestBulkRemoval);
@@ -319,7 +310,7 @@ void AppFilesPane::showBottomBar() {
     remove_->setText(bar.removeTitle);
     remove_->setVisible(bar.showsRemove);
     remove_->updateGeometry();
-    static_cast<BottomBar*>(bar_)->arrange();
+    static_cast<FilesBar*>(bar_)->arrange();
 }
 
 }  // namespace sorvane::ui

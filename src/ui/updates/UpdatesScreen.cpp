@@ -1,4 +1,5 @@
 #include "ui/updates/UpdatesScreen.h"
+#include "ui/design/BottomBar.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -55,19 +56,6 @@ QWidget* messageBlock(Symbol symbol, const QColor& tint, const QString& title,
     layout->addLayout(centred);
     return block;
 }
-
-// The translucent bar along the bottom edge, with a rule along its top.
-class BottomBar final : public QWidget {
-public:
-    BottomBar() { setAttribute(Qt::WA_OpaquePaintEvent, false); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), materialFill(Material::bar, palette()));
-        painter.fillRect(QRect(0, 0, width(), 1), schemeColors(colorScheme(palette())).separator);
-    }
-};
 
 }  // namespace
 
