@@ -298,12 +298,6 @@ class Window:
                          if found == role), None)
         return _wait(first, "a %s" % role, timeout)
 
-    def click(self, node):
-        """Clicks the middle of an element with the mouse, as a person does (xdotool)."""
-        x, y, width, height = node.queryComponent().getExtents(0)  # desktop coordinates
-        subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2),
-                        "click", "1"], check=True, env=os.environ)
-
     def key(self, keys):
         """Sends keys to the window with xdotool ("ctrl+shift+u", "Down")."""
         subprocess.run(["xdotool", "key", "--clearmodifiers", keys], check=True,
@@ -346,6 +340,15 @@ class Window:
 
     def is_showing(self, node):
         return node.getState().contains(self._pyatspi.STATE_SHOWING)
+
+    def is_gone(self, role, name, root=None):
+        """True when no element of this role and name shows (one look: a wait for a closing
+        sheet must not wait for the element it expects to go)."""
+        node = self.find_or_none(role, name, root)
+        try:
+            return node is None or not self.is_showing(node)
+        except Exception:
+            return True  # it went away while it was read
 
     def text(self, node):
         try:
@@ -438,9 +441,6 @@ class Window:
 
     def is_default(self, node):
         return node.getState().contains(self._pyatspi.STATE_IS_DEFAULT)
-
-    def is_focused(self, node):
-        return node.getState().contains(self._pyatspi.STATE_FOCUSED)
 
     def refuse_by_keys(self, open_confirmation, title, unchanged):
         """Return, then Escape, on a confirmation that removes, moves to the Trash or upgrades:
@@ -635,8 +635,11 @@ def through_introduction(window):
     window.press(window.find("push button", "Next"))
     window.find("label", "What's inside")
     window.press(window.find("push button", "Next"))
+    # A page that finds access moves on by itself, maybe before a look sees "Permission
+    # granted": the last page showing counts too.
     window.wait_for(lambda: window.find_or_none("label", "Permission granted") or
-                    window.find_or_none("label", "One permission, then we're done"),
+                    window.find_or_none("label", "One permission, then we're done") or
+                    not window.is_gone("push button", "Start"),
                     "the permission page")
     if window.find_or_none("label", "One permission, then we're done"):
         window.press(window.find("push button", "Continue"))

@@ -16,9 +16,9 @@ def test(window):
     # Typing a letter goes to the first entry that begins with it; Return chooses it.
     window.key("F")
     window.key("Return")
-    window.wait_for(lambda: window.settings().get("settings.general.appLanguage") == "fr",
-                    "French stored")
-    assert window.settings().get("AppleLanguages") == ["fr"]
+    # The choice and the language list are two writes of the store; wait for both.
+    window.wait_for(lambda: window.settings().get("settings.general.appLanguage") == "fr" and
+                    window.settings().get("AppleLanguages") == ["fr"], "French stored")
     window.screenshot("language-relaunch-settings")
     window.press(window.find("push button", "Relaunch Now"))
 

@@ -11,8 +11,7 @@ def populate(root):
 
 
 def sheet_closed(window, title):
-    return window.find_or_none("dialog", title) is None or not window.is_showing(
-        window.find("dialog", title))
+    return window.is_gone("dialog", title)
 
 
 def test(window):

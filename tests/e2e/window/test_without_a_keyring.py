@@ -13,11 +13,9 @@ def test(window):
     # The sheet opens and shows no identity.
     window.press(account)
     done = window.find("push button", "Done")
-    assert window.find_or_none("push button", "Sign out") is None or not window.is_showing(
-        window.find("push button", "Sign out"))
+    assert window.is_gone("push button", "Sign out")
     window.press(done)
-    window.wait_for(lambda: window.find_or_none("push button", "Done") is None or
-                    not window.is_showing(window.find("push button", "Done")), "the sheet closed")
+    window.wait_for(lambda: window.is_gone("push button", "Done"), "the sheet closed")
     lines = [line for line in window.log_lines() if "Secret Service" in line[-1]]
     assert len(lines) == 1, lines
 
