@@ -1146,10 +1146,6 @@
 <context>
     <name>Routing</name>
     <message>
-        <source>This section is not available yet.</source>
-        <translation>هذا القسم غير متاح بعد.</translation>
-    </message>
-    <message>
         <source>Select a tool from the sidebar.</source>
         <translation>اختر أداة من الشريط الجانبي.</translation>
     </message>

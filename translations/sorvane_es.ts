@@ -1118,10 +1118,6 @@
 <context>
     <name>Routing</name>
     <message>
-        <source>This section is not available yet.</source>
-        <translation>Esta sección aún no está disponible.</translation>
-    </message>
-    <message>
         <source>Select a tool from the sidebar.</source>
         <translation>Elige una herramienta en la barra lateral.</translation>
     </message>

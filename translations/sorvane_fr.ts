@@ -1118,10 +1118,6 @@
 <context>
     <name>Routing</name>
     <message>
-        <source>This section is not available yet.</source>
-        <translation>Cette section n’est pas encore disponible.</translation>
-    </message>
-    <message>
         <source>Select a tool from the sidebar.</source>
         <translation>Choisissez un outil dans la barre latérale.</translation>
     </message>

@@ -1111,10 +1111,6 @@
 <context>
     <name>Routing</name>
     <message>
-        <source>This section is not available yet.</source>
-        <translation>このセクションはまだ利用できません。</translation>
-    </message>
-    <message>
         <source>Select a tool from the sidebar.</source>
         <translation>サイドバーからツールを選択してください。</translation>
     </message>

@@ -1125,10 +1125,6 @@
 <context>
     <name>Routing</name>
     <message>
-        <source>This section is not available yet.</source>
-        <translation>Ta sekcja nie jest jeszcze dostępna.</translation>
-    </message>
-    <message>
         <source>Select a tool from the sidebar.</source>
         <translation>Wybierz narzędzie z paska bocznego.</translation>
     </message>

@@ -1118,10 +1118,6 @@
 <context>
     <name>Routing</name>
     <message>
-        <source>This section is not available yet.</source>
-        <translation>Esta seção ainda não está disponível.</translation>
-    </message>
-    <message>
         <source>Select a tool from the sidebar.</source>
         <translation>Selecione uma ferramenta na barra lateral.</translation>
     </message>

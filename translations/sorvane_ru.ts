@@ -1125,10 +1125,6 @@
 <context>
     <name>Routing</name>
     <message>
-        <source>This section is not available yet.</source>
-        <translation>Этот раздел пока недоступен.</translation>
-    </message>
-    <message>
         <source>Select a tool from the sidebar.</source>
         <translation>Выберите инструмент на боковой панели.</translation>
     </message>

@@ -1125,10 +1125,6 @@
 <context>
     <name>Routing</name>
     <message>
-        <source>This section is not available yet.</source>
-        <translation>Цей розділ поки недоступний.</translation>
-    </message>
-    <message>
         <source>Select a tool from the sidebar.</source>
         <translation>Виберіть інструмент на бічній панелі.</translation>
     </message>

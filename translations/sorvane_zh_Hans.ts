@@ -1111,10 +1111,6 @@
 <context>
     <name>Routing</name>
     <message>
-        <source>This section is not available yet.</source>
-        <translation>此部分尚不可用。</translation>
-    </message>
-    <message>
         <source>Select a tool from the sidebar.</source>
         <translation>从边栏中选择一个工具。</translation>
     </message>

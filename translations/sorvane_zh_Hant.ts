@@ -1111,10 +1111,6 @@
 <context>
     <name>Routing</name>
     <message>
-        <source>This section is not available yet.</source>
-        <translation>此部分尚無法使用。</translation>
-    </message>
-    <message>
         <source>Select a tool from the sidebar.</source>
         <translation>從側邊欄選擇一個工具。</translation>
     </message>

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The storage explorer against du, gdu and ncdu, hot cache, on a generated tree of a million
-# entries, then a one-category scan against du (scan-vs-du.sh). Checks that the explorer's size of
-# every child equals `du -s -B1` over the children in the explorer's order (an exact oracle here:
-# the tree has no special files and only short links, and du also counts a hard-linked file under
-# the first argument that reaches it) and prints the ratios of mean wall times, ours / theirs.
+# The storage explorer against its floor (bare_walk: a bare parallel getdents64 + statx walk of
+# the same tree, same thread count, no bookkeeping), du, gdu and ncdu, hot cache, on a generated
+# tree of a million entries, then a one-category scan against du (scan-vs-du.sh). Checks that
+# the explorer's size of every child equals `du -s -B1` over the children in the explorer's order
+# (an exact oracle here: the tree has no special files and only short links, and du also counts a
+# hard-linked file under the first argument that reaches it) and prints the ratios of mean wall
+# times, ours / theirs.
 # Everything lives in a temporary folder that is removed at the end. As root, the trees are made on
 # a scratch ext4 file system (a sparse image in that folder, loop-mounted in a private mount
 # namespace): removing a million files one by one can take longer than the benchmark, while
@@ -18,7 +20,7 @@ entries=${2:-1000000}
 
 if [[ ${SORVANE_BENCH_INSIDE:-} != 1 ]]; then
     bash "$repo/scripts/install-deps.sh" "$repo/bench/packages.txt"
-    cmake --build "$build" --target make_explorer_tree explore_folder sorvane >/dev/null
+    cmake --build "$build" --target make_explorer_tree explore_folder bare_walk sorvane >/dev/null
     if [[ $(id -u) -eq 0 ]] && command -v unshare >/dev/null && losetup -f >/dev/null 2>&1; then
         scratch=$(mktemp -d "${TMPDIR:-/tmp}/sorvane-explorer-bench-XXXXXX")
         trap 'rm -rf -- "$scratch"' EXIT
@@ -37,6 +39,7 @@ else
 fi
 gen=$build/bench/explorer/make_explorer_tree
 explore=$build/bench/explorer/explore_folder
+floor=$build/bench/explorer/bare_walk
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/sorvane-explorer-bench-XXXXXX")
 # On the scratch file system the whole image goes at once.
@@ -60,20 +63,24 @@ done < <(du -s -B1 -- "${children[@]}")
 echo "sizes equal to du: $equal (${#children[@]} children)"
 "$explore" "$tree"
 "$explore" --memory "$tree" 2>&1 >/dev/null
+"$floor" "$tree"
 
 csv=$work/times.csv
 hyperfine -N --warmup 1 --runs 5 --export-csv "$csv" \
     -n explorer "$explore $tree" \
+    -n floor "$floor $tree" \
     -n du "du -s -B1 -- ${children[*]}" \
     -n gdu "gdu -npc $tree" \
     -n ncdu "ncdu -o /dev/null $tree"
-read -r r1 r2 r3 < <(awk -F, '$1 != "command" { mean[$1] = $2 }
-    END { printf "%.2f %.2f %.2f\n", mean["explorer"] / mean["gdu"],
-          mean["explorer"] / mean["du"], mean["explorer"] / mean["ncdu"] }' "$csv")
+read -r r0 r1 r2 r3 < <(awk -F, '$1 != "command" { mean[$1] = $2 }
+    END { printf "%.2f %.2f %.2f %.2f\n", mean["explorer"] / mean["floor"],
+          mean["explorer"] / mean["gdu"], mean["explorer"] / mean["du"],
+          mean["explorer"] / mean["ncdu"] }' "$csv")
 # Processor time (user + system) tells apart the work done from the cores the machine could give.
 awk -F, '$1 != "command" { cpu[$1] = $5 + $6 }
-    END { printf "processor time, ours / theirs: gdu %.2f, du %.2f, ncdu %.2f\n",
-          cpu["explorer"] / cpu["gdu"], cpu["explorer"] / cpu["du"], cpu["explorer"] / cpu["ncdu"] }' "$csv"
+    END { printf "processor time, ours / theirs: floor %.2f, gdu %.2f, du %.2f, ncdu %.2f\n",
+          cpu["explorer"] / cpu["floor"], cpu["explorer"] / cpu["gdu"],
+          cpu["explorer"] / cpu["du"], cpu["explorer"] / cpu["ncdu"] }' "$csv"
 
 scan=$(bash "$here/scan-vs-du.sh" "$build/src/cli/sorvane" "$gen" | tail -n 1)
-echo "explorer: gdu $r1, du $r2, ncdu $r3, sizes equal to du: $equal; $scan"
+echo "explorer: floor $r0, gdu $r1, du $r2, ncdu $r3, sizes equal to du: $equal; $scan"

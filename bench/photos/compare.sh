@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Times one similar-photo scan (the application's limits) against `findimagedupes -R` and against
-# one `vipsthumbnail -s 256` process (the cost of decoding alone) over the same generated photos:
-# JPEG of 12 MP and 2 MP, PNG, WebP and HEIF when it can be encoded, a fifth of them planted
+# Times one similar-photo scan (the application's limits) against `findimagedupes -R`, against
+# one `vipsthumbnail -s 256` process and against the floor (decode_floor: every photo decoded to
+# the thumbnail's size with shrink-on-load on every core, nothing else) over the same generated
+# photos: JPEG of 12 MP and 2 MP, PNG, WebP and HEIF when it can be encoded, a fifth of them planted
 # copies of others, resized and recompressed. Counts how many planted copies each finder groups
 # with their original, and reads the scan's peak memory.
 #
 # usage: bench/photos/compare.sh [build folder]   (PHOTOS=n and RUNS=n change the defaults)
 # The last line reads:
-# photos: findimagedupes R1, vipsthumbnail R2, planted copies grouped N/M, peak MiB P
+# photos: findimagedupes R1, vipsthumbnail R2, floor R3, planted copies grouped N/M, peak MiB P
 # where R is our wall time divided by theirs (the best of RUNS runs each) and N/M counts ours.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -20,10 +21,11 @@ bash "$root/scripts/install-deps.sh" "$root/bench/packages.txt"
 
 gen="$build/bench/photos/make_photos"
 ours="$build/bench/photos/find_similar_photos"
-if [[ ! -x $gen || ! -x $ours ]]; then
+floor="$build/bench/photos/decode_floor"
+if [[ ! -x $gen || ! -x $ours || ! -x $floor ]]; then
     [[ -f $build/build.ninja ]] ||
         cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$build" --target make_photos find_similar_photos >/dev/null
+    cmake --build "$build" --target make_photos find_similar_photos decode_floor >/dev/null
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/sorvane-photos-bench-XXXXXX")
@@ -48,6 +50,7 @@ best_time() {
 t_ours=$(best_time "$ours" "$work/photos")
 t_fid=$(best_time findimagedupes -R -q "$work/photos")
 t_vips=$(best_time vipsthumbnail -s 256 -o "$work/thumbnails/%s.jpg" "${files[@]}")
+t_floor=$(best_time "$floor" "${files[@]}")
 
 # Groups of each finder, one a line: ours separated by tabs, findimagedupes' by spaces.
 ours_line=$("$ours" "$work/photos" --groups "$work/ours.groups")
@@ -63,8 +66,9 @@ grouped_fid=$(planted_grouped "$work/fid.groups" ' ')
 peak=$(sed -n 's/.*peak \([0-9]*\) MiB.*/\1/p' <<<"$ours_line")
 
 echo "ours:           $ours_line"
-printf 'wall seconds:   ours %s, findimagedupes %s, vipsthumbnail %s\n' "$t_ours" "$t_fid" "$t_vips"
+printf 'wall seconds:   ours %s, findimagedupes %s, vipsthumbnail %s, floor %s\n' "$t_ours" "$t_fid" \
+    "$t_vips" "$t_floor"
 echo "planted copies grouped: ours $grouped_ours, findimagedupes $grouped_fid"
-awk -v o="$t_ours" -v f="$t_fid" -v v="$t_vips" -v g="$grouped_ours" -v p="$peak" 'BEGIN {
-    printf "photos: findimagedupes %.2f, vipsthumbnail %.2f, planted copies grouped %s, peak MiB %s\n",
-        o / f, o / v, g, p }'
+awk -v o="$t_ours" -v f="$t_fid" -v v="$t_vips" -v l="$t_floor" -v g="$grouped_ours" -v p="$peak" 'BEGIN {
+    printf "photos: findimagedupes %.2f, vipsthumbnail %.2f, floor %.2f, planted copies grouped %s, peak MiB %s\n",
+        o / f, o / v, o / l, g, p }'

@@ -105,7 +105,11 @@ BENCHMARK(BM_AgeAndSizeFilter)->Unit(benchmark::kMillisecond);
 void BM_ToggleOneRow(benchmark::State& state) {
     CategoryReviewViewModel& review = *category().viewModel;
     review.clearFilters();
-    for (auto _ : state) review.toggleRow(0);
+    CleanupItemListModel& rows = review.items();
+    for (auto _ : state) {
+        rows.setData(rows.index(0), rows.isSelected(0) ? Qt::Unchecked : Qt::Checked,
+                     Qt::CheckStateRole);
+    }
     state.SetItemsProcessed(state.iterations() * kItems);
 }
 BENCHMARK(BM_ToggleOneRow)->Unit(benchmark::kMillisecond);

@@ -148,7 +148,8 @@ AdminPass::Identities AdminPass::identitiesOf(const std::vector<Entry>& entries)
 
 std::vector<AdminPass::Entry> AdminPass::validatedEntries(
     const std::vector<CleanableItem>& items) const {
-    const ExclusionMatcher exclusions(readExcludedPaths(context_.defaults()), context_.home());
+    const ExclusionMatcher exclusions(settings::excludedPaths.read(context_.defaults()),
+                                      context_.home());
     // One entry per file: the same file handed in under several spellings is staged, removed
     // and counted once, and every spelling is reported with it.
     std::vector<Entry> entries;

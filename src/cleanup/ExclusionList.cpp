@@ -25,16 +25,11 @@ bool entryCovers(const std::string& excluded, const std::string& target) {
 void addExcludedPath(std::string_view path, UserDefaults& defaults, std::string_view home) {
     if (!isAbsolute(path)) return;
     if (path.find('\0') != std::string_view::npos) return;
-    std::vector<std::string> stored = readExcludedPaths(defaults);
+    std::vector<std::string> stored = settings::excludedPaths.read(defaults);
     std::set<std::string> unique(stored.begin(), stored.end());
     unique.insert(standardize(path, home));
     // std::set<std::string> orders by byte value (char_traits compares as unsigned char).
-    defaults.set(kExcludedPathsKey,
-                 PlistValue::stringList(std::vector<std::string>(unique.begin(), unique.end())));
-}
-
-std::vector<std::string> readExcludedPaths(const UserDefaults& defaults) {
-    return defaults.stringList(kExcludedPathsKey).valueOr({});
+    settings::excludedPaths.write(defaults, std::vector<std::string>(unique.begin(), unique.end()));
 }
 
 ExclusionMatcher::ExclusionMatcher(const std::vector<std::string>& excludedPaths,

@@ -4,14 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/UserDefaults.h"
+#include "platform/Settings.h"
 
 namespace sorvane {
 
-// The user's list of files and folders that cleanups never touch, kept in the defaults store as
-// standardized absolute paths, unique, in ascending byte order.
-
-inline constexpr std::string_view kExcludedPathsKey = "settings.cleaning.excludedPaths";
+// The user's list of files and folders that cleanups never touch, kept in the defaults store
+// (settings::excludedPaths) as standardized absolute paths, unique, in ascending byte order.
 
 // Paths are standardized and resolved against `home` (the user's home folder) wherever the rules
 // below say so.
@@ -19,9 +17,6 @@ inline constexpr std::string_view kExcludedPathsKey = "settings.cleaning.exclude
 // Adds the standardized form of an absolute path to the stored list. A relative path or one that
 // holds a NUL byte is ignored.
 void addExcludedPath(std::string_view path, UserDefaults& defaults, std::string_view home);
-
-// The stored list; a missing or unreadable value is an empty list.
-std::vector<std::string> readExcludedPaths(const UserDefaults& defaults);
 
 // True when the absolute `path` is covered by the list: it is an excluded item, lies inside one,
 // or is a folder that holds one; compared in standardized and in symlink-resolved form, so an

@@ -1,11 +1,6 @@
 #include "cleanup/PrivilegedHelper.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <memory>
-
-#include "platform/Paths.h"
+#include "platform/ProgramFiles.h"
 #include "platform/Status.h"
 
 namespace sorvane {
@@ -30,12 +25,7 @@ std::string oneLine(std::string text) {
 }  // namespace
 
 std::string privilegedHelperPath() {
-    // A build tree's program uses the helper built with it; an installed program only ever uses
-    // the installed helper, whatever exists elsewhere.
-    std::unique_ptr<char, decltype(&std::free)> self(::realpath("/proc/self/exe", nullptr),
-                                                     &std::free);
-    if (self && isPathEqualOrBelow(self.get(), SORVANE_BUILD_DIR)) return SORVANE_HELPER_BUILD_PATH;
-    return SORVANE_HELPER_INSTALL_PATH;
+    return runsFromBuildTree() ? SORVANE_HELPER_BUILD_PATH : SORVANE_HELPER_INSTALL_PATH;
 }
 
 PrivilegedRunResult runPrivilegedHelper(ProcessRunner& processes, const AdministratorTools& tools,

@@ -56,7 +56,8 @@ CleanupOutcome RemovalPass::run(const std::vector<CleanableItem>& items,
     CleanupOutcome outcome;
     if (items.empty()) return outcome;
     // Read once: changes made while the pass runs take effect with the next pass.
-    const ExclusionMatcher exclusions(readExcludedPaths(context_.defaults()), context_.home());
+    const ExclusionMatcher exclusions(settings::excludedPaths.read(context_.defaults()),
+                                      context_.home());
     const size_t count = items.size();
     for (size_t i = 0; i < count; ++i) {
         treat(items[i], exclusions, outcome);

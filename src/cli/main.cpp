@@ -1,25 +1,24 @@
 // The entry of the `sorvane` executable: one of the command words as the first argument runs the
-// command-line mode, before anything of the window exists; everything else opens the window.
+// command-line mode, before anything of the window exists; everything else opens the window, whose
+// module (and with it the window's toolkit) is loaded only then.
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "cli/CommandLine.h"
 #include "cli/CommandLineProcess.h"
-#ifdef SORVANE_WINDOW
-#include "ui/shell/WindowApplication.h"
-#endif
+#include "cli/WindowModule.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv, argv + argc);
     if (sorvane::isCommandLineInvocation(arguments)) {
         return sorvane::runCommandLineProcess(arguments);
     }
-#ifdef SORVANE_WINDOW
-    return sorvane::ui::runWindowApplication(argc, argv);
-#else
-    // A build without the window (the sanitizer pass) answers every other invocation in the
-    // command-line mode as well.
-    return sorvane::runCommandLineProcess(arguments);
-#endif
+    std::string error;
+    if (const sorvane::WindowModule* window = sorvane::loadWindowModule(error)) {
+        return window->run(argc, argv);
+    }
+    std::fprintf(stderr, "sorvane: cannot open the window: %s\n", error.c_str());
+    return 1;
 }

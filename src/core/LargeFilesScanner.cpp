@@ -1,11 +1,12 @@
 #include "core/LargeFilesScanner.h"
 
-#include <cmath>
+#include <algorithm>
 #include <limits>
 
 #include "core/ItemLists.h"
 #include "platform/DirectoryWalker.h"
 #include "platform/Paths.h"
+#include "platform/Settings.h"
 
 namespace sorvane {
 namespace {
@@ -13,9 +14,6 @@ namespace {
 constexpr int64_t kMebibyte = 1048576;
 // An old file counts only above this size.
 constexpr int64_t kOldFileMinimumBytes = 10 * kMebibyte;
-
-constexpr int64_t kDefaultThresholdMegabytes = 100;
-constexpr int64_t kDefaultAgeMonths = 12;
 
 // The rules of one scan, read from the settings at its start.
 struct LargeFileRules {
@@ -25,40 +23,24 @@ struct LargeFileRules {
     bool skipHidden = true;
 };
 
-// A setting stored as a whole number: an integer, or a real without a fraction that fits.
-std::optional<int64_t> wholeNumber(const UserDefaults& defaults, std::string_view key) {
-    if (auto integer = defaults.integer(key); integer.present()) return integer.value;
-    if (auto real = defaults.real(key); real.present()) {
-        const double value = real.value;
-        if (std::isfinite(value) && value == std::trunc(value) && value >= -9223372036854775808.0 &&
-            value < 9223372036854775808.0)
-            return static_cast<int64_t>(value);
-    }
-    return std::nullopt;
-}
-
 LargeFileRules readRules(const UserDefaults& defaults, const Clock& clock, std::string_view home) {
     LargeFileRules rules;
-    const int64_t megabytes =
-        std::max<int64_t>(wholeNumber(defaults, "settings.cleaning.largeFileThreshold")
-                              .value_or(kDefaultThresholdMegabytes),
-                          1);
+    // Values below 1 count as 1.
+    const int64_t megabytes = std::max<int64_t>(settings::largeFileThreshold.read(defaults), 1);
     // Thresholds whose byte count does not fit saturate: then no file is large by size alone.
     rules.thresholdBytes = megabytes > std::numeric_limits<int64_t>::max() / kMebibyte
                                ? std::numeric_limits<int64_t>::max()
                                : megabytes * kMebibyte;
 
-    const int64_t months = std::max<int64_t>(
-        wholeNumber(defaults, "settings.cleaning.oldFileMonths").value_or(kDefaultAgeMonths), 1);
+    const int64_t months = std::max<int64_t>(settings::oldFileMonths.read(defaults), 1);
     rules.cutoff = addingMonths(clock.now(), -months);
 
-    for (const std::string& folder :
-         defaults.stringList("settings.cleaning.largeFileExcludedFolders").valueOr({})) {
+    for (const std::string& folder : settings::largeFileExcludedFolders.read(defaults)) {
         std::string standardized = standardize(folder, home);
         if (!standardized.empty()) rules.excludedFolders.push_back(std::move(standardized));
     }
 
-    rules.skipHidden = defaults.boolean("settings.cleaning.skipHiddenFiles").valueOr(true);
+    rules.skipHidden = settings::skipHiddenFiles.read(defaults);
     return rules;
 }
 

@@ -57,6 +57,8 @@ LiveSystem::Environment LiveSystem::readProcessEnvironment() {
     environment.program.bundlePath = enclosingApplicationBundle(environment.program.executablePath);
     environment.program.hostIsArm64 = hostIsArm64();
     environment.program.environment = environmentVariables(environ);
+    environment.program.desktop =
+        desktopSession([](const char* name) { return std::getenv(name); }, environment.dataHome);
     return environment;
 }
 

@@ -2,8 +2,6 @@
 
 namespace sorvane {
 
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 std::string asciiLowercased(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = asciiLower(c);

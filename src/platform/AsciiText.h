@@ -10,8 +10,19 @@ namespace sorvane {
 // lines). Bytes outside ASCII pass through unchanged; nothing here knows about Unicode
 // (platform/UnicodeText.h does).
 
-char asciiLower(char c);
+// Inline: text searches call it for every byte.
+inline char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 std::string asciiLowercased(std::string_view text);
+
+// Whether every byte is ASCII. Without an early exit, so that the compiler reads many bytes at
+// once: searches test every text they are given.
+inline bool isAsciiText(std::string_view text) {
+    unsigned char any = 0;
+    for (char c : text) any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
 
 // `text` without any of `characters` at either end (blanks and tabs unless told otherwise).
 std::string_view trimmedOf(std::string_view text, std::string_view characters = " \t");

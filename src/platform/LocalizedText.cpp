@@ -12,11 +12,6 @@
 namespace sorvane {
 namespace {
 
-bool isAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // The caseless form: composed, case-folded, composed again. Composed forms keep a mark bound to
 // its letter, so "e" is not found inside "é" whichever way either was written, and the Turkic
 // folding sees "İ" as one letter.
@@ -40,7 +35,7 @@ CaseInsensitiveSearch::CaseInsensitiveSearch(std::string_view needle) {
     const char* language = icu::Locale::getDefault().getLanguage();
     turkic_ = std::strcmp(language, "tr") == 0 || std::strcmp(language, "az") == 0;
     // In Turkish the ASCII letter I folds outside ASCII, so only other locales take the short way.
-    asciiNeedle_ = !turkic_ && isAscii(needle);
+    asciiNeedle_ = !turkic_ && isAsciiText(needle);
     if (asciiNeedle_) {
         asciiFolded_.resize(needle.size());
         std::transform(needle.begin(), needle.end(), asciiFolded_.begin(), asciiLower);
@@ -51,7 +46,7 @@ CaseInsensitiveSearch::CaseInsensitiveSearch(std::string_view needle) {
 
 bool CaseInsensitiveSearch::isFoundIn(std::string_view text) const {
     if (foldedNeedle_.empty()) return false;
-    if (asciiNeedle_ && isAscii(text)) {
+    if (asciiNeedle_ && isAsciiText(text)) {
         // Outside Turkic locales ASCII letters fold to ASCII letters and nothing else folds to
         // them, so plain ASCII texts compare byte by byte.
         auto found = std::search(text.begin(), text.end(), asciiFolded_.begin(), asciiFolded_.end(),
@@ -61,6 +56,11 @@ bool CaseInsensitiveSearch::isFoundIn(std::string_view text) const {
     icu::UnicodeString needle(false, foldedNeedle_.data(),
                               static_cast<int32_t>(foldedNeedle_.size()));
     return caselessForm(text, turkic_).indexOf(needle) >= 0;
+}
+
+std::optional<std::string_view> CaseInsensitiveSearch::asciiLowercaseNeedle() const {
+    if (!asciiNeedle_ || asciiFolded_.empty()) return std::nullopt;
+    return asciiFolded_;
 }
 
 bool localizedCaseInsensitiveContains(std::string_view text, std::string_view needle) {

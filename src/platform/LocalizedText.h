@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ public:
     explicit CaseInsensitiveSearch(std::string_view needle);
 
     bool isFoundIn(std::string_view text) const;
+    // For many ASCII texts lowered once: when isFoundIn(text) of every ASCII text is whether
+    // asciiLowercased(text) holds this, the needle in that form; none otherwise (a Turkic locale,
+    // a needle outside ASCII, an empty needle).
+    std::optional<std::string_view> asciiLowercaseNeedle() const;
 
 private:
     bool turkic_ = false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Date.h"
+#include "platform/DesktopApplications.h"
 #include "platform/FileSystem.h"
 #include "platform/LogSink.h"
 #include "platform/ProcessRunner.h"
@@ -51,6 +52,8 @@ public:
         // The variables the program was started with, in their order. A tool that is not given
         // an environment of its own inherits them.
         std::vector<std::pair<std::string, std::string>> environment;
+        // Where the desktop session keeps its applications (the window opens some of them).
+        DesktopSession desktop;
     };
 
     SystemContext(Folders folders, SystemPaths paths, std::vector<std::string> preferredLanguages,

@@ -78,9 +78,8 @@ std::optional<AppLanguage> AppLanguage::fromRawValue(std::string_view text) {
 }
 
 AppLanguage AppLanguage::current(const UserDefaults& defaults) {
-    const Fetched<std::string> choice = defaults.string(kChoiceKey);
-    if (choice.present()) {
-        if (std::optional<AppLanguage> language = fromRawValue(choice.value)) return *language;
+    if (const std::optional<std::string> choice = settings::appLanguage.stored(defaults)) {
+        if (std::optional<AppLanguage> language = fromRawValue(*choice)) return *language;
     }
     const Fetched<std::vector<std::string>> languages = defaults.stringList(kLanguagesKey);
     if (!languages.present() || languages.value.empty()) return system;

@@ -6,14 +6,14 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/UserDefaults.h"
+#include "platform/Settings.h"
 
 class QCoreApplication;
 
 namespace sorvane {
 
 // The in-app language: the system's choice or one of eleven languages. A choice is written to the
-// settings ("settings.general.appLanguage") and, as the language list the program starts with, to
+// settings (settings::appLanguage) and, as the language list the program starts with, to
 // "AppleLanguages" of the application's own settings; it takes effect at the next launch.
 // Values are small and freely copied; every function may run on any thread except
 // applyAtStartup().
@@ -34,7 +34,6 @@ public:
         traditionalChinese,
     };
 
-    static constexpr std::string_view kChoiceKey = "settings.general.appLanguage";
     static constexpr std::string_view kLanguagesKey = "AppleLanguages";
 
     constexpr AppLanguage(Value value) : value_(value) {}

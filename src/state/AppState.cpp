@@ -9,6 +9,8 @@ namespace sorvane {
 
 AppState::AppState(StateServices services, bool startServices, QObject* parent)
     : QObject(parent), services_(std::move(services)) {
+    selection_.loadExcludedPaths();
+    leftovers_.loadIgnoredLeftovers();
     subscribeToExternalUninstallRequests();
     if (!startServices) return;
     refresh_.refreshDiskInfoLater();

@@ -173,7 +173,8 @@ public:
     CategoryResult applyExcludedPaths(const CategoryResult& result) const {
         return selection_.applyExcludedPaths(result);
     }
-    // Removes the exact text from the exclusion list, always rewriting it, and emits changed().
+    // Removes the exact text from the exclusion list, always rewriting it, and publishes the
+    // list.
     void removeExcludedPath(const std::string& path) { selection_.removeExcludedPath(path); }
 
     // ---- Cleanup runs ----
@@ -266,14 +267,16 @@ public:
     void findOrphans() { leftovers_.findOrphans(); }
     // Adds the paths to the ignored list (stored sorted) and takes them off the leftover list.
     void ignoreOrphans(const std::vector<std::string>& paths) { leftovers_.ignoreOrphans(paths); }
+    // Removes the ignored list from the settings and publishes it empty. The current leftover
+    // list stays; the next search shows what was ignored.
+    void forgetIgnoredOrphans() { leftovers_.forgetIgnoredOrphans(); }
 
 signals:
     // One per published field, in declaration order (generated from the field list).
 #define SORVANE_FIELD_SIGNAL(T, name, start) void name##Changed();
     SORVANE_APP_STATE_FIELDS(SORVANE_FIELD_SIGNAL)
 #undef SORVANE_FIELD_SIGNAL
-    // After every published change (once per batch), and when something the container stands
-    // for changed without a field of its own (the exclusion list).
+    // After every published change (once per batch).
     void changed();
 
 private:

@@ -24,40 +24,45 @@ using CategoryResults = std::map<CleaningCategory, CategoryResult>;
 // enumeration and the order of emission all come from this list, so a new field is one line here
 // (and a setter on AppState when screens assign it). File paths stand for file URLs throughout.
 // `hasFullDiskAccess` starts true so that no access warning shows before the first probe answers.
-#define SORVANE_APP_STATE_FIELDS(X)                                \
-    X(ScanState, scanState, ScanStateIdle{})                       \
-    X(CategoryResults, categoryResults, {})                        \
-    X(DiskInfo, diskInfo, {})                                      \
-    X(int64_t, totalJunkSize, 0)                                   \
-    X(int64_t, totalFreedSpace, 0)                                 \
-    X(double, scanProgress, 0)                                     \
-    X(bool, scanWasCancelled, false)                               \
-    X(std::optional<Date>, lastScanDate, std::nullopt)             \
-    X(double, cleanProgress, 0)                                    \
-    X(std::string, currentScanCategory, {})                        \
-    X(std::optional<Date>, lastCleanedDate, std::nullopt)          \
-    X(std::unordered_set<Uuid>, selectedCleanupItems, {})          \
-    X(std::unordered_set<Uuid>, deselectedItems, {})               \
-    X(bool, hasFullDiskAccess, true)                               \
-    X(bool, fdaBannerDismissed, false)                             \
-    X(std::optional<std::string>, cleanError, std::nullopt)        \
-    X(bool, lastCleanupHadFailures, false)                         \
-    X(bool, cleanErrorIsFDAFixable, false)                         \
-    X(std::vector<CleanableItem>, pendingPermissionRetryItems, {}) \
-    X(std::vector<InstalledApp>, installedApps, {})                \
-    X(std::optional<InstalledApp>, selectedApp, std::nullopt)      \
-    X(std::vector<std::string>, discoveredFiles, {})               \
-    X(std::set<std::string>, selectedFiles, {})                    \
-    X(std::vector<std::string>, orphanedFiles, {})                 \
-    X(bool, isSearchingOrphans, false)                             \
-    X(bool, isLoadingApps, false)                                  \
-    X(bool, isScanningAppFiles, false)                             \
-    X(bool, isRemovingAppFiles, false)                             \
-    X(std::optional<std::string>, removalError, std::nullopt)      \
-    X(bool, removalNeedsFullDiskAccess, false)                     \
-    X(std::vector<std::string>, lastFailedRemovalURLs, {})         \
-    X(int, appFileScanLocationCount, 0)                            \
-    X(std::optional<InstalledApp>, pendingExternalApp, std::nullopt)
+// `excludedPaths` and `ignoredLeftovers` are the two lists of the settings store that the
+// container keeps (settings::excludedPaths, settings::ignoredLeftovers), read when it is made and
+// published again whenever it changes them.
+#define SORVANE_APP_STATE_FIELDS(X)                                  \
+    X(ScanState, scanState, ScanStateIdle{})                         \
+    X(CategoryResults, categoryResults, {})                          \
+    X(DiskInfo, diskInfo, {})                                        \
+    X(int64_t, totalJunkSize, 0)                                     \
+    X(int64_t, totalFreedSpace, 0)                                   \
+    X(double, scanProgress, 0)                                       \
+    X(bool, scanWasCancelled, false)                                 \
+    X(std::optional<Date>, lastScanDate, std::nullopt)               \
+    X(double, cleanProgress, 0)                                      \
+    X(std::string, currentScanCategory, {})                          \
+    X(std::optional<Date>, lastCleanedDate, std::nullopt)            \
+    X(std::unordered_set<Uuid>, selectedCleanupItems, {})            \
+    X(std::unordered_set<Uuid>, deselectedItems, {})                 \
+    X(bool, hasFullDiskAccess, true)                                 \
+    X(bool, fdaBannerDismissed, false)                               \
+    X(std::optional<std::string>, cleanError, std::nullopt)          \
+    X(bool, lastCleanupHadFailures, false)                           \
+    X(bool, cleanErrorIsFDAFixable, false)                           \
+    X(std::vector<CleanableItem>, pendingPermissionRetryItems, {})   \
+    X(std::vector<InstalledApp>, installedApps, {})                  \
+    X(std::optional<InstalledApp>, selectedApp, std::nullopt)        \
+    X(std::vector<std::string>, discoveredFiles, {})                 \
+    X(std::set<std::string>, selectedFiles, {})                      \
+    X(std::vector<std::string>, orphanedFiles, {})                   \
+    X(bool, isSearchingOrphans, false)                               \
+    X(bool, isLoadingApps, false)                                    \
+    X(bool, isScanningAppFiles, false)                               \
+    X(bool, isRemovingAppFiles, false)                               \
+    X(std::optional<std::string>, removalError, std::nullopt)        \
+    X(bool, removalNeedsFullDiskAccess, false)                       \
+    X(std::vector<std::string>, lastFailedRemovalURLs, {})           \
+    X(int, appFileScanLocationCount, 0)                              \
+    X(std::optional<InstalledApp>, pendingExternalApp, std::nullopt) \
+    X(std::vector<std::string>, excludedPaths, {})                   \
+    X(std::vector<std::string>, ignoredLeftovers, {})
 
 // One entry per published field, in declaration order.
 enum class AppStateField {

@@ -22,8 +22,6 @@ void AppStateStore::published(Field field) {
     pending_.field(static_cast<size_t>(field), fieldTeller(publisher_), changeTeller(publisher_));
 }
 
-void AppStateStore::notifyChanged() { pending_.change(changeTeller(publisher_)); }
-
 void AppStateStore::flush() { pending_.flush(fieldTeller(publisher_), changeTeller(publisher_)); }
 
 }  // namespace sorvane

@@ -50,8 +50,6 @@ public:
         std::forward<Edit>(edit)(AppStateFieldSlot<F>::of(fields_));
         published(F);
     }
-    // Publishes a change of something the container stands for that has no field of its own.
-    void notifyChanged();
 
     // Holds back publishing until the outermost batch ends.
     class Batch {

@@ -4,6 +4,7 @@
 
 #include "platform/AsciiText.h"
 #include "platform/Saturating.h"
+#include "platform/Settings.h"
 #include "state/DerivedValues.h"
 
 namespace sorvane {
@@ -13,7 +14,6 @@ using Field = AppStateField;
 
 // The freedesktop sound theme's event for a finished task.
 constexpr std::string_view kCompletionSound = "complete";
-constexpr std::string_view kSoundEffectsKey = "Sorvane.SoundEffects";
 
 CleanupOutcome merged(CleanupOutcome first, CleanupOutcome admin) {
     addFreedBytes(first, admin.freedBytes);
@@ -262,7 +262,7 @@ void CleanupRuns::retryPendingCleanup(std::vector<CleanableItem> items, PromptCo
 
 void playCompletionFeedback(CompletionFeedback& feedback, const UserDefaults& defaults) {
     feedback.performHapticFeedback();
-    if (defaults.boolean(kSoundEffectsKey).valueOr(true)) feedback.playSound(kCompletionSound);
+    if (settings::soundEffects.read(defaults)) feedback.playSound(kCompletionSound);
 }
 
 }  // namespace sorvane

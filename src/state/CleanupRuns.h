@@ -92,7 +92,7 @@ private:
 };
 
 // The completion feedback of a cleanup: the haptic pulse, then the completion sound unless
-// "Sorvane.SoundEffects" holds false (absent, or not a Boolean, means on).
+// settings::soundEffects is off.
 void playCompletionFeedback(CompletionFeedback& feedback, const UserDefaults& defaults);
 
 }  // namespace sorvane

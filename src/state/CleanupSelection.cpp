@@ -84,6 +84,7 @@ void CleanupSelection::excludeItem(const CleanableItem& item) {
     if (isBusy(store_.fields().scanState)) return;
     addExcludedPath(item.path, context_.defaults(), context_.home());
     AppStateStore::Batch batch(store_);
+    loadExcludedPaths();
     if (!store_.fields().categoryResults.empty()) {
         store_.edit<Field::categoryResults>([this](CategoryResults& results) {
             for (auto& [category, result] : results) result = applyExcludedPaths(result);
@@ -93,7 +94,7 @@ void CleanupSelection::excludeItem(const CleanableItem& item) {
 }
 
 CategoryResult CleanupSelection::applyExcludedPaths(const CategoryResult& result) const {
-    const std::vector<std::string> excluded = readExcludedPaths(context_.defaults());
+    const std::vector<std::string> excluded = settings::excludedPaths.read(context_.defaults());
     if (excluded.empty()) return result;
     const ExclusionMatcher matcher(excluded, context_.home());
     std::vector<CleanableItem> kept;
@@ -107,10 +108,14 @@ CategoryResult CleanupSelection::applyExcludedPaths(const CategoryResult& result
 
 void CleanupSelection::removeExcludedPath(const std::string& path) {
     UserDefaults& defaults = context_.defaults();
-    std::vector<std::string> excluded = readExcludedPaths(defaults);
+    std::vector<std::string> excluded = settings::excludedPaths.read(defaults);
     std::erase(excluded, path);
-    defaults.set(kExcludedPathsKey, PlistValue::stringList(excluded));
-    store_.notifyChanged();
+    settings::excludedPaths.write(defaults, excluded);
+    store_.assign<Field::excludedPaths>(std::move(excluded));
+}
+
+void CleanupSelection::loadExcludedPaths() {
+    store_.assign<Field::excludedPaths>(settings::excludedPaths.read(context_.defaults()));
 }
 
 }  // namespace sorvane

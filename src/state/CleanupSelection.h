@@ -33,8 +33,10 @@ public:
     // The result without the items the exclusion list covers (fresh id), or the result itself
     // when the list is empty.
     CategoryResult applyExcludedPaths(const CategoryResult& result) const;
-    // Removes the exact text from the exclusion list, always rewriting it, and publishes a change.
+    // Removes the exact text from the exclusion list, always rewriting it, and publishes it.
     void removeExcludedPath(const std::string& path);
+    // Publishes the stored exclusion list.
+    void loadExcludedPaths();
 
 private:
     void selectWholeCategory(CleaningCategory category, bool selected);

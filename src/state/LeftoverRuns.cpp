@@ -37,12 +37,24 @@ void LeftoverRuns::ignoreOrphans(const std::vector<std::string>& paths) {
     if (paths.empty()) return;
     addIgnoredLeftoverPaths(services_.context.defaults(), paths);
     const std::set<std::string> gone(paths.begin(), paths.end());
+    AppStateStore::Batch batch(store_);
+    loadIgnoredLeftovers();
     store_.edit<Field::orphanedFiles>([&gone](std::vector<std::string>& orphans) {
         std::erase_if(orphans, [&gone](const std::string& path) { return gone.contains(path); });
     });
     services_.context.log().log(
         "Ignoring " + std::to_string(paths.size()) + " orphan(s) in future scans", LogLevel::info,
         kIgnoreSource);
+}
+
+void LeftoverRuns::forgetIgnoredOrphans() {
+    services_.context.defaults().remove(settings::ignoredLeftovers.key);
+    store_.assign<Field::ignoredLeftovers>({});
+}
+
+void LeftoverRuns::loadIgnoredLeftovers() {
+    store_.assign<Field::ignoredLeftovers>(
+        settings::ignoredLeftovers.read(services_.context.defaults()));
 }
 
 }  // namespace sorvane

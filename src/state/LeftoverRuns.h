@@ -23,6 +23,10 @@ public:
     void findOrphans();
     // Adds the paths to the ignored list (stored sorted) and takes them off the leftover list.
     void ignoreOrphans(const std::vector<std::string>& paths);
+    // Removes the ignored list from the settings and publishes it empty.
+    void forgetIgnoredOrphans();
+    // Publishes the stored ignored list.
+    void loadIgnoredLeftovers();
 
 private:
     AppStateStore& store_;

@@ -5,8 +5,6 @@
 namespace sorvane {
 namespace {
 
-constexpr std::string_view kOpenSettingsSource = "openFullDiskAccessSettings()";
-
 template <class F>
 F take(F& held) {
     F taken = std::move(held);
@@ -18,15 +16,15 @@ F take(F& held) {
 
 PermissionCoordinator::PermissionCoordinator(const FullDiskAccessProbe& probe, Executor& mainQueue,
                                              Executor& background, TimerService& timers,
-                                             CompletionFeedback& feedback, LogSink& log,
-                                             QObject* parent)
+                                             CompletionFeedback& feedback,
+                                             AddressOpener openAddress, QObject* parent)
     : QObject(parent),
       probe_(probe),
       mainQueue_(mainQueue),
       background_(background),
       timers_(timers),
       feedback_(feedback),
-      log_(log) {
+      openAddress_(std::move(openAddress)) {
     hasFullDiskAccess_ = probe_.hasFullDiskAccess();
 }
 
@@ -157,9 +155,7 @@ std::string PermissionCoordinator::promptHeadline() const {
 }
 
 void PermissionCoordinator::openFullDiskAccessSettings() {
-    log_.log("No Full Disk Access settings on this system; requested " +
-                 std::string(kFullDiskAccessSettingsLink),
-             LogLevel::info, kOpenSettingsSource);
+    openAddress_(std::string(kFullDiskAccessSettingsLink));
 }
 
 void PermissionCoordinator::setIsRequesting(bool value) {

@@ -9,7 +9,6 @@
 #include <variant>
 #include <vector>
 
-#include "platform/LogSink.h"
 #include "platform/Scheduling.h"
 #include "state/CompletionFeedback.h"
 #include "state/FullDiskAccessProbe.h"
@@ -73,10 +72,13 @@ public:
     static constexpr std::chrono::milliseconds kPollInterval{1000};
     static constexpr std::chrono::milliseconds kGrantDelay{1000};
 
+    // Hands an address to the desktop to open (StateServices::openAddress).
+    using AddressOpener = std::function<void(const std::string& address)>;
+
     // Probes once, on the calling thread, for the start value of hasFullDiskAccess.
     PermissionCoordinator(const FullDiskAccessProbe& probe, Executor& mainQueue,
                           Executor& background, TimerService& timers, CompletionFeedback& feedback,
-                          LogSink& log, QObject* parent = nullptr);
+                          AddressOpener openAddress, QObject* parent = nullptr);
     ~PermissionCoordinator() override;
 
     // ---- Published fields, in declaration order ----
@@ -107,8 +109,8 @@ public:
     void dismissPrompt(bool runCallback);
     // The sheet's title for the current context.
     std::string promptHeadline() const;
-    // Opens the system's Full Disk Access settings. This desktop has no such pane: the call is
-    // recorded in the log and does nothing else.
+    // Opens the system's Full Disk Access settings: hands kFullDiskAccessSettingsLink to the
+    // desktop, which opens its own equivalent where it has one.
     void openFullDiskAccessSettings();
 
     // The link that opens the Full Disk Access list where a settings pane exists.
@@ -136,7 +138,7 @@ private:
     Executor& background_;
     TimerService& timers_;
     CompletionFeedback& feedback_;
-    LogSink& log_;
+    AddressOpener openAddress_;
 
     bool isRequesting_ = false;
     bool hasFullDiskAccess_ = false;

@@ -6,7 +6,7 @@ PermissionCoordinator& PermissionRequest::coordinator() {
     if (!coordinator_) {
         coordinator_ = std::make_unique<PermissionCoordinator>(
             services_.accessProbe, services_.mainQueue, services_.background, services_.timers,
-            services_.feedback, services_.context.log());
+            services_.feedback, services_.openAddress);
     }
     return *coordinator_;
 }

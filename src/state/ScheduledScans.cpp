@@ -3,15 +3,11 @@
 #include <algorithm>
 
 #include "platform/ByteCount.h"
+#include "platform/Settings.h"
 #include "state/DerivedValues.h"
 #include "state/FormatPlaceholders.h"
 
 namespace sorvane {
-namespace {
-
-constexpr std::string_view kOnboardingCompleteKey = "Sorvane.OnboardingComplete";
-
-}  // namespace
 
 ScheduledScans::ScheduledScans(AppStateStore& store, StateServices& services, ScanRuns& scans,
                                CleanupRuns& cleanups, PermissionRequest& permission)
@@ -27,7 +23,7 @@ void ScheduledScans::start() {
     scheduler_.setOnTrigger([this, guard = store_.guard()] {
         if (!guard.expired()) runScheduledScan();
     });
-    if (services_.context.defaults().boolean(kOnboardingCompleteKey).valueOr(false)) {
+    if (settings::onboardingComplete.read(services_.context.defaults())) {
         scheduler_.start();
     }
 }

@@ -6,10 +6,9 @@ namespace sorvane {
 namespace {
 
 ScheduleConfig loadConfig(const UserDefaults& defaults, Date now) {
-    const Fetched<PlistData> stored = defaults.data(SchedulerService::configKey);
-    if (!stored.present()) return ScheduleConfig{};
-    const std::string_view json(reinterpret_cast<const char*>(stored.value.data()),
-                                stored.value.size());
+    const std::optional<PlistData> stored = settings::scheduleConfig.stored(defaults);
+    if (!stored) return ScheduleConfig{};
+    const std::string_view json(reinterpret_cast<const char*>(stored->data()), stored->size());
     std::optional<ScheduleConfig> config = ScheduleConfig::decodeJson(json);
     if (!config) return ScheduleConfig{};
     if (config->nextRunDate && *config->nextRunDate < now + SchedulerService::checkInterval) {
@@ -99,7 +98,7 @@ void SchedulerService::scheduleNextRun() {
 
 void SchedulerService::save() {
     const std::string json = config_.encodeJson();
-    defaults_.set(configKey, PlistValue(PlistData(json.begin(), json.end())));
+    settings::scheduleConfig.write(defaults_, PlistData(json.begin(), json.end()));
 }
 
 }  // namespace sorvane

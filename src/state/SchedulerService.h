@@ -8,11 +8,11 @@
 #include "core/ScheduleConfig.h"
 #include "platform/Date.h"
 #include "platform/Scheduling.h"
-#include "platform/UserDefaults.h"
+#include "platform/Settings.h"
 
 namespace sorvane {
 
-// Scheduled scans: keeps their settings (stored as one JSON value in the settings store), works
+// Scheduled scans: keeps their settings (settings::scheduleConfig, one JSON value), works
 // out the next run date and, once armed, checks every 60 s whether it has passed; a due run moves
 // the dates on and then calls the trigger in a later main-thread turn.
 //
@@ -23,8 +23,6 @@ class SchedulerService final : public QObject {
     Q_OBJECT
 
 public:
-    // The settings key of the stored configuration.
-    static constexpr std::string_view configKey = "Sorvane.ScheduleConfig";
     // How often an armed scheduler checks its next run date.
     static constexpr std::chrono::seconds checkInterval{60};
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/Locations.h"
 #include "platform/Scheduling.h"
@@ -45,6 +46,9 @@ struct StateServices {
     AppFileTrasher& trasher;
     // Uninstall requests from outside the window, also those that came before the container.
     ExternalUninstallCenter& uninstallRequests;
+    // Hands an address to the desktop to open (the system's settings panes): the window's
+    // workspace in the application. Main thread.
+    std::function<void(const std::string& address)> openAddress;
 };
 
 }  // namespace sorvane

@@ -3,24 +3,19 @@
 namespace sorvane {
 
 ThemeManager::ThemeManager(UserDefaults& defaults, Applier apply, QObject* parent)
-    : QObject(parent), defaults_(defaults), apply_(std::move(apply)) {
-    applyAppearance();
-}
-
-std::string ThemeManager::rawValue() const {
-    return defaults_.string(kAppearanceKey)
-        .valueOr(std::string(sorvane::rawValue(AppearanceMode::system)));
+    : QObject(parent),
+      defaults_(defaults),
+      apply_(std::move(apply)),
+      mode_(appearanceModeFromRawValue(settings::appearance.read(defaults_))
+                .value_or(AppearanceMode::system)) {
+    apply_(mode_);
 }
 
 void ThemeManager::choose(AppearanceMode mode) {
-    defaults_.set(kAppearanceKey, PlistValue(std::string(sorvane::rawValue(mode))));
-    // A stored setting alone tells no one.
-    emit changed();
-    applyAppearance();
-}
-
-void ThemeManager::applyAppearance() {
-    apply_(appearanceModeFromRawValue(rawValue()).value_or(AppearanceMode::system));
+    settings::appearance.write(defaults_, rawValue(mode));
+    mode_ = mode;
+    emit modeChanged();
+    apply_(mode_);
 }
 
 }  // namespace sorvane

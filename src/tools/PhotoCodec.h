@@ -10,9 +10,9 @@ namespace sorvane {
 // The libvips part of the image layer (codec/VipsPhotoCodec.cpp), built as a loadable module of
 // this program's own: libvips pulls in about a hundred libraries, and loading them would cost
 // every start of the program (the window's first frame, the command line) although only the
-// similar-photo finder decodes images. The module is loaded on first use, from a fixed path: the
-// build tree's for a program run from the build tree, else the installed one. Both sides are built
-// together; kVersion guards against a module of another build.
+// similar-photo finder decodes images. The module is loaded on first use, found as every module
+// of this program is (platform/ProgramFiles.h). Both sides are built together; kVersion guards
+// against a module of another build.
 struct PhotoCodec {
     static constexpr int kVersion = 1;
     enum class Outcome { decoded, failed, notRecognised };

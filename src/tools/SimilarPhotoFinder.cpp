@@ -27,9 +27,10 @@ namespace {
 // the last candidate.
 constexpr int64_t kDiscoveryReportInterval = 20;
 constexpr int64_t kAnalysisReportInterval = 10;
-// Decoding a photo keeps one core busy; a few at once cover most of the time spent in a scan
-// without crowding out the rest of the application.
-constexpr unsigned kMaxAutomaticThreads = 4;
+// Decoding a photo keeps one core busy and nearly all of a scan's time is spent decoding, so a
+// scan decodes on every core; each decode holds its own buffers, so the count stays bounded on
+// machines with many cores.
+constexpr unsigned kMaxAutomaticThreads = 8;
 
 using Phase = SimilarPhotoScanProgress::Phase;
 

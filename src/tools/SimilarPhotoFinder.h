@@ -35,7 +35,7 @@ public:
     // steps, so the callback may change files or request a stop, and the scan sees that.
     using ProgressCallback = std::function<void(const SimilarPhotoScanProgress&)>;
 
-    // `analysisThreads` photos are decoded at once (0: a number suited to the machine). Reports,
+    // `analysisThreads` photos are decoded at once (0: the machine's cores, at most 8). Reports,
     // results and their order are those of analysing one photo after the other, whatever the
     // number. The context's file system must outlive the finder.
     SimilarPhotoFinder(const SystemContext& context, SimilarPhotoScanLimits limits,

@@ -10,7 +10,7 @@
 #include "platform/AsciiText.h"
 #include "platform/Paths.h"
 #include "platform/PropertyList.h"
-#include "platform/UserDefaults.h"
+#include "platform/Settings.h"
 #include "uninstall/NameKeys.h"
 
 namespace sorvane {
@@ -165,10 +165,24 @@ std::shared_ptr<AppPathFinder> AppPathFinder::create(AppInfo appInfo, Locations 
 }
 
 AppPathFinder::Sensitivity AppPathFinder::sensitivityFromDefaults(const UserDefaults& defaults) {
-    const std::string stored = defaults.string("settings.general.searchSensitivity").valueOr("");
-    if (stored == "Strict") return Sensitivity::strict;
-    if (stored == "Deep") return Sensitivity::deep;
+    const std::string stored = settings::searchSensitivity.read(defaults);
+    for (Sensitivity sensitivity :
+         {Sensitivity::strict, Sensitivity::enhanced, Sensitivity::deep}) {
+        if (rawValue(sensitivity) == stored) return sensitivity;
+    }
     return Sensitivity::enhanced;
+}
+
+std::string_view rawValue(AppPathFinder::Sensitivity sensitivity) {
+    switch (sensitivity) {
+        case AppPathFinder::Sensitivity::strict:
+            return "Strict";
+        case AppPathFinder::Sensitivity::enhanced:
+            break;
+        case AppPathFinder::Sensitivity::deep:
+            return "Deep";
+    }
+    return "Enhanced";
 }
 
 void AppPathFinder::findPaths(Completion completion, Executor executor) {

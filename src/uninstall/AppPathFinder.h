@@ -69,8 +69,8 @@ public:
     // cancellation and no error result: what cannot be read contributes nothing.
     void findPaths(Completion completion, Executor executor);
 
-    // The sensitivity chosen in the settings ("settings.general.searchSensitivity": "Strict",
-    // "Enhanced" or "Deep"); enhanced when absent or unknown.
+    // The sensitivity chosen in the settings (settings::searchSensitivity, stored as a raw
+    // value); enhanced when absent or unknown.
     static Sensitivity sensitivityFromDefaults(const UserDefaults& defaults);
 
     // Walks one folder whose entries are at level `depth`, collects matches and recurses.
@@ -157,5 +157,8 @@ private:
     const Key companyKey_;
     const Key teamKey_;
 };
+
+// "Strict", "Enhanced", "Deep": the sensitivity as the settings store it.
+std::string_view rawValue(AppPathFinder::Sensitivity sensitivity);
 
 }  // namespace sorvane

@@ -213,15 +213,15 @@ std::vector<std::string> findLeftovers(const Locations& locations,
 }
 
 std::set<std::string> ignoredLeftoverPaths(const UserDefaults& defaults) {
-    const std::vector<std::string> stored = defaults.stringList(kIgnoredLeftoversKey).valueOr({});
+    const std::vector<std::string> stored = settings::ignoredLeftovers.read(defaults);
     return std::set<std::string>(stored.begin(), stored.end());
 }
 
 void addIgnoredLeftoverPaths(UserDefaults& defaults, const std::vector<std::string>& paths) {
     std::set<std::string> ignored = ignoredLeftoverPaths(defaults);
     ignored.insert(paths.begin(), paths.end());
-    defaults.set(kIgnoredLeftoversKey,
-                 PlistValue::stringList(std::vector<std::string>(ignored.begin(), ignored.end())));
+    settings::ignoredLeftovers.write(defaults,
+                                     std::vector<std::string>(ignored.begin(), ignored.end()));
 }
 
 }  // namespace sorvane

@@ -8,8 +8,8 @@
 #include "core/InstalledApp.h"
 #include "core/Locations.h"
 #include "platform/FileSystem.h"
+#include "platform/Settings.h"
 #include "platform/SystemContext.h"
-#include "platform/UserDefaults.h"
 #include "uninstall/OrphanRemoval.h"
 
 namespace sorvane {
@@ -46,9 +46,7 @@ std::vector<std::string> findLeftovers(const Locations& locations,
                                        const std::vector<InstalledApp>& apps,
                                        const SystemContext& context);
 
-// The settings key of the leftovers the user chose to ignore: absolute paths, compared exactly.
-inline constexpr std::string_view kIgnoredLeftoversKey = "settings.orphans.ignored";
-// The ignored leftovers; a missing key, or a value that is not a list of texts, is an empty list.
+// The leftovers the user chose to ignore (settings::ignoredLeftovers) as a set.
 std::set<std::string> ignoredLeftoverPaths(const UserDefaults& defaults);
 // Adds `paths` to the ignored leftovers, stored sorted so that the settings file does not change
 // order from one write to the next.

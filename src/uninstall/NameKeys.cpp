@@ -14,17 +14,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/AsciiText.h"
+
 namespace sorvane {
 namespace {
-
-bool isAscii(std::string_view text) {
-    for (char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    }
-    return true;
-}
-
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Applies `transform` to every maximal run of valid UTF-8 and copies invalid bytes unchanged
 // (or drops them when `keepInvalid` is false). ICU would turn invalid bytes into U+FFFD, which
@@ -170,7 +163,7 @@ size_t trailingVersionStart(std::string_view text) {
 }  // namespace
 
 std::string lowerCased(std::string_view text) {
-    if (isAscii(text)) {
+    if (isAsciiText(text)) {
         std::string out(text);
         for (char& c : out) c = asciiLower(c);
         return out;
@@ -201,7 +194,7 @@ std::string bundleLastTwoKey(std::string_view bundleIdentifier) {
 
 std::string lettersOnlyName(std::string_view appName) {
     std::string letters;
-    if (isAscii(appName)) {
+    if (isAsciiText(appName)) {
         for (char c : appName) {
             if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) letters += c;
         }

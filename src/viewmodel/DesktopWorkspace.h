@@ -17,9 +17,10 @@ public:
     virtual void revealInFileManager(const std::string& path) = 0;
 
     // Opens the address with the desktop's handler of its scheme (a web page in the browser, a
-    // file or application of a file URL). The other platform's settings panes
-    // ("x-apple.systempreferences:…") and application store ("macappstore:…") have no counterpart
-    // here: such an address is logged and nothing opens.
+    // file or application of a file URL). The other platform's places (its settings panes
+    // "x-apple.systempreferences:…", its application store "macappstore:…", its activity
+    // monitor's bundle) open this desktop's equivalent where one is installed; otherwise the
+    // request is logged and nothing opens.
     virtual void openUrl(const QUrl& url) = 0;
 };
 

@@ -1,3 +1,4 @@
+#include <QUrl>
 #include <atomic>
 #include <string>
 
@@ -78,7 +79,10 @@ std::unique_ptr<WindowServices> makeLiveWindowServices(const SystemContext& syst
                                    live->cleaner, live->relatedFiles, live->accessProbe,
                                    live->installedApps, live->notifier, live->feedback,
                                    [system] { return Locations(system); }, live->trasher,
-                                   live->uninstallRequests},
+                                   live->uninstallRequests,
+                                   [&workspace = desktop.workspace](const std::string& address) {
+                                       workspace.openUrl(QUrl(QString::fromStdString(address)));
+                                   }},
             .startStateServices = true,
             .secrets = live->secrets,
             .credentials = live->credentials,

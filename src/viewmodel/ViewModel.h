@@ -8,10 +8,11 @@
 //   and threshold of a screen lives here and is tested as a table
 //   (viewmodel/performance/LiveResourcesPresenter.h is the example).
 // - A view model: a small QObject on the main thread that holds the screen's state, runs its
-//   state machine and publishes the presenter's output. It gets everything from the
-//   WindowServices composition (or from narrower interfaces the area declares beside it, each
-//   with its engine adapter) and never touches a widget. Tests drive it without widgets
-//   (viewmodel/performance/LiveResourcesViewModel.h).
+//   state machine and publishes the presenter's output. It takes exactly the services it uses
+//   (the state container, the desktop services, the timers, narrower interfaces the area
+//   declares beside it with their engine adapters, ...), which its screen's factory picks from
+//   the WindowServices composition; it never takes the whole composition and never touches a
+//   widget. Tests drive it without widgets (viewmodel/performance/LiveResourcesViewModel.h).
 // - A widget: thin, in src/ui/<area>/; it reads the view model, paints with the design system's
 //   components and forwards input. It holds no rule of its own.
 //

@@ -30,7 +30,16 @@ void WindowServices::requestSignIn(std::function<void(AppleSignIn&)> ready) {
         return;
     }
     signInWaiters_.push_back(std::move(ready));
-    if (signInWaiters_.size() > 1) return;  // the read is under way
+    if (!signInReadHeld_) startSignInRead();
+}
+
+void WindowServices::releaseSignInRead() {
+    signInReadHeld_ = false;
+    if (!signInWaiters_.empty()) startSignInRead();
+}
+
+void WindowServices::startSignInRead() {
+    if (std::exchange(signInReadStarted_, true)) return;  // the read is under way
     pool().post([&store = parts_.secrets, &main = mainQueue(),
                  self = std::weak_ptr<WindowServices*>(self_)] {
         SecretSnapshot::Items items =

@@ -90,6 +90,11 @@ public:
     // the identity exists, at once (inside the call) when it already does. A request made while
     // the composition goes away is dropped.
     void requestSignIn(std::function<void(AppleSignIn&)> ready);
+    // The window's start holds back the keyring read until its first frame is drawn: the read
+    // may start the keyring daemon over D-Bus, and the first picture shows no identity either way.
+    // Requests made meanwhile wait; the release starts the read for them.
+    void holdSignInRead() { signInReadHeld_ = true; }
+    void releaseSignInRead();
     // The identity, once read; null before.
     AppleSignIn* signInIfRead() { return signIn_.get(); }
     OutlivingWork& outlivingWork() { return outlivingWork_; }
@@ -110,6 +115,8 @@ public:
     std::shared_ptr<FullDiskAccessManager> makeFullDiskAccessManager();
 
 private:
+    void startSignInRead();
+
     // Declared first: destroyed after everything that uses it.
     std::shared_ptr<void> owned_;
     Parts parts_;
@@ -119,6 +126,8 @@ private:
     std::unique_ptr<SecretStore> secretSnapshot_;
     std::unique_ptr<AppleSignIn> signIn_;
     std::vector<std::function<void(AppleSignIn&)>> signInWaiters_;
+    bool signInReadHeld_ = false;
+    bool signInReadStarted_ = false;
     // Held by the pool's read of the identity: gone with the composition.
     std::shared_ptr<WindowServices*> self_ = std::make_shared<WindowServices*>(this);
     std::unique_ptr<AppState> appState_;

@@ -205,6 +205,71 @@ TEST_F(CleanupReviewFilterTest, OrdersWithNumericNamesThenPaths) {
     EXPECT_FALSE(sortsBefore(CleanupSortOrder::name, same, same));
 }
 
+TEST_F(CleanupReviewFilterTest, AnIndexTakesOverFromAnotherOnlyWhatStillHolds) {
+    Date d1 = test::localTime(2020, 1, 1), d2 = test::localTime(2021, 1, 1);
+    const std::vector<CleanableItem> items = {
+        item("log10", "/z/log10", 5, d2), item("log2", "/y/log2", 5),
+        item("Log2", "/x/Log2", 9, d1),   item("log2", "/a/log2", 5),
+        item("big", "/big", 50, d2),      item("alpha", "/alpha", 1),
+    };
+    const Date now = test::localTime(2024, 6, 1);
+    CleanupReviewIndex first(items);
+    for (CleanupSortOrder order : allCleanupSortOrders()) first.apply({"", {}, {}, order}, now);
+
+    // "big" leaves; "alpha" keeps its id but grows; the rest stay as they were.
+    std::vector<CleanableItem> stayed = items;
+    stayed.erase(stayed.begin() + 4);
+    stayed.back().size = 90;
+    std::vector<CleanableItem> reordered(items.rbegin(), items.rend());
+    for (const auto& next : {stayed, reordered}) {
+        const CleanupReviewIndex fresh(next);
+        const CleanupReviewIndex following(next, first);
+        for (CleanupSortOrder order : allCleanupSortOrders()) {
+            for (const char* query : {"", "LOG"}) {
+                const CleanupReviewFilter filter{query, {}, {}, order};
+                EXPECT_EQ(following.apply(filter, now), fresh.apply(filter, now))
+                    << rawValue(order) << " [" << query << "]";
+            }
+        }
+        EXPECT_EQ(following.items().data(), next.data());
+    }
+    CleanupReviewFilter largest;
+    EXPECT_EQ(pathsOf(largest.apply(stayed, now)),
+              (std::vector<std::string>{"/alpha", "/x/Log2", "/a/log2", "/y/log2", "/z/log10"}));
+}
+
+TEST_F(CleanupReviewFilterTest, AQueryFindsLettersNotBytesInTextsBeyondAscii) {
+    const std::vector<CleanableItem> items = {
+        item("CAFE.txt", "/data/CAFE.txt"), item("Caf\xc3\xa9 menu", "/data/menu"),  // é composed
+        item("cafe\xcc\x81 list", "/data/list"),    // e and a combining acute accent
+        item("notes", "/data/Na\xc3\xafve/notes"),  // ï only in the path
+    };
+    const Date now = test::localTime(2024, 6, 1);
+    const struct {
+        const char* query;
+        std::vector<std::string> paths;
+    } cases[] = {
+        {"caf", {"/data/CAFE.txt", "/data/menu", "/data/list"}},
+        // An accented letter is not its base letter, however it is written.
+        {"cafe", {"/data/CAFE.txt"}},
+        {"CAF\xc3\x89", {"/data/menu", "/data/list"}},
+        {"NA\xc3\x8f", {"/data/Na\xc3\xafve/notes"}},
+        {"data/n", {"/data/Na\xc3\xafve/notes"}},
+        {"E.TXT", {"/data/CAFE.txt"}},
+    };
+    const CleanupReviewIndex index(items);
+    for (const auto& c : cases) {
+        std::vector<std::string> found;
+        for (uint32_t position : index.apply({c.query, {}, {}, CleanupSortOrder::largest}, now)) {
+            found.push_back(items[position].path);
+        }
+        std::sort(found.begin(), found.end());
+        std::vector<std::string> expected = c.paths;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(found, expected) << "[" << c.query << "]";
+    }
+}
+
 // In the process's own locale, as the review screen runs (also under LANG=C.UTF-8, en_US.UTF-8
 // and sv_SE.UTF-8, see tests/cleanup/CMakeLists.txt): names order without regard to letter case
 // everywhere, Ä where the language puts it.

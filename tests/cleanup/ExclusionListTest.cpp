@@ -11,7 +11,7 @@ namespace {
 const std::string kHome = "/Users/t";
 
 std::vector<std::string> stored(const UserDefaults& defaults) {
-    return defaults.stringList(kExcludedPathsKey).valueOr({"<absent>"});
+    return defaults.stringList(settings::excludedPaths.key).valueOr({"<absent>"});
 }
 
 TEST(ExclusionListTest, AddingStoresStandardizedUniqueEntriesInByteOrder) {
@@ -33,16 +33,9 @@ TEST(ExclusionListTest, AddingStoresStandardizedUniqueEntriesInByteOrder) {
 
 TEST(ExclusionListTest, StoredEntriesAreKeptAsTheyAreWhenAnotherIsAdded) {
     MemoryDefaults defaults;
-    defaults.set(kExcludedPathsKey, PlistValue::stringList({"/z", "/z", "/m/"}));
+    defaults.set(settings::excludedPaths.key, PlistValue::stringList({"/z", "/z", "/m/"}));
     addExcludedPath("/a", defaults, kHome);
     EXPECT_EQ(stored(defaults), (std::vector<std::string>{"/a", "/m/", "/z"}));
-}
-
-TEST(ExclusionListTest, UnreadableListIsEmpty) {
-    MemoryDefaults defaults;
-    EXPECT_TRUE(readExcludedPaths(defaults).empty());
-    defaults.set(kExcludedPathsKey, PlistValue("/not/a/list"));
-    EXPECT_TRUE(readExcludedPaths(defaults).empty());
 }
 
 TEST(ExclusionListTest, CoverageOfItemsAroundAnExcludedFolder) {

@@ -72,6 +72,20 @@ void layBareMac(RootFixture& root) {
     root.dir(kHome);
 }
 
+// Binds the file open at `fd` at `target` inside the new root (made for it).
+[[noreturn]] void bindFailed(int reportFd, const std::string& what) {
+    finishChild(reportFd, "FAIL:", "cannot bind " + what + ": " + describe(errno));
+}
+void bindFile(int reportFd, int fd, const std::string& target, const std::string& what) {
+    Status made = makeDirectories(deletingLastPathComponent(target), 0755);
+    int created = ::open(target.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0755);
+    if (!made.ok() || created < 0) bindFailed(reportFd, what + " (no mount point)");
+    ::close(created);
+    std::string source = "/proc/self/fd/" + std::to_string(fd);
+    if (::mount(source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0)
+        bindFailed(reportFd, what);
+}
+
 // Runs in the forked child: builds the root and execs sorvane; returns only by _exit.
 [[noreturn]] void childMain(const Populate& populate, const Invocation& invocation, int reportFd,
                             int outFd, int errFd, int logFd) {
@@ -85,6 +99,9 @@ void layBareMac(RootFixture& root) {
     int executableFd = ::open(SORVANE_EXECUTABLE, O_PATH | O_CLOEXEC);
     if (executableFd < 0)
         finishChild(reportFd, "FAIL:", "cannot open " SORVANE_EXECUTABLE ": " + describe(errno));
+    int windowFd = ::open(SORVANE_WINDOW_MODULE, O_PATH | O_CLOEXEC);
+    if (windowFd < 0)
+        finishChild(reportFd, "FAIL:", "cannot open " SORVANE_WINDOW_MODULE ": " + describe(errno));
     // The upper and work folders must not lie inside the lower layer: a tmpfs holds them. It is
     // mounted over /tmp of this namespace only.
     const std::string tmpfsOptions = "mode=0700,size=" + std::to_string(kRootVolumeBytes);
@@ -104,17 +121,10 @@ void layBareMac(RootFixture& root) {
     }
     if (::mount("tmpfs", "/tmp/root/tmp", "tmpfs", 0, "mode=1777") != 0)
         finishChild(reportFd, "FAIL:", "cannot mount an empty /tmp: " + describe(errno));
-    {
-        std::string target = std::string("/tmp/root") + kExecutableInRoot;
-        Status made = makeDirectories(deletingLastPathComponent(target), 0755);
-        int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0755);
-        if (!made.ok() || fd < 0)
-            finishChild(reportFd, "FAIL:", "cannot create the executable's mount point");
-        ::close(fd);
-        std::string source = "/proc/self/fd/" + std::to_string(executableFd);
-        if (::mount(source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0)
-            finishChild(reportFd, "FAIL:", "cannot bind the executable: " + describe(errno));
-    }
+    bindFile(reportFd, executableFd, std::string("/tmp/root") + kExecutableInRoot,
+             "the executable");
+    // Outside its build tree the executable loads the window from the installed module folder.
+    bindFile(reportFd, windowFd, "/tmp/root" SORVANE_WINDOW_MODULE_INSTALLED, "the window module");
     if (::chroot("/tmp/root") != 0 || ::chdir("/") != 0)
         finishChild(reportFd, "FAIL:", "chroot: " + describe(errno));
     struct statfs rootFs {};

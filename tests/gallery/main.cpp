@@ -27,6 +27,7 @@
 
 #include "GalleryPages.h"
 #include "ScreenGallery.h"
+#include "platform/Settings.h"
 #include "platform/UserDefaults.h"
 #include "state/AppLanguage.h"
 #include "ui/design/AnimationClock.h"
@@ -196,7 +197,7 @@ int main(int argc, char** argv) {
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans")));
     if (!options->language.isEmpty()) {
         sorvane::MemoryDefaults defaults;
-        defaults.set(sorvane::AppLanguage::kChoiceKey,
+        defaults.set(sorvane::settings::appLanguage.key,
                      sorvane::PlistValue(options->language.toStdString()));
         if (!sorvane::AppLanguage::fromRawValue(options->language.toStdString()) ||
             !sorvane::AppLanguage::applyAtStartup(app, defaults, {})) {

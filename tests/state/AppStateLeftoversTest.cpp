@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "state/AppState.h"
+#include "support/AppStateSignalLog.h"
 #include "support/StateTestKit.h"
 
 namespace sorvane {
@@ -37,6 +38,7 @@ TEST_F(AppStateLeftoversTest, TheContainerSearchesOffTheMainThreadAndKeepsTheIgn
     kit.system.defaults.set("settings.orphans.ignored",
                             PlistValue::stringList({caches() + "/Ignored"}));
     auto state = kit.makeState();
+    EXPECT_EQ(state->ignoredLeftovers(), Paths{caches() + "/Ignored"});
     state->setOrphanedFiles({"/old"});
     state->findOrphans();
     EXPECT_TRUE(state->isSearchingOrphans());
@@ -50,10 +52,13 @@ TEST_F(AppStateLeftoversTest, TheContainerSearchesOffTheMainThreadAndKeepsTheIgn
     EXPECT_EQ(kit.system.defaults.writeCount(), writes);
     EXPECT_TRUE(kit.system.log.lines().empty());
 
+    test::AppStateSignalLog log(*state);
     state->ignoreOrphans({caches() + "/Zombie", caches() + "/Leftover"});
+    EXPECT_EQ(log.take(), (Paths{"orphanedFiles", "ignoredLeftovers", "changed"}));
     EXPECT_TRUE(state->orphanedFiles().empty());
-    EXPECT_EQ(kit.system.defaults.stringList("settings.orphans.ignored").value,
-              (Paths{caches() + "/Ignored", caches() + "/Leftover", caches() + "/Zombie"}));
+    const Paths ignored{caches() + "/Ignored", caches() + "/Leftover", caches() + "/Zombie"};
+    EXPECT_EQ(kit.system.defaults.stringList("settings.orphans.ignored").value, ignored);
+    EXPECT_EQ(state->ignoredLeftovers(), ignored);
     EXPECT_TRUE(kit.system.log.contains("Ignoring 2 orphan(s) in future scans", LogLevel::info));
 
     // A stored value of another type counts as an empty list.
@@ -61,6 +66,15 @@ TEST_F(AppStateLeftoversTest, TheContainerSearchesOffTheMainThreadAndKeepsTheIgn
     state->ignoreOrphans({"/b", "/a"});
     EXPECT_EQ(kit.system.defaults.stringList("settings.orphans.ignored").value,
               (Paths{"/a", "/b"}));
+
+    // Forgetting removes the key and leaves the current leftovers as they are.
+    state->setOrphanedFiles({caches() + "/Leftover"});
+    log.take();
+    state->forgetIgnoredOrphans();
+    EXPECT_EQ(log.take(), (Paths{"ignoredLeftovers", "changed"}));
+    EXPECT_TRUE(kit.system.defaults.object("settings.orphans.ignored") == std::nullopt);
+    EXPECT_TRUE(state->ignoredLeftovers().empty());
+    EXPECT_EQ(state->orphanedFiles(), Paths{caches() + "/Leftover"});
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ protected:
     // A container whose scheduler was given `config` at launch, with onboarding complete.
     void launch(const ScheduleConfig& config) {
         const std::string json = config.encodeJson();
-        kit.system.defaults.set(SchedulerService::configKey,
+        kit.system.defaults.set(settings::scheduleConfig.key,
                                 PlistValue(PlistData(json.begin(), json.end())));
         kit.system.defaults.set("Sorvane.OnboardingComplete", PlistValue(true));
         state = kit.makeState(true);
@@ -52,7 +52,7 @@ protected:
 TEST_F(AppStateScheduleTest, WithoutOnboardingTheSchedulerGetsItsTriggerButIsNotArmed) {
     ScheduleConfig config = enabled(defaultScanCategories());
     const std::string json = config.encodeJson();
-    kit.system.defaults.set(SchedulerService::configKey,
+    kit.system.defaults.set(settings::scheduleConfig.key,
                             PlistValue(PlistData(json.begin(), json.end())));
     state = kit.makeState(true);
     EXPECT_TRUE(state->scheduler().hasTrigger());
@@ -71,7 +71,7 @@ TEST_F(AppStateScheduleTest, ARunRefusedByTheGuardStillMovesAndSavesItsDates) {
     EXPECT_EQ(kit.scanner.scans.count(), 0u);
     EXPECT_EQ(state->scheduler().config().lastRunDate, due);
     EXPECT_EQ(state->scheduler().config().nextRunDate, due + 1h);
-    const auto stored = kit.system.defaults.data(SchedulerService::configKey);
+    const auto stored = kit.system.defaults.data(settings::scheduleConfig.key);
     ASSERT_TRUE(stored.present());
     EXPECT_EQ(ScheduleConfig::decodeJson(std::string(stored.value.begin(), stored.value.end())),
               state->scheduler().config());
@@ -186,7 +186,7 @@ TEST_F(AppStateScheduleTest, AutoCleanStartsAtExactlyTheMinimumAndNotOneByteBelo
         ScheduleConfig config = enabled({CleaningCategory::userCache});
         config.autoClean = true;
         const std::string json = config.encodeJson();
-        local.system.defaults.set(SchedulerService::configKey,
+        local.system.defaults.set(settings::scheduleConfig.key,
                                   PlistValue(PlistData(json.begin(), json.end())));
         auto scheduled = local.makeState();
         scheduled->runScheduledScan();

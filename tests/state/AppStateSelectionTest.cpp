@@ -138,8 +138,9 @@ TEST_F(AppStateSelectionTest, ExcludingAFolderDropsEverythingAtOrBelowItAndEvery
     test::AppStateSignalLog log(*state);
     state->excludeItem(folder);
     EXPECT_EQ(kit.system.defaults.writeCount(), writesBefore + 1);
-    EXPECT_EQ(readExcludedPaths(kit.system.defaults), Names{caches + "/app"});
-    EXPECT_EQ(log.take(), (Names{"categoryResults", "totalJunkSize", "changed"}));
+    EXPECT_EQ(settings::excludedPaths.read(kit.system.defaults), Names{caches + "/app"});
+    EXPECT_EQ(state->excludedPaths(), Names{caches + "/app"});
+    EXPECT_EQ(log.take(), (Names{"categoryResults", "totalJunkSize", "excludedPaths", "changed"}));
     EXPECT_EQ(storedPaths(), (Names{caches + "/app2", ""}));
     EXPECT_EQ(state->totalJunkSize(), 10);
     // Results that lost everything stay, empty, with a total of 0.
@@ -170,7 +171,7 @@ TEST_F(AppStateSelectionTest, ApplyingTheListKeepsTheIdOnlyWhenTheListIsEmpty) {
         {scannedItem(home() + "/a", 4), scannedItem("relative", 6), scannedItem("", 1)});
     EXPECT_EQ(state->applyExcludedPaths(result).id, result.id);
 
-    kit.system.defaults.set(kExcludedPathsKey, PlistValue::stringList({"not/absolute"}));
+    kit.system.defaults.set(settings::excludedPaths.key, PlistValue::stringList({"not/absolute"}));
     const CategoryResult unchanged = state->applyExcludedPaths(result);
     EXPECT_NE(unchanged.id, result.id);
     EXPECT_EQ(unchanged.items.size(), 3u);
@@ -178,7 +179,7 @@ TEST_F(AppStateSelectionTest, ApplyingTheListKeepsTheIdOnlyWhenTheListIsEmpty) {
     // Through a link: the entry names the link, the item its target. Relative and empty paths
     // stay whatever the list says.
     ASSERT_EQ(::symlink(home().c_str(), (kit.system.root() + "/link").c_str()), 0);
-    kit.system.defaults.set(kExcludedPathsKey,
+    kit.system.defaults.set(settings::excludedPaths.key,
                             PlistValue::stringList({kit.system.root() + "/link"}));
     const CategoryResult filtered = state->applyExcludedPaths(result);
     ASSERT_EQ(filtered.items.size(), 2u);
@@ -188,20 +189,23 @@ TEST_F(AppStateSelectionTest, ApplyingTheListKeepsTheIdOnlyWhenTheListIsEmpty) {
 }
 
 TEST_F(AppStateSelectionTest, RemovingAPathMatchesTheTextExactlyAndAlwaysRewrites) {
-    kit.system.defaults.set(kExcludedPathsKey, PlistValue::stringList({"/a", "/b"}));
+    kit.system.defaults.set(settings::excludedPaths.key, PlistValue::stringList({"/a", "/b"}));
     test::AppStateSignalLog log(*state);
     size_t writes = kit.system.defaults.writeCount();
 
     state->removeExcludedPath("/a/");  // the same folder in another form
-    EXPECT_EQ(readExcludedPaths(kit.system.defaults), (Names{"/a", "/b"}));
+    EXPECT_EQ(settings::excludedPaths.read(kit.system.defaults), (Names{"/a", "/b"}));
+    EXPECT_EQ(state->excludedPaths(), (Names{"/a", "/b"}));
     EXPECT_EQ(kit.system.defaults.writeCount(), ++writes);
-    EXPECT_EQ(log.take(), Names{"changed"});
+    EXPECT_EQ(log.take(), (Names{"excludedPaths", "changed"}));
 
     state->removeExcludedPath("/a");
     state->removeExcludedPath("/b");
     EXPECT_EQ(kit.system.defaults.writeCount(), writes + 2);
-    ASSERT_TRUE(kit.system.defaults.object(kExcludedPathsKey).has_value());  // stored, empty
-    EXPECT_TRUE(readExcludedPaths(kit.system.defaults).empty());
+    EXPECT_TRUE(state->excludedPaths().empty());
+    ASSERT_TRUE(
+        kit.system.defaults.object(settings::excludedPaths.key).has_value());  // stored, empty
+    EXPECT_TRUE(settings::excludedPaths.read(kit.system.defaults).empty());
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST(AppLanguageTest, TheCurrentLanguageComesFromTheChoiceThenTheOverride) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MemoryDefaults defaults;
-        if (c.choice) defaults.set(AppLanguage::kChoiceKey, *c.choice);
+        if (c.choice) defaults.set(settings::appLanguage.key, *c.choice);
         if (c.languages) defaults.set(AppLanguage::kLanguagesKey, *c.languages);
         EXPECT_EQ(AppLanguage::current(defaults), c.expected);
     }
@@ -79,22 +79,35 @@ TEST(ThemeManagerTest, AppliesTheStoredModeAtCreationAndEveryChoice) {
     auto record = [&applied](AppearanceMode mode) { applied.push_back(mode); };
     {
         ThemeManager manager(defaults, record);
-        EXPECT_EQ(manager.rawValue(), "system");
+        EXPECT_EQ(manager.mode(), AppearanceMode::system);
         int announced = 0;
-        QObject::connect(&manager, &ThemeManager::changed, [&announced] { ++announced; });
+        QObject::connect(&manager, &ThemeManager::modeChanged, [&] {
+            ++announced;
+            EXPECT_EQ(manager.mode(), AppearanceMode::dark);
+        });
         manager.choose(AppearanceMode::dark);
         EXPECT_EQ(announced, 1);
-        EXPECT_EQ(defaults.string(ThemeManager::kAppearanceKey).value, "dark");
+        EXPECT_EQ(defaults.string(settings::appearance.key).value, "dark");
     }
     EXPECT_EQ(applied, (std::vector<AppearanceMode>{AppearanceMode::system, AppearanceMode::dark}));
 
-    // A text that names no mode follows the desktop and stays stored as it is.
-    defaults.set(ThemeManager::kAppearanceKey, PlistValue("sepia"));
-    applied.clear();
-    ThemeManager manager(defaults, record);
-    EXPECT_EQ(applied, std::vector<AppearanceMode>{AppearanceMode::system});
-    EXPECT_EQ(manager.rawValue(), "sepia");
-    EXPECT_EQ(defaults.string(ThemeManager::kAppearanceKey).value, "sepia");
+    // Only the exact raw values name a mode; anything else follows the desktop and stays stored
+    // as it is.
+    const struct {
+        PlistValue stored;
+        AppearanceMode mode;
+    } cases[] = {
+        {PlistValue("light"), AppearanceMode::light},  {PlistValue("dark"), AppearanceMode::dark},
+        {PlistValue("Dark"), AppearanceMode::system},  {PlistValue(""), AppearanceMode::system},
+        {PlistValue("sepia"), AppearanceMode::system}, {PlistValue(true), AppearanceMode::system}};
+    for (const auto& c : cases) {
+        defaults.set(settings::appearance.key, c.stored);
+        applied.clear();
+        const ThemeManager manager(defaults, record);
+        EXPECT_EQ(manager.mode(), c.mode);
+        EXPECT_EQ(applied, std::vector<AppearanceMode>{c.mode});
+        EXPECT_EQ(defaults.object(settings::appearance.key), c.stored);
+    }
 }
 
 TEST(ApplicationRelaunchTest, QuitsOnlyOnceTheNewInstanceHasStarted) {

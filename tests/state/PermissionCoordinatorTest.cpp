@@ -23,7 +23,7 @@ protected:
     std::unique_ptr<PermissionCoordinator> make() {
         return std::make_unique<PermissionCoordinator>(kit.accessProbe, kit.mainQueue,
                                                        kit.background, kit.timers, kit.feedback,
-                                                       kit.system.log);
+                                                       kit.services().openAddress);
     }
     // A grant callback that counts its runs.
     std::function<void()> counting() {
@@ -144,7 +144,8 @@ TEST_F(PermissionCoordinatorTest, TheCallbackRunsAtMostOnceAcrossTicksRefreshesA
         test::StateTestKit local;
         local.accessProbe.answer(false);
         PermissionCoordinator coordinator(local.accessProbe, local.mainQueue, local.background,
-                                          local.timers, local.feedback, local.system.log);
+                                          local.timers, local.feedback,
+                                          local.services().openAddress);
         int runs = 0;
         coordinator.requestAccess(Context::cleanup(1), {"/x"}, [&runs] { ++runs; });
         for (Step step : c.steps) {
@@ -233,13 +234,12 @@ TEST_F(PermissionCoordinatorTest, HeadlinesFollowTheContext) {
     }
 }
 
-TEST_F(PermissionCoordinatorTest, OpeningTheSettingsIsRecorded) {
+TEST_F(PermissionCoordinatorTest, OpeningTheSettingsHandsTheirAddressToTheDesktop) {
     auto coordinator = make();
     coordinator->openFullDiskAccessSettings();
-    ASSERT_EQ(kit.system.log.lines().size(), 1u);
-    EXPECT_NE(kit.system.log.lines()[0].message.find(
-                  "x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles"),
-              std::string::npos);
+    EXPECT_EQ(kit.openedAddresses,
+              std::vector<std::string>{
+                  "x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles"});
 }
 
 }  // namespace

@@ -18,11 +18,11 @@ protected:
     Date now() const { return kit.system.clock.now(); }
     void store(const ScheduleConfig& config) {
         const std::string json = config.encodeJson();
-        kit.system.defaults.set(SchedulerService::configKey,
+        kit.system.defaults.set(settings::scheduleConfig.key,
                                 PlistValue(PlistData(json.begin(), json.end())));
     }
     std::optional<ScheduleConfig> stored() const {
-        auto data = kit.system.defaults.data(SchedulerService::configKey);
+        auto data = kit.system.defaults.data(settings::scheduleConfig.key);
         if (!data.present()) return std::nullopt;
         return ScheduleConfig::decodeJson(
             std::string_view(reinterpret_cast<const char*>(data.value.data()), data.value.size()));
@@ -88,7 +88,7 @@ TEST_F(SchedulerServiceTest, ACorruptStoredValueGivesTheDefaultsAndTheNextSaveRe
     config.isEnabled = true;
     std::string json = config.encodeJson();
     json.replace(json.find("\"minimumCleanSize\""), 18, "\"minimumCleanSizeX\"");
-    kit.system.defaults.set(SchedulerService::configKey,
+    kit.system.defaults.set(settings::scheduleConfig.key,
                             PlistValue(PlistData(json.begin(), json.end())));
 
     auto scheduler = makeScheduler();

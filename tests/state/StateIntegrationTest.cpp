@@ -174,11 +174,11 @@ TEST(StateIntegrationTest, AWholeScanEqualsTheCommandLineScanOfTheSameHome) {
 
     {
         DefaultAppFileTrasher trasher(system, accessProbe, pool);
-        AppState state(
-            StateServices{system, mainQueue, pool, timers, scanner, cleaner, relatedFiles,
-                          accessProbe, installedApps, notifier, feedback,
-                          [&system] { return Locations(system); }, trasher, uninstallRequests},
-            false);
+        AppState state(StateServices{system, mainQueue, pool, timers, scanner, cleaner,
+                                     relatedFiles, accessProbe, installedApps, notifier, feedback,
+                                     [&system] { return Locations(system); }, trasher,
+                                     uninstallRequests, [](const std::string&) {}},
+                       false);
         QEventLoop loop;
         bool timedOut = false;
         QObject::connect(&state, &AppState::scanStateChanged, &loop, [&] {

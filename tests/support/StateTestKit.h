@@ -20,8 +20,9 @@ namespace sorvane::test {
 // system (temporary home, in-memory settings with a write counter, manual clock, capturing log),
 // a manual main queue and a manual background executor, a fake timer service, engines that hold
 // their completions, a scripted access probe and installed-application list, and a recording
-// notifier and feedback, the uninstaller's search folders, a Trash step that holds its requests
-// and the channel of uninstall requests from outside the window.
+// notifier and feedback, the uninstaller's search folders, a Trash step that holds its requests,
+// the channel of uninstall requests from outside the window and a recorder of the addresses it
+// opens.
 // Nothing runs until the test says so; no threads, no sleeps.
 //
 // A turn of the main thread is mainQueue.runOne(); settle() runs background work and main turns
@@ -29,11 +30,22 @@ namespace sorvane::test {
 class StateTestKit {
 public:
     StateServices services() {
-        return StateServices{system.context(), mainQueue,        background,
-                             timers,           scanner,          cleaner,
-                             relatedFiles,     accessProbe,      installedApps,
-                             notifier,         feedback,         [this] { return locations(); },
-                             trasher,          uninstallRequests};
+        return StateServices{
+            system.context(),
+            mainQueue,
+            background,
+            timers,
+            scanner,
+            cleaner,
+            relatedFiles,
+            accessProbe,
+            installedApps,
+            notifier,
+            feedback,
+            [this] { return locations(); },
+            trasher,
+            uninstallRequests,
+            [this](const std::string& address) { openedAddresses.push_back(address); }};
     }
     std::unique_ptr<AppState> makeState(bool startServices = false) {
         return std::make_unique<AppState>(services(), startServices);
@@ -59,6 +71,8 @@ public:
     std::function<Locations()> locations = [this] { return Locations(system.context()); };
     FakeAppFileTrasher trasher;
     ExternalUninstallCenter uninstallRequests;
+    // The addresses the container handed to the desktop to open.
+    std::vector<std::string> openedAddresses;
 };
 
 // A scanned item with a fresh id, named after the last component of its path.

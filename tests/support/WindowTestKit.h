@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,8 +28,13 @@ public:
     explicit WindowTestKit(bool startStateServices = false)
         : procFiles(state.system.root() + "/proc") {
         state.system.paths.resources.procRoot = procFiles.folder();
+        StateServices stateServices = state.services();
+        // As in the application: the container opens addresses through the window's workspace.
+        stateServices.openAddress = [this](const std::string& address) {
+            desktop.workspace.openUrl(QUrl(QString::fromStdString(address)));
+        };
         services_ = std::make_unique<WindowServices>(WindowServices::Parts{
-            .state = state.services(),
+            .state = std::move(stateServices),
             .startStateServices = startStateServices,
             .secrets = secrets,
             .credentials = credentials,
@@ -38,6 +44,12 @@ public:
     }
 
     WindowServices& services() { return *services_; }
+    // The composition's request for the sign-in identity, as the account view model takes it.
+    std::function<void(std::function<void(AppleSignIn&)>)> requestSignIn() {
+        return [this](std::function<void(AppleSignIn&)> ready) {
+            services_->requestSignIn(std::move(ready));
+        };
+    }
     void settle() { state.settle(); }
 
     StateTestKit state;

@@ -75,6 +75,35 @@ TEST(WindowServicesTest, TheSignInIdentityIsReadOffTheMainThreadOnceAndThenServe
     EXPECT_FALSE(kit.secrets.items.count({AppleSignIn::kService, "name"}));
 }
 
+// The window's start holds the keyring read back until its first frame; requests wait.
+TEST(WindowServicesTest, AHeldIdentityReadStartsOnceWhenReleased) {
+    test::WindowTestKit kit;
+    kit.secrets.items[{AppleSignIn::kService, "name"}] = "Ada Lovelace";
+    WindowServices& services = kit.services();
+    services.holdSignInRead();
+    std::vector<std::optional<std::string>> heard;
+    services.requestSignIn(
+        [&heard](AppleSignIn& signIn) { heard.push_back(signIn.displayName()); });
+    kit.settle();
+    EXPECT_TRUE(kit.secrets.journal.empty());
+    EXPECT_TRUE(heard.empty());
+
+    services.releaseSignInRead();
+    services.releaseSignInRead();
+    kit.settle();
+    EXPECT_EQ(kit.secrets.journal,
+              (std::vector<std::string>{"read userID", "read name", "read email"}));
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0], "Ada Lovelace");
+
+    // Released with nobody waiting, nothing is read.
+    test::WindowTestKit idle;
+    idle.services().holdSignInRead();
+    idle.services().releaseSignInRead();
+    idle.settle();
+    EXPECT_TRUE(idle.secrets.journal.empty());
+}
+
 TEST(WindowServicesTest, AnIdentityReadThatEndsAfterTheWindowIsDropped) {
     test::StateTestKit state;
     test::FakeDesktop desktop;

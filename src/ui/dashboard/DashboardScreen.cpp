@@ -52,7 +52,8 @@ StatusChipSpec chipSpec(const StatusChipPresentation& chip, const QPalette& pale
 DashboardScreen::DashboardScreen(ScreenHost& host, WindowServices& services,
                                  DashboardViewModel::Navigate navigate, QWidget* parent)
     : Screen(host, parent),
-      viewModel_(services, std::move(navigate)),
+      viewModel_(services.appState(), services.desktop().alerts, services.context().clock(),
+                 services.timers(), std::move(navigate)),
       scroll_(new QScrollArea),
       subtitle_(new ToneLabel(QString(), systemFont(m.subtitleSize), LabelTone::secondary)),
       chip_(new StatusChip(chipSpec(viewModel_.header().chip, palette()))),

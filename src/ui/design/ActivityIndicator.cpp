@@ -65,9 +65,9 @@ ActivityIndicator::ActivityIndicator(ControlSize size, std::optional<QColor> col
       color_(std::move(color)),
       frames_(this,
               [this](double) {
-                  return appearance_.isMovingWithin(std::numeric_limits<double>::infinity());
+                  return showTime_.isMovingWithin(std::numeric_limits<double>::infinity());
               }),
-      appearance_(this, frames_) {
+      showTime_(this, frames_) {
     installAccessibleInterface<ActivityIndicator, IndicatorAccessible>();
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
@@ -78,7 +78,7 @@ void ActivityIndicator::setColor(std::optional<QColor> color) {
 }
 
 int ActivityIndicator::brightestSpoke() const {
-    return activitySpoke(appearance_.still() ? std::nullopt : appearance_.elapsed());
+    return activitySpoke(showTime_.still() ? std::nullopt : showTime_.elapsed());
 }
 
 QSize ActivityIndicator::sizeHint() const {

@@ -4,9 +4,9 @@
 #include <QWidget>
 #include <optional>
 
-#include "ui/design/Appearance.h"
 #include "ui/design/FrameRequester.h"
 #include "ui/design/Metrics.h"
+#include "ui/design/ShowTime.h"
 
 namespace sorvane::ui {
 
@@ -46,7 +46,7 @@ private:
     ControlSize size_;
     std::optional<QColor> color_;
     FrameRequester frames_;
-    Appearance appearance_;
+    ShowTime showTime_;
 };
 
 }  // namespace sorvane::ui

@@ -23,9 +23,9 @@ BusyIndicator::BusyIndicator(Kind kind, QWidget* parent)
       kind_(kind),
       frames_(this,
               [this](double) {
-                  return appearance_.isMovingWithin(std::numeric_limits<double>::infinity());
+                  return showTime_.isMovingWithin(std::numeric_limits<double>::infinity());
               }),
-      appearance_(this, frames_) {
+      showTime_(this, frames_) {
     // No range: an indeterminate ("busy") indicator.
     setRange(0, 0);
     setTextVisible(false);
@@ -38,7 +38,7 @@ BusyIndicator::BusyIndicator(Kind kind, QWidget* parent)
 }
 
 ActivityPhase BusyIndicator::phase() const {
-    return activityPhase(appearance_.still() ? std::nullopt : appearance_.elapsed());
+    return activityPhase(showTime_.still() ? std::nullopt : showTime_.elapsed());
 }
 
 QSize BusyIndicator::sizeHint() const {

@@ -2,9 +2,9 @@
 
 #include <QProgressBar>
 
-#include "ui/design/Appearance.h"
 #include "ui/design/FrameRequester.h"
 #include "ui/design/Metrics.h"
+#include "ui/design/ShowTime.h"
 
 namespace sorvane::ui {
 
@@ -42,7 +42,7 @@ protected:
 private:
     Kind kind_;
     FrameRequester frames_;
-    Appearance appearance_;
+    ShowTime showTime_;
 };
 
 }  // namespace sorvane::ui

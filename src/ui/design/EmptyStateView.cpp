@@ -19,8 +19,8 @@
 #include "ui/design/Typography.h"
 
 namespace sorvane::ui {
-BadgeAppearance emptyStateBadge(std::optional<double> elapsed, bool reduceMotion,
-                                const EmptyStateMetrics& m) {
+BadgeLook emptyStateBadge(std::optional<double> elapsed, bool reduceMotion,
+                          const EmptyStateMetrics& m) {
     if (reduceMotion) return {1, 0};
     if (!elapsed) return {m.unpoppedScale, m.floatOffset};
     const double pop = springProgress(m.popSpring, *elapsed);
@@ -40,9 +40,9 @@ EmptyStateView::EmptyStateView(const QString& title, Symbol systemImage, const Q
       // The float runs for as long as the view is shown.
       frames_(this,
               [this](double) {
-                  return appearance_.isMovingWithin(std::numeric_limits<double>::infinity());
+                  return showTime_.isMovingWithin(std::numeric_limits<double>::infinity());
               }),
-      appearance_(this, frames_) {
+      showTime_(this, frames_) {
     const EmptyStateMetrics& m = kEmptyState;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -106,8 +106,8 @@ void EmptyStateView::setTint(std::optional<QColor> tint) {
     update();
 }
 
-BadgeAppearance EmptyStateView::badgeAppearance() const {
-    return emptyStateBadge(appearance_.elapsed(), appearance_.still());
+BadgeLook EmptyStateView::badgeLook() const {
+    return emptyStateBadge(showTime_.elapsed(), showTime_.still());
 }
 
 void EmptyStateView::changeEvent(QEvent* event) {
@@ -129,7 +129,7 @@ QColor EmptyStateView::badgeColor() const {
 
 void EmptyStateView::paintEvent(QPaintEvent*) {
     const EmptyStateMetrics& m = kEmptyState;
-    const BadgeAppearance look = badgeAppearance();
+    const BadgeLook look = badgeLook();
     const QColor color = badgeColor();
     QPainter painter(this);
     painter.translate(QRectF(badgePlace_->geometry()).center() + QPointF(0, look.offsetY));

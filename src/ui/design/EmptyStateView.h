@@ -6,9 +6,9 @@
 #include <functional>
 #include <optional>
 
-#include "ui/design/Appearance.h"
 #include "ui/design/FrameRequester.h"
 #include "ui/design/Metrics.h"
+#include "ui/design/ShowTime.h"
 #include "ui/design/Symbol.h"
 
 class QLabel;
@@ -18,7 +18,7 @@ namespace sorvane::ui {
 class StaggeredReveal;
 
 // How the badge looks: its scale about its centre and its vertical offset (negative is up).
-struct BadgeAppearance {
+struct BadgeLook {
     qreal scale;
     qreal offsetY;
 };
@@ -26,8 +26,8 @@ struct BadgeAppearance {
 // The badge `elapsed` seconds after the view came into view (nullopt: not yet): it pops from 0.8
 // to full size on a bouncy spring and floats between 5 below and 5 above its place, one way every
 // 2.4 s. Under reduce motion it rests at full size in its place.
-BadgeAppearance emptyStateBadge(std::optional<double> elapsed, bool reduceMotion,
-                                const EmptyStateMetrics& m = kEmptyState);
+BadgeLook emptyStateBadge(std::optional<double> elapsed, bool reduceMotion,
+                          const EmptyStateMetrics& m = kEmptyState);
 
 // The placeholder of a screen with nothing to show: a symbol in a tinted circle, a title, a short
 // explanation and, when the screen gives both an action and its label, one prominent button. It
@@ -48,7 +48,7 @@ public:
     void setSystemImage(Symbol systemImage);
     void setTint(std::optional<QColor> tint);
 
-    BadgeAppearance badgeAppearance() const;
+    BadgeLook badgeLook() const;
     // The action button, or null when the view has none.
     QWidget* actionButton() const { return button_; }
     QList<StaggeredReveal*> reveals() const { return reveals_; }
@@ -69,7 +69,7 @@ private:
     QWidget* button_ = nullptr;
     QList<StaggeredReveal*> reveals_;
     FrameRequester frames_;
-    Appearance appearance_;
+    ShowTime showTime_;
 };
 
 }  // namespace sorvane::ui

@@ -42,9 +42,9 @@ ScanningGauge::ScanningGauge(double progress, const QColor& tint, const QString&
       label_(label),
       frames_(this,
               [this](double) {
-                  return appearance_.isMovingWithin(std::numeric_limits<double>::infinity());
+                  return showTime_.isMovingWithin(std::numeric_limits<double>::infinity());
               }),
-      appearance_(this, frames_) {
+      showTime_(this, frames_) {
     installAccessibleInterface<ScanningGauge, GaugeAccessible>();
 }
 
@@ -63,7 +63,7 @@ void ScanningGauge::setTint(const QColor& tint) {
 
 double ScanningGauge::rotation() const {
     // Under reduce motion nothing starts: the arc stays at twelve o'clock.
-    return gaugeRotation(appearance_.still() ? std::nullopt : appearance_.elapsed());
+    return gaugeRotation(showTime_.still() ? std::nullopt : showTime_.elapsed());
 }
 
 QString ScanningGauge::percentText() const { return tr("%1%").arg(gaugePercent(progress_)); }

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include <QWidget>
-#include "ui/design/Appearance.h"
 #include "ui/design/FrameRequester.h"
+#include "ui/design/ShowTime.h"
 
 namespace sorvane::ui {
 
@@ -41,7 +41,7 @@ private:
     QColor tint_;
     QString label_;
     FrameRequester frames_;
-    Appearance appearance_;
+    ShowTime showTime_;
 };
 
 }  // namespace sorvane::ui

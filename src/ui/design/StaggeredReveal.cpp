@@ -7,8 +7,8 @@
 
 namespace sorvane::ui {
 
-RevealAppearance revealAppearance(int index, double baseDelay, double elapsed, bool reduceMotion,
-                                  const RevealMetrics& m) {
+RevealLook revealLook(int index, double baseDelay, double elapsed, bool reduceMotion,
+                      const RevealMetrics& m) {
     if (reduceMotion) return {1, 0};
     const double p = timingProgress(Timing::easeOut(m.duration), elapsed - index * baseDelay);
     return {p, m.offset * (1 - p)};
@@ -33,31 +33,31 @@ StaggeredReveal::StaggeredReveal(QWidget* target, int index, double baseDelay,
               // Once in place the element paints as if it had no effect at all.
               if (!isMoving()) setEnabled(false);
           }),
-      appearance_(target, frames_, [this] { setEnabled(!appearance_.still()); }) {}
+      showTime_(target, frames_, [this] { setEnabled(!showTime_.still()); }) {}
 
 bool StaggeredReveal::isMoving() const {
-    return appearance_.isMovingWithin(index_ * baseDelay_ + metrics_.duration);
+    return showTime_.isMovingWithin(index_ * baseDelay_ + metrics_.duration);
 }
 
-RevealAppearance StaggeredReveal::appearance() const {
-    const std::optional<double> elapsed = appearance_.elapsed();
+RevealLook StaggeredReveal::look() const {
+    const std::optional<double> elapsed = showTime_.elapsed();
     if (!elapsed) return {0, metrics_.offset};
-    return revealAppearance(index_, baseDelay_, *elapsed, appearance_.still(), metrics_);
+    return revealLook(index_, baseDelay_, *elapsed, showTime_.still(), metrics_);
 }
 
 void StaggeredReveal::draw(QPainter* painter) {
-    const RevealAppearance look = appearance();
-    if (look.opacity >= 1 && look.offset == 0) {
+    const RevealLook now = look();
+    if (now.opacity >= 1 && now.offset == 0) {
         drawSource(painter);
         return;
     }
-    if (look.opacity <= 0) return;
+    if (now.opacity <= 0) return;
     QPoint origin;
     const QPixmap pixmap =
         sourcePixmap(Qt::LogicalCoordinates, &origin, PadToEffectiveBoundingRect);
     painter->save();
-    painter->setOpacity(painter->opacity() * look.opacity);
-    painter->drawPixmap(QPointF(origin) + QPointF(0, look.offset), pixmap);
+    painter->setOpacity(painter->opacity() * now.opacity);
+    painter->drawPixmap(QPointF(origin) + QPointF(0, now.offset), pixmap);
     painter->restore();
 }
 

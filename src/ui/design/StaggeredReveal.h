@@ -2,14 +2,14 @@
 
 #include <QGraphicsEffect>
 
-#include "ui/design/Appearance.h"
 #include "ui/design/FrameRequester.h"
 #include "ui/design/Metrics.h"
+#include "ui/design/ShowTime.h"
 
 namespace sorvane::ui {
 
 // How a revealed element looks: its opacity and how far it sits below its place.
-struct RevealAppearance {
+struct RevealLook {
     qreal opacity;
     qreal offset;
 };
@@ -17,8 +17,8 @@ struct RevealAppearance {
 // The element at `index` of a group, `elapsed` seconds after it came into view: hidden and 6 units
 // low until index × baseDelay, then fading in and rising over 0.28 s with ease-out. Under reduce
 // motion it is in place and opaque from the start.
-RevealAppearance revealAppearance(int index, double baseDelay, double elapsed, bool reduceMotion,
-                                  const RevealMetrics& m = kReveal);
+RevealLook revealLook(int index, double baseDelay, double elapsed, bool reduceMotion,
+                      const RevealMetrics& m = kReveal);
 
 // Fades a widget in and lets it rise into place each time it comes into view, after a delay set
 // by its position in a group. Installed as the widget's graphics effect (the widget owns it); it
@@ -34,7 +34,7 @@ public:
                                   const RevealMetrics& m = kReveal);
 
     // How the element looks now (hidden until it first comes into view).
-    RevealAppearance appearance() const;
+    RevealLook look() const;
 
 protected:
     void draw(QPainter* painter) override;
@@ -48,7 +48,7 @@ private:
     double baseDelay_;
     RevealMetrics metrics_;
     FrameRequester frames_;
-    Appearance appearance_;
+    ShowTime showTime_;
 };
 
 }  // namespace sorvane::ui

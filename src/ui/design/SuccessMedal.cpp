@@ -10,8 +10,7 @@
 
 namespace sorvane::ui {
 
-MedalAppearance medalAppearance(std::optional<double> elapsed, bool reduceMotion,
-                                const MedalMetrics& m) {
+MedalLook medalLook(std::optional<double> elapsed, bool reduceMotion, const MedalMetrics& m) {
     if (reduceMotion) return {1, 1};
     if (!elapsed) return {m.hiddenScale, 0};
     const double p = springProgress(Motion::smooth, *elapsed);
@@ -24,13 +23,13 @@ SuccessMedal::SuccessMedal(const QColor& tint, qreal size, QWidget* parent)
       size_(size),
       frames_(
           this,
-          [this](double) { return appearance_.isMovingWithin(springSettleTime(Motion::smooth)); }),
-      appearance_(this, frames_) {
+          [this](double) { return showTime_.isMovingWithin(springSettleTime(Motion::smooth)); }),
+      showTime_(this, frames_) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-MedalAppearance SuccessMedal::appearance() const {
-    return medalAppearance(appearance_.elapsed(), appearance_.isShown() && appearance_.still());
+MedalLook SuccessMedal::look() const {
+    return medalLook(showTime_.elapsed(), showTime_.isShown() && showTime_.still());
 }
 
 QSize SuccessMedal::sizeHint() const {
@@ -40,12 +39,12 @@ QSize SuccessMedal::sizeHint() const {
 
 void SuccessMedal::paintEvent(QPaintEvent*) {
     const MedalMetrics& m = kMedal;
-    const MedalAppearance look = appearance();
-    if (look.opacity <= 0) return;
+    const MedalLook now = look();
+    if (now.opacity <= 0) return;
     QPainter painter(this);
-    painter.setOpacity(look.opacity);
+    painter.setOpacity(now.opacity);
     painter.translate(QRectF(rect()).center());
-    painter.scale(look.scale, look.scale);
+    painter.scale(now.scale, now.scale);
     paintSymbolDisc(painter, "checkmark", tint_,
                     {size_, m.fillOpacity, m.borderWidth, m.borderOpacity, size_ * m.symbolScale,
                      m.symbolWeight});

@@ -4,22 +4,22 @@
 #include <QWidget>
 #include <optional>
 
-#include "ui/design/Appearance.h"
 #include "ui/design/FrameRequester.h"
 #include "ui/design/Metrics.h"
+#include "ui/design/ShowTime.h"
 
 namespace sorvane::ui {
 
 // How the medal looks: its scale about its centre and its opacity.
-struct MedalAppearance {
+struct MedalLook {
     qreal scale;
     qreal opacity;
 };
 
 // The medal `elapsed` seconds after it came into view (nullopt: not yet): it grows from 0.92 and
 // fades in on the smooth spring. Under reduce motion it is at full size at once.
-MedalAppearance medalAppearance(std::optional<double> elapsed, bool reduceMotion,
-                                const MedalMetrics& m = kMedal);
+MedalLook medalLook(std::optional<double> elapsed, bool reduceMotion,
+                    const MedalMetrics& m = kMedal);
 
 // A check-mark medal in a tint that pops in when it comes into view: a faint disc, a ring and the
 // check mark, `size` units across.
@@ -29,7 +29,7 @@ class SuccessMedal : public QWidget {
 public:
     SuccessMedal(const QColor& tint, qreal size, QWidget* parent = nullptr);
 
-    MedalAppearance appearance() const;
+    MedalLook look() const;
     QSize sizeHint() const override;
 
 protected:
@@ -39,7 +39,7 @@ private:
     QColor tint_;
     qreal size_;
     FrameRequester frames_;
-    Appearance appearance_;
+    ShowTime showTime_;
 };
 
 }  // namespace sorvane::ui

@@ -470,8 +470,8 @@ Screen* makeDuplicateFinderScreen(const ScreenContext& context) {
     WindowServices& services = context.services;
     auto finder = std::make_shared<EngineDuplicateFinder>(services.makeDuplicateFinder(),
                                                           services.pool(), services.mainQueue());
-    return new DuplicateFinderScreen(
-        context.host, std::make_unique<DuplicateFinderViewModel>(services, std::move(finder)));
+    return new DuplicateFinderScreen(context.host, std::make_unique<DuplicateFinderViewModel>(
+                                                       services.desktop(), std::move(finder)));
 }
 
 }  // namespace sorvane::ui

@@ -62,6 +62,199 @@ DuplicateRowPresentation presentationOf(DuplicateFinderViewModel& viewModel, int
     return p;
 }
 
+// The card's part of a row: rounded on top where the card starts, below where it ends.
+QPainterPath cardShape(const QRectF& card, bool starts, bool ends) {
+    const qreal radius = kCard.cornerRadius;
+    const qreal top = starts ? radius : 0;
+    const qreal bottom = ends ? radius : 0;
+    QPainterPath shape;
+    shape.moveTo(card.left(), card.top() + top);
+    if (top > 0) shape.arcTo(card.left(), card.top(), 2 * top, 2 * top, 180, -90);
+    shape.lineTo(card.right() - top, card.top());
+    if (top > 0) shape.arcTo(card.right() - 2 * top, card.top(), 2 * top, 2 * top, 90, -90);
+    shape.lineTo(card.right(), card.bottom() - bottom);
+    if (bottom > 0) {
+        shape.arcTo(card.right() - 2 * bottom, card.bottom() - 2 * bottom, 2 * bottom, 2 * bottom,
+                    0, -90);
+    }
+    shape.lineTo(card.left() + bottom, card.bottom());
+    if (bottom > 0) {
+        shape.arcTo(card.left(), card.bottom() - 2 * bottom, 2 * bottom, 2 * bottom, 270, -90);
+    }
+    shape.closeSubpath();
+    return shape;
+}
+
+// Paints one row: its part of the card, then the content of its kind.
+class RowPainter {
+public:
+    RowPainter(QPainter& painter, const QPalette& palette, const QRectF& card)
+        : painter_(painter),
+          palette_(palette),
+          label_(SystemColors::label(palette)),
+          secondary_(SystemColors::secondaryLabel(palette)),
+          tertiary_(SystemColors::tertiaryLabel(palette)),
+          cardRect_(card),
+          inner_(card.adjusted(m.rowPadding, 0, -m.rowPadding, 0)),
+          mid_(inner_.center().y()),
+          nameFont_(systemFont(m.nameSize, QFont::DemiBold)),
+          captionFont_(textStyleFont(TextStyle::caption)) {}
+
+    void card(const DuplicateRowPresentation& p, bool focused) const {
+        const bool groupCard = p.kind == Kind::group || p.kind == Kind::file;
+        const QColor tint = groupCard ? Palette::brand() : Palette::orange();
+        const QPainterPath shape = cardShape(cardRect_, startsCard(p.kind), endsCard(p));
+        painter_.fillPath(shape, SystemColors::controlBackground(palette_));
+        painter_.fillPath(shape, withOpacity(tint, kCard.tintOpacity));
+        painter_.setPen(QPen(withOpacity(label_, kCard.borderOpacity), kCard.borderWidth));
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawPath(shape);
+        if (focused) {
+            painter_.setPen(QPen(withOpacity(Palette::brand(), 0.5), 1.5));
+            painter_.drawPath(shape);
+        }
+    }
+
+    void group(const DuplicateRowPresentation& p, const DuplicateRowDelegate::Parts& at) const {
+        const QRectF tile(inner_.left(), mid_ - m.groupTile / 2, m.groupTile, m.groupTile);
+        paintIconTile(painter_, tile,
+                      {"doc.on.doc.fill", Palette::brand(), m.groupTile, m.groupTileCorner});
+        const StatusChipSpec chip{p.chip, Symbol("arrow.down.circle"), Palette::green()};
+        const QSizeF chipSize = statusChipSize(chip);
+        const QPointF chipAt(at.button.left() - 12 - chipSize.width(),
+                             mid_ - chipSize.height() / 2);
+        paintStatusChip(painter_, chipAt, chip);
+        twoLines(tile.right() + 12, chipAt.x() - 12, p.title, nameFont_, label_, p.subtitle,
+                 captionFont_, secondary_, Qt::ElideRight);
+        // "Select copies" / "Clear": a bordered button.
+        painter_.setPen(QPen(withOpacity(label_, 0.18), 0.75));
+        painter_.setBrush(p.actionsEnabled ? SystemColors::controlBackground(palette_)
+                                           : Qt::transparent);
+        painter_.drawPath(roundedRect(at.button, 6));
+        painter_.setFont(textStyleFont(TextStyle::body));
+        painter_.setPen(p.actionsEnabled ? label_ : tertiary_);
+        painter_.drawText(at.button, Qt::AlignCenter, p.button);
+        chevron(at.chevron, p.expanded);
+        if (p.expanded) divider(0);
+    }
+
+    void file(const DuplicateRowPresentation& p, const DuplicateRowDelegate::Parts& at,
+              const QIcon& icon) const {
+        qreal x = inner_.left();
+        if (p.keeper) {
+            paintSymbol(painter_, "checkmark.shield.fill", QPointF(x + 9, mid_), m.smallSymbol,
+                        Palette::green());
+        } else {
+            paintCheckboxBox(painter_, at.checkbox.adjusted(0, 0, -3, 0), p.selected,
+                             Palette::brand(), label_);
+        }
+        x += 18 + 11;
+        if (!icon.isNull()) {
+            icon.paint(&painter_,
+                       QRectF(x, mid_ - m.iconSize / 2, m.iconSize, m.iconSize).toRect());
+        } else {
+            paintSymbol(painter_, "doc", QPointF(x + m.iconSize / 2, mid_), m.iconSize * 0.8,
+                        secondary_);
+        }
+        x += m.iconSize + 11;
+        qreal right = at.reveal.left() - 11;
+        if (!p.date.isEmpty()) {
+            const qreal width = QFontMetricsF(captionFont_).horizontalAdvance(p.date);
+            painter_.setFont(captionFont_);
+            painter_.setPen(tertiary_);
+            painter_.drawText(QRectF(right - width, mid_ - 10, width, 20),
+                              Qt::AlignRight | Qt::AlignVCenter, p.date);
+            right -= width + 11;
+        }
+        const QFont fileFont =
+            systemFont(m.fileNameSize, p.keeper ? QFont::DemiBold : QFont::Normal);
+        qreal nameRight = right;
+        std::optional<StatusChipSpec> keep;
+        if (p.keeper) {
+            // A chip's label is shown as it stands, never looked up.
+            keep = StatusChipSpec{QStringLiteral("Keep"), Symbol("lock.fill"), Palette::green()};
+            nameRight -= statusChipSize(*keep).width() + 7;
+        }
+        const qreal top = twoLines(x, nameRight, p.title, fileFont, label_, p.subtitle,
+                                   captionFont_, secondary_, Qt::ElideMiddle);
+        if (keep) {
+            const qreal nameWidth =
+                std::min(QFontMetricsF(fileFont).horizontalAdvance(p.title), nameRight - x);
+            const QSizeF size = statusChipSize(*keep);
+            const qreal h1 = QFontMetricsF(fileFont).height();
+            paintStatusChip(painter_, QPointF(x + nameWidth + 7, top + (h1 - size.height()) / 2),
+                            *keep);
+        }
+        paintSymbol(painter_, "arrow.forward.square", at.reveal.center(), m.smallSymbol,
+                    secondary_);
+        if (!p.last) divider(m.dividerIndent);
+    }
+
+    void skippedHeader(const DuplicateRowPresentation& p,
+                       const DuplicateRowDelegate::Parts& at) const {
+        const QRectF tile(inner_.left(), mid_ - m.skippedTile / 2, m.skippedTile, m.skippedTile);
+        paintIconTile(
+            painter_, tile,
+            {"exclamationmark.triangle", Palette::orange(), m.skippedTile, m.skippedTileCorner});
+        twoLines(tile.right() + 8, at.chevron.left() - 8, p.title, nameFont_, label_, p.subtitle,
+                 captionFont_, secondary_, Qt::ElideRight);
+        chevron(at.chevron, p.expanded);
+    }
+
+    void skippedItem(const DuplicateRowPresentation& p,
+                     const DuplicateRowDelegate::Parts& at) const {
+        paintSymbol(painter_, "exclamationmark.circle", QPointF(inner_.left() + 8, mid_),
+                    m.smallSymbol * 0.85, Palette::orange());
+        twoLines(inner_.left() + 26, at.reveal.left() - 10, p.title, captionFont_, label_,
+                 p.subtitle, textStyleFont(TextStyle::caption2), secondary_, Qt::ElideRight);
+        paintSymbol(painter_, "arrow.forward.square", at.reveal.center(), m.smallSymbol,
+                    secondary_);
+    }
+
+private:
+    void chevron(const QRectF& box, bool open) const {
+        paintSymbol(painter_, open ? Symbol("chevron.up") : Symbol("chevron.down"), box.center(),
+                    m.smallSymbol * 0.75, secondary_);
+    }
+
+    // A hairline along the row's bottom, from `indent` to the card's right edge.
+    void divider(qreal indent) const {
+        painter_.setPen(QPen(withOpacity(label_, 0.1), 0.75));
+        painter_.drawLine(QPointF(cardRect_.left() + indent, cardRect_.bottom()),
+                          QPointF(cardRect_.right(), cardRect_.bottom()));
+    }
+
+    // Two lines centred on the row, each cut to the width; returns the first line's top.
+    qreal twoLines(qreal left, qreal right, const QString& first, const QFont& firstFont,
+                   const QColor& firstColor, const QString& second, const QFont& secondFont,
+                   const QColor& secondColor, Qt::TextElideMode secondMode) const {
+        const qreal h1 = QFontMetricsF(firstFont).height();
+        const qreal h2 = QFontMetricsF(secondFont).height();
+        const qreal top = mid_ - (h1 + 2 + h2) / 2;
+        painter_.setFont(firstFont);
+        painter_.setPen(firstColor);
+        painter_.drawText(QRectF(left, top, right - left, h1), Qt::AlignLeft | Qt::AlignVCenter,
+                          elided(first, firstFont, right - left, Qt::ElideRight));
+        painter_.setFont(secondFont);
+        painter_.setPen(secondColor);
+        painter_.drawText(QRectF(left, top + h1 + 2, right - left, h2),
+                          Qt::AlignLeft | Qt::AlignVCenter,
+                          elided(second, secondFont, right - left, secondMode));
+        return top;
+    }
+
+    QPainter& painter_;
+    const QPalette& palette_;
+    QColor label_;
+    QColor secondary_;
+    QColor tertiary_;
+    QRectF cardRect_;
+    QRectF inner_;
+    qreal mid_;
+    QFont nameFont_;
+    QFont captionFont_;
+};
+
 }  // namespace
 
 DuplicateRowDelegate::DuplicateRowDelegate(DuplicateFinderViewModel& viewModel, QObject* parent)
@@ -113,180 +306,23 @@ void DuplicateRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
                                  const QModelIndex& index) const {
     const DuplicateRowPresentation p = presentationOf(viewModel_, index.row());
     const Parts at = parts(option.rect, index);
-    const QPalette& palette = option.palette;
-    const QColor label = SystemColors::label(palette);
-    const QColor secondary = SystemColors::secondaryLabel(palette);
-    const QColor tertiary = SystemColors::tertiaryLabel(palette);
-    const bool groupCard = p.kind == Kind::group || p.kind == Kind::file;
-    const QColor tint = groupCard ? Palette::brand() : Palette::orange();
-
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-
-    // The card's part of this row: rounded on top where the card starts, below where it ends.
-    const qreal radius = kCard.cornerRadius;
-    QPainterPath shape;
-    {
-        const QRectF card = at.card;
-        const qreal top = startsCard(p.kind) ? radius : 0;
-        const qreal bottom = endsCard(p) ? radius : 0;
-        shape.moveTo(card.left(), card.top() + top);
-        if (top > 0) shape.arcTo(card.left(), card.top(), 2 * top, 2 * top, 180, -90);
-        shape.lineTo(card.right() - top, card.top());
-        if (top > 0) shape.arcTo(card.right() - 2 * top, card.top(), 2 * top, 2 * top, 90, -90);
-        shape.lineTo(card.right(), card.bottom() - bottom);
-        if (bottom > 0) {
-            shape.arcTo(card.right() - 2 * bottom, card.bottom() - 2 * bottom, 2 * bottom,
-                        2 * bottom, 0, -90);
-        }
-        shape.lineTo(card.left() + bottom, card.bottom());
-        if (bottom > 0) {
-            shape.arcTo(card.left(), card.bottom() - 2 * bottom, 2 * bottom, 2 * bottom, 270, -90);
-        }
-        shape.closeSubpath();
-    }
-    painter->fillPath(shape, SystemColors::controlBackground(palette));
-    painter->fillPath(shape, withOpacity(tint, kCard.tintOpacity));
-    const QColor border = withOpacity(label, kCard.borderOpacity);
-    painter->setPen(QPen(border, kCard.borderWidth));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawPath(shape);
-    if (option.state & QStyle::State_HasFocus) {
-        painter->setPen(QPen(withOpacity(Palette::brand(), 0.5), 1.5));
-        painter->drawPath(shape);
-    }
-
-    const QRectF inner = at.card.adjusted(m.rowPadding, 0, -m.rowPadding, 0);
-    const qreal mid = inner.center().y();
-    const QFont nameFont = systemFont(m.nameSize, QFont::DemiBold);
-    const QFont captionFont = textStyleFont(TextStyle::caption);
-
-    auto drawChevron = [&](const QRectF& box, bool open) {
-        paintSymbol(*painter, open ? Symbol("chevron.up") : Symbol("chevron.down"), box.center(),
-                    m.smallSymbol * 0.75, secondary);
-    };
-    auto twoLines = [&](qreal left, qreal right, const QString& first, const QFont& firstFont,
-                        const QColor& firstColor, const QString& second, const QFont& secondFont,
-                        const QColor& secondColor, Qt::TextElideMode secondMode) {
-        const qreal h1 = QFontMetricsF(firstFont).height();
-        const qreal h2 = QFontMetricsF(secondFont).height();
-        const qreal top = mid - (h1 + 2 + h2) / 2;
-        painter->setFont(firstFont);
-        painter->setPen(firstColor);
-        painter->drawText(QRectF(left, top, right - left, h1), Qt::AlignLeft | Qt::AlignVCenter,
-                          elided(first, firstFont, right - left, Qt::ElideRight));
-        painter->setFont(secondFont);
-        painter->setPen(secondColor);
-        painter->drawText(QRectF(left, top + h1 + 2, right - left, h2),
-                          Qt::AlignLeft | Qt::AlignVCenter,
-                          elided(second, secondFont, right - left, secondMode));
-        return top;
-    };
-
+    const RowPainter row(*painter, option.palette, at.card);
+    row.card(p, option.state & QStyle::State_HasFocus);
     switch (p.kind) {
-        case Kind::group: {
-            const QRectF tile(inner.left(), mid - m.groupTile / 2, m.groupTile, m.groupTile);
-            paintIconTile(*painter, tile,
-                          {"doc.on.doc.fill", Palette::brand(), m.groupTile, m.groupTileCorner});
-            const StatusChipSpec chip{p.chip, Symbol("arrow.down.circle"), Palette::green()};
-            const QSizeF chipSize = statusChipSize(chip);
-            const QPointF chipAt(at.button.left() - 12 - chipSize.width(),
-                                 mid - chipSize.height() / 2);
-            paintStatusChip(*painter, chipAt, chip);
-            twoLines(tile.right() + 12, chipAt.x() - 12, p.title, nameFont, label, p.subtitle,
-                     captionFont, secondary, Qt::ElideRight);
-            // "Select copies" / "Clear": a bordered button.
-            painter->setPen(QPen(withOpacity(label, 0.18), 0.75));
-            painter->setBrush(p.actionsEnabled ? SystemColors::controlBackground(palette)
-                                               : Qt::transparent);
-            painter->drawPath(roundedRect(at.button, 6));
-            painter->setFont(textStyleFont(TextStyle::body));
-            painter->setPen(p.actionsEnabled ? label : tertiary);
-            painter->drawText(at.button, Qt::AlignCenter, p.button);
-            drawChevron(at.chevron, p.expanded);
-            if (p.expanded) {
-                painter->setPen(QPen(withOpacity(label, 0.1), 0.75));
-                painter->drawLine(QPointF(at.card.left(), at.card.bottom()),
-                                  QPointF(at.card.right(), at.card.bottom()));
-            }
+        case Kind::group:
+            row.group(p, at);
             break;
-        }
-        case Kind::file: {
-            qreal x = inner.left();
-            if (p.keeper) {
-                paintSymbol(*painter, "checkmark.shield.fill", QPointF(x + 9, mid), m.smallSymbol,
-                            Palette::green());
-            } else {
-                paintCheckboxBox(*painter, at.checkbox.adjusted(0, 0, -3, 0), p.selected,
-                                 Palette::brand(), label);
-            }
-            x += 18 + 11;
-            const QIcon icon = viewModel_.fileIcon(p.path);
-            if (!icon.isNull()) {
-                icon.paint(painter,
-                           QRectF(x, mid - m.iconSize / 2, m.iconSize, m.iconSize).toRect());
-            } else {
-                paintSymbol(*painter, "doc", QPointF(x + m.iconSize / 2, mid), m.iconSize * 0.8,
-                            secondary);
-            }
-            x += m.iconSize + 11;
-            qreal right = at.reveal.left() - 11;
-            if (!p.date.isEmpty()) {
-                const qreal width = QFontMetricsF(captionFont).horizontalAdvance(p.date);
-                painter->setFont(captionFont);
-                painter->setPen(tertiary);
-                painter->drawText(QRectF(right - width, mid - 10, width, 20),
-                                  Qt::AlignRight | Qt::AlignVCenter, p.date);
-                right -= width + 11;
-            }
-            const QFont fileFont =
-                systemFont(m.fileNameSize, p.keeper ? QFont::DemiBold : QFont::Normal);
-            qreal nameRight = right;
-            std::optional<StatusChipSpec> keep;
-            if (p.keeper) {
-                // A chip's label is shown as it stands, never looked up.
-                keep =
-                    StatusChipSpec{QStringLiteral("Keep"), Symbol("lock.fill"), Palette::green()};
-                nameRight -= statusChipSize(*keep).width() + 7;
-            }
-            const qreal top = twoLines(x, nameRight, p.title, fileFont, label, p.subtitle,
-                                       captionFont, secondary, Qt::ElideMiddle);
-            if (keep) {
-                const qreal nameWidth =
-                    std::min(QFontMetricsF(fileFont).horizontalAdvance(p.title), nameRight - x);
-                const QSizeF size = statusChipSize(*keep);
-                const qreal h1 = QFontMetricsF(fileFont).height();
-                paintStatusChip(*painter,
-                                QPointF(x + nameWidth + 7, top + (h1 - size.height()) / 2), *keep);
-            }
-            paintSymbol(*painter, "arrow.forward.square", at.reveal.center(), m.smallSymbol,
-                        secondary);
-            if (!p.last) {
-                painter->setPen(QPen(withOpacity(label, 0.1), 0.75));
-                painter->drawLine(QPointF(at.card.left() + m.dividerIndent, at.card.bottom()),
-                                  QPointF(at.card.right(), at.card.bottom()));
-            }
+        case Kind::file:
+            row.file(p, at, viewModel_.fileIcon(p.path));
             break;
-        }
-        case Kind::skippedHeader: {
-            const QRectF tile(inner.left(), mid - m.skippedTile / 2, m.skippedTile, m.skippedTile);
-            paintIconTile(*painter, tile,
-                          {"exclamationmark.triangle", Palette::orange(), m.skippedTile,
-                           m.skippedTileCorner});
-            twoLines(tile.right() + 8, at.chevron.left() - 8, p.title, nameFont, label, p.subtitle,
-                     captionFont, secondary, Qt::ElideRight);
-            drawChevron(at.chevron, p.expanded);
+        case Kind::skippedHeader:
+            row.skippedHeader(p, at);
             break;
-        }
-        case Kind::skippedItem: {
-            paintSymbol(*painter, "exclamationmark.circle", QPointF(inner.left() + 8, mid),
-                        m.smallSymbol * 0.85, Palette::orange());
-            twoLines(inner.left() + 26, at.reveal.left() - 10, p.title, captionFont, label,
-                     p.subtitle, textStyleFont(TextStyle::caption2), secondary, Qt::ElideRight);
-            paintSymbol(*painter, "arrow.forward.square", at.reveal.center(), m.smallSymbol,
-                        secondary);
+        case Kind::skippedItem:
+            row.skippedItem(p, at);
             break;
-        }
     }
     painter->restore();
 }

@@ -47,8 +47,8 @@ bool isFolder(const std::string& path) {
 
 }  // namespace
 
-LiveWorkspace::LiveWorkspace(LogSink& log, std::optional<QDBusConnection> connection)
-    : log_(log), connection_(std::move(connection)) {}
+LiveWorkspace::LiveWorkspace(PlaceOpener& places, std::optional<QDBusConnection> connection)
+    : places_(places), connection_(std::move(connection)) {}
 
 void LiveWorkspace::revealInFileManager(const std::string& path) {
     const QUrl parent = fileUrl(parentFolder(path));
@@ -72,14 +72,7 @@ void LiveWorkspace::revealInFileManager(const std::string& path) {
 }
 
 void LiveWorkspace::openUrl(const QUrl& url) {
-    // The other platform's settings panes and application store have no counterpart here.
-    if (url.scheme() == QLatin1String("x-apple.systempreferences") ||
-        url.scheme() == QLatin1String("macappstore")) {
-        log_.log("Nothing on this desktop opens " + url.toString().toStdString(), LogLevel::info,
-                 "open(_:)");
-        return;
-    }
-    QDesktopServices::openUrl(url);
+    if (!places_.open(url)) QDesktopServices::openUrl(url);
 }
 
 void LiveFolderChooser::choose(const FolderRequest& request, Done done) {

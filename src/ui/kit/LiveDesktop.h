@@ -8,25 +8,27 @@
 #include <string>
 
 #include "platform/LogSink.h"
+#include "ui/kit/PlaceOpener.h"
 #include "viewmodel/DesktopServices.h"
 
 namespace sorvane::ui {
 
 // The file manager over the freedesktop.org file-manager interface on the session bus
 // (org.freedesktop.FileManager1 ShowItems with the item's file URI); where no file manager
-// answers there, or the item does not exist, its parent folder opens instead. Addresses open
-// through the desktop's handlers (QDesktopServices); the other platform's settings panes are
-// logged and go nowhere.
+// answers there, or the item does not exist, its parent folder opens instead. The other
+// platform's places open this desktop's equivalents (PlaceOpener); other addresses open through
+// the desktop's handlers (QDesktopServices).
 class LiveWorkspace final : public DesktopWorkspace {
 public:
-    // The log must outlive the workspace. Without a connection, the session bus is connected at
-    // the first reveal, not at start.
-    explicit LiveWorkspace(LogSink& log, std::optional<QDBusConnection> connection = std::nullopt);
+    // The places must outlive the workspace. Without a connection, the session bus is connected
+    // at the first reveal, not at start.
+    explicit LiveWorkspace(PlaceOpener& places,
+                           std::optional<QDBusConnection> connection = std::nullopt);
     void revealInFileManager(const std::string& path) override;
     void openUrl(const QUrl& url) override;
 
 private:
-    LogSink& log_;
+    PlaceOpener& places_;
     std::optional<QDBusConnection> connection_;
     // Parent of the calls still waiting for the file manager; they go with the workspace.
     QObject calls_;
@@ -77,9 +79,10 @@ private:
 // Thread affinity: the main thread; made once the application object exists.
 class LiveDesktop {
 public:
+    // The log must outlive the desktop; `session` is where this desktop keeps its applications.
     // The folder chooser opens in `home` at first.
-    LiveDesktop(LogSink& log, std::string home)
-        : workspace_(log), folderChooser_(std::move(home)) {}
+    LiveDesktop(LogSink& log, DesktopSession session, std::string home)
+        : places_(log, std::move(session)), workspace_(places_), folderChooser_(std::move(home)) {}
 
     DesktopServices services() {
         return {workspace_, folderChooser_, alerts_, clipboard_, fileIcons_};
@@ -91,6 +94,7 @@ public:
     }
 
 private:
+    PlaceOpener places_;
     LiveWorkspace workspace_;
     LiveFolderChooser folderChooser_;
     LiveAlerts alerts_;

@@ -1,15 +1,15 @@
 #include "ui/kit/Screen.h"
 
-#include "ui/kit/AppearanceHooks.h"
+#include "ui/kit/VisibilityHooks.h"
 
 namespace sorvane::ui {
 
 Screen::Screen(ScreenHost& host, QWidget* parent)
     : QWidget(parent),
       host_(host),
-      appearanceHooks_(installAppearanceHooks(
+      visibilityHooks_(installVisibilityHooks(
           this, [this] { appeared(); }, [this] { disappeared(); })) {}
 
-Screen::~Screen() { delete appearanceHooks_; }
+Screen::~Screen() { delete visibilityHooks_; }
 
 }  // namespace sorvane::ui

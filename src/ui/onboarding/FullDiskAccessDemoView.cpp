@@ -12,7 +12,7 @@
 #include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
 #include "ui/design/Typography.h"
-#include "ui/kit/AppearanceHooks.h"
+#include "ui/kit/VisibilityHooks.h"
 #include "ui/onboarding/OnboardingStyle.h"
 
 namespace sorvane::ui {
@@ -54,7 +54,7 @@ FullDiskAccessDemoView::FullDiskAccessDemoView(std::unique_ptr<FullDiskAccessDem
     follow(false);
     connect(model_.get(), &FullDiskAccessDemo::frameChanged, this,
             [this] { follow(!ReduceMotion::enabled()); });
-    installAppearanceHooks(
+    installVisibilityHooks(
         this, [this] { model_->start(ReduceMotion::enabled()); }, [this] { model_->stop(); });
 }
 

@@ -17,7 +17,7 @@
 #include "ui/design/Shapes.h"
 #include "ui/design/Theme.h"
 #include "ui/design/Transition.h"
-#include "ui/kit/AppearanceHooks.h"
+#include "ui/kit/VisibilityHooks.h"
 #include "ui/onboarding/OnboardingScenes.h"
 #include "ui/onboarding/OnboardingStyle.h"
 #include "ui/onboarding/OnboardingTints.h"
@@ -189,7 +189,7 @@ OnboardingFlow::OnboardingFlow(std::unique_ptr<OnboardingViewModel> viewModel, Q
         showBar(true);
     });
     connect(viewModel_.get(), &OnboardingViewModel::completed, this, &OnboardingFlow::completed);
-    installAppearanceHooks(this, [this] { viewModel_->appeared(); }, {});
+    installVisibilityHooks(this, [this] { viewModel_->appeared(); }, {});
 }
 
 OnboardingFlow::~OnboardingFlow() {
@@ -283,7 +283,8 @@ void OnboardingFlow::paintEvent(QPaintEvent*) {
 OnboardingFlow* makeOnboardingFlow(WindowServices& services, QWidget* parent) {
     auto access = std::make_shared<EngineFullDiskAccess>(services.makeFullDiskAccessManager(),
                                                          services.desktop().workspace);
-    return new OnboardingFlow(std::make_unique<OnboardingViewModel>(services, std::move(access)),
+    return new OnboardingFlow(std::make_unique<OnboardingViewModel>(
+                                  OnboardingViewModel::Services::from(services), std::move(access)),
                               parent);
 }
 

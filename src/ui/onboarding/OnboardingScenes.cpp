@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "ui/design/Appearance.h"
 #include "ui/design/ConfettiView.h"
 #include "ui/design/Divider.h"
 #include "ui/design/DropShadow.h"
@@ -18,13 +17,14 @@
 #include "ui/design/ProminentButton.h"
 #include "ui/design/ReduceMotion.h"
 #include "ui/design/Shapes.h"
+#include "ui/design/ShowTime.h"
 #include "ui/design/StaggeredReveal.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/SymbolView.h"
 #include "ui/design/Theme.h"
 #include "ui/design/ToneLabel.h"
 #include "ui/design/Transition.h"
-#include "ui/kit/AppearanceHooks.h"
+#include "ui/kit/VisibilityHooks.h"
 #include "ui/onboarding/FullDiskAccessDemoView.h"
 #include "ui/onboarding/OnboardingStyle.h"
 #include "ui/onboarding/OnboardingTints.h"
@@ -75,8 +75,8 @@ QVBoxLayout* pageColumn(QWidget* page, int width = 560) {
 class HeroIcon final : public QWidget {
 public:
     HeroIcon()
-        : frames_(this, [this](double) { return bobs() && appearance_.isShown(); }),
-          appearance_(this, frames_) {
+        : frames_(this, [this](double) { return bobs() && showTime_.isShown(); }),
+          showTime_(this, frames_) {
         setObjectName(QStringLiteral("onboarding.welcome.hero"));
         setFixedSize(static_cast<int>(m.heroSide + 2 * (m.bob + m.heroShadow.blurRadius)),
                      static_cast<int>(m.heroSide + 2 * m.bob + m.heroShadow.blurRadius));
@@ -84,7 +84,7 @@ public:
 
     qreal offset() const {
         if (!bobs()) return 0;
-        const std::optional<double> elapsed = appearance_.elapsed();
+        const std::optional<double> elapsed = showTime_.elapsed();
         if (!elapsed) return m.bob;
         return m.bob * (1 - 2 * pingPong(*elapsed, m.bobHalfPeriod));
     }
@@ -109,10 +109,10 @@ protected:
     }
 
 private:
-    bool bobs() const { return !QApplication::windowIcon().isNull() && !appearance_.still(); }
+    bool bobs() const { return !QApplication::windowIcon().isNull() && !showTime_.still(); }
 
     FrameRequester frames_;
-    Appearance appearance_;
+    ShowTime showTime_;
 };
 
 // A tool of the mission page on its faint card.
@@ -390,7 +390,7 @@ ReadyScene::ReadyScene(OnboardingViewModel& viewModel, QWidget* parent)
         connect(model_.get(), &ReadySceneModel::fireConfettiChanged, confetti_,
                 [this] { confetti_->setTrigger(model_->fireConfetti()); });
     }
-    installAppearanceHooks(
+    installVisibilityHooks(
         badge,
         [this, badge] {
             badge->bounce();

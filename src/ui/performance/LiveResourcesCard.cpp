@@ -7,7 +7,7 @@
 #include "ui/design/Palette.h"
 #include "ui/design/SectionHeader.h"
 #include "ui/design/StatusChip.h"
-#include "ui/kit/AppearanceHooks.h"
+#include "ui/kit/VisibilityHooks.h"
 #include "ui/performance/LiveResourcesStyle.h"
 #include "ui/performance/ResourceMeter.h"
 
@@ -52,7 +52,7 @@ LiveResourcesCard::LiveResourcesCard(LiveResourcesViewModel& viewModel, QWidget*
     showResources();
     connect(&viewModel_, &LiveResourcesViewModel::resourcesChanged, this,
             &LiveResourcesCard::showResources);
-    installAppearanceHooks(
+    installVisibilityHooks(
         this, [this] { viewModel_.appeared(); }, [this] { viewModel_.disappeared(); });
 }
 

@@ -142,10 +142,10 @@ void PerformanceScreen::showContent() {
 Screen* makePerformanceScreen(const ScreenContext& context) {
     WindowServices& services = context.services;
     return new PerformanceScreen(
-        context.host,
-        std::make_unique<PerformanceViewModel>(
-            services, makeEngineInspectionService(services.makePerformanceInspector(),
-                                                  services.pool(), services.mainQueue())));
+        context.host, std::make_unique<PerformanceViewModel>(
+                          services.systemMonitor(), services.desktop(), services.outlivingWork(),
+                          makeEngineInspectionService(services.makePerformanceInspector(),
+                                                      services.pool(), services.mainQueue())));
 }
 
 }  // namespace sorvane::ui

@@ -31,14 +31,14 @@ PulseLook pulseLook(double elapsed, bool pulsing) {
 
 PulsingDot::PulsingDot(QWidget* parent)
     : QWidget(parent),
-      frames_(this, [this](double) { return appearance_.isShown() && !appearance_.still(); }),
-      appearance_(this, frames_) {
+      frames_(this, [this](double) { return showTime_.isShown() && !showTime_.still(); }),
+      showTime_(this, frames_) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 PulseLook PulsingDot::look() const {
-    const std::optional<double> elapsed = appearance_.elapsed();
-    return pulseLook(elapsed.value_or(0), elapsed.has_value() && !appearance_.still());
+    const std::optional<double> elapsed = showTime_.elapsed();
+    return pulseLook(elapsed.value_or(0), elapsed.has_value() && !showTime_.still());
 }
 
 QSize PulsingDot::sizeHint() const {

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "ui/design/Appearance.h"
 #include "ui/design/FrameRequester.h"
+#include "ui/design/ShowTime.h"
 #include "ui/design/Symbol.h"
 #include "ui/design/ToneLabel.h"
 
@@ -36,7 +36,7 @@ protected:
 
 private:
     FrameRequester frames_;
-    Appearance appearance_;
+    ShowTime showTime_;
 };
 
 // The header's round badge: blue with a lock while access is missing, green with a check once

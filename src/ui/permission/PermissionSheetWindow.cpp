@@ -15,8 +15,9 @@ public:
     SheetDialog(WindowServices& services, QWidget* parent)
         : QDialog(parent),
           viewModel_(std::make_unique<PermissionSheetViewModel>(
-              services, std::make_shared<EngineFullDiskAccess>(services.makeFullDiskAccessManager(),
-                                                               services.desktop().workspace))) {
+              PermissionSheetViewModel::Services::from(services),
+              std::make_shared<EngineFullDiskAccess>(services.makeFullDiskAccessManager(),
+                                                     services.desktop().workspace))) {
         setObjectName(QStringLiteral("permission.sheetWindow"));
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);

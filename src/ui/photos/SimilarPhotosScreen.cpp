@@ -197,122 +197,134 @@ void SimilarPhotosScreen::refresh() {
 }
 
 QWidget* SimilarPhotosScreen::buildBlock() {
-    SimilarPhotosViewModel& vm = *viewModel_;
-    QWidget* block = nullptr;
-    switch (vm.block()) {
-        case Block::explainer: {
-            QVBoxLayout* column = centredCard(block, Palette::pink(), m.explainerHeight);
-            column->addWidget(new IconTile({"photo.on.rectangle.angled", Palette::pink(),
-                                            m.explainerTile, m.explainerTileCorner}),
-                              0, Qt::AlignHCenter);
-            column->addWidget(
-                textLabel(tr("Choose a folder of photos"), m.headingSize, QFont::DemiBold), 0,
-                Qt::AlignHCenter);
-            column->addWidget(
-                secondaryText(tr("Velvoro builds small local thumbnails, compares their "
-                                 "visual structure and color, then groups likely "
-                                 "matches for review."),
-                              m.explainerTextWidth, true),
-                0, Qt::AlignHCenter);
-            QWidget* chips = chipRow(explainerChips(), "photos.explainer.chips");
-            column->addWidget(chips, 0, Qt::AlignHCenter);
-            auto* footnote = new ToneLabel(
-                LabelTone::tertiary,
-                tr("Symbolic links, app packages, hidden files and cloud-only placeholders are "
-                   "skipped. Photos are never uploaded or deleted."));
-            footnote->setFont(textStyleFont(TextStyle::footnote));
-            footnote->setWordWrap(true);
-            footnote->setAlignment(Qt::AlignHCenter);
-            footnote->setFixedWidth(m.explainerTextWidth);
-            column->addWidget(footnote, 0, Qt::AlignHCenter);
-            column->addStretch(1);
-            block->setObjectName(QStringLiteral("photos.explainer"));
-            return block;
-        }
-        case Block::progress: {
-            auto* content = new QWidget;
-            auto* column = new QVBoxLayout(content);
-            column->setContentsMargins(0, 0, 0, 0);
-            column->setSpacing(12);
-            auto* row = new QHBoxLayout;
-            row->setSpacing(12);
-            auto* texts = new QVBoxLayout;
-            texts->setSpacing(2);
-            progressTitle_ = textLabel({}, 15, QFont::DemiBold);
-            progressTitle_->setObjectName(QStringLiteral("photos.progress.title"));
-            texts->addWidget(progressTitle_);
-            auto* progressSubtitle = new ToneLabel(LabelTone::tertiary);
-            progressSubtitle->setElideMode(Qt::ElideMiddle);
-            progressSubtitle_ = progressSubtitle;
-            progressSubtitle_->setObjectName(QStringLiteral("photos.progress.subtitle"));
-            texts->addWidget(progressSubtitle_);
-            row->addLayout(texts, 1);
-            auto* stop = new BorderedButton(tr("Stop"));
-            stop->setObjectName(QStringLiteral("photos.progress.stop"));
-            connect(stop, &QPushButton::clicked, viewModel_.get(),
-                    &SimilarPhotosViewModel::cancelScan);
-            row->addWidget(stop);
-            column->addLayout(row);
-            auto* bar = new QProgressBar;
-            bar->setRange(0, 0);
-            bar->setTextVisible(false);
-            bar->setMaximumHeight(6);
-            QPalette tinted = bar->palette();
-            tinted.setColor(QPalette::Highlight, Palette::pink());
-            bar->setPalette(tinted);
-            column->addWidget(bar);
-            progressChips_ = new QWidget;
-            auto* chipsLayout = new QVBoxLayout(progressChips_);
-            chipsLayout->setContentsMargins(0, 0, 0, 0);
-            column->addWidget(progressChips_);
-            block = card(content, Palette::pink());
-            block->setObjectName(QStringLiteral("photos.progress"));
-            return block;
-        }
+    switch (viewModel_->block()) {
+        case Block::explainer:
+            return buildExplainer();
+        case Block::progress:
+            return buildProgress();
         case Block::stopped:
-        case Block::failed: {
-            const bool stopped = vm.block() == Block::stopped;
-            const QColor tint =
-                stopped ? SystemColors::secondaryLabel(palette()) : Palette::orange();
-            QVBoxLayout* column =
-                centredCard(block, stopped ? std::nullopt : std::optional(tint), m.messageHeight);
-            column->addWidget(new IconTile({stopped ? Symbol("stop.circle")
-                                                    : Symbol("exclamationmark.triangle.fill"),
-                                            tint, m.explainerTile * 0.75, m.headerTileCorner}),
-                              0, Qt::AlignHCenter);
-            auto* title =
-                textLabel(stopped ? tr("Scan stopped") : tr("Photos could not be compared"),
-                          m.headingSize, QFont::DemiBold);
-            title->setObjectName(QStringLiteral("photos.message.title"));
-            column->addWidget(title, 0, Qt::AlignHCenter);
-            auto* text = secondaryText(
-                stopped ? tr("No photos were changed. You can scan the folder again at any time.")
-                        : vm.failureMessage(),
-                m.messageTextWidth, true);
-            text->setObjectName(QStringLiteral("photos.message.text"));
-            column->addWidget(text, 0, Qt::AlignHCenter);
-            if (vm.folder()) {
-                auto* again = new ProminentButton(tr("Scan Again"));
-                again->setObjectName(QStringLiteral("photos.message.scanAgain"));
-                connect(again, &QPushButton::clicked, viewModel_.get(),
-                        &SimilarPhotosViewModel::rescan);
-                column->addWidget(again, 0, Qt::AlignHCenter);
-            }
-            column->addStretch(1);
-            block->setObjectName(QStringLiteral("photos.message"));
-            return block;
-        }
+        case Block::failed:
+            return buildMessage(viewModel_->block() == Block::stopped);
         case Block::results:
             break;
     }
+    return buildResults(*viewModel_->result());
+}
 
-    const SimilarPhotoScanResult& result = *vm.result();
+QWidget* SimilarPhotosScreen::buildExplainer() {
+    QWidget* block = nullptr;
+    QVBoxLayout* column = centredCard(block, Palette::pink(), m.explainerHeight);
+    column->addWidget(new IconTile({"photo.on.rectangle.angled", Palette::pink(), m.explainerTile,
+                                    m.explainerTileCorner}),
+                      0, Qt::AlignHCenter);
+    column->addWidget(textLabel(tr("Choose a folder of photos"), m.headingSize, QFont::DemiBold), 0,
+                      Qt::AlignHCenter);
+    column->addWidget(secondaryText(tr("Velvoro builds small local thumbnails, compares their "
+                                       "visual structure and color, then groups likely "
+                                       "matches for review."),
+                                    m.explainerTextWidth, true),
+                      0, Qt::AlignHCenter);
+    QWidget* chips = chipRow(explainerChips(), "photos.explainer.chips");
+    column->addWidget(chips, 0, Qt::AlignHCenter);
+    auto* footnote = new ToneLabel(
+        LabelTone::tertiary,
+        tr("Symbolic links, app packages, hidden files and cloud-only placeholders are "
+           "skipped. Photos are never uploaded or deleted."));
+    footnote->setFont(textStyleFont(TextStyle::footnote));
+    footnote->setWordWrap(true);
+    footnote->setAlignment(Qt::AlignHCenter);
+    footnote->setFixedWidth(m.explainerTextWidth);
+    column->addWidget(footnote, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    block->setObjectName(QStringLiteral("photos.explainer"));
+    return block;
+}
+
+QWidget* SimilarPhotosScreen::buildProgress() {
+    QWidget* block = nullptr;
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(12);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    progressTitle_ = textLabel({}, 15, QFont::DemiBold);
+    progressTitle_->setObjectName(QStringLiteral("photos.progress.title"));
+    texts->addWidget(progressTitle_);
+    auto* progressSubtitle = new ToneLabel(LabelTone::tertiary);
+    progressSubtitle->setElideMode(Qt::ElideMiddle);
+    progressSubtitle_ = progressSubtitle;
+    progressSubtitle_->setObjectName(QStringLiteral("photos.progress.subtitle"));
+    texts->addWidget(progressSubtitle_);
+    row->addLayout(texts, 1);
+    auto* stop = new BorderedButton(tr("Stop"));
+    stop->setObjectName(QStringLiteral("photos.progress.stop"));
+    connect(stop, &QPushButton::clicked, viewModel_.get(), &SimilarPhotosViewModel::cancelScan);
+    row->addWidget(stop);
+    column->addLayout(row);
+    auto* bar = new QProgressBar;
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    bar->setMaximumHeight(6);
+    QPalette tinted = bar->palette();
+    tinted.setColor(QPalette::Highlight, Palette::pink());
+    bar->setPalette(tinted);
+    column->addWidget(bar);
+    progressChips_ = new QWidget;
+    auto* chipsLayout = new QVBoxLayout(progressChips_);
+    chipsLayout->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(progressChips_);
+    block = card(content, Palette::pink());
+    block->setObjectName(QStringLiteral("photos.progress"));
+    return block;
+}
+
+QWidget* SimilarPhotosScreen::buildMessage(bool stopped) {
+    SimilarPhotosViewModel& vm = *viewModel_;
+    QWidget* block = nullptr;
+    const QColor tint = stopped ? SystemColors::secondaryLabel(palette()) : Palette::orange();
+    QVBoxLayout* column =
+        centredCard(block, stopped ? std::nullopt : std::optional(tint), m.messageHeight);
+    column->addWidget(
+        new IconTile({stopped ? Symbol("stop.circle") : Symbol("exclamationmark.triangle.fill"),
+                      tint, m.explainerTile * 0.75, m.headerTileCorner}),
+        0, Qt::AlignHCenter);
+    auto* title = textLabel(stopped ? tr("Scan stopped") : tr("Photos could not be compared"),
+                            m.headingSize, QFont::DemiBold);
+    title->setObjectName(QStringLiteral("photos.message.title"));
+    column->addWidget(title, 0, Qt::AlignHCenter);
+    auto* text = secondaryText(
+        stopped ? tr("No photos were changed. You can scan the folder again at any time.")
+                : vm.failureMessage(),
+        m.messageTextWidth, true);
+    text->setObjectName(QStringLiteral("photos.message.text"));
+    column->addWidget(text, 0, Qt::AlignHCenter);
+    if (vm.folder()) {
+        auto* again = new ProminentButton(tr("Scan Again"));
+        again->setObjectName(QStringLiteral("photos.message.scanAgain"));
+        connect(again, &QPushButton::clicked, viewModel_.get(), &SimilarPhotosViewModel::rescan);
+        column->addWidget(again, 0, Qt::AlignHCenter);
+    }
+    column->addStretch(1);
+    block->setObjectName(QStringLiteral("photos.message"));
+    return block;
+}
+
+QWidget* SimilarPhotosScreen::buildResults(const SimilarPhotoScanResult& result) {
     auto* results = new QWidget;
     results->setObjectName(QStringLiteral("photos.results"));
     auto* column = new QVBoxLayout(results);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(m.spacing);
+    column->addWidget(buildSummary(result));
+    column->addWidget(buildReviewNote());
+    addGroups(column, result);
+    return results;
+}
 
+QWidget* SimilarPhotosScreen::buildSummary(const SimilarPhotoScanResult& result) {
     auto* summary = new QWidget;
     auto* row = new QHBoxLayout(summary);
     row->setContentsMargins(0, 0, 0, 0);
@@ -342,8 +354,10 @@ QWidget* SimilarPhotosScreen::buildBlock() {
     statusChip->setObjectName(QStringLiteral("photos.summary.status"));
     statusChip->setAccessibleName(status.label);
     row->addWidget(statusChip);
-    column->addWidget(card(summary, Palette::pink()));
+    return card(summary, Palette::pink());
+}
 
+QWidget* SimilarPhotosScreen::buildReviewNote() {
     auto* note = new QWidget;
     auto* noteRow = new QHBoxLayout(note);
     noteRow->setContentsMargins(0, 0, 0, 0);
@@ -357,8 +371,10 @@ QWidget* SimilarPhotosScreen::buildBlock() {
            "Finder to compare originals at full quality."),
         0, false));
     noteRow->addLayout(noteTexts, 1);
-    column->addWidget(card(note, Palette::blue()));
+    return card(note, Palette::blue());
+}
 
+void SimilarPhotosScreen::addGroups(QVBoxLayout* column, const SimilarPhotoScanResult& result) {
     if (result.groups.empty()) {
         QWidget* none = nullptr;
         QVBoxLayout* inner = centredCard(none, std::nullopt, m.noGroupsHeight);
@@ -383,7 +399,6 @@ QWidget* SimilarPhotosScreen::buildBlock() {
                 ++index, group, [this](const std::string& path) { viewModel_->reveal(path); }));
         }
     }
-    return results;
 }
 
 void SimilarPhotosScreen::refreshProgress() {
@@ -403,8 +418,8 @@ Screen* makeSimilarPhotosScreen(const ScreenContext& context) {
     WindowServices& services = context.services;
     auto finder = std::make_shared<EngineSimilarPhotoFinder>(services.makeSimilarPhotoFinder(),
                                                              services.pool(), services.mainQueue());
-    return new SimilarPhotosScreen(
-        context.host, std::make_unique<SimilarPhotosViewModel>(services, std::move(finder)));
+    return new SimilarPhotosScreen(context.host, std::make_unique<SimilarPhotosViewModel>(
+                                                     services.desktop(), std::move(finder)));
 }
 
 }  // namespace sorvane::ui

@@ -32,7 +32,17 @@ protected:
 private:
     void refresh();
     void refreshProgress();
+    // The block of the phase, built afresh on each change of phase.
     QWidget* buildBlock();
+    QWidget* buildExplainer();
+    QWidget* buildProgress();
+    // The card of a stopped or failed scan.
+    QWidget* buildMessage(bool stopped);
+    QWidget* buildResults(const SimilarPhotoScanResult& result);
+    QWidget* buildSummary(const SimilarPhotoScanResult& result);
+    QWidget* buildReviewNote();
+    // The suggested groups' cards, or the card saying there are none.
+    void addGroups(QVBoxLayout* column, const SimilarPhotoScanResult& result);
 
     std::unique_ptr<SimilarPhotosViewModel> viewModel_;
     ProminentButton* choose_ = nullptr;

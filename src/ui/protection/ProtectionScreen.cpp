@@ -314,9 +314,10 @@ void ProtectionScreen::showContent() {
 Screen* makeProtectionScreen(const ScreenContext& context) {
     WindowServices& services = context.services;
     return new ProtectionScreen(
-        context.host, std::make_unique<ProtectionViewModel>(
-                          services, makeEngineAuditService(services.makeProtectionAudit(),
-                                                           services.pool(), services.mainQueue())));
+        context.host,
+        std::make_unique<ProtectionViewModel>(
+            services.desktop(), makeEngineAuditService(services.makeProtectionAudit(),
+                                                       services.pool(), services.mainQueue())));
 }
 
 }  // namespace sorvane::ui

@@ -95,11 +95,10 @@ QWidget* picker(const QString& title, QComboBox* menu, const QStringList& entrie
 
 }  // namespace
 
-CategoryReviewScreen::CategoryReviewScreen(CleaningCategory category, WindowServices& services,
-                                           ScreenHost& host, QWidget* parent)
-    : Screen(host, parent),
-      viewModel_(std::make_unique<CategoryReviewViewModel>(
-          category, services.appState(), services.context(), services.desktop())) {
+CategoryReviewScreen::CategoryReviewScreen(ScreenHost& host,
+                                           std::unique_ptr<CategoryReviewViewModel> viewModel,
+                                           QWidget* parent)
+    : Screen(host, parent), viewModel_(std::move(viewModel)) {
     setObjectName(QStringLiteral("review"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -110,11 +109,11 @@ CategoryReviewScreen::CategoryReviewScreen(CleaningCategory category, WindowServ
     content_ = new QStackedWidget;
     content_->setObjectName(QStringLiteral("review.content"));
     listPage_ = buildListPage();
-    const ReviewEmptyState noFiles = noFilesFoundState(true);
+    const ReviewEmptyState& noFiles = viewModel_->noFiles();
     noFiles_ = new EmptyStateView(noFiles.title, Symbol("checkmark.circle"), noFiles.description,
                                   {}, std::nullopt, Palette::accent());
     noFiles_->setObjectName(QStringLiteral("review.noFiles"));
-    const ReviewEmptyState invitation = scanInvitationState(category);
+    const ReviewEmptyState invitation = scanInvitationState(viewModel_->category());
     invitation_ = new EmptyStateView(
         invitation.title, Symbol::find(invitation.symbol).value_or(Symbol("sparkles")),
         invitation.description, [this] { viewModel_->scan(); }, invitation.action,
@@ -138,12 +137,8 @@ CategoryReviewScreen::CategoryReviewScreen(CleaningCategory category, WindowServ
             &CategoryReviewScreen::showFilterPanel);
     connect(&vm, &CategoryReviewViewModel::footerChanged, this, &CategoryReviewScreen::showFooter);
     connect(&vm, &CategoryReviewViewModel::busyChanged, this, &CategoryReviewScreen::showBusy);
-    connect(&services.appState(), &AppState::hasFullDiskAccessChanged, this, [this, &services] {
-        noFiles_->setDescription(
-            noFilesFoundState(services.appState().hasFullDiskAccess()).description);
-    });
-    noFiles_->setDescription(
-        noFilesFoundState(services.appState().hasFullDiskAccess()).description);
+    connect(&vm, &CategoryReviewViewModel::noFilesChanged, this,
+            [this] { noFiles_->setDescription(viewModel_->noFiles().description); });
 
     showHeader();
     showProgress();
@@ -452,7 +447,10 @@ void CategoryReviewScreen::openRowMenu(int row, QPoint globalPosition) {
 }
 
 Screen* makeCategoryReviewScreen(CleaningCategory category, const ScreenContext& context) {
-    return new CategoryReviewScreen(category, context.services, context.host);
+    WindowServices& services = context.services;
+    return new CategoryReviewScreen(
+        context.host, std::make_unique<CategoryReviewViewModel>(
+                          category, services.appState(), services.context(), services.desktop()));
 }
 
 }  // namespace sorvane::ui

@@ -38,8 +38,8 @@ class CategoryReviewScreen final : public Screen {
     Q_OBJECT
 
 public:
-    // Everything referenced must outlive the screen.
-    CategoryReviewScreen(CleaningCategory category, WindowServices& services, ScreenHost& host,
+    // The host must outlive the screen.
+    CategoryReviewScreen(ScreenHost& host, std::unique_ptr<CategoryReviewViewModel> viewModel,
                          QWidget* parent = nullptr);
     ~CategoryReviewScreen() override;
 

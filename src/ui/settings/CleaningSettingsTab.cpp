@@ -10,7 +10,7 @@
 #include "ui/design/PlainToolTip.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
-#include "ui/kit/AppearanceHooks.h"
+#include "ui/kit/VisibilityHooks.h"
 #include "ui/settings/SettingsForm.h"
 #include "ui/settings/SettingsStyle.h"
 
@@ -130,7 +130,7 @@ CleaningSettingsTab::CleaningSettingsTab(const SystemContext& system, AppState& 
     showPresentation();
     connect(viewModel_.get(), &CleaningSettingsViewModel::presentationChanged, this,
             &CleaningSettingsTab::showPresentation);
-    installAppearanceHooks(
+    installVisibilityHooks(
         this, [this] { viewModel_->loadExcludedFolders(); }, [] {});
 }
 

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "ui/kit/AppearanceHooks.h"
+#include "ui/kit/VisibilityHooks.h"
 #include "ui/settings/SettingsForm.h"
 #include "ui/settings/SettingsStyle.h"
 
@@ -138,7 +138,7 @@ GeneralSettingsTab::GeneralSettingsTab(const SystemContext& system, LoginItemSer
     showPresentation();
     connect(viewModel_.get(), &GeneralSettingsViewModel::presentationChanged, this,
             &GeneralSettingsTab::showPresentation);
-    installAppearanceHooks(
+    installVisibilityHooks(
         this, [this] { viewModel_->reload(); }, [] {});
 }
 

@@ -14,6 +14,7 @@
 #include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
 #include "ui/kit/AccessibleControl.h"
+#include "ui/settings/AboutSettingsTab.h"
 #include "ui/settings/CleaningSettingsTab.h"
 #include "ui/settings/GeneralSettingsTab.h"
 #include "ui/settings/ScheduleSettingsTab.h"

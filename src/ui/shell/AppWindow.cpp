@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QUrl>
 
+#include "platform/Settings.h"
 #include "ui/kit/DetailSizes.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/Scenes.h"
@@ -51,11 +52,9 @@ void AppWindow::buildMenus() {
 }
 
 void AppWindow::showContent() {
-    const bool complete =
-        services_.context().defaults().boolean(kOnboardingCompleteKey).valueOr(false);
     // Each content gets its size; the menu bar comes on top of it.
     const QSize menus(0, menuBar()->sizeHint().height());
-    if (complete) {
+    if (settings::onboardingComplete.read(services_.context().defaults())) {
         // The main window's own minimum size holds the window's. A window that showed the
         // introduction grows to the main window's default size.
         setCentralWidget(new MainWindow(services_));

@@ -23,8 +23,6 @@ class AppWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The setting that tells whether the introduction is done.
-    static constexpr std::string_view kOnboardingCompleteKey = "Sorvane.OnboardingComplete";
     // The composition must outlive the window.
     explicit AppWindow(WindowServices& services, QWidget* parent = nullptr);
 

@@ -4,8 +4,9 @@
 #include <QApplication>
 #include <QSystemTrayIcon>
 
+#include "platform/Settings.h"
+#include "ui/monitor/TrayMonitor.h"
 #include "ui/shell/SingleInstance.h"
-#include "ui/shell/TrayMonitor.h"
 #include "viewmodel/shell/UninstallHandOver.h"
 
 namespace sorvane::ui {
@@ -37,21 +38,24 @@ void ApplicationDelegate::applicationDidFinishLaunching() {
     connect(qApp, &QGuiApplication::lastWindowClosed, this, [this] {
         if (shouldTerminateAfterLastWindowClosed() && hooks_.quit) hooks_.quit();
     });
-    syncMenuBarMonitor();
-    access_ = services_.makeFullDiskAccessManager();
-    access_->primeProtectedLocations();
     if (singleInstance_) {
         connect(singleInstance_, &SingleInstance::received, this,
                 [this](const std::string& path) { uninstallApp(path); });
     }
 }
 
+void ApplicationDelegate::applicationDidShowFirstFrame() {
+    syncMenuBarMonitor();
+    access_ = services_.makeFullDiskAccessManager();
+    access_->primeProtectedLocations();
+}
+
 bool ApplicationDelegate::shouldTerminateAfterLastWindowClosed() const {
-    return !services_.context().defaults().boolean(kMenuBarMonitorKey).valueOr(false);
+    return !settings::menuBarMonitor.read(services_.context().defaults());
 }
 
 void ApplicationDelegate::syncMenuBarMonitor() {
-    const bool on = services_.context().defaults().boolean(kMenuBarMonitorKey).valueOr(false);
+    const bool on = settings::menuBarMonitor.read(services_.context().defaults());
     if (on && !tray_) {
         const bool available = hooks_.trayAvailable ? hooks_.trayAvailable()
                                                     : QSystemTrayIcon::isSystemTrayAvailable();

@@ -13,7 +13,7 @@ class SingleInstance;
 class TrayMonitor;
 
 // The application's launch and quit rules outside the window: the tray monitor kept in step with
-// the setting "settings.general.menuBarMonitor", whether closing the last window ends the
+// the setting settings::menuBarMonitor, whether closing the last window ends the
 // process (only while that setting is off, read when the question comes), the early read that
 // primes the protected locations, and the hand-over of an application to uninstall that another
 // start of the program sends through the single-instance socket.
@@ -24,9 +24,6 @@ class ApplicationDelegate final : public QObject {
     Q_OBJECT
 
 public:
-    // The setting that keeps the tray monitor, and the process without windows.
-    static constexpr std::string_view kMenuBarMonitorKey = "settings.general.menuBarMonitor";
-
     struct Hooks {
         // Brings the main window forward, showing it again when it was closed.
         std::function<void()> openMainWindow;
@@ -44,8 +41,10 @@ public:
     // The delegate of the running application, or null.
     static ApplicationDelegate* instance();
 
-    // The launch steps: the last-window rule, the tray monitor, priming, the hand-over.
+    // The launch steps the first frame waits for: the last-window rule and the hand-over.
     void applicationDidFinishLaunching();
+    // The launch steps that follow the first frame: the tray monitor and priming.
+    void applicationDidShowFirstFrame();
     bool shouldTerminateAfterLastWindowClosed() const;
     // Creates or removes the tray monitor to match the setting; any number of calls leave one
     // monitor while it is on and none while it is off.

@@ -19,8 +19,8 @@ namespace sorvane::ui {
 MainWindow::MainWindow(WindowServices& services, QWidget* parent)
     : QWidget(parent),
       services_(services),
-      viewModel_(services),
-      account_(services),
+      viewModel_(services.appState(), services.theme(), services.desktop().alerts),
+      account_([&services](auto ready) { services.requestSignIn(std::move(ready)); }),
       split_(new QSplitter(Qt::Horizontal)),
       sidebar_(new Sidebar(viewModel_, account_)),
       detail_(new DetailColumn) {

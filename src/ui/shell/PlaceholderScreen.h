@@ -9,8 +9,7 @@ namespace sorvane::ui {
 
 class EmptyStateView;
 
-// A destination that shows the design system's empty state instead of a screen of its own: the
-// detail column with nothing selected, and every destination whose screen is not built yet.
+// The design system's empty state in place of a screen: the detail column with nothing selected.
 // It publishes its title and an empty toolbar.
 class PlaceholderScreen final : public Screen {
     Q_OBJECT

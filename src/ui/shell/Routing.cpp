@@ -1,5 +1,4 @@
-// Each destination's screen. A screen area replaces its placeholder here with its factory: one
-// line per destination.
+// Each destination's screen: one line per destination, calling its area's factory.
 
 #include "ui/shell/Routing.h"
 
@@ -15,18 +14,15 @@
 #include "ui/shell/PlaceholderScreen.h"
 #include "ui/uninstaller/UninstallerScreens.h"
 #include "ui/updates/UpdatesScreen.h"
-#include "viewmodel/shell/SidebarPresenter.h"
 
 namespace sorvane::ui {
 namespace {
 
-// The empty state naming a destination whose screen is not built yet.
-Screen* placeholder(const AppSection& section, const ScreenContext& context) {
-    const SidebarRowSpec row = sidebarRow(section);
-    const Symbol symbol = Symbol::find(row.symbol).value_or(Symbol("sparkles"));
+// The detail column while no destination is chosen.
+Screen* nothingChosen(const ScreenContext& context) {
     return new PlaceholderScreen(
-        context.host, row.label, symbol,
-        QCoreApplication::translate("Routing", "This section is not available yet."));
+        context.host, QStringLiteral("Velvoro"), Symbol("sparkles"),
+        QCoreApplication::translate("Routing", "Select a tool from the sidebar."));
 }
 
 Screen* cleaningScreen(CleaningCategory category, const ScreenContext& context) {
@@ -43,20 +39,14 @@ Screen* cleaningScreen(CleaningCategory category, const ScreenContext& context) 
 }  // namespace
 
 Screen* buildScreen(const std::optional<AppSection>& section, const ScreenContext& context) {
-    if (!section) {
-        return new PlaceholderScreen(
-            context.host, QStringLiteral("Velvoro"), Symbol("sparkles"),
-            QCoreApplication::translate("Routing", "Select a tool from the sidebar."));
-    }
+    if (!section) return nothingChosen(context);
     switch (section->kind()) {
         case AppSection::Kind::cleaning:
             return cleaningScreen(section->category(), context);
 
         case AppSection::Kind::apps:
-            return makeUninstallerScreen(*section, context.services, context.host);
-
         case AppSection::Kind::orphans:
-            return makeUninstallerScreen(*section, context.services, context.host);
+            return makeUninstallerScreen(*section, context);
 
         case AppSection::Kind::spaceExplorer:
             return makeSpaceExplorerScreen(context);
@@ -76,7 +66,8 @@ Screen* buildScreen(const std::optional<AppSection>& section, const ScreenContex
         case AppSection::Kind::appUpdates:
             return makeUpdatesScreen(context);
     }
-    return placeholder(*section, context);
+    // Every kind has its screen above; a value outside the enumeration gets the empty column.
+    return nothingChosen(context);
 }
 
 }  // namespace sorvane::ui

@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "core/LiveSystem.h"
 #include "state/AppLanguage.h"
@@ -54,6 +58,36 @@ void requireDisplay() {
         noDisplay("no display is set (DISPLAY and WAYLAND_DISPLAY are empty)");
 }
 
+// Runs `then` once, in the turn after `window` first paints, so that it follows the first frame
+// on the screen; at the latest after a second, for a window the desktop never asks to draw.
+void afterFirstFrame(QWidget& window, std::function<void()> then) {
+    class FirstFrame final : public QObject {
+    public:
+        FirstFrame(QWidget& window, std::function<void()> then)
+            : QObject(&window), then_(std::move(then)) {
+            window.installEventFilter(this);
+            QTimer::singleShot(std::chrono::seconds(1), this, &FirstFrame::run);
+        }
+
+    protected:
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                QMetaObject::invokeMethod(this, &FirstFrame::run, Qt::QueuedConnection);
+            return false;
+        }
+
+    private:
+        void run() {
+            if (!then_) return;
+            std::exchange(then_, {})();
+            deleteLater();
+        }
+
+        std::function<void()> then_;
+    };
+    new FirstFrame(window, std::move(then));
+}
+
 }  // namespace
 
 int runWindowApplication(int argc, char** argv) {
@@ -74,7 +108,7 @@ int runWindowApplication(int argc, char** argv) {
     const SystemContext& context = system.context();
     AppLanguage::applyAtStartup(app, context.defaults(), context.preferredLanguages());
 
-    LiveDesktop desktop(context.log(), context.home());
+    LiveDesktop desktop(context.log(), context.program().desktop, context.home());
     // Makes the appearance manager, which puts the stored appearance into force.
     std::unique_ptr<WindowServices> services =
         makeLiveWindowServices(context, desktop.services(), designAppearance(app));
@@ -83,6 +117,7 @@ int runWindowApplication(int argc, char** argv) {
         listenAsSingleInstance(start, services->timers(), context.log(), forwarded);
     if (forwarded) return 0;
     int status = 0;
+    services->holdSignInRead();
     {
         AppWindow window(*services);
         desktop.setParentWindow(&window);
@@ -93,6 +128,10 @@ int runWindowApplication(int argc, char** argv) {
                  [] { QMetaObject::invokeMethod(qApp, &QApplication::quit, Qt::QueuedConnection); },
              .trayAvailable = {}});
         delegate.applicationDidFinishLaunching();
+        afterFirstFrame(window, [&delegate, &services] {
+            services->releaseSignInRead();
+            delegate.applicationDidShowFirstFrame();
+        });
         window.show();
         // The hand-over this start was asked for, after the launch steps.
         if (start.kind == WindowStartRequest::Kind::uninstall)

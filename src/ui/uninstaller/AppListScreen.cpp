@@ -86,8 +86,9 @@ private:
 AppListScreen::AppListScreen(WindowServices& services, ScreenHost& host, QWidget* parent)
     : AppListScreen(host,
                     std::make_unique<AppListViewModel>(
-                        services, std::make_shared<EngineFileSizes>(
-                                      services.context(), services.pool(), services.mainQueue())),
+                        services.appState(), services.desktop(), services.context().home(),
+                        std::make_shared<EngineFileSizes>(services.context(), services.pool(),
+                                                          services.mainQueue())),
                     parent) {}
 
 AppListScreen::AppListScreen(ScreenHost& host, std::unique_ptr<AppListViewModel> viewModel,

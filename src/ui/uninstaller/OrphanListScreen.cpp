@@ -26,7 +26,8 @@ QString name(const char* part) { return QStringLiteral("uninstaller.orphans.") +
 
 std::unique_ptr<OrphanListViewModel> makeViewModel(WindowServices& services) {
     return std::make_unique<OrphanListViewModel>(
-        services,
+        services.appState(), services.context().files(), services.desktop(),
+        services.outlivingWork(),
         std::make_shared<EngineFileSizes>(services.context(), services.pool(),
                                           services.mainQueue()),
         std::make_shared<EngineLeftoverRemover>(services.makeLeftoverRemoval(), services.pool(),

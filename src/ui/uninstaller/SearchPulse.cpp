@@ -29,10 +29,10 @@ SearchPulse::SearchPulse(QWidget* parent)
     : OverflowFrame(parent),
       frames_(this,
               [this](double) {
-                  return appearance_.isShown() &&
-                         appearance_.isMovingWithin(std::numeric_limits<double>::infinity());
+                  return showTime_.isShown() &&
+                         showTime_.isMovingWithin(std::numeric_limits<double>::infinity());
               }),
-      appearance_(this, frames_) {
+      showTime_(this, frames_) {
     const SearchPulseMetrics& m = kSearchPulse;
     setObjectName(QStringLiteral("uninstaller.files.searchPulse"));
     const int reach =
@@ -42,7 +42,7 @@ SearchPulse::SearchPulse(QWidget* parent)
 }
 
 std::array<PulseRing, 2> SearchPulse::rings() const {
-    return searchPulseRings(appearance_.still() ? std::nullopt : appearance_.elapsed());
+    return searchPulseRings(showTime_.still() ? std::nullopt : showTime_.elapsed());
 }
 
 void SearchPulse::paintEvent(QPaintEvent*) {

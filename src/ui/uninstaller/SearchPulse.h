@@ -4,8 +4,8 @@
 #include <optional>
 #include "ui/design/OverflowFrame.h"
 
-#include "ui/design/Appearance.h"
 #include "ui/design/FrameRequester.h"
+#include "ui/design/ShowTime.h"
 #include "ui/uninstaller/UninstallerStyle.h"
 
 namespace sorvane::ui {
@@ -39,7 +39,7 @@ protected:
 
 private:
     FrameRequester frames_;
-    Appearance appearance_;
+    ShowTime showTime_;
 };
 
 }  // namespace sorvane::ui

@@ -5,13 +5,12 @@
 
 namespace sorvane::ui {
 
-Screen* makeUninstallerScreen(const AppSection& section, WindowServices& services, ScreenHost& host,
-                              QWidget* parent) {
+Screen* makeUninstallerScreen(const AppSection& section, const ScreenContext& context) {
     switch (section.kind()) {
         case AppSection::Kind::apps:
-            return new AppListScreen(services, host, parent);
+            return new AppListScreen(context.services, context.host);
         case AppSection::Kind::orphans:
-            return new OrphanListScreen(services, host, parent);
+            return new OrphanListScreen(context.services, context.host);
         default:
             return nullptr;
     }

@@ -284,10 +284,12 @@ void UpdatesScreen::showPage() {
 
 Screen* makeUpdatesScreen(const ScreenContext& context) {
     WindowServices& services = context.services;
-    return new UpdatesScreen(context.host,
-                             std::make_unique<UpdatesViewModel>(
-                                 services, makeEngineCaskUpdates(services.makeApplicationUpdater(),
-                                                                 services.mainQueue())));
+    return new UpdatesScreen(
+        context.host,
+        std::make_unique<UpdatesViewModel>(
+            services.appState(), services.context().clock(), services.timers(), services.desktop(),
+            services.outlivingWork(),
+            makeEngineCaskUpdates(services.makeApplicationUpdater(), services.mainQueue())));
 }
 
 }  // namespace sorvane::ui

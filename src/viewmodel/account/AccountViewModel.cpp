@@ -4,8 +4,9 @@
 
 namespace sorvane {
 
-AccountViewModel::AccountViewModel(WindowServices& services, QObject* parent) : QObject(parent) {
-    services.requestSignIn([self = QPointer<AccountViewModel>(this)](AppleSignIn& signIn) {
+AccountViewModel::AccountViewModel(const SignInRequest& requestSignIn, QObject* parent)
+    : QObject(parent) {
+    requestSignIn([self = QPointer<AccountViewModel>(this)](AppleSignIn& signIn) {
         if (self) self->attach(signIn);
     });
 }

@@ -23,7 +23,10 @@ class AccountViewModel final : public QObject {
 public:
     enum class Field { row, sheet };
 
-    explicit AccountViewModel(WindowServices& services, QObject* parent = nullptr);
+    // Asks for the stored identity, calling back once it is read (WindowServices::requestSignIn).
+    using SignInRequest = std::function<void(std::function<void(AppleSignIn&)>)>;
+
+    explicit AccountViewModel(const SignInRequest& requestSignIn, QObject* parent = nullptr);
 
     const AccountRowPresentation& row() const { return row_; }
     const AccountSheetPresentation& sheet() const { return sheet_; }

@@ -6,12 +6,13 @@
 
 namespace sorvane {
 
-DashboardViewModel::DashboardViewModel(WindowServices& services, Navigate navigate, QObject* parent)
+DashboardViewModel::DashboardViewModel(AppState& state, DesktopAlerts& alerts, const Clock& clock,
+                                       TimerService& timers, Navigate navigate, QObject* parent)
     : QObject(parent),
-      state_(services.appState()),
-      alerts_(services.desktop().alerts),
-      clock_(services.context().clock()),
-      timers_(services.timers()),
+      state_(state),
+      alerts_(alerts),
+      clock_(clock),
+      timers_(timers),
       navigate_(std::move(navigate)) {
     present();
     connect(&state_, &AppState::changed, this, &DashboardViewModel::present);

@@ -48,7 +48,8 @@ public:
     using Navigate = std::function<void(const AppSection&)>;
     static constexpr std::chrono::seconds kLastActivityInterval{60};
 
-    DashboardViewModel(WindowServices& services, Navigate navigate, QObject* parent = nullptr);
+    DashboardViewModel(AppState& state, DesktopAlerts& alerts, const Clock& clock,
+                       TimerService& timers, Navigate navigate, QObject* parent = nullptr);
     ~DashboardViewModel() override;
 
     const HeaderPresentation& header() const { return header_; }

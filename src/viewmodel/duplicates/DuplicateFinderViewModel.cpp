@@ -219,10 +219,10 @@ struct DuplicateFinderViewModel::TrashRun {
     std::shared_ptr<RunningJob> job;
 };
 
-DuplicateFinderViewModel::DuplicateFinderViewModel(WindowServices& services,
+DuplicateFinderViewModel::DuplicateFinderViewModel(DesktopServices desktop,
                                                    std::shared_ptr<DuplicateFinderService> finder,
                                                    QObject* parent)
-    : QObject(parent), services_(services), finder_(std::move(finder)) {}
+    : QObject(parent), desktop_(desktop), finder_(std::move(finder)) {}
 
 DuplicateFinderViewModel::~DuplicateFinderViewModel() { disappeared(); }
 
@@ -260,7 +260,7 @@ bool DuplicateFinderViewModel::canMoveToTrash() const {
 void DuplicateFinderViewModel::chooseFolder() {
     if (movingToTrash_) return;
     QPointer<DuplicateFinderViewModel> self(this);
-    services_.desktop().folderChooser.choose(
+    desktop_.folderChooser.choose(
         {tr("Choose a folder to check for duplicate files"),
          tr("Velvoro reads the selected folder and does not change anything during a scan."),
          tr("Scan Folder"), false},
@@ -392,13 +392,13 @@ void DuplicateFinderViewModel::requestMoveToTrash() {
     const QString message =
         trashConfirmationMessage(captured.size(), selectedBytes(result_, captured));
     QPointer<DuplicateFinderViewModel> self(this);
-    services_.desktop().alerts.open({tr("Move selected duplicates to Trash?"),
-                                     message,
-                                     {{tr("Move to Trash"), AlertButton::Role::destructive},
-                                      {tr("Cancel"), AlertButton::Role::cancel}}},
-                                    [self, captured = std::move(captured)](int button) {
-                                        if (self && button == 0) self->confirmMoveToTrash(captured);
-                                    });
+    desktop_.alerts.open({tr("Move selected duplicates to Trash?"),
+                          message,
+                          {{tr("Move to Trash"), AlertButton::Role::destructive},
+                           {tr("Cancel"), AlertButton::Role::cancel}}},
+                         [self, captured = std::move(captured)](int button) {
+                             if (self && button == 0) self->confirmMoveToTrash(captured);
+                         });
 }
 
 void DuplicateFinderViewModel::confirmMoveToTrash(std::set<std::string> selection) {
@@ -465,7 +465,7 @@ void DuplicateFinderViewModel::endTrashRun(const std::shared_ptr<TrashRun>& run)
         publisher_.published(Field::selection);
         publisher_.published(Field::screen);
         const TrashOutcomeMessage message = trashOutcomeMessage(run->trashed, run->failureLines);
-        services_.desktop().alerts.open(
+        desktop_.alerts.open(
             {message.title, message.detail, {{tr("OK"), AlertButton::Role::defaultAction}}},
             [](int) {});
         return;
@@ -479,11 +479,11 @@ void DuplicateFinderViewModel::endTrashRun(const std::shared_ptr<TrashRun>& run)
 }
 
 void DuplicateFinderViewModel::reveal(const std::string& path) {
-    services_.desktop().workspace.revealInFileManager(path);
+    desktop_.workspace.revealInFileManager(path);
 }
 
 QIcon DuplicateFinderViewModel::fileIcon(const std::string& path) const {
-    return services_.desktop().fileIcons.icon(path);
+    return desktop_.fileIcons.icon(path);
 }
 
 void DuplicateFinderViewModel::disappeared() {

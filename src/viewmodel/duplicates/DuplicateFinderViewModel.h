@@ -92,7 +92,7 @@ private:
 // view model only while it exists.
 //
 // Built and published the way viewmodel/ViewModel.h describes. Thread affinity: the main thread;
-// the composition and the service must outlive the view model.
+// the desktop services and the service must outlive the view model.
 class DuplicateFinderViewModel final : public QObject {
     Q_OBJECT
 
@@ -102,7 +102,7 @@ public:
     // What the state content shows.
     enum class Content { idle, scanning, failed, empty, results };
 
-    DuplicateFinderViewModel(WindowServices& services,
+    DuplicateFinderViewModel(DesktopServices desktop,
                              std::shared_ptr<DuplicateFinderService> finder,
                              QObject* parent = nullptr);
     ~DuplicateFinderViewModel() override;
@@ -161,7 +161,7 @@ private:
     void endTrashRun(const std::shared_ptr<TrashRun>& run);
     void setExpanded(std::set<std::string> expanded);
 
-    WindowServices& services_;
+    DesktopServices desktop_;
     std::shared_ptr<DuplicateFinderService> finder_;
     FieldPublisher<DuplicateFinderViewModel, Field, 3> publisher_{
         *this,

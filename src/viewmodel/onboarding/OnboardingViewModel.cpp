@@ -2,19 +2,25 @@
 
 #include <algorithm>
 
+#include "platform/Settings.h"
 #include "viewmodel/permission/PermissionSheetViewModel.h"
 
 namespace sorvane {
 
-OnboardingViewModel::OnboardingViewModel(WindowServices& services,
+OnboardingViewModel::Services OnboardingViewModel::Services::from(WindowServices& services) {
+    return {services.context(), services.desktop().workspace, services.timers(), services.pool(),
+            services.mainQueue()};
+}
+
+OnboardingViewModel::OnboardingViewModel(Services services,
                                          std::shared_ptr<FullDiskAccessService> access,
                                          QObject* parent)
-    : QObject(parent), services_(services), access_(std::move(access)), later_(services.timers()) {}
+    : QObject(parent), services_(services), access_(std::move(access)), later_(services.timers) {}
 
 OnboardingViewModel::~OnboardingViewModel() = default;
 
 const std::string& OnboardingViewModel::applicationPath() const {
-    return services_.context().program().executablePath;
+    return services_.system.program().executablePath;
 }
 
 void OnboardingViewModel::appeared() {
@@ -22,8 +28,7 @@ void OnboardingViewModel::appeared() {
     appeared_ = true;
     access_->primeProtectedLocations();
     checkFullDiskAccess();
-    pollTimer_ =
-        services_.timers().scheduleRepeating(kPollInterval, [this] { pollAccessOnTimer(); });
+    pollTimer_ = services_.timers.scheduleRepeating(kPollInterval, [this] { pollAccessOnTimer(); });
 }
 
 void OnboardingViewModel::advance(int step) {
@@ -59,7 +64,7 @@ void OnboardingViewModel::perform(BarAction action) {
 void OnboardingViewModel::completeOnboarding() {
     if (isComplete_) return;
     isComplete_ = true;
-    services_.context().defaults().set(kOnboardingCompleteKey, PlistValue(true));
+    settings::onboardingComplete.write(services_.system.defaults(), true);
     emit completed();
 }
 
@@ -83,7 +88,7 @@ void OnboardingViewModel::autoAdvanceFromPermission() {
 }
 
 void OnboardingViewModel::openSettingsFromOnboarding() {
-    services_.desktop().workspace.openUrl(fullDiskAccessSettingsUrl());
+    services_.workspace.openUrl(fullDiskAccessSettingsUrl());
     later_.schedule(kRevealDelay, [access = access_] { access->revealAppInFinder(); });
     publisher_.assign(hasOpenedSettings_, true, Field::hasOpenedSettings);
 }
@@ -92,17 +97,17 @@ void OnboardingViewModel::revealAppInFinder() { access_->revealAppInFinder(); }
 
 void OnboardingViewModel::resetPermissions() {
     runEngineJob(
-        services_.pool(), services_.mainQueue(), this,
+        services_.pool, services_.mainQueue, this,
         [access = access_](std::stop_token stop) { return access->resetFullDiskAccess(stop); },
         [](OnboardingViewModel& self, bool) { self.access_->primeProtectedLocations(); });
 }
 
 std::unique_ptr<FullDiskAccessDemo> OnboardingViewModel::makeDemo() {
-    return std::make_unique<FullDiskAccessDemo>(services_.timers());
+    return std::make_unique<FullDiskAccessDemo>(services_.timers);
 }
 
 std::unique_ptr<ReadySceneModel> OnboardingViewModel::makeReadyScene() {
-    return std::make_unique<ReadySceneModel>(services_.context().defaults(), services_.timers());
+    return std::make_unique<ReadySceneModel>(services_.system.defaults(), services_.timers);
 }
 
 }  // namespace sorvane

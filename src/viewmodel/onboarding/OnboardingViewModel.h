@@ -24,24 +24,36 @@ namespace sorvane {
 //   page 0.8 s later (one pending move at a time; it does nothing when the page has changed
 //   meanwhile). Probes run on the main thread: on this desktop they only look whether the
 //   system's privacy folder exists.
-// - Completion ("Skip", "Start") stores "Sorvane.OnboardingComplete" as true, once, and tells
+// - Completion ("Skip", "Start") stores settings::onboardingComplete as true, once, and tells
 //   the window through completed(); it starts no scan and no service. Nothing else is stored, so
 //   an introduction closed early starts over at the welcome page.
 // - The privacy reset waits for its tool on the pool; the reads follow when it is over.
 //
 // Built without the state container. Published the way viewmodel/ViewModel.h describes.
-// Thread affinity: the main thread; the composition must outlive the view model.
+// Thread affinity: the main thread; the services must outlive the view model.
 class OnboardingViewModel final : public QObject {
     Q_OBJECT
 
 public:
     enum class Field { page, direction, hasFda, hasOpenedSettings };
-    static constexpr std::string_view kOnboardingCompleteKey = "Sorvane.OnboardingComplete";
     static constexpr std::chrono::milliseconds kPollInterval{1000};
     static constexpr std::chrono::milliseconds kAutoAdvanceDelay{800};
     static constexpr std::chrono::milliseconds kRevealDelay{500};
 
-    OnboardingViewModel(WindowServices& services, std::shared_ptr<FullDiskAccessService> access,
+    // What the introduction reaches beside the access service: the program's location and the
+    // settings, the settings address, its timers, and the pool and main queue of its probes.
+    struct Services {
+        const SystemContext& system;
+        DesktopWorkspace& workspace;
+        TimerService& timers;
+        Executor& pool;
+        Executor& mainQueue;
+
+        // The composition's: what the window's factory passes.
+        static Services from(WindowServices& services);
+    };
+
+    OnboardingViewModel(Services services, std::shared_ptr<FullDiskAccessService> access,
                         QObject* parent = nullptr);
     ~OnboardingViewModel() override;
 
@@ -88,7 +100,7 @@ signals:
     void hasFdaChanged();
     void hasOpenedSettingsChanged();
     void changed();
-    // "Sorvane.OnboardingComplete" was stored: the window shows the main window now.
+    // settings::onboardingComplete was stored: the window shows the main window now.
     void completed();
 
 private:
@@ -97,7 +109,7 @@ private:
     void pollAccessOnTimer();
     void autoAdvanceFromPermission();
 
-    WindowServices& services_;
+    Services services_;
     std::shared_ptr<FullDiskAccessService> access_;
     FieldPublisher<OnboardingViewModel, Field, 4> publisher_{
         *this,

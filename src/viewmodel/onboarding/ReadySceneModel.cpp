@@ -9,7 +9,7 @@ ReadySceneModel::ReadySceneModel(UserDefaults& defaults, TimerService& timers, Q
       carriesConfetti_(!hasSeenConfetti()) {}
 
 bool ReadySceneModel::hasSeenConfetti() const {
-    return defaults_.boolean(kHasSeenConfettiKey).valueOr(false);
+    return settings::hasSeenWelcomeConfetti.read(defaults_);
 }
 
 void ReadySceneModel::badgeAppeared() {
@@ -21,7 +21,7 @@ void ReadySceneModel::badgeAppeared() {
 void ReadySceneModel::badgeDisappeared() { confettiWork_.cancelAll(); }
 
 void ReadySceneModel::fireWelcomeConfetti() {
-    defaults_.set(kHasSeenConfettiKey, PlistValue(true));
+    settings::hasSeenWelcomeConfetti.write(defaults_, true);
     publisher_.assign(fireConfetti_, true, Field::fireConfetti);
 }
 

@@ -3,14 +3,14 @@
 #include <QObject>
 #include <chrono>
 
-#include "platform/UserDefaults.h"
+#include "platform/Settings.h"
 #include "viewmodel/OneShotTimers.h"
 #include "viewmodel/ViewModel.h"
 
 namespace sorvane {
 
 // One showing of the introduction's closing page and its welcome confetti, offered once per user
-// account: a showing that begins while "Sorvane.HasSeenWelcomeConfetti" is not set carries the
+// account: a showing that begins while settings::hasSeenWelcomeConfetti is off carries the
 // confetti layer for the whole showing, and 0.35 s after its badge appears the rain starts and
 // the flag is stored. Leaving earlier cancels it; the next showing offers it again. A showing that
 // begins with the flag set carries no layer.
@@ -22,7 +22,6 @@ class ReadySceneModel final : public QObject {
 
 public:
     enum class Field { fireConfetti };
-    static constexpr std::string_view kHasSeenConfettiKey = "Sorvane.HasSeenWelcomeConfetti";
     static constexpr std::chrono::milliseconds kConfettiDelay{350};
 
     ReadySceneModel(UserDefaults& defaults, TimerService& timers, QObject* parent = nullptr);

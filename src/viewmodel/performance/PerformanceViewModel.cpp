@@ -8,13 +8,15 @@
 
 namespace sorvane {
 
-PerformanceViewModel::PerformanceViewModel(WindowServices& services,
+PerformanceViewModel::PerformanceViewModel(SystemMonitor& monitor, DesktopServices desktop,
+                                           OutlivingWork& outliving,
                                            std::unique_ptr<InspectionService> inspector,
                                            QObject* parent)
     : QObject(parent),
-      services_(services),
+      desktop_(desktop),
+      outliving_(outliving),
       inspector_(std::move(inspector)),
-      liveResources_(services.systemMonitor()) {
+      liveResources_(monitor) {
     present();
 }
 
@@ -43,7 +45,7 @@ void PerformanceViewModel::startInspection(bool tiedToVisit) {
     inspectionTiedToVisit_ = tiedToVisit;
     inspectionJob_ = inspector_->inspect(
         this, [this](InspectionService::Inspected result) { inspected(std::move(result)); });
-    if (!tiedToVisit) services_.outlivingWork().keep(inspectionJob_);
+    if (!tiedToVisit) outliving_.keep(inspectionJob_);
 }
 
 void PerformanceViewModel::inspected(InspectionService::Inspected result) {
@@ -69,19 +71,18 @@ void PerformanceViewModel::requestSnapshotDeletion(const std::string& identifier
                                     [&](const auto& s) { return s.identifier == identifier; });
     if (found == snapshots.end()) return;
     snapshotPendingDeletion_ = *found;
-    services_.desktop().alerts.open(
-        AlertRequest{tr("Delete local snapshot?"),
-                     deletionConfirmationMessage(snapshotPendingDeletion_),
-                     {{tr("Cancel"), AlertButton::Role::cancel},
-                      {tr("Delete Snapshot"), AlertButton::Role::destructive}}},
-        [self = QPointer(this)](int button) {
-            if (!self) return;
-            if (button == 1) {
-                self->confirmSnapshotDeletion();
-            } else {
-                self->snapshotPendingDeletion_.reset();
-            }
-        });
+    desktop_.alerts.open(AlertRequest{tr("Delete local snapshot?"),
+                                      deletionConfirmationMessage(snapshotPendingDeletion_),
+                                      {{tr("Cancel"), AlertButton::Role::cancel},
+                                       {tr("Delete Snapshot"), AlertButton::Role::destructive}}},
+                         [self = QPointer(this)](int button) {
+                             if (!self) return;
+                             if (button == 1) {
+                                 self->confirmSnapshotDeletion();
+                             } else {
+                                 self->snapshotPendingDeletion_.reset();
+                             }
+                         });
 }
 
 void PerformanceViewModel::confirmSnapshotDeletion() {
@@ -96,19 +97,18 @@ void PerformanceViewModel::performSnapshotDeletion(const PerformanceSnapshot& sn
     if (deletingSnapshotID_) return;
     deletingSnapshotID_ = snapshot.identifier;
     present();
-    services_.outlivingWork().keep(
+    outliving_.keep(
         inspector_->deleteSnapshot(this, snapshot, [this](InspectionService::Deleted failure) {
             if (failure) return deletionFailed(*failure);
             // The lists stay as they are until the new inspection is in.
-            services_.outlivingWork().keep(
-                inspector_->inspect(this, [this](InspectionService::Inspected result) {
-                    if (auto* failure = std::get_if<PerformanceFailure>(&result))
-                        return deletionFailed(*failure);
-                    state_ = LoadState::loaded;
-                    inspection_ = std::move(std::get<PerformanceInspection>(result));
-                    deletingSnapshotID_.reset();
-                    present();
-                }));
+            outliving_.keep(inspector_->inspect(this, [this](InspectionService::Inspected result) {
+                if (auto* failure = std::get_if<PerformanceFailure>(&result))
+                    return deletionFailed(*failure);
+                state_ = LoadState::loaded;
+                inspection_ = std::move(std::get<PerformanceInspection>(result));
+                deletingSnapshotID_.reset();
+                present();
+            }));
         }));
 }
 
@@ -120,34 +120,33 @@ void PerformanceViewModel::deletionFailed(const PerformanceFailure& failure) {
 }
 
 void PerformanceViewModel::showDeletionError() {
-    services_.desktop().alerts.open(
-        AlertRequest{tr("Snapshot could not be deleted"),
-                     deletionError_.value_or(QStringLiteral("Unknown error")),
-                     {{tr("OK"), AlertButton::Role::cancel}}},
-        [self = QPointer(this)](int) {
-            if (self) self->deletionError_.reset();
-        });
+    desktop_.alerts.open(AlertRequest{tr("Snapshot could not be deleted"),
+                                      deletionError_.value_or(QStringLiteral("Unknown error")),
+                                      {{tr("OK"), AlertButton::Role::cancel}}},
+                         [self = QPointer(this)](int) {
+                             if (self) self->deletionError_.reset();
+                         });
 }
 
 void PerformanceViewModel::revealInFileManager(const std::string& path) {
-    services_.desktop().workspace.revealInFileManager(path);
+    desktop_.workspace.revealInFileManager(path);
 }
 
 void PerformanceViewModel::openActivityMonitor() {
-    services_.desktop().workspace.openUrl(
+    desktop_.workspace.openUrl(
         QUrl::fromLocalFile(QStringLiteral("/System/Applications/Utilities/Activity Monitor.app")));
 }
 
 void PerformanceViewModel::openLoginItemsSettings() {
     const QUrl url(
         QStringLiteral("x-apple.systempreferences:com.apple.LoginItems-Settings.extension"));
-    if (url.isValid()) services_.desktop().workspace.openUrl(url);
+    if (url.isValid()) desktop_.workspace.openUrl(url);
 }
 
 void PerformanceViewModel::openTimeMachineSettings() {
     const QUrl url(
         QStringLiteral("x-apple.systempreferences:com.apple.TimeMachine-Settings.extension"));
-    if (url.isValid()) services_.desktop().workspace.openUrl(url);
+    if (url.isValid()) desktop_.workspace.openUrl(url);
 }
 
 void PerformanceViewModel::present() {

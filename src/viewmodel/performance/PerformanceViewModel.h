@@ -25,7 +25,7 @@ namespace sorvane {
 // it named.
 //
 // Built and published the way viewmodel/ViewModel.h describes. Thread affinity: the main thread;
-// the window services must outlive the view model.
+// the services it is given must outlive the view model.
 class PerformanceViewModel final : public QObject {
     Q_OBJECT
 
@@ -43,8 +43,8 @@ public:
         friend bool operator==(const Content&, const Content&) = default;
     };
 
-    PerformanceViewModel(WindowServices& services, std::unique_ptr<InspectionService> inspector,
-                         QObject* parent = nullptr);
+    PerformanceViewModel(SystemMonitor& monitor, DesktopServices desktop, OutlivingWork& outliving,
+                         std::unique_ptr<InspectionService> inspector, QObject* parent = nullptr);
     ~PerformanceViewModel() override;
 
     LiveResourcesViewModel& liveResources() { return liveResources_; }
@@ -79,7 +79,8 @@ private:
     void showDeletionError();
     void present();
 
-    WindowServices& services_;
+    DesktopServices desktop_;
+    OutlivingWork& outliving_;
     std::unique_ptr<InspectionService> inspector_;
     LiveResourcesViewModel liveResources_;
     FieldPublisher<PerformanceViewModel, Field, 1> publisher_{

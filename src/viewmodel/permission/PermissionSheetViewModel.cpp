@@ -11,13 +11,23 @@ QUrl fullDiskAccessSettingsUrl() {
     return QUrl(QString::fromLatin1(link.data(), static_cast<qsizetype>(link.size())));
 }
 
-PermissionSheetViewModel::PermissionSheetViewModel(WindowServices& services,
+PermissionSheetViewModel::Services PermissionSheetViewModel::Services::from(
+    WindowServices& services) {
+    return {services.appState().permissionCoordinator(),
+            services.desktop().workspace,
+            services.timers(),
+            services.pool(),
+            services.mainQueue(),
+            services.outlivingWork()};
+}
+
+PermissionSheetViewModel::PermissionSheetViewModel(Services services,
                                                    std::shared_ptr<FullDiskAccessService> access,
                                                    QObject* parent)
     : QObject(parent),
       services_(services),
       access_(std::move(access)),
-      coordinator_(services.appState().permissionCoordinator()) {
+      coordinator_(services.coordinator) {
     sheet_ = presentPermissionSheet(inputs());
     for (auto signal :
          {&PermissionCoordinator::hasFullDiskAccessChanged,
@@ -36,9 +46,9 @@ void PermissionSheetViewModel::present() {
 }
 
 void PermissionSheetViewModel::openSettingsAndRevealApp() {
-    services_.desktop().workspace.openUrl(fullDiskAccessSettingsUrl());
-    services_.outlivingWork().keep(delayedStep(
-        services_.timers(), kRevealDelay, [access = access_] { access->revealAppInFinder(); }));
+    services_.workspace.openUrl(fullDiskAccessSettingsUrl());
+    services_.outliving.keep(delayedStep(services_.timers, kRevealDelay,
+                                         [access = access_] { access->revealAppInFinder(); }));
 }
 
 void PermissionSheetViewModel::toggleAdvancedHelp() {
@@ -49,27 +59,26 @@ void PermissionSheetViewModel::toggleAdvancedHelp() {
 void PermissionSheetViewModel::revealApp() { access_->revealAppInFinder(); }
 
 void PermissionSheetViewModel::resetAndReprompt() {
-    WindowServices& services = services_;
+    const Services services = services_;
     // The coordinator receives the outcome: it lives as long as the state container, so the
     // steps after the reset still run when the sheet is gone.
-    services.outlivingWork().keep(runEngineJob(
-        services.pool(), services.mainQueue(), &coordinator_,
+    services.outliving.keep(runEngineJob(
+        services.pool, services.mainQueue, &coordinator_,
         [access = access_](std::stop_token stop) { return access->resetFullDiskAccess(stop); },
-        [access = access_, &services](PermissionCoordinator& coordinator, bool) {
+        [access = access_, services](PermissionCoordinator& coordinator, bool) {
             access->primeProtectedLocations();
-            services.outlivingWork().keep(
-                delayedStep(services.timers(), kReopenDelay,
-                            [&coordinator] { coordinator.openFullDiskAccessSettings(); }));
+            services.outliving.keep(delayedStep(services.timers, kReopenDelay, [&coordinator] {
+                coordinator.openFullDiskAccessSettings();
+            }));
         }));
 }
 
 void PermissionSheetViewModel::confirmGrantAndRetry() {
     PermissionCoordinator& coordinator = coordinator_;
     coordinator.refreshAccessState();
-    services_.outlivingWork().keep(
-        delayedStep(services_.timers(), kRetryCheckDelay, [&coordinator] {
-            if (coordinator.hasFullDiskAccess()) coordinator.dismissPrompt(true);
-        }));
+    services_.outliving.keep(delayedStep(services_.timers, kRetryCheckDelay, [&coordinator] {
+        if (coordinator.hasFullDiskAccess()) coordinator.dismissPrompt(true);
+    }));
 }
 
 void PermissionSheetViewModel::skip() { coordinator_.dismissPrompt(false); }

@@ -22,7 +22,7 @@ namespace sorvane {
 // the main thread; what follows it runs on the main thread once it is over.
 //
 // Built and published the way viewmodel/ViewModel.h describes. Thread affinity: the main thread;
-// the composition must outlive the view model.
+// the services must outlive the view model.
 class PermissionSheetViewModel final : public QObject {
     Q_OBJECT
 
@@ -35,9 +35,22 @@ public:
     // After "retry", the sheet checks the fresh answer this much later.
     static constexpr std::chrono::milliseconds kRetryCheckDelay{200};
 
-    // Makes the state container when it does not exist yet.
-    PermissionSheetViewModel(WindowServices& services,
-                             std::shared_ptr<FullDiskAccessService> access,
+    // What the sheet reaches beside the access service: the request it answers, the settings
+    // address, and what runs the reset and the delayed steps after the sheet is gone.
+    struct Services {
+        PermissionCoordinator& coordinator;
+        DesktopWorkspace& workspace;
+        TimerService& timers;
+        Executor& pool;
+        Executor& mainQueue;
+        OutlivingWork& outliving;
+
+        // The composition's: what the window's factory passes. Makes the state container when it
+        // does not exist yet.
+        static Services from(WindowServices& services);
+    };
+
+    PermissionSheetViewModel(Services services, std::shared_ptr<FullDiskAccessService> access,
                              QObject* parent = nullptr);
 
     const PermissionSheetPresentation& sheet() const { return sheet_; }
@@ -67,7 +80,7 @@ private:
     PermissionSheetInputs inputs() const;
     void present();
 
-    WindowServices& services_;
+    Services services_;
     std::shared_ptr<FullDiskAccessService> access_;
     PermissionCoordinator& coordinator_;
     FieldPublisher<PermissionSheetViewModel, Field, 1> publisher_{

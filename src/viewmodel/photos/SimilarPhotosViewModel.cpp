@@ -6,10 +6,10 @@
 
 namespace sorvane {
 
-SimilarPhotosViewModel::SimilarPhotosViewModel(WindowServices& services,
+SimilarPhotosViewModel::SimilarPhotosViewModel(DesktopServices desktop,
                                                std::shared_ptr<SimilarPhotoFinderService> finder,
                                                QObject* parent)
-    : QObject(parent), services_(services), finder_(std::move(finder)) {}
+    : QObject(parent), desktop_(desktop), finder_(std::move(finder)) {}
 
 SimilarPhotosViewModel::~SimilarPhotosViewModel() {
     if (scanJob_) scanJob_->cancel();
@@ -37,7 +37,7 @@ QString SimilarPhotosViewModel::headerButtonText() const {
 
 void SimilarPhotosViewModel::chooseFolder() {
     QPointer<SimilarPhotosViewModel> self(this);
-    services_.desktop().folderChooser.choose(
+    desktop_.folderChooser.choose(
         {tr("Choose a photo folder"),
          tr("Velvoro compares local image thumbnails without changing your photos."),
          tr("Scan Photos"), false},
@@ -102,7 +102,7 @@ void SimilarPhotosViewModel::cancelScan() {
 }
 
 void SimilarPhotosViewModel::reveal(const std::string& path) {
-    services_.desktop().workspace.revealInFileManager(path);
+    desktop_.workspace.revealInFileManager(path);
 }
 
 }  // namespace sorvane

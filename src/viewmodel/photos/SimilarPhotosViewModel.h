@@ -19,7 +19,7 @@ namespace sorvane {
 // it exists. The screen stops a running scan when it disappears.
 //
 // Built and published the way viewmodel/ViewModel.h describes. Thread affinity: the main thread;
-// the composition and the service must outlive the view model.
+// the desktop services and the service must outlive the view model.
 class SimilarPhotosViewModel final : public QObject {
     Q_OBJECT
 
@@ -29,7 +29,7 @@ public:
     // What the phase block shows.
     enum class Block { explainer, progress, results, stopped, failed };
 
-    SimilarPhotosViewModel(WindowServices& services,
+    SimilarPhotosViewModel(DesktopServices desktop,
                            std::shared_ptr<SimilarPhotoFinderService> finder,
                            QObject* parent = nullptr);
     ~SimilarPhotosViewModel() override;
@@ -59,7 +59,7 @@ signals:
     void changed();
 
 private:
-    WindowServices& services_;
+    DesktopServices desktop_;
     std::shared_ptr<SimilarPhotoFinderService> finder_;
     FieldPublisher<SimilarPhotosViewModel, Field, 2> publisher_{
         *this,

@@ -4,9 +4,9 @@
 
 namespace sorvane {
 
-ProtectionViewModel::ProtectionViewModel(WindowServices& services,
+ProtectionViewModel::ProtectionViewModel(DesktopServices desktop,
                                          std::unique_ptr<AuditService> audit, QObject* parent)
-    : QObject(parent), services_(services), audit_(std::move(audit)) {
+    : QObject(parent), desktop_(desktop), audit_(std::move(audit)) {
     present();
 }
 
@@ -43,7 +43,7 @@ void ProtectionViewModel::cancelAudit() {
 void ProtectionViewModel::openSettingsURL(const QString& address) {
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() || url.scheme().isEmpty()) return;
-    services_.desktop().workspace.openUrl(url);
+    desktop_.workspace.openUrl(url);
 }
 
 void ProtectionViewModel::present() {

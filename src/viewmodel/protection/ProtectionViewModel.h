@@ -19,7 +19,7 @@ namespace sorvane {
 // audit stays when the screen is hidden.
 //
 // Built and published the way viewmodel/ViewModel.h describes. Thread affinity: the main thread;
-// the window services must outlive the view model.
+// the desktop services must outlive the view model.
 class ProtectionViewModel final : public QObject {
     Q_OBJECT
 
@@ -35,7 +35,7 @@ public:
         friend bool operator==(const Content&, const Content&) = default;
     };
 
-    ProtectionViewModel(WindowServices& services, std::unique_ptr<AuditService> audit,
+    ProtectionViewModel(DesktopServices desktop, std::unique_ptr<AuditService> audit,
                         QObject* parent = nullptr);
     ~ProtectionViewModel() override;
 
@@ -55,7 +55,7 @@ signals:
 private:
     void present();
 
-    WindowServices& services_;
+    DesktopServices desktop_;
     std::unique_ptr<AuditService> audit_;
     FieldPublisher<ProtectionViewModel, Field, 1> publisher_{
         *this, {&ProtectionViewModel::contentChanged}, &ProtectionViewModel::changed};

@@ -37,7 +37,7 @@ CategoryReviewViewModel::CategoryReviewViewModel(CleaningCategory category, AppS
     connect(&state_, &AppState::changed, this, &CategoryReviewViewModel::stateChanged);
 
     presentStatus();
-    filterItems();
+    takeResult();
 }
 
 const CategoryResult* CategoryReviewViewModel::result() const {
@@ -53,7 +53,7 @@ void CategoryReviewViewModel::stateChanged() {
     Publisher::Batch batch(publisher_);
     if (results || status) presentStatus();
     if (results) {
-        filterItems();
+        takeResult();
     } else if (selection || status) {
         presentSelection();
     }
@@ -69,31 +69,47 @@ void CategoryReviewViewModel::presentStatus() {
                       Field::scanProgress);
     publisher_.assign(content_, reviewContent(stored, busy), Field::content);
     publisher_.assign(busy_, busy, Field::busy);
+    if (ReviewEmptyState noFiles = noFilesFoundState(state_.hasFullDiskAccess());
+        noFiles != noFiles_) {
+        publisher_.assign(noFiles_, std::move(noFiles), Field::noFiles);
+    }
 }
 
-void CategoryReviewViewModel::filterItems() {
+void CategoryReviewViewModel::takeResult() {
+    // A copy of its own: the container changes its results in place, while the rows and the
+    // index refer to these items until the next change.
     const CategoryResult* stored = result();
-    items_.setItems(stored ? filter_.apply(stored->items, context_.clock().now())
-                           : std::vector<CleanableItem>{});
-    presentSelection();
+    auto items = std::make_shared<const std::vector<CleanableItem>>(
+        stored ? stored->items : std::vector<CleanableItem>{});
+    index_ = index_ ? std::make_unique<CleanupReviewIndex>(*items, *index_)
+                    : std::make_unique<CleanupReviewIndex>(*items);
+    filterItems(std::move(items));
+}
+
+void CategoryReviewViewModel::filterItems(CleanupItemListModel::Items items) {
+    if (!items) items = items_.allItems();
+    items_.setRows(std::move(items), index_->apply(filter_, context_.clock().now()));
+    presentCounts();
 }
 
 void CategoryReviewViewModel::presentSelection() {
+    items_.selectionChanged();
+    presentCounts();
+}
+
+void CategoryReviewViewModel::presentCounts() {
+    // Every item's check state as the list last read it.
     ReviewSelection selection;
-    if (const CategoryResult* stored = result()) {
-        selection.itemCount = static_cast<int64_t>(stored->items.size());
-        for (const CleanableItem& item : stored->items) {
-            if (!state_.isItemSelected(item)) continue;
-            ++selection.selectedCount;
-            selection.selectedSize += item.size;
-        }
+    const std::vector<CleanableItem>& all = *items_.allItems();
+    selection.itemCount = static_cast<int64_t>(all.size());
+    for (uint32_t position = 0; position < all.size(); ++position) {
+        if (!items_.isCheckedAt(position)) continue;
+        ++selection.selectedCount;
+        selection.selectedSize += all[position].size;
     }
     selection.visibleCount = items_.rowCount();
-    for (const CleanableItem& item : items_.items()) {
-        if (state_.isItemSelected(item)) ++selection.selectedVisibleCount;
-    }
+    selection.selectedVisibleCount = items_.checkedRowCount();
     selection_ = selection;
-    items_.selectionChanged();
     Publisher::Batch batch(publisher_);
     publisher_.assign(filterPanel_, presentFilterPanel(filter_, selection, busy_),
                       Field::filterPanel);
@@ -140,7 +156,10 @@ void CategoryReviewViewModel::clearFilters() { assignFilter(CleanupReviewFilter{
 
 void CategoryReviewViewModel::toggleVisibleSelection() {
     if (!filterPanel_.selectVisibleEnabled) return;
-    state_.setSelection(!selection_.everyVisibleSelected(), items_.items());
+    std::vector<CleanableItem> visible;
+    visible.reserve(static_cast<size_t>(items_.rowCount()));
+    for (int row = 0; row < items_.rowCount(); ++row) visible.push_back(items_.item(row));
+    state_.setSelection(!selection_.everyVisibleSelected(), visible);
 }
 
 void CategoryReviewViewModel::clearSelection() {
@@ -176,11 +195,6 @@ void CategoryReviewViewModel::answerConfirmation(int button) {
     state_.cleanCategory(category_, std::move(ids));
 }
 
-void CategoryReviewViewModel::toggleRow(int row) {
-    if (!isRow(row) || busy_) return;
-    state_.toggleItemSelection(items_.item(row));
-}
-
 void CategoryReviewViewModel::revealRow(int row) {
     if (!isRow(row) || isManagedAction(items_.item(row))) return;
     desktop_.workspace.revealInFileManager(items_.item(row).path);
@@ -192,12 +206,13 @@ std::vector<CleanupRowMenuEntry> CategoryReviewViewModel::menuForRow(int row) co
 }
 
 void CategoryReviewViewModel::chooseMenuEntry(const Uuid& id, CleanupRowMenuEntry::Action action) {
-    const std::vector<CleanableItem>& rows = items_.items();
+    const std::vector<uint32_t>& rows = items_.rows();
+    const std::vector<CleanableItem>& all = *items_.allItems();
     auto found = std::find_if(rows.begin(), rows.end(),
-                              [&id](const CleanableItem& row) { return row.id == id; });
-    if (found == rows.end() || isManagedAction(*found)) return;
+                              [&](uint32_t position) { return all[position].id == id; });
+    if (found == rows.end() || isManagedAction(all[*found])) return;
     // A copy: excluding changes the rows.
-    const CleanableItem item = *found;
+    const CleanableItem item = all[*found];
     switch (action) {
         case CleanupRowMenuEntry::Action::reveal:
             desktop_.workspace.revealInFileManager(item.path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -16,7 +17,8 @@ namespace sorvane {
 // the removal confirmation. The screen changes nothing itself: scanning, selecting, excluding and
 // cleaning go through the state container, and every published change of the container that
 // the screen reads is presented again (the list is filtered again only when the results or the
-// filter change).
+// filter change). The screen keeps its own copy of the category's items, indexed for the filter
+// (CleanupReviewIndex), taken again only when the results change.
 //
 // The confirmation captures the selected items when it opens (pendingItems()); confirming hands
 // their ids to the container's cleanup of the category, which takes only those still selected
@@ -36,7 +38,8 @@ public:
         filterPanel,
         footer,
         busy,
-        confirming
+        confirming,
+        noFiles
     };
 
     CategoryReviewViewModel(CleaningCategory category, AppState& state,
@@ -48,6 +51,9 @@ public:
     // "Scanning <category>…" while any scan runs.
     const std::optional<QString>& scanProgress() const { return scanProgress_; }
     ReviewContent content() const { return content_; }
+    // What the content shows when the scan found nothing (it tells whether protected places were
+    // left out).
+    const ReviewEmptyState& noFiles() const { return noFiles_; }
     const CleanupReviewFilter& filter() const { return filter_; }
     const FilterPanelPresentation& filterPanel() const { return filterPanel_; }
     const ReviewFooter& footer() const { return footer_; }
@@ -80,9 +86,9 @@ public:
     // Captures the selected items and opens the confirmation.
     void reviewRemoval();
 
-    // A row's check box, reveal button and context menu. A menu entry names its item by id: the
-    // rows may change while the menu is open, and an item gone by then is left alone.
-    void toggleRow(int row);
+    // A row's reveal button and context menu (its check box is the list model's check state). A
+    // menu entry names its item by id: the rows may change while the menu is open, and an item
+    // gone by then is left alone.
     void revealRow(int row);
     std::vector<CleanupRowMenuEntry> menuForRow(int row) const;
     void chooseMenuEntry(const Uuid& item, CleanupRowMenuEntry::Action action);
@@ -96,16 +102,23 @@ signals:
     void footerChanged();
     void busyChanged();
     void confirmingChanged();
+    void noFilesChanged();
     void changed();
 
 private:
-    using Publisher = FieldPublisher<CategoryReviewViewModel, Field, 8>;
+    using Publisher = FieldPublisher<CategoryReviewViewModel, Field, 9>;
 
     const CategoryResult* result() const;
     void stateChanged();
-    void filterItems();
     void presentStatus();
+    // Takes a copy of the category's items and shows them filtered.
+    void takeResult();
+    // Shows the items that pass the filter, of `items` when given (index_ must be over them).
+    void filterItems(CleanupItemListModel::Items items = nullptr);
+    // Reads the check states again, then presents the counts.
     void presentSelection();
+    // The filter panel's and the footer's counts from the check states the list last read.
+    void presentCounts();
     void assignFilter(CleanupReviewFilter filter);
     void answerConfirmation(int button);
     bool isRow(int row) const { return row >= 0 && row < items_.rowCount(); }
@@ -119,9 +132,12 @@ private:
         {&CategoryReviewViewModel::headerChanged, &CategoryReviewViewModel::scanProgressChanged,
          &CategoryReviewViewModel::contentChanged, &CategoryReviewViewModel::filterChanged,
          &CategoryReviewViewModel::filterPanelChanged, &CategoryReviewViewModel::footerChanged,
-         &CategoryReviewViewModel::busyChanged, &CategoryReviewViewModel::confirmingChanged},
+         &CategoryReviewViewModel::busyChanged, &CategoryReviewViewModel::confirmingChanged,
+         &CategoryReviewViewModel::noFilesChanged},
         &CategoryReviewViewModel::changed};
     CleanupItemListModel items_;
+    // Over items_.allItems().
+    std::unique_ptr<CleanupReviewIndex> index_;
 
     ReviewHeader header_;
     std::optional<QString> scanProgress_;
@@ -131,6 +147,7 @@ private:
     ReviewFooter footer_;
     bool busy_ = false;
     bool confirming_ = false;
+    ReviewEmptyState noFiles_;
     std::vector<CleanableItem> pendingItems_;
     // The counts the filter panel and the footer were last presented from.
     ReviewSelection selection_;

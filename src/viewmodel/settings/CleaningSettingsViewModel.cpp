@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <algorithm>
 
-#include "cleanup/ExclusionList.h"
+#include "platform/Settings.h"
 
 namespace sorvane {
 namespace {
@@ -25,33 +25,38 @@ std::string withoutTrailingSlash(std::string path) {
 
 CleaningSettingsViewModel::CleaningSettingsViewModel(const SystemContext& system, AppState& state,
                                                      DesktopFolderChooser& chooser, QObject* parent)
-    : QObject(parent), system_(system), state_(state), chooser_(chooser) {
+    : QObject(parent),
+      system_(system),
+      state_(state),
+      chooser_(chooser),
+      skipHiddenFiles_(settings::skipHiddenFiles.read(defaults())),
+      largeFileThreshold_(settings::largeFileThreshold.read(defaults())),
+      oldFileMonths_(settings::oldFileMonths.read(defaults())) {
     loadExcludedFolders();
-    // The exclusion list has no field of its own: the container's changed() stands for it.
-    connect(&state_, &AppState::changed, this, &CleaningSettingsViewModel::present);
+    for (auto signal : {&AppState::excludedPathsChanged, &AppState::ignoredLeftoversChanged,
+                        &AppState::scanStateChanged}) {
+        connect(&state_, signal, this, &CleaningSettingsViewModel::present);
+    }
 }
 
 void CleaningSettingsViewModel::present() {
-    const UserDefaults& stored = defaults();
     const std::string& home = system_.home();
     CleaningSettingsPresentation next;
-    next.skipHiddenFiles = stored.boolean(kSkipHiddenFilesKey).valueOr(true);
+    next.skipHiddenFiles = skipHiddenFiles_;
 
-    next.largeFileThreshold =
-        kLargeFileThresholdRange.clamped(stored.integer(kThresholdKey).valueOr(100));
+    next.largeFileThreshold = kLargeFileThresholdRange.clamped(largeFileThreshold_);
     next.largeFileThresholdLabel = largeFileThresholdLabel(next.largeFileThreshold);
     next.canDecreaseThreshold = next.largeFileThreshold > kLargeFileThresholdRange.minimum;
     next.canIncreaseThreshold = next.largeFileThreshold < kLargeFileThresholdRange.maximum;
-    next.oldFileMonths = kOldFileMonthsRange.clamped(stored.integer(kMonthsKey).valueOr(12));
+    next.oldFileMonths = kOldFileMonthsRange.clamped(oldFileMonths_);
     next.oldFileMonthsLabel = oldFileMonthsLabel(next.oldFileMonths);
     next.canDecreaseMonths = next.oldFileMonths > kOldFileMonthsRange.minimum;
     next.canIncreaseMonths = next.oldFileMonths < kOldFileMonthsRange.maximum;
 
     next.excludedFolders = rows(excludedFolders_, home);
-    next.exclusions = rows(stored.stringList(kExcludedPathsKey).valueOr({}), home);
+    next.exclusions = rows(state_.excludedPaths(), home);
     next.canRemoveExclusions = !isBusy(state_.scanState());
-    next.ignoredOrphanCount =
-        static_cast<int64_t>(stored.stringList(kIgnoredOrphansKey).valueOr({}).size());
+    next.ignoredOrphanCount = static_cast<int64_t>(state_.ignoredLeftovers().size());
     next.ignoredOrphansLabel = ignoredOrphansLabel(next.ignoredOrphanCount);
     next.canForgetIgnored = next.ignoredOrphanCount > 0;
     if (presented_ && next == presentation_) return;
@@ -60,29 +65,31 @@ void CleaningSettingsViewModel::present() {
 }
 
 void CleaningSettingsViewModel::setSkipHiddenFiles(bool skip) {
-    defaults().set(kSkipHiddenFilesKey, PlistValue(skip));
+    skipHiddenFiles_ = skip;
+    settings::skipHiddenFiles.write(defaults(), skip);
     present();
 }
 
 void CleaningSettingsViewModel::stepLargeFileThreshold(int direction) {
-    defaults().set(kThresholdKey, PlistValue(kLargeFileThresholdRange.stepped(
-                                      presentation_.largeFileThreshold, direction)));
+    largeFileThreshold_ =
+        kLargeFileThresholdRange.stepped(presentation_.largeFileThreshold, direction);
+    settings::largeFileThreshold.write(defaults(), largeFileThreshold_);
     present();
 }
 
 void CleaningSettingsViewModel::stepOldFileMonths(int direction) {
-    defaults().set(kMonthsKey,
-                   PlistValue(kOldFileMonthsRange.stepped(presentation_.oldFileMonths, direction)));
+    oldFileMonths_ = kOldFileMonthsRange.stepped(presentation_.oldFileMonths, direction);
+    settings::oldFileMonths.write(defaults(), oldFileMonths_);
     present();
 }
 
 void CleaningSettingsViewModel::loadExcludedFolders() {
-    excludedFolders_ = defaults().stringList(kExcludedFoldersKey).valueOr({});
+    excludedFolders_ = settings::largeFileExcludedFolders.read(defaults());
     present();
 }
 
 void CleaningSettingsViewModel::saveExcludedFolders() {
-    defaults().set(kExcludedFoldersKey, PlistValue::stringList(excludedFolders_));
+    settings::largeFileExcludedFolders.write(defaults(), excludedFolders_);
 }
 
 void CleaningSettingsViewModel::addExcludedFolders() {
@@ -117,14 +124,10 @@ void CleaningSettingsViewModel::removeExcludedFolder(const std::string& path) {
 
 void CleaningSettingsViewModel::removeExcludedPath(const std::string& path) {
     if (isBusy(state_.scanState())) return;
-    // The container announces the change, and the list is read again then.
+    // The container publishes the list, and the tab shows it then.
     state_.removeExcludedPath(path);
 }
 
-void CleaningSettingsViewModel::forgetIgnoredOrphans() {
-    defaults().remove(kIgnoredOrphansKey);
-    // Nothing else reads the list while the program runs; the tab shows it anew.
-    present();
-}
+void CleaningSettingsViewModel::forgetIgnoredOrphans() { state_.forgetIgnoredOrphans(); }
 
 }  // namespace sorvane

@@ -48,12 +48,12 @@ struct CleaningSettingsPresentation {
 // leftovers. Every change is stored at once; showing the tab writes nothing. A stored value
 // outside a stepper's range shows within it and is written only when the stepper moves.
 //
-// The folders to skip are the tab's own copy, loaded each time the tab is shown and written whole
-// after each change; the exclusion list and the ignored leftovers are read from the settings each
-// time the container announces a change.
+// The large-file rules are the tab's own: read when the tab is made (the folders to skip again
+// each time it is shown) and stored after each change. The exclusion list and the ignored
+// leftovers are the container's published fields, shown as it publishes them.
 //
 // Built and published the way viewmodel/ViewModel.h describes, except that a presentation equal
-// to the one shown is not published again (the container announces every step of a scan).
+// to the one shown is not published again (the container publishes every step of a scan).
 // Thread affinity: the main thread; the context, the state container and the folder chooser must
 // outlive the view model (an answer of the chooser that comes after it is gone is dropped).
 class CleaningSettingsViewModel final : public QObject {
@@ -61,13 +61,6 @@ class CleaningSettingsViewModel final : public QObject {
 
 public:
     enum class Field { presentation };
-
-    static constexpr std::string_view kSkipHiddenFilesKey = "settings.cleaning.skipHiddenFiles";
-    static constexpr std::string_view kThresholdKey = "settings.cleaning.largeFileThreshold";
-    static constexpr std::string_view kMonthsKey = "settings.cleaning.oldFileMonths";
-    static constexpr std::string_view kExcludedFoldersKey =
-        "settings.cleaning.largeFileExcludedFolders";
-    static constexpr std::string_view kIgnoredOrphansKey = "settings.orphans.ignored";
 
     CleaningSettingsViewModel(const SystemContext& system, AppState& state,
                               DesktopFolderChooser& chooser, QObject* parent = nullptr);
@@ -105,6 +98,10 @@ private:
     const SystemContext& system_;
     AppState& state_;
     DesktopFolderChooser& chooser_;
+    bool skipHiddenFiles_;
+    // As stored: the presentation brings them within the steppers' ranges.
+    int64_t largeFileThreshold_;
+    int64_t oldFileMonths_;
     std::vector<std::string> excludedFolders_;
     bool presented_ = false;
     bool choosing_ = false;

@@ -24,21 +24,20 @@ GeneralSettingsViewModel::GeneralSettingsViewModel(const SystemContext& system,
 void GeneralSettingsViewModel::reload() {
     const UserDefaults& stored = defaults();
     GeneralSettingsPresentation next;
-    next.launchAtLogin = stored.boolean(kLaunchAtLoginKey).valueOr(false);
+    next.launchAtLogin = settings::launchAtLogin.read(stored);
     next.sensitivity = AppPathFinder::sensitivityFromDefaults(stored);
-    const Fetched<std::string> language = stored.string(AppLanguage::kChoiceKey);
-    next.language = language.present()
-                        ? AppLanguage::fromRawValue(language.value).value_or(AppLanguage::system)
-                        : defaultLanguage_;
-    next.menuBarMonitor = stored.boolean(kMenuBarMonitorKey).valueOr(false);
-    next.soundEffects = stored.boolean(kSoundEffectsKey).valueOr(true);
-    next.confirmBeforeDelete = stored.boolean(kConfirmBeforeDeleteKey).valueOr(true);
+    const std::optional<std::string> language = settings::appLanguage.stored(stored);
+    next.language = language ? AppLanguage::fromRawValue(*language).value_or(AppLanguage::system)
+                             : defaultLanguage_;
+    next.menuBarMonitor = settings::menuBarMonitor.read(stored);
+    next.soundEffects = settings::soundEffects.read(stored);
+    next.confirmBeforeDelete = settings::confirmBeforeDelete.read(stored);
     next.languageNeedsRelaunch = languageNeedsRelaunch_;
     publisher_.assign(presentation_, next, Field::presentation);
 }
 
 void GeneralSettingsViewModel::setLaunchAtLogin(bool enabled) {
-    defaults().set(kLaunchAtLoginKey, PlistValue(enabled));
+    settings::launchAtLogin.write(defaults(), enabled);
     toggleLaunchAtLogin(enabled);
 }
 
@@ -48,36 +47,36 @@ void GeneralSettingsViewModel::toggleLaunchAtLogin(bool enabled) {
                               " launch at login: " + *error,
                           LogLevel::error, kToggleLaunchAtLoginSource);
         // The switch goes back to where it was.
-        defaults().set(kLaunchAtLoginKey, PlistValue(!enabled));
+        settings::launchAtLogin.write(defaults(), !enabled);
     }
     reload();
 }
 
 void GeneralSettingsViewModel::setSensitivity(SearchSensitivity sensitivity) {
-    defaults().set(kSensitivityKey, PlistValue(std::string(rawValue(sensitivity))));
+    settings::searchSensitivity.write(defaults(), rawValue(sensitivity));
     reload();
 }
 
 void GeneralSettingsViewModel::selectLanguage(AppLanguage language) {
-    defaults().set(AppLanguage::kChoiceKey, PlistValue(std::string(language.rawValue())));
+    settings::appLanguage.write(defaults(), language.rawValue());
     language.apply(defaults());
     languageNeedsRelaunch_ = true;
     reload();
 }
 
 void GeneralSettingsViewModel::setMenuBarMonitor(bool enabled) {
-    defaults().set(kMenuBarMonitorKey, PlistValue(enabled));
+    settings::menuBarMonitor.write(defaults(), enabled);
     reload();
     if (hooks_.menuBarMonitorChanged) hooks_.menuBarMonitorChanged();
 }
 
 void GeneralSettingsViewModel::setSoundEffects(bool enabled) {
-    defaults().set(kSoundEffectsKey, PlistValue(enabled));
+    settings::soundEffects.write(defaults(), enabled);
     reload();
 }
 
 void GeneralSettingsViewModel::setConfirmBeforeDelete(bool enabled) {
-    defaults().set(kConfirmBeforeDeleteKey, PlistValue(enabled));
+    settings::confirmBeforeDelete.write(defaults(), enabled);
     reload();
 }
 

@@ -36,13 +36,6 @@ class GeneralSettingsViewModel final : public QObject {
 public:
     enum class Field { presentation };
 
-    static constexpr std::string_view kLaunchAtLoginKey = "settings.general.launchAtLogin";
-    static constexpr std::string_view kSensitivityKey = "settings.general.searchSensitivity";
-    static constexpr std::string_view kMenuBarMonitorKey = "settings.general.menuBarMonitor";
-    static constexpr std::string_view kSoundEffectsKey = "Sorvane.SoundEffects";
-    static constexpr std::string_view kConfirmBeforeDeleteKey =
-        "settings.general.confirmBeforeDelete";
-
     GeneralSettingsViewModel(const SystemContext& system, LoginItemService& loginItem,
                              ProgramRelauncher& relauncher, SettingsHooks hooks,
                              QObject* parent = nullptr);

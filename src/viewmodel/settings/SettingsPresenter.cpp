@@ -34,18 +34,6 @@ const std::array<SearchSensitivity, 3>& allSearchSensitivities() {
     return all;
 }
 
-std::string_view rawValue(SearchSensitivity sensitivity) {
-    switch (sensitivity) {
-        case SearchSensitivity::strict:
-            return "Strict";
-        case SearchSensitivity::enhanced:
-            return "Enhanced";
-        case SearchSensitivity::deep:
-            return "Deep";
-    }
-    return "Enhanced";
-}
-
 QString sensitivityTitle(SearchSensitivity sensitivity) {
     switch (sensitivity) {
         case SearchSensitivity::strict:

@@ -23,10 +23,9 @@ struct SettingsTab {
 std::array<SettingsTab, 4> settingsTabs();
 
 using SearchSensitivity = AppPathFinder::Sensitivity;
-// The three sensitivities, in their order: strict, enhanced, deep.
+// The three sensitivities, in their order: strict, enhanced, deep. Each is stored as its raw
+// value (rawValue(), "Strict", "Enhanced", "Deep"), which is also its title.
 const std::array<SearchSensitivity, 3>& allSearchSensitivities();
-// "Strict", "Enhanced", "Deep": what is stored, and the title shown.
-std::string_view rawValue(SearchSensitivity sensitivity);
 QString sensitivityTitle(SearchSensitivity sensitivity);
 QString sensitivityDescription(SearchSensitivity sensitivity);
 

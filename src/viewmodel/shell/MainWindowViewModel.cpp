@@ -6,15 +6,17 @@
 
 namespace sorvane {
 
-MainWindowViewModel::MainWindowViewModel(WindowServices& services, QObject* parent)
+MainWindowViewModel::MainWindowViewModel(AppState& state, ThemeManager& theme,
+                                         DesktopAlerts& alerts, QObject* parent)
     : QObject(parent),
-      services_(services),
-      appState_(services.appState()),
+      theme_(theme),
+      alerts_(alerts),
+      appState_(state),
       permission_(appState_.permissionCoordinator()) {
     presentBadges();
     presentAccess();
     permissionSheetShown_ = permission_.isRequesting();
-    appearance_ = appearanceShown(services_.theme().rawValue());
+    appearance_ = theme_.mode();
 
     for (auto signal : {&AppState::totalJunkSizeChanged, &AppState::categoryResultsChanged,
                         &AppState::installedAppsChanged, &AppState::orphanedFilesChanged}) {
@@ -36,10 +38,8 @@ MainWindowViewModel::MainWindowViewModel(WindowServices& services, QObject* pare
         publisher_.assign(permissionSheetShown_, permission_.isRequesting(),
                           Field::permissionSheetShown);
     });
-    connect(&services_.theme(), &ThemeManager::changed, this, [this] {
-        publisher_.assign(appearance_, appearanceShown(services_.theme().rawValue()),
-                          Field::appearance);
-    });
+    connect(&theme_, &ThemeManager::modeChanged, this,
+            [this] { publisher_.assign(appearance_, theme_.mode(), Field::appearance); });
 }
 
 void MainWindowViewModel::selectSection(const AppSection& section) {
@@ -94,7 +94,7 @@ void MainWindowViewModel::permissionSheetClosedByUser() {
     if (permission_.isRequesting()) permission_.dismissPrompt(false);
 }
 
-void MainWindowViewModel::setAppearance(AppearanceMode mode) { services_.theme().choose(mode); }
+void MainWindowViewModel::setAppearance(AppearanceMode mode) { theme_.choose(mode); }
 
 void MainWindowViewModel::showExternalUninstallRequest() {
     if (!appState_.pendingExternalApp()) return;
@@ -123,8 +123,8 @@ void MainWindowViewModel::presentCleanupFailure() {
         displayText(*appState_.cleanError()),
         {{QCoreApplication::translate("MainWindow", "OK"), AlertButton::Role::cancel}},
     };
-    services_.desktop().alerts.open(request, [self = QPointer<MainWindowViewModel>(this),
-                                              state = QPointer<AppState>(&appState_)](int) {
+    alerts_.open(request, [self = QPointer<MainWindowViewModel>(this),
+                           state = QPointer<AppState>(&appState_)](int) {
         if (self) self->failureAlertOpen_ = false;
         if (state) state->setCleanError(std::nullopt);
     });

@@ -48,7 +48,8 @@ public:
         appearance,
     };
 
-    explicit MainWindowViewModel(WindowServices& services, QObject* parent = nullptr);
+    MainWindowViewModel(AppState& state, ThemeManager& theme, DesktopAlerts& alerts,
+                        QObject* parent = nullptr);
 
     // ---- Published fields ----
     const std::optional<AppSection>& selectedSection() const { return selectedSection_; }
@@ -106,7 +107,8 @@ private:
     void presentBadges();
     void presentAccess();
 
-    WindowServices& services_;
+    ThemeManager& theme_;
+    DesktopAlerts& alerts_;
     AppState& appState_;
     PermissionCoordinator& permission_;
     FieldPublisher<MainWindowViewModel, Field, 9> publisher_{

@@ -194,10 +194,6 @@ AccessCardPresentation presentAccessCard(bool hasFullDiskAccess) {
             sidebarText(QT_TRANSLATE_NOOP("Sidebar", "Some locations are unavailable")), true};
 }
 
-AppearanceMode appearanceShown(std::string_view storedValue) {
-    return appearanceModeFromRawValue(storedValue).value_or(AppearanceMode::system);
-}
-
 QString appearanceTitle(AppearanceMode mode) {
     switch (mode) {
         case AppearanceMode::light:

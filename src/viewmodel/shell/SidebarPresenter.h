@@ -104,9 +104,7 @@ struct AccessCardPresentation {
 };
 AccessCardPresentation presentAccessCard(bool hasFullDiskAccess);
 
-// The appearance menu: the mode its label shows for the stored text ("light" and "dark" as
-// named, anything else System), and each mode's title and symbol.
-AppearanceMode appearanceShown(std::string_view storedValue);
+// The appearance menu: each mode's title and symbol.
 QString appearanceTitle(AppearanceMode mode);
 std::string appearanceSymbol(AppearanceMode mode);
 

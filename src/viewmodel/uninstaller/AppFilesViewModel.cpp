@@ -98,10 +98,10 @@ Qt::ItemFlags RelatedFilesModel::flags(const QModelIndex& index) const {
     return flags;
 }
 
-AppFilesViewModel::AppFilesViewModel(WindowServices& services,
+AppFilesViewModel::AppFilesViewModel(AppState& state, DesktopServices desktop,
                                      std::shared_ptr<FileSizeService> sizes, QObject* parent)
-    : QObject(parent), services_(services), sizeService_(std::move(sizes)) {
-    AppState& appState = state();
+    : QObject(parent), state_(state), desktop_(desktop), sizeService_(std::move(sizes)) {
+    AppState& appState = state_;
     connect(&appState, &AppState::selectedAppChanged, this, &AppFilesViewModel::selectedAppChanged);
     connect(&appState, &AppState::discoveredFilesChanged, this, &AppFilesViewModel::filesChanged);
     connect(&appState, &AppState::selectedFilesChanged, this, &AppFilesViewModel::selectionChanged);
@@ -301,10 +301,10 @@ void AppFilesViewModel::requestBulkRemoval() {
                      AlertButton::Role::cancel}},
     };
     // The confirmation removes exactly what was chosen when it opened.
-    services_.desktop().alerts.open(
-        request, [self = QPointer(this), pending = std::move(pending)](int button) {
-            if (self && button == 0) self->remove(pending);
-        });
+    desktop_.alerts.open(request,
+                         [self = QPointer(this), pending = std::move(pending)](int button) {
+                             if (self && button == 0) self->remove(pending);
+                         });
 }
 
 void AppFilesViewModel::requestFileRemoval(const std::string& path) {
@@ -318,7 +318,7 @@ void AppFilesViewModel::requestFileRemoval(const std::string& path) {
                     {appFilesModelText(QT_TRANSLATE_NOOP("AppFiles", "Remove")),
                      AlertButton::Role::destructive}},
     };
-    services_.desktop().alerts.open(request, [self = QPointer(this), path](int button) {
+    desktop_.alerts.open(request, [self = QPointer(this), path](int button) {
         if (!self || button != 1) return;
         // Only this file: every other one is left out first.
         self->state().setSelectedFiles({path});
@@ -336,7 +336,7 @@ void AppFilesViewModel::remove(std::optional<std::set<std::string>> files) {
 }
 
 void AppFilesViewModel::revealInFinder(const std::string& path) {
-    services_.desktop().workspace.revealInFileManager(path);
+    desktop_.workspace.revealInFileManager(path);
 }
 
 void AppFilesViewModel::showRemovalError() {
@@ -351,7 +351,7 @@ void AppFilesViewModel::showRemovalError() {
         .buttons = {{appFilesModelText(QT_TRANSLATE_NOOP("AppFiles", "OK")),
                      AlertButton::Role::cancel}},
     };
-    services_.desktop().alerts.open(request, [self = QPointer(this)](int) {
+    desktop_.alerts.open(request, [self = QPointer(this)](int) {
         if (!self) return;
         self->showingRemovalError_ = false;
         AppState::UpdateBatch batch(self->state());

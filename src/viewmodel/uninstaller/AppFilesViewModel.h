@@ -100,8 +100,8 @@ public:
         enabled
     };
 
-    AppFilesViewModel(WindowServices& services, std::shared_ptr<FileSizeService> sizes,
-                      QObject* parent = nullptr);
+    AppFilesViewModel(AppState& state, DesktopServices desktop,
+                      std::shared_ptr<FileSizeService> sizes, QObject* parent = nullptr);
     ~AppFilesViewModel() override;
 
     // Whether an application is chosen (the pane shows it) or not (a placeholder instead).
@@ -153,7 +153,7 @@ signals:
     void changed();
 
 private:
-    AppState& state() const { return services_.appState(); }
+    AppState& state() const { return state_; }
     void selectedAppChanged();
     void filesChanged();
     void selectionChanged();
@@ -164,7 +164,8 @@ private:
     void showRemovalError();
     void retryFailedRemovalsWithFullDiskAccess();
 
-    WindowServices& services_;
+    AppState& state_;
+    DesktopServices desktop_;
     std::shared_ptr<FileSizeService> sizeService_;
     FieldPublisher<AppFilesViewModel, Field, 7> publisher_{
         *this,
@@ -173,8 +174,8 @@ private:
          &AppFilesViewModel::emptyDescriptionChanged, &AppFilesViewModel::bottomBarChanged,
          &AppFilesViewModel::enabledChanged},
         &AppFilesViewModel::changed};
-    RelatedFilesModel rows_{*this, services_.desktop().fileIcons};
-    FileIconCache appIcons_{services_.desktop().fileIcons};
+    RelatedFilesModel rows_{*this, desktop_.fileIcons};
+    FileIconCache appIcons_{desktop_.fileIcons};
 
     bool hasApp_ = false;
     Header header_;

@@ -54,10 +54,14 @@ void AppTableModel::setApps(std::vector<InstalledApp> apps) {
     endResetModel();
 }
 
-AppListViewModel::AppListViewModel(WindowServices& services, std::shared_ptr<FileSizeService> sizes,
-                                   QObject* parent)
-    : QObject(parent), services_(services), files_(services, std::move(sizes)) {
-    AppState& appState = state();
+AppListViewModel::AppListViewModel(AppState& state, DesktopServices desktop, std::string home,
+                                   std::shared_ptr<FileSizeService> sizes, QObject* parent)
+    : QObject(parent),
+      state_(state),
+      desktop_(desktop),
+      home_(std::move(home)),
+      files_(state, desktop, std::move(sizes)) {
+    AppState& appState = state_;
     connect(&appState, &AppState::installedAppsChanged, this, [this] {
         listChanged();
         // A new list may hold the selected application under a new identity.
@@ -102,7 +106,7 @@ bool AppListViewModel::isSelectedApp(const InstalledApp& listed) const {
     if (selected->id == listed.id) return true;
     // Every load of the list, and an application handed over before the list arrived, give the
     // same bundle a new identity: the bundle's location tells that it is the same application.
-    const std::string& home = services_.context().home();
+    const std::string& home = home_;
     return standardize(selected->path, home) == standardize(listed.path, home);
 }
 

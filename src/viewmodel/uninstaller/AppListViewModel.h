@@ -67,8 +67,8 @@ public:
     };
     enum class Field { title, listContent, selection, uninstall, sortOrder };
 
-    AppListViewModel(WindowServices& services, std::shared_ptr<FileSizeService> sizes,
-                     QObject* parent = nullptr);
+    AppListViewModel(AppState& state, DesktopServices desktop, std::string home,
+                     std::shared_ptr<FileSizeService> sizes, QObject* parent = nullptr);
 
     const QString& title() const { return title_; }
     ListContent listContent() const { return listContent_; }
@@ -100,21 +100,23 @@ signals:
     void changed();
 
 private:
-    AppState& state() const { return services_.appState(); }
+    AppState& state() const { return state_; }
     void listChanged();
     void present();
     void syncSelection();
     // Whether the listed application is the state's selected one.
     bool isSelectedApp(const InstalledApp& listed) const;
 
-    WindowServices& services_;
+    AppState& state_;
+    DesktopServices desktop_;
+    std::string home_;
     FieldPublisher<AppListViewModel, Field, 5> publisher_{
         *this,
         {&AppListViewModel::titleChanged, &AppListViewModel::listContentChanged,
          &AppListViewModel::selectionChanged, &AppListViewModel::uninstallChanged,
          &AppListViewModel::sortOrderChanged},
         &AppListViewModel::changed};
-    AppTableModel apps_{*this, services_.desktop().fileIcons};
+    AppTableModel apps_{*this, desktop_.fileIcons};
     AppFilesViewModel files_;
 
     QString title_;

@@ -57,14 +57,18 @@ Qt::ItemFlags OrphanListModel::flags(const QModelIndex& index) const {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
 }
 
-OrphanListViewModel::OrphanListViewModel(WindowServices& services,
+OrphanListViewModel::OrphanListViewModel(AppState& state, const FileSystem& files,
+                                         DesktopServices desktop, OutlivingWork& outliving,
                                          std::shared_ptr<FileSizeService> sizes,
                                          std::shared_ptr<LeftoverRemover> remover, QObject* parent)
     : QObject(parent),
-      services_(services),
+      state_(state),
+      files_(files),
+      desktop_(desktop),
+      outliving_(outliving),
       sizeService_(std::move(sizes)),
       remover_(std::move(remover)) {
-    AppState& appState = state();
+    AppState& appState = state_;
     connect(&appState, &AppState::orphanedFilesChanged, this, &OrphanListViewModel::listChanged);
     connect(&appState, &AppState::isSearchingOrphansChanged, this, &OrphanListViewModel::present);
     rows_.replaceRows(appState.orphanedFiles());
@@ -195,17 +199,16 @@ void OrphanListViewModel::confirmRemoval(std::set<std::string> chosen) {
                      AlertButton::Role::cancel}},
     };
     // The dialog removes what was chosen when it opened, not what is chosen when it closes.
-    services_.desktop().alerts.open(
-        request, [self = QPointer(this), pending = std::move(chosen)](int button) {
-            if (!self || button != 0) return;
-            // Only what is still listed now: a search that ended meanwhile may have dropped an
-            // entry that is no leftover any more.
-            std::vector<std::string> paths;
-            for (const std::string& path : self->state().orphanedFiles()) {
-                if (pending.contains(path)) paths.push_back(path);
-            }
-            self->removeOrphans(std::move(paths));
-        });
+    desktop_.alerts.open(request, [self = QPointer(this), pending = std::move(chosen)](int button) {
+        if (!self || button != 0) return;
+        // Only what is still listed now: a search that ended meanwhile may have dropped an
+        // entry that is no leftover any more.
+        std::vector<std::string> paths;
+        for (const std::string& path : self->state().orphanedFiles()) {
+            if (pending.contains(path)) paths.push_back(path);
+        }
+        self->removeOrphans(std::move(paths));
+    });
 }
 
 void OrphanListViewModel::removeOrphans(std::vector<std::string> paths) {
@@ -226,7 +229,7 @@ void OrphanListViewModel::removeOrphans(std::vector<std::string> paths) {
             appState.setOrphanedFiles(std::move(kept));
             if (self) self->removalFinished(result);
         });
-    services_.outlivingWork().keep(std::move(job));
+    outliving_.keep(std::move(job));
 }
 
 void OrphanListViewModel::removalFinished(const LeftoverRemovalResult& result) {
@@ -245,19 +248,18 @@ void OrphanListViewModel::showFailure(QString message) {
     // One alert at a time: it shows the text it opened with until it is dismissed.
     if (removalErrorMessage_) return;
     removalErrorMessage_ = std::move(message);
-    services_.desktop().alerts.open(
-        {.title =
-             orphanModelText(QT_TRANSLATE_NOOP("OrphanList", "Some files could not be removed")),
-         .message = *removalErrorMessage_,
-         .buttons = {{orphanModelText(QT_TRANSLATE_NOOP("OrphanList", "OK")),
-                      AlertButton::Role::cancel}}},
-        [self = QPointer(this)](int) {
-            if (self) self->removalErrorMessage_.reset();
-        });
+    desktop_.alerts.open({.title = orphanModelText(
+                              QT_TRANSLATE_NOOP("OrphanList", "Some files could not be removed")),
+                          .message = *removalErrorMessage_,
+                          .buttons = {{orphanModelText(QT_TRANSLATE_NOOP("OrphanList", "OK")),
+                                       AlertButton::Role::cancel}}},
+                         [self = QPointer(this)](int) {
+                             if (self) self->removalErrorMessage_.reset();
+                         });
 }
 
 void OrphanListViewModel::revealInFinder(const std::string& path) {
-    const FileSystem& files = services_.context().files();
+    const FileSystem& files = files_;
     auto exists = [&files](const std::string& item) {
         FileStatus status;
         return files.status(AT_FDCWD, item.c_str(), Follow::no, status) == 0;
@@ -265,12 +267,12 @@ void OrphanListViewModel::revealInFinder(const std::string& path) {
     // The file manager shows the entry, or else its folder; with both gone there is nothing to
     // show.
     if (exists(path) || exists(deletingLastPathComponent(path))) {
-        services_.desktop().workspace.revealInFileManager(path);
+        desktop_.workspace.revealInFileManager(path);
     }
 }
 
 void OrphanListViewModel::copyPathToPasteboard(const std::string& path) {
-    services_.desktop().clipboard.copyText(QFile::decodeName(QByteArray::fromStdString(path)));
+    desktop_.clipboard.copyText(QFile::decodeName(QByteArray::fromStdString(path)));
 }
 
 }  // namespace sorvane

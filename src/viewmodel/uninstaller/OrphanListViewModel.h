@@ -69,7 +69,8 @@ public:
     };
     enum class Field { title, content, toolbar };
 
-    OrphanListViewModel(WindowServices& services, std::shared_ptr<FileSizeService> sizes,
+    OrphanListViewModel(AppState& state, const FileSystem& files, DesktopServices desktop,
+                        OutlivingWork& outliving, std::shared_ptr<FileSizeService> sizes,
                         std::shared_ptr<LeftoverRemover> remover, QObject* parent = nullptr);
     ~OrphanListViewModel() override;
 
@@ -106,7 +107,7 @@ signals:
     void changed();
 
 private:
-    AppState& state() const { return services_.appState(); }
+    AppState& state() const { return state_; }
     void listChanged();
     void selectionChanged();
     void present();
@@ -116,7 +117,10 @@ private:
     void removalFinished(const LeftoverRemovalResult& result);
     void showFailure(QString message);
 
-    WindowServices& services_;
+    AppState& state_;
+    const FileSystem& files_;
+    DesktopServices desktop_;
+    OutlivingWork& outliving_;
     std::shared_ptr<FileSizeService> sizeService_;
     std::shared_ptr<LeftoverRemover> remover_;
     FieldPublisher<OrphanListViewModel, Field, 3> publisher_{
@@ -124,7 +128,7 @@ private:
         {&OrphanListViewModel::titleChanged, &OrphanListViewModel::contentChanged,
          &OrphanListViewModel::toolbarChanged},
         &OrphanListViewModel::changed};
-    OrphanListModel rows_{*this, services_.desktop().fileIcons};
+    OrphanListModel rows_{*this, desktop_.fileIcons};
 
     QString title_;
     Content content_ = Content::empty;

@@ -8,13 +8,19 @@
 
 namespace sorvane {
 
-UpdatesViewModel::UpdatesViewModel(WindowServices& services, std::unique_ptr<CaskUpdates> updater,
-                                   QObject* parent)
-    : QObject(parent), services_(services), updater_(std::move(updater)) {
-    AppState& state = services_.appState();
+UpdatesViewModel::UpdatesViewModel(AppState& state, const Clock& clock, TimerService& timers,
+                                   DesktopServices desktop, OutlivingWork& outliving,
+                                   std::unique_ptr<CaskUpdates> updater, QObject* parent)
+    : QObject(parent),
+      state_(state),
+      clock_(clock),
+      timers_(timers),
+      desktop_(desktop),
+      outliving_(outliving),
+      updater_(std::move(updater)) {
     apps_ = InstalledAppMatcher(state.installedApps());
     connect(&state, &AppState::installedAppsChanged, this, [this] {
-        apps_ = InstalledAppMatcher(services_.appState().installedApps());
+        apps_ = InstalledAppMatcher(state_.installedApps());
         present();
     });
     updaterChanges_ =
@@ -25,21 +31,19 @@ UpdatesViewModel::UpdatesViewModel(WindowServices& services, std::unique_ptr<Cas
 UpdatesViewModel::~UpdatesViewModel() = default;
 
 QIcon UpdatesViewModel::icon(const std::string& path) const {
-    return services_.desktop().fileIcons.icon(path);
+    return desktop_.fileIcons.icon(path);
 }
 
 void UpdatesViewModel::appeared() {
     updater_->refreshBrewLocation();
     if (!ticker_) {
-        ticker_ = services_.timers().scheduleRepeating(std::chrono::seconds(1), [this] { tick(); });
+        ticker_ = timers_.scheduleRepeating(std::chrono::seconds(1), [this] { tick(); });
     }
 }
 
 void UpdatesViewModel::disappeared() { ticker_.reset(); }
 
-void UpdatesViewModel::startUpdateCheck() {
-    services_.outlivingWork().keep(updater_->checkForUpdates());
-}
+void UpdatesViewModel::startUpdateCheck() { outliving_.keep(updater_->checkForUpdates()); }
 
 void UpdatesViewModel::setSelected(const std::string& token, bool selected) {
     updater_->setSelected(selected, token);
@@ -54,7 +58,7 @@ void UpdatesViewModel::requestUpgrade() {
     }
     const QString upgradeTitle =
         upgradeButtonTitle(static_cast<int64_t>(confirmationSelection_.size()));
-    services_.desktop().alerts.open(
+    desktop_.alerts.open(
         AlertRequest{
             tr("Upgrade selected apps?"),
             upgradeConfirmationMessage(confirmationSelection_, apps_, state.caskPresentations),
@@ -62,19 +66,18 @@ void UpdatesViewModel::requestUpgrade() {
         [self = QPointer(this)](int button) {
             if (!self || button != 1) return;
             // The captured list, whatever the selection has become meanwhile.
-            self->services_.outlivingWork().keep(
-                self->updater_->upgradeSelected(self->confirmationSelection_));
+            self->outliving_.keep(self->updater_->upgradeSelected(self->confirmationSelection_));
         });
 }
 
 void UpdatesViewModel::openAppStoreUpdates() {
-    services_.desktop().workspace.openUrl(QUrl(QStringLiteral("macappstore://showUpdatesPage")));
+    desktop_.workspace.openUrl(QUrl(QStringLiteral("macappstore://showUpdatesPage")));
 }
 
 std::optional<QString> UpdatesViewModel::lastCheckedText(const CaskUpdatesState& state) const {
     if (!state.lastCheckedAt) return std::nullopt;
-    const auto text = formatRelativeDate(*state.lastCheckedAt, services_.context().clock().now(),
-                                         RelativeDateStyle::full);
+    const auto text =
+        formatRelativeDate(*state.lastCheckedAt, clock_.now(), RelativeDateStyle::full);
     return QString::fromStdString(text.value_or(std::string()));
 }
 

@@ -22,15 +22,16 @@ namespace sorvane {
 //
 // While the screen is shown, the header's "Last checked" time is told anew every second.
 // Built and published the way viewmodel/ViewModel.h describes. Thread affinity: the main thread;
-// the window services must outlive the view model.
+// the services it is given must outlive the view model.
 class UpdatesViewModel final : public QObject {
     Q_OBJECT
 
 public:
     enum class Field { page, rows };
 
-    UpdatesViewModel(WindowServices& services, std::unique_ptr<CaskUpdates> updater,
-                     QObject* parent = nullptr);
+    UpdatesViewModel(AppState& state, const Clock& clock, TimerService& timers,
+                     DesktopServices desktop, OutlivingWork& outliving,
+                     std::unique_ptr<CaskUpdates> updater, QObject* parent = nullptr);
     ~UpdatesViewModel() override;
 
     const UpdatesPresentation& page() const { return page_; }
@@ -64,7 +65,11 @@ private:
     void tick();
     std::optional<QString> lastCheckedText(const CaskUpdatesState& state) const;
 
-    WindowServices& services_;
+    AppState& state_;
+    const Clock& clock_;
+    TimerService& timers_;
+    DesktopServices desktop_;
+    OutlivingWork& outliving_;
     std::unique_ptr<CaskUpdates> updater_;
     ChangeSubscription updaterChanges_;
     InstalledAppMatcher apps_;

@@ -55,7 +55,7 @@ QWidget* duplicates(GalleryScope& scope,
     auto& fixture = scope.keep(std::make_unique<Fixture>());
     auto* screen = new DuplicateFinderScreen(
         fixture.host,
-        std::make_unique<DuplicateFinderViewModel>(fixture.kit.services(), fixture.finder));
+        std::make_unique<DuplicateFinderViewModel>(fixture.kit.desktop.services(), fixture.finder));
     stage(fixture, screen->viewModel());
     return screen;
 }

@@ -4,7 +4,7 @@
 
 #include "ScreenGallery.h"
 #include "support/WindowTestKit.h"
-#include "ui/shell/MonitorPopover.h"
+#include "ui/monitor/MonitorPopover.h"
 #include "viewmodel/monitor/MenuBarMonitorViewModel.h"
 
 namespace sorvane::ui::gallery {

@@ -5,7 +5,7 @@
 #include "ScreenGallery.h"
 #include "support/FakeFullDiskAccess.h"
 #include "support/WindowTestKit.h"
-#include "ui/kit/AppearanceHooks.h"
+#include "ui/kit/VisibilityHooks.h"
 #include "ui/onboarding/FullDiskAccessDemoView.h"
 #include "ui/onboarding/OnboardingFlow.h"
 
@@ -22,7 +22,8 @@ QWidget* flow(GalleryScope& scope, OnboardingPage page, bool granted, bool opene
     auto& kit = scope.keep(std::make_unique<test::WindowTestKit>());
     auto access = std::make_shared<test::FakeFullDiskAccess>();
     access->granted = granted;
-    auto viewModel = std::make_unique<OnboardingViewModel>(kit.services(), access);
+    auto viewModel = std::make_unique<OnboardingViewModel>(
+        OnboardingViewModel::Services::from(kit.services()), access);
     viewModel->appeared();
     viewModel->advance(static_cast<int>(page));
     if (openedSettings) viewModel->openSettingsFromOnboarding();
@@ -37,7 +38,7 @@ QWidget* demoFrame(GalleryScope& scope, std::chrono::milliseconds at) {
     FullDiskAccessDemo& demo = *model;
     QWidget* page = sectionPage(new FullDiskAccessDemoView(std::move(model)), Qt::AlignHCenter);
     // A page hears of its showing after its children.
-    installAppearanceHooks(page,
+    installVisibilityHooks(page,
                            [&kit, &demo, at] {
                                demo.start(false);
                                kit.state.timers.advance(at);

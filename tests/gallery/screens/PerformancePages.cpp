@@ -81,8 +81,10 @@ QWidget* performance(GalleryScope& scope, Stage stage) {
     auto inspector = std::make_shared<test::FakeInspectionService>();
     scope.keep(std::make_unique<std::shared_ptr<test::FakeInspectionService>>(inspector));
     kit.procFiles.nextSample(0, 6 * kGiB);
-    auto* screen = new PerformanceScreen(
-        host, std::make_unique<PerformanceViewModel>(kit.services(), inspector->handle()));
+    auto* screen =
+        new PerformanceScreen(host, std::make_unique<PerformanceViewModel>(
+                                        kit.services().systemMonitor(), kit.desktop.services(),
+                                        kit.services().outlivingWork(), inspector->handle()));
     PerformanceViewModel* viewModel = &screen->viewModel();
     test::WindowTestKit* testKit = &kit;
     // The inspection that showing the screen starts, answered once it is shown.

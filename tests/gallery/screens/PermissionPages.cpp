@@ -36,7 +36,8 @@ QWidget* sheet(GalleryScope& scope, const SheetOptions& options) {
         kit.settle();
     }
     auto& viewModel = scope.keep(std::make_unique<PermissionSheetViewModel>(
-        kit.services(), std::make_shared<test::FakeFullDiskAccess>()));
+        PermissionSheetViewModel::Services::from(kit.services()),
+        std::make_shared<test::FakeFullDiskAccess>()));
     if (options.advanced) viewModel.toggleAdvancedHelp();
     auto* content = new PermissionSheet(viewModel, "/usr/bin/sorvane");
     if (options.pathsOpen) {

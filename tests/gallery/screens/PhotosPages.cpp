@@ -70,7 +70,7 @@ QWidget* photos(GalleryScope& scope,
     auto& fixture = scope.keep(std::make_unique<Fixture>());
     auto* screen = new SimilarPhotosScreen(
         fixture.host,
-        std::make_unique<SimilarPhotosViewModel>(fixture.kit.services(), fixture.finder));
+        std::make_unique<SimilarPhotosViewModel>(fixture.kit.desktop.services(), fixture.finder));
     stage(fixture, screen->viewModel());
     return screen;
 }

@@ -35,7 +35,7 @@ QWidget* protection(GalleryScope& scope, AuditStage stage) {
     auto audits = std::make_shared<test::FakeAuditService>();
     scope.keep(std::make_unique<std::shared_ptr<test::FakeAuditService>>(audits));
     auto* screen = new ProtectionScreen(
-        host, std::make_unique<ProtectionViewModel>(kit.services(), audits->handle()));
+        host, std::make_unique<ProtectionViewModel>(kit.desktop.services(), audits->handle()));
     if (stage == AuditStage::idle) return screen;
     screen->viewModel().startAudit();
     if (stage == AuditStage::complete) {

@@ -36,7 +36,8 @@ Review review(
         kit.state.scanner.finishScan(kit.state.scanner.scans.last(), std::move(*items));
         kit.settle();
     }
-    return {kit, new CategoryReviewScreen(category, kit.services(), host)};
+    return {kit, static_cast<CategoryReviewScreen*>(
+                     makeCategoryReviewScreen(category, {kit.services(), host, {}}))};
 }
 
 // Xcode's leftovers of every kind a row shows: folders with dates, one left unselected for

@@ -120,8 +120,8 @@ std::vector<ScreenPage> pages() {
                                       "The operation couldn’t be completed."});
                              });
                              kit.settle();
-                             auto& viewModel =
-                                 scope.keep(std::make_unique<AccountViewModel>(kit.services()));
+                             auto& viewModel = scope.keep(
+                                 std::make_unique<AccountViewModel>(kit.requestSignIn()));
                              // The sheet at its own size, on the window's background.
                              auto* page = new QWidget;
                              page->setAutoFillBackground(true);

@@ -256,8 +256,10 @@ QWidget* appList(GalleryScope& scope, const std::function<void(Scene&)>& prepare
                  const std::function<void(Scene&, HostFrame&, AppListScreen&)>& after = {}) {
     Scene& scene = scope.keep(std::make_unique<Scene>());
     auto* frame = new HostFrame;
-    auto* screen = new AppListScreen(
-        *frame, std::make_unique<AppListViewModel>(scene.kit.services(), scene.sizes));
+    auto* screen =
+        new AppListScreen(*frame, std::make_unique<AppListViewModel>(
+                                      scene.kit.services().appState(), scene.kit.desktop.services(),
+                                      scene.kit.state.system.home(), scene.sizes));
     frame->setScreen(screen);
     prepare(scene);
     if (after) after(scene, *frame, *screen);
@@ -277,7 +279,8 @@ QWidget* orphanList(GalleryScope& scope, const std::function<void(Scene&)>& prep
     auto* frame = new HostFrame;
     auto* screen = new OrphanListScreen(
         *frame, std::make_unique<OrphanListViewModel>(
-                    scene.kit.services(), scene.sizes,
+                    scene.kit.services().appState(), scene.kit.services().context().files(),
+                    scene.kit.desktop.services(), scene.kit.services().outlivingWork(), scene.sizes,
                     std::make_shared<EngineLeftoverRemover>(removal, scene.kit.services().pool(),
                                                             scene.kit.services().mainQueue())));
     frame->setScreen(screen);

@@ -42,9 +42,11 @@ QWidget* updates(GalleryScope& scope, Stage stage) {
     auto& host = scope.keep(std::make_unique<test::RecordingScreenHost>());
     auto fake = std::make_shared<test::FakeUpdater>();
     fake->brewInstalled = stage != Stage::missing;
-    auto* screen =
-        new UpdatesScreen(host, std::make_unique<UpdatesViewModel>(
-                                    kit.services(), std::make_unique<test::FakeCaskUpdates>(fake)));
+    auto* screen = new UpdatesScreen(
+        host, std::make_unique<UpdatesViewModel>(
+                  kit.services().appState(), kit.services().context().clock(),
+                  kit.services().timers(), kit.desktop.services(), kit.services().outlivingWork(),
+                  std::make_unique<test::FakeCaskUpdates>(fake)));
     scope.keep(std::make_unique<std::shared_ptr<test::FakeUpdater>>(fake));
     UpdatesViewModel& viewModel = screen->viewModel();
     const Date now = kit.state.system.clock.now();

@@ -28,7 +28,7 @@ protected:
 
     sorvane::test::WindowTestKit kit;
     QWidget window;
-    AccountViewModel viewModel{kit.services()};
+    AccountViewModel viewModel{kit.requestSignIn()};
     AccountRow& row = *new AccountRow(viewModel, &window);
 };
 
@@ -38,7 +38,7 @@ TEST_F(AccountRowTest, TheRowShowsEitherStateAndOpensOneSheet) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&row)->text(QAccessible::Name),
               QStringLiteral("Account"));
     signIn();
-    AccountViewModel signedIn(kit.services());
+    AccountViewModel signedIn(kit.requestSignIn());
     kit.settle();
     AccountRow other(signedIn);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&other)->text(QAccessible::Description),

@@ -59,13 +59,13 @@ TEST_F(WidgetTest, UnderReduceMotionEveryComponentShowsItsEndStateAtOnce) {
     EXPECT_EQ(gauge->text(QAccessible::Value), QStringLiteral("40 percent"));
     EXPECT_EQ(c.count->shown(), 5'000'000);
     EXPECT_EQ(c.count->text(), QStringLiteral("5 MB"));
-    EXPECT_EQ(c.medal->appearance().scale, 1);
-    EXPECT_EQ(c.medal->appearance().opacity, 1);
-    EXPECT_EQ(c.empty->badgeAppearance().scale, 1);
-    EXPECT_EQ(c.empty->badgeAppearance().offsetY, 0);
+    EXPECT_EQ(c.medal->look().scale, 1);
+    EXPECT_EQ(c.medal->look().opacity, 1);
+    EXPECT_EQ(c.empty->badgeLook().scale, 1);
+    EXPECT_EQ(c.empty->badgeLook().offsetY, 0);
     for (StaggeredReveal* reveal : c.empty->reveals()) {
-        EXPECT_EQ(reveal->appearance().opacity, 1);
-        EXPECT_EQ(reveal->appearance().offset, 0);
+        EXPECT_EQ(reveal->look().opacity, 1);
+        EXPECT_EQ(reveal->look().offset, 0);
     }
     // Nothing moves, so nothing asks for frames.
     EXPECT_FALSE(clock().isRunning());
@@ -166,26 +166,26 @@ TEST_F(WidgetTest, EmptyStatePopsFloatsAndRevealsItsTextsInTurn) {
         QStringLiteral("No files"), "doc", QStringLiteral("None."), [] {}, QStringLiteral("Go"));
     view.resize(400, 400);
     view.show();
-    EXPECT_EQ(view.badgeAppearance().scale, 0.8);
+    EXPECT_EQ(view.badgeLook().scale, 0.8);
     const QList<StaggeredReveal*> reveals = view.reveals();
     ASSERT_EQ(reveals.size(), 3);
     clock().advance(0.12);
-    EXPECT_GT(reveals[0]->appearance().opacity, 0);
-    EXPECT_GT(reveals[1]->appearance().opacity, 0);
-    EXPECT_EQ(reveals[2]->appearance().opacity, 0);  // starts at 0.16
-    clock().advance(0.32);                           // 0.44 s: all in
-    for (StaggeredReveal* reveal : reveals) EXPECT_EQ(reveal->appearance().opacity, 1);
+    EXPECT_GT(reveals[0]->look().opacity, 0);
+    EXPECT_GT(reveals[1]->look().opacity, 0);
+    EXPECT_EQ(reveals[2]->look().opacity, 0);  // starts at 0.16
+    clock().advance(0.32);                     // 0.44 s: all in
+    for (StaggeredReveal* reveal : reveals) EXPECT_EQ(reveal->look().opacity, 1);
     clock().advance(2.4 - 0.44);
-    EXPECT_NEAR(view.badgeAppearance().offsetY, -5, 1e-6);
-    EXPECT_NEAR(view.badgeAppearance().scale, 1, 1e-3);
+    EXPECT_NEAR(view.badgeLook().offsetY, -5, 1e-6);
+    EXPECT_NEAR(view.badgeLook().scale, 1, 1e-3);
     EXPECT_TRUE(clock().isRunning());  // the float goes on while shown
     // New texts on a view that stays on screen do not replay the pop or the reveal.
     view.setTitle(QStringLiteral("Still nothing"));
     view.setDescription(
         QStringLiteral("A longer explanation that has to wrap onto a second line "
                        "because it is wider than the limit."));
-    EXPECT_NEAR(view.badgeAppearance().scale, 1, 1e-3);
-    for (StaggeredReveal* reveal : reveals) EXPECT_EQ(reveal->appearance().opacity, 1);
+    EXPECT_NEAR(view.badgeLook().scale, 1, 1e-3);
+    for (StaggeredReveal* reveal : reveals) EXPECT_EQ(reveal->look().opacity, 1);
     view.hide();
     EXPECT_FALSE(clock().isRunning());
 }

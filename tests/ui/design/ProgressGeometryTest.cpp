@@ -93,34 +93,34 @@ TEST(RevealTest, StaggeredElementsStartAndFinishOnTheirDelays) {
     // 0.36, 0.44.
     for (int index = 0; index < 3; ++index) {
         const double begin = index * 0.08, end = begin + 0.28;
-        const RevealAppearance before = revealAppearance(index, 0.08, begin, false);
+        const RevealLook before = revealLook(index, 0.08, begin, false);
         EXPECT_EQ(before.opacity, 0) << index;
         EXPECT_EQ(before.offset, 6) << index;
-        const RevealAppearance during = revealAppearance(index, 0.08, begin + 0.1, false);
+        const RevealLook during = revealLook(index, 0.08, begin + 0.1, false);
         EXPECT_GT(during.opacity, 0) << index;
         EXPECT_LT(during.opacity, 1) << index;
         EXPECT_GT(during.offset, 0) << index;
-        const RevealAppearance after = revealAppearance(index, 0.08, end, false);
+        const RevealLook after = revealLook(index, 0.08, end, false);
         EXPECT_EQ(after.opacity, 1) << index;
         EXPECT_EQ(after.offset, 0) << index;
-        const RevealAppearance still = revealAppearance(index, 0.08, 0, true);
+        const RevealLook still = revealLook(index, 0.08, 0, true);
         EXPECT_EQ(still.opacity, 1) << index;
         EXPECT_EQ(still.offset, 0) << index;
     }
 }
 
 TEST(PopTest, MedalAndBadgePopInAndRestInPlaceUnderReduceMotion) {
-    const MedalAppearance hidden = medalAppearance(std::nullopt, false);
+    const MedalLook hidden = medalLook(std::nullopt, false);
     EXPECT_EQ(hidden.scale, 0.92);
     EXPECT_EQ(hidden.opacity, 0);
-    const MedalAppearance settled = medalAppearance(2.0, false);
+    const MedalLook settled = medalLook(2.0, false);
     EXPECT_NEAR(settled.scale, 1, 0.001);
     EXPECT_NEAR(settled.opacity, 1, 0.001);
-    const MedalAppearance still = medalAppearance(0, true);
+    const MedalLook still = medalLook(0, true);
     EXPECT_EQ(still.scale, 1);
     EXPECT_EQ(still.opacity, 1);
 
-    const BadgeAppearance waiting = emptyStateBadge(std::nullopt, false);
+    const BadgeLook waiting = emptyStateBadge(std::nullopt, false);
     EXPECT_EQ(waiting.scale, 0.8);
     EXPECT_EQ(waiting.offsetY, 5);
     double peak = 0;
@@ -130,7 +130,7 @@ TEST(PopTest, MedalAndBadgePopInAndRestInPlaceUnderReduceMotion) {
     EXPECT_NEAR(emptyStateBadge(2.4, false).offsetY, -5, 1e-9);
     EXPECT_NEAR(emptyStateBadge(1.2, false).offsetY, 0, 1e-6);
     EXPECT_NEAR(emptyStateBadge(4.8, false).offsetY, 5, 1e-9);
-    const BadgeAppearance still2 = emptyStateBadge(1.0, true);
+    const BadgeLook still2 = emptyStateBadge(1.0, true);
     EXPECT_EQ(still2.scale, 1);
     EXPECT_EQ(still2.offsetY, 0);
 }

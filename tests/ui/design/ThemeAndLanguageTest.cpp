@@ -39,7 +39,7 @@ protected:
                          ColorScheme::light);
         // English: no translation of ours, byte counts and dates as before.
         MemoryDefaults english;
-        english.set(AppLanguage::kChoiceKey, PlistValue("en"));
+        english.set(settings::appLanguage.key, PlistValue("en"));
         AppLanguage::applyAtStartup(*QCoreApplication::instance(), english, {"en"});
         setFormattingLanguage("");
         setByteCountLanguage("");
@@ -71,15 +71,15 @@ TEST_F(ThemeAndLanguageTest, AppearanceModesApplyTheDesignPalettesOrThePlatforms
 
     // "sepia" is no mode: the window follows the platform, and the text stays stored.
     manager.choose(AppearanceMode::dark);
-    defaults.set(ThemeManager::kAppearanceKey, PlistValue("sepia"));
+    defaults.set(settings::appearance.key, PlistValue("sepia"));
     ThemeManager restarted(defaults, applyMode);
     EXPECT_EQ(window(), platform);
-    EXPECT_EQ(defaults.string(ThemeManager::kAppearanceKey).value, "sepia");
+    EXPECT_EQ(defaults.string(settings::appearance.key).value, "sepia");
 }
 
 TEST_F(ThemeAndLanguageTest, TheChosenLanguageSpeaksThroughOurTranslationsAndQtsOwn) {
     MemoryDefaults defaults;
-    defaults.set(AppLanguage::kChoiceKey, PlistValue("fr"));
+    defaults.set(settings::appLanguage.key, PlistValue("fr"));
     ASSERT_TRUE(AppLanguage::applyAtStartup(*QCoreApplication::instance(), defaults, {"en"}));
     EXPECT_EQ(QCoreApplication::translate("Sidebar", "Leftovers"), QStringLiteral("Résidus"));
     // A category's name is one key wherever it is shown; it comes from code without Qt.
@@ -90,7 +90,7 @@ TEST_F(ThemeAndLanguageTest, TheChosenLanguageSpeaksThroughOurTranslationsAndQts
     EXPECT_EQ(QString::fromStdString(formatByteCount(1'500'000)), QStringLiteral("1,5 Mo"));
 
     // Another language replaces the first; its plural forms follow its own rules.
-    defaults.set(AppLanguage::kChoiceKey, PlistValue("pl"));
+    defaults.set(settings::appLanguage.key, PlistValue("pl"));
     ASSERT_TRUE(AppLanguage::applyAtStartup(*QCoreApplication::instance(), defaults, {"en"}));
     EXPECT_EQ(QCoreApplication::translate("Sidebar", "Leftovers"), QStringLiteral("Pozostałości"));
     const auto files = [](int n) {
@@ -101,7 +101,7 @@ TEST_F(ThemeAndLanguageTest, TheChosenLanguageSpeaksThroughOurTranslationsAndQts
     EXPECT_EQ(files(22), QStringLiteral("22 pliki"));
 
     // English has no translation of ours: the texts are the code's own again.
-    defaults.set(AppLanguage::kChoiceKey, PlistValue("en"));
+    defaults.set(settings::appLanguage.key, PlistValue("en"));
     EXPECT_FALSE(AppLanguage::applyAtStartup(*QCoreApplication::instance(), defaults, {"fr"}));
     EXPECT_EQ(QCoreApplication::translate("Sidebar", "Leftovers"), QStringLiteral("Leftovers"));
     EXPECT_EQ(QString::fromStdString(formatByteCount(1'500'000)), QStringLiteral("1.5 MB"));
@@ -109,12 +109,12 @@ TEST_F(ThemeAndLanguageTest, TheChosenLanguageSpeaksThroughOurTranslationsAndQts
 
 TEST_F(ThemeAndLanguageTest, ArabicIsLaidOutRightToLeftFromTheStart) {
     MemoryDefaults defaults;
-    defaults.set(AppLanguage::kChoiceKey, PlistValue("ar"));
+    defaults.set(settings::appLanguage.key, PlistValue("ar"));
     EXPECT_TRUE(AppLanguage::applyAtStartup(*QCoreApplication::instance(), defaults, {"en"}));
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(QLocale().language(), QLocale::Arabic);
 
-    defaults.set(AppLanguage::kChoiceKey, PlistValue("zh-Hant"));
+    defaults.set(settings::appLanguage.key, PlistValue("zh-Hant"));
     AppLanguage::applyAtStartup(*QCoreApplication::instance(), defaults, {"ar"});
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     EXPECT_EQ(QLocale().language(), QLocale::Chinese);
@@ -122,7 +122,7 @@ TEST_F(ThemeAndLanguageTest, ArabicIsLaidOutRightToLeftFromTheStart) {
 
     // The system's choice: its first language decides the direction, the locale stays the
     // desktop's.
-    defaults.remove(AppLanguage::kChoiceKey);
+    defaults.remove(settings::appLanguage.key);
     QLocale::setDefault(locale_);
     AppLanguage::applyAtStartup(*QCoreApplication::instance(), defaults, {"ar", "en"});
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);

@@ -56,7 +56,7 @@ protected:
         std::make_shared<::sorvane::test::FakeDuplicateFinder>();
     ::sorvane::test::RecordingScreenHost host;
     std::unique_ptr<DuplicateFinderScreen> screen = std::make_unique<DuplicateFinderScreen>(
-        host, std::make_unique<DuplicateFinderViewModel>(kit.services(), finder));
+        host, std::make_unique<DuplicateFinderViewModel>(kit.desktop.services(), finder));
 };
 
 TEST_F(DuplicateFinderScreenTest, TheHeaderOffersCancelOnlyWhileScanningAndLeavingStopsTheScan) {

@@ -58,17 +58,75 @@ T* shownDialog() {
 
 using LiveDesktopTest = test::WidgetTest;
 
-TEST_F(LiveDesktopTest, AddressesOpenThroughTheDesktopExceptTheOtherPlatformsPanesAndStore) {
-    UrlRecorder recorder({"https", "x-apple.systempreferences", "macappstore"});
+// A desktop with one settings page, a system monitor and a software centre installed, and a
+// launcher that records what it is asked to start (no application is started).
+class PlacesTest : public test::WidgetTest {
+protected:
+    PlacesTest() {
+        for (const char* program :
+             {"gnome-control-center", "gnome-system-monitor", "gnome-software"}) {
+            sorvane::test::writeExecutable(dir / ("bin/" + std::string(program)), "#!/bin/sh\n");
+        }
+        sorvane::test::writeFile(dir / "share/applications/gnome-camera-panel.desktop",
+                                 "[Desktop Entry]\nType=Application\nName=Camera\n"
+                                 "Exec=gnome-control-center camera\nOnlyShowIn=GNOME;\n");
+        sorvane::test::writeFile(dir / "share/applications/gnome-system-monitor.desktop",
+                                 "[Desktop Entry]\nType=Application\nName=System Monitor\n"
+                                 "Exec=gnome-system-monitor\nCategories=GNOME;System;Monitor;\n");
+        sorvane::test::writeFile(dir / "share/applications/org.gnome.Software.desktop",
+                                 "[Desktop Entry]\nType=Application\nName=Software\n"
+                                 "Exec=gnome-software %U\n");
+    }
+    DesktopSession session() const { return {{dir / "share"}, {"GNOME"}, {dir / "bin"}}; }
+    PlaceOpener::Launcher launcher(bool starts = true) {
+        return [this, starts](const std::vector<std::string>& command) {
+            launched.push_back(command);
+            return starts;
+        };
+    }
+
+    sorvane::test::TempDir dir;
     sorvane::test::CapturingLog log;
-    LiveWorkspace workspace(log, QDBusConnection(QStringLiteral("none")));
+    std::vector<std::vector<std::string>> launched;
+};
+
+TEST_F(PlacesTest, TheOtherPlatformsPlacesOpenThisDesktopsEquivalentOrOnlyALogLine) {
+    UrlRecorder recorder({"https", "x-apple.systempreferences", "macappstore", "file"});
+    PlaceOpener places(log, session(), launcher());
+    LiveWorkspace workspace(places, QDBusConnection(QStringLiteral("none")));
     workspace.openUrl(QUrl(QStringLiteral("https://example.com/")));
+    workspace.openUrl(QUrl(
+        QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_Camera")));
     workspace.openUrl(
-        QUrl(QStringLiteral("x-apple.systempreferences:com.apple.LoginItems-Settings.extension")));
+        QUrl::fromLocalFile(QStringLiteral("/System/Applications/Utilities/Activity Monitor.app")));
     workspace.openUrl(QUrl(QStringLiteral("macappstore://showUpdatesPage")));
+    EXPECT_TRUE(log.lines().empty());
+    // Nothing installed serves these: a log line each, nothing shown, nothing handed on.
+    workspace.openUrl(
+        QUrl(QStringLiteral("x-apple.systempreferences:com.apple.TimeMachine-Settings.extension")));
+    workspace.openUrl(QUrl(QStringLiteral("x-apple.systempreferences:com.apple.Unknown")));
+
     EXPECT_EQ(recorder.opened, std::vector<QUrl>{QUrl(QStringLiteral("https://example.com/"))});
+    EXPECT_EQ(launched, (std::vector<std::vector<std::string>>{
+                            {dir / "bin/gnome-control-center", "camera"},
+                            {dir / "bin/gnome-system-monitor"},
+                            {dir / "bin/gnome-software", "--mode=updates"}}));
     ASSERT_EQ(log.lines().size(), 2u);
     EXPECT_EQ(log.lines()[0].level, LogLevel::info);
+    EXPECT_EQ(log.lines()[0].message,
+              "Nothing on this desktop opens "
+              "x-apple.systempreferences:com.apple.TimeMachine-Settings.extension");
+    EXPECT_EQ(shownDialog<QMessageBox>(), nullptr);
+}
+
+TEST_F(PlacesTest, AnApplicationThatDoesNotStartIsLogged) {
+    PlaceOpener places(log, session(), launcher(false));
+    EXPECT_TRUE(places.open(QUrl(
+        QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_Camera"))));
+    ASSERT_EQ(launched.size(), 1u);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, LogLevel::warning);
+    EXPECT_NE(log.lines()[0].message.find(dir / "bin/gnome-control-center"), std::string::npos);
 }
 
 TEST_F(LiveDesktopTest, RevealingWithoutAFileManagerOpensTheParentFolder) {
@@ -77,7 +135,8 @@ TEST_F(LiveDesktopTest, RevealingWithoutAFileManagerOpensTheParentFolder) {
     sorvane::test::TempDir dir;
     sorvane::test::writeFile(dir.path() + "/Big Folder/r\xe9sum\xe9.pdf", "x");
     // No bus at all: the folder of the item, whether or not it exists.
-    LiveWorkspace workspace(log, QDBusConnection(QStringLiteral("none")));
+    PlaceOpener places(log, DesktopSession{});
+    LiveWorkspace workspace(places, QDBusConnection(QStringLiteral("none")));
     workspace.revealInFileManager(dir.path() + "/Big Folder/r\xe9sum\xe9.pdf");
     workspace.revealInFileManager(dir.path() + "/Big Folder/gone.txt");
     const QUrl folder =

@@ -24,7 +24,8 @@ class OnboardingFlowTest : public test::WidgetTest {
 protected:
     void SetUp() override {
         test::WidgetTest::SetUp();
-        auto viewModel = std::make_unique<OnboardingViewModel>(kit.services(), access);
+        auto viewModel = std::make_unique<OnboardingViewModel>(
+            OnboardingViewModel::Services::from(kit.services()), access);
         flow = std::make_unique<OnboardingFlow>(std::move(viewModel));
         flow->resize(kOnboardingSize);
     }

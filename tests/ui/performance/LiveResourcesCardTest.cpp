@@ -46,7 +46,7 @@ protected:
     LiveResourcesCard* card = new LiveResourcesCard(viewModel);
 };
 
-TEST_F(LiveResourcesCardTest, ShowsTheMonitorsFiguresFromItsFirstAppearanceOn) {
+TEST_F(LiveResourcesCardTest, ShowsTheMonitorsFiguresFromWhenItIsFirstShown) {
     kit.procFiles.nextSample(0, 5 * kGiB);
     window.show();
     EXPECT_EQ(card->objectName(), QStringLiteral("performance.liveResources"));

@@ -20,7 +20,9 @@ class PerformanceScreenTest : public test::WidgetTest {
 protected:
     PerformanceScreenTest() {
         screen = std::make_unique<PerformanceScreen>(
-            host, std::make_unique<PerformanceViewModel>(kit.services(), inspector->handle()));
+            host, std::make_unique<PerformanceViewModel>(
+                      kit.services().systemMonitor(), kit.desktop.services(),
+                      kit.services().outlivingWork(), inspector->handle()));
         screen->resize(kDetailDefaultSize);
     }
     template <class T = QWidget>

@@ -64,7 +64,8 @@ TEST_F(PermissionSheetTest, TheGuideListsTheBlockedItemsAndTurnsIntoTheGrantedSt
             std::to_string(i) + "/INBOX.mbox");
     }
     request(Context::cleanup(7), paths);
-    PermissionSheetViewModel viewModel(kit.services(), access);
+    PermissionSheetViewModel viewModel(PermissionSheetViewModel::Services::from(kit.services()),
+                                       access);
     PermissionSheet sheet(viewModel, "/usr/bin/sorvane");
     sheet.show();
 
@@ -109,7 +110,8 @@ TEST_F(PermissionSheetTest, TheGuideListsTheBlockedItemsAndTurnsIntoTheGrantedSt
 
 TEST_F(PermissionSheetTest, TheSheetGrowsWithWhatItOpensAndSqueezesNothing) {
     request(Context::cleanup(9), std::vector<std::string>(9, "/Users/me/Library/Mail/V10/INBOX"));
-    PermissionSheetViewModel viewModel(kit.services(), access);
+    PermissionSheetViewModel viewModel(PermissionSheetViewModel::Services::from(kit.services()),
+                                       access);
     auto* sheet = new PermissionSheet(viewModel, "/usr/bin/sorvane");
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
@@ -132,7 +134,8 @@ TEST_F(PermissionSheetTest, TheSheetGrowsWithWhatItOpensAndSqueezesNothing) {
 TEST_F(PermissionSheetTest, UnderReduceMotionTheSheetIsWhollyThereAndItsDotRests) {
     ReduceMotion::setOverride(true);
     request(Context::general(), {});
-    PermissionSheetViewModel viewModel(kit.services(), access);
+    PermissionSheetViewModel viewModel(PermissionSheetViewModel::Services::from(kit.services()),
+                                       access);
     PermissionSheet sheet(viewModel, "/usr/bin/sorvane");
     sheet.show();
     EXPECT_EQ(part(&sheet, "permission.sheet.guide")->graphicsEffect(), nullptr);

@@ -32,7 +32,7 @@ protected:
         std::make_shared<::sorvane::test::FakeSimilarPhotoFinder>();
     ::sorvane::test::RecordingScreenHost host;
     std::unique_ptr<SimilarPhotosScreen> screen = std::make_unique<SimilarPhotosScreen>(
-        host, std::make_unique<SimilarPhotosViewModel>(kit.services(), finder));
+        host, std::make_unique<SimilarPhotosViewModel>(kit.desktop.services(), finder));
 };
 
 TEST_F(SimilarPhotosScreenTest, WhileScanningTheFolderChoiceIsOffAndLeavingStops) {

@@ -18,7 +18,7 @@ class ProtectionScreenTest : public test::WidgetTest {
 protected:
     ProtectionScreenTest() {
         screen = std::make_unique<ProtectionScreen>(
-            host, std::make_unique<ProtectionViewModel>(kit.services(), audits->handle()));
+            host, std::make_unique<ProtectionViewModel>(kit.desktop.services(), audits->handle()));
         screen->resize(kDetailMinimumSize);
         screen->show();
     }

@@ -50,7 +50,11 @@ protected:
         kit.settle();
         // In the detail column, as the window shows it.
         window = std::make_unique<QWidget>();
-        screen = new CategoryReviewScreen(kCategory, kit.services(), host, window.get());
+        screen = new CategoryReviewScreen(host,
+                                          std::make_unique<CategoryReviewViewModel>(
+                                              kCategory, kit.services().appState(),
+                                              kit.services().context(), kit.desktop.services()),
+                                          window.get());
         screen->resize(kDetailDefaultSize);
         window->resize(kDetailDefaultSize);
         window->show();
@@ -217,7 +221,7 @@ TEST_F(CategoryReviewScreenTest, TheContextMenuOffersWhatTheRowsKindAllows) {
     menu = rightClick(rowNamed("DerivedData"));
     entry(menu, QStringLiteral("Always exclude from cleanup"))->trigger();
     delete menu;
-    EXPECT_EQ(readExcludedPaths(kit.state.system.defaults),
+    EXPECT_EQ(settings::excludedPaths.read(kit.state.system.defaults),
               std::vector<std::string>{items[0].path});
     EXPECT_EQ(list()->itemModel().rowCount(), 2);
     EXPECT_EQ(text("review.header.found"), QStringLiteral("2 items · 2 GB found"));

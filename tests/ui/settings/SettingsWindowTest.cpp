@@ -93,7 +93,10 @@ TEST_F(SettingsWindowTest, TheGeneralTabShowsTheDefaultsAndEachControlWritesItsK
 }
 
 TEST_F(SettingsWindowTest, TheCleaningTabsControlsFollowTheirLimitsAndTheScan) {
-    defaults().set("settings.cleaning.excludedPaths", PlistValue::stringList({"/a", "/b"}));
+    AppState& state = kit.services().appState();
+    for (const char* path : {"/a", "/b"}) {
+        state.excludeItem(CleanableItem::make(path, path, 1, CleaningCategory::userCache, true));
+    }
     click(part<QToolButton>("settings.tab.cleaning"));
     EXPECT_EQ(window->currentTab(), SettingsWindow::Tab::cleaning);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Cleaning"));
@@ -121,7 +124,6 @@ TEST_F(SettingsWindowTest, TheCleaningTabsControlsFollowTheirLimitsAndTheScan) {
             QStringLiteral("settings.cleaning.exclusion.remove"));
     };
     ASSERT_EQ(removeButtons().size(), 2);
-    AppState& state = kit.services().appState();
     state.setScanState(ScanStateScanning{0.1, "User Cache"});
     for (QPushButton* remove : removeButtons()) EXPECT_FALSE(remove->isEnabled());
     state.setScanState(ScanStateCompleted{});

@@ -8,8 +8,8 @@
 
 #include "support/TempDir.h"
 #include "support/WindowTestKit.h"
-#include "ui/shell/MonitorPopover.h"
-#include "ui/shell/TrayMonitor.h"
+#include "ui/monitor/MonitorPopover.h"
+#include "ui/monitor/TrayMonitor.h"
 #include "ui/support/WidgetTestEnvironment.h"
 
 namespace sorvane::ui {
@@ -31,7 +31,7 @@ protected:
         std::filesystem::create_directory_symlink("/", link);
     }
     void setMonitorSetting(bool on) {
-        kit.state.system.defaults.set(ApplicationDelegate::kMenuBarMonitorKey, PlistValue(on));
+        kit.state.system.defaults.set(settings::menuBarMonitor.key, PlistValue(on));
     }
     std::unique_ptr<ApplicationDelegate> makeDelegate(bool trayAvailable = true) {
         return std::make_unique<ApplicationDelegate>(

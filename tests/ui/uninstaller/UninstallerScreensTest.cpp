@@ -55,7 +55,9 @@ protected:
         kit.state.installedApps.setApps({editor, viewer});
         state().loadInstalledApps();
         kit.settle();
-        screen = new AppListScreen(host, std::make_unique<AppListViewModel>(kit.services(), sizes));
+        screen = new AppListScreen(host, std::make_unique<AppListViewModel>(
+                                             kit.services().appState(), kit.desktop.services(),
+                                             kit.state.system.home(), sizes));
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(screen);
@@ -286,7 +288,7 @@ protected:
             return locations;
         };
         screen = static_cast<OrphanListScreen*>(
-            makeUninstallerScreen(AppSection::orphans(), kit.services(), host));
+            makeUninstallerScreen(AppSection::orphans(), {kit.services(), host, {}}));
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(screen);
         window.resize(kDetailMinimumSize);
@@ -308,7 +310,7 @@ protected:
 };
 
 TEST_F(OrphanListScreenTest, TheToolbarShowsWhatTheListAndTheChoiceAllow) {
-    EXPECT_EQ(makeUninstallerScreen(AppSection::duplicates(), kit.services(), host), nullptr);
+    EXPECT_EQ(makeUninstallerScreen(AppSection::duplicates(), {kit.services(), host, {}}), nullptr);
     EXPECT_EQ(host.titles.back(), QStringLiteral("Orphaned Files (0)"));
     EXPECT_FALSE(action("uninstaller.orphans.selectAll")->isVisible());
     EXPECT_TRUE(action("uninstaller.orphans.scan")->isVisible());

@@ -20,8 +20,11 @@ protected:
     void open(bool brewInstalled = true) {
         fake->brewInstalled = brewInstalled;
         screen = std::make_unique<UpdatesScreen>(
-            host, std::make_unique<UpdatesViewModel>(
-                      kit.services(), std::make_unique<sorvane::test::FakeCaskUpdates>(fake)));
+            host,
+            std::make_unique<UpdatesViewModel>(
+                kit.services().appState(), kit.services().context().clock(),
+                kit.services().timers(), kit.desktop.services(), kit.services().outlivingWork(),
+                std::make_unique<sorvane::test::FakeCaskUpdates>(fake)));
         screen->resize(kDetailMinimumSize);
         screen->show();
     }

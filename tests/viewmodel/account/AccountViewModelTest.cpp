@@ -40,7 +40,7 @@ TEST(AccountViewModelTest, SignedOutUntilTheKeyringIsReadThenFollowsTheIdentity)
     test::WindowTestKit kit;
     kit.secrets.items[{AppleSignIn::kService, "userID"}] = "001.a";
     kit.secrets.items[{AppleSignIn::kService, "email"}] = "ada@example.com";
-    AccountViewModel viewModel(kit.services());
+    AccountViewModel viewModel(kit.requestSignIn());
     QSignalSpy row(&viewModel, &AccountViewModel::rowChanged);
     EXPECT_FALSE(viewModel.row().signedIn);
     kit.settle();
@@ -57,14 +57,14 @@ TEST(AccountViewModelTest, SignedOutUntilTheKeyringIsReadThenFollowsTheIdentity)
     EXPECT_TRUE(kit.secrets.items.empty());
 
     // A second view model (the sheet reopened, the window rebuilt) reads the same identity.
-    AccountViewModel again(kit.services());
+    AccountViewModel again(kit.requestSignIn());
     EXPECT_FALSE(again.row().signedIn);
 }
 
 TEST(AccountViewModelTest, WithoutASecretServiceTheRowStaysSignedOut) {
     test::WindowTestKit kit;
     kit.secrets.available = false;
-    AccountViewModel viewModel(kit.services());
+    AccountViewModel viewModel(kit.requestSignIn());
     kit.settle();
     EXPECT_FALSE(viewModel.row().signedIn);
     viewModel.signOut();  // nothing to remove; no failure

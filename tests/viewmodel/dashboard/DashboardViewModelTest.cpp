@@ -34,7 +34,9 @@ protected:
     test::WindowTestKit kit;
     std::vector<AppSection> navigated;
     DashboardViewModel viewModel{
-        kit.services(), [this](const AppSection& section) { navigated.push_back(section); }};
+        kit.services().appState(), kit.desktop.alerts, kit.services().context().clock(),
+        kit.services().timers(),
+        [this](const AppSection& section) { navigated.push_back(section); }};
 };
 
 TEST_F(DashboardViewModelTest, TheConfirmationCleansTheCapturedItemsStillSelected) {

@@ -160,7 +160,7 @@ protected:
     std::shared_ptr<test::FakeDuplicateFinder> finder =
         std::make_shared<test::FakeDuplicateFinder>();
     std::unique_ptr<DuplicateFinderViewModel> model =
-        std::make_unique<DuplicateFinderViewModel>(kit.services(), finder);
+        std::make_unique<DuplicateFinderViewModel>(kit.desktop.services(), finder);
 
     void finishWith(DuplicateScanResult result) {
         finder->scans.finish(finder->scans.last(), result);

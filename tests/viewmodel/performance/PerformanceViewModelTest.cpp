@@ -21,8 +21,9 @@ PerformanceSnapshot timeMachine(const char* stamp) {
 class PerformanceViewModelTest : public ::testing::Test {
 protected:
     std::unique_ptr<PerformanceViewModel> visit() {
-        auto viewModel =
-            std::make_unique<PerformanceViewModel>(kit.services(), inspector->handle());
+        auto viewModel = std::make_unique<PerformanceViewModel>(
+            kit.services().systemMonitor(), kit.desktop.services(), kit.services().outlivingWork(),
+            inspector->handle());
         viewModel->appeared();
         return viewModel;
     }

@@ -81,7 +81,8 @@ protected:
     test::WindowTestKit kit;
     std::shared_ptr<test::FakeFullDiskAccess> access = std::make_shared<test::FakeFullDiskAccess>();
     std::unique_ptr<PermissionSheetViewModel> viewModel =
-        std::make_unique<PermissionSheetViewModel>(kit.services(), access);
+        std::make_unique<PermissionSheetViewModel>(
+            PermissionSheetViewModel::Services::from(kit.services()), access);
     int retries = 0;
 };
 
@@ -155,19 +156,12 @@ TEST_F(PermissionSheetViewModelTest, DelayedStepsStillRunAfterTheSheetHasGone) {
     EXPECT_EQ(access->reveals, 0);
     elapse(1ms);
     EXPECT_EQ(access->reveals, 1);
-    const auto reopened = [this] {
-        int count = 0;
-        for (const auto& line : kit.state.system.log.lines()) {
-            if (line.source == "openFullDiskAccessSettings()") ++count;
-        }
-        return count;
-    };
-    // The reset's reopening follows 0.8 s after its reads.
-    EXPECT_EQ(reopened(), 0);
-    elapse(200ms);
-    EXPECT_EQ(reopened(), 1);
-    EXPECT_EQ(kit.services().outlivingWork().count(), 0u);
+    // The reset's reopening of the same settings follows 0.8 s after its reads.
     EXPECT_EQ(kit.desktop.workspace.opened.size(), 1u);
+    elapse(200ms);
+    ASSERT_EQ(kit.desktop.workspace.opened.size(), 2u);
+    EXPECT_EQ(kit.desktop.workspace.opened[1], fullDiskAccessSettingsUrl());
+    EXPECT_EQ(kit.services().outlivingWork().count(), 0u);
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ protected:
     std::shared_ptr<test::FakeSimilarPhotoFinder> finder =
         std::make_shared<test::FakeSimilarPhotoFinder>();
     std::unique_ptr<SimilarPhotosViewModel> model =
-        std::make_unique<SimilarPhotosViewModel>(kit.services(), finder);
+        std::make_unique<SimilarPhotosViewModel>(kit.desktop.services(), finder);
 };
 
 TEST_F(SimilarPhotosViewModelTest, AChosenFolderScansToALoadedResult) {

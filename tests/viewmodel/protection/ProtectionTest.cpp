@@ -77,7 +77,7 @@ TEST(ProtectionPresenterTest, ChecksTheirButtonsAndWhereTheyLead) {
 class ProtectionViewModelTest : public ::testing::Test {
 protected:
     std::unique_ptr<ProtectionViewModel> visit() {
-        return std::make_unique<ProtectionViewModel>(kit.services(), audits->handle());
+        return std::make_unique<ProtectionViewModel>(kit.desktop.services(), audits->handle());
     }
 
     test::WindowTestKit kit;

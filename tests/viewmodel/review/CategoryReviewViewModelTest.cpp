@@ -42,7 +42,8 @@ protected:
     }
     std::vector<std::string> visibleNames() const {
         std::vector<std::string> names;
-        for (const CleanableItem& shown : viewModel->items().items()) names.push_back(shown.name);
+        const CleanupItemListModel& rows = viewModel->items();
+        for (int row = 0; row < rows.rowCount(); ++row) names.push_back(rows.item(row).name);
         return names;
     }
     // The eight items of the filter table: two under Movies share a size, one sits exactly on
@@ -155,6 +156,20 @@ TEST_F(CategoryReviewViewModelTest, FiltersSortsAndCountsWhatTheFiltersHide) {
     EXPECT_EQ(review.filter().query, "");
 }
 
+TEST_F(CategoryReviewViewModelTest, TheNothingFoundTextFollowsFullDiskAccess) {
+    CategoryReviewViewModel& review = makeViewModel();
+    EXPECT_EQ(review.noFiles().description,
+              QStringLiteral("There are no cleanup items in this category."));
+    QSignalSpy changes(&review, &CategoryReviewViewModel::noFilesChanged);
+    kit.state.accessProbe.answer(false);
+    state().refreshFullDiskAccess();
+    kit.settle();
+    EXPECT_EQ(review.noFiles().description,
+              QStringLiteral("Some protected locations are unavailable. Full Disk Access allows a "
+                             "more complete scan."));
+    EXPECT_EQ(changes.count(), 1);
+}
+
 TEST_F(CategoryReviewViewModelTest, SelectVisibleActsOnTheVisibleItemsOnly) {
     storeResult(eightItems());
     CategoryReviewViewModel& review = makeViewModel();
@@ -174,7 +189,7 @@ TEST_F(CategoryReviewViewModelTest, SelectVisibleActsOnTheVisibleItemsOnly) {
     }
 
     // A row's check box flips one item.
-    review.toggleRow(0);
+    EXPECT_TRUE(review.items().setData(review.items().index(0), Qt::Checked, Qt::CheckStateRole));
     EXPECT_EQ(review.footer().selected, QStringLiteral("4 selected · 5.1 GB"));
     EXPECT_TRUE(review.items().isSelected(0));
 
@@ -262,7 +277,7 @@ TEST_F(CategoryReviewViewModelTest, RowsRevealCopyAndLeaveTheListWhenExcluded) {
               std::vector<QString>{QString::fromStdString(home() + "/Movies/Alpha 2.mov")});
 
     review.chooseMenuEntry(first, Action::exclude);
-    EXPECT_EQ(readExcludedPaths(kit.state.system.defaults),
+    EXPECT_EQ(settings::excludedPaths.read(kit.state.system.defaults),
               std::vector<std::string>{home() + "/Movies/Alpha 2.mov"});
     EXPECT_EQ(review.items().item(0).name, "Alpha 10.mov");
     EXPECT_EQ(review.filterPanel().counts, QStringLiteral("8 of 8 items shown"));
@@ -301,7 +316,10 @@ TEST_F(CategoryReviewViewModelTest, AScanOfAnotherCategoryDisablesEverythingUnti
     EXPECT_FALSE(review.footer().reviewRemovalEnabled);
     EXPECT_FALSE(review.menuForRow(0)[2].enabled);
     review.reviewRemoval();
-    review.toggleRow(0);
+    const bool firstSelected = review.items().isSelected(0);
+    review.items().setData(review.items().index(0), firstSelected ? Qt::Unchecked : Qt::Checked,
+                           Qt::CheckStateRole);
+    EXPECT_EQ(review.items().isSelected(0), firstSelected);
     EXPECT_EQ(kit.desktop.alerts.shown.size(), 0u);
     EXPECT_EQ(review.footer().selected, QStringLiteral("6 selected · 1.3 GB"));
 

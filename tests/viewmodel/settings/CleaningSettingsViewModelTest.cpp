@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QSignalSpy>
 
 #include "cleanup/ExclusionList.h"
+#include "core/ScanEngine.h"
 #include "support/WindowTestKit.h"
 
 namespace sorvane {
@@ -21,7 +23,7 @@ protected:
     MemoryDefaults& defaults() { return kit.state.system.defaults; }
     std::string home() const { return kit.state.system.home(); }
     std::vector<std::string> storedFolders() {
-        return defaults().stringList(Model::kExcludedFoldersKey).value;
+        return defaults().stringList(settings::largeFileExcludedFolders.key).value;
     }
     static std::vector<std::string> paths(const std::vector<SettingsPathRow>& rows) {
         std::vector<std::string> out;
@@ -48,8 +50,8 @@ TEST_F(CleaningSettingsViewModelTest, AFreshHomeShowsTheDefaultsAndWritesNothing
 }
 
 TEST_F(CleaningSettingsViewModelTest, SteppersShowStoredValuesWithinRangeAndWriteOnlyWhenMoved) {
-    defaults().set(Model::kThresholdKey, PlistValue(int64_t{5}));
-    defaults().set(Model::kMonthsKey, PlistValue(int64_t{75}));
+    defaults().set(settings::largeFileThreshold.key, PlistValue(int64_t{5}));
+    defaults().set(settings::oldFileMonths.key, PlistValue(int64_t{75}));
     const size_t writes = defaults().writeCount();
     const auto viewModel = make();
     EXPECT_EQ(viewModel->presentation().largeFileThreshold, 10);
@@ -57,26 +59,67 @@ TEST_F(CleaningSettingsViewModelTest, SteppersShowStoredValuesWithinRangeAndWrit
     EXPECT_EQ(viewModel->presentation().oldFileMonths, 60);
     EXPECT_FALSE(viewModel->presentation().canIncreaseMonths);
     EXPECT_EQ(defaults().writeCount(), writes);
-    EXPECT_EQ(defaults().integer(Model::kThresholdKey).value, 5);
+    EXPECT_EQ(defaults().integer(settings::largeFileThreshold.key).value, 5);
 
     viewModel->stepLargeFileThreshold(-1);
-    EXPECT_EQ(defaults().integer(Model::kThresholdKey).value, 10);
+    EXPECT_EQ(defaults().integer(settings::largeFileThreshold.key).value, 10);
     for (int i = 0; i < 120; ++i) viewModel->stepLargeFileThreshold(1);
-    EXPECT_EQ(defaults().integer(Model::kThresholdKey).value, 1000);
+    EXPECT_EQ(defaults().integer(settings::largeFileThreshold.key).value, 1000);
     EXPECT_EQ(viewModel->presentation().largeFileThresholdLabel,
               QStringLiteral("Minimum size: 1000 MB"));
     EXPECT_FALSE(viewModel->presentation().canIncreaseThreshold);
     EXPECT_TRUE(viewModel->presentation().canDecreaseThreshold);
 
     viewModel->stepOldFileMonths(1);
-    EXPECT_EQ(defaults().integer(Model::kMonthsKey).value, 60);
+    EXPECT_EQ(defaults().integer(settings::oldFileMonths.key).value, 60);
     viewModel->stepOldFileMonths(-1);
     EXPECT_EQ(viewModel->presentation().oldFileMonthsLabel,
               QStringLiteral("Files older than: 59 months"));
 
     viewModel->setSkipHiddenFiles(false);
-    EXPECT_EQ(defaults().boolean(Model::kSkipHiddenFilesKey).value, false);
+    EXPECT_EQ(defaults().boolean(settings::skipHiddenFiles.key).value, false);
     EXPECT_FALSE(viewModel->presentation().skipHiddenFiles);
+}
+
+TEST_F(CleaningSettingsViewModelTest, SteppersReadStoredNumbersAsTheLargeFileScanDoes) {
+    // Another tool may store a whole number as a real; the scan reads 250.0 as 250 megabytes, so
+    // the tab shows 250 too. A fraction or a text is no whole number: the default shows.
+    const struct {
+        const char* name;
+        PlistValue stored;
+        int64_t threshold;
+        int64_t months;
+    } cases[] = {
+        {"integer", PlistValue(int64_t{250}), 250, 60}, {"whole real", PlistValue(250.0), 250, 60},
+        {"fraction", PlistValue(250.5), 100, 12},       {"text", PlistValue("250"), 100, 12},
+        {"Boolean", PlistValue(true), 100, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        defaults().set(settings::largeFileThreshold.key, c.stored);
+        defaults().set(settings::oldFileMonths.key, c.stored);
+        const auto viewModel = make();
+        EXPECT_EQ(viewModel->presentation().largeFileThreshold, c.threshold);
+        EXPECT_EQ(viewModel->presentation().oldFileMonths, c.months);
+    }
+}
+
+TEST_F(CleaningSettingsViewModelTest, AThresholdStoredAsAWholeRealShowsAndScansAsThatNumber) {
+    constexpr int64_t kMiB = 1048576;
+    for (const auto& [name, size] :
+         {std::pair{"Downloads/200.bin", 200 * kMiB}, std::pair{"Downloads/300.bin", 300 * kMiB}}) {
+        const std::string path = home() + "/" + name;
+        test::writeFile(path, "");
+        ASSERT_EQ(::truncate(path.c_str(), size), 0) << path;
+    }
+    defaults().set(settings::largeFileThreshold.key, PlistValue(250.0));
+
+    EXPECT_EQ(make()->presentation().largeFileThresholdLabel,
+              QStringLiteral("Minimum size: 250 MB"));
+    ScanEngine engine(kit.state.system.context());
+    const CategoryResult result = engine.scan(CleaningCategory::largeFiles);
+    ASSERT_EQ(result.items.size(), 1u);
+    EXPECT_EQ(result.items[0].path, home() + "/Downloads/300.bin");
 }
 
 TEST_F(CleaningSettingsViewModelTest, ChosenFoldersAreAddedOnceEachAndTheListIsStoredOnce) {
@@ -116,7 +159,7 @@ TEST_F(CleaningSettingsViewModelTest, ChosenFoldersAreAddedOnceEachAndTheListIsS
 }
 
 TEST_F(CleaningSettingsViewModelTest, RemovingAFolderRemovesEveryEqualEntry) {
-    defaults().set(Model::kExcludedFoldersKey,
+    defaults().set(settings::largeFileExcludedFolders.key,
                    PlistValue::stringList({"/data/a", "/data/b", "/data/a", "/data/a/"}));
     const auto viewModel = make();
     viewModel->removeExcludedFolder("/data/a");
@@ -124,20 +167,21 @@ TEST_F(CleaningSettingsViewModelTest, RemovingAFolderRemovesEveryEqualEntry) {
     viewModel->removeExcludedFolder("/data/b");
     viewModel->removeExcludedFolder("/data/a/");
     // An empty list is stored as one.
-    EXPECT_TRUE(defaults().stringList(Model::kExcludedFoldersKey).present());
+    EXPECT_TRUE(defaults().stringList(settings::largeFileExcludedFolders.key).present());
     EXPECT_TRUE(storedFolders().empty());
 
     // The tab's copy is read again when it is shown; a list of another type reads as empty.
-    defaults().set(Model::kExcludedFoldersKey, PlistValue::stringList({"/x"}));
+    defaults().set(settings::largeFileExcludedFolders.key, PlistValue::stringList({"/x"}));
     viewModel->loadExcludedFolders();
     EXPECT_EQ(paths(viewModel->presentation().excludedFolders), std::vector<std::string>{"/x"});
-    defaults().set(Model::kExcludedFoldersKey, PlistValue(int64_t{1}));
+    defaults().set(settings::largeFileExcludedFolders.key, PlistValue(int64_t{1}));
     viewModel->loadExcludedFolders();
     EXPECT_TRUE(viewModel->presentation().excludedFolders.empty());
 }
 
 TEST_F(CleaningSettingsViewModelTest, ExclusionsCannotBeRemovedWhileAScanOrACleanupRuns) {
-    defaults().set(kExcludedPathsKey, PlistValue::stringList({home() + "/Library/Caches/x", "/y"}));
+    defaults().set(settings::excludedPaths.key,
+                   PlistValue::stringList({home() + "/Library/Caches/x", "/y"}));
     const auto viewModel = make();
     AppState& state = kit.services().appState();
     EXPECT_EQ(paths(viewModel->presentation().exclusions),
@@ -149,7 +193,7 @@ TEST_F(CleaningSettingsViewModelTest, ExclusionsCannotBeRemovedWhileAScanOrAClea
         state.setScanState(busy);
         EXPECT_FALSE(viewModel->presentation().canRemoveExclusions);
         viewModel->removeExcludedPath("/y");
-        EXPECT_EQ(defaults().stringList(kExcludedPathsKey).value.size(), 2u);
+        EXPECT_EQ(defaults().stringList(settings::excludedPaths.key).value.size(), 2u);
         state.setScanState(ScanStateCompleted{});
         EXPECT_TRUE(viewModel->presentation().canRemoveExclusions);
     }
@@ -165,16 +209,12 @@ TEST_F(CleaningSettingsViewModelTest, ExclusionsCannotBeRemovedWhileAScanOrAClea
 TEST_F(CleaningSettingsViewModelTest, ForgettingIgnoredLeftoversEmptiesTheCount) {
     const auto viewModel = make();
     EXPECT_FALSE(viewModel->presentation().canForgetIgnored);
-    defaults().set(Model::kIgnoredOrphansKey, PlistValue::stringList({}));
-    kit.services().appState().setScanState(ScanStateIdle{});  // any announcement redraws
-    EXPECT_FALSE(viewModel->presentation().canForgetIgnored);
-
     kit.services().appState().ignoreOrphans({home() + "/Library/a", home() + "/Library/b"});
     EXPECT_EQ(viewModel->presentation().ignoredOrphansLabel, QStringLiteral("Ignored orphans: 2"));
     EXPECT_TRUE(viewModel->presentation().canForgetIgnored);
 
     viewModel->forgetIgnoredOrphans();
-    EXPECT_TRUE(defaults().stringList(Model::kIgnoredOrphansKey).absent());
+    EXPECT_TRUE(defaults().stringList(settings::ignoredLeftovers.key).absent());
     EXPECT_EQ(viewModel->presentation().ignoredOrphansLabel, QStringLiteral("Ignored orphans: 0"));
     EXPECT_FALSE(viewModel->presentation().canForgetIgnored);
 }
@@ -184,7 +224,7 @@ TEST_F(CleaningSettingsViewModelTest, AChooserAnswerAfterTheTabIsGoneIsDropped) 
     viewModel->addExcludedFolders();
     viewModel.reset();
     kit.desktop.folderChooser.answer({"/data/a"});
-    EXPECT_TRUE(defaults().stringList(Model::kExcludedFoldersKey).absent());
+    EXPECT_TRUE(defaults().stringList(settings::largeFileExcludedFolders.key).absent());
 }
 
 }  // namespace

@@ -21,9 +21,7 @@ protected:
                 .menuBarMonitorChanged =
                     [this] {
                         monitorAnnouncements.push_back(
-                            defaults()
-                                .boolean(GeneralSettingsViewModel::kMenuBarMonitorKey)
-                                .valueOr(false));
+                            defaults().boolean(settings::menuBarMonitor.key).valueOr(false));
                     },
                 .releaseSingleInstance = [this] { events.push_back("release"); },
                 .reclaimSingleInstance = [this] { events.push_back("reclaim"); },
@@ -82,15 +80,15 @@ TEST_F(GeneralSettingsViewModelTest, StoredValuesThatAreNoChoiceShowTheirFallbac
     };
     for (const auto& c : cases) {
         MemoryDefaults& stored = defaults();
-        stored.set(GeneralSettingsViewModel::kSensitivityKey, PlistValue(c.sensitivity));
-        stored.set(AppLanguage::kChoiceKey, c.language);
+        stored.set(settings::searchSensitivity.key, PlistValue(c.sensitivity));
+        stored.set(settings::appLanguage.key, c.language);
         if (c.appleLanguages.empty()) {
             stored.remove(AppLanguage::kLanguagesKey);
         } else {
             stored.set(AppLanguage::kLanguagesKey, PlistValue::stringList(c.appleLanguages));
         }
         // Switches stored with another type show their defaults.
-        stored.set(GeneralSettingsViewModel::kSoundEffectsKey, PlistValue("no"));
+        stored.set(settings::soundEffects.key, PlistValue("no"));
         const size_t writes = stored.writeCount();
         const auto viewModel = make();
         EXPECT_EQ(viewModel->presentation().sensitivity, c.shownSensitivity) << c.sensitivity;
@@ -117,7 +115,7 @@ TEST_F(GeneralSettingsViewModelTest, TheLoginSwitchRevertsWhenTheLoginItemFails)
          "Failed to disable launch at login: Cannot remove: /x: Read-only file system"},
     };
     for (const auto& c : cases) {
-        defaults().set(GeneralSettingsViewModel::kLaunchAtLoginKey, PlistValue(c.stored));
+        defaults().set(settings::launchAtLogin.key, PlistValue(c.stored));
         log().clear();
         loginItem.requests.clear();
         loginItem.failure = c.failure ? std::optional<std::string>(c.failure) : std::nullopt;
@@ -127,7 +125,7 @@ TEST_F(GeneralSettingsViewModelTest, TheLoginSwitchRevertsWhenTheLoginItemFails)
         viewModel->setLaunchAtLogin(c.turnedTo);
         EXPECT_EQ(loginItem.requests, std::vector<bool>{c.turnedTo});
         EXPECT_EQ(viewModel->presentation().launchAtLogin, c.shown);
-        EXPECT_EQ(defaults().boolean(GeneralSettingsViewModel::kLaunchAtLoginKey).value, c.shown);
+        EXPECT_EQ(defaults().boolean(settings::launchAtLogin.key).value, c.shown);
         EXPECT_GT(presented.count(), 0);
         const auto lines = log().lines();
         if (!c.logged) {
@@ -152,7 +150,7 @@ TEST(GeneralSettingsAutostartTest, AProgramPathNoAutostartEntryCanStartIsAFailed
 
     viewModel.setLaunchAtLogin(true);
     EXPECT_FALSE(viewModel.presentation().launchAtLogin);
-    EXPECT_EQ(system.defaults.boolean(GeneralSettingsViewModel::kLaunchAtLoginKey).value, false);
+    EXPECT_EQ(system.defaults.boolean(settings::launchAtLogin.key).value, false);
     const auto lines = system.log.lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].message,
@@ -165,14 +163,14 @@ TEST(GeneralSettingsAutostartTest, AProgramPathNoAutostartEntryCanStartIsAFailed
 TEST_F(GeneralSettingsViewModelTest, ALanguageIsStoredForTheNextStartAndAsksForARelaunch) {
     const auto viewModel = make();
     viewModel->selectLanguage(AppLanguage::french);
-    EXPECT_EQ(defaults().string(AppLanguage::kChoiceKey).value, "fr");
+    EXPECT_EQ(defaults().string(settings::appLanguage.key).value, "fr");
     EXPECT_EQ(defaults().stringList(AppLanguage::kLanguagesKey).value,
               std::vector<std::string>{"fr"});
     EXPECT_EQ(viewModel->presentation().language, AppLanguage::french);
     EXPECT_TRUE(viewModel->presentation().languageNeedsRelaunch);
 
     viewModel->selectLanguage(AppLanguage::system);
-    EXPECT_EQ(defaults().string(AppLanguage::kChoiceKey).value, "system");
+    EXPECT_EQ(defaults().string(settings::appLanguage.key).value, "system");
     EXPECT_TRUE(defaults().stringList(AppLanguage::kLanguagesKey).absent());
     EXPECT_TRUE(viewModel->presentation().languageNeedsRelaunch);
 
@@ -212,9 +210,9 @@ TEST_F(GeneralSettingsViewModelTest, EachSwitchWritesItsOwnKeyAndTheMonitorIsAnn
     viewModel->setSoundEffects(false);
     viewModel->setConfirmBeforeDelete(false);
     viewModel->setSensitivity(SearchSensitivity::deep);
-    EXPECT_EQ(defaults().boolean(GeneralSettingsViewModel::kSoundEffectsKey).value, false);
-    EXPECT_EQ(defaults().boolean(GeneralSettingsViewModel::kConfirmBeforeDeleteKey).value, false);
-    EXPECT_EQ(defaults().string(GeneralSettingsViewModel::kSensitivityKey).value, "Deep");
+    EXPECT_EQ(defaults().boolean(settings::soundEffects.key).value, false);
+    EXPECT_EQ(defaults().boolean(settings::confirmBeforeDelete.key).value, false);
+    EXPECT_EQ(defaults().string(settings::searchSensitivity.key).value, "Deep");
     // The completion sound reads the same key.
     test::RecordingFeedback feedback;
     playCompletionFeedback(feedback, defaults());

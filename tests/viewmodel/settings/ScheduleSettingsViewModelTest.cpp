@@ -22,11 +22,11 @@ protected:
     }
     void store(const ScheduleConfig& config) {
         const std::string json = config.encodeJson();
-        kit.state.system.defaults.set(SchedulerService::configKey,
+        kit.state.system.defaults.set(settings::scheduleConfig.key,
                                       PlistValue(PlistData(json.begin(), json.end())));
     }
     ScheduleConfig stored() {
-        const auto data = kit.state.system.defaults.data(SchedulerService::configKey);
+        const auto data = kit.state.system.defaults.data(settings::scheduleConfig.key);
         return ScheduleConfig::decodeJson(std::string(data.value.begin(), data.value.end()))
             .value_or(ScheduleConfig{});
     }
@@ -49,7 +49,7 @@ TEST_F(ScheduleSettingsViewModelTest, ShowsTheSchedulersSettingsAndWritesNothing
     EXPECT_FALSE(shown.autoClean);
     EXPECT_TRUE(shown.notifyOnCompletion);
     EXPECT_EQ(shown.lastRun, QStringLiteral("Never"));
-    EXPECT_TRUE(kit.state.system.defaults.data(SchedulerService::configKey).absent());
+    EXPECT_TRUE(kit.state.system.defaults.data(settings::scheduleConfig.key).absent());
 }
 
 TEST_F(ScheduleSettingsViewModelTest, ANewIntervalIsStoredAtOnceAndTheRunDateStays) {

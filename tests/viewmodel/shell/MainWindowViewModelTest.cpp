@@ -39,11 +39,15 @@ protected:
         kit.settle();
     }
 
+    MainWindowViewModel make() {
+        return {kit.services().appState(), kit.services().theme(), kit.desktop.alerts};
+    }
+
     test::WindowTestKit kit;
 };
 
 TEST_F(MainWindowViewModelTest, StartsOnSmartCareAndFocusesItOnceShown) {
-    MainWindowViewModel viewModel(kit.services());
+    MainWindowViewModel viewModel = make();
     EXPECT_EQ(viewModel.selectedSection(), kSmartCare);
     EXPECT_EQ(viewModel.focusedSection(), std::nullopt);
     EXPECT_FALSE(viewModel.cleanupExpanded() || viewModel.advancedToolsExpanded());
@@ -52,7 +56,7 @@ TEST_F(MainWindowViewModelTest, StartsOnSmartCareAndFocusesItOnceShown) {
 }
 
 TEST_F(MainWindowViewModelTest, SelectingACategoryOpensItsGroupOnceAndMovesTheFocus) {
-    MainWindowViewModel viewModel(kit.services());
+    MainWindowViewModel viewModel = make();
     QSignalSpy selected(&viewModel, &MainWindowViewModel::selectedSectionChanged);
     QSignalSpy changed(&viewModel, &MainWindowViewModel::changed);
     // As the dashboard's navigation does it.
@@ -75,7 +79,7 @@ TEST_F(MainWindowViewModelTest, SelectingACategoryOpensItsGroupOnceAndMovesTheFo
 }
 
 TEST_F(MainWindowViewModelTest, AnApplicationHandedOverSelectsTheUninstaller) {
-    MainWindowViewModel viewModel(kit.services());
+    MainWindowViewModel viewModel = make();
     viewModel.selectSection(AppSection::orphans());
     state().setPendingExternalApp(editor());
     EXPECT_EQ(viewModel.selectedSection(), AppSection::apps());
@@ -85,7 +89,7 @@ TEST_F(MainWindowViewModelTest, AnApplicationHandedOverSelectsTheUninstaller) {
 
 TEST_F(MainWindowViewModelTest, AHandOverThatCameBeforeTheWindowIsTakenWhenItShows) {
     state().setPendingExternalApp(editor());
-    MainWindowViewModel viewModel(kit.services());
+    MainWindowViewModel viewModel = make();
     EXPECT_EQ(viewModel.selectedSection(), kSmartCare);
     viewModel.contentShown();
     EXPECT_EQ(viewModel.selectedSection(), AppSection::apps());
@@ -94,7 +98,7 @@ TEST_F(MainWindowViewModelTest, AHandOverThatCameBeforeTheWindowIsTakenWhenItSho
 }
 
 TEST_F(MainWindowViewModelTest, AFailureAccessWouldFixAsksForAccessInsteadOfAnAlert) {
-    MainWindowViewModel viewModel(kit.services());
+    MainWindowViewModel viewModel = make();
     kit.state.accessProbe.answer(false);
     const std::vector<CleanableItem> survivors = {test::scannedItem("/Users/me/Library/Mail/a", 1),
                                                   test::scannedItem("/Users/me/Library/Mail/b", 1)};
@@ -118,7 +122,7 @@ TEST_F(MainWindowViewModelTest, AFailureAccessWouldFixAsksForAccessInsteadOfAnAl
 }
 
 TEST_F(MainWindowViewModelTest, AFixableFailureWithAccessAlreadyGrantedRetriesAtOnce) {
-    MainWindowViewModel viewModel(kit.services());
+    MainWindowViewModel viewModel = make();
     // The container believed access missing; the coordinator's own probe finds it.
     kit.state.accessProbe.script({false});
     failCleanup({}, {test::scannedItem("/Users/me/Library/Mail/a", 1)}, true);
@@ -128,7 +132,7 @@ TEST_F(MainWindowViewModelTest, AFixableFailureWithAccessAlreadyGrantedRetriesAt
 }
 
 TEST_F(MainWindowViewModelTest, AnyOtherFailureShowsItsTextOnceUntilOK) {
-    MainWindowViewModel viewModel(kit.services());
+    MainWindowViewModel viewModel = make();
     const std::vector<CleanableItem> items = {test::scannedItem("/Users/me/a", 1)};
     failCleanup({"The disk is busy."}, items, false);
     ASSERT_EQ(kit.desktop.alerts.shown.size(), 1u);
@@ -162,7 +166,7 @@ TEST_F(MainWindowViewModelTest, AnyOtherFailureShowsItsTextOnceUntilOK) {
 }
 
 TEST_F(MainWindowViewModelTest, TheBannerShowsWhileAccessIsMissingUntilDismissed) {
-    MainWindowViewModel viewModel(kit.services());
+    MainWindowViewModel viewModel = make();
     // Access counts as present until the first probe says otherwise.
     EXPECT_FALSE(viewModel.bannerShown());
     EXPECT_TRUE(viewModel.accessCard().granted);
@@ -195,7 +199,7 @@ TEST_F(MainWindowViewModelTest, TheBannerShowsWhileAccessIsMissingUntilDismissed
 }
 
 TEST_F(MainWindowViewModelTest, SetUpWithAccessGrantedProbesTheContainerAgain) {
-    MainWindowViewModel viewModel(kit.services());
+    MainWindowViewModel viewModel = make();
     kit.settle();
     const int before = kit.state.accessProbe.probes();
     viewModel.requestFullDiskAccess();
@@ -205,7 +209,7 @@ TEST_F(MainWindowViewModelTest, SetUpWithAccessGrantedProbesTheContainerAgain) {
 }
 
 TEST_F(MainWindowViewModelTest, BadgesFollowTheContainer) {
-    MainWindowViewModel viewModel(kit.services());
+    MainWindowViewModel viewModel = make();
     EXPECT_TRUE(viewModel.badges().empty());
     InstalledApp app = editor();
     kit.state.installedApps.setApps({app, app});
@@ -218,12 +222,12 @@ TEST_F(MainWindowViewModelTest, BadgesFollowTheContainer) {
 }
 
 TEST_F(MainWindowViewModelTest, TheAppearanceMenuWritesOneOfTheThreeValues) {
-    kit.state.system.defaults.set(ThemeManager::kAppearanceKey, PlistValue(std::string("sepia")));
-    MainWindowViewModel viewModel(kit.services());
+    kit.state.system.defaults.set(settings::appearance.key, PlistValue(std::string("sepia")));
+    MainWindowViewModel viewModel = make();
     EXPECT_EQ(viewModel.appearance(), AppearanceMode::system);
     viewModel.setAppearance(AppearanceMode::dark);
     EXPECT_EQ(viewModel.appearance(), AppearanceMode::dark);
-    EXPECT_EQ(kit.services().theme().rawValue(), "dark");
+    EXPECT_EQ(kit.state.system.defaults.string(settings::appearance.key).value, "dark");
     EXPECT_EQ(kit.appliedAppearances.back(), AppearanceMode::dark);
 }
 

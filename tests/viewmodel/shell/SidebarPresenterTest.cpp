@@ -140,14 +140,6 @@ TEST(SidebarPresenterTest, AccessCardAndAppearanceLabel) {
     EXPECT_EQ(
         presentAccessCard(false),
         (AccessCardPresentation{false, "Limited access", "Some locations are unavailable", true}));
-
-    const struct {
-        const char* stored;
-        AppearanceMode shown;
-    } cases[] = {{"system", AppearanceMode::system}, {"light", AppearanceMode::light},
-                 {"dark", AppearanceMode::dark},     {"Dark", AppearanceMode::system},
-                 {"", AppearanceMode::system},       {"sepia", AppearanceMode::system}};
-    for (const auto& c : cases) EXPECT_EQ(appearanceShown(c.stored), c.shown) << c.stored;
     EXPECT_EQ(appearanceTitle(AppearanceMode::system), QStringLiteral("System"));
     EXPECT_EQ(appearanceSymbol(AppearanceMode::dark), "moon.fill");
 }

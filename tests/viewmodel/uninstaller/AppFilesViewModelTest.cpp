@@ -20,7 +20,8 @@ protected:
     AppFilesViewModelTest() { install({editor}); }
 
     std::unique_ptr<AppFilesViewModel> makePane() {
-        return std::make_unique<AppFilesViewModel>(kit.services(), sizes);
+        return std::make_unique<AppFilesViewModel>(kit.services().appState(),
+                                                   kit.desktop.services(), sizes);
     }
     // The editor chosen and its search ended with `found`, measured as `measured`.
     void searched(Selection found, FileSizes measured = {}) {

@@ -21,7 +21,8 @@ protected:
     InstalledApp chrome = test::installedApp("Google Chrome", "com.google.Chrome");
     InstalledApp helper = test::installedApp("Helper", "com.example.chrome-helper");
     InstalledApp editor = test::installedApp("Editor", "com.example.editor");
-    AppListViewModel viewModel{kit.services(), sizes};
+    AppListViewModel viewModel{kit.services().appState(), kit.desktop.services(),
+                               kit.state.system.home(), sizes};
 };
 
 TEST_F(AppListViewModelTest, TheTitleCountsEveryApplicationAndTheSearchListsNamesAndIdentifiers) {

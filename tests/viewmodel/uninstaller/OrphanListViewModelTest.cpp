@@ -49,7 +49,8 @@ protected:
                 return Status::success();
             });
         return std::make_unique<OrphanListViewModel>(
-            kit.services(), sizes,
+            kit.services().appState(), kit.services().context().files(), kit.desktop.services(),
+            kit.services().outlivingWork(), sizes,
             std::make_shared<EngineLeftoverRemover>(removal, kit.services().pool(),
                                                     kit.services().mainQueue()));
     }

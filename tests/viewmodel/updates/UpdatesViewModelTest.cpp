@@ -25,7 +25,9 @@ protected:
         fake = std::make_shared<test::FakeUpdater>();
         fake->brewInstalled = brewInstalled;
         auto viewModel = std::make_unique<UpdatesViewModel>(
-            kit.services(), std::make_unique<test::FakeCaskUpdates>(fake));
+            kit.services().appState(), kit.services().context().clock(), kit.services().timers(),
+            kit.desktop.services(), kit.services().outlivingWork(),
+            std::make_unique<test::FakeCaskUpdates>(fake));
         viewModel->appeared();
         return viewModel;
     }

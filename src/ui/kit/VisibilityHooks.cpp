@@ -1,4 +1,4 @@
-#include "ui/kit/AppearanceHooks.h"
+#include "ui/kit/VisibilityHooks.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -6,9 +6,9 @@
 namespace sorvane::ui {
 namespace {
 
-class AppearanceFilter final : public QObject {
+class VisibilityFilter final : public QObject {
 public:
-    AppearanceFilter(QWidget* widget, std::function<void()> appeared,
+    VisibilityFilter(QWidget* widget, std::function<void()> appeared,
                      std::function<void()> disappeared)
         : QObject(widget), appeared_(std::move(appeared)), disappeared_(std::move(disappeared)) {
         widget->installEventFilter(this);
@@ -39,9 +39,9 @@ private:
 
 }  // namespace
 
-QObject* installAppearanceHooks(QWidget* widget, std::function<void()> appeared,
+QObject* installVisibilityHooks(QWidget* widget, std::function<void()> appeared,
                                 std::function<void()> disappeared) {
-    return new AppearanceFilter(widget, std::move(appeared), std::move(disappeared));
+    return new VisibilityFilter(widget, std::move(appeared), std::move(disappeared));
 }
 
 }  // namespace sorvane::ui

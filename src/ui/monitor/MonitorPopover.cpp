@@ -1,4 +1,4 @@
-#include "ui/shell/MonitorPopover.h"
+#include "ui/monitor/MonitorPopover.h"
 #include "ui/design/BorderedButton.h"
 
 #include <QApplication>
@@ -17,7 +17,7 @@
 #include "ui/design/Theme.h"
 #include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
-#include "ui/shell/MonitorPopoverStyle.h"
+#include "ui/monitor/MonitorPopoverStyle.h"
 
 namespace sorvane::ui {
 namespace {

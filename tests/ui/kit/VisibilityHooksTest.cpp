@@ -1,4 +1,4 @@
-#include "ui/kit/AppearanceHooks.h"
+#include "ui/kit/VisibilityHooks.h"
 
 #include <QAction>
 #include <QWidget>
@@ -14,11 +14,11 @@ namespace {
 
 using test::WidgetTest;
 
-TEST_F(WidgetTest, AppearanceHooksRunInPairsAsTheWidgetComesAndGoes) {
+TEST_F(WidgetTest, VisibilityHooksRunInPairsAsTheWidgetComesAndGoes) {
     QWidget window;
     auto* screen = new QWidget(&window);
     std::vector<std::string> heard;
-    installAppearanceHooks(
+    installVisibilityHooks(
         screen, [&] { heard.push_back("appeared"); }, [&] { heard.push_back("disappeared"); });
 
     window.show();
@@ -35,7 +35,7 @@ TEST_F(WidgetTest, AppearanceHooksRunInPairsAsTheWidgetComesAndGoes) {
     heard.clear();
     auto* visible = new QWidget(&window);
     visible->show();
-    installAppearanceHooks(visible, [&] { heard.push_back("appeared"); }, {});
+    installVisibilityHooks(visible, [&] { heard.push_back("appeared"); }, {});
     EXPECT_EQ(heard, std::vector<std::string>{"appeared"});
 
     // Destroyed in view: no disappearance (whatever it would stop may be gone already).
@@ -60,7 +60,7 @@ protected:
     void disappeared() override { --shown; }
 };
 
-TEST_F(WidgetTest, AScreenPublishesThroughItsHostAndHearsItsAppearance) {
+TEST_F(WidgetTest, AScreenPublishesThroughItsHostAndHearsWhenItShowsAndHides) {
     sorvane::test::RecordingScreenHost host;
     {
         CountingScreen screen(host);

@@ -1,4 +1,4 @@
-#include "ui/shell/TrayMonitor.h"
+#include "ui/monitor/TrayMonitor.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -6,8 +6,8 @@
 
 #include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
-#include "ui/shell/MonitorPopover.h"
-#include "ui/shell/MonitorPopoverStyle.h"
+#include "ui/monitor/MonitorPopover.h"
+#include "ui/monitor/MonitorPopoverStyle.h"
 
 namespace sorvane::ui {
 namespace {

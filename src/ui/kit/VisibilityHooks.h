@@ -15,7 +15,7 @@ namespace sorvane::ui {
 // started). The returned object is the hooks' holder: deleting it removes them earlier (a class
 // whose hooks reach its own members does so in its destructor, since a window that is destroyed
 // while shown still hides first).
-QObject* installAppearanceHooks(QWidget* widget, std::function<void()> appeared,
+QObject* installVisibilityHooks(QWidget* widget, std::function<void()> appeared,
                                 std::function<void()> disappeared);
 
 }  // namespace sorvane::ui

@@ -12,15 +12,15 @@ class FrameRequester;
 
 // When a widget last came into view and whether reduce motion was on at that moment: the input of
 // every animation that runs when a component appears. It watches the widget's show and hide
-// events (window-system ones aside): a show begins an appearance and asks `frames` for frames
+// events (window-system ones aside): a show begins a showing and asks `frames` for frames
 // unless reduce motion is on; a hide ends it and stops the frames, so an element shown again
 // starts afresh. A widget already visible when watching starts counts as appearing then.
-class Appearance : public QObject {
+class ShowTime : public QObject {
     Q_OBJECT
 
 public:
-    // `onAppear` runs after each appearance has begun.
-    Appearance(QWidget* widget, FrameRequester& frames, std::function<void()> onAppear = {});
+    // `onAppear` runs after each showing has begun.
+    ShowTime(QWidget* widget, FrameRequester& frames, std::function<void()> onAppear = {});
 
     bool isShown() const { return since_.has_value(); }
     // Reduce motion was on when the widget appeared: it shows its end state and never moves.

@@ -1,4 +1,4 @@
-#include "ui/design/Appearance.h"
+#include "ui/design/ShowTime.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -10,23 +10,23 @@
 
 namespace sorvane::ui {
 
-Appearance::Appearance(QWidget* widget, FrameRequester& frames, std::function<void()> onAppear)
+ShowTime::ShowTime(QWidget* widget, FrameRequester& frames, std::function<void()> onAppear)
     : frames_(frames), onAppear_(std::move(onAppear)) {
     widget->installEventFilter(this);
     if (widget->isVisible()) begin();
 }
 
-std::optional<double> Appearance::elapsed() const {
+std::optional<double> ShowTime::elapsed() const {
     if (!since_) return std::nullopt;
     return AnimationClock::shared().now() - *since_;
 }
 
-bool Appearance::isMovingWithin(double seconds) const {
+bool ShowTime::isMovingWithin(double seconds) const {
     const std::optional<double> time = elapsed();
     return time && !still_ && *time < seconds;
 }
 
-bool Appearance::eventFilter(QObject* watched, QEvent* event) {
+bool ShowTime::eventFilter(QObject* watched, QEvent* event) {
     if (!event->spontaneous()) {
         if (event->type() == QEvent::Show) {
             begin();
@@ -38,7 +38,7 @@ bool Appearance::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void Appearance::begin() {
+void ShowTime::begin() {
     since_ = AnimationClock::shared().now();
     still_ = ReduceMotion::enabled();
     if (still_) {

@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# Installs the build the way its README says and starts what was installed, twice:
+#   - as root, staged under DESTDIR (so the machine's own polkit folder is never written);
+#   - as a normal user (nobody, through setpriv), without DESTDIR, into a prefix that user owns:
+#     everything but the polkit action is installed, and the one root command printed for it
+#     installs it.
+# Each time the installed `sorvane version` runs and the installed desktop entry's Exec opens a
+# window on a virtual display. An install under another prefix than the configured one stops
+# before it writes anything.
+#
+# The installed program finds its modules and helper at the configured prefix, so the installed
+# files are started there: in a disposable root (a private mount namespace, an overlay of "/"
+# whose upper layer is a tmpfs, chroot) where the prefix is an empty tmpfs of its own. The real
+# root, its prefix and its polkit folder are never written. Exit status 77: this machine cannot
+# give that root (not root, no mount namespaces) or lacks a tool.
+#
+#   install-and-start.sh BUILD_DIR INSTALL_PREFIX
+set -euo pipefail
+build=$(realpath "$1")
+prefix=$2
+policy_name=com.sorvane.app.privileged-remove.policy
+actions=/usr/share/polkit-1/actions
+path=/usr/sbin:/usr/bin:/sbin:/bin
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+skip() {
+    echo "SKIPPED: $*"
+    exit 77
+}
+
+if [[ ${SORVANE_INSTALL_TEST_INSIDE:-} != 1 ]]; then
+    [[ $(id -u) -eq 0 ]] || skip "needs root for setpriv and a private mount namespace"
+    for tool in setpriv unshare chroot xvfb-run xdotool /usr/bin/python3; do
+        command -v "$tool" >/dev/null || skip "$tool is not installed"
+    done
+    unshare --mount --propagation private true 2>/dev/null || skip "mount namespaces are not permitted"
+    folder=$(mktemp -d /tmp/sorvane-install.XXXXXX)
+    trap 'rm -rf -- "$folder"' EXIT
+    chmod 0755 "$folder"
+
+    # Another prefix than the configured one: refused, with DESTDIR too, before any file is written.
+    if DESTDIR=$folder/refused cmake --install "$build" --prefix "$folder/elsewhere" \
+        >"$folder/refused.log" 2>&1; then
+        fail "an install under another prefix went ahead"
+    fi
+    grep -q "configured for the install prefix $prefix" "$folder/refused.log" ||
+        fail "the refusal does not name the configured prefix: $(cat "$folder/refused.log")"
+    [[ ! -e $folder/refused && ! -e $folder/elsewhere ]] || fail "the refused install wrote files"
+
+    # As root, staged.
+    DESTDIR=$folder/stage cmake --install "$build" >"$folder/root.log" 2>&1 ||
+        fail "the staged install failed: $(cat "$folder/root.log")"
+    [[ -f $folder/stage$actions/$policy_name ]] || fail "the staged install has no polkit action"
+    version=$("$folder/stage$prefix/bin/sorvane" version) || fail "the staged sorvane version failed"
+    [[ $version == "Velvoro 2.0.0" ]] || fail "the staged sorvane version printed: $version"
+
+    SORVANE_INSTALL_TEST_INSIDE=1 SORVANE_INSTALL_TEST_FOLDER=$folder \
+        unshare --mount --propagation private "$0" "$@"
+    echo "PASSED"
+    exit 0
+fi
+
+# ---- Inside the private mount namespace ----
+folder=$SORVANE_INSTALL_TEST_FOLDER
+source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
+layers=$folder/layers
+mkdir "$layers"
+mount -t tmpfs -o mode=0700 sorvane-layers "$layers"
+mkdir "$layers/upper" "$layers/work" "$layers/root"
+mount -t overlay overlay -o "lowerdir=/,upperdir=$layers/upper,workdir=$layers/work" \
+    "$layers/root"
+root=$layers/root
+for special in /proc /dev /sys; do mount --rbind "$special" "$root$special"; done
+mount -t tmpfs -o mode=1777 sorvane-tmp "$root/tmp"
+# The build, its sources and this test's folder at their own paths (they may lie on another file
+# system than "/").
+for shared in "$build" "$source_dir" "$folder"; do
+    mkdir -p "$root$shared"
+    mount --bind "$shared" "$root$shared"
+done
+in_root() { chroot "$root" /usr/bin/env -i PATH="$path" LANG=C.UTF-8 "$@"; }
+as_nobody() { in_root setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; }
+
+# A fresh, empty prefix in the root, owned by `owner`.
+fresh_prefix() {
+    mkdir -p "$root$prefix"
+    mount -t tmpfs -o "mode=0755,uid=$1,gid=$1" sorvane-prefix "$root$prefix"
+}
+
+# The installed desktop entry's Exec as an argument list (field codes dropped), one a line.
+entry_command() {
+    local entry=$root$prefix/share/applications/com.sorvane.app.desktop
+    [[ -f $entry ]] || fail "the desktop entry is not installed"
+    /usr/bin/python3 - "$entry" <<'PYTHON'
+import shlex, sys
+for line in open(sys.argv[1], encoding="utf-8"):
+    if line.startswith("Exec="):
+        value = line[len("Exec="):].rstrip("\n").replace("\\\\", "\\")
+        print("\n".join(a for a in shlex.split(value) if not a.startswith("%")))
+        break
+PYTHON
+}
+
+# Starts the installed desktop entry's Exec as `user` (root or nobody) on a virtual display and
+# waits for its window; then ends it.
+start_window() {
+    local user=$1 uid home run
+    uid=$([[ $user == root ]] && echo 0 || echo 65534)
+    home=$folder/home-$user run=$folder/run-$user
+    install -d -m 0700 -o "$uid" -g "$uid" "$home" "$run"
+    mapfile -t command < <(entry_command)
+    [[ ${command[0]:-} == "$prefix/bin/sorvane" ]] ||
+        fail "the desktop entry starts ${command[*]:-nothing}, not $prefix/bin/sorvane"
+    local runner=()
+    [[ $user == root ]] || runner=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    cat >"$folder/window-$user.sh" <<SCRIPT
+set -u
+chmod 0644 "\$XAUTHORITY"
+# No session bus: the window opens without one.
+${runner[*]} env HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$run \
+    DBUS_SESSION_BUS_ADDRESS=unix:path=$run/no-bus QT_QPA_PLATFORM=xcb \
+    "\$@" >"$folder/window-$user.log" 2>&1 &
+app=\$!
+# Waits for what the program does: a window of its own mapped, or its end.
+until xdotool search --onlyvisible --pid "\$app" >/dev/null 2>&1; do
+    kill -0 "\$app" 2>/dev/null || { wait "\$app"; echo "ended with status \$?"; exit 1; }
+    sleep 0.05
+done
+kill "\$app"
+wait "\$app" || true
+SCRIPT
+    in_root xvfb-run -a -f "$folder/xauthority-$user" -s "-screen 0 1280x800x24 -nolisten tcp" \
+        bash "$folder/window-$user.sh" "${command[@]}" ||
+        fail "the installed entry opened no window as $user: $(cat "$folder/window-$user.log")"
+}
+
+# ---- As root: the staged files at the prefix ----
+fresh_prefix 0
+cp -a "$folder/stage$prefix/." "$root$prefix/"
+start_window root
+
+# ---- As nobody, without DESTDIR ----
+umount "$root$prefix"
+fresh_prefix 65534
+# The install writes its list of files into the build folder: nobody's goes to a file of its own.
+install -m 0644 -o 65534 -g 65534 /dev/null "$folder/manifest"
+[[ -f $build/install_manifest.txt ]] || fail "the staged install wrote no install_manifest.txt"
+mount --bind "$folder/manifest" "$root$build/install_manifest.txt"
+as_nobody cmake --install "$build" >"$folder/user.log" 2>&1 ||
+    fail "the install as a normal user failed: $(cat "$folder/user.log")"
+for file in bin/sorvane libexec/sorvane/sorvane-privileged-remove \
+    share/applications/com.sorvane.app.desktop share/icons/hicolor/scalable/apps/com.sorvane.app.svg; do
+    [[ -f $root$prefix/$file ]] || fail "the install as a normal user has no $file"
+done
+for module in sorvane-window.so sorvane-photo-codec.so; do
+    [[ -n $(find "$root$prefix" -path "*/sorvane/$module" -print -quit) ]] ||
+        fail "the install as a normal user has no $module"
+done
+[[ ! -e $root$actions/$policy_name ]] || fail "a normal user's install wrote polkit's folder"
+# The one root command it prints, last, installs the action.
+root_command=$(grep -A2 "Install it with:" "$folder/user.log" | sed -n 's/^ *sudo //p')
+[[ -n $root_command && $(grep -v '^ *$' "$folder/user.log" | tail -n 1) == *"$policy_name" ]] ||
+    fail "no root command for the polkit action at the end: $(cat "$folder/user.log")"
+in_root bash -c "$root_command" || fail "the printed command failed: $root_command"
+cmp -s "$root$actions/$policy_name" "$build/src/helper/$policy_name" ||
+    fail "the printed command did not install the polkit action"
+version=$(as_nobody "$prefix/bin/sorvane" version) || fail "the installed sorvane version failed"
+[[ $version == "Velvoro 2.0.0" ]] || fail "the installed sorvane version printed: $version"
+start_window nobody
