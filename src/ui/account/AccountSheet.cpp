@@ -18,8 +18,6 @@
 namespace sorvane::ui {
 namespace {
 
-const AccountStyle& st = kAccount;
-
 void colorLabel(QLabel* label, const QColor& color) {
     QPalette colors = label->palette();
     colors.setColor(QPalette::WindowText, color);
@@ -38,7 +36,7 @@ AccountSheet::AccountSheet(AccountViewModel& viewModel, QWidget* parent)
     setObjectName(QStringLiteral("account.sheet"));
     setWindowTitle(tr("Account"));
     setWindowModality(Qt::WindowModal);
-    setFixedWidth(st.sheetWidth);
+    setFixedWidth(kAccount.sheetWidth);
 
     auto* heading = new QLabel(tr("Account"));
     QFont headingFont = textStyleFont(TextStyle::title2);
@@ -46,7 +44,7 @@ AccountSheet::AccountSheet(AccountViewModel& viewModel, QWidget* parent)
     heading->setFont(headingFont);
 
     auto* symbol = new QLabel;
-    symbol->setPixmap(symbolPixmap(Symbol("person.crop.circle.fill"), st.sheetSymbolSize,
+    symbol->setPixmap(symbolPixmap(Symbol("person.crop.circle.fill"), kAccount.sheetSymbolSize,
                                    palette().color(QPalette::Highlight), devicePixelRatioF()));
     // The name and the keyring's error come from outside: never read as markup.
     name_->setTextFormat(Qt::PlainText);
@@ -56,7 +54,7 @@ AccountSheet::AccountSheet(AccountViewModel& viewModel, QWidget* parent)
     // A long name is cut with "…" on its one line; the address always shows whole.
     name_->setElideMode(Qt::ElideRight);
     email_->setObjectName(QStringLiteral("account.sheet.email"));
-    email_->setMaximumLines(st.sheetEmailMaximumLines);
+    email_->setMaximumLines(kAccount.sheetEmailMaximumLines);
     email_->setBreaksAfter(QStringLiteral("@."));
     auto* signOut = new BorderedButton(tr("Sign out"));
     signOut->setObjectName(QStringLiteral("account.sheet.signOut"));
@@ -70,7 +68,7 @@ AccountSheet::AccountSheet(AccountViewModel& viewModel, QWidget* parent)
     lines->addWidget(email_);
     auto* identityLayout = new QHBoxLayout(identity_);
     identityLayout->setContentsMargins(0, 0, 0, 0);
-    identityLayout->setSpacing(st.sheetIdentitySpacing);
+    identityLayout->setSpacing(kAccount.sheetIdentitySpacing);
     identityLayout->addWidget(symbol, 0, Qt::AlignVCenter);
     identityLayout->addLayout(lines, 1);
     identityLayout->addWidget(signOut, 0, Qt::AlignVCenter);
@@ -91,8 +89,9 @@ AccountSheet::AccountSheet(AccountViewModel& viewModel, QWidget* parent)
     bottom->addWidget(done);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(st.sheetMargin, st.sheetMargin, st.sheetMargin, st.sheetMargin);
-    layout->setSpacing(st.sheetSpacing);
+    layout->setContentsMargins(kAccount.sheetMargin, kAccount.sheetMargin, kAccount.sheetMargin,
+                               kAccount.sheetMargin);
+    layout->setSpacing(kAccount.sheetSpacing);
     layout->addWidget(heading);
     layout->addWidget(identity_);
     layout->addWidget(error_);
@@ -112,8 +111,9 @@ void AccountSheet::showSheet() {
     error_->setText(sheet.error.value_or(QString()));
     // A fixed width; the height follows what is shown.
     layout()->activate();
-    setFixedHeight(layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(st.sheetWidth)
-                                                 : layout()->totalSizeHint().height());
+    setFixedHeight(layout()->hasHeightForWidth()
+                       ? layout()->totalHeightForWidth(kAccount.sheetWidth)
+                       : layout()->totalSizeHint().height());
 }
 
 }  // namespace sorvane::ui

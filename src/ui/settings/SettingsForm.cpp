@@ -26,8 +26,6 @@
 namespace sorvane::ui {
 namespace {
 
-double now() { return AnimationClock::shared().now(); }
-
 // One arrow of a stepper; the stepper, not the arrow, takes the focus.
 QToolButton* stepperArrow(Symbol symbol, const QString& name, const QString& accessibleName) {
     auto* button = new QToolButton;
@@ -120,7 +118,7 @@ void ToggleSwitch::moveKnob(bool animated) {
         update();
         return;
     }
-    knob_.animateTo(target, Timing::springy(kSettings.switchSpring), now());
+    knob_.animateTo(target, Timing::springy(kSettings.switchSpring), animationNow());
     frames_.request();
 }
 
@@ -151,7 +149,7 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
                      fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width()));
 
-    const double t = std::clamp(knob_.value(now()), 0.0, 1.0);
+    const double t = std::clamp(knob_.value(animationNow()), 0.0, 1.0);
     const QColor off = withOpacity(SystemColors::label(colors), kSettings.switchOffFillOpacity);
     QColor fill = off;
     const QColor& on = Palette::brand();
@@ -423,7 +421,7 @@ RevealPanel::RevealPanel(QWidget* content, QWidget* parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-double RevealPanel::progress() const { return std::clamp(shown_.value(now()), 0.0, 1.0); }
+double RevealPanel::progress() const { return std::clamp(shown_.value(animationNow()), 0.0, 1.0); }
 
 void RevealPanel::setRevealed(bool revealed) {
     if (revealed == revealed_) return;
@@ -431,7 +429,7 @@ void RevealPanel::setRevealed(bool revealed) {
     if (ReduceMotion::enabled() || !isVisible()) {
         shown_.set(revealed ? 1 : 0);
     } else {
-        shown_.animateTo(revealed ? 1 : 0, Timing::springy(kSettings.revealSpring), now());
+        shown_.animateTo(revealed ? 1 : 0, Timing::springy(kSettings.revealSpring), animationNow());
         frames_.request();
     }
     updateGeometry();

@@ -30,7 +30,7 @@
 namespace sorvane::ui {
 namespace {
 
-QString name(const char* part) { return QStringLiteral("uninstaller.files.") + part; }
+QString filesPart(const char* part) { return QStringLiteral("uninstaller.files.") + part; }
 
 // A line that gives up width by ending in "…" (its text stays whole for assistive technology).
 QLabel* label(const QString& objectName, const QFont& font, bool secondary) {
@@ -123,7 +123,7 @@ AppFilesPane::AppFilesPane(AppFilesViewModel& viewModel, QWidget* parent)
     content_->addWidget(makeFiles());
     empty_ = new EmptyStateView(tr("No Related Files"), "checkmark.circle", QString(), {},
                                 std::nullopt, Palette::green());
-    empty_->setObjectName(name("empty"));
+    empty_->setObjectName(filesPart("empty"));
     content_->addWidget(empty_);
     layout->addWidget(content_, 1);
 
@@ -154,13 +154,13 @@ QWidget* AppFilesPane::makeHeader() {
     layout->setContentsMargins(padding, padding, padding, padding);
     layout->setSpacing(m.headerSpacing);
     icon_ = new ApplicationIcon(m.iconSide, m.iconHoverScale, m.iconShadow);
-    icon_->setObjectName(name("icon"));
+    icon_->setObjectName(filesPart("icon"));
     layout->addWidget(icon_);
 
     auto* titles = new QVBoxLayout;
     titles->setSpacing(m.titleSpacing);
-    name_ = label(name("name"), systemFont(m.nameSize, QFont::Bold), false);
-    bundle_ = label(name("bundle"), systemFont(m.bundleSize), true);
+    name_ = label(filesPart("name"), systemFont(m.nameSize, QFont::Bold), false);
+    bundle_ = label(filesPart("bundle"), systemFont(m.bundleSize), true);
     titles->addStretch(1);
     titles->addWidget(name_);
     titles->addWidget(bundle_);
@@ -172,9 +172,9 @@ QWidget* AppFilesPane::makeHeader() {
     totals->setContentsMargins(0, 0, 0, 0);
     totals->setSpacing(m.totalsSpacing);
     bytes_ = new CountUpBytes(0);
-    bytes_->setObjectName(name("bytes"));
+    bytes_->setObjectName(filesPart("bytes"));
     bytes_->setFont(systemFont(m.bytesSize, QFont::Bold));
-    count_ = label(name("count"), systemFont(m.countSize), true);
+    count_ = label(filesPart("count"), systemFont(m.countSize), true);
     totals->addWidget(bytes_, 0, Qt::AlignRight);
     totals->addWidget(count_, 0, Qt::AlignRight);
     layout->addWidget(totals_);
@@ -187,7 +187,7 @@ QWidget* AppFilesPane::makeHeader() {
 
 QWidget* AppFilesPane::makeScanning() {
     scanning_ = new QWidget;
-    scanning_->setObjectName(name("scanning"));
+    scanning_->setObjectName(filesPart("scanning"));
     auto* layout = new QVBoxLayout(scanning_);
     layout->setSpacing(kAppFiles.scanningSpacing);
     layout->addStretch(1);
@@ -196,11 +196,11 @@ QWidget* AppFilesPane::makeScanning() {
     spinner_->setAccessibleName(tr("Scanning for related files..."));
     layout->addWidget(pulse_, 0, Qt::AlignHCenter);
     layout->addWidget(spinner_, 0, Qt::AlignHCenter);
-    auto* title =
-        label(name("scanningTitle"), systemFont(kAppFiles.scanningTextSize, QFont::Medium), false);
+    auto* title = label(filesPart("scanningTitle"),
+                        systemFont(kAppFiles.scanningTextSize, QFont::Medium), false);
     title->setText(tr("Scanning for related files..."));
     layout->addWidget(title, 0, Qt::AlignHCenter);
-    scanningText_ = label(name("scanningText"), textStyleFont(TextStyle::caption), true);
+    scanningText_ = label(filesPart("scanningText"), textStyleFont(TextStyle::caption), true);
     layout->addWidget(scanningText_, 0, Qt::AlignHCenter);
     layout->addStretch(1);
     return scanning_;
@@ -214,7 +214,7 @@ QWidget* AppFilesPane::makeFiles() {
     layout->setSpacing(0);
 
     list_ = new ActionListView;
-    list_->setObjectName(name("list"));
+    list_->setObjectName(filesPart("list"));
     list_->setAccessibleName(tr("Related files"));
     list_->setModel(&viewModel_.rows());
     list_->setItemDelegate(new FileListDelegate(Palette::brand(), 2, list_));
@@ -225,9 +225,9 @@ QWidget* AppFilesPane::makeFiles() {
     auto* stripLayout = new QHBoxLayout(strip);
     stripLayout->setContentsMargins(0, 0, 0, 0);
     stripLayout->setSpacing(kFileRow.actionSpacing);
-    IconButton* reveal = makeRowButton(name("reveal"), "folder", tr("Reveal in Finder"));
+    IconButton* reveal = makeRowButton(filesPart("reveal"), "folder", tr("Reveal in Finder"));
     IconButton* removeFile =
-        makeRowButton(name("removeFile"), "trash", tr("Remove this file"), Palette::red());
+        makeRowButton(filesPart("removeFile"), "trash", tr("Remove this file"), Palette::red());
     stripLayout->addWidget(reveal);
     stripLayout->addWidget(removeFile);
     auto* delegate = static_cast<FileListDelegate*>(list_->itemDelegate());
@@ -253,12 +253,12 @@ QWidget* AppFilesPane::makeFiles() {
     layout->addWidget(listFrame, 1);
 
     auto* selectAll = new BorderedButton(tr("Select All"), ControlSize::small);
-    selectAll->setObjectName(name("selectAll"));
+    selectAll->setObjectName(filesPart("selectAll"));
     auto* deselectAll = new BorderedButton(tr("Deselect All"), ControlSize::small);
-    deselectAll->setObjectName(name("deselectAll"));
+    deselectAll->setObjectName(filesPart("deselectAll"));
     remove_ = new GlowProminentButton(
         QString(), {Palette::red(), Palette::destructiveGradient(), false, false});
-    remove_->setObjectName(name("remove"));
+    remove_->setObjectName(filesPart("remove"));
     bar_ = new FilesBar(selectAll, deselectAll, remove_);
     connect(selectAll, &QPushButton::clicked, &viewModel_, &AppFilesViewModel::selectAll);
     connect(deselectAll, &QPushButton::clicked, &viewModel_, &AppFilesViewModel::deselectAll);
