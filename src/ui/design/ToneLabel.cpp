@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/design/Palette.h"
@@ -175,6 +176,8 @@ QString ToneLabel::shownText() const {
 bool ToneLabel::hasHeightForWidth() const { return laysOutLines() || QLabel::hasHeightForWidth(); }
 
 int ToneLabel::heightForWidth(int width) const {
+    // A layout asks at the width it could give; a label held narrower wraps at its own width.
+    width = std::clamp(width, minimumWidth(), maximumWidth());
     if (!laysOutLines()) return QLabel::heightForWidth(width);
     const QMargins margins = contentsMargins();
     const QFontMetricsF metrics(font());

@@ -70,5 +70,25 @@ TEST_F(WidgetTest, ALineLimitedLabelEndsItsLastLineWithAnEllipsis) {
     EXPECT_EQ(label.visibleLines(width), QStringList{QStringLiteral("<b>Short</b>")});
 }
 
+TEST_F(WidgetTest, ANarrowWrappedLabelCentredInAWideColumnShowsEveryLine) {
+    // A column asks its items for their height at its own width; a label held narrower must
+    // answer for the width it will have, or it gets one line and the rest is cut.
+    QWidget column;
+    auto* layout = new QVBoxLayout(&column);
+    auto* label = new ToneLabel(
+        QStringLiteral("Select any folder to see which files and subfolders occupy the most disk "
+                       "space."),
+        systemFont(13));
+    label->setWrapping(true);
+    label->setFixedWidth(200);
+    layout->addWidget(label, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+    column.resize(900, 400);
+    column.show();
+    layout->activate();
+    EXPECT_GE(label->height(), label->heightForWidth(200));
+    EXPECT_GT(label->height(), 2 * QFontMetricsF(label->font()).lineSpacing());
+}
+
 }  // namespace
 }  // namespace sorvane::ui
