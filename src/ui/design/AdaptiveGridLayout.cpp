@@ -12,7 +12,10 @@ AdaptiveGridGeometry adaptiveGridGeometry(qreal width, qreal minimum, qreal maxi
         std::max(1, static_cast<int>(std::floor((width + spacing) / (minimum + spacing))));
     const qreal slot = std::max((width - spacing * (columns - 1)) / columns, 0.0);
     const qreal itemWidth = std::min(slot, maximum);
-    return {columns, itemWidth, (slot - itemWidth) / 2, slot + spacing};
+    // Columns held at their maximum keep the spacing between them; the room left over goes
+    // around the whole grid, so the gaps between items match the rest of the screen.
+    const qreal used = columns * itemWidth + spacing * (columns - 1);
+    return {columns, itemWidth, std::max((width - used) / 2, 0.0), itemWidth + spacing};
 }
 
 AdaptiveGridLayout::AdaptiveGridLayout(qreal minimumColumn, qreal maximumColumn, int spacing,

@@ -7,7 +7,8 @@ namespace sorvane::ui {
 
 // Where the items of an adaptive grid lie in a given width: as many columns of at least
 // `minimum` as fit with `spacing` between them (at least one) share the width equally; each item
-// is as wide as its column but at most `maximum`, centred in its column.
+// is as wide as its column but at most `maximum`. Columns held at `maximum` stay `spacing` apart
+// and the grid as a whole is centred.
 struct AdaptiveGridGeometry {
     int columns = 1;
     qreal columnWidth = 0;  // an item's width

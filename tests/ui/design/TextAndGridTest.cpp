@@ -17,12 +17,12 @@ TEST(AdaptiveGridTest, AsManyColumnsAsFitEachWithinItsLimits) {
         AdaptiveGridGeometry grid;
     } cases[] = {
         {658, {3, 210, 0, 224}},  // exactly three minimums and two gaps
-        // One short: two columns, each item at its maximum centred in its half.
-        {657, {2, 280, 20.75, 335.5}},
+        // One short: two columns at their maximum, still 14 apart, the pair centred.
+        {657, {2, 280, 41.5, 294}},
         {802, {3, 258, 0, 272}},
         {1124, {5, 213.6, 0, 227.6}},
         {100, {1, 100, 0, 114}},  // narrower than one column: it takes the width
-        {600, {2, 280, 6.5, 307}},
+        {600, {2, 280, 13, 294}},
     };
     for (const auto& c : cases) {
         const AdaptiveGridGeometry grid = adaptiveGridGeometry(c.width, 210, 280, 14);
