@@ -20,17 +20,14 @@
 #include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 #include "ui/photos/PhotosStyle.h"
-#include "viewmodel/UserText.h"
-#include "viewmodel/duplicates/DuplicatesPresenter.h"
-#include "viewmodel/photos/SimilarPhotosPresenter.h"
 
 namespace sorvane::ui {
 namespace {
 const PhotosMetrics& m = kPhotos;
 }
 
-SimilarPhotoGroupCard::SimilarPhotoGroupCard(int index, const SimilarPhotoGroup& group,
-                                             Reveal onReveal, QWidget* parent)
+SimilarPhotoGroupCard::SimilarPhotoGroupCard(int index, const PhotoGroupRow& group, Reveal onReveal,
+                                             QWidget* parent)
     : CardSurface({0, std::nullopt, CardElevation::standard}, nullptr, parent) {
     setObjectName(QStringLiteral("photos.group.%1").arg(index));
     auto* content = new QWidget;
@@ -45,15 +42,14 @@ SimilarPhotoGroupCard::SimilarPhotoGroupCard(int index, const SimilarPhotoGroup&
         new IconTile({"photo.stack.fill", Palette::pink(), m.groupTile, m.groupTileCorner}));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto* title = textLabel(groupTitle(index), 14, QFont::DemiBold);
+    auto* title = textLabel(group.title, 14, QFont::DemiBold);
     title->setObjectName(QStringLiteral("photos.group.title"));
     texts->addWidget(title);
-    auto* subtitle = textLabel(groupSubtitle(group), 11, QFont::Normal, LabelTone::secondary);
+    auto* subtitle = textLabel(group.subtitle, 11, QFont::Normal, LabelTone::secondary);
     subtitle->setObjectName(QStringLiteral("photos.group.subtitle"));
     texts->addWidget(subtitle);
     header->addLayout(texts, 1);
-    auto* score =
-        new StatusChip({visualScore(group.similarity), Symbol("viewfinder"), Palette::pink()});
+    auto* score = new StatusChip({group.score, Symbol("viewfinder"), Palette::pink()});
     score->setObjectName(QStringLiteral("photos.group.score"));
     header->addWidget(score);
     column->addLayout(header);
@@ -67,9 +63,9 @@ SimilarPhotoGroupCard::SimilarPhotoGroupCard(int index, const SimilarPhotoGroup&
     grid_->setContentsMargins(16, 14, 16, 16);
     grid_->setSpacing(m.tileSpacing);
     grid_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    for (const SimilarPhoto& photo : group.photos) {
+    for (const PhotoTileRow& photo : group.tiles) {
         tiles_.push_back(
-            new SimilarPhotoTile(photo, [onReveal, url = photo.url] { onReveal(url); }));
+            new SimilarPhotoTile(photo, [onReveal, path = photo.path] { onReveal(path); }));
     }
     column->addWidget(gridHost);
 
@@ -96,7 +92,7 @@ void SimilarPhotoGroupCard::layoutTiles(int width) {
     }
 }
 
-SimilarPhotoTile::SimilarPhotoTile(const SimilarPhoto& photo, std::function<void()> onReveal,
+SimilarPhotoTile::SimilarPhotoTile(const PhotoTileRow& photo, std::function<void()> onReveal,
                                    QWidget* parent)
     : QWidget(parent), photo_(photo), onReveal_(std::move(onReveal)) {
     setObjectName(QStringLiteral("photos.tile"));
@@ -104,23 +100,21 @@ SimilarPhotoTile::SimilarPhotoTile(const SimilarPhoto& photo, std::function<void
     column->setContentsMargins(10, 10, 10, 10);
     column->setSpacing(6);
     column->addSpacing(m.thumbnailHeight);
-    auto* name = new MiddleElidedLabel(displayText(lastPathComponent(photo.url)));
+    auto* name = new MiddleElidedLabel(photo.name);
     name->setObjectName(QStringLiteral("photos.tile.name"));
     name->setFont(systemFont(13, QFont::DemiBold));
-    setPlainToolTip(*name, displayText(photo.url));
+    setPlainToolTip(*name, photo.pathToolTip);
     column->addWidget(name);
     QFont mono = systemFont(10.5);
     mono.setStyleHint(QFont::Monospace);
     mono.setFamily(QStringLiteral("monospace"));
-    auto* info =
-        new ToneLabel(LabelTone::secondary,
-                      pixelSizeText(photo) + QStringLiteral("  \u00B7  ") + fileBytes(photo.size));
+    auto* info = new ToneLabel(LabelTone::secondary, photo.info);
     info->setObjectName(QStringLiteral("photos.tile.info"));
     info->setFont(mono);
     column->addWidget(info);
-    auto* reveal = new QPushButton(tr("Show in Finder"));
+    auto* reveal = new QPushButton(PhotosTexts::showInFinder());
     reveal->setObjectName(QStringLiteral("photos.tile.reveal"));
-    reveal->setAccessibleName(revealLabel(photo));
+    reveal->setAccessibleName(photo.revealLabel);
     reveal->setIcon(QIcon(symbolPixmap(
         "arrow.forward.square", 12, palette().color(QPalette::ButtonText), devicePixelRatioF())));
     connect(reveal, &QPushButton::clicked, this, [this] { onReveal_(); });
@@ -128,7 +122,7 @@ SimilarPhotoTile::SimilarPhotoTile(const SimilarPhoto& photo, std::function<void
 }
 
 bool SimilarPhotoTile::hasThumbnail() const {
-    if (!thumbnail_) thumbnail_ = decodeThumbnail(photo_.thumbnailData);
+    if (!thumbnail_) thumbnail_ = decodeThumbnail(photo_.thumbnail);
     return !thumbnail_->isNull();
 }
 
@@ -169,7 +163,7 @@ void SimilarPhotoTile::paintEvent(QPaintEvent*) {
 void SimilarPhotoTile::contextMenuEvent(QContextMenuEvent* event) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(tr("Show in Finder"), this, [this] { onReveal_(); });
+    menu->addAction(PhotosTexts::showInFinder(), this, [this] { onReveal_(); });
     menu->popup(event->globalPos());
 }
 

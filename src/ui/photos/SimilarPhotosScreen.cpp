@@ -19,7 +19,6 @@
 #include "ui/design/Typography.h"
 #include "ui/photos/PhotosStyle.h"
 #include "ui/photos/SimilarPhotoGroupCard.h"
-#include "viewmodel/UserText.h"
 #include "viewmodel/photos/SimilarPhotoFinderService.h"
 
 namespace sorvane::ui {
@@ -81,7 +80,7 @@ SimilarPhotosScreen::SimilarPhotosScreen(ScreenHost& host,
                                          QWidget* parent)
     : Screen(host, parent), viewModel_(std::move(viewModel)) {
     setObjectName(QStringLiteral("photos"));
-    host.setTitle(tr("Similar Photos"));
+    host.setTitle(PhotosTexts::title());
     host.setToolbar({});
 
     auto* scroll = new QScrollArea;
@@ -104,11 +103,10 @@ SimilarPhotosScreen::SimilarPhotosScreen(ScreenHost& host,
         new IconTile({"photo.stack.fill", Palette::pink(), m.headerTile, m.headerTileCorner}));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
-    texts->addWidget(textLabel(tr("Similar Photos"), m.titleSize, QFont::Bold));
-    texts->addWidget(secondaryText(
-        tr("Find visually related shots in a folder and review them side by side."), 0, false));
+    texts->addWidget(textLabel(PhotosTexts::title(), m.titleSize, QFont::Bold));
+    texts->addWidget(secondaryText(PhotosTexts::tagline(), 0, false));
     header->addLayout(texts, 1);
-    choose_ = new ProminentButton(tr("Choose Folder"));
+    choose_ = new ProminentButton(viewModel_->headerButtonText());
     choose_->setObjectName(QStringLiteral("photos.chooseFolder"));
     choose_->setSymbol(Symbol("folder.badge.plus"));
     choose_->setLarge(true);
@@ -132,14 +130,14 @@ SimilarPhotosScreen::SimilarPhotosScreen(ScreenHost& host,
     folderPath_->setFont(mono);
     folderPath_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     barRow->addWidget(folderPath_, 1);
-    auto* show = new QPushButton(tr("Show in Finder"));
+    auto* show = new QPushButton(PhotosTexts::showInFinder());
     show->setObjectName(QStringLiteral("photos.folder.show"));
     show->setFlat(true);
     connect(show, &QPushButton::clicked, this, [this] {
         if (viewModel_->folder()) viewModel_->reveal(*viewModel_->folder());
     });
     barRow->addWidget(show);
-    rescan_ = new QPushButton(tr("Rescan"));
+    rescan_ = new QPushButton(PhotosTexts::rescan());
     rescan_->setObjectName(QStringLiteral("photos.folder.rescan"));
     rescan_->setFlat(true);
     connect(rescan_, &QPushButton::clicked, viewModel_.get(), &SimilarPhotosViewModel::rescan);
@@ -176,7 +174,7 @@ void SimilarPhotosScreen::refresh() {
     choose_->setEnabled(!vm.isScanning());
     choose_->updateGeometry();
     folderBar_->setVisible(vm.folder().has_value());
-    folderPath_->setText(vm.folder() ? displayText(*vm.folder()) : QString());
+    folderPath_->setText(vm.folderText());
     rescan_->setEnabled(!vm.isScanning());
 
     progressTitle_ = progressSubtitle_ = nullptr;
@@ -204,7 +202,7 @@ QWidget* SimilarPhotosScreen::buildBlock() {
         case Block::results:
             break;
     }
-    return buildResults(*viewModel_->result());
+    return buildResults(*viewModel_->resultsPresentation());
 }
 
 QWidget* SimilarPhotosScreen::buildExplainer() {
@@ -213,19 +211,13 @@ QWidget* SimilarPhotosScreen::buildExplainer() {
     column->addWidget(new IconTile({"photo.on.rectangle.angled", Palette::pink(), m.explainerTile,
                                     m.explainerTileCorner}),
                       0, Qt::AlignHCenter);
-    column->addWidget(textLabel(tr("Choose a folder of photos"), m.headingSize, QFont::DemiBold), 0,
+    column->addWidget(textLabel(PhotosTexts::explainerTitle(), m.headingSize, QFont::DemiBold), 0,
                       Qt::AlignHCenter);
-    column->addWidget(secondaryText(tr("Velvoro builds small local thumbnails, compares their "
-                                       "visual structure and color, then groups likely "
-                                       "matches for review."),
-                                    m.explainerTextWidth, true),
-                      0, Qt::AlignHCenter);
+    column->addWidget(secondaryText(PhotosTexts::explainerText(), m.explainerTextWidth, true), 0,
+                      Qt::AlignHCenter);
     QWidget* chips = chipRow(explainerChips(), "photos.explainer.chips");
     column->addWidget(chips, 0, Qt::AlignHCenter);
-    auto* footnote = new ToneLabel(
-        LabelTone::tertiary,
-        tr("Symbolic links, app packages, hidden files and cloud-only placeholders are "
-           "skipped. Photos are never uploaded or deleted."));
+    auto* footnote = new ToneLabel(LabelTone::tertiary, PhotosTexts::explainerFootnote());
     footnote->setFont(textStyleFont(TextStyle::footnote));
     footnote->setWordWrap(true);
     footnote->setAlignment(Qt::AlignHCenter);
@@ -254,7 +246,7 @@ QWidget* SimilarPhotosScreen::buildProgress() {
     progressSubtitle_->setForegroundRole(QPalette::PlaceholderText);
     texts->addWidget(progressSubtitle_);
     row->addLayout(texts, 1);
-    auto* stop = new QPushButton(tr("Stop"));
+    auto* stop = new QPushButton(PhotosTexts::stop());
     stop->setObjectName(QStringLiteral("photos.progress.stop"));
     connect(stop, &QPushButton::clicked, viewModel_.get(), &SimilarPhotosViewModel::cancelScan);
     row->addWidget(stop);
@@ -286,18 +278,15 @@ QWidget* SimilarPhotosScreen::buildMessage(bool stopped) {
         new IconTile({stopped ? Symbol("stop.circle") : Symbol("exclamationmark.triangle.fill"),
                       tint, m.explainerTile * 0.75, m.headerTileCorner}),
         0, Qt::AlignHCenter);
-    auto* title = textLabel(stopped ? tr("Scan stopped") : tr("Photos could not be compared"),
-                            m.headingSize, QFont::DemiBold);
+    const PhotoMessage message = vm.message();
+    auto* title = textLabel(message.title, m.headingSize, QFont::DemiBold);
     title->setObjectName(QStringLiteral("photos.message.title"));
     column->addWidget(title, 0, Qt::AlignHCenter);
-    auto* text = secondaryText(
-        stopped ? tr("No photos were changed. You can scan the folder again at any time.")
-                : vm.failureMessage(),
-        m.messageTextWidth, true);
+    auto* text = secondaryText(message.text, m.messageTextWidth, true);
     text->setObjectName(QStringLiteral("photos.message.text"));
     column->addWidget(text, 0, Qt::AlignHCenter);
     if (vm.folder()) {
-        auto* again = new ProminentButton(tr("Scan Again"));
+        auto* again = new ProminentButton(PhotosTexts::scanAgain());
         again->setObjectName(QStringLiteral("photos.message.scanAgain"));
         connect(again, &QPushButton::clicked, viewModel_.get(), &SimilarPhotosViewModel::rescan);
         column->addWidget(again, 0, Qt::AlignHCenter);
@@ -307,33 +296,32 @@ QWidget* SimilarPhotosScreen::buildMessage(bool stopped) {
     return block;
 }
 
-QWidget* SimilarPhotosScreen::buildResults(const SimilarPhotoScanResult& result) {
+QWidget* SimilarPhotosScreen::buildResults(const PhotoResultsPresentation& shown) {
     auto* results = new QWidget;
     results->setObjectName(QStringLiteral("photos.results"));
     auto* column = new QVBoxLayout(results);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(m.spacing);
-    column->addWidget(buildSummary(result));
+    column->addWidget(buildSummary(shown));
     column->addWidget(buildReviewNote());
-    addGroups(column, result);
+    addGroups(column, shown.groups);
     return results;
 }
 
-QWidget* SimilarPhotosScreen::buildSummary(const SimilarPhotoScanResult& result) {
+QWidget* SimilarPhotosScreen::buildSummary(const PhotoResultsPresentation& results) {
     auto* summary = new QWidget;
     auto* row = new QHBoxLayout(summary);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(16);
     auto* count = new QVBoxLayout;
     count->setSpacing(0);
-    auto* number =
-        textLabel(QString::number(result.groups.size()), m.summaryNumberSize, QFont::Bold);
+    auto* number = textLabel(results.groupCount, m.summaryNumberSize, QFont::Bold);
     number->setObjectName(QStringLiteral("photos.summary.count"));
     QPalette pink = number->palette();
     pink.setColor(QPalette::WindowText, Palette::pink());
     number->setPalette(pink);
     count->addWidget(number, 0, Qt::AlignHCenter);
-    auto* noun = secondaryText(groupNoun(result.groups.size()), 0, false);
+    auto* noun = secondaryText(results.groupNoun, 0, false);
     noun->setObjectName(QStringLiteral("photos.summary.noun"));
     count->addWidget(noun, 0, Qt::AlignHCenter);
     row->addLayout(count);
@@ -344,10 +332,10 @@ QWidget* SimilarPhotosScreen::buildSummary(const SimilarPhotoScanResult& result)
     row->addWidget(divider);
     auto* chipRows = new QVBoxLayout;
     chipRows->setSpacing(6);
-    chipRows->addWidget(chipRow(summaryFirstRow(result), "photos.summary.first"));
-    chipRows->addWidget(chipRow(summarySecondRow(result), "photos.summary.second"));
+    chipRows->addWidget(chipRow(results.firstRow, "photos.summary.first"));
+    chipRows->addWidget(chipRow(results.secondRow, "photos.summary.second"));
     row->addLayout(chipRows, 1);
-    const PhotoChip status = summaryStatus(result);
+    const PhotoChip& status = results.status;
     auto* statusChip =
         new StatusChip({status.label, Symbol::find(status.symbol), tintOf(status.tint)});
     statusChip->setObjectName(QStringLiteral("photos.summary.status"));
@@ -364,36 +352,31 @@ QWidget* SimilarPhotosScreen::buildReviewNote() {
     noteRow->addWidget(new IconTile({"eye.fill", Palette::blue(), 30, 8}), 0, Qt::AlignTop);
     auto* noteTexts = new QVBoxLayout;
     noteTexts->setSpacing(2);
-    noteTexts->addWidget(textLabel(tr("Review the groups before acting"), 14, QFont::DemiBold));
-    noteTexts->addWidget(secondaryText(
-        tr("Similarity is a visual estimate, not proof that two files are identical. Use Show in "
-           "Finder to compare originals at full quality."),
-        0, false));
+    noteTexts->addWidget(textLabel(PhotosTexts::reviewNoteTitle(), 14, QFont::DemiBold));
+    noteTexts->addWidget(secondaryText(PhotosTexts::reviewNoteText(), 0, false));
     noteRow->addLayout(noteTexts, 1);
     return card(note, Palette::blue());
 }
 
-void SimilarPhotosScreen::addGroups(QVBoxLayout* column, const SimilarPhotoScanResult& result) {
-    if (result.groups.empty()) {
+void SimilarPhotosScreen::addGroups(QVBoxLayout* column, const std::vector<PhotoGroupRow>& groups) {
+    if (groups.empty()) {
         QWidget* none = nullptr;
         QVBoxLayout* inner = centredCard(none, std::nullopt, m.noGroupsHeight);
         inner->addWidget(new IconTile({"checkmark.circle.fill", Palette::green(), 44, 12}), 0,
                          Qt::AlignHCenter);
-        inner->addWidget(textLabel(tr("No similar groups found"), m.headingSize, QFont::DemiBold),
-                         0, Qt::AlignHCenter);
-        inner->addWidget(secondaryText(tr("The analyzed photos did not meet Velvoro's visual "
-                                          "similarity threshold."),
-                                       m.messageTextWidth, true),
-                         0, Qt::AlignHCenter);
+        inner->addWidget(textLabel(PhotosTexts::noGroupsTitle(), m.headingSize, QFont::DemiBold), 0,
+                         Qt::AlignHCenter);
+        inner->addWidget(secondaryText(PhotosTexts::noGroupsText(), m.messageTextWidth, true), 0,
+                         Qt::AlignHCenter);
         inner->addStretch(1);
         none->setObjectName(QStringLiteral("photos.noGroups"));
         column->addWidget(none);
     } else {
-        auto* section = new SectionHeader(tr("Suggested groups"));
+        auto* section = new SectionHeader(PhotosTexts::suggestedGroups());
         section->setObjectName(QStringLiteral("photos.groupsHeader"));
         column->addWidget(section);
         int index = 0;
-        for (const SimilarPhotoGroup& group : result.groups) {
+        for (const PhotoGroupRow& group : groups) {
             column->addWidget(new SimilarPhotoGroupCard(
                 ++index, group, [this](const std::string& path) { viewModel_->reveal(path); }));
         }
@@ -402,15 +385,15 @@ void SimilarPhotosScreen::addGroups(QVBoxLayout* column, const SimilarPhotoScanR
 
 void SimilarPhotosScreen::refreshProgress() {
     if (!progressTitle_) return;
-    const auto& progress = viewModel_->progress();
-    progressTitle_->setText(progressTitle(progress));
-    progressSubtitle_->setText(progressSubtitle(progress));
+    const PhotoProgressPresentation progress = viewModel_->progressPresentation();
+    progressTitle_->setText(progress.title);
+    progressSubtitle_->setText(progress.subtitle);
     auto* layout = progressChips_->layout();
     while (QLayoutItem* item = layout->takeAt(0)) {
         delete item->widget();
         delete item;
     }
-    layout->addWidget(chipRow(progressChips(progress), "photos.progress.chips"));
+    layout->addWidget(chipRow(progress.chips, "photos.progress.chips"));
 }
 
 Screen* makeSimilarPhotosScreen(const ScreenContext& context) {

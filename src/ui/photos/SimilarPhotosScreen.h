@@ -38,11 +38,11 @@ private:
     QWidget* buildProgress();
     // The card of a stopped or failed scan.
     QWidget* buildMessage(bool stopped);
-    QWidget* buildResults(const SimilarPhotoScanResult& result);
-    QWidget* buildSummary(const SimilarPhotoScanResult& result);
+    QWidget* buildResults(const PhotoResultsPresentation& results);
+    QWidget* buildSummary(const PhotoResultsPresentation& results);
     QWidget* buildReviewNote();
     // The suggested groups' cards, or the card saying there are none.
-    void addGroups(QVBoxLayout* column, const SimilarPhotoScanResult& result);
+    void addGroups(QVBoxLayout* column, const std::vector<PhotoGroupRow>& groups);
 
     std::unique_ptr<SimilarPhotosViewModel> viewModel_;
     ProminentButton* choose_ = nullptr;
