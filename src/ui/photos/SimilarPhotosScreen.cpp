@@ -8,7 +8,9 @@
 #include <QVBoxLayout>
 
 #include "ui/design/CardSurface.h"
+#include "ui/design/DropShadow.h"
 #include "ui/design/IconTile.h"
+#include "ui/design/Metrics.h"
 #include "ui/design/MiddleElidedLabel.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ProminentButton.h"
@@ -54,6 +56,18 @@ QLabel* secondaryText(const QString& text, int maxWidth, bool centred) {
     }
     return label;
 }
+
+// A column whose blocks may cast a card's shadow past its sides: it reaches out as far as the
+// shadow does, so a shadowed card is placed by its visible edges as flat ones are (a widget
+// cannot be placed left of its parent's edge, which would push the card right by its shadow).
+class ShadowRoom final : public OverflowFrame {
+public:
+    ShadowRoom() {
+        const QMargins reach =
+            shadowReach(kCard.shadows[static_cast<size_t>(CardElevation::standard)]);
+        setOverflow({reach.left(), 0, reach.right(), 0});
+    }
+};
 
 CardSurface* card(QWidget* content, std::optional<QColor> tint,
                   CardElevation elevation = CardElevation::flat) {
@@ -297,10 +311,10 @@ QWidget* SimilarPhotosScreen::buildMessage(bool stopped) {
 }
 
 QWidget* SimilarPhotosScreen::buildResults(const PhotoResultsPresentation& shown) {
-    auto* results = new QWidget;
+    auto* results = new ShadowRoom;
     results->setObjectName(QStringLiteral("photos.results"));
     auto* column = new QVBoxLayout(results);
-    column->setContentsMargins(0, 0, 0, 0);
+    column->setContentsMargins(results->overflow());
     column->setSpacing(m.spacing);
     column->addWidget(buildSummary(shown));
     column->addWidget(buildReviewNote());
@@ -341,7 +355,9 @@ QWidget* SimilarPhotosScreen::buildSummary(const PhotoResultsPresentation& resul
     statusChip->setObjectName(QStringLiteral("photos.summary.status"));
     statusChip->setAccessibleName(status.label);
     row->addWidget(statusChip);
-    return card(summary, Palette::pink());
+    CardSurface* surface = card(summary, Palette::pink());
+    surface->setObjectName(QStringLiteral("photos.summary"));
+    return surface;
 }
 
 QWidget* SimilarPhotosScreen::buildReviewNote() {
