@@ -36,16 +36,17 @@ SimilarPhotoGroupCard::SimilarPhotoGroupCard(int index, const PhotoGroupRow& gro
     column->setSpacing(0);
 
     auto* header = new QHBoxLayout;
-    header->setContentsMargins(16, 14, 16, 14);
-    header->setSpacing(12);
+    header->setContentsMargins(m.groupHeaderMargins);
+    header->setSpacing(m.groupHeaderSpacing);
     header->addWidget(
         new IconTile({"photo.stack.fill", Palette::pink(), m.groupTile, m.groupTileCorner}));
     auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    auto* title = textLabel(group.title, 14, QFont::DemiBold);
+    texts->setSpacing(m.lineSpacing);
+    auto* title = textLabel(group.title, m.groupTitleSize, QFont::DemiBold);
     title->setObjectName(QStringLiteral("photos.group.title"));
     texts->addWidget(title);
-    auto* subtitle = textLabel(group.subtitle, 11, QFont::Normal, LabelTone::secondary);
+    auto* subtitle =
+        new ToneLabel(group.subtitle, textStyleFont(TextStyle::subheadline), LabelTone::secondary);
     subtitle->setObjectName(QStringLiteral("photos.group.subtitle"));
     texts->addWidget(subtitle);
     header->addLayout(texts, 1);
@@ -60,7 +61,7 @@ SimilarPhotoGroupCard::SimilarPhotoGroupCard(int index, const PhotoGroupRow& gro
 
     auto* gridHost = new QWidget;
     grid_ = new QGridLayout(gridHost);
-    grid_->setContentsMargins(16, 14, 16, 16);
+    grid_->setContentsMargins(m.gridMargins);
     grid_->setSpacing(m.tileSpacing);
     grid_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (const PhotoTileRow& photo : group.tiles) {
@@ -79,7 +80,8 @@ void SimilarPhotoGroupCard::resizeEvent(QResizeEvent* event) {
 }
 
 void SimilarPhotoGroupCard::layoutTiles(int width) {
-    const int inner = std::max(width - 32, m.tileMinWidth);
+    const int inner =
+        std::max(width - m.gridMargins.left() - m.gridMargins.right(), m.tileMinWidth);
     const int columns = std::max(1, (inner + m.tileSpacing) / (m.tileMinWidth + m.tileSpacing));
     const int tileWidth =
         std::min(m.tileMaxWidth, (inner - (columns - 1) * m.tileSpacing) / columns);
@@ -97,20 +99,17 @@ SimilarPhotoTile::SimilarPhotoTile(const PhotoTileRow& photo, std::function<void
     : QWidget(parent), photo_(photo), onReveal_(std::move(onReveal)) {
     setObjectName(QStringLiteral("photos.tile"));
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(10, 10, 10, 10);
-    column->setSpacing(6);
+    column->setContentsMargins(m.tilePadding, m.tilePadding, m.tilePadding, m.tilePadding);
+    column->setSpacing(m.tileLineSpacing);
     column->addSpacing(m.thumbnailHeight);
     auto* name = new MiddleElidedLabel(photo.name);
     name->setObjectName(QStringLiteral("photos.tile.name"));
     name->setFont(systemFont(13, QFont::DemiBold));
     setPlainToolTip(*name, photo.pathToolTip);
     column->addWidget(name);
-    QFont mono = systemFont(10.5);
-    mono.setStyleHint(QFont::Monospace);
-    mono.setFamily(QStringLiteral("monospace"));
     auto* info = new ToneLabel(LabelTone::secondary, photo.info);
     info->setObjectName(QStringLiteral("photos.tile.info"));
-    info->setFont(mono);
+    info->setFont(monospacedFont(m.tileInfoSize));
     column->addWidget(info);
     auto* reveal = new QPushButton(PhotosTexts::showInFinder());
     reveal->setObjectName(QStringLiteral("photos.tile.reveal"));
@@ -134,11 +133,12 @@ void SimilarPhotoTile::paintEvent(QPaintEvent*) {
     const QPainterPath shape = roundedRect(box, m.tileCorner);
     painter.fillPath(shape,
                      withOpacity(SystemColors::controlBackground(palette()), m.backgroundOpacity));
-    const QColor hairline = withOpacity(SystemColors::label(palette()), 0.1);
-    painter.setPen(QPen(hairline, 0.5));
+    const QPen border(withOpacity(SystemColors::label(palette()), m.tileBorderOpacity),
+                      m.tileBorderWidth);
+    painter.setPen(border);
     painter.drawPath(shape);
 
-    const QRectF area(10, 10, width() - 20, m.thumbnailHeight);
+    const QRectF area(m.tilePadding, m.tilePadding, width() - 2 * m.tilePadding, m.thumbnailHeight);
     const QPainterPath clip = roundedRect(area, m.thumbnailCorner);
     painter.fillPath(clip,
                      withOpacity(SystemColors::secondaryLabel(palette()), m.placeholderOpacity));
@@ -156,7 +156,7 @@ void SimilarPhotoTile::paintEvent(QPaintEvent*) {
         paintSymbol(painter, "photo", area.center(), m.photoSymbolSize,
                     SystemColors::tertiaryLabel(palette()));
     }
-    painter.setPen(QPen(hairline, 0.5));
+    painter.setPen(border);
     painter.drawPath(clip);
 }
 

@@ -46,6 +46,11 @@ QWidget* chipRow(const std::vector<PhotoChip>& chips, const char* name) {
     return row;
 }
 
+// A block's title line.
+QLabel* heading(const QString& text) {
+    return new ToneLabel(text, textStyleFont(TextStyle::title2, QFont::DemiBold));
+}
+
 QLabel* secondaryText(const QString& text, int maxWidth, bool centred) {
     auto* label = new ToneLabel(LabelTone::secondary, text);
     label->setFont(textStyleFont(TextStyle::body));
@@ -78,7 +83,7 @@ CardSurface* card(QWidget* content, std::optional<QColor> tint,
 QVBoxLayout* centredCard(QWidget*& out, std::optional<QColor> tint, int minHeight) {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
-    column->setSpacing(12);
+    column->setSpacing(m.blockSpacing);
     column->setAlignment(Qt::AlignHCenter);
     auto* surface = card(content, tint);
     surface->setMinimumHeight(minHeight);
@@ -112,12 +117,13 @@ SimilarPhotosScreen::SimilarPhotosScreen(ScreenHost& host,
 
     // Header row.
     auto* header = new QHBoxLayout;
-    header->setSpacing(14);
+    header->setSpacing(m.headerSpacing);
     header->addWidget(
         new IconTile({"photo.stack.fill", Palette::pink(), m.headerTile, m.headerTileCorner}));
     auto* texts = new QVBoxLayout;
-    texts->setSpacing(4);
-    texts->addWidget(textLabel(PhotosTexts::title(), m.titleSize, QFont::Bold));
+    texts->setSpacing(m.headerLineSpacing);
+    texts->addWidget(
+        new ToneLabel(PhotosTexts::title(), textStyleFont(TextStyle::title, QFont::Bold)));
     texts->addWidget(secondaryText(PhotosTexts::tagline(), 0, false));
     header->addLayout(texts, 1);
     choose_ = new ProminentButton(viewModel_->headerButtonText());
@@ -133,15 +139,13 @@ SimilarPhotosScreen::SimilarPhotosScreen(ScreenHost& host,
     auto* bar = new QWidget;
     auto* barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(0, 0, 0, 0);
-    barRow->setSpacing(10);
-    auto* folderIcon = new IconTile({"folder.fill", Palette::pink(), 24, 6});
+    barRow->setSpacing(m.folderBarSpacing);
+    auto* folderIcon =
+        new IconTile({"folder.fill", Palette::pink(), m.folderTile, m.folderTileCorner});
     barRow->addWidget(folderIcon);
     folderPath_ = new MiddleElidedLabel({});
     folderPath_->setObjectName(QStringLiteral("photos.folder"));
-    QFont mono = systemFont(12);
-    mono.setStyleHint(QFont::Monospace);
-    mono.setFamily(QStringLiteral("monospace"));
-    folderPath_->setFont(mono);
+    folderPath_->setFont(monospacedFont(m.folderSize));
     folderPath_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     barRow->addWidget(folderPath_, 1);
     auto* show = new QPushButton(PhotosTexts::showInFinder());
@@ -225,8 +229,7 @@ QWidget* SimilarPhotosScreen::buildExplainer() {
     column->addWidget(new IconTile({"photo.on.rectangle.angled", Palette::pink(), m.explainerTile,
                                     m.explainerTileCorner}),
                       0, Qt::AlignHCenter);
-    column->addWidget(textLabel(PhotosTexts::explainerTitle(), m.headingSize, QFont::DemiBold), 0,
-                      Qt::AlignHCenter);
+    column->addWidget(heading(PhotosTexts::explainerTitle()), 0, Qt::AlignHCenter);
     column->addWidget(secondaryText(PhotosTexts::explainerText(), m.explainerTextWidth, true), 0,
                       Qt::AlignHCenter);
     QWidget* chips = chipRow(explainerChips(), "photos.explainer.chips");
@@ -247,12 +250,12 @@ QWidget* SimilarPhotosScreen::buildProgress() {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(m.blockSpacing);
     auto* row = new QHBoxLayout;
-    row->setSpacing(12);
+    row->setSpacing(m.blockSpacing);
     auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    progressTitle_ = textLabel({}, 15, QFont::DemiBold);
+    texts->setSpacing(m.lineSpacing);
+    progressTitle_ = new ToneLabel({}, textStyleFont(TextStyle::title3, QFont::DemiBold));
     progressTitle_->setObjectName(QStringLiteral("photos.progress.title"));
     texts->addWidget(progressTitle_);
     progressSubtitle_ = new MiddleElidedLabel({});
@@ -268,7 +271,7 @@ QWidget* SimilarPhotosScreen::buildProgress() {
     auto* bar = new QProgressBar;
     bar->setRange(0, 0);
     bar->setTextVisible(false);
-    bar->setMaximumHeight(6);
+    bar->setMaximumHeight(m.progressBarHeight);
     QPalette tinted = bar->palette();
     tinted.setColor(QPalette::Highlight, Palette::pink());
     bar->setPalette(tinted);
@@ -290,10 +293,10 @@ QWidget* SimilarPhotosScreen::buildMessage(bool stopped) {
         centredCard(block, stopped ? std::nullopt : std::optional(tint), m.messageHeight);
     column->addWidget(
         new IconTile({stopped ? Symbol("stop.circle") : Symbol("exclamationmark.triangle.fill"),
-                      tint, m.explainerTile * 0.75, m.headerTileCorner}),
+                      tint, m.messageTile, m.headerTileCorner}),
         0, Qt::AlignHCenter);
     const PhotoMessage message = vm.message();
-    auto* title = textLabel(message.title, m.headingSize, QFont::DemiBold);
+    auto* title = heading(message.title);
     title->setObjectName(QStringLiteral("photos.message.title"));
     column->addWidget(title, 0, Qt::AlignHCenter);
     auto* text = secondaryText(message.text, m.messageTextWidth, true);
@@ -326,7 +329,7 @@ QWidget* SimilarPhotosScreen::buildSummary(const PhotoResultsPresentation& resul
     auto* summary = new QWidget;
     auto* row = new QHBoxLayout(summary);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(16);
+    row->setSpacing(m.summarySpacing);
     auto* count = new QVBoxLayout;
     count->setSpacing(0);
     auto* number = textLabel(results.groupCount, m.summaryNumberSize, QFont::Bold);
@@ -345,7 +348,7 @@ QWidget* SimilarPhotosScreen::buildSummary(const PhotoResultsPresentation& resul
     divider->setForegroundRole(QPalette::Mid);
     row->addWidget(divider);
     auto* chipRows = new QVBoxLayout;
-    chipRows->setSpacing(6);
+    chipRows->setSpacing(m.chipRowSpacing);
     chipRows->addWidget(chipRow(results.firstRow, "photos.summary.first"));
     chipRows->addWidget(chipRow(results.secondRow, "photos.summary.second"));
     row->addLayout(chipRows, 1);
@@ -364,11 +367,13 @@ QWidget* SimilarPhotosScreen::buildReviewNote() {
     auto* note = new QWidget;
     auto* noteRow = new QHBoxLayout(note);
     noteRow->setContentsMargins(0, 0, 0, 0);
-    noteRow->setSpacing(12);
-    noteRow->addWidget(new IconTile({"eye.fill", Palette::blue(), 30, 8}), 0, Qt::AlignTop);
+    noteRow->setSpacing(m.blockSpacing);
+    noteRow->addWidget(new IconTile({"eye.fill", Palette::blue(), m.noteTile, m.noteTileCorner}), 0,
+                       Qt::AlignTop);
     auto* noteTexts = new QVBoxLayout;
-    noteTexts->setSpacing(2);
-    noteTexts->addWidget(textLabel(PhotosTexts::reviewNoteTitle(), 14, QFont::DemiBold));
+    noteTexts->setSpacing(m.lineSpacing);
+    noteTexts->addWidget(
+        textLabel(PhotosTexts::reviewNoteTitle(), m.noteTitleSize, QFont::DemiBold));
     noteTexts->addWidget(secondaryText(PhotosTexts::reviewNoteText(), 0, false));
     noteRow->addLayout(noteTexts, 1);
     return card(note, Palette::blue());
@@ -378,10 +383,10 @@ void SimilarPhotosScreen::addGroups(QVBoxLayout* column, const std::vector<Photo
     if (groups.empty()) {
         QWidget* none = nullptr;
         QVBoxLayout* inner = centredCard(none, std::nullopt, m.noGroupsHeight);
-        inner->addWidget(new IconTile({"checkmark.circle.fill", Palette::green(), 44, 12}), 0,
-                         Qt::AlignHCenter);
-        inner->addWidget(textLabel(PhotosTexts::noGroupsTitle(), m.headingSize, QFont::DemiBold), 0,
-                         Qt::AlignHCenter);
+        inner->addWidget(new IconTile({"checkmark.circle.fill", Palette::green(), m.headerTile,
+                                       m.headerTileCorner}),
+                         0, Qt::AlignHCenter);
+        inner->addWidget(heading(PhotosTexts::noGroupsTitle()), 0, Qt::AlignHCenter);
         inner->addWidget(secondaryText(PhotosTexts::noGroupsText(), m.messageTextWidth, true), 0,
                          Qt::AlignHCenter);
         inner->addStretch(1);
