@@ -33,7 +33,6 @@ struct PhotosMetrics {
     // between a title and the line below it.
     int blockSpacing = 12;
     int lineSpacing = 2;
-    int progressBarHeight = 6;
     qreal summaryNumberSize = 34;
     int summarySpacing = 16;
     int summaryDividerHeight = 50;

@@ -2,11 +2,11 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "ui/design/BusyIndicator.h"
 #include "ui/design/CardSurface.h"
 #include "ui/design/DropShadow.h"
 #include "ui/design/IconTile.h"
@@ -268,13 +268,10 @@ QWidget* SimilarPhotosScreen::buildProgress() {
     connect(stop, &QPushButton::clicked, viewModel_.get(), &SimilarPhotosViewModel::cancelScan);
     row->addWidget(stop);
     column->addLayout(row);
-    auto* bar = new QProgressBar;
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setMaximumHeight(m.progressBarHeight);
-    QPalette tinted = bar->palette();
-    tinted.setColor(QPalette::Highlight, Palette::pink());
-    bar->setPalette(tinted);
+    auto* bar = new BusyIndicator(BusyIndicator::Kind::bar);
+    bar->setObjectName(QStringLiteral("photos.progress.bar"));
+    // Across the card, under its title and over its chips, as wide as both.
+    bar->setMaximumWidth(QWIDGETSIZE_MAX);
     column->addWidget(bar);
     progressChips_ = new QWidget;
     auto* chipsLayout = new QVBoxLayout(progressChips_);
@@ -332,11 +329,9 @@ QWidget* SimilarPhotosScreen::buildSummary(const PhotoResultsPresentation& resul
     row->setSpacing(m.summarySpacing);
     auto* count = new QVBoxLayout;
     count->setSpacing(0);
-    auto* number = textLabel(results.groupCount, m.summaryNumberSize, QFont::Bold);
+    auto* number = new ToneLabel(results.groupCount, systemFont(m.summaryNumberSize, QFont::Bold));
     number->setObjectName(QStringLiteral("photos.summary.count"));
-    QPalette pink = number->palette();
-    pink.setColor(QPalette::WindowText, Palette::pink());
-    number->setPalette(pink);
+    number->setColor(Palette::pink());
     count->addWidget(number, 0, Qt::AlignHCenter);
     auto* noun = secondaryText(results.groupNoun, 0, false);
     noun->setObjectName(QStringLiteral("photos.summary.noun"));
