@@ -8,9 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/design/BorderedButton.h"
 #include "ui/design/CardSurface.h"
+#include "ui/design/Divider.h"
 #include "ui/design/IconTile.h"
-#include "ui/design/MiddleElidedLabel.h"
 #include "ui/design/Palette.h"
 #include "ui/design/PlainToolTip.h"
 #include "ui/design/Shapes.h"
@@ -22,9 +23,6 @@
 #include "ui/photos/PhotosStyle.h"
 
 namespace sorvane::ui {
-namespace {
-const PhotosMetrics& m = kPhotos;
-}
 
 SimilarPhotoGroupCard::SimilarPhotoGroupCard(int index, const PhotoGroupRow& group, Reveal onReveal,
                                              QWidget* parent)
@@ -36,13 +34,13 @@ SimilarPhotoGroupCard::SimilarPhotoGroupCard(int index, const PhotoGroupRow& gro
     column->setSpacing(0);
 
     auto* header = new QHBoxLayout;
-    header->setContentsMargins(m.groupHeaderMargins);
-    header->setSpacing(m.groupHeaderSpacing);
-    header->addWidget(
-        new IconTile({"photo.stack.fill", Palette::pink(), m.groupTile, m.groupTileCorner}));
+    header->setContentsMargins(kPhotos.groupHeaderMargins);
+    header->setSpacing(kPhotos.groupHeaderSpacing);
+    header->addWidget(new IconTile(
+        {"photo.stack.fill", Palette::pink(), kPhotos.groupTile, kPhotos.groupTileCorner}));
     auto* texts = new QVBoxLayout;
-    texts->setSpacing(m.lineSpacing);
-    auto* title = textLabel(group.title, m.groupTitleSize, QFont::DemiBold);
+    texts->setSpacing(kPhotos.lineSpacing);
+    auto* title = textLabel(group.title, kPhotos.groupTitleSize, QFont::DemiBold);
     title->setObjectName(QStringLiteral("photos.group.title"));
     texts->addWidget(title);
     auto* subtitle =
@@ -54,15 +52,12 @@ SimilarPhotoGroupCard::SimilarPhotoGroupCard(int index, const PhotoGroupRow& gro
     score->setObjectName(QStringLiteral("photos.group.score"));
     header->addWidget(score);
     column->addLayout(header);
-    auto* rule = new QFrame;
-    rule->setFrameShape(QFrame::HLine);
-    rule->setForegroundRole(QPalette::Mid);
-    column->addWidget(rule);
+    column->addWidget(new Divider);
 
     auto* gridHost = new QWidget;
     grid_ = new QGridLayout(gridHost);
-    grid_->setContentsMargins(m.gridMargins);
-    grid_->setSpacing(m.tileSpacing);
+    grid_->setContentsMargins(kPhotos.gridMargins);
+    grid_->setSpacing(kPhotos.tileSpacing);
     grid_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (const PhotoTileRow& photo : group.tiles) {
         tiles_.push_back(
@@ -80,11 +75,12 @@ void SimilarPhotoGroupCard::resizeEvent(QResizeEvent* event) {
 }
 
 void SimilarPhotoGroupCard::layoutTiles(int width) {
-    const int inner =
-        std::max(width - m.gridMargins.left() - m.gridMargins.right(), m.tileMinWidth);
-    const int columns = std::max(1, (inner + m.tileSpacing) / (m.tileMinWidth + m.tileSpacing));
+    const int inner = std::max(width - kPhotos.gridMargins.left() - kPhotos.gridMargins.right(),
+                               kPhotos.tileMinWidth);
+    const int columns =
+        std::max(1, (inner + kPhotos.tileSpacing) / (kPhotos.tileMinWidth + kPhotos.tileSpacing));
     const int tileWidth =
-        std::min(m.tileMaxWidth, (inner - (columns - 1) * m.tileSpacing) / columns);
+        std::min(kPhotos.tileMaxWidth, (inner - (columns - 1) * kPhotos.tileSpacing) / columns);
     for (SimilarPhotoTile* tile : tiles_) tile->setFixedWidth(tileWidth);
     if (columns == columns_) return;
     columns_ = columns;
@@ -99,23 +95,24 @@ SimilarPhotoTile::SimilarPhotoTile(const PhotoTileRow& photo, std::function<void
     : QWidget(parent), photo_(photo), onReveal_(std::move(onReveal)) {
     setObjectName(QStringLiteral("photos.tile"));
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(m.tilePadding, m.tilePadding, m.tilePadding, m.tilePadding);
-    column->setSpacing(m.tileLineSpacing);
-    column->addSpacing(m.thumbnailHeight);
-    auto* name = new MiddleElidedLabel(photo.name);
+    column->setContentsMargins(kPhotos.tilePadding, kPhotos.tilePadding, kPhotos.tilePadding,
+                               kPhotos.tilePadding);
+    column->setSpacing(kPhotos.tileLineSpacing);
+    column->addSpacing(kPhotos.thumbnailHeight);
+    auto* name = new ToneLabel(LabelTone::primary, photo.name);
+    name->setElideMode(Qt::ElideMiddle);
     name->setObjectName(QStringLiteral("photos.tile.name"));
     name->setFont(systemFont(13, QFont::DemiBold));
     setPlainToolTip(*name, photo.pathToolTip);
     column->addWidget(name);
     auto* info = new ToneLabel(LabelTone::secondary, photo.info);
     info->setObjectName(QStringLiteral("photos.tile.info"));
-    info->setFont(monospacedFont(m.tileInfoSize));
+    info->setFont(monospacedFont(kPhotos.tileInfoSize));
     column->addWidget(info);
-    auto* reveal = new QPushButton(PhotosTexts::showInFinder());
+    auto* reveal = new BorderedButton(PhotosTexts::showInFinder(), ControlSize::small);
     reveal->setObjectName(QStringLiteral("photos.tile.reveal"));
     reveal->setAccessibleName(photo.revealLabel);
-    reveal->setIcon(QIcon(symbolPixmap(
-        "arrow.forward.square", 12, palette().color(QPalette::ButtonText), devicePixelRatioF())));
+    reveal->setSymbol(Symbol("arrow.forward.square"));
     connect(reveal, &QPushButton::clicked, this, [this] { onReveal_(); });
     column->addWidget(reveal);
 }
@@ -130,18 +127,19 @@ void SimilarPhotoTile::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const QPainterPath shape = roundedRect(box, m.tileCorner);
-    painter.fillPath(shape,
-                     withOpacity(SystemColors::controlBackground(palette()), m.backgroundOpacity));
-    const QPen border(withOpacity(SystemColors::label(palette()), m.tileBorderOpacity),
-                      m.tileBorderWidth);
+    const QPainterPath shape = roundedRect(box, kPhotos.tileCorner);
+    painter.fillPath(
+        shape, withOpacity(SystemColors::controlBackground(palette()), kPhotos.backgroundOpacity));
+    const QPen border(withOpacity(SystemColors::label(palette()), kPhotos.tileBorderOpacity),
+                      kPhotos.tileBorderWidth);
     painter.setPen(border);
     painter.drawPath(shape);
 
-    const QRectF area(m.tilePadding, m.tilePadding, width() - 2 * m.tilePadding, m.thumbnailHeight);
-    const QPainterPath clip = roundedRect(area, m.thumbnailCorner);
-    painter.fillPath(clip,
-                     withOpacity(SystemColors::secondaryLabel(palette()), m.placeholderOpacity));
+    const QRectF area(kPhotos.tilePadding, kPhotos.tilePadding, width() - 2 * kPhotos.tilePadding,
+                      kPhotos.thumbnailHeight);
+    const QPainterPath clip = roundedRect(area, kPhotos.thumbnailCorner);
+    painter.fillPath(
+        clip, withOpacity(SystemColors::secondaryLabel(palette()), kPhotos.placeholderOpacity));
     if (hasThumbnail()) {
         // Scaled to fill the area, cropped, its aspect ratio kept.
         const QSizeF size =
@@ -153,7 +151,7 @@ void SimilarPhotoTile::paintEvent(QPaintEvent*) {
         painter.drawImage(target, *thumbnail_);
         painter.restore();
     } else {
-        paintSymbol(painter, "photo", area.center(), m.photoSymbolSize,
+        paintSymbol(painter, "photo", area.center(), kPhotos.photoSymbolSize,
                     SystemColors::tertiaryLabel(palette()));
     }
     painter.setPen(border);

@@ -1,17 +1,18 @@
 #include "ui/photos/SimilarPhotosScreen.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "ui/design/BorderedButton.h"
 #include "ui/design/BusyIndicator.h"
 #include "ui/design/CardSurface.h"
+#include "ui/design/Divider.h"
 #include "ui/design/DropShadow.h"
 #include "ui/design/IconTile.h"
+#include "ui/design/LinkButton.h"
 #include "ui/design/Metrics.h"
-#include "ui/design/MiddleElidedLabel.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ProminentButton.h"
 #include "ui/design/SectionHeader.h"
@@ -26,9 +27,6 @@
 namespace sorvane::ui {
 namespace {
 
-using Block = SimilarPhotosViewModel::Block;
-const PhotosMetrics& m = kPhotos;
-
 QColor tintOf(const char* name) { return namedColor(name).value_or(Palette::pink()); }
 
 QWidget* chipRow(const std::vector<PhotoChip>& chips, const char* name) {
@@ -36,7 +34,7 @@ QWidget* chipRow(const std::vector<PhotoChip>& chips, const char* name) {
     row->setObjectName(QString::fromLatin1(name));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(m.chipSpacing);
+    layout->setSpacing(kPhotos.chipSpacing);
     for (const PhotoChip& chip : chips) {
         auto* widget = new StatusChip({chip.label, Symbol::find(chip.symbol), tintOf(chip.tint)});
         widget->setAccessibleName(chip.label);
@@ -47,14 +45,13 @@ QWidget* chipRow(const std::vector<PhotoChip>& chips, const char* name) {
 }
 
 // A block's title line.
-QLabel* heading(const QString& text) {
+ToneLabel* heading(const QString& text) {
     return new ToneLabel(text, textStyleFont(TextStyle::title2, QFont::DemiBold));
 }
 
-QLabel* secondaryText(const QString& text, int maxWidth, bool centred) {
-    auto* label = new ToneLabel(LabelTone::secondary, text);
-    label->setFont(textStyleFont(TextStyle::body));
-    label->setWordWrap(true);
+ToneLabel* secondaryText(const QString& text, int maxWidth, bool centred) {
+    auto* label = new ToneLabel(text, textStyleFont(TextStyle::body), LabelTone::secondary);
+    label->setWrapping(true);
     if (centred) {
         label->setAlignment(Qt::AlignHCenter);
         label->setFixedWidth(maxWidth);
@@ -76,14 +73,15 @@ public:
 
 CardSurface* card(QWidget* content, std::optional<QColor> tint,
                   CardElevation elevation = CardElevation::flat) {
-    return new CardSurface({m.cardPadding, std::nullopt, elevation, std::nullopt, tint}, content);
+    return new CardSurface({kPhotos.cardPadding, std::nullopt, elevation, std::nullopt, tint},
+                           content);
 }
 
 // A centred column in a card at least `minHeight` tall.
 QVBoxLayout* centredCard(QWidget*& out, std::optional<QColor> tint, int minHeight) {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
-    column->setSpacing(m.blockSpacing);
+    column->setSpacing(kPhotos.blockSpacing);
     column->setAlignment(Qt::AlignHCenter);
     auto* surface = card(content, tint);
     surface->setMinimumHeight(minHeight);
@@ -110,18 +108,18 @@ SimilarPhotosScreen::SimilarPhotosScreen(ScreenHost& host,
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* page = new QWidget;
-    page->setMaximumWidth(m.maxColumnWidth);
+    page->setMaximumWidth(kPhotos.maxColumnWidth);
     auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(m.margin, m.margin, m.margin, m.margin);
-    column->setSpacing(m.spacing);
+    column->setContentsMargins(kPhotos.margin, kPhotos.margin, kPhotos.margin, kPhotos.margin);
+    column->setSpacing(kPhotos.spacing);
 
     // Header row.
     auto* header = new QHBoxLayout;
-    header->setSpacing(m.headerSpacing);
-    header->addWidget(
-        new IconTile({"photo.stack.fill", Palette::pink(), m.headerTile, m.headerTileCorner}));
+    header->setSpacing(kPhotos.headerSpacing);
+    header->addWidget(new IconTile(
+        {"photo.stack.fill", Palette::pink(), kPhotos.headerTile, kPhotos.headerTileCorner}));
     auto* texts = new QVBoxLayout;
-    texts->setSpacing(m.headerLineSpacing);
+    texts->setSpacing(kPhotos.headerLineSpacing);
     texts->addWidget(
         new ToneLabel(PhotosTexts::title(), textStyleFont(TextStyle::title, QFont::Bold)));
     texts->addWidget(secondaryText(PhotosTexts::tagline(), 0, false));
@@ -130,6 +128,8 @@ SimilarPhotosScreen::SimilarPhotosScreen(ScreenHost& host,
     choose_->setObjectName(QStringLiteral("photos.chooseFolder"));
     choose_->setSymbol(Symbol("folder.badge.plus"));
     choose_->setLarge(true);
+    // The screen's own colour, as its icon tile.
+    choose_->setTint(Palette::pink());
     connect(choose_, &QPushButton::clicked, viewModel_.get(),
             &SimilarPhotosViewModel::chooseFolder);
     header->addWidget(choose_);
@@ -139,25 +139,24 @@ SimilarPhotosScreen::SimilarPhotosScreen(ScreenHost& host,
     auto* bar = new QWidget;
     auto* barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(0, 0, 0, 0);
-    barRow->setSpacing(m.folderBarSpacing);
-    auto* folderIcon =
-        new IconTile({"folder.fill", Palette::pink(), m.folderTile, m.folderTileCorner});
+    barRow->setSpacing(kPhotos.folderBarSpacing);
+    auto* folderIcon = new IconTile(
+        {"folder.fill", Palette::pink(), kPhotos.folderTile, kPhotos.folderTileCorner});
     barRow->addWidget(folderIcon);
-    folderPath_ = new MiddleElidedLabel({});
+    folderPath_ = new ToneLabel(LabelTone::primary);
+    folderPath_->setElideMode(Qt::ElideMiddle);
     folderPath_->setObjectName(QStringLiteral("photos.folder"));
-    folderPath_->setFont(monospacedFont(m.folderSize));
+    folderPath_->setFont(monospacedFont(kPhotos.folderSize));
     folderPath_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     barRow->addWidget(folderPath_, 1);
-    auto* show = new QPushButton(PhotosTexts::showInFinder());
+    auto* show = new LinkButton(PhotosTexts::showInFinder());
     show->setObjectName(QStringLiteral("photos.folder.show"));
-    show->setFlat(true);
     connect(show, &QPushButton::clicked, this, [this] {
         if (viewModel_->folder()) viewModel_->reveal(*viewModel_->folder());
     });
     barRow->addWidget(show);
-    rescan_ = new QPushButton(PhotosTexts::rescan());
+    rescan_ = new LinkButton(PhotosTexts::rescan());
     rescan_->setObjectName(QStringLiteral("photos.folder.rescan"));
-    rescan_->setFlat(true);
     connect(rescan_, &QPushButton::clicked, viewModel_.get(), &SimilarPhotosViewModel::rescan);
     barRow->addWidget(rescan_);
     folderBar_ = card(bar, Palette::pink());
@@ -210,14 +209,14 @@ void SimilarPhotosScreen::refresh() {
 
 QWidget* SimilarPhotosScreen::buildBlock() {
     switch (viewModel_->block()) {
-        case Block::explainer:
+        case SimilarPhotosViewModel::Block::explainer:
             return buildExplainer();
-        case Block::progress:
+        case SimilarPhotosViewModel::Block::progress:
             return buildProgress();
-        case Block::stopped:
-        case Block::failed:
-            return buildMessage(viewModel_->block() == Block::stopped);
-        case Block::results:
+        case SimilarPhotosViewModel::Block::stopped:
+        case SimilarPhotosViewModel::Block::failed:
+            return buildMessage(viewModel_->block() == SimilarPhotosViewModel::Block::stopped);
+        case SimilarPhotosViewModel::Block::results:
             break;
     }
     return buildResults(*viewModel_->resultsPresentation());
@@ -225,20 +224,20 @@ QWidget* SimilarPhotosScreen::buildBlock() {
 
 QWidget* SimilarPhotosScreen::buildExplainer() {
     QWidget* block = nullptr;
-    QVBoxLayout* column = centredCard(block, Palette::pink(), m.explainerHeight);
-    column->addWidget(new IconTile({"photo.on.rectangle.angled", Palette::pink(), m.explainerTile,
-                                    m.explainerTileCorner}),
+    QVBoxLayout* column = centredCard(block, Palette::pink(), kPhotos.explainerHeight);
+    column->addWidget(new IconTile({"photo.on.rectangle.angled", Palette::pink(),
+                                    kPhotos.explainerTile, kPhotos.explainerTileCorner}),
                       0, Qt::AlignHCenter);
     column->addWidget(heading(PhotosTexts::explainerTitle()), 0, Qt::AlignHCenter);
-    column->addWidget(secondaryText(PhotosTexts::explainerText(), m.explainerTextWidth, true), 0,
-                      Qt::AlignHCenter);
+    column->addWidget(secondaryText(PhotosTexts::explainerText(), kPhotos.explainerTextWidth, true),
+                      0, Qt::AlignHCenter);
     QWidget* chips = chipRow(explainerChips(), "photos.explainer.chips");
     column->addWidget(chips, 0, Qt::AlignHCenter);
     auto* footnote = new ToneLabel(LabelTone::tertiary, PhotosTexts::explainerFootnote());
     footnote->setFont(textStyleFont(TextStyle::footnote));
     footnote->setWordWrap(true);
     footnote->setAlignment(Qt::AlignHCenter);
-    footnote->setFixedWidth(m.explainerTextWidth);
+    footnote->setFixedWidth(kPhotos.explainerTextWidth);
     column->addWidget(footnote, 0, Qt::AlignHCenter);
     column->addStretch(1);
     block->setObjectName(QStringLiteral("photos.explainer"));
@@ -250,20 +249,20 @@ QWidget* SimilarPhotosScreen::buildProgress() {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(m.blockSpacing);
+    column->setSpacing(kPhotos.blockSpacing);
     auto* row = new QHBoxLayout;
-    row->setSpacing(m.blockSpacing);
+    row->setSpacing(kPhotos.blockSpacing);
     auto* texts = new QVBoxLayout;
-    texts->setSpacing(m.lineSpacing);
+    texts->setSpacing(kPhotos.lineSpacing);
     progressTitle_ = new ToneLabel({}, textStyleFont(TextStyle::title3, QFont::DemiBold));
     progressTitle_->setObjectName(QStringLiteral("photos.progress.title"));
     texts->addWidget(progressTitle_);
-    progressSubtitle_ = new MiddleElidedLabel({});
+    progressSubtitle_ = new ToneLabel(LabelTone::tertiary);
+    progressSubtitle_->setElideMode(Qt::ElideMiddle);
     progressSubtitle_->setObjectName(QStringLiteral("photos.progress.subtitle"));
-    progressSubtitle_->setForegroundRole(QPalette::PlaceholderText);
     texts->addWidget(progressSubtitle_);
     row->addLayout(texts, 1);
-    auto* stop = new QPushButton(PhotosTexts::stop());
+    auto* stop = new BorderedButton(PhotosTexts::stop());
     stop->setObjectName(QStringLiteral("photos.progress.stop"));
     connect(stop, &QPushButton::clicked, viewModel_.get(), &SimilarPhotosViewModel::cancelScan);
     row->addWidget(stop);
@@ -287,16 +286,16 @@ QWidget* SimilarPhotosScreen::buildMessage(bool stopped) {
     QWidget* block = nullptr;
     const QColor tint = stopped ? SystemColors::secondaryLabel(palette()) : Palette::orange();
     QVBoxLayout* column =
-        centredCard(block, stopped ? std::nullopt : std::optional(tint), m.messageHeight);
+        centredCard(block, stopped ? std::nullopt : std::optional(tint), kPhotos.messageHeight);
     column->addWidget(
         new IconTile({stopped ? Symbol("stop.circle") : Symbol("exclamationmark.triangle.fill"),
-                      tint, m.messageTile, m.headerTileCorner}),
+                      tint, kPhotos.messageTile, kPhotos.headerTileCorner}),
         0, Qt::AlignHCenter);
     const PhotoMessage message = vm.message();
     auto* title = heading(message.title);
     title->setObjectName(QStringLiteral("photos.message.title"));
     column->addWidget(title, 0, Qt::AlignHCenter);
-    auto* text = secondaryText(message.text, m.messageTextWidth, true);
+    auto* text = secondaryText(message.text, kPhotos.messageTextWidth, true);
     text->setObjectName(QStringLiteral("photos.message.text"));
     column->addWidget(text, 0, Qt::AlignHCenter);
     if (vm.folder()) {
@@ -315,7 +314,7 @@ QWidget* SimilarPhotosScreen::buildResults(const PhotoResultsPresentation& shown
     results->setObjectName(QStringLiteral("photos.results"));
     auto* column = new QVBoxLayout(results);
     column->setContentsMargins(results->overflow());
-    column->setSpacing(m.spacing);
+    column->setSpacing(kPhotos.spacing);
     column->addWidget(buildSummary(shown));
     column->addWidget(buildReviewNote());
     addGroups(column, shown.groups);
@@ -326,10 +325,11 @@ QWidget* SimilarPhotosScreen::buildSummary(const PhotoResultsPresentation& resul
     auto* summary = new QWidget;
     auto* row = new QHBoxLayout(summary);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(m.summarySpacing);
+    row->setSpacing(kPhotos.summarySpacing);
     auto* count = new QVBoxLayout;
     count->setSpacing(0);
-    auto* number = new ToneLabel(results.groupCount, systemFont(m.summaryNumberSize, QFont::Bold));
+    auto* number =
+        new ToneLabel(results.groupCount, systemFont(kPhotos.summaryNumberSize, QFont::Bold));
     number->setObjectName(QStringLiteral("photos.summary.count"));
     number->setColor(Palette::pink());
     count->addWidget(number, 0, Qt::AlignHCenter);
@@ -337,13 +337,9 @@ QWidget* SimilarPhotosScreen::buildSummary(const PhotoResultsPresentation& resul
     noun->setObjectName(QStringLiteral("photos.summary.noun"));
     count->addWidget(noun, 0, Qt::AlignHCenter);
     row->addLayout(count);
-    auto* divider = new QFrame;
-    divider->setFrameShape(QFrame::VLine);
-    divider->setFixedHeight(m.summaryDividerHeight);
-    divider->setForegroundRole(QPalette::Mid);
-    row->addWidget(divider);
+    row->addWidget(Divider::rule(Qt::Vertical, kPhotos.summaryDividerHeight));
     auto* chipRows = new QVBoxLayout;
-    chipRows->setSpacing(m.chipRowSpacing);
+    chipRows->setSpacing(kPhotos.chipRowSpacing);
     chipRows->addWidget(chipRow(results.firstRow, "photos.summary.first"));
     chipRows->addWidget(chipRow(results.secondRow, "photos.summary.second"));
     row->addLayout(chipRows, 1);
@@ -362,13 +358,14 @@ QWidget* SimilarPhotosScreen::buildReviewNote() {
     auto* note = new QWidget;
     auto* noteRow = new QHBoxLayout(note);
     noteRow->setContentsMargins(0, 0, 0, 0);
-    noteRow->setSpacing(m.blockSpacing);
-    noteRow->addWidget(new IconTile({"eye.fill", Palette::blue(), m.noteTile, m.noteTileCorner}), 0,
-                       Qt::AlignTop);
+    noteRow->setSpacing(kPhotos.blockSpacing);
+    noteRow->addWidget(
+        new IconTile({"eye.fill", Palette::blue(), kPhotos.noteTile, kPhotos.noteTileCorner}), 0,
+        Qt::AlignTop);
     auto* noteTexts = new QVBoxLayout;
-    noteTexts->setSpacing(m.lineSpacing);
+    noteTexts->setSpacing(kPhotos.lineSpacing);
     noteTexts->addWidget(
-        textLabel(PhotosTexts::reviewNoteTitle(), m.noteTitleSize, QFont::DemiBold));
+        textLabel(PhotosTexts::reviewNoteTitle(), kPhotos.noteTitleSize, QFont::DemiBold));
     noteTexts->addWidget(secondaryText(PhotosTexts::reviewNoteText(), 0, false));
     noteRow->addLayout(noteTexts, 1);
     return card(note, Palette::blue());
@@ -377,13 +374,13 @@ QWidget* SimilarPhotosScreen::buildReviewNote() {
 void SimilarPhotosScreen::addGroups(QVBoxLayout* column, const std::vector<PhotoGroupRow>& groups) {
     if (groups.empty()) {
         QWidget* none = nullptr;
-        QVBoxLayout* inner = centredCard(none, std::nullopt, m.noGroupsHeight);
-        inner->addWidget(new IconTile({"checkmark.circle.fill", Palette::green(), m.headerTile,
-                                       m.headerTileCorner}),
+        QVBoxLayout* inner = centredCard(none, std::nullopt, kPhotos.noGroupsHeight);
+        inner->addWidget(new IconTile({"checkmark.circle.fill", Palette::green(),
+                                       kPhotos.headerTile, kPhotos.headerTileCorner}),
                          0, Qt::AlignHCenter);
         inner->addWidget(heading(PhotosTexts::noGroupsTitle()), 0, Qt::AlignHCenter);
-        inner->addWidget(secondaryText(PhotosTexts::noGroupsText(), m.messageTextWidth, true), 0,
-                         Qt::AlignHCenter);
+        inner->addWidget(secondaryText(PhotosTexts::noGroupsText(), kPhotos.messageTextWidth, true),
+                         0, Qt::AlignHCenter);
         inner->addStretch(1);
         none->setObjectName(QStringLiteral("photos.noGroups"));
         column->addWidget(none);
