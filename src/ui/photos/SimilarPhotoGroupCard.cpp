@@ -102,7 +102,7 @@ SimilarPhotoTile::SimilarPhotoTile(const PhotoTileRow& photo, std::function<void
     auto* name = new ToneLabel(LabelTone::primary, photo.name);
     name->setElideMode(Qt::ElideMiddle);
     name->setObjectName(QStringLiteral("photos.tile.name"));
-    name->setFont(systemFont(13, QFont::DemiBold));
+    name->setFont(textStyleFont(TextStyle::body, QFont::DemiBold));
     setPlainToolTip(*name, photo.pathToolTip);
     column->addWidget(name);
     auto* info = new ToneLabel(LabelTone::secondary, photo.info);
@@ -126,6 +126,7 @@ void SimilarPhotoTile::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Half a pixel in, so the border lies on whole pixels.
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const QPainterPath shape = roundedRect(box, kPhotos.tileCorner);
     painter.fillPath(
