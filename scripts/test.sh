@@ -59,13 +59,13 @@ trap 'printf "%s\n" "${summary[@]}"' EXIT
 
 # The normal build is what the run command builds, optimised, with the end-to-end tests that run the
 # real executable and its window, the gallery and the checks of installs and translations. The unit
-# and widget tests run once, in the instrumented build below, which catches more in them. Line
-# tables are all the debug information a failure's backtrace needs; full debug information would
-# cost a third of the compile time.
+# and widget tests run once, in the instrumented build below, which catches more in them; the
+# benchmarks are built by the scripts that run them. Line tables are all the debug information a
+# failure's backtrace needs; full debug information would cost a third of the compile time.
 normal_build() {
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DSORVANE_WERROR=ON \
-        -DSORVANE_UNIT_TESTS=OFF >/dev/null
+        -DSORVANE_UNIT_TESTS=OFF -DSORVANE_BUILD_BENCH=OFF >/dev/null
     cmake --build build -j "$jobs"
 }
 phase "normal build" normal_build
