@@ -22,4 +22,22 @@ std::string programModulePath(std::string_view fileName);
 // life of the process. Thread safety: may be called from any thread.
 void* loadProgramModule(std::string_view fileName, const char* entry, std::string* error = nullptr);
 
+// Loads the module `fileName` and returns the function table its function `entry` returns: a
+// struct whose first member is `int version`, checked against Table::kVersion, since both sides
+// are built together and a module of another build must not be called. Null, with the reason in
+// `error` when given, when the module, its entry or a table of this build cannot be had.
+template <typename Table>
+const Table* loadProgramModuleTable(std::string_view fileName, const char* entry,
+                                    std::string* error = nullptr) {
+    using Entry = const Table* (*)();
+    auto function = reinterpret_cast<Entry>(loadProgramModule(fileName, entry, error));
+    const Table* table = function ? function() : nullptr;
+    if (function && (!table || table->version != Table::kVersion)) {
+        if (error)
+            *error = programModulePath(fileName) + " belongs to another build of the program";
+        return nullptr;
+    }
+    return table;
+}
+
 }  // namespace sorvane
