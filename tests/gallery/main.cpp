@@ -33,7 +33,7 @@
 #include "ui/design/AnimationClock.h"
 #include "ui/design/ConfettiView.h"
 #include "ui/design/ReduceMotion.h"
-#include "ui/design/TextLabel.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Theme.h"
 #include "ui/kit/DetailSizes.h"
 
@@ -86,7 +86,8 @@ void warnOfClipping(const QWidget& page, const QString& file) {
         if (!label->isVisibleTo(&page) || label->wordWrap() || label->text().isEmpty() ||
             label->textFormat() == Qt::RichText || label->pixmap().cacheKey() != 0)
             continue;
-        if (const auto* text = qobject_cast<const TextLabel*>(label); text && text->maximumLines())
+        if (const auto* text = qobject_cast<const ToneLabel*>(label);
+            text && (text->maximumLines() || text->elideMode() != Qt::ElideNone))
             continue;
         const qreal needed = QFontMetricsF(label->font()).horizontalAdvance(label->text());
         if (needed > label->contentsRect().width() + 1)

@@ -17,10 +17,8 @@
 namespace sorvane::ui {
 namespace {
 
-const AccountStyle& st = kAccount;
-
-QFont titleFont() { return systemFont(st.rowTitleSize, QFont::DemiBold); }
-QFont subtitleFont() { return systemFont(st.rowSubtitleSize); }
+QFont titleFont() { return systemFont(kAccount.rowTitleSize, QFont::DemiBold); }
+QFont subtitleFont() { return systemFont(kAccount.rowSubtitleSize); }
 
 }  // namespace
 
@@ -35,10 +33,10 @@ AccountRow::AccountRow(AccountViewModel& viewModel, QWidget* parent)
 }
 
 QSize AccountRow::sizeHint() const {
-    const qreal lines = QFontMetricsF(titleFont()).height() + st.rowLineSpacing +
+    const qreal lines = QFontMetricsF(titleFont()).height() + kAccount.rowLineSpacing +
                         QFontMetricsF(subtitleFont()).height();
-    return {200, static_cast<int>(std::ceil(std::max(lines, st.rowSymbolSize))) +
-                     2 * st.rowInsetVertical};
+    return {200, static_cast<int>(std::ceil(std::max(lines, kAccount.rowSymbolSize))) +
+                     2 * kAccount.rowInsetVertical};
 }
 
 QSize AccountRow::minimumSizeHint() const { return {0, sizeHint().height()}; }
@@ -63,22 +61,23 @@ void AccountRow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area(rect());
-    painter.fillPath(roundedRect(area, st.rowCorner),
-                     withOpacity(SystemColors::label(palette()), st.rowFillOpacity));
+    painter.fillPath(roundedRect(area, kAccount.rowCorner),
+                     withOpacity(SystemColors::label(palette()), kAccount.rowFillOpacity));
     const AccountRowPresentation& row = viewModel_.row();
-    const QRectF content = area.adjusted(st.rowInsetHorizontal, st.rowInsetVertical,
-                                         -st.rowInsetHorizontal, -st.rowInsetVertical);
+    const QRectF content = area.adjusted(kAccount.rowInsetHorizontal, kAccount.rowInsetVertical,
+                                         -kAccount.rowInsetHorizontal, -kAccount.rowInsetVertical);
     paintSymbol(painter, Symbol::find(row.symbol).value_or(Symbol("person.crop.circle")),
-                QPointF(content.left() + st.rowSymbolSize / 2, content.center().y()),
-                st.rowSymbolSize,
+                QPointF(content.left() + kAccount.rowSymbolSize / 2, content.center().y()),
+                kAccount.rowSymbolSize,
                 row.signedIn ? palette().color(QPalette::Highlight)
                              : SystemColors::secondaryLabel(palette()));
 
-    const qreal left = content.left() + st.rowSymbolSize + st.rowSpacing;
+    const qreal left = content.left() + kAccount.rowSymbolSize + kAccount.rowSpacing;
     const qreal width = std::max(0.0, content.right() - left);
     const QFontMetricsF titleMetrics(titleFont());
     const QFontMetricsF subtitleMetrics(subtitleFont());
-    const qreal linesHeight = titleMetrics.height() + st.rowLineSpacing + subtitleMetrics.height();
+    const qreal linesHeight =
+        titleMetrics.height() + kAccount.rowLineSpacing + subtitleMetrics.height();
     const qreal top = content.center().y() - linesHeight / 2;
     painter.setFont(titleFont());
     painter.setPen(SystemColors::label(palette()));
@@ -87,7 +86,7 @@ void AccountRow::paintEvent(QPaintEvent*) {
                      titleMetrics.elidedText(row.title, Qt::ElideRight, width));
     painter.setFont(subtitleFont());
     painter.setPen(SystemColors::secondaryLabel(palette()));
-    painter.drawText(QRectF(left, top + titleMetrics.height() + st.rowLineSpacing, width,
+    painter.drawText(QRectF(left, top + titleMetrics.height() + kAccount.rowLineSpacing, width,
                             subtitleMetrics.height()),
                      Qt::AlignLeft | Qt::AlignVCenter,
                      subtitleMetrics.elidedText(row.subtitle, Qt::ElideRight, width));

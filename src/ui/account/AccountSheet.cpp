@@ -1,4 +1,5 @@
 #include "ui/account/AccountSheet.h"
+#include "ui/design/BorderedButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,28 +8,15 @@
 #include <QVBoxLayout>
 
 #include "ui/account/AccountStyle.h"
+#include "ui/design/Divider.h"
 #include "ui/design/Palette.h"
 #include "ui/design/SymbolImages.h"
-#include "ui/design/TextLabel.h"
 #include "ui/design/Theme.h"
 #include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 
 namespace sorvane::ui {
 namespace {
-
-const AccountStyle& st = kAccount;
-
-// The hairline between the content and the buttons.
-class Divider final : public QWidget {
-public:
-    Divider() { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter(this).fillRect(rect(), schemeColors(colorScheme(palette())).separator);
-    }
-};
 
 void colorLabel(QLabel* label, const QColor& color) {
     QPalette colors = label->palette();
@@ -43,12 +31,12 @@ AccountSheet::AccountSheet(AccountViewModel& viewModel, QWidget* parent)
       viewModel_(viewModel),
       identity_(new QWidget),
       name_(new ToneLabel(LabelTone::primary)),
-      email_(new TextLabel(QString(), textStyleFont(TextStyle::body), LabelColor::secondary)),
+      email_(new ToneLabel(QString(), textStyleFont(TextStyle::body), LabelTone::secondary)),
       error_(new QLabel) {
     setObjectName(QStringLiteral("account.sheet"));
     setWindowTitle(tr("Account"));
     setWindowModality(Qt::WindowModal);
-    setFixedWidth(st.sheetWidth);
+    setFixedWidth(kAccount.sheetWidth);
 
     auto* heading = new QLabel(tr("Account"));
     QFont headingFont = textStyleFont(TextStyle::title2);
@@ -56,7 +44,7 @@ AccountSheet::AccountSheet(AccountViewModel& viewModel, QWidget* parent)
     heading->setFont(headingFont);
 
     auto* symbol = new QLabel;
-    symbol->setPixmap(symbolPixmap(Symbol("person.crop.circle.fill"), st.sheetSymbolSize,
+    symbol->setPixmap(symbolPixmap(Symbol("person.crop.circle.fill"), kAccount.sheetSymbolSize,
                                    palette().color(QPalette::Highlight), devicePixelRatioF()));
     // The name and the keyring's error come from outside: never read as markup.
     name_->setTextFormat(Qt::PlainText);
@@ -66,9 +54,9 @@ AccountSheet::AccountSheet(AccountViewModel& viewModel, QWidget* parent)
     // A long name is cut with "…" on its one line; the address always shows whole.
     name_->setElideMode(Qt::ElideRight);
     email_->setObjectName(QStringLiteral("account.sheet.email"));
-    email_->setMaximumLines(st.sheetEmailMaximumLines);
+    email_->setMaximumLines(kAccount.sheetEmailMaximumLines);
     email_->setBreaksAfter(QStringLiteral("@."));
-    auto* signOut = new QPushButton(tr("Sign out"));
+    auto* signOut = new BorderedButton(tr("Sign out"));
     signOut->setObjectName(QStringLiteral("account.sheet.signOut"));
     signOut->setAutoDefault(false);
     connect(signOut, &QPushButton::clicked, &viewModel_, &AccountViewModel::signOut);
@@ -80,7 +68,7 @@ AccountSheet::AccountSheet(AccountViewModel& viewModel, QWidget* parent)
     lines->addWidget(email_);
     auto* identityLayout = new QHBoxLayout(identity_);
     identityLayout->setContentsMargins(0, 0, 0, 0);
-    identityLayout->setSpacing(st.sheetIdentitySpacing);
+    identityLayout->setSpacing(kAccount.sheetIdentitySpacing);
     identityLayout->addWidget(symbol, 0, Qt::AlignVCenter);
     identityLayout->addLayout(lines, 1);
     identityLayout->addWidget(signOut, 0, Qt::AlignVCenter);
@@ -92,7 +80,7 @@ AccountSheet::AccountSheet(AccountViewModel& viewModel, QWidget* parent)
 
     auto* divider = new Divider;
 
-    auto* done = new QPushButton(tr("Done"));
+    auto* done = new BorderedButton(tr("Done"));
     done->setObjectName(QStringLiteral("account.sheet.done"));
     done->setDefault(true);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
@@ -101,8 +89,9 @@ AccountSheet::AccountSheet(AccountViewModel& viewModel, QWidget* parent)
     bottom->addWidget(done);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(st.sheetMargin, st.sheetMargin, st.sheetMargin, st.sheetMargin);
-    layout->setSpacing(st.sheetSpacing);
+    layout->setContentsMargins(kAccount.sheetMargin, kAccount.sheetMargin, kAccount.sheetMargin,
+                               kAccount.sheetMargin);
+    layout->setSpacing(kAccount.sheetSpacing);
     layout->addWidget(heading);
     layout->addWidget(identity_);
     layout->addWidget(error_);
@@ -122,8 +111,9 @@ void AccountSheet::showSheet() {
     error_->setText(sheet.error.value_or(QString()));
     // A fixed width; the height follows what is shown.
     layout()->activate();
-    setFixedHeight(layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(st.sheetWidth)
-                                                 : layout()->totalSizeHint().height());
+    setFixedHeight(layout()->hasHeightForWidth()
+                       ? layout()->totalHeightForWidth(kAccount.sheetWidth)
+                       : layout()->totalSizeHint().height());
 }
 
 }  // namespace sorvane::ui

@@ -9,7 +9,7 @@ class QPushButton;
 
 namespace sorvane::ui {
 
-class TextLabel;
+class ToneLabel;
 class ToneLabel;
 
 // The account sheet: "Account", the signed-in identity with "Sign out" (only while signed in),
@@ -32,7 +32,7 @@ private:
     AccountViewModel& viewModel_;
     QWidget* identity_;
     ToneLabel* name_;
-    TextLabel* email_;
+    ToneLabel* email_;
     QLabel* error_;
 };
 

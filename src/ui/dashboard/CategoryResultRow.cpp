@@ -9,11 +9,12 @@
 #include "ui/dashboard/DashboardTint.h"
 #include "ui/design/AnimatedCheckbox.h"
 #include "ui/design/CardSurface.h"
+#include "ui/design/Divider.h"
 #include "ui/design/IconTile.h"
 #include "ui/design/Palette.h"
-#include "ui/design/SymbolLabel.h"
-#include "ui/design/TextLabel.h"
+#include "ui/design/SymbolView.h"
 #include "ui/design/Theme.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 
 namespace sorvane::ui {
@@ -32,25 +33,6 @@ protected:
     void paintEvent(QPaintEvent*) override {}
 };
 
-// A hairline from `inset` to the trailing edge.
-class Divider final : public QWidget {
-public:
-    explicit Divider(int inset) : inset_(inset) {
-        setFixedHeight(1);
-        setObjectName(QStringLiteral("dashboard.row.divider"));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(QRectF(inset_, 0, width() - inset_, kCategoryRow.dividerWidth),
-                         schemeColors(colorScheme(palette())).separator);
-    }
-
-private:
-    int inset_;
-};
-
 IconTileSpec tileSpec(const CategoryRowPresentation& row, const QPalette& palette) {
     return {Symbol::find(row.symbol).value_or(Symbol("folder")), dashboardTint(row.tint, palette),
             kCategoryRow.tileSize, kCategoryRow.tileCorner};
@@ -66,11 +48,11 @@ CategoryResultRow::CategoryResultRow(const CategoryRowPresentation& row,
       check_(new AnimatedCheckbox(QString(), {Palette::brand()})),
       tile_(new IconTile(tileSpec(row, palette()))),
       body_(new RowBody),
-      name_(new TextLabel(row.name, systemFont(kCategoryRow.nameSize, kCategoryRow.nameWeight))),
-      count_(new TextLabel(row.selectedText, systemFont(kCategoryRow.countSize),
-                           LabelColor::secondary)),
+      name_(new ToneLabel(row.name, systemFont(kCategoryRow.nameSize, kCategoryRow.nameWeight))),
+      count_(new ToneLabel(row.selectedText, systemFont(kCategoryRow.countSize),
+                           LabelTone::secondary)),
       size_(
-          new TextLabel(row.sizeText, systemFont(kCategoryRow.sizeSize, kCategoryRow.sizeWeight))) {
+          new ToneLabel(row.sizeText, systemFont(kCategoryRow.sizeSize, kCategoryRow.sizeWeight))) {
     const CategoryRowMetrics& m = kCategoryRow;
     const QString name =
         QStringLiteral("dashboard.row.") + QString::fromStdString(displayName(row.category));
@@ -91,8 +73,9 @@ CategoryResultRow::CategoryResultRow(const CategoryRowPresentation& row,
     bodyLayout->setSpacing(m.bodySpacing);
     bodyLayout->addLayout(texts, 1);
     bodyLayout->addWidget(size_, 0, Qt::AlignVCenter);
-    bodyLayout->addWidget(new SymbolLabel("chevron.right", m.chevronSize, LabelColor::tertiary), 0,
-                          Qt::AlignVCenter);
+    bodyLayout->addWidget(
+        new SymbolView("chevron.right", m.chevronSize, LabelTone::tertiary, QFont::DemiBold), 0,
+        Qt::AlignVCenter);
     for (QWidget* label : body_->findChildren<QWidget*>()) {
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -164,7 +147,11 @@ void ResultListCard::setRows(const std::vector<CategoryRowPresentation>& rows) {
             [this, category] { open_(category); });
         rows_.push_back(row);
         layout->addWidget(row);
-        if (i + 1 < rows.size()) layout->addWidget(new Divider(kCategoryRow.dividerInset));
+        if (i + 1 < rows.size()) {
+            auto* divider = new Divider(Qt::Horizontal, kCategoryRow.dividerInset);
+            divider->setObjectName(QStringLiteral("dashboard.row.divider"));
+            layout->addWidget(divider);
+        }
     }
 }
 

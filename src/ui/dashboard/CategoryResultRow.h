@@ -10,7 +10,7 @@ class QCheckBox;
 namespace sorvane::ui {
 
 class IconTile;
-class TextLabel;
+class ToneLabel;
 
 // One category's line in a dashboard result list: a check box that selects or deselects the
 // whole category, the category's tile, and a body (name over "n of m selected", the total size,
@@ -35,9 +35,9 @@ private:
     QCheckBox* check_;
     IconTile* tile_;
     QAbstractButton* body_;
-    TextLabel* name_;
-    TextLabel* count_;
-    TextLabel* size_;
+    ToneLabel* name_;
+    ToneLabel* count_;
+    ToneLabel* size_;
 };
 
 // The card that lists category rows, in order, a divider after each but the last.

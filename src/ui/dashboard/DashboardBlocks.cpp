@@ -9,24 +9,23 @@
 #include "ui/dashboard/DashboardStyle.h"
 #include "ui/dashboard/DashboardTint.h"
 #include "ui/dashboard/ScanPathTicker.h"
+#include "ui/design/BorderedButton.h"
 #include "ui/design/CardSurface.h"
 #include "ui/design/CountUpBytes.h"
 #include "ui/design/IconTile.h"
 #include "ui/design/LinearProgressBar.h"
+#include "ui/design/LinkButton.h"
 #include "ui/design/Metrics.h"
 #include "ui/design/Palette.h"
-#include "ui/design/PlainButton.h"
 #include "ui/design/ProminentButton.h"
 #include "ui/design/ScanningGauge.h"
 #include "ui/design/SuccessMedal.h"
-#include "ui/design/TextLabel.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 #include "ui/kit/Stacks.h"
 
 namespace sorvane::ui {
 namespace {
-
-const DashboardBlockMetrics& m = kDashboardBlock;
 
 // A block's own layout: it leaves its cards room for their shadows (the page column leaves as
 // much less around the block).
@@ -55,7 +54,8 @@ ResultListCard* resultList(DashboardViewModel& viewModel) {
 
 IconTileSpec summaryTile(const ResultsPresentation& results, const QPalette& palette) {
     return {Symbol::find(results.symbol).value_or(Symbol("checklist")),
-            dashboardTint(results.tint, palette), m.summaryTileSize, m.summaryTileCorner};
+            dashboardTint(results.tint, palette), kDashboardBlock.summaryTileSize,
+            kDashboardBlock.summaryTileCorner};
 }
 
 }  // namespace
@@ -64,8 +64,9 @@ ScanningBlock::ScanningBlock(DashboardViewModel& viewModel, QWidget* parent)
     : QWidget(parent),
       viewModel_(viewModel),
       ticker_(viewModel.scanTicker()),
-      gauge_(gauge(0, tr("SCANNING"), m.scanGaugeFrame)),
-      category_(new TextLabel(QString(), systemFont(m.scanCategorySize, m.scanCategoryWeight))),
+      gauge_(gauge(0, tr("SCANNING"), kDashboardBlock.scanGaugeFrame)),
+      category_(new ToneLabel(QString(), systemFont(kDashboardBlock.scanCategorySize,
+                                                    kDashboardBlock.scanCategoryWeight))),
       progress_(new LinearProgressBar(Palette::brand())),
       found_(new DashboardSectionHeader(QStringLiteral("dashboard.scanning.found"),
                                         tr("Found so far"), QString())),
@@ -73,41 +74,43 @@ ScanningBlock::ScanningBlock(DashboardViewModel& viewModel, QWidget* parent)
     setObjectName(QStringLiteral("dashboard.scanning"));
     gauge_->setObjectName(QStringLiteral("dashboard.scanning.gauge"));
     category_->setObjectName(QStringLiteral("dashboard.scanning.category"));
-    category_->setTint(Palette::brand());
+    category_->setColor(Palette::brand());
     progress_->setObjectName(QStringLiteral("dashboard.scanning.progress"));
     progress_->setAccessibleName(tr("Scanning your Mac"));
-    progress_->setMaximumWidth(m.scanProgressMaximumWidth);
+    progress_->setMaximumWidth(kDashboardBlock.scanProgressMaximumWidth);
     list_->setObjectName(QStringLiteral("dashboard.scanning.list"));
 
     auto* content = new QWidget;
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(m.scanSpacing);
+    row->setSpacing(kDashboardBlock.scanSpacing);
     row->addWidget(gauge_, 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
-    texts->setSpacing(m.scanTextSpacing);
-    texts->addWidget(new TextLabel(
+    texts->setSpacing(kDashboardBlock.scanTextSpacing);
+    texts->addWidget(new ToneLabel(
         tr("Scanning your Mac"),
-        tracked(systemFont(m.scanTitleSize, m.scanTitleWeight), m.scanTitleTracking)));
+        tracked(systemFont(kDashboardBlock.scanTitleSize, kDashboardBlock.scanTitleWeight),
+                kDashboardBlock.scanTitleTracking)));
     texts->addWidget(category_);
     texts->addWidget(new ScanPathTicker(ticker_));
     texts->addWidget(progress_);
     auto* stop = new QHBoxLayout;
-    stop->setSpacing(m.stopSpacing);
-    auto* stopButton = new PlainButton(PlainButton::Kind::bordered, tr("Stop scan"));
+    stop->setSpacing(kDashboardBlock.stopSpacing);
+    auto* stopButton = new BorderedButton(tr("Stop scan"));
     stopButton->setObjectName(QStringLiteral("dashboard.scanning.stop"));
     connect(stopButton, &QPushButton::clicked, &viewModel_, &DashboardViewModel::stopScan);
     stop->addWidget(stopButton);
-    auto* note = new TextLabel(tr("Stopping keeps the results found so far."),
-                               systemFont(m.stopNoteSize), LabelColor::tertiary);
+    auto* note = new ToneLabel(tr("Stopping keeps the results found so far."),
+                               systemFont(kDashboardBlock.stopNoteSize), LabelTone::tertiary);
     note->setWordWrap(true);
     stop->addWidget(note, 1);
     texts->addLayout(stop);
     row->addLayout(texts, 1);
     // The card spans the column; its content keeps to the leading edge.
-    auto* card = new CardSurface(
-        {.padding = m.scanPadding, .elevation = CardElevation::standard, .tint = Palette::brand()},
-        content);
+    auto* card = new CardSurface({.padding = kDashboardBlock.scanPadding,
+                                  .elevation = CardElevation::standard,
+                                  .tint = Palette::brand()},
+                                 content);
 
     auto* layout = blockColumn(this);
     layout->addWidget(card);
@@ -135,9 +138,11 @@ ResultsBlock::ResultsBlock(DashboardViewModel& viewModel, QWidget* parent)
       viewModel_(viewModel),
       summary_(nullptr),
       tile_(new IconTile(summaryTile(viewModel.results(), palette()))),
-      title_(new TextLabel(QString(), tracked(systemFont(m.summaryTitleSize, m.summaryTitleWeight),
-                                              m.summaryTitleTracking))),
-      text_(new TextLabel(QString(), systemFont(m.summaryTextSize), LabelColor::secondary)),
+      title_(new ToneLabel(QString(), tracked(systemFont(kDashboardBlock.summaryTitleSize,
+                                                         kDashboardBlock.summaryTitleWeight),
+                                              kDashboardBlock.summaryTitleTracking))),
+      text_(new ToneLabel(QString(), systemFont(kDashboardBlock.summaryTextSize),
+                          LabelTone::secondary)),
       selected_(new CountUpBytes(viewModel.results().selectedBytes)),
       clean_(new ProminentButton(QString())),
       // Shown as given, not looked up.
@@ -146,8 +151,10 @@ ResultsBlock::ResultsBlock(DashboardViewModel& viewModel, QWidget* parent)
                                      QStringLiteral("Open a category to review individual items"))),
       list_(resultList(viewModel)),
       empty_(nullptr),
-      emptyTitle_(new TextLabel(QString(), systemFont(m.emptyTitleSize, m.emptyTitleWeight))),
-      emptyMessage_(new TextLabel(QString(), systemFont(m.emptyTextSize), LabelColor::secondary)) {
+      emptyTitle_(new ToneLabel(
+          QString(), systemFont(kDashboardBlock.emptyTitleSize, kDashboardBlock.emptyTitleWeight))),
+      emptyMessage_(new ToneLabel(QString(), systemFont(kDashboardBlock.emptyTextSize),
+                                  LabelTone::secondary)) {
     setObjectName(QStringLiteral("dashboard.results"));
     title_->setObjectName(QStringLiteral("dashboard.results.title"));
     text_->setObjectName(QStringLiteral("dashboard.results.summary"));
@@ -155,7 +162,7 @@ ResultsBlock::ResultsBlock(DashboardViewModel& viewModel, QWidget* parent)
     // A longer language's title takes a second line rather than widening the card.
     title_->setWordWrap(true);
     selected_->setObjectName(QStringLiteral("dashboard.results.selected"));
-    selected_->setFont(systemFont(m.selectedSize, m.selectedWeight));
+    selected_->setFont(systemFont(kDashboardBlock.selectedSize, kDashboardBlock.selectedWeight));
     clean_->setObjectName(QStringLiteral("dashboard.results.clean"));
     clean_->setSymbol(Symbol("trash"));
     clean_->setLarge(true);
@@ -169,48 +176,50 @@ ResultsBlock::ResultsBlock(DashboardViewModel& viewModel, QWidget* parent)
     auto* content = new QWidget;
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(m.summarySpacing);
+    row->setSpacing(kDashboardBlock.summarySpacing);
     row->addWidget(tile_, 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
-    texts->setSpacing(m.summaryTextSpacing);
+    texts->setSpacing(kDashboardBlock.summaryTextSpacing);
     texts->addStretch(1);
     texts->addWidget(title_);
     texts->addWidget(text_);
     texts->addStretch(1);
     row->addLayout(texts, 1);
     auto* selectedColumn = new QVBoxLayout;
-    selectedColumn->setSpacing(m.selectedSpacing);
+    selectedColumn->setSpacing(kDashboardBlock.selectedSpacing);
     selectedColumn->addWidget(
-        new TextLabel(tr("Selected"), systemFont(m.selectedCaptionSize), LabelColor::secondary), 0,
-        Qt::AlignRight);
+        new ToneLabel(tr("Selected"), systemFont(kDashboardBlock.selectedCaptionSize),
+                      LabelTone::secondary),
+        0, Qt::AlignRight);
     selectedColumn->addWidget(selected_, 0, Qt::AlignRight);
     row->addLayout(selectedColumn);
     auto* actions = new QVBoxLayout;
-    actions->setSpacing(m.actionsSpacing);
+    actions->setSpacing(kDashboardBlock.actionsSpacing);
     actions->addWidget(clean_, 0, Qt::AlignHCenter);
-    auto* again = new PlainButton(PlainButton::Kind::borderless, tr("Scan again"));
+    auto* again = new LinkButton(tr("Scan again"));
     again->setObjectName(QStringLiteral("dashboard.results.scanAgain"));
     connect(again, &QPushButton::clicked, &viewModel_, &DashboardViewModel::startFullScan);
     actions->addWidget(again, 0, Qt::AlignHCenter);
     row->addLayout(actions);
-    summary_ = new CardSurface({.padding = m.summaryPadding, .elevation = CardElevation::standard},
-                               content);
+    summary_ = new CardSurface(
+        {.padding = kDashboardBlock.summaryPadding, .elevation = CardElevation::standard}, content);
 
     auto* emptyContent = new QWidget;
     auto* emptyRow = new QHBoxLayout(emptyContent);
     emptyRow->setContentsMargins(0, 0, 0, 0);
-    emptyRow->setSpacing(m.emptySpacing);
-    emptyRow->addWidget(new SuccessMedal(Palette::green(), m.emptyMedal), 0, Qt::AlignVCenter);
+    emptyRow->setSpacing(kDashboardBlock.emptySpacing);
+    emptyRow->addWidget(new SuccessMedal(Palette::green(), kDashboardBlock.emptyMedal), 0,
+                        Qt::AlignVCenter);
     auto* emptyTexts = new QVBoxLayout;
-    emptyTexts->setSpacing(m.emptyTextSpacing);
+    emptyTexts->setSpacing(kDashboardBlock.emptyTextSpacing);
     // The two lines stay together, centred beside the medal.
     emptyTexts->addStretch(1);
     emptyTexts->addWidget(emptyTitle_);
     emptyTexts->addWidget(emptyMessage_);
     emptyTexts->addStretch(1);
     emptyRow->addLayout(emptyTexts, 1);
-    empty_ = new CardSurface({.padding = m.emptyPadding, .elevation = CardElevation::flat},
-                             emptyContent);
+    empty_ = new CardSurface(
+        {.padding = kDashboardBlock.emptyPadding, .elevation = CardElevation::flat}, emptyContent);
     empty_->setObjectName(QStringLiteral("dashboard.results.empty"));
 
     auto* layout = blockColumn(this);
@@ -248,26 +257,27 @@ void ResultsBlock::showResults() {
 CleaningBlock::CleaningBlock(DashboardViewModel& viewModel, QWidget* parent)
     : QWidget(parent),
       viewModel_(viewModel),
-      gauge_(gauge(viewModel.cleanProgress(), tr("CLEANING"), m.cleanGaugeFrame)),
+      gauge_(gauge(viewModel.cleanProgress(), tr("CLEANING"), kDashboardBlock.cleanGaugeFrame)),
       progress_(new LinearProgressBar(Palette::brand())) {
     setObjectName(QStringLiteral("dashboard.cleaning"));
     gauge_->setObjectName(QStringLiteral("dashboard.cleaning.gauge"));
     progress_->setObjectName(QStringLiteral("dashboard.cleaning.progress"));
     progress_->setAccessibleName(tr("Cleaning selected items"));
-    progress_->setMaximumWidth(m.cleanProgressMaximumWidth);
+    progress_->setMaximumWidth(kDashboardBlock.cleanProgressMaximumWidth);
 
     auto* content = new QWidget;
-    auto* stack = column(m.cleanSpacing, content);
+    auto* stack = column(kDashboardBlock.cleanSpacing, content);
     stack->addStretch(1);
     stack->addWidget(gauge_, 0, Qt::AlignHCenter);
     auto* texts = new QVBoxLayout;
-    texts->setSpacing(m.cleanTextSpacing);
-    auto* title = new TextLabel(tr("Cleaning selected items"),
-                                systemFont(m.cleanTitleSize, m.cleanTitleWeight));
+    texts->setSpacing(kDashboardBlock.cleanTextSpacing);
+    auto* title =
+        new ToneLabel(tr("Cleaning selected items"),
+                      systemFont(kDashboardBlock.cleanTitleSize, kDashboardBlock.cleanTitleWeight));
     title->setAlignment(Qt::AlignHCenter);
     texts->addWidget(title);
-    auto* note = new TextLabel(tr("Keep Velvoro open until this pass finishes."),
-                               systemFont(m.cleanTextSize), LabelColor::secondary);
+    auto* note = new ToneLabel(tr("Keep Velvoro open until this pass finishes."),
+                               systemFont(kDashboardBlock.cleanTextSize), LabelTone::secondary);
     note->setAlignment(Qt::AlignHCenter);
     texts->addWidget(note);
     stack->addLayout(texts);
@@ -278,10 +288,11 @@ CleaningBlock::CleaningBlock(DashboardViewModel& viewModel, QWidget* parent)
     bar->addStretch(1);
     stack->addLayout(bar);
     stack->addStretch(1);
-    content->setMinimumHeight(m.cleanMinimumHeight);
-    auto* card = new CardSurface(
-        {.padding = m.cleanPadding, .elevation = CardElevation::standard, .tint = Palette::brand()},
-        content);
+    content->setMinimumHeight(kDashboardBlock.cleanMinimumHeight);
+    auto* card = new CardSurface({.padding = kDashboardBlock.cleanPadding,
+                                  .elevation = CardElevation::standard,
+                                  .tint = Palette::brand()},
+                                 content);
 
     auto* layout = blockColumn(this);
     layout->addWidget(card);
@@ -304,32 +315,35 @@ CompletionBlock::CompletionBlock(DashboardViewModel& viewModel, QWidget* parent)
     auto* content = new QWidget;
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(m.completionSpacing);
-    row->addWidget(new SuccessMedal(tint, m.completionMedal), 0, Qt::AlignVCenter);
+    row->setSpacing(kDashboardBlock.completionSpacing);
+    row->addWidget(new SuccessMedal(tint, kDashboardBlock.completionMedal), 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
-    texts->setSpacing(m.completionTextSpacing);
+    texts->setSpacing(kDashboardBlock.completionTextSpacing);
     texts->addStretch(1);
-    auto* title =
-        new TextLabel(completion.title, systemFont(m.completionTitleSize, m.completionTitleWeight));
+    auto* title = new ToneLabel(
+        completion.title,
+        systemFont(kDashboardBlock.completionTitleSize, kDashboardBlock.completionTitleWeight));
     title->setObjectName(QStringLiteral("dashboard.completion.title"));
     title->setWordWrap(true);
     texts->addWidget(title);
     if (completion.reclaimedBytes) {
         auto* reclaimed = new CountUpBytes(*completion.reclaimedBytes);
         reclaimed->setObjectName(QStringLiteral("dashboard.completion.reclaimed"));
-        reclaimed->setFont(systemFont(m.reclaimedSize, m.reclaimedWeight));
+        reclaimed->setFont(
+            systemFont(kDashboardBlock.reclaimedSize, kDashboardBlock.reclaimedWeight));
         texts->addWidget(reclaimed);
-        texts->addWidget(new TextLabel(tr("reclaimed"), systemFont(m.reclaimedCaptionSize),
-                                       LabelColor::secondary));
+        texts->addWidget(new ToneLabel(tr("reclaimed"),
+                                       systemFont(kDashboardBlock.reclaimedCaptionSize),
+                                       LabelTone::secondary));
     }
     if (completion.error) {
-        auto* error =
-            new TextLabel(*completion.error, systemFont(m.errorSize), LabelColor::secondary);
+        auto* error = new ToneLabel(*completion.error, systemFont(kDashboardBlock.errorSize),
+                                    LabelTone::secondary);
         error->setObjectName(QStringLiteral("dashboard.completion.error"));
-        error->setMaximumLines(m.errorLines);
+        error->setMaximumLines(kDashboardBlock.errorLines);
         texts->addWidget(error);
     }
-    texts->addSpacing(m.doneExtraSpace);
+    texts->addSpacing(kDashboardBlock.doneExtraSpace);
     auto* done = new ProminentButton(tr("Done"));
     done->setObjectName(QStringLiteral("dashboard.completion.done"));
     done->setLarge(true);
@@ -338,10 +352,11 @@ CompletionBlock::CompletionBlock(DashboardViewModel& viewModel, QWidget* parent)
     texts->addWidget(done, 0, Qt::AlignLeft);
     texts->addStretch(1);
     row->addLayout(texts, 1);
-    content->setMinimumHeight(m.completionMinimumHeight);
-    auto* card = new CardSurface(
-        {.padding = m.completionPadding, .elevation = CardElevation::standard, .tint = tint},
-        content);
+    content->setMinimumHeight(kDashboardBlock.completionMinimumHeight);
+    auto* card = new CardSurface({.padding = kDashboardBlock.completionPadding,
+                                  .elevation = CardElevation::standard,
+                                  .tint = tint},
+                                 content);
 
     auto* layout = blockColumn(this);
     layout->addWidget(card);

@@ -15,7 +15,7 @@ class LinearProgressBar;
 class ProminentButton;
 class ResultListCard;
 class ScanningGauge;
-class TextLabel;
+class ToneLabel;
 
 // The blocks the dashboard shows below its header while the scan state is not idle. Each shows
 // its part of the view model and follows its changes; the screen makes the one for the current
@@ -39,7 +39,7 @@ private:
     DashboardViewModel& viewModel_;
     ScanPathTickerViewModel ticker_;
     ScanningGauge* gauge_;
-    TextLabel* category_;
+    ToneLabel* category_;
     LinearProgressBar* progress_;
     DashboardSectionHeader* found_;
     ResultListCard* list_;
@@ -63,15 +63,15 @@ private:
     DashboardViewModel& viewModel_;
     CardSurface* summary_;
     IconTile* tile_;
-    TextLabel* title_;
-    TextLabel* text_;
+    ToneLabel* title_;
+    ToneLabel* text_;
     CountUpBytes* selected_;
     ProminentButton* clean_;
     DashboardSectionHeader* listHeader_;
     ResultListCard* list_;
     QWidget* empty_;
-    TextLabel* emptyTitle_;
-    TextLabel* emptyMessage_;
+    ToneLabel* emptyTitle_;
+    ToneLabel* emptyMessage_;
 };
 
 // The running cleanup: its gauge, title and progress bar. Object names: "dashboard.cleaning"

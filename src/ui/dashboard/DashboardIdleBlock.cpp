@@ -14,20 +14,18 @@
 #include "ui/dashboard/DashboardToolCard.h"
 #include "ui/design/AdaptiveGridLayout.h"
 #include "ui/design/CardSurface.h"
+#include "ui/design/IconButton.h"
 #include "ui/design/IconTile.h"
 #include "ui/design/Palette.h"
-#include "ui/design/PlainButton.h"
 #include "ui/design/ProminentButton.h"
 #include "ui/design/StorageDonut.h"
-#include "ui/design/SymbolLabel.h"
-#include "ui/design/TextLabel.h"
+#include "ui/design/SymbolView.h"
 #include "ui/design/Theme.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 
 namespace sorvane::ui {
 namespace {
-
-const DashboardIdleMetrics& m = kDashboardIdle;
 
 // The hero card and the disk card side by side: the disk card takes its share of the width within
 // its limits, the hero card the rest; both as high as the row, which is its fixed height unless a
@@ -36,7 +34,7 @@ class HeroRowLayout final : public QLayout {
 public:
     HeroRowLayout() {
         setContentsMargins(0, 0, 0, 0);
-        setSpacing(m.rowSpacing);
+        setSpacing(kDashboardIdle.rowSpacing);
     }
     ~HeroRowLayout() override {
         while (!items_.isEmpty()) delete items_.takeFirst();
@@ -47,14 +45,14 @@ public:
     QLayoutItem* takeAt(int index) override {
         return index >= 0 && index < items_.size() ? items_.takeAt(index) : nullptr;
     }
-    QSize sizeHint() const override { return {0, m.rowHeight}; }
+    QSize sizeHint() const override { return {0, kDashboardIdle.rowHeight}; }
     // Only as high as its cards need: extra height of the page stays below the content.
     Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
-    QSize minimumSize() const override { return {0, m.rowHeight}; }
+    QSize minimumSize() const override { return {0, kDashboardIdle.rowHeight}; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override {
         const HeroRowWidths widths = heroRowWidths(width);
-        int height = m.rowHeight;
+        int height = kDashboardIdle.rowHeight;
         for (qsizetype i = 0; i < items_.size(); ++i) {
             const int itemWidth = static_cast<int>(i == 0 ? widths.hero : widths.disk);
             if (items_[i]->hasHeightForWidth()) {
@@ -82,34 +80,36 @@ QWidget* heroCard(DashboardViewModel& viewModel) {
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(m.heroSpacing);
+    layout->setSpacing(kDashboardIdle.heroSpacing);
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(new IconTile({.systemName = "sparkles",
                                  .tint = Palette::brand(),
-                                 .size = m.heroTileSize,
-                                 .corner = m.heroTileCorner,
+                                 .size = kDashboardIdle.heroTileSize,
+                                 .corner = kDashboardIdle.heroTileCorner,
                                  .vivid = true}));
     top->addStretch(1);
-    auto* areas = new TextLabel(scanAreasText(), systemFont(m.areasSize, m.areasWeight),
-                                LabelColor::secondary);
+    auto* areas = new ToneLabel(scanAreasText(),
+                                systemFont(kDashboardIdle.areasSize, kDashboardIdle.areasWeight),
+                                LabelTone::secondary);
     areas->setObjectName(QStringLiteral("dashboard.hero.areas"));
     top->addWidget(areas, 0, Qt::AlignVCenter);
     layout->addLayout(top);
 
     auto* texts = new QVBoxLayout;
     texts->setContentsMargins(0, 0, 0, 0);
-    texts->setSpacing(m.heroTextSpacing);
-    auto* title =
-        new TextLabel(QObject::tr("Find space to reclaim."),
-                      tracked(systemFont(m.heroTitleSize, m.heroTitleWeight), m.heroTitleTracking));
+    texts->setSpacing(kDashboardIdle.heroTextSpacing);
+    auto* title = new ToneLabel(
+        QObject::tr("Find space to reclaim."),
+        tracked(systemFont(kDashboardIdle.heroTitleSize, kDashboardIdle.heroTitleWeight),
+                kDashboardIdle.heroTitleTracking));
     title->setWordWrap(true);
     texts->addWidget(title);
-    auto* body = new TextLabel(QObject::tr("Velvoro checks caches, logs, developer data, "
+    auto* body = new ToneLabel(QObject::tr("Velvoro checks caches, logs, developer data, "
                                            "downloads, and Trash. You review the result before "
                                            "anything is removed."),
-                               systemFont(m.heroBodySize), LabelColor::secondary);
+                               systemFont(kDashboardIdle.heroBodySize), LabelTone::secondary);
     body->setWordWrap(true);
     texts->addWidget(body);
     layout->addLayout(texts);
@@ -117,7 +117,7 @@ QWidget* heroCard(DashboardViewModel& viewModel) {
 
     auto* actions = new QHBoxLayout;
     actions->setContentsMargins(0, 0, 0, 0);
-    actions->setSpacing(m.heroActionSpacing);
+    actions->setSpacing(kDashboardIdle.heroActionSpacing);
     auto* scan = new ProminentButton(QObject::tr("Scan this Mac"));
     scan->setObjectName(QStringLiteral("dashboard.hero.scan"));
     scan->setSymbol(Symbol("magnifyingglass"));
@@ -126,18 +126,21 @@ QWidget* heroCard(DashboardViewModel& viewModel) {
     QObject::connect(scan, &QPushButton::clicked, &viewModel, &DashboardViewModel::startFullScan);
     actions->addWidget(scan);
     auto* privacy = new QHBoxLayout;
-    privacy->setSpacing(m.privacySymbolSpacing);
-    privacy->addWidget(new SymbolLabel("lock", m.privacySize, LabelColor::secondary));
-    privacy->addWidget(new TextLabel(QObject::tr("Local and private"),
-                                     systemFont(m.privacySize, m.privacyWeight),
-                                     LabelColor::secondary));
+    privacy->setSpacing(kDashboardIdle.privacySymbolSpacing);
+    privacy->addWidget(
+        new SymbolView("lock", kDashboardIdle.privacySize, LabelTone::secondary, QFont::DemiBold));
+    privacy->addWidget(
+        new ToneLabel(QObject::tr("Local and private"),
+                      systemFont(kDashboardIdle.privacySize, kDashboardIdle.privacyWeight),
+                      LabelTone::secondary));
     actions->addLayout(privacy);
     actions->addStretch(1);
     layout->addLayout(actions);
 
-    auto* card = new CardSurface(
-        {.padding = m.heroPadding, .elevation = CardElevation::standard, .tint = Palette::brand()},
-        content);
+    auto* card = new CardSurface({.padding = kDashboardIdle.heroPadding,
+                                  .elevation = CardElevation::standard,
+                                  .tint = Palette::brand()},
+                                 content);
     card->setObjectName(QStringLiteral("dashboard.hero"));
     return card;
 }
@@ -165,8 +168,9 @@ public:
     double opacity() const { return opacity_; }
     // The width this row needs on one line.
     qreal oneLineWidth() const {
-        return m.legendDot + m.legendRowSpacing +
-               QFontMetricsF(labelFont()).horizontalAdvance(row_.label) + m.legendRowSpacing +
+        return kDashboardIdle.legendDot + kDashboardIdle.legendRowSpacing +
+               QFontMetricsF(labelFont()).horizontalAdvance(row_.label) +
+               kDashboardIdle.legendRowSpacing +
                QFontMetricsF(valueFont()).horizontalAdvance(row_.display);
     }
     // The width the widest row of the legend needs on one line.
@@ -190,7 +194,8 @@ public:
     QSize minimumSizeHint() const override {
         const qreal text = std::max(QFontMetricsF(labelFont()).horizontalAdvance(row_.label),
                                     QFontMetricsF(valueFont()).horizontalAdvance(row_.display));
-        return {static_cast<int>(std::ceil(m.legendDot + m.legendRowSpacing + text)),
+        return {static_cast<int>(
+                    std::ceil(kDashboardIdle.legendDot + kDashboardIdle.legendRowSpacing + text)),
                 heightForWidth(0)};
     }
 
@@ -205,8 +210,9 @@ protected:
         // The dot sits in the middle of the first line.
         painter.setPen(Qt::NoPen);
         painter.setBrush(dashboardTint(row_.tint, palette(), row_.tintOpacity));
-        painter.drawEllipse(QRectF(0, (line - m.legendDot) / 2, m.legendDot, m.legendDot));
-        const qreal textLeft = m.legendDot + m.legendRowSpacing;
+        painter.drawEllipse(QRectF(0, (line - kDashboardIdle.legendDot) / 2,
+                                   kDashboardIdle.legendDot, kDashboardIdle.legendDot));
+        const qreal textLeft = kDashboardIdle.legendDot + kDashboardIdle.legendRowSpacing;
         painter.setFont(labelFont());
         painter.setPen(SystemColors::secondaryLabel(palette()));
         painter.drawText(QRectF(textLeft, 0, width() - textLeft, line),
@@ -223,8 +229,10 @@ protected:
     }
 
 private:
-    static QFont labelFont() { return systemFont(m.legendSize); }
-    static QFont valueFont() { return systemFont(m.legendSize, m.legendValueWeight); }
+    static QFont labelFont() { return systemFont(kDashboardIdle.legendSize); }
+    static QFont valueFont() {
+        return systemFont(kDashboardIdle.legendSize, kDashboardIdle.legendValueWeight);
+    }
 
     DiskSegment row_;
     double opacity_ = 1;
@@ -235,12 +243,14 @@ private:
 }  // namespace
 
 DiskCard::DiskCard(DashboardViewModel& viewModel, QWidget* parent)
-    : CardSurface({.padding = m.diskPadding, .elevation = CardElevation::standard}, nullptr,
-                  parent),
+    : CardSurface({.padding = kDashboardIdle.diskPadding, .elevation = CardElevation::standard},
+                  nullptr, parent),
       viewModel_(viewModel),
-      available_(new TextLabel(QString(), systemFont(m.diskAvailableSize), LabelColor::secondary)),
-      donut_(new StorageDonut({}, m.donutLineWidth, m.donutGap)),
-      percent_(new TextLabel(QString(), systemFont(m.percentSize, m.percentWeight))),
+      available_(new ToneLabel(QString(), systemFont(kDashboardIdle.diskAvailableSize),
+                               LabelTone::secondary)),
+      donut_(new StorageDonut({}, kDashboardIdle.donutLineWidth, kDashboardIdle.donutGap)),
+      percent_(new ToneLabel(QString(),
+                             systemFont(kDashboardIdle.percentSize, kDashboardIdle.percentWeight))),
       legend_(new QWidget) {
     setObjectName(QStringLiteral("dashboard.disk"));
     available_->setObjectName(QStringLiteral("dashboard.disk.available"));
@@ -250,32 +260,31 @@ DiskCard::DiskCard(DashboardViewModel& viewModel, QWidget* parent)
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(m.diskSpacing);
+    layout->setSpacing(kDashboardIdle.diskSpacing);
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(0, 0, 0, 0);
     auto* titles = new QVBoxLayout;
-    titles->setSpacing(m.diskTitleSpacing);
-    titles->addWidget(
-        new TextLabel(tr("Mac storage"), systemFont(m.diskTitleSize, m.diskTitleWeight)));
+    titles->setSpacing(kDashboardIdle.diskTitleSpacing);
+    titles->addWidget(new ToneLabel(tr("Mac storage"), systemFont(kDashboardIdle.diskTitleSize,
+                                                                  kDashboardIdle.diskTitleWeight)));
     titles->addWidget(available_);
     top->addLayout(titles);
     top->addStretch(1);
-    auto* refresh =
-        new PlainButton(PlainButton::Kind::borderless, QString(), Symbol("arrow.clockwise"));
+    auto* refresh = new IconButton("arrow.clockwise", tr("Refresh disk information"),
+                                   kDashboardIdle.refreshSymbolSize);
     refresh->setObjectName(QStringLiteral("dashboard.disk.refresh"));
-    refresh->setSymbolSize(m.refreshSymbolSize);
-    refresh->setToolTip(tr("Refresh disk information"));
-    refresh->setAccessibleName(tr("Refresh disk information"));
-    connect(refresh, &QPushButton::clicked, &viewModel_, &DashboardViewModel::refreshDiskInfo);
+    // A borderless button's symbol is in the accent colour.
+    refresh->setTint(Palette::accent());
+    connect(refresh, &QAbstractButton::clicked, &viewModel_, &DashboardViewModel::refreshDiskInfo);
     top->addWidget(refresh, 0, Qt::AlignVCenter);
     layout->addLayout(top);
 
     auto* figures = new QHBoxLayout;
     figures->setContentsMargins(0, 0, 0, 0);
-    figures->setSpacing(m.diskSpacing);
+    figures->setSpacing(kDashboardIdle.diskSpacing);
     // The ring stays inside its square, so nothing beside it is drawn over.
-    const int ring = m.donutSide;
+    const int ring = kDashboardIdle.donutSide;
     auto* ringArea = new QWidget;
     ringArea->setFixedSize(ring, ring);
     auto* stack = new QGridLayout(ringArea);
@@ -286,17 +295,18 @@ DiskCard::DiskCard(DashboardViewModel& viewModel, QWidget* parent)
     centre->addStretch(1);
     percent_->setAlignment(Qt::AlignHCenter);
     centre->addWidget(percent_, 0, Qt::AlignHCenter);
-    auto* used = new TextLabel(
+    auto* used = new ToneLabel(
         tr("USED"),
-        tracked(systemFont(m.usedCaptionSize, m.usedCaptionWeight), m.usedCaptionTracking),
-        LabelColor::tertiary);
+        tracked(systemFont(kDashboardIdle.usedCaptionSize, kDashboardIdle.usedCaptionWeight),
+                kDashboardIdle.usedCaptionTracking),
+        LabelTone::tertiary);
     centre->addWidget(used, 0, Qt::AlignHCenter);
     centre->addStretch(1);
     stack->addLayout(centre, 0, 0);
     figures->addWidget(ringArea, 0, Qt::AlignVCenter);
     auto* legendLayout = new QVBoxLayout(legend_);
     legendLayout->setContentsMargins(0, 0, 0, 0);
-    legendLayout->setSpacing(m.legendSpacing);
+    legendLayout->setSpacing(kDashboardIdle.legendSpacing);
     figures->addWidget(legend_, 1, Qt::AlignVCenter);
     layout->addLayout(figures);
     layout->addStretch(1);
@@ -389,7 +399,8 @@ DashboardIdleBlock::DashboardIdleBlock(DashboardViewModel& viewModel, QWidget* p
     auto* tools = new QWidget;
     tools->setObjectName(QStringLiteral("dashboard.tools"));
     auto* grid =
-        new AdaptiveGridLayout(m.toolMinimumWidth, m.toolMaximumWidth, m.toolSpacing, tools);
+        new AdaptiveGridLayout(kDashboardIdle.toolMinimumWidth, kDashboardIdle.toolMaximumWidth,
+                               kDashboardIdle.toolSpacing, tools);
     for (const ToolCardSpec& spec : dashboardTools()) {
         auto* card = new DashboardToolCard(spec);
         const AppSection destination = spec.destination;

@@ -9,7 +9,7 @@
 namespace sorvane::ui {
 
 class StorageDonut;
-class TextLabel;
+class ToneLabel;
 class DashboardToolCard;
 
 // The startup volume's card: "Mac storage" with the free space and a refresh button, the ring of
@@ -33,9 +33,9 @@ private:
     void showHover();
 
     DashboardViewModel& viewModel_;
-    TextLabel* available_;
+    ToneLabel* available_;
     StorageDonut* donut_;
-    TextLabel* percent_;
+    ToneLabel* percent_;
     QWidget* legend_;
     std::vector<QString> legendIds_;
 };

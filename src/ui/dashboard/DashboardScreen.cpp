@@ -10,13 +10,11 @@
 #include "ui/dashboard/DashboardStyle.h"
 #include "ui/dashboard/DashboardTint.h"
 #include "ui/design/StatusChip.h"
-#include "ui/design/TextLabel.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 
 namespace sorvane::ui {
 namespace {
-
-const DashboardPageMetrics& m = kDashboardPage;
 
 // The scroll area's page: the column's insets grow on both sides once the page is wider than the
 // column may be, so the column stays centred at its maximum width.
@@ -24,7 +22,7 @@ class PageColumn final : public QWidget {
 public:
     PageColumn() {
         auto* layout = new QVBoxLayout(this);
-        layout->setSpacing(m.sectionSpacing - 2 * m.cardAllowance);
+        layout->setSpacing(kDashboardPage.sectionSpacing - 2 * kDashboardPage.cardAllowance);
         placeColumn();
     }
 
@@ -36,9 +34,9 @@ protected:
 
 private:
     void placeColumn() {
-        const int side = m.columnInsetHorizontal - m.cardAllowance +
-                         std::max(0, (width() - m.columnMaximumWidth) / 2);
-        const int top = m.columnInsetVertical - m.cardAllowance;
+        const int side = kDashboardPage.columnInsetHorizontal - kDashboardPage.cardAllowance +
+                         std::max(0, (width() - kDashboardPage.columnMaximumWidth) / 2);
+        const int top = kDashboardPage.columnInsetVertical - kDashboardPage.cardAllowance;
         layout()->setContentsMargins(side, top, side, top);
     }
 };
@@ -55,10 +53,11 @@ DashboardScreen::DashboardScreen(ScreenHost& host, WindowServices& services,
       viewModel_(services.appState(), services.desktop().alerts, services.context().clock(),
                  services.timers(), std::move(navigate)),
       scroll_(new QScrollArea),
-      subtitle_(new TextLabel(QString(), systemFont(m.subtitleSize), LabelColor::secondary)),
+      subtitle_(
+          new ToneLabel(QString(), systemFont(kDashboardPage.subtitleSize), LabelTone::secondary)),
       chip_(new StatusChip(chipSpec(viewModel_.header().chip, palette()))),
-      lastActivity_(
-          new TextLabel(QString(), systemFont(m.lastActivitySize), LabelColor::tertiary)) {
+      lastActivity_(new ToneLabel(QString(), systemFont(kDashboardPage.lastActivitySize),
+                                  LabelTone::tertiary)) {
     setObjectName(QStringLiteral("dashboard"));
     subtitle_->setObjectName(QStringLiteral("dashboard.subtitle"));
     subtitle_->setWordWrap(true);
@@ -67,21 +66,24 @@ DashboardScreen::DashboardScreen(ScreenHost& host, WindowServices& services,
     host.setTitle(tr("Smart Care"));
 
     // The page header.
-    auto* title = new HeadingLabel(
-        tr("Smart Care"), tracked(systemFont(m.titleSize, m.titleWeight), m.titleTracking));
+    auto* title = new ToneLabel(
+        tr("Smart Care"), tracked(systemFont(kDashboardPage.titleSize, kDashboardPage.titleWeight),
+                                  kDashboardPage.titleTracking));
+    title->setHeading(true);
     title->setObjectName(QStringLiteral("dashboard.title"));
     auto* headerWidget = new QWidget;
     auto* header = new QHBoxLayout(headerWidget);
-    header->setContentsMargins(m.cardAllowance, m.cardAllowance, m.cardAllowance, m.cardAllowance);
-    header->setSpacing(m.headerSpacing);
+    header->setContentsMargins(kDashboardPage.cardAllowance, kDashboardPage.cardAllowance,
+                               kDashboardPage.cardAllowance, kDashboardPage.cardAllowance);
+    header->setSpacing(kDashboardPage.headerSpacing);
     auto* titles = new QVBoxLayout;
-    titles->setSpacing(m.titleSpacing);
+    titles->setSpacing(kDashboardPage.titleSpacing);
     titles->addWidget(title);
     titles->addWidget(subtitle_);
     header->addLayout(titles, 1);
-    header->addSpacing(m.headerMinimumGap);
+    header->addSpacing(kDashboardPage.headerMinimumGap);
     auto* trailing = new QVBoxLayout;
-    trailing->setSpacing(m.trailingSpacing);
+    trailing->setSpacing(kDashboardPage.trailingSpacing);
     trailing->addWidget(chip_, 0, Qt::AlignRight);
     trailing->addWidget(lastActivity_, 0, Qt::AlignRight);
     trailing->addStretch(1);

@@ -12,7 +12,7 @@ class QVBoxLayout;
 namespace sorvane::ui {
 
 class StatusChip;
-class TextLabel;
+class ToneLabel;
 
 // The dashboard, the window's home screen ("Smart Care"): a scrolling page column, at most 1180
 // wide and centred, with the page header (title, the scan state's subtitle, status chip and
@@ -44,9 +44,9 @@ private:
 
     DashboardViewModel viewModel_;
     QScrollArea* scroll_;
-    TextLabel* subtitle_;
+    ToneLabel* subtitle_;
     StatusChip* chip_;
-    TextLabel* lastActivity_;
+    ToneLabel* lastActivity_;
     QVBoxLayout* column_;
     QWidget* block_ = nullptr;
     DashboardContent shown_ = DashboardContent::idle;

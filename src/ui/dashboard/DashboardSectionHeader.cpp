@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "ui/dashboard/DashboardStyle.h"
-#include "ui/design/TextLabel.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 
 namespace sorvane::ui {
@@ -12,12 +12,13 @@ namespace sorvane::ui {
 DashboardSectionHeader::DashboardSectionHeader(const QString& name, const QString& title,
                                                const QString& subtitle, QWidget* parent)
     : QWidget(parent),
-      title_(new HeadingLabel(
+      title_(new ToneLabel(
           title, systemFont(kDashboardPage.sectionTitleSize, kDashboardPage.sectionTitleWeight))),
-      subtitle_(new TextLabel(subtitle, systemFont(kDashboardPage.sectionSubtitleSize),
-                              LabelColor::tertiary)) {
+      subtitle_(new ToneLabel(subtitle, systemFont(kDashboardPage.sectionSubtitleSize),
+                              LabelTone::tertiary)) {
     setObjectName(name);
     title_->setObjectName(name + QStringLiteral(".title"));
+    title_->setHeading(true);
     subtitle_->setObjectName(name + QStringLiteral(".subtitle"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -4,8 +4,7 @@
 
 namespace sorvane::ui {
 
-class HeadingLabel;
-class TextLabel;
+class ToneLabel;
 
 // A section's header row on the dashboard: a heading on the leading side and a small note on the
 // trailing side, on one baseline. The note is shown as given.
@@ -21,8 +20,8 @@ public:
     void setSubtitle(const QString& subtitle);
 
 private:
-    HeadingLabel* title_;
-    TextLabel* subtitle_;
+    ToneLabel* title_;
+    ToneLabel* subtitle_;
 };
 
 }  // namespace sorvane::ui

@@ -114,7 +114,6 @@ struct CategoryRowMetrics {
     qreal chevronSize = 9;
     // The divider after a row starts this far from the list's leading edge.
     int dividerInset = 58;
-    qreal dividerWidth = 0.5;
 };
 inline constexpr CategoryRowMetrics kCategoryRow{};
 

@@ -8,8 +8,8 @@
 #include "ui/design/CardSurface.h"
 #include "ui/design/IconTile.h"
 #include "ui/design/Shapes.h"
-#include "ui/design/SymbolLabel.h"
-#include "ui/design/TextLabel.h"
+#include "ui/design/SymbolView.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 
 namespace sorvane::ui {
@@ -36,17 +36,18 @@ DashboardToolCard::DashboardToolCard(const ToolCardSpec& spec, QWidget* parent)
     auto* texts = new QVBoxLayout;
     texts->setContentsMargins(0, 0, 0, 0);
     texts->setSpacing(m.textSpacing);
-    auto* title = new TextLabel(spec.title, systemFont(m.titleSize, m.titleWeight));
+    auto* title = new ToneLabel(spec.title, systemFont(m.titleSize, m.titleWeight));
     // One line, cut with an ellipsis: a long title must not widen the card past its column.
     title->setMaximumLines(1);
-    auto* detail = new TextLabel(spec.detail, systemFont(m.detailSize), LabelColor::secondary);
+    auto* detail = new ToneLabel(spec.detail, systemFont(m.detailSize), LabelTone::secondary);
     detail->setMaximumLines(m.detailLines);
     texts->addWidget(title);
     texts->addWidget(detail);
     row->addLayout(texts, 1);
     row->addSpacing(m.chevronGap);
-    row->addWidget(new SymbolLabel("chevron.right", m.chevronSize, LabelColor::tertiary), 0,
-                   Qt::AlignVCenter);
+    row->addWidget(
+        new SymbolView("chevron.right", m.chevronSize, LabelTone::tertiary, QFont::DemiBold), 0,
+        Qt::AlignVCenter);
     content->setMinimumHeight(m.minimumContentHeight);
     card_->setContent(content);
     // The card paints; the button takes every click on it.

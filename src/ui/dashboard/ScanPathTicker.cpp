@@ -4,8 +4,8 @@
 #include <QHBoxLayout>
 
 #include "ui/dashboard/DashboardStyle.h"
-#include "ui/design/SymbolLabel.h"
-#include "ui/design/TextLabel.h"
+#include "ui/design/SymbolView.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 #include "viewmodel/dashboard/DashboardPresenter.h"
 
@@ -14,8 +14,8 @@ namespace sorvane::ui {
 ScanPathTicker::ScanPathTicker(ScanPathTickerViewModel& viewModel, QWidget* parent)
     : QWidget(parent),
       viewModel_(viewModel),
-      line_(new TextLabel(QString(), monospacedFont(kScanPathTicker.textSize),
-                          LabelColor::secondary)) {
+      line_(new ToneLabel(QString(), monospacedFont(kScanPathTicker.textSize),
+                          LabelTone::secondary)) {
     const ScanPathTickerMetrics& m = kScanPathTicker;
     setObjectName(QStringLiteral("dashboard.ticker"));
     line_->setObjectName(QStringLiteral("dashboard.ticker.path"));
@@ -30,8 +30,8 @@ ScanPathTicker::ScanPathTicker(ScanPathTickerViewModel& viewModel, QWidget* pare
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(m.spacing);
-    layout->addWidget(new SymbolLabel("folder", m.symbolSize, LabelColor::secondary, QFont::Normal),
-                      0, Qt::AlignVCenter);
+    layout->addWidget(new SymbolView("folder", m.symbolSize, LabelTone::secondary), 0,
+                      Qt::AlignVCenter);
     layout->addWidget(line_, 1);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 

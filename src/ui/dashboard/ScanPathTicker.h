@@ -6,7 +6,7 @@
 
 namespace sorvane::ui {
 
-class TextLabel;
+class ToneLabel;
 
 // The single line under the scan progress: a folder symbol and the path the scan is visiting, in
 // the monospaced font, cut in the middle when it is too long. It redraws on its own view model's
@@ -30,7 +30,7 @@ private:
     void showPath();
 
     ScanPathTickerViewModel& viewModel_;
-    TextLabel* line_;
+    ToneLabel* line_;
 };
 
 }  // namespace sorvane::ui

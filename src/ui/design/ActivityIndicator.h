@@ -10,7 +10,8 @@
 
 namespace sorvane::ui {
 
-enum class ControlSize { small, regular };
+// The platform's control sizes (an indicator is as large at the large size as at the regular one).
+enum class ControlSize { small, regular, large };
 
 // The spoke that is brightest `elapsed` seconds after the indicator appeared (0 when it has not,
 // or when it stands still), one of m.spokes, turning clockwise once per period.

@@ -78,4 +78,7 @@ private:
     double manualNow_ = 0;
 };
 
+// The window clock's time, as components read it when they start an animation and when they paint.
+inline double animationNow() { return AnimationClock::shared().now(); }
+
 }  // namespace sorvane::ui

@@ -1,42 +1,49 @@
 #include "ui/design/BorderedButton.h"
 
-#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyleOptionButton>
-#include <QStylePainter>
 #include <cmath>
 
 #include "ui/design/Metrics.h"
 #include "ui/design/Palette.h"
+#include "ui/design/Shapes.h"
 #include "ui/design/SymbolImages.h"
+#include "ui/design/Theme.h"
 #include "ui/design/Typography.h"
 
 namespace sorvane::ui {
 namespace {
 
-qreal fontSizeOf(ControlSize size) {
-    return size == ControlSize::small ? kBorderedButton.smallFontSize
-                                      : kBorderedButton.regularFontSize;
+const BorderedButtonSize& metricsOf(ControlSize size) {
+    switch (size) {
+        case ControlSize::small:
+            return kBorderedButton.small;
+        case ControlSize::regular:
+            return kBorderedButton.regular;
+        case ControlSize::large:
+            return kBorderedButton.large;
+    }
+    return kBorderedButton.regular;
 }
 
 }  // namespace
 
 BorderedButton::BorderedButton(const QString& text, ControlSize size, QWidget* parent)
     : QPushButton(text, parent), size_(size) {
-    setFont(systemFont(fontSizeOf(size)));
+    setFont(systemFont(metricsOf(size).fontSize));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    applyLook();
 }
 
 void BorderedButton::setSymbol(std::optional<Symbol> symbol) {
     symbol_ = symbol;
-    applyLook();
+    updateGeometry();
+    update();
 }
 
 void BorderedButton::setDestructive(bool destructive) {
     destructive_ = destructive;
-    applyLook();
+    update();
 }
 
 void BorderedButton::setBusy(bool busy) {
@@ -49,9 +56,23 @@ void BorderedButton::setBusy(bool busy) {
     update();
 }
 
-void BorderedButton::changeEvent(QEvent* event) {
-    QPushButton::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && !applying_) applyLook();
+QColor BorderedButton::inkColor() const {
+    const SchemeColors& colors = schemeColors(colorScheme(palette()));
+    return destructive_ ? colors.destructiveLabel : colors.label;
+}
+
+qreal BorderedButton::symbolSide() const {
+    return symbol_ ? metricsOf(size_).fontSize * kBorderedButton.symbolScale : 0;
+}
+
+QSize BorderedButton::sizeHint() const {
+    const BorderedButtonSize& m = metricsOf(size_);
+    const QFontMetricsF metrics(font());
+    qreal width = metrics.horizontalAdvance(text());
+    if (symbol_) width += symbolSide() + (text().isEmpty() ? 0 : kBorderedButton.symbolSpacing);
+    const qreal height = std::max(metrics.height(), symbolSide());
+    return {static_cast<int>(std::ceil(width + 2 * m.horizontalPadding)),
+            static_cast<int>(std::ceil(height + 2 * m.verticalPadding))};
 }
 
 void BorderedButton::resizeEvent(QResizeEvent* event) {
@@ -59,38 +80,46 @@ void BorderedButton::resizeEvent(QResizeEvent* event) {
     if (indicator_) indicator_->move(rect().center() - indicator_->rect().center());
 }
 
-void BorderedButton::paintEvent(QPaintEvent* event) {
-    if (!busy_) {
-        QPushButton::paintEvent(event);
-        return;
-    }
-    // The bezel alone: the indicator stands where the label was.
-    QStylePainter painter(this);
+void BorderedButton::paintEvent(QPaintEvent*) {
+    const BorderedButtonMetrics& m = kBorderedButton;
+    const qreal corner = metricsOf(size_).cornerRadius;
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+    const SchemeColors& colors = schemeColors(colorScheme(palette()));
+    if (!isEnabled()) painter.setOpacity(m.disabledOpacity);
+    const QRectF shape(rect());
+    const QPainterPath path = roundedRect(shape, corner);
+    painter.fillPath(path, colors.controlFill);
+    if (isDown()) painter.fillPath(path, withOpacity(colors.label, m.pressedOpacity));
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.text.clear();
-    option.icon = QIcon();
-    painter.drawControl(QStyle::CE_PushButton, option);
-}
-
-void BorderedButton::applyLook() {
-    applying_ = true;
-    QPalette colors = palette();
-    if (destructive_) {
-        colors.setColor(QPalette::Active, QPalette::ButtonText, Palette::red());
-        colors.setColor(QPalette::Inactive, QPalette::ButtonText, Palette::red());
-        setPalette(colors);
-    }
-    const qreal symbolSize = fontSizeOf(size_) * kBorderedButton.symbolScale;
-    if (symbol_) {
-        setIcon(symbolIcon(*symbol_, symbolSize,
-                           colors.color(QPalette::Active, QPalette::ButtonText), QFont::Medium));
-        const int side = static_cast<int>(std::lround(symbolSize));
-        setIconSize({side, side});
+    const bool keyboardFocus = (option.state & QStyle::State_HasFocus) &&
+                               (option.state & QStyle::State_KeyboardFocusChange);
+    if (isEnabled() && (isDefault() || keyboardFocus)) {
+        strokeInnerBorder(painter, insetRoundedRect(shape, corner, m.ringWidth / 2), m.ringWidth,
+                          Palette::accent());
     } else {
-        setIcon(QIcon());
+        strokeInnerBorder(painter, insetRoundedRect(shape, corner, m.borderWidth / 2),
+                          m.borderWidth, colors.controlBorder);
     }
-    applying_ = false;
+    // The bezel alone while busy: the indicator stands where the label was.
+    if (busy_) return;
+
+    const QColor ink = inkColor();
+    const QFontMetricsF metrics(font());
+    const qreal labelWidth = metrics.horizontalAdvance(text());
+    const qreal gap = symbol_ && !text().isEmpty() ? m.symbolSpacing : 0;
+    qreal x = shape.center().x() - (symbolSide() + gap + labelWidth) / 2;
+    if (symbol_) {
+        paintSymbol(painter, *symbol_, QPointF(x + symbolSide() / 2, shape.center().y()),
+                    symbolSide(), ink, QFont::Medium);
+        x += symbolSide() + gap;
+    }
+    painter.setFont(font());
+    painter.setPen(ink);
+    painter.drawText(QRectF(x, shape.top(), labelWidth + 1, shape.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
 }  // namespace sorvane::ui

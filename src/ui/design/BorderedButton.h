@@ -9,10 +9,12 @@
 
 namespace sorvane::ui {
 
-// The platform's bordered push button at a control size, with an optional symbol before its
-// label in the label's colour. A destructive button draws its label in red. While busy, an
-// activity indicator takes the place of the symbol and the label; the button keeps its size and
-// its accessible name.
+// The bordered push button at a control size: a rounded, padded rectangle in the control fill
+// with a hairline border, its label in the primary label colour, optionally led by a symbol in
+// the same colour. A destructive button draws its label in the destructive label colour. The
+// default button, and one reached with the keyboard, is ringed in the accent colour. Darker while
+// held down, faded when disabled. While busy, an activity indicator takes the place of the symbol
+// and the label; the button keeps its size and its accessible name.
 class BorderedButton : public QPushButton {
     Q_OBJECT
 
@@ -21,24 +23,27 @@ public:
                             QWidget* parent = nullptr);
 
     void setSymbol(std::optional<Symbol> symbol);
-    // Set once, when the button is made.
     void setDestructive(bool destructive);
+    bool isDestructive() const { return destructive_; }
     void setBusy(bool busy);
     bool isBusy() const { return busy_; }
+    // The colour the label is drawn in.
+    QColor inkColor() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
-    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void applyLook();
+    qreal symbolSide() const;
 
     ControlSize size_;
     std::optional<Symbol> symbol_;
     bool destructive_ = false;
     bool busy_ = false;
-    bool applying_ = false;
     QPointer<ActivityIndicator> indicator_;
 };
 

@@ -8,10 +8,6 @@
 #include "ui/design/ReduceMotion.h"
 
 namespace sorvane::ui {
-namespace {
-double now() { return AnimationClock::shared().now(); }
-}  // namespace
-
 CountUpBytes::CountUpBytes(int64_t bytes, QWidget* parent)
     : QLabel(parent),
       bytes_(bytes),
@@ -29,11 +25,12 @@ void CountUpBytes::setBytes(int64_t bytes) {
         showValue();
         return;
     }
-    shown_.animateTo(static_cast<double>(bytes), Timing::easeOut(kCountUp.duration), now());
+    shown_.animateTo(static_cast<double>(bytes), Timing::easeOut(kCountUp.duration),
+                     animationNow());
     frames_.request();
 }
 
-double CountUpBytes::shown() const { return shown_.value(now()); }
+double CountUpBytes::shown() const { return shown_.value(animationNow()); }
 
 void CountUpBytes::showEvent(QShowEvent* event) {
     QLabel::showEvent(event);
@@ -44,7 +41,8 @@ void CountUpBytes::showEvent(QShowEvent* event) {
         return;
     }
     shown_.set(0);
-    shown_.animateTo(static_cast<double>(bytes_), Timing::easeOut(kCountUp.duration), now());
+    shown_.animateTo(static_cast<double>(bytes_), Timing::easeOut(kCountUp.duration),
+                     animationNow());
     frames_.request();
 }
 

@@ -29,7 +29,7 @@ ButtonAccessoryMetrics LinkButton::accessoryMetrics() const {
 }
 
 QColor LinkButton::inkColor() const {
-    return tone_ == Tone::accent ? palette().color(QPalette::Highlight)
+    return tone_ == Tone::accent ? schemeColors(colorScheme(palette())).accentLabel
                                  : SystemColors::secondaryLabel(palette());
 }
 

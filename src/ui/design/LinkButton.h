@@ -7,10 +7,10 @@
 
 namespace sorvane::ui {
 
-// A button drawn as its text alone, the way a link is: in the accent colour, or in the secondary
-// label colour for a quiet action ("Skip", "Back"). It keeps the platform button's behaviour and
-// accessibility, shows a pointing hand, fades while held down and when disabled. A symbol may lead
-// the label, in the same colour.
+// A button drawn as its text alone, the way a link is (the borderless button style): in the
+// accent label colour, or in the secondary label colour for a quiet action ("Skip", "Back"). It
+// keeps the platform button's behaviour and accessibility, shows a pointing hand, fades while held
+// down and when disabled. A symbol may lead the label, in the same colour.
 class LinkButton : public QPushButton {
     Q_OBJECT
 

@@ -119,25 +119,6 @@ struct ProminentButtonMetrics {
 };
 inline constexpr ProminentButtonMetrics kProminentButton{};
 
-// The platform's bordered push button (a light control fill with a hairline border, the label in
-// the primary colour) and its borderless one (the label alone, in the accent colour).
-struct PlainButtonMetrics {
-    qreal fontSize = 13;
-    QFont::Weight weight = QFont::Normal;
-    qreal cornerRadius = 6;
-    qreal horizontalPadding = 11;
-    qreal verticalPadding = 3;
-    qreal fillOpacity = 0.06;  // of the primary label colour
-    qreal borderWidth = 0.5;
-    qreal borderOpacity = 0.18;  // of the primary label colour
-    qreal pressedOpacity = 0.1;  // extra fill while held down
-    qreal borderlessPadding = 2;
-    qreal borderlessPressedOpacity = 0.6;
-    qreal symbolSpacing = 5;
-    qreal disabledOpacity = 0.45;
-};
-inline constexpr PlainButtonMetrics kPlainButton{};
-
 // A button drawn as its text alone, as a link is.
 struct LinkButtonMetrics {
     qreal fontSize = 13;
@@ -147,6 +128,14 @@ struct LinkButtonMetrics {
     qreal symbolSpacing = 4;  // between a leading symbol and the label
 };
 inline constexpr LinkButtonMetrics kLinkButton{};
+
+// A borderless button that shows a symbol alone.
+struct IconButtonMetrics {
+    qreal padding = 2;  // around the symbol, when the frame is not given
+    qreal pressedOpacity = 0.6;
+    qreal disabledOpacity = 0.45;
+};
+inline constexpr IconButtonMetrics kIconButton{};
 
 struct CheckboxMetrics {
     qreal spacing = 8;
@@ -269,11 +258,26 @@ struct ButtonAccessoryMetrics {
 };
 inline constexpr ButtonAccessoryMetrics kButtonAccessory{};
 
-// The platform's bordered push button at its two control sizes.
+// The bordered push button at the platform's three control sizes: a rounded rectangle in the
+// control fill with a hairline border in the control border colour, the label in the primary
+// label colour (the destructive label colour for a destructive action). The default button of a
+// dialog, and a button reached with the keyboard, is ringed in the accent colour.
+struct BorderedButtonSize {
+    qreal fontSize;
+    qreal horizontalPadding;
+    qreal verticalPadding;
+    qreal cornerRadius;
+};
 struct BorderedButtonMetrics {
-    qreal smallFontSize = 11;
-    qreal regularFontSize = 13;
+    BorderedButtonSize small{11, 8, 3, 5};
+    BorderedButtonSize regular{13, 12, 4, 6};
+    BorderedButtonSize large{13, 16, 7, 8};
+    qreal borderWidth = 1;
+    qreal ringWidth = 1.5;       // the default or focused button's accent ring
+    qreal pressedOpacity = 0.1;  // of the primary label colour, laid over the fill while held down
+    qreal disabledOpacity = 0.45;
     qreal symbolScale = 1.0;  // symbol size ÷ label font size
+    qreal symbolSpacing = 5;
 };
 inline constexpr BorderedButtonMetrics kBorderedButton{};
 

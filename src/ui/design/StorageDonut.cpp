@@ -25,7 +25,6 @@ QPainterPath arcPath(const QRectF& box, double start, double end) {
     return path;
 }
 
-double now() { return AnimationClock::shared().now(); }
 }  // namespace
 
 StorageDonut::StorageDonut(std::vector<Segment> segments, qreal lineWidth, double gap,
@@ -53,18 +52,19 @@ void StorageDonut::setHighlightedID(std::optional<QString> id) {
         if (still) {
             opacities_[i].set(target);
         } else {
-            opacities_[i].animateTo(target, Timing::easeOut(kDonut.highlightDuration), now());
+            opacities_[i].animateTo(target, Timing::easeOut(kDonut.highlightDuration),
+                                    animationNow());
         }
     }
     if (!still) frames_.request();
     update();
 }
 
-double StorageDonut::reveal() const { return reveal_.value(now()); }
+double StorageDonut::reveal() const { return reveal_.value(animationNow()); }
 
 std::vector<double> StorageDonut::sliceOpacities() const {
     std::vector<double> values;
-    for (const AnimatedValue& opacity : opacities_) values.push_back(opacity.value(now()));
+    for (const AnimatedValue& opacity : opacities_) values.push_back(opacity.value(animationNow()));
     return values;
 }
 
@@ -91,7 +91,7 @@ void StorageDonut::showEvent(QShowEvent* event) {
         return;
     }
     reveal_.set(0);
-    reveal_.animateTo(1, Timing::easeOut(kDonut.revealDuration), now());
+    reveal_.animateTo(1, Timing::easeOut(kDonut.revealDuration), animationNow());
     frames_.request();
 }
 
@@ -116,7 +116,7 @@ void StorageDonut::paintEvent(QPaintEvent*) {
     for (const Segment& segment : segments_) values.push_back(segment.value);
     const std::vector<DonutArc> arcs = donutArcs(values, gap_);
     const double shown = reveal();
-    const double time = now();
+    const double time = animationNow();
     for (std::size_t i = 0; i < segments_.size(); ++i) {
         const DonutArc arc = revealedArc(arcs[i], shown);
         if (arc.end <= arc.start) continue;

@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "ui/design/Palette.h"
 #include "ui/design/SymbolImages.h"
-#include "ui/design/Theme.h"
 
 namespace sorvane::ui {
 
@@ -14,6 +14,12 @@ SymbolView::SymbolView(Symbol symbol, qreal size, std::optional<QColor> color, Q
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+SymbolView::SymbolView(Symbol symbol, qreal size, LabelTone tone, QFont::Weight weight,
+                       QWidget* parent)
+    : SymbolView(symbol, size, std::nullopt, weight, parent) {
+    tone_ = tone;
+}
+
 void SymbolView::setSymbol(Symbol symbol) {
     symbol_ = symbol;
     update();
@@ -21,6 +27,16 @@ void SymbolView::setSymbol(Symbol symbol) {
 
 void SymbolView::setColor(std::optional<QColor> color) {
     color_ = std::move(color);
+    update();
+}
+
+void SymbolView::setTone(LabelTone tone) {
+    tone_ = tone;
+    update();
+}
+
+void SymbolView::setSymbolOpacity(qreal opacity) {
+    opacity_ = opacity;
     update();
 }
 
@@ -36,26 +52,10 @@ QSize SymbolView::sizeHint() const {
 
 void SymbolView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paintSymbol(painter, symbol_, QRectF(rect()).center(), size_,
-                color_.value_or(SystemColors::secondaryLabel(palette())), weight_);
-}
-
-Divider::Divider(Qt::Orientation orientation, int leadingInset, QWidget* parent)
-    : QWidget(parent), orientation_(orientation), inset_(leadingInset) {
-    if (orientation == Qt::Horizontal) {
-        setFixedHeight(1);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    } else {
-        setFixedWidth(1);
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    }
-}
-
-void Divider::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    QRect line = rect();
-    if (orientation_ == Qt::Horizontal) line.setLeft(inset_);
-    painter.fillRect(line, schemeColors(colorScheme(palette())).separator);
+    // The colour is looked up at paint time, so a new appearance shows at once.
+    const QColor color = color_.value_or(toneColor(tone_, palette()));
+    paintSymbol(painter, symbol_, QRectF(rect()).center(), size_, withOpacity(color, opacity_),
+                weight_);
 }
 
 }  // namespace sorvane::ui

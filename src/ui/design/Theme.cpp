@@ -20,11 +20,28 @@ constexpr int kDarkLightnessLimit = 128;
 }  // namespace
 
 const SchemeColors& schemeColors(ColorScheme scheme) {
-    static const SchemeColors light{grey(236),     grey(255),    grey(0, 0.85), grey(0, 0.5),
-                                    grey(0, 0.26), grey(0, 0.1), grey(226)};
-    static const SchemeColors dark{grey(50),        grey(30),        grey(255, 0.85),
-                                   grey(255, 0.55), grey(255, 0.25), grey(255, 0.1),
-                                   grey(40)};
+    static const SchemeColors light{.windowBackground = grey(236),
+                                    .controlBackground = grey(255),
+                                    .label = grey(0, 0.85),
+                                    .secondaryLabel = grey(0, 0.5),
+                                    .tertiaryLabel = grey(0, 0.26),
+                                    .separator = grey(0, 0.1),
+                                    .underPageBackground = grey(226),
+                                    .controlFill = grey(255),
+                                    .controlBorder = grey(0, 0.16),
+                                    .accentLabel = QColor(0x0E, 0x76, 0x6E),
+                                    .destructiveLabel = QColor(0xC4, 0x30, 0x2B)};
+    static const SchemeColors dark{.windowBackground = grey(50),
+                                   .controlBackground = grey(30),
+                                   .label = grey(255, 0.85),
+                                   .secondaryLabel = grey(255, 0.55),
+                                   .tertiaryLabel = grey(255, 0.25),
+                                   .separator = grey(255, 0.1),
+                                   .underPageBackground = grey(40),
+                                   .controlFill = grey(255, 0.1),
+                                   .controlBorder = grey(255, 0.12),
+                                   .accentLabel = QColor(0x4A, 0xCC, 0xBF),
+                                   .destructiveLabel = QColor(0xFF, 0x9A, 0x92)};
     return scheme == ColorScheme::dark ? dark : light;
 }
 
@@ -78,8 +95,15 @@ void applyDesignTheme(QApplication& app, ColorScheme scheme) { applyAppearance(a
 
 void applyAppearance(QApplication& app, std::optional<ColorScheme> scheme) {
     if (!qobject_cast<DesignStyle*>(QApplication::style())) QApplication::setStyle(new DesignStyle);
-    // A palette that sets no role resolves every role from the platform's palette.
-    app.setPalette(scheme ? designPalette(*scheme) : QPalette());
+    // A palette that sets no role resolves every role from the platform's palette; the accent
+    // is the brand's whatever the desktop chose, so selections and links sit well beside the
+    // window's own teal buttons.
+    QPalette platform;
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::Link, QPalette::LinkVisited}) {
+        platform.setColor(role, Palette::accent());
+    }
+    platform.setColor(QPalette::HighlightedText, Qt::white);
+    app.setPalette(scheme ? designPalette(*scheme) : platform);
     QApplication::setFont(textStyleFont(TextStyle::body));
     // The buttons paint their text as it stands, and assistive technology reads it the same way.
     installPaintedButtonAccessibility();

@@ -21,6 +21,14 @@ struct SchemeColors {
     QColor separator;
     // Behind the content of a page (the main window's sidebar in dark appearance).
     QColor underPageBackground;
+    // A bordered control's fill and hairline border (translucent in dark, so a control stays a
+    // step lighter than whatever surface it sits on).
+    QColor controlFill;
+    QColor controlBorder;
+    // Text in the accent and the destructive colour: shades of the brand teal and the palette's
+    // red that stay readable on the window, on cards and on a control's fill.
+    QColor accentLabel;
+    QColor destructiveLabel;
 };
 
 const SchemeColors& schemeColors(ColorScheme scheme);

@@ -1,18 +1,74 @@
 #include "ui/design/ToneLabel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
+#include <QTextLayout>
+#include <cmath>
 
+#include "ui/design/Palette.h"
 #include "ui/design/PlainToolTip.h"
 #include "ui/design/Theme.h"
 #include "ui/design/Typography.h"
 
 namespace sorvane::ui {
+namespace {
+
+// A label marked as a heading reads as one; its text is its name, as a label's is.
+class HeadingAccessible final : public QAccessibleWidget {
+public:
+    explicit HeadingAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Heading) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return static_cast<const QLabel*>(widget())->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+void installHeadingFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(
+            [](const QString& className, QObject* object) -> QAccessibleInterface* {
+                if (className != QLatin1String(ToneLabel::staticMetaObject.className())) {
+                    return nullptr;
+                }
+                auto* label = static_cast<ToneLabel*>(object);
+                // Any other label is left to the toolkit's own interface.
+                return label->isHeading() ? new HeadingAccessible(label) : nullptr;
+            });
+        return true;
+    }();
+    (void)installed;
+}
+
+// Offers the line breaker a break after each of `characters` by an invisible mark that exists
+// only in the laid-out copy: what is drawn and what is read is the text itself.
+constexpr QChar kBreakMark(0x200B);
+
+}  // namespace
+
+QColor toneColor(LabelTone tone, const QPalette& palette) {
+    switch (tone) {
+        case LabelTone::primary:
+            return schemeColors(colorScheme(palette)).label;
+        case LabelTone::secondary:
+            return SystemColors::secondaryLabel(palette);
+        case LabelTone::tertiary:
+            return SystemColors::tertiaryLabel(palette);
+    }
+    return SystemColors::label(palette);
+}
 
 ToneLabel::ToneLabel(LabelTone tone, const QString& text, QWidget* parent)
     : QLabel(parent), tone_(tone) {
     setTextFormat(Qt::PlainText);
+    // Drawn in its own colour also inside a button, whose children would take the button text's.
+    setForegroundRole(QPalette::WindowText);
     setText(text);
     applyTone();
 }
@@ -34,9 +90,35 @@ void ToneLabel::setColor(std::optional<QColor> color) {
     applyTone();
 }
 
+void ToneLabel::setTextOpacity(qreal opacity) {
+    opacity_ = opacity;
+    applyTone();
+}
+
 void ToneLabel::setElideMode(Qt::TextElideMode mode) {
     elide_ = mode;
-    if (mode != Qt::ElideNone) setWordWrap(false);
+    if (mode != Qt::ElideNone) {
+        maximumLines_ = 0;
+        setWordWrap(false);
+    }
+    updateGeometry();
+    update();
+}
+
+void ToneLabel::setWrapping(bool wrap) {
+    if (wrap) elide_ = Qt::ElideNone;
+    setWordWrap(wrap);
+    updateGeometry();
+    update();
+}
+
+void ToneLabel::setMaximumLines(int lines) {
+    maximumLines_ = std::max(lines, 0);
+    setWrapping(true);
+}
+
+void ToneLabel::setBreaksAfter(const QString& characters) {
+    breaksAfter_ = characters;
     updateGeometry();
     update();
 }
@@ -47,44 +129,141 @@ void ToneLabel::setSelectable(bool selectable) {
     setCursor(selectable ? Qt::IBeamCursor : Qt::ArrowCursor);
 }
 
+void ToneLabel::setHeading(bool heading) {
+    installHeadingFactory();
+    heading_ = heading;
+}
+
+bool ToneLabel::laysOutLines() const {
+    return wordWrap() && (maximumLines_ > 0 || !breaksAfter_.isEmpty());
+}
+
+QStringList ToneLabel::visibleLines(int width) const {
+    if (!wordWrap()) {
+        if (elide_ == Qt::ElideNone) return {text()};
+        return {QFontMetricsF(font()).elidedText(text(), elide_, width)};
+    }
+    QString content;
+    for (QChar c : text()) {
+        content += c;
+        if (breaksAfter_.contains(c)) content += kBreakMark;
+    }
+    QTextLayout layout(content, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (lines.size() + 1 == maximumLines_) {
+            // The last line allowed takes the rest of the text, cut to fit.
+            const QString rest = content.mid(line.textStart()).remove(kBreakMark).simplified();
+            lines.append(QFontMetricsF(font()).elidedText(rest, Qt::ElideRight, width));
+            break;
+        }
+        lines.append(content.mid(line.textStart(), line.textLength()).remove(kBreakMark).trimmed());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+QString ToneLabel::shownText() const {
+    return visibleLines(contentsRect().width()).join(QLatin1Char('\n'));
+}
+
+bool ToneLabel::hasHeightForWidth() const { return laysOutLines() || QLabel::hasHeightForWidth(); }
+
+int ToneLabel::heightForWidth(int width) const {
+    if (!laysOutLines()) return QLabel::heightForWidth(width);
+    const QMargins margins = contentsMargins();
+    const QFontMetricsF metrics(font());
+    const qsizetype lines =
+        std::max<qsizetype>(visibleLines(width - margins.left() - margins.right()).size(), 1);
+    return static_cast<int>(std::ceil(lines * metrics.lineSpacing() - metrics.leading())) +
+           margins.top() + margins.bottom();
+}
+
+QSize ToneLabel::sizeHint() const {
+    if (!laysOutLines()) return QLabel::sizeHint();
+    // As wide as the text on one line; a layout gives less and asks for the height.
+    const QMargins margins = contentsMargins();
+    const int width = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(text()))) +
+                      margins.left() + margins.right();
+    return {width, heightForWidth(width)};
+}
+
 QSize ToneLabel::minimumSizeHint() const {
-    if (elide_ == Qt::ElideNone) return QLabel::minimumSizeHint();
-    const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(QStringLiteral("…")) * 3, QLabel::minimumSizeHint().height()};
+    if (elide_ == Qt::ElideNone && !laysOutLines()) return QLabel::minimumSizeHint();
+    // A few letters' room: whatever is narrower is cut.
+    const QFontMetricsF metrics(font());
+    const QMargins margins = contentsMargins();
+    return {static_cast<int>(std::ceil(metrics.horizontalAdvance(QChar(0x2026)) * 3)) +
+                margins.left() + margins.right(),
+            static_cast<int>(std::ceil(metrics.height())) + margins.top() + margins.bottom()};
 }
 
 void ToneLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
+    // A new appearance arrives as a new palette: the tone's colour is looked up again.
     if (event->type() == QEvent::PaletteChange) applyTone();
+    if (event->type() == QEvent::FontChange) updateToolTip();
+}
+
+void ToneLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    updateToolTip();
+}
+
+void ToneLabel::updateToolTip() {
+    if (elide_ == Qt::ElideNone && maximumLines_ == 0) return;
+    // Whatever was cut stays reachable; a tooltip set from outside is kept.
+    if (!toolTip().isEmpty() && toolTip() != ownToolTip_) return;
+    const QStringList lines = visibleLines(contentsRect().width());
+    const bool cut =
+        !lines.isEmpty() && lines.last().endsWith(QChar(0x2026)) && !text().endsWith(QChar(0x2026));
+    // Outside text (a path, a name) is shown as it is, never read as markup.
+    ownToolTip_ = plainToolTip(cut ? text() : QString());
+    if (toolTip() != ownToolTip_) setPlainToolTip(*this, cut ? text() : QString());
 }
 
 void ToneLabel::paintEvent(QPaintEvent* event) {
-    if (elide_ == Qt::ElideNone) {
+    if (elide_ == Qt::ElideNone && !laysOutLines()) {
         QLabel::paintEvent(event);
         return;
     }
+    updateToolTip();
     QPainter painter(this);
+    painter.setRenderHint(QPainter::TextAntialiasing);
     const QRect area = contentsRect();
-    const QString shown = fontMetrics().elidedText(text(), elide_, area.width());
-    style()->drawItemText(&painter, area, static_cast<int>(alignment()) | Qt::TextSingleLine,
-                          palette(), isEnabled(), shown, foregroundRole());
-    // Whatever was cut stays reachable.
-    const QString tip = shown == text() ? QString() : text();
-    if (toolTip() != plainToolTip(tip)) setPlainToolTip(*this, tip);
+    if (!wordWrap()) {
+        style()->drawItemText(&painter, area, static_cast<int>(alignment()) | Qt::TextSingleLine,
+                              palette(), isEnabled(), visibleLines(area.width()).front(),
+                              foregroundRole());
+        return;
+    }
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Normal : QPalette::Disabled, foregroundRole()));
+    painter.setFont(font());
+    const QFontMetricsF metrics(font());
+    const Qt::Alignment horizontal =
+        QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+    qreal y = area.top() + metrics.ascent();
+    for (const QString& line : visibleLines(area.width())) {
+        qreal x = area.left();
+        if (horizontal & Qt::AlignHCenter) {
+            x += (area.width() - metrics.horizontalAdvance(line)) / 2;
+        } else if (horizontal & Qt::AlignRight) {
+            x += area.width() - metrics.horizontalAdvance(line);
+        }
+        painter.drawText(QPointF(x, y), line);
+        y += metrics.lineSpacing();
+    }
 }
 
 void ToneLabel::applyTone() {
     QPalette colors = palette();
-    QColor color;
-    if (color_) {
-        color = *color_;
-    } else if (tone_ == LabelTone::primary) {
-        color = schemeColors(colorScheme(colors)).label;
-    } else if (tone_ == LabelTone::secondary) {
-        color = SystemColors::secondaryLabel(colors);
-    } else {
-        color = SystemColors::tertiaryLabel(colors);
-    }
+    QColor color = withOpacity(color_ ? *color_ : toneColor(tone_, colors), opacity_);
     // Setting the colour is itself a palette change: stop once it is right.
     if (colors.color(QPalette::Active, QPalette::WindowText) == color &&
         colors.color(QPalette::Inactive, QPalette::WindowText) == color)
@@ -94,12 +273,8 @@ void ToneLabel::applyTone() {
     setPalette(colors);
 }
 
-QLabel* textLabel(const QString& text, qreal size, QFont::Weight weight,
-                  std::optional<LabelTone> tone) {
-    QLabel* label = tone ? new ToneLabel(*tone, text) : new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(systemFont(size, weight));
-    return label;
+ToneLabel* textLabel(const QString& text, qreal size, QFont::Weight weight, LabelTone tone) {
+    return new ToneLabel(text, systemFont(size, weight), tone);
 }
 
 }  // namespace sorvane::ui

@@ -8,13 +8,18 @@ namespace sorvane::ui {
 
 // The label colours, which differ between light and dark appearance.
 enum class LabelTone { primary, secondary, tertiary };
+// The colour of a label tone in `palette`.
+QColor toneColor(LabelTone tone, const QPalette& palette);
 
-// A line or a paragraph of text in a label colour, kept right when the appearance changes, or in a
-// fixed colour of the product palette. Text is always plain: nothing in it is read as markup,
-// which matters for names and paths from outside the program.
+// The window's one text label: a line or a paragraph in a font and a label colour that follows
+// the appearance, or in a fixed colour of the product palette. Text is always plain: nothing in
+// it is read as markup, which matters for names and paths from outside the program.
 //
-// With an elide mode, the label stays on one line and cuts what does not fit (at the end, or in
-// the middle for paths); text() stays whole, and the tooltip shows it when it is cut.
+// How it gives up width is a mode: by default it behaves as a plain label (one line, or wrapped
+// with setWrapping); with an elide mode it stays on one line and cuts what does not fit (at the
+// end, or in the middle for paths); with a line limit it wraps onto at most that many lines and
+// cuts the last one. text() stays whole, and the tooltip shows it whenever it is cut. To
+// assistive technology it is a label whose text is its name (or a heading, when marked so).
 class ToneLabel : public QLabel {
     Q_OBJECT
 
@@ -26,31 +31,64 @@ public:
     void setTone(LabelTone tone);
     // A fixed colour in place of the tone; none goes back to the tone.
     void setColor(std::optional<QColor> color);
+    // Draws the text at this opacity of its colour (1 by default).
+    void setTextOpacity(qreal opacity);
     // One line, cut with an ellipsis where it does not fit (Qt::ElideNone: the label's own
     // behaviour).
     void setElideMode(Qt::TextElideMode mode);
+    Qt::TextElideMode elideMode() const { return elide_; }
     // Wraps onto as many lines as it needs.
-    void setWrapping(bool wrap) { setWordWrap(wrap); }
+    void setWrapping(bool wrap);
+    // Wraps onto at most `lines` lines, the last one cut with an ellipsis (0: no limit).
+    void setMaximumLines(int lines);
+    int maximumLines() const { return maximumLines_; }
+    // A wrapped text written without spaces (an e-mail address, a path) may also break after
+    // each of these characters; the text itself, which assistive technology reads, stays as it
+    // is.
+    void setBreaksAfter(const QString& characters);
     // The mouse and keyboard can select the text (to copy it).
     void setSelectable(bool selectable);
+    // Read as a heading by assistive technology.
+    void setHeading(bool heading);
+    bool isHeading() const { return heading_; }
 
+    // The text as drawn at `width`: one line cut by the elide mode, or the wrapped lines with
+    // the last allowed one cut.
+    QStringList visibleLines(int width) const;
+    // The text as drawn at the current width, its lines joined by line breaks.
+    QString shownText() const;
+
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void applyTone();
+    // Lines laid out by the label itself (a line limit or extra break places), not by QLabel.
+    bool laysOutLines() const;
+    void updateToolTip();
 
     LabelTone tone_;
     std::optional<QColor> color_;
+    qreal opacity_ = 1;
     Qt::TextElideMode elide_ = Qt::ElideNone;
+    int maximumLines_ = 0;
+    QString breaksAfter_;
+    bool heading_ = false;
+    // The tooltip this label set itself (the whole of a cut text), so that one a screen set is
+    // never taken away.
+    QString ownToolTip_;
 };
 
-// A plain-text label in the interface font at `size` (design units) and `weight`: in the primary
-// label colour, or with a tone a ToneLabel in that tone's colour.
-QLabel* textLabel(const QString& text, qreal size, QFont::Weight weight = QFont::Normal,
-                  std::optional<LabelTone> tone = std::nullopt);
+// A plain-text label in the interface font at `size` (design units) and `weight`, in a tone's
+// colour.
+ToneLabel* textLabel(const QString& text, qreal size, QFont::Weight weight = QFont::Normal,
+                     LabelTone tone = LabelTone::primary);
 
 }  // namespace sorvane::ui

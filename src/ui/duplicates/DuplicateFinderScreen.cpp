@@ -1,4 +1,5 @@
 #include "ui/duplicates/DuplicateFinderScreen.h"
+#include "ui/design/BorderedButton.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -8,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "ui/design/CardSurface.h"
+#include "ui/design/Divider.h"
 #include "ui/design/IconTile.h"
-#include "ui/design/MiddleElidedLabel.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ProminentButton.h"
 #include "ui/design/ReduceMotion.h"
@@ -25,9 +26,7 @@
 
 namespace sorvane::ui {
 
-using Content = DuplicateFinderViewModel::Content;
 namespace {
-const DuplicatesMetrics& m = kDuplicates;
 
 QLabel* named(QLabel* label, const char* name) {
     label->setObjectName(QString::fromLatin1(name));
@@ -35,7 +34,7 @@ QLabel* named(QLabel* label, const char* name) {
 }
 
 // A label in one of the platform's text styles.
-QLabel* styled(const QString& text, TextStyle style, std::optional<LabelTone> tone) {
+QLabel* styled(const QString& text, TextStyle style, LabelTone tone = LabelTone::primary) {
     QLabel* label = textLabel(text, 13, QFont::Normal, tone);
     label->setFont(textStyleFont(style));
     return label;
@@ -50,7 +49,7 @@ QLabel* wrapped(QLabel* label, int maxWidth) {
 }
 
 QPushButton* button(const QString& text, const char* name) {
-    auto* b = new QPushButton(text);
+    auto* b = new BorderedButton(text);
     b->setObjectName(QString::fromLatin1(name));
     return b;
 }
@@ -78,15 +77,17 @@ QVBoxLayout* centredColumn(QWidget* panel, int spacing, int padding) {
 // The idle panel's picture: a faint rounded rectangle behind the two-documents symbol.
 class IdlePicture final : public QWidget {
 public:
-    IdlePicture() { setFixedSize(QSizeF(m.pictureWidth, m.pictureHeight).toSize()); }
+    IdlePicture() {
+        setFixedSize(QSizeF(kDuplicates.pictureWidth, kDuplicates.pictureHeight).toSize());
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(roundedRect(rect(), m.pictureCorner),
-                         withOpacity(Palette::brand(), m.pictureOpacity));
-        paintSymbol(painter, "doc.on.doc", QRectF(rect()).center(), m.pictureSymbolSize,
+        painter.fillPath(roundedRect(rect(), kDuplicates.pictureCorner),
+                         withOpacity(Palette::brand(), kDuplicates.pictureOpacity));
+        paintSymbol(painter, "doc.on.doc", QRectF(rect()).center(), kDuplicates.pictureSymbolSize,
                     Palette::brand());
     }
 };
@@ -99,7 +100,7 @@ class ProgressRing final : public QWidget {
 public:
     ProgressRing() {
         setObjectName(QStringLiteral("duplicates.scanning.ring"));
-        setFixedSize(QSizeF(m.ringSize, m.ringSize).toSize());
+        setFixedSize(QSizeF(kDuplicates.ringSize, kDuplicates.ringSize).toSize());
         connect(&timer_, &QTimer::timeout, this, [this] {
             angle_ = (angle_ + 12) % 360;
             update();
@@ -121,12 +122,13 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF circle = QRectF(rect()).adjusted(m.ringWidth / 2, m.ringWidth / 2,
-                                                      -m.ringWidth / 2, -m.ringWidth / 2);
-        painter.setPen(QPen(withOpacity(Palette::brand(), m.ringTrackOpacity), m.ringWidth,
-                            Qt::SolidLine, Qt::FlatCap));
+        const QRectF circle =
+            QRectF(rect()).adjusted(kDuplicates.ringWidth / 2, kDuplicates.ringWidth / 2,
+                                    -kDuplicates.ringWidth / 2, -kDuplicates.ringWidth / 2);
+        painter.setPen(QPen(withOpacity(Palette::brand(), kDuplicates.ringTrackOpacity),
+                            kDuplicates.ringWidth, Qt::SolidLine, Qt::FlatCap));
         painter.drawEllipse(circle);
-        painter.setPen(QPen(Palette::brand(), m.ringWidth, Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(QPen(Palette::brand(), kDuplicates.ringWidth, Qt::SolidLine, Qt::RoundCap));
         if (fraction_) {
             if (*fraction_ > 0) {
                 painter.drawArc(circle, 90 * 16, -static_cast<int>(*fraction_ * 360 * 16));
@@ -135,7 +137,7 @@ protected:
             painter.drawArc(circle, (90 - angle_) * 16, -90 * 16);
         }
         paintSymbol(painter, hashing_ ? Symbol("number") : Symbol("folder"),
-                    QRectF(rect()).center(), m.ringSymbolSize, Palette::brand());
+                    QRectF(rect()).center(), kDuplicates.ringSymbolSize, Palette::brand());
     }
 
 private:
@@ -154,8 +156,9 @@ DuplicateFinderScreen::DuplicateFinderScreen(ScreenHost& host,
     host.setToolbar({});
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(m.margin, m.margin, m.margin, m.margin);
-    layout->setSpacing(m.spacing);
+    layout->setContentsMargins(kDuplicates.margin, kDuplicates.margin, kDuplicates.margin,
+                               kDuplicates.margin);
+    layout->setSpacing(kDuplicates.spacing);
     layout->addWidget(buildHeader());
     content_ = new QStackedWidget;
     content_->setObjectName(QStringLiteral("duplicates.content"));
@@ -187,12 +190,11 @@ QWidget* DuplicateFinderScreen::buildHeader() {
     layout->addWidget(new IconTile({"square.on.square", Palette::brand(), 42, 11}));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
-    auto* title = textLabel(tr("Duplicate Finder"), m.titleSize, QFont::Bold);
+    auto* title = textLabel(tr("Duplicate Finder"), kDuplicates.titleSize, QFont::Bold);
     texts->addWidget(named(title, "duplicates.title"));
-    subtitle_ = new MiddleElidedLabel({});
-    subtitle_->setObjectName(QStringLiteral("duplicates.subtitle"));
-    subtitle_->setFont(textStyleFont(TextStyle::callout));
-    subtitle_->setForegroundRole(QPalette::PlaceholderText);
+    auto* subtitle = new ToneLabel({}, textStyleFont(TextStyle::callout), LabelTone::tertiary);
+    subtitle->setElideMode(Qt::ElideMiddle);
+    subtitle_ = named(subtitle, "duplicates.subtitle");
     texts->addWidget(subtitle_);
     layout->addLayout(texts, 1);
     layout->addSpacing(16);
@@ -208,23 +210,24 @@ QWidget* DuplicateFinderScreen::buildHeader() {
     connect(choose_, &QPushButton::clicked, viewModel_.get(),
             &DuplicateFinderViewModel::chooseFolder);
     layout->addWidget(choose_);
-    return new CardSurface(
-        {m.headerPadding, std::nullopt, CardElevation::flat, std::nullopt, Palette::brand()}, row);
+    return new CardSurface({kDuplicates.headerPadding, std::nullopt, CardElevation::flat,
+                            std::nullopt, Palette::brand()},
+                           row);
 }
 
 QWidget* DuplicateFinderScreen::buildIdlePanel() {
     auto* panel = new QWidget;
-    auto* column = centredColumn(panel, m.panelSpacing, m.panelPadding);
+    auto* column = centredColumn(panel, kDuplicates.panelSpacing, kDuplicates.panelPadding);
     column->addWidget(new IdlePicture, 0, Qt::AlignHCenter);
-    column->addWidget(named(textLabel(tr("Find copies that are exactly the same"), m.panelTitleSize,
-                                      QFont::DemiBold),
+    column->addWidget(named(textLabel(tr("Find copies that are exactly the same"),
+                                      kDuplicates.panelTitleSize, QFont::DemiBold),
                             "duplicates.idle.title"),
                       0, Qt::AlignHCenter);
     auto* text = styled(tr("Choose a folder. Velvoro compares file sizes first, then verifies "
                            "matching files byte for byte. Nothing is selected or removed "
                            "automatically."),
                         TextStyle::callout, LabelTone::secondary);
-    column->addWidget(wrapped(text, m.textWidth), 0, Qt::AlignHCenter);
+    column->addWidget(wrapped(text, kDuplicates.textWidth), 0, Qt::AlignHCenter);
     column->addSpacing(3);
     auto* idleChoose = prominent(tr("Choose a Folder"), "duplicates.idle.choose", Symbol("folder"));
     idleChoose->setLarge(true);
@@ -243,18 +246,17 @@ QWidget* DuplicateFinderScreen::buildScanningPanel() {
     column->addWidget(ring_, 0, Qt::AlignHCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(7);
-    scanTitle_ =
-        named(textLabel({}, m.panelTitleSize, QFont::DemiBold), "duplicates.scanning.title");
+    scanTitle_ = named(textLabel({}, kDuplicates.panelTitleSize, QFont::DemiBold),
+                       "duplicates.scanning.title");
     texts->addWidget(scanTitle_, 0, Qt::AlignHCenter);
     scanProgress_ =
         named(styled({}, TextStyle::callout, LabelTone::secondary), "duplicates.scanning.progress");
     texts->addWidget(scanProgress_, 0, Qt::AlignHCenter);
-    scanPath_ = new MiddleElidedLabel({});
-    scanPath_->setObjectName(QStringLiteral("duplicates.scanning.path"));
-    scanPath_->setFont(textStyleFont(TextStyle::caption));
+    auto* scanPath = new ToneLabel({}, textStyleFont(TextStyle::caption), LabelTone::tertiary);
+    scanPath->setElideMode(Qt::ElideMiddle);
+    scanPath_ = named(scanPath, "duplicates.scanning.path");
     scanPath_->setAlignment(Qt::AlignCenter);
-    scanPath_->setMaximumWidth(m.pathWidth);
-    scanPath_->setForegroundRole(QPalette::PlaceholderText);
+    scanPath_->setMaximumWidth(kDuplicates.pathWidth);
     texts->addWidget(scanPath_, 0, Qt::AlignHCenter);
     column->addLayout(texts);
     column->addStretch(1);
@@ -263,16 +265,16 @@ QWidget* DuplicateFinderScreen::buildScanningPanel() {
 
 QWidget* DuplicateFinderScreen::buildFailedPanel() {
     auto* panel = new QWidget;
-    auto* column = centredColumn(panel, 14, m.panelPadding);
+    auto* column = centredColumn(panel, 14, kDuplicates.panelPadding);
     column->addWidget(new IconTile({"exclamationmark.triangle.fill", Palette::red(), 54, 14}), 0,
                       Qt::AlignHCenter);
     column->addWidget(
-        named(textLabel(tr("Scan could not finish"), m.panelTitleSize, QFont::DemiBold),
+        named(textLabel(tr("Scan could not finish"), kDuplicates.panelTitleSize, QFont::DemiBold),
               "duplicates.failed.title"),
         0, Qt::AlignHCenter);
     failureMessage_ =
         named(styled({}, TextStyle::callout, LabelTone::secondary), "duplicates.failed.message");
-    column->addWidget(wrapped(failureMessage_, m.textWidth), 0, Qt::AlignHCenter);
+    column->addWidget(wrapped(failureMessage_, kDuplicates.textWidth), 0, Qt::AlignHCenter);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     tryAgain_ = prominent(tr("Try Again"), "duplicates.failed.tryAgain", std::nullopt);
@@ -291,16 +293,16 @@ QWidget* DuplicateFinderScreen::buildFailedPanel() {
 
 QWidget* DuplicateFinderScreen::buildEmptyPanel() {
     auto* panel = new QWidget;
-    auto* column = centredColumn(panel, 14, m.panelPadding);
+    auto* column = centredColumn(panel, 14, kDuplicates.panelPadding);
     column->addWidget(new IconTile({"checkmark.seal.fill", Palette::green(), 58, 16}), 0,
                       Qt::AlignHCenter);
-    column->addWidget(
-        named(textLabel(tr("No exact duplicates found"), m.emptyTitleSize, QFont::DemiBold),
-              "duplicates.empty.title"),
-        0, Qt::AlignHCenter);
+    column->addWidget(named(textLabel(tr("No exact duplicates found"), kDuplicates.emptyTitleSize,
+                                      QFont::DemiBold),
+                            "duplicates.empty.title"),
+                      0, Qt::AlignHCenter);
     emptyText_ =
         named(styled({}, TextStyle::callout, LabelTone::secondary), "duplicates.empty.text");
-    column->addWidget(wrapped(emptyText_, m.emptyTextWidth), 0, Qt::AlignHCenter);
+    column->addWidget(wrapped(emptyText_, kDuplicates.emptyTextWidth), 0, Qt::AlignHCenter);
     scanAgain_ = button(tr("Scan Again"), "duplicates.empty.scanAgain");
     connect(scanAgain_, &QPushButton::clicked, viewModel_.get(),
             &DuplicateFinderViewModel::scanAgain);
@@ -313,7 +315,7 @@ QWidget* DuplicateFinderScreen::buildResults() {
     auto* results = new QWidget;
     auto* column = new QVBoxLayout(results);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(m.spacing);
+    column->setSpacing(kDuplicates.spacing);
 
     auto* summary = new QWidget;
     auto* row = new QHBoxLayout(summary);
@@ -324,10 +326,11 @@ QWidget* DuplicateFinderScreen::buildResults() {
         auto* line = new QHBoxLayout(box);
         line->setContentsMargins(14, 0, 14, 0);
         line->setSpacing(9);
-        line->addWidget(new IconTile({symbol, tint, m.summaryTile, m.summaryTileCorner}));
+        line->addWidget(
+            new IconTile({symbol, tint, kDuplicates.summaryTile, kDuplicates.summaryTileCorner}));
         auto* texts = new QVBoxLayout;
         texts->setSpacing(1);
-        auto* value = named(textLabel({}, m.summaryValueSize, QFont::DemiBold), name);
+        auto* value = named(textLabel({}, kDuplicates.summaryValueSize, QFont::DemiBold), name);
         texts->addWidget(value);
         texts->addWidget(styled(label, TextStyle::caption, LabelTone::secondary));
         line->addLayout(texts);
@@ -335,11 +338,7 @@ QWidget* DuplicateFinderScreen::buildResults() {
         return value;
     };
     auto divider = [&] {
-        auto* rule = new QFrame;
-        rule->setFrameShape(QFrame::VLine);
-        rule->setFixedHeight(m.summaryDividerHeight);
-        rule->setForegroundRole(QPalette::Mid);
-        row->addWidget(rule);
+        row->addWidget(Divider::rule(Qt::Vertical, kDuplicates.summaryDividerHeight));
     };
     groupsValue_ = tile("square.stack.3d.up", Palette::brand(), tr("Duplicate groups"),
                         "duplicates.summary.groups");
@@ -393,10 +392,12 @@ QWidget* DuplicateFinderScreen::buildSelectionBar() {
     moveToTrash_->setAccessibleDescription(
         tr("Shows a confirmation before moving the selected copies"));
     moveToTrash_->setMinimumWidth(100);
+    // The action removes files: the destructive colour.
+    moveToTrash_->setTint(Palette::red());
     connect(moveToTrash_, &QPushButton::clicked, viewModel_.get(),
             &DuplicateFinderViewModel::requestMoveToTrash);
     layout->addWidget(moveToTrash_);
-    selectionBar_ = new CardSurface({static_cast<qreal>(m.selectionPadding), std::nullopt,
+    selectionBar_ = new CardSurface({static_cast<qreal>(kDuplicates.selectionPadding), std::nullopt,
                                      CardElevation::raised, std::nullopt, std::nullopt},
                                     row);
     selectionBar_->setObjectName(QStringLiteral("duplicates.selection"));
@@ -416,21 +417,21 @@ void DuplicateFinderScreen::refresh() {
     }
     tryAgain_->setVisible(vm.selectedFolder().has_value());
     switch (vm.content()) {
-        case Content::idle:
+        case DuplicateFinderViewModel::Content::idle:
             content_->setCurrentWidget(idle_);
             break;
-        case Content::scanning:
+        case DuplicateFinderViewModel::Content::scanning:
             content_->setCurrentWidget(scanning_);
             break;
-        case Content::failed:
+        case DuplicateFinderViewModel::Content::failed:
             failureMessage_->setText(vm.failureMessage());
             content_->setCurrentWidget(failed_);
             break;
-        case Content::empty:
+        case DuplicateFinderViewModel::Content::empty:
             emptyText_->setText(emptyResultText(*vm.result()));
             content_->setCurrentWidget(empty_);
             break;
-        case Content::results: {
+        case DuplicateFinderViewModel::Content::results: {
             const DuplicateScanResult& result = *vm.result();
             groupsValue_->setText(groupedCount(static_cast<int64_t>(result.groups.size())));
             filesValue_->setText(groupedCount(result.duplicateFileCount()));

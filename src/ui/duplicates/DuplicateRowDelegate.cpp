@@ -20,36 +20,35 @@
 namespace sorvane::ui {
 namespace {
 
-using Kind = DuplicateRow::Kind;
-const DuplicatesMetrics& m = kDuplicates;
-
-bool startsCard(Kind kind) { return kind == Kind::group || kind == Kind::skippedHeader; }
+bool startsCard(DuplicateRow::Kind kind) {
+    return kind == DuplicateRow::Kind::group || kind == DuplicateRow::Kind::skippedHeader;
+}
 
 bool endsCard(const DuplicateRowPresentation& row) {
     switch (row.kind) {
-        case Kind::group:
-        case Kind::skippedHeader:
+        case DuplicateRow::Kind::group:
+        case DuplicateRow::Kind::skippedHeader:
             return !row.expanded;
-        case Kind::file:
+        case DuplicateRow::Kind::file:
             return row.last;
-        case Kind::skippedItem:
+        case DuplicateRow::Kind::skippedItem:
             return row.last;
     }
     return true;
 }
 
-int rowHeight(Kind kind) {
+int rowHeight(DuplicateRow::Kind kind) {
     switch (kind) {
-        case Kind::group:
-            return m.groupRowHeight;
-        case Kind::file:
-            return m.fileRowHeight;
-        case Kind::skippedHeader:
-            return m.skippedHeaderHeight;
-        case Kind::skippedItem:
-            return m.skippedRowHeight;
+        case DuplicateRow::Kind::group:
+            return kDuplicates.groupRowHeight;
+        case DuplicateRow::Kind::file:
+            return kDuplicates.fileRowHeight;
+        case DuplicateRow::Kind::skippedHeader:
+            return kDuplicates.skippedHeaderHeight;
+        case DuplicateRow::Kind::skippedItem:
+            return kDuplicates.skippedRowHeight;
     }
-    return m.fileRowHeight;
+    return kDuplicates.fileRowHeight;
 }
 
 QString elided(const QString& text, const QFont& font, qreal width, Qt::TextElideMode mode) {
@@ -58,7 +57,7 @@ QString elided(const QString& text, const QFont& font, qreal width, Qt::TextElid
 
 DuplicateRowPresentation presentationOf(DuplicateFinderViewModel& viewModel, int row) {
     DuplicateRowPresentation p = viewModel.rows().present(row);
-    if (p.kind == Kind::skippedItem) p.last = row + 1 >= viewModel.rows().rowCount();
+    if (p.kind == DuplicateRow::Kind::skippedItem) p.last = row + 1 >= viewModel.rows().rowCount();
     return p;
 }
 
@@ -95,13 +94,14 @@ public:
           secondary_(SystemColors::secondaryLabel(palette)),
           tertiary_(SystemColors::tertiaryLabel(palette)),
           cardRect_(card),
-          inner_(card.adjusted(m.rowPadding, 0, -m.rowPadding, 0)),
+          inner_(card.adjusted(kDuplicates.rowPadding, 0, -kDuplicates.rowPadding, 0)),
           mid_(inner_.center().y()),
-          nameFont_(systemFont(m.nameSize, QFont::DemiBold)),
+          nameFont_(systemFont(kDuplicates.nameSize, QFont::DemiBold)),
           captionFont_(textStyleFont(TextStyle::caption)) {}
 
     void card(const DuplicateRowPresentation& p, bool focused) const {
-        const bool groupCard = p.kind == Kind::group || p.kind == Kind::file;
+        const bool groupCard =
+            p.kind == DuplicateRow::Kind::group || p.kind == DuplicateRow::Kind::file;
         const QColor tint = groupCard ? Palette::brand() : Palette::orange();
         const QPainterPath shape = cardShape(cardRect_, startsCard(p.kind), endsCard(p));
         painter_.fillPath(shape, SystemColors::controlBackground(palette_));
@@ -116,9 +116,11 @@ public:
     }
 
     void group(const DuplicateRowPresentation& p, const DuplicateRowDelegate::Parts& at) const {
-        const QRectF tile(inner_.left(), mid_ - m.groupTile / 2, m.groupTile, m.groupTile);
+        const QRectF tile(inner_.left(), mid_ - kDuplicates.groupTile / 2, kDuplicates.groupTile,
+                          kDuplicates.groupTile);
         paintIconTile(painter_, tile,
-                      {"doc.on.doc.fill", Palette::brand(), m.groupTile, m.groupTileCorner});
+                      {"doc.on.doc.fill", Palette::brand(), kDuplicates.groupTile,
+                       kDuplicates.groupTileCorner});
         const StatusChipSpec chip{p.chip, Symbol("arrow.down.circle"), Palette::green()};
         const QSizeF chipSize = statusChipSize(chip);
         const QPointF chipAt(at.button.left() - 12 - chipSize.width(),
@@ -142,21 +144,22 @@ public:
               const QIcon& icon) const {
         qreal x = inner_.left();
         if (p.keeper) {
-            paintSymbol(painter_, "checkmark.shield.fill", QPointF(x + 9, mid_), m.smallSymbol,
-                        Palette::green());
+            paintSymbol(painter_, "checkmark.shield.fill", QPointF(x + 9, mid_),
+                        kDuplicates.smallSymbol, Palette::green());
         } else {
             paintCheckboxBox(painter_, at.checkbox.adjusted(0, 0, -3, 0), p.selected,
                              Palette::brand(), label_);
         }
         x += 18 + 11;
         if (!icon.isNull()) {
-            icon.paint(&painter_,
-                       QRectF(x, mid_ - m.iconSize / 2, m.iconSize, m.iconSize).toRect());
+            icon.paint(&painter_, QRectF(x, mid_ - kDuplicates.iconSize / 2, kDuplicates.iconSize,
+                                         kDuplicates.iconSize)
+                                      .toRect());
         } else {
-            paintSymbol(painter_, "doc", QPointF(x + m.iconSize / 2, mid_), m.iconSize * 0.8,
-                        secondary_);
+            paintSymbol(painter_, "doc", QPointF(x + kDuplicates.iconSize / 2, mid_),
+                        kDuplicates.iconSize * 0.8, secondary_);
         }
-        x += m.iconSize + 11;
+        x += kDuplicates.iconSize + 11;
         qreal right = at.reveal.left() - 11;
         if (!p.date.isEmpty()) {
             const qreal width = QFontMetricsF(captionFont_).horizontalAdvance(p.date);
@@ -167,7 +170,7 @@ public:
             right -= width + 11;
         }
         const QFont fileFont =
-            systemFont(m.fileNameSize, p.keeper ? QFont::DemiBold : QFont::Normal);
+            systemFont(kDuplicates.fileNameSize, p.keeper ? QFont::DemiBold : QFont::Normal);
         qreal nameRight = right;
         std::optional<StatusChipSpec> keep;
         if (p.keeper) {
@@ -185,17 +188,18 @@ public:
             paintStatusChip(painter_, QPointF(x + nameWidth + 7, top + (h1 - size.height()) / 2),
                             *keep);
         }
-        paintSymbol(painter_, "arrow.forward.square", at.reveal.center(), m.smallSymbol,
+        paintSymbol(painter_, "arrow.forward.square", at.reveal.center(), kDuplicates.smallSymbol,
                     secondary_);
-        if (!p.last) divider(m.dividerIndent);
+        if (!p.last) divider(kDuplicates.dividerIndent);
     }
 
     void skippedHeader(const DuplicateRowPresentation& p,
                        const DuplicateRowDelegate::Parts& at) const {
-        const QRectF tile(inner_.left(), mid_ - m.skippedTile / 2, m.skippedTile, m.skippedTile);
-        paintIconTile(
-            painter_, tile,
-            {"exclamationmark.triangle", Palette::orange(), m.skippedTile, m.skippedTileCorner});
+        const QRectF tile(inner_.left(), mid_ - kDuplicates.skippedTile / 2,
+                          kDuplicates.skippedTile, kDuplicates.skippedTile);
+        paintIconTile(painter_, tile,
+                      {"exclamationmark.triangle", Palette::orange(), kDuplicates.skippedTile,
+                       kDuplicates.skippedTileCorner});
         twoLines(tile.right() + 8, at.chevron.left() - 8, p.title, nameFont_, label_, p.subtitle,
                  captionFont_, secondary_, Qt::ElideRight);
         chevron(at.chevron, p.expanded);
@@ -204,17 +208,17 @@ public:
     void skippedItem(const DuplicateRowPresentation& p,
                      const DuplicateRowDelegate::Parts& at) const {
         paintSymbol(painter_, "exclamationmark.circle", QPointF(inner_.left() + 8, mid_),
-                    m.smallSymbol * 0.85, Palette::orange());
+                    kDuplicates.smallSymbol * 0.85, Palette::orange());
         twoLines(inner_.left() + 26, at.reveal.left() - 10, p.title, captionFont_, label_,
                  p.subtitle, textStyleFont(TextStyle::caption2), secondary_, Qt::ElideRight);
-        paintSymbol(painter_, "arrow.forward.square", at.reveal.center(), m.smallSymbol,
+        paintSymbol(painter_, "arrow.forward.square", at.reveal.center(), kDuplicates.smallSymbol,
                     secondary_);
     }
 
 private:
     void chevron(const QRectF& box, bool open) const {
         paintSymbol(painter_, open ? Symbol("chevron.up") : Symbol("chevron.down"), box.center(),
-                    m.smallSymbol * 0.75, secondary_);
+                    kDuplicates.smallSymbol * 0.75, secondary_);
     }
 
     // A hairline along the row's bottom, from `indent` to the card's right edge.
@@ -263,39 +267,42 @@ DuplicateRowDelegate::DuplicateRowDelegate(DuplicateFinderViewModel& viewModel, 
 QSize DuplicateRowDelegate::sizeHint(const QStyleOptionViewItem& option,
                                      const QModelIndex& index) const {
     const DuplicateRowPresentation p = presentationOf(viewModel_, index.row());
-    return {option.rect.width(), rowHeight(p.kind) + (endsCard(p) ? m.cardGap : 0)};
+    return {option.rect.width(), rowHeight(p.kind) + (endsCard(p) ? kDuplicates.cardGap : 0)};
 }
 
 DuplicateRowDelegate::Parts DuplicateRowDelegate::parts(const QRect& rect,
                                                         const QModelIndex& index) const {
     const DuplicateRowPresentation p = presentationOf(viewModel_, index.row());
     Parts parts;
-    parts.card = QRectF(rect).adjusted(1, 0, -1, endsCard(p) ? -m.cardGap : 0);
-    const QRectF inner = parts.card.adjusted(m.rowPadding, 0, -m.rowPadding, 0);
+    parts.card = QRectF(rect).adjusted(1, 0, -1, endsCard(p) ? -kDuplicates.cardGap : 0);
+    const QRectF inner = parts.card.adjusted(kDuplicates.rowPadding, 0, -kDuplicates.rowPadding, 0);
     const qreal mid = inner.center().y();
     switch (p.kind) {
-        case Kind::group: {
-            parts.chevron = QRectF(inner.right() - m.smallSymbol, mid - m.smallSymbol / 2,
-                                   m.smallSymbol, m.smallSymbol);
+        case DuplicateRow::Kind::group: {
+            parts.chevron =
+                QRectF(inner.right() - kDuplicates.smallSymbol, mid - kDuplicates.smallSymbol / 2,
+                       kDuplicates.smallSymbol, kDuplicates.smallSymbol);
             const QFont font = textStyleFont(TextStyle::body);
             const qreal width =
-                QFontMetricsF(font).horizontalAdvance(p.button) + 2 * m.rowButtonPadding;
-            parts.button = QRectF(parts.chevron.left() - 12 - width, mid - m.rowButtonHeight / 2.0,
-                                  width, m.rowButtonHeight);
+                QFontMetricsF(font).horizontalAdvance(p.button) + 2 * kDuplicates.rowButtonPadding;
+            parts.button =
+                QRectF(parts.chevron.left() - 12 - width, mid - kDuplicates.rowButtonHeight / 2.0,
+                       width, kDuplicates.rowButtonHeight);
             break;
         }
-        case Kind::file:
+        case DuplicateRow::Kind::file:
             if (!p.keeper) {
-                parts.checkbox = QRectF(inner.left(), mid - m.checkboxSize / 2, m.checkboxSize + 3,
-                                        m.checkboxSize);
+                parts.checkbox = QRectF(inner.left(), mid - kDuplicates.checkboxSize / 2,
+                                        kDuplicates.checkboxSize + 3, kDuplicates.checkboxSize);
             }
             parts.reveal = QRectF(inner.right() - 18, mid - 9, 18, 18);
             break;
-        case Kind::skippedHeader:
-            parts.chevron = QRectF(inner.right() - m.smallSymbol, mid - m.smallSymbol / 2,
-                                   m.smallSymbol, m.smallSymbol);
+        case DuplicateRow::Kind::skippedHeader:
+            parts.chevron =
+                QRectF(inner.right() - kDuplicates.smallSymbol, mid - kDuplicates.smallSymbol / 2,
+                       kDuplicates.smallSymbol, kDuplicates.smallSymbol);
             break;
-        case Kind::skippedItem:
+        case DuplicateRow::Kind::skippedItem:
             parts.reveal = QRectF(inner.right() - 18, mid - 9, 18, 18);
             break;
     }
@@ -311,16 +318,16 @@ void DuplicateRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     const RowPainter row(*painter, option.palette, at.card);
     row.card(p, option.state & QStyle::State_HasFocus);
     switch (p.kind) {
-        case Kind::group:
+        case DuplicateRow::Kind::group:
             row.group(p, at);
             break;
-        case Kind::file:
+        case DuplicateRow::Kind::file:
             row.file(p, at, viewModel_.fileIcon(p.path));
             break;
-        case Kind::skippedHeader:
+        case DuplicateRow::Kind::skippedHeader:
             row.skippedHeader(p, at);
             break;
-        case Kind::skippedItem:
+        case DuplicateRow::Kind::skippedItem:
             row.skippedItem(p, at);
             break;
     }
@@ -342,14 +349,14 @@ bool DuplicateRowDelegate::editorEvent(QEvent* event, QAbstractItemModel*,
     const DuplicateRow row = viewModel_.rows().row(index.row());
     const DuplicateRowPresentation p = presentationOf(viewModel_, index.row());
     switch (row.kind) {
-        case Kind::group:
+        case DuplicateRow::Kind::group:
             if (part.button.contains(at)) {
                 viewModel_.toggleCopiesSelection(row.group);
             } else if (part.chevron.adjusted(-6, -6, 6, 6).contains(at)) {
                 viewModel_.toggleGroupExpansion(row.group);
             }
             return true;
-        case Kind::file:
+        case DuplicateRow::Kind::file:
             if (part.reveal.adjusted(-4, -4, 4, 4).contains(at)) {
                 viewModel_.reveal(p.path);
             } else if (!p.keeper && part.card.contains(at)) {
@@ -357,10 +364,10 @@ bool DuplicateRowDelegate::editorEvent(QEvent* event, QAbstractItemModel*,
                 viewModel_.setFileSelected(row.group, row.file, !p.selected);
             }
             return true;
-        case Kind::skippedHeader:
+        case DuplicateRow::Kind::skippedHeader:
             viewModel_.toggleSkippedExpansion();
             return true;
-        case Kind::skippedItem:
+        case DuplicateRow::Kind::skippedItem:
             if (part.reveal.adjusted(-4, -4, 4, 4).contains(at)) viewModel_.reveal(p.path);
             return true;
     }
@@ -369,7 +376,8 @@ bool DuplicateRowDelegate::editorEvent(QEvent* event, QAbstractItemModel*,
 
 bool DuplicateRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
                                      const QStyleOptionViewItem& option, const QModelIndex& index) {
-    if (event->type() == QEvent::ToolTip && viewModel_.rows().row(index.row()).kind == Kind::file &&
+    if (event->type() == QEvent::ToolTip &&
+        viewModel_.rows().row(index.row()).kind == DuplicateRow::Kind::file &&
         parts(option.rect, index).reveal.contains(event->pos())) {
         QToolTip::showText(event->globalPos(), tr("Reveal in Finder"), view);
         return true;

@@ -1,4 +1,5 @@
 #include "ui/explorer/SpaceExplorerScreen.h"
+#include "ui/design/BorderedButton.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -10,17 +11,19 @@
 
 #include "ui/design/ActivityIndicator.h"
 #include "ui/design/CardSurface.h"
+#include "ui/design/Divider.h"
+#include "ui/design/IconButton.h"
 #include "ui/design/IconTile.h"
+#include "ui/design/LinkButton.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ProminentButton.h"
 #include "ui/design/SectionHeader.h"
 #include "ui/design/StatusChip.h"
 #include "ui/design/SymbolImages.h"
+#include "ui/design/SymbolView.h"
 #include "ui/design/Theme.h"
 #include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
-#include "ui/design/VerticalRule.h"
-#include "ui/explorer/ExplorerParts.h"
 #include "ui/explorer/ExplorerStyle.h"
 #include "ui/explorer/StorageEntryDelegate.h"
 #include "ui/explorer/StorageEntryList.h"
@@ -28,8 +31,6 @@
 
 namespace sorvane::ui {
 namespace {
-
-const ExplorerMetrics& st = kExplorer;
 
 QColor tintColor(ExplorerTint tint, const QPalette& palette) {
     switch (tint) {
@@ -52,7 +53,7 @@ StatusChipSpec chipSpec(const ExplorerChip& chip, const QPalette& palette) {
 }
 
 // A centred label that wraps at `width` (narrower than the card at the smallest window).
-QLabel* message(const QString& text, int width, std::optional<LabelTone> tone) {
+QLabel* message(const QString& text, int width, LabelTone tone = LabelTone::primary) {
     QLabel* label = textLabel(text, 13, QFont::Normal, tone);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignHCenter);
@@ -75,8 +76,9 @@ SpaceExplorerScreen::SpaceExplorerScreen(ScreenHost& host,
     : Screen(host, parent), viewModel_(std::move(viewModel)) {
     setObjectName(QStringLiteral("explorer"));
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(st.margin, st.margin, st.margin, st.margin);
-    layout->setSpacing(st.blockSpacing);
+    layout->setContentsMargins(kExplorer.margin, kExplorer.margin, kExplorer.margin,
+                               kExplorer.margin);
+    layout->setSpacing(kExplorer.blockSpacing);
     layout->addWidget(buildHeader());
     layout->addWidget(buildLocationBar());
 
@@ -113,15 +115,15 @@ QWidget* SpaceExplorerScreen::buildHeader() {
     auto* header = new QWidget;
     auto* layout = new QHBoxLayout(header);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(st.headerSpacing);
-    layout->addWidget(
-        new IconTile({"internaldrive", Palette::brand(), st.headerTileSize, st.headerTileCorner}));
+    layout->setSpacing(kExplorer.headerSpacing);
+    layout->addWidget(new IconTile(
+        {"internaldrive", Palette::brand(), kExplorer.headerTileSize, kExplorer.headerTileCorner}));
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    titles->addWidget(textLabel(tr("Space Explorer"), st.titleSize, QFont::Bold));
+    titles->addWidget(textLabel(tr("Space Explorer"), kExplorer.titleSize, QFont::Bold));
     QLabel* subtitle =
         textLabel(tr("Inspect a folder by allocated disk space. Your files are never changed."),
-                  st.subtitleSize, QFont::Normal, LabelTone::secondary);
+                  kExplorer.subtitleSize, QFont::Normal, LabelTone::secondary);
     subtitle->setWordWrap(true);
     titles->addWidget(subtitle);
     layout->addLayout(titles, 1);
@@ -139,71 +141,73 @@ QWidget* SpaceExplorerScreen::buildLocationBar() {
     auto* content = new QWidget;
     auto* layout = new QHBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(st.locationSpacing);
+    layout->setSpacing(kExplorer.locationSpacing);
 
-    back_ = new SymbolButton(Symbol("chevron.left"), {}, 13);
+    auto* back = new IconButton(Symbol("chevron.left"), tr("Back"), 13);
+    back->setFrameSide(kExplorer.backButtonSize);
+    back_ = back;
     back_->setObjectName(QStringLiteral("explorer.location.back"));
-    back_->setFixedSize(st.backButtonSize, st.backButtonSize);
-    back_->setToolTip(tr("Back"));
-    back_->setAccessibleName(tr("Back"));
-    connect(back_, &QToolButton::clicked, this, [this] { viewModel_->goBack(); });
+    connect(back_, &QAbstractButton::clicked, this, [this] { viewModel_->goBack(); });
     layout->addWidget(back_);
 
-    auto* folder = new QLabel;
-    folder->setPixmap(symbolPixmap(Symbol("folder.fill"), st.locationSymbolSize, Palette::brand(),
-                                   devicePixelRatioF()));
-    layout->addWidget(folder);
+    layout->addWidget(
+        new SymbolView("folder.fill", kExplorer.locationSymbolSize, Palette::brand()));
 
-    path_ = new ElidedLabel;
+    path_ = new ToneLabel(LabelTone::primary);
+    path_->setElideMode(Qt::ElideMiddle);
     path_->setObjectName(QStringLiteral("explorer.location.path"));
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPointSizeF(st.pathSize * 0.75);
-    mono.setPixelSize(static_cast<int>(st.pathSize));
+    mono.setPointSizeF(kExplorer.pathSize * 0.75);
+    mono.setPixelSize(static_cast<int>(kExplorer.pathSize));
     mono.setWeight(QFont::Medium);
     path_->setFont(mono);
     path_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(path_, 1);
-    layout->addSpacing(st.locationMinimumGap);
+    layout->addSpacing(kExplorer.locationMinimumGap);
 
-    auto* reveal = new SymbolButton(Symbol("arrow.forward.square"), tr("Show in Finder"), 14);
+    auto* reveal = new LinkButton(tr("Show in Finder"));
+    reveal->setSymbol(Symbol("arrow.forward.square"));
     reveal->setObjectName(QStringLiteral("explorer.location.reveal"));
-    connect(reveal, &QToolButton::clicked, this, [this] {
+    connect(reveal, &QAbstractButton::clicked, this, [this] {
         if (const auto folder = viewModel_->currentFolder()) viewModel_->reveal(*folder);
     });
     layout->addWidget(reveal);
 
-    locationRescan_ = new SymbolButton(Symbol("arrow.clockwise"), tr("Rescan"), 13);
+    auto* rescan = new LinkButton(tr("Rescan"));
+    rescan->setSymbol(Symbol("arrow.clockwise"));
+    locationRescan_ = rescan;
     locationRescan_->setObjectName(QStringLiteral("explorer.location.rescan"));
-    connect(locationRescan_, &QToolButton::clicked, this,
+    connect(locationRescan_, &QAbstractButton::clicked, this,
             [this] { viewModel_->rescanSpaceExplorerFolder(); });
     layout->addWidget(locationRescan_);
 
-    location_ = new CardSurface(
-        {.padding = st.locationPadding, .elevation = CardElevation::flat, .tint = Palette::brand()},
-        content);
+    location_ = new CardSurface({.padding = kExplorer.locationPadding,
+                                 .elevation = CardElevation::flat,
+                                 .tint = Palette::brand()},
+                                content);
     location_->setObjectName(QStringLiteral("explorer.location"));
     return location_;
 }
 
 QWidget* SpaceExplorerScreen::buildIdleCard() {
     auto* content = new QWidget;
-    QVBoxLayout* layout = column(st.centredSpacing, content);
+    QVBoxLayout* layout = column(kExplorer.centredSpacing, content);
     layout->addStretch(1);
-    layout->addWidget(
-        new IconTile({"folder", Palette::brand(), st.idleTileSize, st.idleTileCorner}), 0,
-        Qt::AlignHCenter);
+    layout->addWidget(new IconTile({"folder", Palette::brand(), kExplorer.idleTileSize,
+                                    kExplorer.idleTileCorner}),
+                      0, Qt::AlignHCenter);
     layout->addWidget(textLabel(tr("Choose where to look"), 15, QFont::DemiBold), 0,
                       Qt::AlignHCenter);
     layout->addWidget(
         message(tr("Select any folder to see which files and subfolders occupy the most disk "
                    "space."),
-                st.idleMessageWidth, LabelTone::secondary),
+                kExplorer.idleMessageWidth, LabelTone::secondary),
         0, Qt::AlignHCenter);
     layout->addWidget(textLabel(tr("Symbolic links and cloud-only items are excluded."),
-                                st.footnoteSize, QFont::Normal, LabelTone::tertiary),
+                                kExplorer.footnoteSize, QFont::Normal, LabelTone::tertiary),
                       0, Qt::AlignHCenter);
     layout->addStretch(1);
-    idle_ = new CardSurface({.padding = st.centredCardPadding,
+    idle_ = new CardSurface({.padding = kExplorer.centredCardPadding,
                              .elevation = CardElevation::standard,
                              .tint = Palette::brand()},
                             content);
@@ -213,20 +217,19 @@ QWidget* SpaceExplorerScreen::buildIdleCard() {
 
 QWidget* SpaceExplorerScreen::buildProgressCard() {
     auto* content = new QWidget;
-    QVBoxLayout* layout = column(st.progressSpacing, content);
+    QVBoxLayout* layout = column(kExplorer.progressSpacing, content);
 
-    QHBoxLayout* top = row(st.headerSpacing);
+    QHBoxLayout* top = row(kExplorer.headerSpacing);
     top->addWidget(new ActivityIndicator, 0, Qt::AlignVCenter);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
     titles->addWidget(textLabel(tr("Measuring allocated space"), 13, QFont::DemiBold));
-    progressItem_ = new ElidedLabel;
+    progressItem_ = new ToneLabel({}, systemFont(12), LabelTone::tertiary);
+    progressItem_->setElideMode(Qt::ElideMiddle);
     progressItem_->setObjectName(QStringLiteral("explorer.progress.item"));
-    progressItem_->setFont(systemFont(12));
-    progressItem_->setForegroundRole(QPalette::PlaceholderText);
     titles->addWidget(progressItem_);
     top->addLayout(titles, 1);
-    auto* stop = new QPushButton(tr("Stop"));
+    auto* stop = new BorderedButton(tr("Stop"));
     stop->setObjectName(QStringLiteral("explorer.progress.stop"));
     connect(stop, &QPushButton::clicked, this, [this] { viewModel_->cancelScan(); });
     top->addWidget(stop, 0, Qt::AlignVCenter);
@@ -235,7 +238,7 @@ QWidget* SpaceExplorerScreen::buildProgressCard() {
     auto* bar = new QProgressBar;
     bar->setRange(0, 0);  // no total is known in advance
     bar->setTextVisible(false);
-    bar->setFixedHeight(st.progressBarHeight);
+    bar->setFixedHeight(kExplorer.progressBarHeight);
     tintWithBrand(bar);
     layout->addWidget(bar);
 
@@ -243,7 +246,7 @@ QWidget* SpaceExplorerScreen::buildProgressCard() {
     chips->setObjectName(QStringLiteral("explorer.progress.chips"));
     auto* chipRow = new QHBoxLayout(chips);
     chipRow->setContentsMargins(0, 0, 0, 0);
-    chipRow->setSpacing(st.chipSpacing);
+    chipRow->setSpacing(kExplorer.chipSpacing);
     for (int i = 0; i < 4; ++i) {
         progressChips_.push_back(new StatusChip({}));
         chipRow->addWidget(progressChips_.back());
@@ -251,7 +254,7 @@ QWidget* SpaceExplorerScreen::buildProgressCard() {
     chipRow->addStretch(1);
     layout->addWidget(chips);
 
-    auto* card = new CardSurface({.padding = st.progressPadding,
+    auto* card = new CardSurface({.padding = kExplorer.progressPadding,
                                   .elevation = CardElevation::standard,
                                   .tint = Palette::brand()},
                                  content);
@@ -262,15 +265,15 @@ QWidget* SpaceExplorerScreen::buildProgressCard() {
 
 QWidget* SpaceExplorerScreen::buildStatusCard() {
     auto* content = new QWidget;
-    QVBoxLayout* layout = column(st.centredSpacing, content);
+    QVBoxLayout* layout = column(kExplorer.centredSpacing, content);
     layout->addStretch(1);
-    statusTile_ =
-        new IconTile({"stop.circle", Palette::brand(), st.statusTileSize, st.statusTileCorner});
+    statusTile_ = new IconTile(
+        {"stop.circle", Palette::brand(), kExplorer.statusTileSize, kExplorer.statusTileCorner});
     layout->addWidget(statusTile_, 0, Qt::AlignHCenter);
     statusTitle_ = textLabel({}, 15, QFont::DemiBold);
     statusTitle_->setObjectName(QStringLiteral("explorer.status.title"));
     layout->addWidget(statusTitle_, 0, Qt::AlignHCenter);
-    statusMessage_ = message({}, st.statusMessageWidth, LabelTone::secondary);
+    statusMessage_ = message({}, kExplorer.statusMessageWidth, LabelTone::secondary);
     statusMessage_->setObjectName(QStringLiteral("explorer.status.message"));
     layout->addWidget(statusMessage_, 0, Qt::AlignHCenter);
     auto* rescan = new ProminentButton(tr("Rescan"));
@@ -281,7 +284,7 @@ QWidget* SpaceExplorerScreen::buildStatusCard() {
     layout->addWidget(rescan, 0, Qt::AlignHCenter);
     layout->addStretch(1);
     auto* card = new CardSurface(
-        {.padding = st.centredCardPadding, .elevation = CardElevation::standard}, content);
+        {.padding = kExplorer.centredCardPadding, .elevation = CardElevation::standard}, content);
     card->setObjectName(QStringLiteral("explorer.status"));
     status_ = card;
     return status_;
@@ -292,26 +295,26 @@ void SpaceExplorerScreen::buildResult(QVBoxLayout* layout) {
     auto* header = new QWidget;
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(0, 0, 0, 0);
-    headerRow->setSpacing(st.resultSpacing);
+    headerRow->setSpacing(kExplorer.resultSpacing);
     auto* totals = new QVBoxLayout;
     totals->setSpacing(2);
     total_ = new QLabel;
     total_->setObjectName(QStringLiteral("explorer.result.total"));
-    QFont big = systemFont(st.totalSize, QFont::Bold);
+    QFont big = systemFont(kExplorer.totalSize, QFont::Bold);
     total_->setFont(big);
     QPalette brand = total_->palette();
     brand.setColor(QPalette::WindowText, Palette::brand());
     total_->setPalette(brand);
     totals->addWidget(total_);
-    totals->addWidget(textLabel(tr("allocated in this folder"), st.footnoteSize, QFont::Normal,
-                                LabelTone::secondary));
+    totals->addWidget(textLabel(tr("allocated in this folder"), kExplorer.footnoteSize,
+                                QFont::Normal, LabelTone::secondary));
     headerRow->addLayout(totals);
-    headerRow->addWidget(new VerticalRule(st.dividerHeight), 0, Qt::AlignVCenter);
+    headerRow->addWidget(Divider::rule(Qt::Vertical, kExplorer.dividerHeight), 0, Qt::AlignVCenter);
     auto* chips = new QWidget;
     chips->setObjectName(QStringLiteral("explorer.result.chips"));
-    QVBoxLayout* chipRows = column(st.chipSpacing, chips);
+    QVBoxLayout* chipRows = column(kExplorer.chipSpacing, chips);
     for (int r = 0; r < 2; ++r) {
-        QHBoxLayout* chipRow = row(st.chipSpacing);
+        QHBoxLayout* chipRow = row(kExplorer.chipSpacing);
         for (int c = 0; c < 2; ++c) {
             resultChips_.push_back(new StatusChip({}));
             chipRow->addWidget(resultChips_.back());
@@ -324,7 +327,7 @@ void SpaceExplorerScreen::buildResult(QVBoxLayout* layout) {
     completeness_ = new StatusChip({});
     completeness_->setObjectName(QStringLiteral("explorer.result.completeness"));
     headerRow->addWidget(completeness_, 0, Qt::AlignVCenter);
-    result_ = new CardSurface({.padding = st.resultPadding,
+    result_ = new CardSurface({.padding = kExplorer.resultPadding,
                                .elevation = CardElevation::standard,
                                .tint = Palette::brand()},
                               header);
@@ -335,9 +338,9 @@ void SpaceExplorerScreen::buildResult(QVBoxLayout* layout) {
     auto* empty = new QWidget;
     auto* emptyRow = new QHBoxLayout(empty);
     emptyRow->setContentsMargins(0, 0, 0, 0);
-    emptyRow->setSpacing(st.centredSpacing);
-    emptyRow->addWidget(
-        new IconTile({"folder", Palette::brand(), st.emptyTileSize, st.emptyTileCorner}));
+    emptyRow->setSpacing(kExplorer.centredSpacing);
+    emptyRow->addWidget(new IconTile(
+        {"folder", Palette::brand(), kExplorer.emptyTileSize, kExplorer.emptyTileCorner}));
     auto* emptyTexts = new QVBoxLayout;
     emptyTexts->setSpacing(2);
     emptyTexts->addWidget(textLabel(tr("No measurable items"), 13, QFont::DemiBold));
@@ -347,8 +350,8 @@ void SpaceExplorerScreen::buildResult(QVBoxLayout* layout) {
     emptyMessage->setWordWrap(true);
     emptyTexts->addWidget(emptyMessage);
     emptyRow->addLayout(emptyTexts, 1);
-    emptyCard_ =
-        new CardSurface({.padding = st.emptyPadding, .elevation = CardElevation::flat}, empty);
+    emptyCard_ = new CardSurface(
+        {.padding = kExplorer.emptyPadding, .elevation = CardElevation::flat}, empty);
     emptyCard_->setObjectName(QStringLiteral("explorer.result.empty"));
     layout->addWidget(emptyCard_);
 
@@ -402,7 +405,7 @@ void SpaceExplorerScreen::showAll() {
     folderButton_->setEnabled(p.folderButtonEnabled);
     location_->setVisible(p.location.has_value());
     if (p.location) {
-        path_->setFullText(p.location->path);
+        path_->setText(p.location->path);
         back_->setEnabled(p.location->backEnabled);
         locationRescan_->setEnabled(p.location->rescanEnabled);
     }
@@ -423,9 +426,9 @@ void SpaceExplorerScreen::showAll() {
             break;
         case ExplorerContent::status: {
             const QColor tint = tintColor(p.status.tint, palette());
-            statusTile_->setSpec(
-                {symbolOf(p.status.symbol), tint, st.statusTileSize, st.statusTileCorner});
-            status_->setSpec({.padding = st.centredCardPadding,
+            statusTile_->setSpec({symbolOf(p.status.symbol), tint, kExplorer.statusTileSize,
+                                  kExplorer.statusTileCorner});
+            status_->setSpec({.padding = kExplorer.centredCardPadding,
                               .elevation = CardElevation::standard,
                               .tint = tint});
             statusTitle_->setText(p.status.title);
@@ -457,7 +460,7 @@ void SpaceExplorerScreen::showProgress() {
     if (viewModel_->phase() != SpaceExplorerPhase::scanning) return;
     const std::optional<StorageScanProgress>& report = viewModel_->progress();
     const ExplorerProgressCard card = presentProgress(report ? &*report : nullptr);
-    progressItem_->setFullText(card.currentItem);
+    progressItem_->setText(card.currentItem);
     for (size_t i = 0; i < progressChips_.size(); ++i) {
         const bool shown = i < card.chips.size();
         if (shown) progressChips_[i]->setSpec(chipSpec(card.chips[i], palette()));

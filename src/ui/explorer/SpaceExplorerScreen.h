@@ -10,13 +10,13 @@
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
-class QToolButton;
+class QAbstractButton;
 
 namespace sorvane::ui {
 
 class CardSurface;
-class ElidedLabel;
 class StorageEntryList;
+class ToneLabel;
 class IconTile;
 class ProminentButton;
 class StatusChip;
@@ -59,12 +59,12 @@ private:
     std::unique_ptr<SpaceExplorerViewModel> viewModel_;
     ProminentButton* folderButton_ = nullptr;
     CardSurface* location_ = nullptr;
-    QToolButton* back_ = nullptr;
-    ElidedLabel* path_ = nullptr;
-    QToolButton* locationRescan_ = nullptr;
+    QAbstractButton* back_ = nullptr;
+    ToneLabel* path_ = nullptr;
+    QAbstractButton* locationRescan_ = nullptr;
     CardSurface* idle_ = nullptr;
     CardSurface* progress_ = nullptr;
-    ElidedLabel* progressItem_ = nullptr;
+    ToneLabel* progressItem_ = nullptr;
     std::vector<StatusChip*> progressChips_;
     CardSurface* status_ = nullptr;
     IconTile* statusTile_ = nullptr;

@@ -19,21 +19,20 @@
 namespace sorvane::ui {
 namespace {
 
-const ExplorerMetrics& st = kExplorer;
-
-QFont nameFont() { return systemFont(st.nameSize, QFont::DemiBold); }
-QFont countsFont() { return systemFont(st.countsSize); }
+QFont nameFont() { return systemFont(kExplorer.nameSize, QFont::DemiBold); }
+QFont countsFont() { return systemFont(kExplorer.countsSize); }
 // The interface font's digits are of equal width, so sizes line up from row to row.
-QFont sizeFont() { return systemFont(st.sizeTextSize, QFont::DemiBold); }
+QFont sizeFont() { return systemFont(kExplorer.sizeTextSize, QFont::DemiBold); }
 
 const StorageEntryListModel* entries(const QModelIndex& index) {
     return qobject_cast<const StorageEntryListModel*>(index.model());
 }
 
 qreal contentHeight() {
-    const qreal lines = QFontMetricsF(nameFont()).height() + st.lineSpacing +
-                        QFontMetricsF(countsFont()).height() + st.lineSpacing + st.barHeight;
-    return std::max(lines, st.rowTileSize);
+    const qreal lines = QFontMetricsF(nameFont()).height() + kExplorer.lineSpacing +
+                        QFontMetricsF(countsFont()).height() + kExplorer.lineSpacing +
+                        kExplorer.barHeight;
+    return std::max(lines, kExplorer.rowTileSize);
 }
 
 // Draws `text` in `color` from `x` on the baseline band of `line`; returns where it ends.
@@ -50,29 +49,32 @@ qreal drawRun(QPainter& painter, const QString& text, const QColor& color, qreal
 
 StorageEntryRowGeometry storageEntryRowGeometry(const QRectF& row, bool isFolder) {
     StorageEntryRowGeometry g;
-    g.card = QRectF(row.left(), row.top(), row.width(), row.height() - st.rowSpacing);
-    const QRectF inner =
-        g.card.adjusted(st.rowPadding, st.rowPadding, -st.rowPadding, -st.rowPadding);
+    g.card = QRectF(row.left(), row.top(), row.width(), row.height() - kExplorer.rowSpacing);
+    const QRectF inner = g.card.adjusted(kExplorer.rowPadding, kExplorer.rowPadding,
+                                         -kExplorer.rowPadding, -kExplorer.rowPadding);
     const qreal midY = inner.center().y();
-    g.reveal = QRectF(inner.right() - st.revealSize, midY - st.revealSize / 2, st.revealSize,
-                      st.revealSize);
+    g.reveal = QRectF(inner.right() - kExplorer.revealSize, midY - kExplorer.revealSize / 2,
+                      kExplorer.revealSize, kExplorer.revealSize);
     // Every row keeps the chevron's room, so that sizes line up from row to row.
-    qreal right = g.reveal.left() - st.rowGap;
+    qreal right = g.reveal.left() - kExplorer.rowGap;
     if (isFolder) {
-        g.chevron = QRectF(right - st.chevronSize, midY - st.chevronSize / 2, st.chevronSize,
-                           st.chevronSize);
+        g.chevron = QRectF(right - kExplorer.chevronSize, midY - kExplorer.chevronSize / 2,
+                           kExplorer.chevronSize, kExplorer.chevronSize);
     }
-    right -= st.chevronSize + st.rowGap;
-    g.size = QRectF(right - st.sizeSlotWidth, inner.top(), st.sizeSlotWidth, inner.height());
-    g.tile = QRectF(inner.left(), midY - st.rowTileSize / 2, st.rowTileSize, st.rowTileSize);
-    const qreal textLeft = g.tile.right() + st.rowGap;
-    g.text = QRectF(textLeft, inner.top(), std::max<qreal>(0, g.size.left() - st.rowGap - textLeft),
+    right -= kExplorer.chevronSize + kExplorer.rowGap;
+    g.size = QRectF(right - kExplorer.sizeSlotWidth, inner.top(), kExplorer.sizeSlotWidth,
                     inner.height());
+    g.tile = QRectF(inner.left(), midY - kExplorer.rowTileSize / 2, kExplorer.rowTileSize,
+                    kExplorer.rowTileSize);
+    const qreal textLeft = g.tile.right() + kExplorer.rowGap;
+    g.text =
+        QRectF(textLeft, inner.top(),
+               std::max<qreal>(0, g.size.left() - kExplorer.rowGap - textLeft), inner.height());
     return g;
 }
 
 QSize StorageEntryDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-    const qreal height = contentHeight() + 2 * st.rowPadding + st.rowSpacing;
+    const qreal height = contentHeight() + 2 * kExplorer.rowPadding + kExplorer.rowSpacing;
     return QSize(option.rect.width(), static_cast<int>(std::ceil(height)));
 }
 
@@ -90,21 +92,23 @@ void StorageEntryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     paintCard(*painter, g.card, {.elevation = CardElevation::flat}, palette);
 
     const Symbol kind = Symbol::find(row.symbol).value_or(Symbol("doc.fill"));
-    paintIconTile(*painter, g.tile, {kind, Palette::brand(), st.rowTileSize, st.rowTileCorner});
+    paintIconTile(*painter, g.tile,
+                  {kind, Palette::brand(), kExplorer.rowTileSize, kExplorer.rowTileCorner});
 
     // The three lines, centred as a block.
     const qreal nameHeight = QFontMetricsF(nameFont()).height();
     const qreal countsHeight = QFontMetricsF(countsFont()).height();
-    const qreal block = nameHeight + st.lineSpacing + countsHeight + st.lineSpacing + st.barHeight;
+    const qreal block = nameHeight + kExplorer.lineSpacing + countsHeight + kExplorer.lineSpacing +
+                        kExplorer.barHeight;
     const qreal top = g.text.center().y() - block / 2;
     const QRectF nameLine(g.text.left(), top, g.text.width(), nameHeight);
-    const QRectF countsLine(g.text.left(), nameLine.bottom() + st.lineSpacing, g.text.width(),
-                            countsHeight);
-    const QRectF bar(g.text.left(), countsLine.bottom() + st.lineSpacing, g.text.width(),
-                     st.barHeight);
+    const QRectF countsLine(g.text.left(), nameLine.bottom() + kExplorer.lineSpacing,
+                            g.text.width(), countsHeight);
+    const QRectF bar(g.text.left(), countsLine.bottom() + kExplorer.lineSpacing, g.text.width(),
+                     kExplorer.barHeight);
 
     painter->setFont(nameFont());
-    const qreal warningRoom = row.warning ? st.warningGap + st.warningSize : 0;
+    const qreal warningRoom = row.warning ? kExplorer.warningGap + kExplorer.warningSize : 0;
     const QString name = QFontMetricsF(nameFont())
                              .elidedText(row.name, Qt::ElideMiddle,
                                          std::max<qreal>(0, nameLine.width() - warningRoom));
@@ -112,8 +116,9 @@ void StorageEntryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         drawRun(*painter, name, SystemColors::label(palette), nameLine.left(), nameLine);
     if (row.warning) {
         paintSymbol(*painter, Symbol("exclamationmark.triangle.fill"),
-                    QPointF(nameEnd + st.warningGap + st.warningSize / 2, nameLine.center().y()),
-                    st.warningSize, Palette::orange());
+                    QPointF(nameEnd + kExplorer.warningGap + kExplorer.warningSize / 2,
+                            nameLine.center().y()),
+                    kExplorer.warningSize, Palette::orange());
     }
 
     painter->setFont(countsFont());
@@ -123,12 +128,12 @@ void StorageEntryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
                       countsLine.left(), countsLine);
     for (const std::optional<QString>& caution : {row.skipped, row.inaccessible}) {
         if (caution)
-            x = drawRun(*painter, *caution, Palette::orange(), x + st.countsGap, countsLine);
+            x = drawRun(*painter, *caution, Palette::orange(), x + kExplorer.countsGap, countsLine);
     }
     painter->restore();
 
-    painter->fillPath(capsule(bar),
-                      withOpacity(SystemColors::secondaryLabel(palette), st.barTrackOpacity));
+    painter->fillPath(capsule(bar), withOpacity(SystemColors::secondaryLabel(palette),
+                                                kExplorer.barTrackOpacity));
     if (row.share > 0) {
         painter->fillPath(
             capsule(QRectF(bar.left(), bar.top(), bar.width() * row.share, bar.height())),
@@ -140,11 +145,11 @@ void StorageEntryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->drawText(g.size, Qt::AlignRight | Qt::AlignVCenter, row.size);
 
     if (row.isFolder) {
-        paintSymbol(*painter, Symbol("chevron.right"), g.chevron.center(), st.chevronSize,
+        paintSymbol(*painter, Symbol("chevron.right"), g.chevron.center(), kExplorer.chevronSize,
                     SystemColors::tertiaryLabel(palette));
     }
-    paintSymbol(*painter, Symbol("arrow.forward.square"), g.reveal.center(), st.revealSymbolSize,
-                SystemColors::secondaryLabel(palette));
+    paintSymbol(*painter, Symbol("arrow.forward.square"), g.reveal.center(),
+                kExplorer.revealSymbolSize, SystemColors::secondaryLabel(palette));
     painter->restore();
 }
 

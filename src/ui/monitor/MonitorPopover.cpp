@@ -1,4 +1,5 @@
 #include "ui/monitor/MonitorPopover.h"
+#include "ui/design/BorderedButton.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -9,6 +10,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "ui/design/Divider.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ProminentButton.h"
 #include "ui/design/SymbolView.h"
@@ -127,7 +129,7 @@ MonitorPopover::MonitorPopover(MenuBarMonitorViewModel& viewModel, QWidget* pare
     auto* buttons = new QHBoxLayout;
     auto* open = new ProminentButton(tr("Open Velvoro"), this);
     open->setObjectName(QStringLiteral("monitor.open"));
-    auto* quit = new QPushButton(tr("Quit Velvoro"), this);
+    auto* quit = new BorderedButton(tr("Quit Velvoro"), ControlSize::regular, this);
     quit->setObjectName(QStringLiteral("monitor.quit"));
     buttons->addWidget(open);
     buttons->addStretch(1);

@@ -18,8 +18,6 @@
 namespace sorvane::ui {
 namespace {
 
-const DemoMetrics& m = kDemo;
-
 Symbol rowSymbol(DemoApp app) {
     switch (app) {
         case DemoApp::finder:
@@ -32,7 +30,7 @@ Symbol rowSymbol(DemoApp app) {
     return "macwindow";
 }
 
-qreal captionHeight() { return QFontMetricsF(systemFont(m.captionSize)).height(); }
+qreal captionHeight() { return QFontMetricsF(systemFont(kDemo.captionSize)).height(); }
 
 }  // namespace
 
@@ -81,13 +79,13 @@ void FullDiskAccessDemoView::follow(bool animate) {
             continue;
         }
         if (row.highlight.target() != highlight) {
-            row.highlight.animateTo(highlight, Timing::easeInOut(m.highlightDuration), now);
+            row.highlight.animateTo(highlight, Timing::easeInOut(kDemo.highlightDuration), now);
         }
         if (row.check.target() != check) {
-            row.check.animateTo(check, Timing::easeInOut(m.highlightDuration), now);
+            row.check.animateTo(check, Timing::easeInOut(kDemo.highlightDuration), now);
         }
         if (row.switchOn.target() != on) {
-            row.switchOn.animateTo(on, Timing::springy(m.switchSpring), now);
+            row.switchOn.animateTo(on, Timing::springy(kDemo.switchSpring), now);
         }
     }
     if (animate) {
@@ -98,16 +96,16 @@ void FullDiskAccessDemoView::follow(bool animate) {
 }
 
 QSize FullDiskAccessDemoView::sizeHint() const {
-    const qreal card = m.titleBarHeight + 3 * m.rowHeight + 1;
+    const qreal card = kDemo.titleBarHeight + 3 * kDemo.rowHeight + 1;
     // The shadow's room above and below the card.
-    const qreal reach = 2 * m.shadow.blurRadius + m.shadow.offsetY;
-    return {static_cast<int>(std::ceil(m.width + 2 * m.shadow.blurRadius)),
-            static_cast<int>(std::ceil(card + reach + m.captionSpacing + captionHeight()))};
+    const qreal reach = 2 * kDemo.shadow.blurRadius + kDemo.shadow.offsetY;
+    return {static_cast<int>(std::ceil(kDemo.width + 2 * kDemo.shadow.blurRadius)),
+            static_cast<int>(std::ceil(card + reach + kDemo.captionSpacing + captionHeight()))};
 }
 
 QRectF FullDiskAccessDemoView::cardRect() const {
-    return QRectF((width() - m.width) / 2, m.shadow.blurRadius, m.width,
-                  m.titleBarHeight + 3 * m.rowHeight + 1);
+    return QRectF((width() - kDemo.width) / 2, kDemo.shadow.blurRadius, kDemo.width,
+                  kDemo.titleBarHeight + 3 * kDemo.rowHeight + 1);
 }
 
 void FullDiskAccessDemoView::paintEvent(QPaintEvent*) {
@@ -118,27 +116,28 @@ void FullDiskAccessDemoView::paintEvent(QPaintEvent*) {
     const QColor secondary = SystemColors::secondaryLabel(colors);
     const QColor separator = schemeColors(colorScheme(colors)).separator;
     const QRectF card = cardRect();
-    const QPainterPath shape = roundedRect(card, m.corner);
+    const QPainterPath shape = roundedRect(card, kDemo.corner);
 
     // The window.
-    paintDropShadow(painter, card, m.corner, m.shadow);
+    paintDropShadow(painter, card, kDemo.corner, kDemo.shadow);
     painter.fillPath(shape, SystemColors::controlBackground(colors));
     painter.save();
     painter.setClipPath(shape);
-    const QRectF titleBar(card.left(), card.top(), card.width(), m.titleBarHeight);
-    painter.fillRect(titleBar, withOpacity(label, m.titleBarFillOpacity));
-    qreal x = card.left() + m.rowPadding;
+    const QRectF titleBar(card.left(), card.top(), card.width(), kDemo.titleBarHeight);
+    painter.fillRect(titleBar, withOpacity(label, kDemo.titleBarFillOpacity));
+    qreal x = card.left() + kDemo.rowPadding;
     painter.setPen(Qt::NoPen);
-    for (const auto& rgb : m.windowDotColors) {
+    for (const auto& rgb : kDemo.windowDotColors) {
         painter.setBrush(QColor::fromRgbF(rgb[0], rgb[1], rgb[2]));
-        painter.drawEllipse(
-            QRectF(x, titleBar.center().y() - m.windowDot / 2, m.windowDot, m.windowDot));
-        x += m.windowDot + m.windowDotSpacing;
+        painter.drawEllipse(QRectF(x, titleBar.center().y() - kDemo.windowDot / 2, kDemo.windowDot,
+                                   kDemo.windowDot));
+        x += kDemo.windowDot + kDemo.windowDotSpacing;
     }
-    painter.setFont(systemFont(m.titleSize, QFont::DemiBold));
+    painter.setFont(systemFont(kDemo.titleSize, QFont::DemiBold));
     painter.setPen(secondary);
-    painter.drawText(QRectF(x, titleBar.top(), card.right() - x - m.rowPadding, titleBar.height()),
-                     Qt::AlignCenter, DemoText::title());
+    painter.drawText(
+        QRectF(x, titleBar.top(), card.right() - x - kDemo.rowPadding, titleBar.height()),
+        Qt::AlignCenter, DemoText::title());
     painter.fillRect(QRectF(card.left(), titleBar.bottom(), card.width(), 1), separator);
 
     // The rows.
@@ -146,44 +145,48 @@ void FullDiskAccessDemoView::paintEvent(QPaintEvent*) {
     const double now = AnimationClock::shared().now();
     for (size_t i = 0; i < rows.size(); ++i) {
         const DemoRow& row = rows[i];
-        const QRectF area(card.left(), titleBar.bottom() + 1 + i * m.rowHeight, card.width(),
-                          m.rowHeight);
+        const QRectF area(card.left(), titleBar.bottom() + 1 + i * kDemo.rowHeight, card.width(),
+                          kDemo.rowHeight);
         const double highlight = rows_[i].highlight.value(now);
         if (highlight > 0) {
-            painter.fillPath(roundedRect(area.adjusted(m.highlightInset, m.highlightInset / 2,
-                                                       -m.highlightInset, -m.highlightInset / 2),
-                                         m.highlightCorner),
-                             withOpacity(Palette::blue(), m.highlightOpacity * highlight));
+            painter.fillPath(
+                roundedRect(area.adjusted(kDemo.highlightInset, kDemo.highlightInset / 2,
+                                          -kDemo.highlightInset, -kDemo.highlightInset / 2),
+                            kDemo.highlightCorner),
+                withOpacity(Palette::blue(), kDemo.highlightOpacity * highlight));
         }
-        const QRectF icon(area.left() + m.rowPadding, area.center().y() - m.iconSide / 2,
-                          m.iconSide, m.iconSide);
-        painter.fillPath(roundedRect(icon, m.iconCorner),
-                         row.isSorvane ? withOpacity(Palette::blue(), m.ownIconFillOpacity)
-                                       : withOpacity(label, m.otherIconFillOpacity));
-        paintSymbol(painter, rowSymbol(row.app), icon.center(), m.iconSymbolSize,
+        const QRectF icon(area.left() + kDemo.rowPadding, area.center().y() - kDemo.iconSide / 2,
+                          kDemo.iconSide, kDemo.iconSide);
+        painter.fillPath(roundedRect(icon, kDemo.iconCorner),
+                         row.isSorvane ? withOpacity(Palette::blue(), kDemo.ownIconFillOpacity)
+                                       : withOpacity(label, kDemo.otherIconFillOpacity));
+        paintSymbol(painter, rowSymbol(row.app), icon.center(), kDemo.iconSymbolSize,
                     row.isSorvane ? Palette::blue() : secondary);
-        painter.setFont(systemFont(m.nameSize, row.isSorvane ? QFont::DemiBold : QFont::Normal));
+        painter.setFont(
+            systemFont(kDemo.nameSize, row.isSorvane ? QFont::DemiBold : QFont::Normal));
         painter.setPen(label);
-        const qreal nameLeft = icon.right() + m.rowPadding;
+        const qreal nameLeft = icon.right() + kDemo.rowPadding;
         painter.drawText(QRectF(nameLeft, area.top(), area.width() / 2, area.height()),
                          Qt::AlignLeft | Qt::AlignVCenter, row.name);
 
         // The switch at the trailing edge, the check before it.
-        const QRectF track(area.right() - m.rowPadding - m.switchWidth,
-                           area.center().y() - m.switchHeight / 2, m.switchWidth, m.switchHeight);
+        const QRectF track(area.right() - kDemo.rowPadding - kDemo.switchWidth,
+                           area.center().y() - kDemo.switchHeight / 2, kDemo.switchWidth,
+                           kDemo.switchHeight);
         const double on = std::clamp(rows_[i].switchOn.value(now), 0.0, 1.0);
-        const QColor off = withOpacity(secondary, m.switchOffOpacity);
+        const QColor off = withOpacity(secondary, kDemo.switchOffOpacity);
         const QColor fill =
             QColor::fromRgbF(off.redF() + (Palette::green().redF() - off.redF()) * on,
                              off.greenF() + (Palette::green().greenF() - off.greenF()) * on,
                              off.blueF() + (Palette::green().blueF() - off.blueF()) * on,
                              off.alphaF() + (1 - off.alphaF()) * on);
         painter.fillPath(capsule(track), fill);
-        const qreal knob = m.switchHeight - 2 * m.knobInset;
-        const qreal travel = track.width() - 2 * m.knobInset - knob;
-        const QRectF knobRect(track.left() + m.knobInset + travel * rows_[i].switchOn.value(now),
-                              track.top() + m.knobInset, knob, knob);
-        paintDropShadow(painter, knobRect, knob / 2, m.knobShadow);
+        const qreal knob = kDemo.switchHeight - 2 * kDemo.knobInset;
+        const qreal travel = track.width() - 2 * kDemo.knobInset - knob;
+        const QRectF knobRect(
+            track.left() + kDemo.knobInset + travel * rows_[i].switchOn.value(now),
+            track.top() + kDemo.knobInset, knob, knob);
+        paintDropShadow(painter, knobRect, knob / 2, kDemo.knobShadow);
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::white);
         painter.drawEllipse(knobRect);
@@ -191,11 +194,11 @@ void FullDiskAccessDemoView::paintEvent(QPaintEvent*) {
         if (check > 0) {
             painter.save();
             painter.setOpacity(check);
-            const QPointF center(track.left() - m.rowPadding / 2 - m.checkSize / 2,
+            const QPointF center(track.left() - kDemo.rowPadding / 2 - kDemo.checkSize / 2,
                                  area.center().y());
             painter.translate(center);
             painter.scale(0.6 + 0.4 * check, 0.6 + 0.4 * check);
-            paintSymbol(painter, "checkmark.circle.fill", QPointF(0, 0), m.checkSize,
+            paintSymbol(painter, "checkmark.circle.fill", QPointF(0, 0), kDemo.checkSize,
                         Palette::green());
             painter.restore();
         }
@@ -205,21 +208,22 @@ void FullDiskAccessDemoView::paintEvent(QPaintEvent*) {
         }
     }
     painter.restore();
-    strokeInnerBorder(painter, insetRoundedRect(card, m.corner, m.borderWidth / 2), m.borderWidth,
-                      withOpacity(label, m.borderOpacity));
+    strokeInnerBorder(painter, insetRoundedRect(card, kDemo.corner, kDemo.borderWidth / 2),
+                      kDemo.borderWidth, withOpacity(label, kDemo.borderOpacity));
 
     // The caption.
-    painter.setFont(systemFont(m.captionSize));
+    painter.setFont(systemFont(kDemo.captionSize));
     const QString caption = DemoText::caption();
     const QFontMetricsF metrics(painter.font());
-    const qreal captionWidth = m.captionSize + 5 + metrics.horizontalAdvance(caption);
-    const qreal top = card.bottom() + m.shadow.blurRadius + m.shadow.offsetY + m.captionSpacing;
+    const qreal captionWidth = kDemo.captionSize + 5 + metrics.horizontalAdvance(caption);
+    const qreal top =
+        card.bottom() + kDemo.shadow.blurRadius + kDemo.shadow.offsetY + kDemo.captionSpacing;
     const qreal left = (width() - captionWidth) / 2;
     paintSymbol(painter, "lock.shield",
-                QPointF(left + m.captionSize / 2, top + metrics.height() / 2), m.captionSize,
-                secondary);
+                QPointF(left + kDemo.captionSize / 2, top + metrics.height() / 2),
+                kDemo.captionSize, secondary);
     painter.setPen(secondary);
-    painter.drawText(QRectF(left + m.captionSize + 5, top, captionWidth, metrics.height()),
+    painter.drawText(QRectF(left + kDemo.captionSize + 5, top, captionWidth, metrics.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, caption);
 }
 

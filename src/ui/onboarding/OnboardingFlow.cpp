@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "ui/design/AnimationClock.h"
+#include "ui/design/Divider.h"
 #include "ui/design/GlowProminentButton.h"
 #include "ui/design/LinkButton.h"
 #include "ui/design/Palette.h"
@@ -24,8 +25,6 @@
 
 namespace sorvane::ui {
 namespace {
-
-const OnboardingFlowMetrics& m = kOnboardingFlow;
 
 QWidget* makePage(OnboardingViewModel& viewModel) {
     switch (viewModel.page()) {
@@ -59,14 +58,12 @@ protected:
     }
 };
 
-// The bottom bar and the faint line along its top.
-class BottomBar final : public QWidget {
+// The bar of the page dots and buttons: no material of its own, only the hairline along its top.
+class ActionBar final : public QWidget {
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.fillRect(
-            QRectF(0, 0, width(), 1),
-            withOpacity(schemeColors(colorScheme(palette())).separator, m.barDividerOpacity));
+        paintDivider(painter, QRectF(0, 0, width(), 1), palette());
     }
 };
 
@@ -87,11 +84,13 @@ PageDots::PageDots(QWidget* parent)
 void PageDots::setCurrent(const std::array<bool, 4>& current, bool animate) {
     const double now = AnimationClock::shared().now();
     for (size_t i = 0; i < current.size(); ++i) {
-        const double width = current[i] ? m.currentDotWidth : m.dotWidth;
-        const double opacity = current[i] ? m.currentDotOpacity : m.dotOpacity;
+        const double width =
+            current[i] ? kOnboardingFlow.currentDotWidth : kOnboardingFlow.dotWidth;
+        const double opacity =
+            current[i] ? kOnboardingFlow.currentDotOpacity : kOnboardingFlow.dotOpacity;
         if (animate) {
-            widths_[i].animateTo(width, Timing::springy(m.dotSpring), now);
-            opacities_[i].animateTo(opacity, Timing::springy(m.dotSpring), now);
+            widths_[i].animateTo(width, Timing::springy(kOnboardingFlow.dotSpring), now);
+            opacities_[i].animateTo(opacity, Timing::springy(kOnboardingFlow.dotSpring), now);
         } else {
             widths_[i].set(width);
             opacities_[i].set(opacity);
@@ -113,8 +112,10 @@ qreal PageDots::dotOpacity(size_t dot) const {
 }
 
 QSize PageDots::sizeHint() const {
-    const qreal width = m.currentDotWidth + 3 * m.dotWidth + 3 * m.dotSpacing;
-    return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(m.dotHeight))};
+    const qreal width = kOnboardingFlow.currentDotWidth + 3 * kOnboardingFlow.dotWidth +
+                        3 * kOnboardingFlow.dotSpacing;
+    return {static_cast<int>(std::ceil(width)),
+            static_cast<int>(std::ceil(kOnboardingFlow.dotHeight))};
 }
 
 void PageDots::paintEvent(QPaintEvent*) {
@@ -123,13 +124,13 @@ void PageDots::paintEvent(QPaintEvent*) {
     const QColor label = SystemColors::label(palette());
     qreal total = 0;
     for (size_t i = 0; i < widths_.size(); ++i) total += dotWidth(i);
-    total += (widths_.size() - 1) * m.dotSpacing;
+    total += (widths_.size() - 1) * kOnboardingFlow.dotSpacing;
     qreal x = (width() - total) / 2;
-    const qreal y = (height() - m.dotHeight) / 2;
+    const qreal y = (height() - kOnboardingFlow.dotHeight) / 2;
     for (size_t i = 0; i < widths_.size(); ++i) {
-        const QRectF dot(x, y, dotWidth(i), m.dotHeight);
+        const QRectF dot(x, y, dotWidth(i), kOnboardingFlow.dotHeight);
         painter.fillPath(capsule(dot), withOpacity(label, dotOpacity(i)));
-        x += dot.width() + m.dotSpacing;
+        x += dot.width() + kOnboardingFlow.dotSpacing;
     }
 }
 
@@ -163,10 +164,10 @@ OnboardingFlow::OnboardingFlow(std::unique_ptr<OnboardingViewModel> viewModel, Q
     connect(start_, &QPushButton::clicked, this,
             [this] { viewModel_->perform(BarAction::complete); });
 
-    auto* bar = new BottomBar;
-    bar->setFixedHeight(m.barHeight);
+    auto* bar = new ActionBar;
+    bar->setFixedHeight(kOnboardingFlow.barHeight);
     auto* barRow = new QHBoxLayout(bar);
-    barRow->setContentsMargins(m.barPadding, 0, m.barPadding, 0);
+    barRow->setContentsMargins(kOnboardingFlow.barPadding, 0, kOnboardingFlow.barPadding, 0);
     barRow->addWidget(leading_);
     barRow->addStretch(1);
     barRow->addWidget(dots_);
@@ -199,7 +200,7 @@ OnboardingFlow::~OnboardingFlow() {
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
-QSize OnboardingFlow::sizeHint() const { return m.size; }
+QSize OnboardingFlow::sizeHint() const { return kOnboardingFlow.size; }
 
 qreal OnboardingFlow::glowShift() const { return shift_.value(AnimationClock::shared().now()); }
 
@@ -218,28 +219,31 @@ void OnboardingFlow::showPage(bool animate) {
     area->page = page_;
     if (old) {
         if (animate && old->isVisible()) {
-            playExit(old, {0, QPointF(-m.pageSlide * direction, 0), 1},
-                     Timing::springy(m.pageSpring));
+            playExit(old, {0, QPointF(-kOnboardingFlow.pageSlide * direction, 0), 1},
+                     Timing::springy(kOnboardingFlow.pageSpring));
         }
         delete old;
     }
     page_->show();
     if (animate && old) {
-        EnterTransition::play(page_, {0, QPointF(m.pageSlide * direction, 0), m.pageStartScale},
-                              Timing::springy(m.pageSpring));
+        EnterTransition::play(
+            page_,
+            {0, QPointF(kOnboardingFlow.pageSlide * direction, 0), kOnboardingFlow.pageStartScale},
+            Timing::springy(kOnboardingFlow.pageSpring));
     }
 
     // The backdrop follows the page; under reduce motion its glow stays in place.
     const QColor tint = onboardingColor(pageTint(viewModel_->page()));
     const bool still = ReduceMotion::enabled();
-    const double target = still ? 0 : -m.glowShift * static_cast<int>(viewModel_->page());
+    const double target =
+        still ? 0 : -kOnboardingFlow.glowShift * static_cast<int>(viewModel_->page());
     const double now = AnimationClock::shared().now();
     if (animate && !still) {
         colorFrom_ = glowColor();
         colorTo_ = tint;
         colorMix_.set(0);
-        colorMix_.animateTo(1, Timing::easeInOut(m.glowDuration), now);
-        shift_.animateTo(target, Timing::easeInOut(m.glowDuration), now);
+        colorMix_.animateTo(1, Timing::easeInOut(kOnboardingFlow.glowDuration), now);
+        shift_.animateTo(target, Timing::easeInOut(kOnboardingFlow.glowDuration), now);
         frames_.request();
     } else {
         colorFrom_ = colorTo_ = tint;
@@ -267,16 +271,16 @@ void OnboardingFlow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), SystemColors::windowBackground(palette()));
     const QPointF corner(width() + glowShift(), 0);
-    QRadialGradient glow(corner, m.glowOuterRadius);
+    QRadialGradient glow(corner, kOnboardingFlow.glowOuterRadius);
     const QColor tint = glowColor();
-    glow.setColorAt(0, withOpacity(tint, m.glowOpacity));
+    glow.setColorAt(0, withOpacity(tint, kOnboardingFlow.glowOpacity));
     // From the inner radius out the glow eases to nothing, so its rim leaves no visible edge.
-    const qreal inner = m.glowInnerRadius / m.glowOuterRadius;
+    const qreal inner = kOnboardingFlow.glowInnerRadius / kOnboardingFlow.glowOuterRadius;
     constexpr int kSteps = 12;
     for (int i = 0; i <= kSteps; ++i) {
         const qreal t = static_cast<qreal>(i) / kSteps;
         glow.setColorAt(inner + (1 - inner) * t,
-                        withOpacity(tint, m.glowOpacity * (1 - t) * (1 - t)));
+                        withOpacity(tint, kOnboardingFlow.glowOpacity * (1 - t) * (1 - t)));
     }
     painter.fillRect(rect(), glow);
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "ui/design/ConfettiView.h"
+#include "ui/design/Divider.h"
 #include "ui/design/DropShadow.h"
 #include "ui/design/Easing.h"
 #include "ui/design/IconTile.h"
@@ -19,6 +20,7 @@
 #include "ui/design/ShowTime.h"
 #include "ui/design/StaggeredReveal.h"
 #include "ui/design/SymbolImages.h"
+#include "ui/design/SymbolView.h"
 #include "ui/design/Theme.h"
 #include "ui/design/ToneLabel.h"
 #include "ui/design/Transition.h"
@@ -31,8 +33,6 @@
 
 namespace sorvane::ui {
 namespace {
-
-const OnboardingSceneMetrics& m = kOnboardingScene;
 
 void reveal(QWidget* widget, int index) {
     StaggeredReveal::apply(widget, index, kOnboardingFlow.revealBaseDelay);
@@ -76,30 +76,36 @@ public:
         : frames_(this, [this](double) { return bobs() && showTime_.isShown(); }),
           showTime_(this, frames_) {
         setObjectName(QStringLiteral("onboarding.welcome.hero"));
-        setFixedSize(static_cast<int>(m.heroSide + 2 * (m.bob + m.heroShadow.blurRadius)),
-                     static_cast<int>(m.heroSide + 2 * m.bob + m.heroShadow.blurRadius));
+        setFixedSize(
+            static_cast<int>(kOnboardingScene.heroSide +
+                             2 * (kOnboardingScene.bob + kOnboardingScene.heroShadow.blurRadius)),
+            static_cast<int>(kOnboardingScene.heroSide + 2 * kOnboardingScene.bob +
+                             kOnboardingScene.heroShadow.blurRadius));
     }
 
     qreal offset() const {
         if (!bobs()) return 0;
         const std::optional<double> elapsed = showTime_.elapsed();
-        if (!elapsed) return m.bob;
-        return m.bob * (1 - 2 * pingPong(*elapsed, m.bobHalfPeriod));
+        if (!elapsed) return kOnboardingScene.bob;
+        return kOnboardingScene.bob * (1 - 2 * pingPong(*elapsed, kOnboardingScene.bobHalfPeriod));
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        const QPointF center(width() / 2.0, m.bob + m.heroSide / 2 + offset());
-        const QRectF place(center.x() - m.heroSide / 2, center.y() - m.heroSide / 2, m.heroSide,
-                           m.heroSide);
+        const QPointF center(width() / 2.0,
+                             kOnboardingScene.bob + kOnboardingScene.heroSide / 2 + offset());
+        const QRectF place(center.x() - kOnboardingScene.heroSide / 2,
+                           center.y() - kOnboardingScene.heroSide / 2, kOnboardingScene.heroSide,
+                           kOnboardingScene.heroSide);
         const QIcon icon = QApplication::windowIcon();
         if (icon.isNull()) {
-            paintSymbol(painter, "sparkles", center, m.heroSymbolSize, Palette::blue());
+            paintSymbol(painter, "sparkles", center, kOnboardingScene.heroSymbolSize,
+                        Palette::blue());
             return;
         }
-        paintDropShadow(painter, place, m.heroCorner, m.heroShadow);
+        paintDropShadow(painter, place, kOnboardingScene.heroCorner, kOnboardingScene.heroShadow);
         const qreal ratio = pixelRatioOf(painter);
         QPixmap pixmap = icon.pixmap((place.size() * ratio).toSize());
         pixmap.setDevicePixelRatio(ratio);
@@ -113,54 +119,35 @@ private:
     ShowTime showTime_;
 };
 
-// One symbol in a colour, `size` units square.
-class SymbolView final : public QWidget {
-public:
-    SymbolView(Symbol symbol, qreal size, QColor color)
-        : symbol_(symbol), size_(size), color_(std::move(color)) {
-        const int side = static_cast<int>(std::ceil(size));
-        setFixedSize(side, side);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        paintSymbol(painter, symbol_, QRectF(rect()).center(), size_, color_, QFont::DemiBold);
-    }
-
-private:
-    Symbol symbol_;
-    qreal size_;
-    QColor color_;
-};
-
 // A tool of the mission page on its faint card.
 class FeatureRow final : public QWidget {
 public:
     FeatureRow(Symbol symbol, const FeatureText& feature) {
-        setFixedWidth(m.featureWidth);
+        setFixedWidth(kOnboardingScene.featureWidth);
         auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(m.featurePadding, m.featurePadding, m.featurePadding,
-                                m.featurePadding);
-        row->setSpacing(m.featurePadding);
-        row->addWidget(new IconTile({symbol, onboardingColor(feature.tint), m.featureTileSide,
-                                     m.featureTileCorner, false, false}),
-                       0, Qt::AlignTop);
-        auto* title = textLabel(feature.title, m.featureTitleSize, QFont::DemiBold);
-        auto* body =
-            textLabel(feature.body, m.featureBodySize, QFont::Normal, LabelTone::secondary);
+        row->setContentsMargins(kOnboardingScene.featurePadding, kOnboardingScene.featurePadding,
+                                kOnboardingScene.featurePadding, kOnboardingScene.featurePadding);
+        row->setSpacing(kOnboardingScene.featurePadding);
+        row->addWidget(
+            new IconTile({symbol, onboardingColor(feature.tint), kOnboardingScene.featureTileSide,
+                          kOnboardingScene.featureTileCorner, false, false}),
+            0, Qt::AlignTop);
+        auto* title = textLabel(feature.title, kOnboardingScene.featureTitleSize, QFont::DemiBold);
+        auto* body = textLabel(feature.body, kOnboardingScene.featureBodySize, QFont::Normal,
+                               LabelTone::secondary);
         body->setWordWrap(true);
         row->addWidget(block({title, body}, 3), 1);
         // Placed centred, the row would not be asked for its height at its width: it fixes it.
-        setFixedHeight(row->heightForWidth(m.featureWidth));
+        setFixedHeight(row->heightForWidth(kOnboardingScene.featureWidth));
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(roundedRect(QRectF(rect()), m.featureCorner),
-                         withOpacity(SystemColors::label(palette()), m.featureFillOpacity));
+        painter.fillPath(
+            roundedRect(QRectF(rect()), kOnboardingScene.featureCorner),
+            withOpacity(SystemColors::label(palette()), kOnboardingScene.featureFillOpacity));
     }
 };
 
@@ -172,17 +159,19 @@ public:
         : granted_(ready.granted),
           tint_(onboardingColor(ready.badgeTint)),
           frames_(this, [this](double now) {
-              return since_ && now - *since_ < springSettleTime(m.bounceSpring);
+              return since_ && now - *since_ < springSettleTime(kOnboardingScene.bounceSpring);
           }) {
         setObjectName(QStringLiteral("onboarding.ready.badge"));
-        const int side = static_cast<int>(std::ceil(m.badgeSide * (m.bounceScale + 0.05)));
+        const int side = static_cast<int>(
+            std::ceil(kOnboardingScene.badgeSide * (kOnboardingScene.bounceScale + 0.05)));
         setFixedSize(side, side);
     }
 
     qreal scale() const {
         if (!since_) return 1;
-        const double p = springProgress(m.bounceSpring, AnimationClock::shared().now() - *since_);
-        return 1 + (m.bounceScale - 1) * p;
+        const double p =
+            springProgress(kOnboardingScene.bounceSpring, AnimationClock::shared().now() - *since_);
+        return 1 + (kOnboardingScene.bounceScale - 1) * p;
     }
     bool granted() const { return granted_; }
 
@@ -198,10 +187,11 @@ protected:
         painter.translate(QRectF(rect()).center());
         painter.scale(scale(), scale());
         painter.setPen(Qt::NoPen);
-        painter.setBrush(withOpacity(tint_, m.badgeFillOpacity));
-        painter.drawEllipse(QPointF(0, 0), m.badgeSide / 2, m.badgeSide / 2);
+        painter.setBrush(withOpacity(tint_, kOnboardingScene.badgeFillOpacity));
+        painter.drawEllipse(QPointF(0, 0), kOnboardingScene.badgeSide / 2,
+                            kOnboardingScene.badgeSide / 2);
         paintSymbol(painter, granted_ ? Symbol("checkmark") : Symbol("hand.wave.fill"),
-                    QPointF(0, 0), m.badgeSymbolSize, tint_, QFont::DemiBold);
+                    QPointF(0, 0), kOnboardingScene.badgeSymbolSize, tint_, QFont::DemiBold);
     }
 
 private:
@@ -218,14 +208,15 @@ WelcomeScene::WelcomeScene(QWidget* parent) : QWidget(parent) {
     const WelcomeText text = welcomeText();
     QVBoxLayout* column = pageColumn(this);
     auto* hero = new HeroIcon;
-    auto* title =
-        centred(textLabel(text.title, m.titleSize, QFont::Bold), "onboarding.welcome.title");
-    auto* subtitle = centred(textLabel(text.text, m.textSize, QFont::Normal, LabelTone::secondary),
-                             "onboarding.welcome.text");
+    auto* title = centred(textLabel(text.title, kOnboardingScene.titleSize, QFont::Bold),
+                          "onboarding.welcome.title");
+    auto* subtitle = centred(
+        textLabel(text.text, kOnboardingScene.textSize, QFont::Normal, LabelTone::secondary),
+        "onboarding.welcome.text");
     auto* titles = block({title, subtitle});
-    auto* tagline =
-        centred(textLabel(text.tagline, m.taglineSize, QFont::Normal, LabelTone::tertiary),
-                "onboarding.welcome.tagline");
+    auto* tagline = centred(
+        textLabel(text.tagline, kOnboardingScene.taglineSize, QFont::Normal, LabelTone::tertiary),
+        "onboarding.welcome.tagline");
     column->addStretch(1);
     column->addWidget(hero, 0, Qt::AlignHCenter);
     column->addWidget(titles);
@@ -240,10 +231,12 @@ MissionScene::MissionScene(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("onboarding.mission"));
     const MissionText text = missionText();
     QVBoxLayout* column = pageColumn(this);
-    auto* header = block(
-        {centred(textLabel(text.title, m.headerTitleSize, QFont::Bold), "onboarding.mission.title"),
-         centred(textLabel(text.subtitle, m.textSize, QFont::Normal, LabelTone::secondary),
-                 "onboarding.mission.subtitle")});
+    auto* header =
+        block({centred(textLabel(text.title, kOnboardingScene.headerTitleSize, QFont::Bold),
+                       "onboarding.mission.title"),
+               centred(textLabel(text.subtitle, kOnboardingScene.textSize, QFont::Normal,
+                                 LabelTone::secondary),
+                       "onboarding.mission.subtitle")});
     column->addStretch(1);
     column->addWidget(header);
     reveal(header, 0);
@@ -263,8 +256,9 @@ PermissionScene::PermissionScene(OnboardingViewModel& viewModel, QWidget* parent
     setObjectName(QStringLiteral("onboarding.permission"));
     QVBoxLayout* column = pageColumn(this);
 
-    title_ = centred(textLabel({}, m.headerTitleSize, QFont::Bold), "onboarding.permission.title");
-    text_ = centred(textLabel({}, m.textSize, QFont::Normal, LabelTone::secondary),
+    title_ = centred(textLabel({}, kOnboardingScene.headerTitleSize, QFont::Bold),
+                     "onboarding.permission.title");
+    text_ = centred(textLabel({}, kOnboardingScene.textSize, QFont::Normal, LabelTone::secondary),
                     "onboarding.permission.text");
     QWidget* header = block({title_, text_});
     auto* demo = new FullDiskAccessDemoView(viewModel_.makeDemo());
@@ -277,9 +271,11 @@ PermissionScene::PermissionScene(OnboardingViewModel& viewModel, QWidget* parent
     grantedRow->setContentsMargins(0, 0, 0, 0);
     grantedRow->setSpacing(6);
     grantedRow->addStretch(1);
-    grantedRow->addWidget(
-        new SymbolView("checkmark.circle.fill", m.grantedLabelSize * 1.3, Palette::green()));
-    QLabel* grantedLabel = textLabel(page.grantedLabel, m.grantedLabelSize, QFont::DemiBold);
+    grantedRow->addWidget(new SymbolView("checkmark.circle.fill",
+                                         kOnboardingScene.grantedLabelSize * 1.3, Palette::green(),
+                                         QFont::DemiBold));
+    QLabel* grantedLabel =
+        textLabel(page.grantedLabel, kOnboardingScene.grantedLabelSize, QFont::DemiBold);
     // The palette's green is the same in either appearance.
     QPalette green = grantedLabel->palette();
     green.setColor(QPalette::WindowText, Palette::green());
@@ -297,7 +293,7 @@ PermissionScene::PermissionScene(OnboardingViewModel& viewModel, QWidget* parent
     openSettings_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(openSettings_, &QPushButton::clicked, this,
             [this] { viewModel_.openSettingsFromOnboarding(); });
-    hint_ = textLabel(page.hint, m.hintSize, QFont::Normal, LabelTone::tertiary);
+    hint_ = textLabel(page.hint, kOnboardingScene.hintSize, QFont::Normal, LabelTone::tertiary);
     hint_->setObjectName(QStringLiteral("onboarding.permission.hint"));
     hint_->setAlignment(Qt::AlignCenter);
     hint_->setWordWrap(true);
@@ -317,7 +313,7 @@ PermissionScene::PermissionScene(OnboardingViewModel& viewModel, QWidget* parent
     linkRow->addWidget(resetPermissions);
     linkRow->addStretch(1);
     auto* actionColumn = new QWidget;
-    actionColumn->setFixedWidth(m.actionWidth);
+    actionColumn->setFixedWidth(kOnboardingScene.actionWidth);
     auto* actionLayout = new QVBoxLayout(actionColumn);
     actionLayout->setContentsMargins(0, 0, 0, 0);
     actionLayout->setSpacing(8);
@@ -326,8 +322,7 @@ PermissionScene::PermissionScene(OnboardingViewModel& viewModel, QWidget* parent
     actionLayout->addWidget(hint_);
     actionLayout->addWidget(links_);
     actionLayout->addStretch(1);
-    auto* divider = new Rule(Qt::Vertical);
-    divider->setFixedHeight(m.dividerHeight);
+    auto* divider = Divider::rule(Qt::Vertical, kOnboardingScene.dividerHeight);
     auto* actionRow = new QHBoxLayout(actions_);
     actionRow->setContentsMargins(0, 0, 0, 0);
     actionRow->setSpacing(20);
@@ -373,15 +368,16 @@ void PermissionScene::showPage(bool animate) {
         granted_->setVisible(page.granted);
         if (animate) {
             QWidget* entering = page.granted ? granted_ : actions_;
-            EnterTransition::play(entering, {0, {}, m.grantedStartScale},
-                                  Timing::easeInOut(m.grantedDuration));
+            EnterTransition::play(entering, {0, {}, kOnboardingScene.grantedStartScale},
+                                  Timing::easeInOut(kOnboardingScene.grantedDuration));
         }
     }
     if (!shown_ || shown_->showsLinks != page.showsLinks) {
         hint_->setVisible(!page.showsLinks);
         links_->setVisible(page.showsLinks);
         if (animate && page.showsLinks) {
-            EnterTransition::play(links_, {0, {}, 1}, Timing::easeInOut(m.openedDuration));
+            EnterTransition::play(links_, {0, {}, 1},
+                                  Timing::easeInOut(kOnboardingScene.openedDuration));
         }
     }
     shown_ = page;
@@ -393,10 +389,11 @@ ReadyScene::ReadyScene(OnboardingViewModel& viewModel, QWidget* parent)
     const ReadyPresentation ready = viewModel.readyPage();
     QVBoxLayout* column = pageColumn(this);
     auto* badge = new ReadyBadge(ready);
-    auto* title =
-        centred(textLabel(ready.title, m.headerTitleSize, QFont::Bold), "onboarding.ready.title");
-    auto* text = centred(textLabel(ready.text, m.textSize, QFont::Normal, LabelTone::secondary),
-                         "onboarding.ready.text");
+    auto* title = centred(textLabel(ready.title, kOnboardingScene.headerTitleSize, QFont::Bold),
+                          "onboarding.ready.title");
+    auto* text = centred(
+        textLabel(ready.text, kOnboardingScene.textSize, QFont::Normal, LabelTone::secondary),
+        "onboarding.ready.text");
     column->addStretch(1);
     column->addWidget(badge, 0, Qt::AlignHCenter);
     column->addWidget(block({title, text}));
@@ -405,7 +402,7 @@ ReadyScene::ReadyScene(OnboardingViewModel& viewModel, QWidget* parent)
     if (model_->carriesConfetti()) {
         // Behind the content, taking no clicks.
         confetti_ = new ConfettiView(model_->fireConfetti(), ConfettiView::Mode::rain(),
-                                     m.confettiDuration, this);
+                                     kOnboardingScene.confettiDuration, this);
         confetti_->lower();
         connect(model_.get(), &ReadySceneModel::fireConfettiChanged, confetti_,
                 [this] { confetti_->setTrigger(model_->fireConfetti()); });

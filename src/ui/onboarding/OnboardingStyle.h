@@ -21,7 +21,6 @@ struct OnboardingFlowMetrics {
     double glowDuration = 0.8;
     int barHeight = 64;
     int barPadding = 24;
-    qreal barDividerOpacity = 0.5;
     qreal dotHeight = 6;
     qreal dotWidth = 6;
     qreal currentDotWidth = 18;

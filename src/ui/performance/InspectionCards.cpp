@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "ui/design/BorderedButton.h"
+#include "ui/design/Divider.h"
+#include "ui/design/IconButton.h"
 #include "ui/design/IconTile.h"
 #include "ui/design/Palette.h"
 #include "ui/design/StatusChip.h"
@@ -19,8 +21,6 @@
 
 namespace sorvane::ui {
 namespace {
-
-const PerformanceMetrics& m = kPerformance;
 
 ToneLabel* text(const QString& content, const QFont& font, LabelTone tone = LabelTone::primary) {
     return new ToneLabel(content, font, tone);
@@ -39,14 +39,14 @@ class DisclosureButton final : public QAbstractButton {
 public:
     DisclosureButton() {
         setCheckable(true);
-        setFont(systemFont(m.issuesLabelSize, QFont::DemiBold));
+        setFont(systemFont(kPerformance.issuesLabelSize, QFont::DemiBold));
         setCursor(Qt::PointingHandCursor);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
     QSize sizeHint() const override {
         const QFontMetrics metrics(font());
         const int symbol = metrics.ascent();
-        return {2 * (symbol + m.disclosureSpacing) + metrics.horizontalAdvance(text()),
+        return {2 * (symbol + kPerformance.disclosureSpacing) + metrics.horizontalAdvance(text()),
                 metrics.height()};
     }
 
@@ -58,12 +58,12 @@ protected:
         const qreal side = metrics.ascent();
         const qreal middle = height() / 2.0;
         paintSymbol(painter, isChecked() ? Symbol("chevron.down") : Symbol("chevron.right"),
-                    {side / 2, middle}, side * m.buttonSymbolScale,
+                    {side / 2, middle}, side * kPerformance.buttonSymbolScale,
                     SystemColors::secondaryLabel(palette()), QFont::DemiBold);
-        qreal x = side + m.disclosureSpacing;
+        qreal x = side + kPerformance.disclosureSpacing;
         paintSymbol(painter, "exclamationmark.triangle.fill", {x + side / 2, middle}, side,
                     Palette::orange());
-        x += side + m.disclosureSpacing;
+        x += side + kPerformance.disclosureSpacing;
         painter.setFont(font());
         painter.setPen(Palette::orange());
         painter.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter,
@@ -73,8 +73,8 @@ protected:
 
 // Fills `widget` with the faint shade of the primary colour (a hovered row, the footnote).
 void paintShade(QWidget* widget) {
-    QPainter(widget).fillRect(widget->rect(),
-                              withOpacity(SystemColors::label(widget->palette()), m.hoverOpacity));
+    QPainter(widget).fillRect(widget->rect(), withOpacity(SystemColors::label(widget->palette()),
+                                                          kPerformance.hoverOpacity));
 }
 
 // A block on the faint shade.
@@ -87,58 +87,41 @@ protected:
 QWidget* emptyRow(Symbol symbol, const QString& title, const QString& detail, const QString& name) {
     auto* box = new QWidget;
     box->setObjectName(name);
-    QHBoxLayout* layout = row(m.emptySpacing, box);
-    layout->setContentsMargins(m.emptyPadding, m.emptyPadding, m.emptyPadding, m.emptyPadding);
-    auto* icon = new SymbolView(symbol, m.emptySymbolSize, Palette::green());
-    icon->setFrameWidth(m.emptySymbolFrame);
+    QHBoxLayout* layout = row(kPerformance.emptySpacing, box);
+    layout->setContentsMargins(kPerformance.emptyPadding, kPerformance.emptyPadding,
+                               kPerformance.emptyPadding, kPerformance.emptyPadding);
+    auto* icon = new SymbolView(symbol, kPerformance.emptySymbolSize, Palette::green());
+    icon->setFrameWidth(kPerformance.emptySymbolFrame);
     layout->addWidget(icon);
-    QVBoxLayout* texts = column(m.emptyTextSpacing);
-    texts->addWidget(text(title, systemFont(m.rowTitleSize, QFont::Medium)));
-    texts->addWidget(text(detail, systemFont(m.cardSubtitleSize), LabelTone::secondary));
+    QVBoxLayout* texts = column(kPerformance.emptyTextSpacing);
+    texts->addWidget(text(title, systemFont(kPerformance.rowTitleSize, QFont::Medium)));
+    texts->addWidget(text(detail, systemFont(kPerformance.cardSubtitleSize), LabelTone::secondary));
     layout->addLayout(texts, 1);
     return box;
 }
 
 }  // namespace
 
-FaintSymbolButton::FaintSymbolButton(Symbol symbol, int side, QWidget* parent)
-    : QAbstractButton(parent), symbol_(symbol), side_(side) {
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setCursor(Qt::PointingHandCursor);
-}
-
-void FaintSymbolButton::setOpacity(qreal opacity) {
-    opacity_ = opacity;
-    update();
-}
-
-QSize FaintSymbolButton::sizeHint() const { return {side_, side_}; }
-
-void FaintSymbolButton::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setOpacity(isDown() ? opacity_ * m.revealPressedOpacity : opacity_);
-    paintSymbol(painter, symbol_, QRectF(rect()).center(), side_ * m.buttonSymbolScale,
-                SystemColors::secondaryLabel(palette()));
-}
-
 StartupItemRow::StartupItemRow(const StartupItemRowPresentation& presentation,
                                std::function<void()> onReveal, QWidget* parent)
-    : QWidget(parent), reveal_(new FaintSymbolButton("folder", m.revealSide)) {
+    : QWidget(parent),
+      reveal_(new IconButton("folder", tr("Reveal plist in Finder"),
+                             kPerformance.revealSide * kPerformance.buttonSymbolScale)) {
     setObjectName(QStringLiteral("performance.startup.row"));
     const QColor secondary = SystemColors::secondaryLabel(palette());
     const QColor tint = presentation.isDisabled ? secondary : Palette::brand();
 
-    QHBoxLayout* layout = row(m.rowSpacing, this);
-    layout->setContentsMargins(m.rowHorizontalPadding, m.rowVerticalPadding, m.rowHorizontalPadding,
-                               m.rowVerticalPadding);
+    QHBoxLayout* layout = row(kPerformance.rowSpacing, this);
+    layout->setContentsMargins(kPerformance.rowHorizontalPadding, kPerformance.rowVerticalPadding,
+                               kPerformance.rowHorizontalPadding, kPerformance.rowVerticalPadding);
     layout->addWidget(new IconTile({presentation.isDaemon ? Symbol("gearshape.2.fill")
                                                           : Symbol("bolt.horizontal.circle.fill"),
-                                    tint, m.rowTileSize, m.rowTileCorner}),
+                                    tint, kPerformance.rowTileSize, kPerformance.rowTileCorner}),
                       0, Qt::AlignTop);
 
-    QVBoxLayout* texts = column(m.startupColumnSpacing);
-    QHBoxLayout* titleLine = row(m.rowLineSpacing);
-    auto* label = text(presentation.label, systemFont(m.rowTitleSize, QFont::Medium));
+    QVBoxLayout* texts = column(kPerformance.startupColumnSpacing);
+    QHBoxLayout* titleLine = row(kPerformance.rowLineSpacing);
+    auto* label = text(presentation.label, systemFont(kPerformance.rowTitleSize, QFont::Medium));
     label->setObjectName(QStringLiteral("performance.startup.row.label"));
     label->setElideMode(Qt::ElideRight);
     titleLine->addWidget(label);
@@ -147,20 +130,19 @@ StartupItemRow::StartupItemRow(const StartupItemRowPresentation& presentation,
         titleLine->addWidget(new StatusChip({trigger, std::nullopt, Palette::purple()}));
     titleLine->addStretch(1);
     texts->addLayout(titleLine);
-    auto* program = pathLine(presentation.program, m.programSize, LabelTone::secondary,
+    auto* program = pathLine(presentation.program, kPerformance.programSize, LabelTone::secondary,
                              QStringLiteral("performance.startup.row.program"));
     if (!presentation.declaresProgram) program->setColor(Palette::orange());
     texts->addWidget(program);
-    texts->addWidget(pathLine(presentation.path, m.pathSize, LabelTone::tertiary,
+    texts->addWidget(pathLine(presentation.path, kPerformance.pathSize, LabelTone::tertiary,
                               QStringLiteral("performance.startup.row.path")));
     layout->addLayout(texts, 1);
-    layout->addSpacing(m.revealGap);
+    layout->addSpacing(kPerformance.revealGap);
 
     reveal_->setObjectName(QStringLiteral("performance.startup.row.reveal"));
-    reveal_->setToolTip(tr("Reveal plist in Finder"));
-    reveal_->setAccessibleName(tr("Reveal plist in Finder"));
     reveal_->setAccessibleDescription(presentation.path);
-    reveal_->setOpacity(m.revealIdleOpacity);
+    reveal_->setFrameSide(kPerformance.revealSide);
+    reveal_->setSymbolOpacity(kPerformance.revealIdleOpacity);
     connect(reveal_, &QAbstractButton::clicked, this, std::move(onReveal));
     layout->addWidget(reveal_, 0, Qt::AlignTop);
 }
@@ -170,7 +152,7 @@ void StartupItemRow::leaveEvent(QEvent*) { setHovering(false); }
 
 void StartupItemRow::setHovering(bool hovering) {
     hovering_ = hovering;
-    reveal_->setOpacity(hovering ? 1.0 : m.revealIdleOpacity);
+    reveal_->setSymbolOpacity(hovering ? 1.0 : kPerformance.revealIdleOpacity);
     update();
 }
 
@@ -183,34 +165,36 @@ SnapshotRow::SnapshotRow(const SnapshotRowPresentation& presentation,
     : QWidget(parent), delete_(new BorderedButton(tr("Delete"), ControlSize::small)) {
     setObjectName(QStringLiteral("performance.snapshot.row"));
     const bool update = presentation.kind == PerformanceSnapshot::Kind::systemUpdate;
-    QHBoxLayout* layout = row(m.rowSpacing, this);
-    layout->setContentsMargins(m.rowHorizontalPadding, m.rowVerticalPadding, m.rowHorizontalPadding,
-                               m.rowVerticalPadding);
+    QHBoxLayout* layout = row(kPerformance.rowSpacing, this);
+    layout->setContentsMargins(kPerformance.rowHorizontalPadding, kPerformance.rowVerticalPadding,
+                               kPerformance.rowHorizontalPadding, kPerformance.rowVerticalPadding);
     layout->addWidget(
         new IconTile({update ? Symbol("macbook.and.iphone") : Symbol("clock.arrow.circlepath"),
-                      update ? Palette::orange() : Palette::purple(), m.rowTileSize,
-                      m.rowTileCorner}),
+                      update ? Palette::orange() : Palette::purple(), kPerformance.rowTileSize,
+                      kPerformance.rowTileCorner}),
         0, Qt::AlignTop);
 
-    QVBoxLayout* texts = column(m.snapshotColumnSpacing);
-    QHBoxLayout* titleLine = row(m.rowLineSpacing);
-    auto* kind = text(presentation.kindLabel, systemFont(m.rowTitleSize, QFont::Medium));
+    QVBoxLayout* texts = column(kPerformance.snapshotColumnSpacing);
+    QHBoxLayout* titleLine = row(kPerformance.rowLineSpacing);
+    auto* kind = text(presentation.kindLabel, systemFont(kPerformance.rowTitleSize, QFont::Medium));
     kind->setObjectName(QStringLiteral("performance.snapshot.row.kind"));
     titleLine->addWidget(kind);
     if (presentation.date) {
-        auto* date = text(*presentation.date, systemFont(m.dateSize), LabelTone::secondary);
+        auto* date =
+            text(*presentation.date, systemFont(kPerformance.dateSize), LabelTone::secondary);
         date->setObjectName(QStringLiteral("performance.snapshot.row.date"));
         titleLine->addWidget(date);
     }
     titleLine->addStretch(1);
     texts->addLayout(titleLine);
-    texts->addWidget(pathLine(presentation.identifierText, m.pathSize, LabelTone::tertiary,
+    texts->addWidget(pathLine(presentation.identifierText, kPerformance.pathSize,
+                              LabelTone::tertiary,
                               QStringLiteral("performance.snapshot.row.identifier")));
     layout->addLayout(texts, 1);
 
-    QVBoxLayout* trailing = column(m.trailingSpacing);
-    auto* size =
-        text(tr("Size unavailable"), systemFont(m.sizeUnavailableSize), LabelTone::secondary);
+    QVBoxLayout* trailing = column(kPerformance.trailingSpacing);
+    auto* size = text(tr("Size unavailable"), systemFont(kPerformance.sizeUnavailableSize),
+                      LabelTone::secondary);
     size->setObjectName(QStringLiteral("performance.snapshot.row.size"));
     trailing->addWidget(size, 0, Qt::AlignRight);
     delete_->setObjectName(QStringLiteral("performance.snapshot.row.delete"));
@@ -231,16 +215,17 @@ void SnapshotRow::setRow(const SnapshotRowPresentation& row) {
 }
 
 IssuesCard::IssuesCard(QWidget* parent)
-    : CardSurface(
-          {.padding = m.issuesPadding, .elevation = CardElevation::flat, .tint = Palette::orange()},
-          nullptr, parent),
+    : CardSurface({.padding = kPerformance.issuesPadding,
+                   .elevation = CardElevation::flat,
+                   .tint = Palette::orange()},
+                  nullptr, parent),
       toggle_(new DisclosureButton),
       list_(new QWidget),
-      listLayout_(column(m.issuesSpacing, list_)) {
+      listLayout_(column(kPerformance.issuesSpacing, list_)) {
     setObjectName(QStringLiteral("performance.issues"));
     toggle_->setObjectName(QStringLiteral("performance.issues.toggle"));
     list_->setObjectName(QStringLiteral("performance.issues.list"));
-    listLayout_->setContentsMargins(0, m.issuesTop, 0, 0);
+    listLayout_->setContentsMargins(0, kPerformance.issuesTop, 0, 0);
     auto* content = new QWidget;
     QVBoxLayout* layout = column(0, content);
     layout->addWidget(toggle_);
@@ -265,9 +250,11 @@ void IssuesCard::setIssues(const QString& label, const std::vector<IssuePresenta
     }
     for (const IssuePresentation& issue : issues) {
         auto* entry = new QWidget;
-        QVBoxLayout* layout = column(m.issueSpacing, entry);
-        layout->addWidget(text(issue.title, systemFont(m.issueTitleSize, QFont::Medium)));
-        auto* detail = text(issue.detail, systemFont(m.issueDetailSize), LabelTone::secondary);
+        QVBoxLayout* layout = column(kPerformance.issueSpacing, entry);
+        layout->addWidget(
+            text(issue.title, systemFont(kPerformance.issueTitleSize, QFont::Medium)));
+        auto* detail =
+            text(issue.detail, systemFont(kPerformance.issueDetailSize), LabelTone::secondary);
         detail->setWrapping(true);
         detail->setSelectable(true);
         layout->addWidget(detail);
@@ -291,19 +278,19 @@ InspectionListCard::InspectionListCard(Kind kind, PerformanceViewModel& viewMode
     const QColor tint = startup ? Palette::brand() : Palette::purple();
 
     auto* header = new QWidget;
-    QHBoxLayout* headerLayout = row(m.cardHeaderSpacing, header);
-    const int pad = m.cardHeaderPadding;
+    QHBoxLayout* headerLayout = row(kPerformance.cardHeaderSpacing, header);
+    const int pad = kPerformance.cardHeaderPadding;
     headerLayout->setContentsMargins(pad, pad, pad, pad);
     headerLayout->addWidget(
         new IconTile({startup ? Symbol("switch.2") : Symbol("clock.arrow.circlepath"), tint,
-                      m.cardTileSize, m.cardTileCorner}));
-    QVBoxLayout* titles = column(m.cardTitleSpacing);
+                      kPerformance.cardTileSize, kPerformance.cardTileCorner}));
+    QVBoxLayout* titles = column(kPerformance.cardTitleSpacing);
     titles->addWidget(text(startup ? tr("Startup and background items") : tr("Local snapshots"),
-                           systemFont(m.cardTitleSize, QFont::DemiBold)));
+                           systemFont(kPerformance.cardTitleSize, QFont::DemiBold)));
     auto* subtitle =
         text(startup ? tr("Launch agents and daemons installed outside macOS system folders")
                      : tr("Time Machine snapshots can be reviewed and removed individually"),
-             systemFont(m.cardSubtitleSize), LabelTone::secondary);
+             systemFont(kPerformance.cardSubtitleSize), LabelTone::secondary);
     subtitle->setWrapping(true);
     titles->addWidget(subtitle);
     headerLayout->addLayout(titles, 1);
@@ -342,13 +329,13 @@ InspectionListCard::InspectionListCard(Kind kind, PerformanceViewModel& viewMode
     if (!startup) {
         footnote_ = new Shaded;
         footnote_->setObjectName(name + QStringLiteral(".footnote"));
-        QHBoxLayout* note = row(m.footnoteSpacing, footnote_);
-        note->setContentsMargins(m.footnoteHorizontal, m.footnoteVertical, m.footnoteHorizontal,
-                                 m.footnoteVertical);
-        note->addWidget(new SymbolView("info.circle", m.footnoteSize));
+        QHBoxLayout* note = row(kPerformance.footnoteSpacing, footnote_);
+        note->setContentsMargins(kPerformance.footnoteHorizontal, kPerformance.footnoteVertical,
+                                 kPerformance.footnoteHorizontal, kPerformance.footnoteVertical);
+        note->addWidget(new SymbolView("info.circle", kPerformance.footnoteSize));
         note->addWidget(
             text(tr("macOS does not report reliable per-snapshot sizes in this listing."),
-                 systemFont(m.footnoteSize), LabelTone::secondary));
+                 systemFont(kPerformance.footnoteSize), LabelTone::secondary));
         layout->addWidget(footnote_, 0, Qt::AlignLeft);
     }
     setContent(content);
@@ -380,7 +367,8 @@ void InspectionListCard::setInspection(const InspectionPresentation& inspection)
     }
     snapshotRows_.clear();
     for (size_t i = 0; i < count; ++i) {
-        if (i > 0) rowsLayout_->addWidget(new Divider(Qt::Horizontal, m.rowDividerInset));
+        if (i > 0)
+            rowsLayout_->addWidget(new Divider(Qt::Horizontal, kPerformance.rowDividerInset));
         if (startup) {
             const std::string path = inspection.startupItems[i].sourcePath;
             rowsLayout_->addWidget(new StartupItemRow(inspection.startupItems[i], [this, path] {

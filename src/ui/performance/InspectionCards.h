@@ -15,26 +15,9 @@ class QVBoxLayout;
 namespace sorvane::ui {
 
 class BorderedButton;
+class IconButton;
 class StatusChip;
 class ToneLabel;
-
-// A symbol drawn as a plain button, faint until the pointer is over its row.
-class FaintSymbolButton : public QAbstractButton {
-    Q_OBJECT
-
-public:
-    FaintSymbolButton(Symbol symbol, int side, QWidget* parent = nullptr);
-    void setOpacity(qreal opacity);
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    Symbol symbol_;
-    int side_;
-    qreal opacity_ = 1;
-};
 
 // One launchd item: its tile, label with chips, program and property-list path, and a button that
 // reveals the property list. The row is tinted and its button fully shown while the pointer is
@@ -57,7 +40,7 @@ private:
     void setHovering(bool hovering);
 
     bool hovering_ = false;
-    FaintSymbolButton* reveal_;
+    IconButton* reveal_;
 };
 
 // One local snapshot: its tile, kind and date, identifier, "Size unavailable" and, for a verified

@@ -3,10 +3,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "ui/design/Divider.h"
 #include "ui/design/Palette.h"
 #include "ui/design/SectionHeader.h"
 #include "ui/design/StatusChip.h"
-#include "ui/design/VerticalRule.h"
 #include "ui/kit/VisibilityHooks.h"
 #include "ui/performance/LiveResourcesStyle.h"
 #include "ui/performance/ResourceMeter.h"
@@ -39,7 +39,7 @@ LiveResourcesCard::LiveResourcesCard(LiveResourcesViewModel& viewModel, QWidget*
     meters->setSpacing(kLiveResources.meterSpacing);
     // Equal stretch: the two meters stay equally wide at every width.
     meters->addWidget(processor_, 1);
-    meters->addWidget(new VerticalRule(kLiveResources.ruleHeight), 0, Qt::AlignVCenter);
+    meters->addWidget(Divider::rule(Qt::Vertical, kLiveResources.ruleHeight), 0, Qt::AlignVCenter);
     meters->addWidget(memory_, 1);
 
     auto* layout = new QVBoxLayout(content);

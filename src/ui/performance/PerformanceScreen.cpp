@@ -21,11 +21,7 @@
 #include "ui/performance/PerformanceStyle.h"
 
 namespace sorvane::ui {
-namespace {
-
-const PerformanceMetrics& m = kPerformance;
-
-}  // namespace
+namespace {}  // namespace
 
 PerformanceScreen::PerformanceScreen(ScreenHost& host,
                                      std::unique_ptr<PerformanceViewModel> viewModel,
@@ -33,18 +29,20 @@ PerformanceScreen::PerformanceScreen(ScreenHost& host,
     : Screen(host, parent), viewModel_(viewModel.release()) {
     viewModel_->setParent(this);
     setObjectName(QStringLiteral("performance"));
-    auto* page = new ScrollingPage(m.pageMaxWidth);
+    auto* page = new ScrollingPage(kPerformance.pageMaxWidth);
 
     auto* header = new QWidget;
-    QHBoxLayout* headerLayout = row(m.headerSpacing, header);
-    headerLayout->setContentsMargins(0, 0, 0, m.headerBottom);
-    headerLayout->addWidget(new IconTile({"gauge.with.dots.needle.67percent", Palette::brand(),
-                                          m.headerTileSize, m.headerTileCorner}));
-    QVBoxLayout* titles = column(m.titleSpacing);
-    titles->addWidget(new ToneLabel(tr("Performance"), systemFont(m.titleSize, QFont::Bold)));
+    QHBoxLayout* headerLayout = row(kPerformance.headerSpacing, header);
+    headerLayout->setContentsMargins(0, 0, 0, kPerformance.headerBottom);
+    headerLayout->addWidget(
+        new IconTile({"gauge.with.dots.needle.67percent", Palette::brand(),
+                      kPerformance.headerTileSize, kPerformance.headerTileCorner}));
+    QVBoxLayout* titles = column(kPerformance.titleSpacing);
+    titles->addWidget(
+        new ToneLabel(tr("Performance"), systemFont(kPerformance.titleSize, QFont::Bold)));
     auto* subtitle =
         new ToneLabel(tr("See current resource use and review what starts in the background."),
-                      systemFont(m.subtitleSize), LabelTone::secondary);
+                      systemFont(kPerformance.subtitleSize), LabelTone::secondary);
     subtitle->setWrapping(true);
     titles->addWidget(subtitle);
     headerLayout->addLayout(titles, 1);
@@ -57,25 +55,27 @@ PerformanceScreen::PerformanceScreen(ScreenHost& host,
     page->addBlock(new LiveResourcesCard(viewModel_->liveResources()));
 
     auto* loading = new QWidget;
-    QHBoxLayout* loadingLayout = row(m.loadingSpacing, loading);
+    QHBoxLayout* loadingLayout = row(kPerformance.loadingSpacing, loading);
     loadingLayout->addWidget(new ActivityIndicator(ControlSize::small));
     loadingLayout->addWidget(new ToneLabel(tr("Inspecting startup items and local snapshots…"),
                                            QFont(), LabelTone::secondary),
                              1);
-    loading_ =
-        new CardSurface({.padding = m.loadingPadding, .elevation = CardElevation::flat}, loading);
+    loading_ = new CardSurface(
+        {.padding = kPerformance.loadingPadding, .elevation = CardElevation::flat}, loading);
     loading_->setObjectName(QStringLiteral("performance.loading"));
     page->addBlock(loading_);
 
     auto* failure = new QWidget;
-    QHBoxLayout* failureLayout = row(m.failureSpacing, failure);
-    failureLayout->addWidget(new IconTile({"exclamationmark.triangle.fill", Palette::orange(),
-                                           m.failureTileSize, m.failureTileCorner}),
-                             0, Qt::AlignTop);
-    QVBoxLayout* failureText = column(m.failureTextSpacing);
-    failureText->addWidget(
-        new ToneLabel(tr("Inspection stopped"), systemFont(m.failureTitleSize, QFont::DemiBold)));
-    failureMessage_ = new ToneLabel({}, systemFont(m.failureMessageSize), LabelTone::secondary);
+    QHBoxLayout* failureLayout = row(kPerformance.failureSpacing, failure);
+    failureLayout->addWidget(
+        new IconTile({"exclamationmark.triangle.fill", Palette::orange(),
+                      kPerformance.failureTileSize, kPerformance.failureTileCorner}),
+        0, Qt::AlignTop);
+    QVBoxLayout* failureText = column(kPerformance.failureTextSpacing);
+    failureText->addWidget(new ToneLabel(
+        tr("Inspection stopped"), systemFont(kPerformance.failureTitleSize, QFont::DemiBold)));
+    failureMessage_ =
+        new ToneLabel({}, systemFont(kPerformance.failureMessageSize), LabelTone::secondary);
     failureMessage_->setObjectName(QStringLiteral("performance.failure.message"));
     failureMessage_->setWrapping(true);
     failureText->addWidget(failureMessage_);
@@ -84,7 +84,7 @@ PerformanceScreen::PerformanceScreen(ScreenHost& host,
     tryAgain->setObjectName(QStringLiteral("performance.failure.tryAgain"));
     connect(tryAgain, &QPushButton::clicked, this, [this] { viewModel_->loadInspection(); });
     failureLayout->addWidget(tryAgain, 0, Qt::AlignTop);
-    failure_ = new CardSurface({.padding = m.failurePadding,
+    failure_ = new CardSurface({.padding = kPerformance.failurePadding,
                                 .elevation = CardElevation::standard,
                                 .tint = Palette::orange()},
                                failure);
@@ -105,7 +105,7 @@ PerformanceScreen::PerformanceScreen(ScreenHost& host,
     refresh_ = new QAction(tr("Refresh"), this);
     refresh_->setObjectName(QStringLiteral("performance.refresh"));
     refresh_->setToolTip(tr("Inspect startup items and local snapshots again"));
-    refresh_->setIcon(symbolIcon("arrow.clockwise", kBorderedButton.regularFontSize,
+    refresh_->setIcon(symbolIcon("arrow.clockwise", kBorderedButton.regular.fontSize,
                                  SystemColors::label(palette())));
     connect(refresh_, &QAction::triggered, this, [this] { viewModel_->loadInspection(); });
     host.setTitle(tr("Performance"));

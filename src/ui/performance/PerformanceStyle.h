@@ -59,9 +59,8 @@ struct PerformanceMetrics {
     int revealGap = 8;
     int revealSide = 18;
     qreal revealIdleOpacity = 0.55;
-    qreal revealPressedOpacity = 0.6;  // of its opacity
-    qreal buttonSymbolScale = 0.8;     // symbol size ÷ the button's side (or the label's ascent)
-    qreal hoverOpacity = 0.025;        // of the primary label colour
+    qreal buttonSymbolScale = 0.8;  // symbol size ÷ the button's side (or the label's ascent)
+    qreal hoverOpacity = 0.025;     // of the primary label colour
     int trailingSpacing = 7;
     qreal sizeUnavailableSize = 11;
     // Footnote.

@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "ui/design/Divider.h"
 #include "ui/design/LinkButton.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ProminentButton.h"
@@ -24,13 +25,11 @@
 namespace sorvane::ui {
 namespace {
 
-const PermissionSheetMetrics& m = kPermissionSheet;
-
 // A wrapping label of the sheet.
 QLabel* sheetLabel(const QString& text, qreal size, QFont::Weight weight = QFont::Normal,
                    bool secondary = false) {
-    QLabel* label = textLabel(text, size, weight,
-                              secondary ? std::optional(LabelTone::secondary) : std::nullopt);
+    QLabel* label =
+        textLabel(text, size, weight, secondary ? LabelTone::secondary : LabelTone::primary);
     label->setWordWrap(true);
     return label;
 }
@@ -41,8 +40,8 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(roundedRect(QRectF(rect()), m.stepsCorner),
-                         withOpacity(Palette::blue(), m.stepsFillOpacity));
+        painter.fillPath(roundedRect(QRectF(rect()), kPermissionSheet.stepsCorner),
+                         withOpacity(Palette::blue(), kPermissionSheet.stepsFillOpacity));
     }
 };
 
@@ -50,17 +49,19 @@ QWidget* stepsStrip() {
     auto* panel = new StepsPanel;
     panel->setObjectName(QStringLiteral("permission.sheet.steps"));
     auto* row = new QHBoxLayout(panel);
-    row->setContentsMargins(m.stepsPadding, m.stepsPadding, m.stepsPadding, m.stepsPadding);
-    row->setSpacing(m.stepsPadding);
+    row->setContentsMargins(kPermissionSheet.stepsPadding, kPermissionSheet.stepsPadding,
+                            kPermissionSheet.stepsPadding, kPermissionSheet.stepsPadding);
+    row->setSpacing(kPermissionSheet.stepsPadding);
     bool first = true;
     for (const PermissionStep& step : permissionSteps()) {
-        if (!first) row->addWidget(new Rule(Qt::Vertical));
+        if (!first) row->addWidget(new Divider(Qt::Vertical));
         first = false;
         auto* column = new QVBoxLayout;
         column->setSpacing(4);
         column->addWidget(new StepNumber(step.number));
-        column->addWidget(sheetLabel(step.title, m.stepTitleSize, QFont::DemiBold));
-        QLabel* detail = sheetLabel(step.detail, m.stepDetailSize, QFont::Normal, true);
+        column->addWidget(sheetLabel(step.title, kPermissionSheet.stepTitleSize, QFont::DemiBold));
+        QLabel* detail =
+            sheetLabel(step.detail, kPermissionSheet.stepDetailSize, QFont::Normal, true);
         // At most two lines.
         detail->setMaximumHeight(2 * detail->fontMetrics().lineSpacing());
         column->addWidget(detail);
@@ -72,7 +73,7 @@ QWidget* stepsStrip() {
 
 QWidget* padded(QLayout* content, int top, int bottom) {
     auto* box = new QWidget;
-    content->setContentsMargins(m.padding, top, m.padding, bottom);
+    content->setContentsMargins(kPermissionSheet.padding, top, kPermissionSheet.padding, bottom);
     box->setLayout(content);
     return box;
 }
@@ -83,25 +84,25 @@ PermissionSheet::PermissionSheet(PermissionSheetViewModel& viewModel, std::strin
                                  QWidget* parent)
     : QWidget(parent), viewModel_(viewModel) {
     setObjectName(QStringLiteral("permission.sheet"));
-    setFixedWidth(m.width);
+    setFixedWidth(kPermissionSheet.width);
     setAutoFillBackground(true);
 
     // Header.
     badge_ = new StateBadge;
     badge_->setObjectName(QStringLiteral("permission.sheet.badge"));
-    headline_ = sheetLabel({}, m.headlineSize, QFont::Bold);
+    headline_ = sheetLabel({}, kPermissionSheet.headlineSize, QFont::Bold);
     headline_->setObjectName(QStringLiteral("permission.sheet.headline"));
-    subtitle_ = sheetLabel({}, m.subtitleSize, QFont::Normal, true);
+    subtitle_ = sheetLabel({}, kPermissionSheet.subtitleSize, QFont::Normal, true);
     subtitle_->setObjectName(QStringLiteral("permission.sheet.subtitle"));
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
     titles->addWidget(headline_);
     titles->addWidget(subtitle_);
     auto* headerRow = new QHBoxLayout;
-    headerRow->setSpacing(m.headerSpacing);
+    headerRow->setSpacing(kPermissionSheet.headerSpacing);
     headerRow->addWidget(badge_, 0, Qt::AlignVCenter);
     headerRow->addLayout(titles, 1);
-    header_ = padded(headerRow, m.padding, m.sectionSpacing);
+    header_ = padded(headerRow, kPermissionSheet.padding, kPermissionSheet.sectionSpacing);
 
     // Guide: the tile, a divider and the main button with its hint.
     openSettings_ = new ProminentButton(PermissionSheetText::openSettings());
@@ -112,8 +113,8 @@ PermissionSheet::PermissionSheet(PermissionSheetViewModel& viewModel, std::strin
     openSettings_->setDefault(true);
     connect(openSettings_, &QPushButton::clicked, this,
             [this] { viewModel_.openSettingsAndRevealApp(); });
-    QLabel* hint =
-        sheetLabel(PermissionSheetText::openSettingsHint(), m.hintSize, QFont::Normal, true);
+    QLabel* hint = sheetLabel(PermissionSheetText::openSettingsHint(), kPermissionSheet.hintSize,
+                              QFont::Normal, true);
     hint->setAlignment(Qt::AlignCenter);
     auto* action = new QVBoxLayout;
     action->setSpacing(8);
@@ -121,10 +122,10 @@ PermissionSheet::PermissionSheet(PermissionSheetViewModel& viewModel, std::strin
     action->addWidget(openSettings_);
     action->addWidget(hint);
     action->addStretch(1);
-    auto* divider = new Rule(Qt::Vertical);
-    divider->setMaximumHeight(m.dividerMaxHeight);
+    auto* divider = new Divider(Qt::Vertical);
+    divider->setMaximumHeight(kPermissionSheet.dividerMaxHeight);
     auto* actionRow = new QHBoxLayout;
-    actionRow->setSpacing(m.rowSpacing);
+    actionRow->setSpacing(kPermissionSheet.rowSpacing);
     actionRow->addWidget(new AppBundleDragHandle(std::move(applicationPath)), 0, Qt::AlignVCenter);
     actionRow->addWidget(divider);
     actionRow->addLayout(action, 1);
@@ -136,8 +137,8 @@ PermissionSheet::PermissionSheet(PermissionSheetViewModel& viewModel, std::strin
     auto* status = new QHBoxLayout;
     status->setSpacing(8);
     status->addWidget(new PulsingDot, 0, Qt::AlignVCenter);
-    QLabel* watching =
-        sheetLabel(PermissionSheetText::watching(), m.statusSize, QFont::Normal, true);
+    QLabel* watching = sheetLabel(PermissionSheetText::watching(), kPermissionSheet.statusSize,
+                                  QFont::Normal, true);
     watching->setWordWrap(false);
     status->addWidget(watching);
     status->addStretch(1);
@@ -160,8 +161,8 @@ PermissionSheet::PermissionSheet(PermissionSheetViewModel& viewModel, std::strin
     auto* advancedColumn = new QVBoxLayout(advanced_);
     advancedColumn->setContentsMargins(0, 0, 0, 0);
     advancedColumn->setSpacing(8);
-    advancedColumn->addWidget(
-        sheetLabel(PermissionSheetText::advancedCaption(), m.captionSize, QFont::Normal, true));
+    advancedColumn->addWidget(sheetLabel(PermissionSheetText::advancedCaption(),
+                                         kPermissionSheet.captionSize, QFont::Normal, true));
     advancedColumn->addLayout(tileRow);
     advanced_->hide();
 
@@ -182,7 +183,7 @@ PermissionSheet::PermissionSheet(PermissionSheetViewModel& viewModel, std::strin
     guide_->setObjectName(QStringLiteral("permission.sheet.guide"));
     auto* guideColumn = new QVBoxLayout(guide_);
     guideColumn->setContentsMargins(0, 0, 0, 0);
-    guideColumn->setSpacing(m.sectionSpacing);
+    guideColumn->setSpacing(kPermissionSheet.sectionSpacing);
     guideColumn->addLayout(actionRow);
     guideColumn->addWidget(stepsStrip());
     guideColumn->addLayout(status);
@@ -193,15 +194,17 @@ PermissionSheet::PermissionSheet(PermissionSheetViewModel& viewModel, std::strin
     granted_ = new QWidget;
     granted_->setObjectName(QStringLiteral("permission.sheet.granted"));
     auto* grantedColumn = new QVBoxLayout(granted_);
-    grantedColumn->setContentsMargins(0, m.sectionSpacing, 0, m.sectionSpacing);
+    grantedColumn->setContentsMargins(0, kPermissionSheet.sectionSpacing, 0,
+                                      kPermissionSheet.sectionSpacing);
     grantedColumn->setSpacing(8);
-    grantedColumn->addWidget(new SuccessMedal(Palette::green(), m.medalSize), 0, Qt::AlignHCenter);
-    QLabel* grantedTitle =
-        sheetLabel(PermissionSheetText::grantedTitle(), m.grantedTitleSize, QFont::DemiBold);
+    grantedColumn->addWidget(new SuccessMedal(Palette::green(), kPermissionSheet.medalSize), 0,
+                             Qt::AlignHCenter);
+    QLabel* grantedTitle = sheetLabel(PermissionSheetText::grantedTitle(),
+                                      kPermissionSheet.grantedTitleSize, QFont::DemiBold);
     grantedTitle->setAlignment(Qt::AlignCenter);
     grantedColumn->addWidget(grantedTitle);
-    QLabel* grantedDetail =
-        sheetLabel(PermissionSheetText::grantedDetail(), m.grantedDetailSize, QFont::Normal, true);
+    QLabel* grantedDetail = sheetLabel(PermissionSheetText::grantedDetail(),
+                                       kPermissionSheet.grantedDetailSize, QFont::Normal, true);
     grantedDetail->setAlignment(Qt::AlignCenter);
     grantedColumn->addWidget(grantedDetail);
     granted_->hide();
@@ -210,7 +213,8 @@ PermissionSheet::PermissionSheet(PermissionSheetViewModel& viewModel, std::strin
     bodyColumn->setSpacing(0);
     bodyColumn->addWidget(guide_);
     bodyColumn->addWidget(granted_);
-    QWidget* body = padded(bodyColumn, m.sectionSpacing, m.sectionSpacing);
+    QWidget* body =
+        padded(bodyColumn, kPermissionSheet.sectionSpacing, kPermissionSheet.sectionSpacing);
 
     // Footer.
     auto* skip = new LinkButton(PermissionSheetText::skip(), LinkButton::Tone::secondary);
@@ -230,9 +234,9 @@ PermissionSheet::PermissionSheet(PermissionSheetViewModel& viewModel, std::strin
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(header_);
-    layout->addWidget(new Rule(Qt::Horizontal));
+    layout->addWidget(new Divider(Qt::Horizontal));
     layout->addWidget(body);
-    layout->addWidget(new Rule(Qt::Horizontal));
+    layout->addWidget(new Divider(Qt::Horizontal));
     layout->addWidget(footer);
 
     showSheet();
@@ -242,7 +246,7 @@ PermissionSheet::PermissionSheet(PermissionSheetViewModel& viewModel, std::strin
 
 QSize PermissionSheet::sizeHint() const {
     // The width is fixed; the wrapped texts decide the height at that width.
-    return {m.width, layout()->heightForWidth(m.width)};
+    return {kPermissionSheet.width, layout()->heightForWidth(kPermissionSheet.width)};
 }
 
 void PermissionSheet::showEvent(QShowEvent* event) {
@@ -250,8 +254,8 @@ void PermissionSheet::showEvent(QShowEvent* event) {
     if (entered_ || event->spontaneous()) return;
     entered_ = true;
     if (ReduceMotion::enabled()) return;
-    const Timing timing = Timing::easeOut(m.entranceDuration);
-    EnterTransition::play(header_, {0, QPointF(0, -m.entranceOffset), 1}, timing);
+    const Timing timing = Timing::easeOut(kPermissionSheet.entranceDuration);
+    EnterTransition::play(header_, {0, QPointF(0, -kPermissionSheet.entranceOffset), 1}, timing);
     if (guide_->isVisibleTo(this)) EnterTransition::play(guide_, {0, {}, 1}, timing);
 }
 
@@ -270,15 +274,16 @@ void PermissionSheet::showSheet() {
         granted_->setVisible(sheet.granted);
         if (motion && shown_) {
             if (sheet.granted) {
-                EnterTransition::play(granted_, {0, {}, m.grantedStartScale},
-                                      Timing::springy(m.stateSpring));
+                EnterTransition::play(granted_, {0, {}, kPermissionSheet.grantedStartScale},
+                                      Timing::springy(kPermissionSheet.stateSpring));
             } else {
-                EnterTransition::play(guide_, {0, {}, 1}, Timing::springy(m.stateSpring));
+                EnterTransition::play(guide_, {0, {}, 1},
+                                      Timing::springy(kPermissionSheet.stateSpring));
             }
         }
     }
     if (!shown_ || shown_->showAdvanced != sheet.showAdvanced) {
-        const Timing timing = Timing::easeInOut(m.helpDuration);
+        const Timing timing = Timing::easeInOut(kPermissionSheet.helpDuration);
         const QPointF above(0, -advanced_->sizeHint().height());
         if (sheet.showAdvanced) {
             advanced_->show();
@@ -305,17 +310,19 @@ void PermissionSheet::showBlockedPaths(const std::optional<BlockedPathsPresentat
     blockedList_ = new QWidget;
     blockedList_->setObjectName(QStringLiteral("permission.sheet.blockedPaths.list"));
     auto* lines = new QVBoxLayout(blockedList_);
-    lines->setContentsMargins(m.padding, 0, 0, 0);
+    lines->setContentsMargins(kPermissionSheet.padding, 0, 0, 0);
     lines->setSpacing(2);
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPointSizeF(systemFont(m.pathSize).pointSizeF());
+    mono.setPointSizeF(systemFont(kPermissionSheet.pathSize).pointSizeF());
     for (const QString& path : blocked->lines) {
-        auto* line = new MiddleElidedLabel(path);
+        auto* line = new ToneLabel(LabelTone::primary, path);
+        line->setElideMode(Qt::ElideMiddle);
         line->setFont(mono);
         lines->addWidget(line);
     }
     if (blocked->moreLine) {
-        QLabel* more = sheetLabel(*blocked->moreLine, m.pathSize, QFont::Normal, true);
+        QLabel* more =
+            sheetLabel(*blocked->moreLine, kPermissionSheet.pathSize, QFont::Normal, true);
         lines->addWidget(more);
     }
     blockedList_->setVisible(blockedLabel_->isChecked());

@@ -110,20 +110,6 @@ void StepNumber::paintEvent(QPaintEvent*) {
     painter.drawText(disc, Qt::AlignCenter, QString::number(number_));
 }
 
-Rule::Rule(Qt::Orientation orientation, QWidget* parent) : QWidget(parent) {
-    if (orientation == Qt::Horizontal) {
-        setFixedHeight(1);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    } else {
-        setFixedWidth(1);
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    }
-}
-
-void Rule::paintEvent(QPaintEvent*) {
-    QPainter(this).fillRect(rect(), schemeColors(colorScheme(palette())).separator);
-}
-
 DisclosureButton::DisclosureButton(QWidget* parent) : QAbstractButton(parent) {
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);

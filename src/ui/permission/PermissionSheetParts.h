@@ -5,9 +5,9 @@
 #include <QWidget>
 
 #include "ui/design/FrameRequester.h"
-#include "ui/design/MiddleElidedLabel.h"
 #include "ui/design/ShowTime.h"
 #include "ui/design/Symbol.h"
+#include "ui/design/ToneLabel.h"
 
 namespace sorvane::ui {
 
@@ -70,17 +70,6 @@ protected:
 
 private:
     int number_;
-};
-
-// A thin line across (horizontal) or up (vertical), in the separator colour.
-class Rule final : public QWidget {
-    Q_OBJECT
-
-public:
-    explicit Rule(Qt::Orientation orientation, QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 };
 
 // The label of a collapsible group: a chevron (right when closed, down when open) and a text.

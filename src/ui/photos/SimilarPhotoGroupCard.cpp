@@ -1,4 +1,5 @@
 #include "ui/photos/SimilarPhotoGroupCard.h"
+#include "ui/design/BorderedButton.h"
 
 #include <QContextMenuEvent>
 #include <QGridLayout>
@@ -10,7 +11,6 @@
 
 #include "ui/design/CardSurface.h"
 #include "ui/design/IconTile.h"
-#include "ui/design/MiddleElidedLabel.h"
 #include "ui/design/Palette.h"
 #include "ui/design/PlainToolTip.h"
 #include "ui/design/Shapes.h"
@@ -25,9 +25,7 @@
 #include "viewmodel/photos/SimilarPhotosPresenter.h"
 
 namespace sorvane::ui {
-namespace {
-const PhotosMetrics& m = kPhotos;
-}
+namespace {}
 
 SimilarPhotoGroupCard::SimilarPhotoGroupCard(int index, const SimilarPhotoGroup& group,
                                              Reveal onReveal, QWidget* parent)
@@ -41,8 +39,8 @@ SimilarPhotoGroupCard::SimilarPhotoGroupCard(int index, const SimilarPhotoGroup&
     auto* header = new QHBoxLayout;
     header->setContentsMargins(16, 14, 16, 14);
     header->setSpacing(12);
-    header->addWidget(
-        new IconTile({"photo.stack.fill", Palette::pink(), m.groupTile, m.groupTileCorner}));
+    header->addWidget(new IconTile(
+        {"photo.stack.fill", Palette::pink(), kPhotos.groupTile, kPhotos.groupTileCorner}));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     auto* title = textLabel(groupTitle(index), 14, QFont::DemiBold);
@@ -65,7 +63,7 @@ SimilarPhotoGroupCard::SimilarPhotoGroupCard(int index, const SimilarPhotoGroup&
     auto* gridHost = new QWidget;
     grid_ = new QGridLayout(gridHost);
     grid_->setContentsMargins(16, 14, 16, 16);
-    grid_->setSpacing(m.tileSpacing);
+    grid_->setSpacing(kPhotos.tileSpacing);
     grid_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (const SimilarPhoto& photo : group.photos) {
         tiles_.push_back(
@@ -83,10 +81,11 @@ void SimilarPhotoGroupCard::resizeEvent(QResizeEvent* event) {
 }
 
 void SimilarPhotoGroupCard::layoutTiles(int width) {
-    const int inner = std::max(width - 32, m.tileMinWidth);
-    const int columns = std::max(1, (inner + m.tileSpacing) / (m.tileMinWidth + m.tileSpacing));
+    const int inner = std::max(width - 32, kPhotos.tileMinWidth);
+    const int columns =
+        std::max(1, (inner + kPhotos.tileSpacing) / (kPhotos.tileMinWidth + kPhotos.tileSpacing));
     const int tileWidth =
-        std::min(m.tileMaxWidth, (inner - (columns - 1) * m.tileSpacing) / columns);
+        std::min(kPhotos.tileMaxWidth, (inner - (columns - 1) * kPhotos.tileSpacing) / columns);
     for (SimilarPhotoTile* tile : tiles_) tile->setFixedWidth(tileWidth);
     if (columns == columns_) return;
     columns_ = columns;
@@ -103,8 +102,9 @@ SimilarPhotoTile::SimilarPhotoTile(const SimilarPhoto& photo, std::function<void
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 10, 10, 10);
     column->setSpacing(6);
-    column->addSpacing(m.thumbnailHeight);
-    auto* name = new MiddleElidedLabel(displayText(lastPathComponent(photo.url)));
+    column->addSpacing(kPhotos.thumbnailHeight);
+    auto* name = new ToneLabel(LabelTone::primary, displayText(lastPathComponent(photo.url)));
+    name->setElideMode(Qt::ElideMiddle);
     name->setObjectName(QStringLiteral("photos.tile.name"));
     name->setFont(systemFont(13, QFont::DemiBold));
     setPlainToolTip(*name, displayText(photo.url));
@@ -118,11 +118,10 @@ SimilarPhotoTile::SimilarPhotoTile(const SimilarPhoto& photo, std::function<void
     info->setObjectName(QStringLiteral("photos.tile.info"));
     info->setFont(mono);
     column->addWidget(info);
-    auto* reveal = new QPushButton(tr("Show in Finder"));
+    auto* reveal = new BorderedButton(tr("Show in Finder"), ControlSize::small);
     reveal->setObjectName(QStringLiteral("photos.tile.reveal"));
     reveal->setAccessibleName(revealLabel(photo));
-    reveal->setIcon(QIcon(symbolPixmap(
-        "arrow.forward.square", 12, palette().color(QPalette::ButtonText), devicePixelRatioF())));
+    reveal->setSymbol(Symbol("arrow.forward.square"));
     connect(reveal, &QPushButton::clicked, this, [this] { onReveal_(); });
     column->addWidget(reveal);
 }
@@ -137,17 +136,17 @@ void SimilarPhotoTile::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const QPainterPath shape = roundedRect(box, m.tileCorner);
-    painter.fillPath(shape,
-                     withOpacity(SystemColors::controlBackground(palette()), m.backgroundOpacity));
+    const QPainterPath shape = roundedRect(box, kPhotos.tileCorner);
+    painter.fillPath(
+        shape, withOpacity(SystemColors::controlBackground(palette()), kPhotos.backgroundOpacity));
     const QColor hairline = withOpacity(SystemColors::label(palette()), 0.1);
     painter.setPen(QPen(hairline, 0.5));
     painter.drawPath(shape);
 
-    const QRectF area(10, 10, width() - 20, m.thumbnailHeight);
-    const QPainterPath clip = roundedRect(area, m.thumbnailCorner);
-    painter.fillPath(clip,
-                     withOpacity(SystemColors::secondaryLabel(palette()), m.placeholderOpacity));
+    const QRectF area(10, 10, width() - 20, kPhotos.thumbnailHeight);
+    const QPainterPath clip = roundedRect(area, kPhotos.thumbnailCorner);
+    painter.fillPath(
+        clip, withOpacity(SystemColors::secondaryLabel(palette()), kPhotos.placeholderOpacity));
     if (hasThumbnail()) {
         // Scaled to fill the area, cropped, its aspect ratio kept.
         const QSizeF size =
@@ -159,7 +158,7 @@ void SimilarPhotoTile::paintEvent(QPaintEvent*) {
         painter.drawImage(target, *thumbnail_);
         painter.restore();
     } else {
-        paintSymbol(painter, "photo", area.center(), m.photoSymbolSize,
+        paintSymbol(painter, "photo", area.center(), kPhotos.photoSymbolSize,
                     SystemColors::tertiaryLabel(palette()));
     }
     painter.setPen(QPen(hairline, 0.5));

@@ -1,4 +1,6 @@
 #include "ui/photos/SimilarPhotosScreen.h"
+#include "ui/design/BorderedButton.h"
+#include "ui/design/LinkButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "ui/design/CardSurface.h"
+#include "ui/design/Divider.h"
 #include "ui/design/IconTile.h"
-#include "ui/design/MiddleElidedLabel.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ProminentButton.h"
 #include "ui/design/SectionHeader.h"
@@ -25,9 +27,6 @@
 namespace sorvane::ui {
 namespace {
 
-using Block = SimilarPhotosViewModel::Block;
-const PhotosMetrics& m = kPhotos;
-
 QColor tintOf(const char* name) { return namedColor(name).value_or(Palette::pink()); }
 
 QWidget* chipRow(const std::vector<PhotoChip>& chips, const char* name) {
@@ -35,7 +34,7 @@ QWidget* chipRow(const std::vector<PhotoChip>& chips, const char* name) {
     row->setObjectName(QString::fromLatin1(name));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(m.chipSpacing);
+    layout->setSpacing(kPhotos.chipSpacing);
     for (const PhotoChip& chip : chips) {
         auto* widget = new StatusChip({chip.label, Symbol::find(chip.symbol), tintOf(chip.tint)});
         widget->setAccessibleName(chip.label);
@@ -58,7 +57,8 @@ QLabel* secondaryText(const QString& text, int maxWidth, bool centred) {
 
 CardSurface* card(QWidget* content, std::optional<QColor> tint,
                   CardElevation elevation = CardElevation::flat) {
-    return new CardSurface({m.cardPadding, std::nullopt, elevation, std::nullopt, tint}, content);
+    return new CardSurface({kPhotos.cardPadding, std::nullopt, elevation, std::nullopt, tint},
+                           content);
 }
 
 // A centred column in a card at least `minHeight` tall.
@@ -92,19 +92,19 @@ SimilarPhotosScreen::SimilarPhotosScreen(ScreenHost& host,
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* page = new QWidget;
-    page->setMaximumWidth(m.maxColumnWidth);
+    page->setMaximumWidth(kPhotos.maxColumnWidth);
     auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(m.margin, m.margin, m.margin, m.margin);
-    column->setSpacing(m.spacing);
+    column->setContentsMargins(kPhotos.margin, kPhotos.margin, kPhotos.margin, kPhotos.margin);
+    column->setSpacing(kPhotos.spacing);
 
     // Header row.
     auto* header = new QHBoxLayout;
     header->setSpacing(14);
-    header->addWidget(
-        new IconTile({"photo.stack.fill", Palette::pink(), m.headerTile, m.headerTileCorner}));
+    header->addWidget(new IconTile(
+        {"photo.stack.fill", Palette::pink(), kPhotos.headerTile, kPhotos.headerTileCorner}));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
-    texts->addWidget(textLabel(tr("Similar Photos"), m.titleSize, QFont::Bold));
+    texts->addWidget(textLabel(tr("Similar Photos"), kPhotos.titleSize, QFont::Bold));
     texts->addWidget(secondaryText(
         tr("Find visually related shots in a folder and review them side by side."), 0, false));
     header->addLayout(texts, 1);
@@ -112,6 +112,8 @@ SimilarPhotosScreen::SimilarPhotosScreen(ScreenHost& host,
     choose_->setObjectName(QStringLiteral("photos.chooseFolder"));
     choose_->setSymbol(Symbol("folder.badge.plus"));
     choose_->setLarge(true);
+    // The screen's own colour, as its icon tile.
+    choose_->setTint(Palette::pink());
     connect(choose_, &QPushButton::clicked, viewModel_.get(),
             &SimilarPhotosViewModel::chooseFolder);
     header->addWidget(choose_);
@@ -124,7 +126,9 @@ SimilarPhotosScreen::SimilarPhotosScreen(ScreenHost& host,
     barRow->setSpacing(10);
     auto* folderIcon = new IconTile({"folder.fill", Palette::pink(), 24, 6});
     barRow->addWidget(folderIcon);
-    folderPath_ = new MiddleElidedLabel({});
+    auto* folderPath = new ToneLabel(LabelTone::primary);
+    folderPath->setElideMode(Qt::ElideMiddle);
+    folderPath_ = folderPath;
     folderPath_->setObjectName(QStringLiteral("photos.folder"));
     QFont mono = systemFont(12);
     mono.setStyleHint(QFont::Monospace);
@@ -132,16 +136,14 @@ SimilarPhotosScreen::SimilarPhotosScreen(ScreenHost& host,
     folderPath_->setFont(mono);
     folderPath_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     barRow->addWidget(folderPath_, 1);
-    auto* show = new QPushButton(tr("Show in Finder"));
+    auto* show = new LinkButton(tr("Show in Finder"));
     show->setObjectName(QStringLiteral("photos.folder.show"));
-    show->setFlat(true);
     connect(show, &QPushButton::clicked, this, [this] {
         if (viewModel_->folder()) viewModel_->reveal(*viewModel_->folder());
     });
     barRow->addWidget(show);
-    rescan_ = new QPushButton(tr("Rescan"));
+    rescan_ = new LinkButton(tr("Rescan"));
     rescan_->setObjectName(QStringLiteral("photos.folder.rescan"));
-    rescan_->setFlat(true);
     connect(rescan_, &QPushButton::clicked, viewModel_.get(), &SimilarPhotosViewModel::rescan);
     barRow->addWidget(rescan_);
     folderBar_ = card(bar, Palette::pink());
@@ -194,14 +196,14 @@ void SimilarPhotosScreen::refresh() {
 
 QWidget* SimilarPhotosScreen::buildBlock() {
     switch (viewModel_->block()) {
-        case Block::explainer:
+        case SimilarPhotosViewModel::Block::explainer:
             return buildExplainer();
-        case Block::progress:
+        case SimilarPhotosViewModel::Block::progress:
             return buildProgress();
-        case Block::stopped:
-        case Block::failed:
-            return buildMessage(viewModel_->block() == Block::stopped);
-        case Block::results:
+        case SimilarPhotosViewModel::Block::stopped:
+        case SimilarPhotosViewModel::Block::failed:
+            return buildMessage(viewModel_->block() == SimilarPhotosViewModel::Block::stopped);
+        case SimilarPhotosViewModel::Block::results:
             break;
     }
     return buildResults(*viewModel_->result());
@@ -209,16 +211,17 @@ QWidget* SimilarPhotosScreen::buildBlock() {
 
 QWidget* SimilarPhotosScreen::buildExplainer() {
     QWidget* block = nullptr;
-    QVBoxLayout* column = centredCard(block, Palette::pink(), m.explainerHeight);
-    column->addWidget(new IconTile({"photo.on.rectangle.angled", Palette::pink(), m.explainerTile,
-                                    m.explainerTileCorner}),
+    QVBoxLayout* column = centredCard(block, Palette::pink(), kPhotos.explainerHeight);
+    column->addWidget(new IconTile({"photo.on.rectangle.angled", Palette::pink(),
+                                    kPhotos.explainerTile, kPhotos.explainerTileCorner}),
                       0, Qt::AlignHCenter);
-    column->addWidget(textLabel(tr("Choose a folder of photos"), m.headingSize, QFont::DemiBold), 0,
-                      Qt::AlignHCenter);
+    column->addWidget(
+        textLabel(tr("Choose a folder of photos"), kPhotos.headingSize, QFont::DemiBold), 0,
+        Qt::AlignHCenter);
     column->addWidget(secondaryText(tr("Velvoro builds small local thumbnails, compares their "
                                        "visual structure and color, then groups likely "
                                        "matches for review."),
-                                    m.explainerTextWidth, true),
+                                    kPhotos.explainerTextWidth, true),
                       0, Qt::AlignHCenter);
     QWidget* chips = chipRow(explainerChips(), "photos.explainer.chips");
     column->addWidget(chips, 0, Qt::AlignHCenter);
@@ -229,7 +232,7 @@ QWidget* SimilarPhotosScreen::buildExplainer() {
     footnote->setFont(textStyleFont(TextStyle::footnote));
     footnote->setWordWrap(true);
     footnote->setAlignment(Qt::AlignHCenter);
-    footnote->setFixedWidth(m.explainerTextWidth);
+    footnote->setFixedWidth(kPhotos.explainerTextWidth);
     column->addWidget(footnote, 0, Qt::AlignHCenter);
     column->addStretch(1);
     block->setObjectName(QStringLiteral("photos.explainer"));
@@ -249,12 +252,13 @@ QWidget* SimilarPhotosScreen::buildProgress() {
     progressTitle_ = textLabel({}, 15, QFont::DemiBold);
     progressTitle_->setObjectName(QStringLiteral("photos.progress.title"));
     texts->addWidget(progressTitle_);
-    progressSubtitle_ = new MiddleElidedLabel({});
+    auto* progressSubtitle = new ToneLabel(LabelTone::tertiary);
+    progressSubtitle->setElideMode(Qt::ElideMiddle);
+    progressSubtitle_ = progressSubtitle;
     progressSubtitle_->setObjectName(QStringLiteral("photos.progress.subtitle"));
-    progressSubtitle_->setForegroundRole(QPalette::PlaceholderText);
     texts->addWidget(progressSubtitle_);
     row->addLayout(texts, 1);
-    auto* stop = new QPushButton(tr("Stop"));
+    auto* stop = new BorderedButton(tr("Stop"));
     stop->setObjectName(QStringLiteral("photos.progress.stop"));
     connect(stop, &QPushButton::clicked, viewModel_.get(), &SimilarPhotosViewModel::cancelScan);
     row->addWidget(stop);
@@ -281,19 +285,19 @@ QWidget* SimilarPhotosScreen::buildMessage(bool stopped) {
     QWidget* block = nullptr;
     const QColor tint = stopped ? SystemColors::secondaryLabel(palette()) : Palette::orange();
     QVBoxLayout* column =
-        centredCard(block, stopped ? std::nullopt : std::optional(tint), m.messageHeight);
+        centredCard(block, stopped ? std::nullopt : std::optional(tint), kPhotos.messageHeight);
     column->addWidget(
         new IconTile({stopped ? Symbol("stop.circle") : Symbol("exclamationmark.triangle.fill"),
-                      tint, m.explainerTile * 0.75, m.headerTileCorner}),
+                      tint, kPhotos.explainerTile * 0.75, kPhotos.headerTileCorner}),
         0, Qt::AlignHCenter);
     auto* title = textLabel(stopped ? tr("Scan stopped") : tr("Photos could not be compared"),
-                            m.headingSize, QFont::DemiBold);
+                            kPhotos.headingSize, QFont::DemiBold);
     title->setObjectName(QStringLiteral("photos.message.title"));
     column->addWidget(title, 0, Qt::AlignHCenter);
     auto* text = secondaryText(
         stopped ? tr("No photos were changed. You can scan the folder again at any time.")
                 : vm.failureMessage(),
-        m.messageTextWidth, true);
+        kPhotos.messageTextWidth, true);
     text->setObjectName(QStringLiteral("photos.message.text"));
     column->addWidget(text, 0, Qt::AlignHCenter);
     if (vm.folder()) {
@@ -312,7 +316,7 @@ QWidget* SimilarPhotosScreen::buildResults(const SimilarPhotoScanResult& result)
     results->setObjectName(QStringLiteral("photos.results"));
     auto* column = new QVBoxLayout(results);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(m.spacing);
+    column->setSpacing(kPhotos.spacing);
     column->addWidget(buildSummary(result));
     column->addWidget(buildReviewNote());
     addGroups(column, result);
@@ -327,7 +331,7 @@ QWidget* SimilarPhotosScreen::buildSummary(const SimilarPhotoScanResult& result)
     auto* count = new QVBoxLayout;
     count->setSpacing(0);
     auto* number =
-        textLabel(QString::number(result.groups.size()), m.summaryNumberSize, QFont::Bold);
+        textLabel(QString::number(result.groups.size()), kPhotos.summaryNumberSize, QFont::Bold);
     number->setObjectName(QStringLiteral("photos.summary.count"));
     QPalette pink = number->palette();
     pink.setColor(QPalette::WindowText, Palette::pink());
@@ -337,11 +341,7 @@ QWidget* SimilarPhotosScreen::buildSummary(const SimilarPhotoScanResult& result)
     noun->setObjectName(QStringLiteral("photos.summary.noun"));
     count->addWidget(noun, 0, Qt::AlignHCenter);
     row->addLayout(count);
-    auto* divider = new QFrame;
-    divider->setFrameShape(QFrame::VLine);
-    divider->setFixedHeight(m.summaryDividerHeight);
-    divider->setForegroundRole(QPalette::Mid);
-    row->addWidget(divider);
+    row->addWidget(Divider::rule(Qt::Vertical, kPhotos.summaryDividerHeight));
     auto* chipRows = new QVBoxLayout;
     chipRows->setSpacing(6);
     chipRows->addWidget(chipRow(summaryFirstRow(result), "photos.summary.first"));
@@ -376,14 +376,15 @@ QWidget* SimilarPhotosScreen::buildReviewNote() {
 void SimilarPhotosScreen::addGroups(QVBoxLayout* column, const SimilarPhotoScanResult& result) {
     if (result.groups.empty()) {
         QWidget* none = nullptr;
-        QVBoxLayout* inner = centredCard(none, std::nullopt, m.noGroupsHeight);
+        QVBoxLayout* inner = centredCard(none, std::nullopt, kPhotos.noGroupsHeight);
         inner->addWidget(new IconTile({"checkmark.circle.fill", Palette::green(), 44, 12}), 0,
                          Qt::AlignHCenter);
-        inner->addWidget(textLabel(tr("No similar groups found"), m.headingSize, QFont::DemiBold),
-                         0, Qt::AlignHCenter);
+        inner->addWidget(
+            textLabel(tr("No similar groups found"), kPhotos.headingSize, QFont::DemiBold), 0,
+            Qt::AlignHCenter);
         inner->addWidget(secondaryText(tr("The analyzed photos did not meet Velvoro's visual "
                                           "similarity threshold."),
-                                       m.messageTextWidth, true),
+                                       kPhotos.messageTextWidth, true),
                          0, Qt::AlignHCenter);
         inner->addStretch(1);
         none->setObjectName(QStringLiteral("photos.noGroups"));

@@ -6,6 +6,7 @@
 #include "ui/design/ActivityIndicator.h"
 #include "ui/design/BorderedButton.h"
 #include "ui/design/CardSurface.h"
+#include "ui/design/Divider.h"
 #include "ui/design/GlowProminentButton.h"
 #include "ui/design/IconTile.h"
 #include "ui/design/LinkButton.h"
@@ -21,8 +22,6 @@
 
 namespace sorvane::ui {
 namespace {
-
-const ProtectionMetrics& m = kProtection;
 
 ToneLabel* secondaryText(const QString& text) {
     auto* label = new ToneLabel(text, QFont(), LabelTone::secondary);
@@ -57,11 +56,12 @@ QString checkName(ProtectionCheck check) {
 QWidget* sectionHeading(Symbol symbol, const QColor& tint, const QString& title,
                         const QString& text) {
     auto* box = new QWidget;
-    QHBoxLayout* layout = row(m.sectionHeadingSpacing, box);
-    layout->addWidget(new IconTile({symbol, tint, m.sectionTileSize, m.sectionTileCorner}), 0,
-                      Qt::AlignTop);
-    QVBoxLayout* texts = column(m.sectionTextSpacing);
-    texts->addWidget(new ToneLabel(title, systemFont(m.headingSize, QFont::DemiBold)));
+    QHBoxLayout* layout = row(kProtection.sectionHeadingSpacing, box);
+    layout->addWidget(
+        new IconTile({symbol, tint, kProtection.sectionTileSize, kProtection.sectionTileCorner}), 0,
+        Qt::AlignTop);
+    QVBoxLayout* texts = column(kProtection.sectionTextSpacing);
+    texts->addWidget(new ToneLabel(title, systemFont(kProtection.headingSize, QFont::DemiBold)));
     texts->addWidget(secondaryText(text));
     layout->addLayout(texts, 1);
     return box;
@@ -83,7 +83,7 @@ ProtectionScreen::ProtectionScreen(ScreenHost& host, std::unique_ptr<ProtectionV
     : Screen(host, parent), viewModel_(viewModel.release()) {
     viewModel_->setParent(this);
     setObjectName(QStringLiteral("protection"));
-    auto* page = new ScrollingPage(m.pageMaxWidth);
+    auto* page = new ScrollingPage(kProtection.pageMaxWidth);
     page->addBlock(header());
     page->addBlock(invitation());
     page->addBlock(progress());
@@ -91,13 +91,13 @@ ProtectionScreen::ProtectionScreen(ScreenHost& host, std::unique_ptr<ProtectionV
     result_ = new CardSurface({.padding = 0, .elevation = CardElevation::standard});
     result_->setObjectName(QStringLiteral("protection.result"));
     resultBox_ = new CardWithFootnote(result_->overflow());
-    QVBoxLayout* resultLayout = column(m.summaryGap, resultBox_);
+    QVBoxLayout* resultLayout = column(kProtection.summaryGap, resultBox_);
     resultLayout->setContentsMargins(result_->overflow().left(), result_->overflow().top(),
                                      result_->overflow().right(), 0);
-    summary_ = new ToneLabel({}, systemFont(m.summarySize), LabelTone::secondary);
+    summary_ = new ToneLabel({}, systemFont(kProtection.summarySize), LabelTone::secondary);
     summary_->setObjectName(QStringLiteral("protection.summary"));
     summary_->setWrapping(true);
-    summary_->setContentsMargins(m.summaryInset, 0, m.summaryInset, 0);
+    summary_->setContentsMargins(kProtection.summaryInset, 0, kProtection.summaryInset, 0);
     resultLayout->addWidget(result_);
     resultLayout->addWidget(summary_);
     page->addBlock(resultBox_);
@@ -120,17 +120,19 @@ void ProtectionScreen::disappeared() { viewModel_->cancelAudit(); }
 
 QWidget* ProtectionScreen::header() {
     auto* box = new QWidget;
-    QHBoxLayout* layout = row(m.headerSpacing, box);
-    QVBoxLayout* titles = column(m.titleSpacing);
-    titles->addWidget(new ToneLabel(tr("Protection"), systemFont(m.titleSize, QFont::Bold)));
+    QHBoxLayout* layout = row(kProtection.headerSpacing, box);
+    QVBoxLayout* titles = column(kProtection.titleSpacing);
+    titles->addWidget(
+        new ToneLabel(tr("Protection"), systemFont(kProtection.titleSize, QFont::Bold)));
     titles->addWidget(
         secondaryText(tr("Review the macOS safeguards that protect apps, disks, "
                          "network access, and system files.")));
     layout->addLayout(titles, 1);
     // The flexible space between the titles and the button is at least this wide.
-    layout->addSpacing(m.headerMinimumGap);
+    layout->addSpacing(kProtection.headerMinimumGap);
     auto* button = new GlowProminentButton(
-        {}, {Palette::brand(), verticalFade(Palette::brand(), m.auditButtonOpacityAtBottom)});
+        {},
+        {Palette::brand(), verticalFade(Palette::brand(), kProtection.auditButtonOpacityAtBottom)});
     button->setObjectName(QStringLiteral("protection.audit"));
     connect(button, &QPushButton::clicked, this, [this] { viewModel_->startAudit(); });
     layout->addWidget(button, 0, Qt::AlignTop);
@@ -140,17 +142,18 @@ QWidget* ProtectionScreen::header() {
 
 QWidget* ProtectionScreen::invitation() {
     auto* content = new QWidget;
-    QHBoxLayout* layout = row(m.invitationSpacing, content);
-    layout->addWidget(new IconTile(
-        {"shield.checkered", Palette::brand(), m.invitationTileSize, m.invitationTileCorner}));
-    QVBoxLayout* texts = column(m.invitationTextSpacing);
-    texts->addWidget(
-        new ToneLabel(tr("Check built-in safeguards"), systemFont(m.headingSize, QFont::DemiBold)));
+    QHBoxLayout* layout = row(kProtection.invitationSpacing, content);
+    layout->addWidget(
+        new IconTile({"shield.checkered", Palette::brand(), kProtection.invitationTileSize,
+                      kProtection.invitationTileCorner}));
+    QVBoxLayout* texts = column(kProtection.invitationTextSpacing);
+    texts->addWidget(new ToneLabel(tr("Check built-in safeguards"),
+                                   systemFont(kProtection.headingSize, QFont::DemiBold)));
     texts->addWidget(
         secondaryText(tr("The audit reads current settings and does not change your "
                          "Mac. It is a configuration review, not a malware scan.")));
     layout->addLayout(texts, 1);
-    invitation_ = new CardSurface({.padding = m.invitationPadding,
+    invitation_ = new CardSurface({.padding = kProtection.invitationPadding,
                                    .elevation = CardElevation::standard,
                                    .tint = Palette::brand()},
                                   content);
@@ -163,16 +166,17 @@ QWidget* ProtectionScreen::progress() {
     QVBoxLayout* layout = column(0, content);
     bool first = true;
     for (ProtectionCheck check : allProtectionChecks()) {
-        if (!first) layout->addWidget(new Divider(Qt::Horizontal, m.progressDividerInset));
+        if (!first)
+            layout->addWidget(new Divider(Qt::Horizontal, kProtection.progressDividerInset));
         first = false;
         auto* line = new QWidget;
         line->setObjectName(QStringLiteral("protection.progress.") +
                             QString::fromStdString(rawValue(check)));
-        QHBoxLayout* lineLayout = row(m.progressSpacing, line);
-        lineLayout->setContentsMargins(m.lineHorizontal, m.lineVertical, m.lineHorizontal,
-                                       m.lineVertical);
+        QHBoxLayout* lineLayout = row(kProtection.progressSpacing, line);
+        lineLayout->setContentsMargins(kProtection.lineHorizontal, kProtection.lineVertical,
+                                       kProtection.lineHorizontal, kProtection.lineVertical);
         auto* slot = new QWidget;
-        slot->setFixedWidth(m.progressSlot);
+        slot->setFixedWidth(kProtection.progressSlot);
         QHBoxLayout* slotLayout = row(0, slot);
         slotLayout->addWidget(new ActivityIndicator(ControlSize::small), 0, Qt::AlignCenter);
         lineLayout->addWidget(slot);
@@ -188,11 +192,11 @@ QWidget* ProtectionScreen::progress() {
 
 QWidget* ProtectionScreen::permissions() {
     auto* content = new QWidget;
-    QVBoxLayout* layout = column(m.sectionSpacing, content);
+    QVBoxLayout* layout = column(kProtection.sectionSpacing, content);
     layout->addWidget(
         sectionHeading("hand.raised.fill", Palette::purple(), tr("App permissions"),
                        tr("Review which apps can access private data and hardware.")));
-    QHBoxLayout* buttons = row(m.permissionSpacing);
+    QHBoxLayout* buttons = row(kProtection.permissionSpacing);
     int index = 0;
     for (const ProtectionShortcut& shortcut : permissionShortcuts()) {
         auto* button = new BorderedButton(shortcut.title, ControlSize::small);
@@ -207,20 +211,20 @@ QWidget* ProtectionScreen::permissions() {
         buttons->addWidget(button, 1);
     }
     layout->addLayout(buttons);
-    auto* card =
-        new CardSurface({.padding = m.sectionPadding, .elevation = CardElevation::flat}, content);
+    auto* card = new CardSurface(
+        {.padding = kProtection.sectionPadding, .elevation = CardElevation::flat}, content);
     card->setObjectName(QStringLiteral("protection.permissions"));
     return card;
 }
 
 QWidget* ProtectionScreen::browser() {
     auto* content = new QWidget;
-    QVBoxLayout* layout = column(m.sectionSpacing, content);
+    QVBoxLayout* layout = column(kProtection.sectionSpacing, content);
     layout->addWidget(sectionHeading(
         "safari", Palette::blue(), tr("Browser privacy"),
         tr("Browser controls must be reviewed inside each browser. Velvoro does not change "
            "cookies, history, site permissions, or extensions.")));
-    QHBoxLayout* links = row(m.linkSpacing);
+    QHBoxLayout* links = row(kProtection.linkSpacing);
     int index = 0;
     for (const ProtectionShortcut& guide : browserGuides()) {
         auto* link = new LinkButton(guide.title);
@@ -232,11 +236,11 @@ QWidget* ProtectionScreen::browser() {
         links->addWidget(link);
     }
     links->addStretch(1);
-    links->addWidget(new ToneLabel(tr("Safari: Settings > Privacy"), systemFont(m.hintSize),
-                                   LabelTone::secondary));
+    links->addWidget(new ToneLabel(tr("Safari: Settings > Privacy"),
+                                   systemFont(kProtection.hintSize), LabelTone::secondary));
     layout->addLayout(links);
-    auto* card =
-        new CardSurface({.padding = m.sectionPadding, .elevation = CardElevation::flat}, content);
+    auto* card = new CardSurface(
+        {.padding = kProtection.sectionPadding, .elevation = CardElevation::flat}, content);
     card->setObjectName(QStringLiteral("protection.browser"));
     return card;
 }
@@ -261,7 +265,7 @@ void ProtectionScreen::showContent() {
     QVBoxLayout* layout = column(0, rows);
     bool first = true;
     for (const FindingRowPresentation& finding : content.findings) {
-        if (!first) layout->addWidget(new Divider(Qt::Horizontal, m.resultDividerInset));
+        if (!first) layout->addWidget(new Divider(Qt::Horizontal, kProtection.resultDividerInset));
         first = false;
         const StatusLook look = statusLook(finding.status);
         const QColor tint = look.tint.value_or(SystemColors::secondaryLabel(palette()));
@@ -269,23 +273,25 @@ void ProtectionScreen::showContent() {
 
         auto* line = new QWidget;
         line->setObjectName(name);
-        QHBoxLayout* lineLayout = row(m.rowSpacing, line);
-        lineLayout->setContentsMargins(m.lineHorizontal, m.lineVertical, m.lineHorizontal,
-                                       m.lineVertical);
-        auto* symbol = new SymbolView(look.symbol, m.statusSymbolSize, tint, QFont::DemiBold);
-        symbol->setFrameWidth(m.statusSlot);
+        QHBoxLayout* lineLayout = row(kProtection.rowSpacing, line);
+        lineLayout->setContentsMargins(kProtection.lineHorizontal, kProtection.lineVertical,
+                                       kProtection.lineHorizontal, kProtection.lineVertical);
+        auto* symbol =
+            new SymbolView(look.symbol, kProtection.statusSymbolSize, tint, QFont::DemiBold);
+        symbol->setFrameWidth(kProtection.statusSlot);
         lineLayout->addWidget(symbol);
 
-        QVBoxLayout* texts = column(m.rowColumnSpacing);
-        QHBoxLayout* titleLine = row(m.rowLineSpacing);
+        QVBoxLayout* texts = column(kProtection.rowColumnSpacing);
+        QHBoxLayout* titleLine = row(kProtection.rowLineSpacing);
         titleLine->addWidget(
             new ToneLabel(finding.title, textStyleFont(TextStyle::body, QFont::DemiBold)));
         auto* chip = new StatusChip({finding.chipLabel, look.chipSymbol, tint});
         chip->setObjectName(name + QStringLiteral(".chip"));
         titleLine->addWidget(chip);
         if (finding.version) {
-            auto* version = new ToneLabel(*finding.version, monospaced(systemFont(m.versionSize)),
-                                          LabelTone::secondary);
+            auto* version =
+                new ToneLabel(*finding.version, monospaced(systemFont(kProtection.versionSize)),
+                              LabelTone::secondary);
             version->setObjectName(name + QStringLiteral(".version"));
             version->setElideMode(Qt::ElideRight);
             titleLine->addWidget(version, 1);
@@ -297,7 +303,7 @@ void ProtectionScreen::showContent() {
         detail->setObjectName(name + QStringLiteral(".detail"));
         texts->addWidget(detail);
         lineLayout->addLayout(texts, 1);
-        lineLayout->addSpacing(m.rowMinimumGap);
+        lineLayout->addSpacing(kProtection.rowMinimumGap);
 
         auto* button = new BorderedButton(finding.buttonTitle, ControlSize::small);
         button->setObjectName(name + QStringLiteral(".button"));

@@ -1,4 +1,6 @@
 #include "ui/review/CategoryReviewScreen.h"
+#include "ui/design/BorderedButton.h"
+#include "ui/design/LinkButton.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -14,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "ui/design/CardSurface.h"
+#include "ui/design/Divider.h"
 #include "ui/design/EmptyStateView.h"
 #include "ui/design/IconTile.h"
 #include "ui/design/Palette.h"
@@ -29,27 +32,15 @@
 namespace sorvane::ui {
 namespace {
 
-const CategoryReviewMetrics& m = kCategoryReview;
-
-// A hairline across the width it is given.
-class Divider final : public QWidget {
-public:
-    Divider() { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter(this).fillRect(rect(), schemeColors(colorScheme(palette())).separator);
-    }
-};
-
 // The search row's faint rounded background.
 class SearchBackground final : public QWidget {
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(roundedRect(QRectF(rect()), m.searchCorner),
-                         withOpacity(SystemColors::label(palette()), m.searchFillOpacity));
+        painter.fillPath(
+            roundedRect(QRectF(rect()), kCategoryReview.searchCorner),
+            withOpacity(SystemColors::label(palette()), kCategoryReview.searchFillOpacity));
     }
 };
 
@@ -87,7 +78,7 @@ QWidget* picker(const QString& title, QComboBox* menu, const QStringList& entrie
     auto* box = new QWidget;
     auto* layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(m.menuLabelSpacing);
+    layout->setSpacing(kCategoryReview.menuLabelSpacing);
     auto* caption = new QLabel(title);
     caption->setFont(textStyleFont(TextStyle::subheadline));
     caption->setBuddy(menu);
@@ -164,32 +155,34 @@ CategoryReviewScreen::~CategoryReviewScreen() = default;
 QWidget* CategoryReviewScreen::buildHeader() {
     auto* header = new QWidget;
     auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(m.headerPadding, m.headerPadding, m.headerPadding, m.headerPadding);
-    row->setSpacing(m.headerSpacing);
+    row->setContentsMargins(kCategoryReview.headerPadding, kCategoryReview.headerPadding,
+                            kCategoryReview.headerPadding, kCategoryReview.headerPadding);
+    row->setSpacing(kCategoryReview.headerSpacing);
 
     const ReviewHeader& start = viewModel_->header();
     icon_ = new IconTile({Symbol::find(start.symbol).value_or(Symbol("sparkles")),
-                          Palette::accent(), m.iconSize, m.iconCorner});
+                          Palette::accent(), kCategoryReview.iconSize, kCategoryReview.iconCorner});
     row->addWidget(icon_, 0, Qt::AlignTop);
 
     auto* texts = new QVBoxLayout;
     texts->setContentsMargins(0, 0, 0, 0);
-    texts->setSpacing(m.headerTextSpacing);
-    title_ = label(QStringLiteral("review.header.title"), systemFont(m.titleSize, m.titleWeight));
-    description_ =
-        quietLabel(QStringLiteral("review.header.description"), systemFont(m.descriptionSize));
+    texts->setSpacing(kCategoryReview.headerTextSpacing);
+    title_ = label(QStringLiteral("review.header.title"),
+                   systemFont(kCategoryReview.titleSize, kCategoryReview.titleWeight));
+    description_ = quietLabel(QStringLiteral("review.header.description"),
+                              systemFont(kCategoryReview.descriptionSize));
     description_->setWordWrap(true);
-    found_ =
-        quietLabel(QStringLiteral("review.header.found"), systemFont(m.foundSize, m.foundWeight));
+    found_ = quietLabel(QStringLiteral("review.header.found"),
+                        systemFont(kCategoryReview.foundSize, kCategoryReview.foundWeight));
     texts->addWidget(title_);
     texts->addWidget(description_);
     texts->addWidget(found_);
     row->addLayout(texts, 1);
-    row->addSpacing(m.headerSpacing);
+    row->addSpacing(kCategoryReview.headerSpacing);
 
-    scan_ = new QPushButton;
+    scan_ = new BorderedButton(QString(), ControlSize::large);
     scan_->setObjectName(QStringLiteral("review.header.scan"));
-    scan_->setMinimumHeight(m.largeControlHeight);
+    scan_->setMinimumHeight(kCategoryReview.largeControlHeight);
     connect(scan_, &QPushButton::clicked, this, [this] { viewModel_->scan(); });
     row->addWidget(scan_, 0, Qt::AlignTop);
     return header;
@@ -199,15 +192,17 @@ QWidget* CategoryReviewScreen::buildProgressLine() {
     progress_ = new QWidget;
     progress_->setObjectName(QStringLiteral("review.progress"));
     auto* row = new QHBoxLayout(progress_);
-    row->setContentsMargins(m.horizontalPadding, 0, m.horizontalPadding, m.progressBottom);
-    row->setSpacing(m.progressSpacing);
+    row->setContentsMargins(kCategoryReview.horizontalPadding, 0, kCategoryReview.horizontalPadding,
+                            kCategoryReview.progressBottom);
+    row->setSpacing(kCategoryReview.progressSpacing);
     progressIndicator_ = new QProgressBar;
     progressIndicator_->setRange(0, 0);
     progressIndicator_->setTextVisible(false);
-    progressIndicator_->setFixedSize(m.progressIndicatorWidth, m.progressIndicatorHeight);
+    progressIndicator_->setFixedSize(kCategoryReview.progressIndicatorWidth,
+                                     kCategoryReview.progressIndicatorHeight);
     progressText_ =
         quietLabel(QStringLiteral("review.progress.text"), textStyleFont(TextStyle::callout));
-    auto* stop = new QPushButton(ReviewTexts::stopScan());
+    auto* stop = new BorderedButton(ReviewTexts::stopScan());
     stop->setObjectName(QStringLiteral("review.progress.stop"));
     connect(stop, &QPushButton::clicked, this, [this] { viewModel_->stopScan(); });
     row->addWidget(progressIndicator_);
@@ -248,13 +243,15 @@ QWidget* CategoryReviewScreen::buildListPage() {
 QWidget* CategoryReviewScreen::buildFilterPanel() {
     auto* panel = new QWidget;
     auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(m.horizontalPadding, 0, m.horizontalPadding, m.panelBottom);
-    layout->setSpacing(m.panelSpacing);
+    layout->setContentsMargins(kCategoryReview.horizontalPadding, 0,
+                               kCategoryReview.horizontalPadding, kCategoryReview.panelBottom);
+    layout->setSpacing(kCategoryReview.panelSpacing);
 
     auto* searchRow = new SearchBackground;
     auto* search = new QHBoxLayout(searchRow);
-    search->setContentsMargins(m.searchPadding, m.searchPadding, m.searchPadding, m.searchPadding);
-    search->setSpacing(m.searchSpacing);
+    search->setContentsMargins(kCategoryReview.searchPadding, kCategoryReview.searchPadding,
+                               kCategoryReview.searchPadding, kCategoryReview.searchPadding);
+    search->setSpacing(kCategoryReview.searchSpacing);
     searchSymbol_ = new QLabel;
     search_ = new QLineEdit;
     search_->setObjectName(QStringLiteral("review.search"));
@@ -283,19 +280,20 @@ QWidget* CategoryReviewScreen::buildFilterPanel() {
     layout->addWidget(searchRow);
 
     auto* menus = new QHBoxLayout;
-    menus->setSpacing(m.menuSpacing);
+    menus->setSpacing(kCategoryReview.menuSpacing);
     size_ = new QComboBox;
     size_->setObjectName(QStringLiteral("review.size"));
     age_ = new QComboBox;
     age_->setObjectName(QStringLiteral("review.age"));
     order_ = new QComboBox;
     order_->setObjectName(QStringLiteral("review.order"));
+    menus->addWidget(picker(ReviewTexts::sizeLabel(), size_, sizeMenuEntries(),
+                            kCategoryReview.sizeMenuMaxWidth));
     menus->addWidget(
-        picker(ReviewTexts::sizeLabel(), size_, sizeMenuEntries(), m.sizeMenuMaxWidth));
-    menus->addWidget(picker(ReviewTexts::ageLabel(), age_, ageMenuEntries(), m.ageMenuMaxWidth));
+        picker(ReviewTexts::ageLabel(), age_, ageMenuEntries(), kCategoryReview.ageMenuMaxWidth));
     menus->addStretch(1);
-    menus->addWidget(
-        picker(ReviewTexts::orderLabel(), order_, orderMenuEntries(), m.orderMenuMaxWidth));
+    menus->addWidget(picker(ReviewTexts::orderLabel(), order_, orderMenuEntries(),
+                            kCategoryReview.orderMenuMaxWidth));
     connect(size_, &QComboBox::activated, this, [this](int index) {
         viewModel_->setSizeFilter(allCleanupSizeFilters()[static_cast<size_t>(index)]);
     });
@@ -309,9 +307,8 @@ QWidget* CategoryReviewScreen::buildFilterPanel() {
 
     auto* countsRow = new QHBoxLayout;
     counts_ = quietLabel(QStringLiteral("review.counts"), textStyleFont(TextStyle::caption));
-    selectVisible_ = new QPushButton;
+    selectVisible_ = new LinkButton(QString());
     selectVisible_->setObjectName(QStringLiteral("review.selectVisible"));
-    selectVisible_->setFlat(true);
     connect(selectVisible_, &QPushButton::clicked, this,
             [this] { viewModel_->toggleVisibleSelection(); });
     countsRow->addWidget(counts_);
@@ -324,26 +321,28 @@ QWidget* CategoryReviewScreen::buildFilterPanel() {
 QWidget* CategoryReviewScreen::buildFooter() {
     auto* footer = new FooterBar;
     auto* row = new QHBoxLayout(footer);
-    row->setContentsMargins(m.horizontalPadding, m.footerVerticalPadding, m.horizontalPadding,
-                            m.footerVerticalPadding);
-    row->setSpacing(m.footerSpacing);
+    row->setContentsMargins(
+        kCategoryReview.horizontalPadding, kCategoryReview.footerVerticalPadding,
+        kCategoryReview.horizontalPadding, kCategoryReview.footerVerticalPadding);
+    row->setSpacing(kCategoryReview.footerSpacing);
     auto* texts = new QVBoxLayout;
-    texts->setSpacing(m.footerTextSpacing);
-    selected_ = label(QStringLiteral("review.footer.selected"),
-                      systemFont(m.footerTitleSize, m.footerTitleWeight));
+    texts->setSpacing(kCategoryReview.footerTextSpacing);
+    selected_ =
+        label(QStringLiteral("review.footer.selected"),
+              systemFont(kCategoryReview.footerTitleSize, kCategoryReview.footerTitleWeight));
     note_ = quietLabel(QStringLiteral("review.footer.note"), textStyleFont(TextStyle::caption));
     texts->addWidget(selected_);
     texts->addWidget(note_);
     row->addLayout(texts, 1);
-    clearSelection_ = new QPushButton(ReviewTexts::clearSelection());
+    clearSelection_ = new LinkButton(ReviewTexts::clearSelection());
     clearSelection_->setObjectName(QStringLiteral("review.footer.clearSelection"));
-    clearSelection_->setFlat(true);
     connect(clearSelection_, &QPushButton::clicked, this, [this] { viewModel_->clearSelection(); });
     reviewRemoval_ = new ProminentButton(ReviewTexts::reviewRemoval());
     reviewRemoval_->setObjectName(QStringLiteral("review.footer.reviewRemoval"));
     reviewRemoval_->setSymbol(Symbol("trash"));
     reviewRemoval_->setLarge(true);
-    reviewRemoval_->setLabelStyle(m.footerTitleSize, m.footerTitleWeight);
+    reviewRemoval_->setLabelStyle(kCategoryReview.footerTitleSize,
+                                  kCategoryReview.footerTitleWeight);
     // Tinted with the accent also where the desktop's palette has another highlight.
     QPalette tinted = reviewRemoval_->palette();
     tinted.setColor(QPalette::Highlight, Palette::accent());
@@ -432,11 +431,13 @@ void CategoryReviewScreen::paintSymbols() {
         colors.setColor(QPalette::Inactive, QPalette::ButtonText, Palette::accent());
         borderless->setPalette(colors);
     }
-    scan_->setIcon(symbolIcon(Symbol("arrow.clockwise"), m.descriptionSize, label, this));
-    searchSymbol_->setPixmap(symbolPixmap(Symbol("magnifyingglass"), m.searchSymbolSize, secondary,
+    scan_->setIcon(
+        symbolIcon(Symbol("arrow.clockwise"), kCategoryReview.descriptionSize, label, this));
+    searchSymbol_->setPixmap(symbolPixmap(Symbol("magnifyingglass"),
+                                          kCategoryReview.searchSymbolSize, secondary,
                                           devicePixelRatioF()));
     clearSearch_->setIcon(
-        symbolIcon(Symbol("xmark.circle.fill"), m.clearSymbolSize, secondary, this));
+        symbolIcon(Symbol("xmark.circle.fill"), kCategoryReview.clearSymbolSize, secondary, this));
 }
 
 void CategoryReviewScreen::openRowMenu(int row, QPoint globalPosition) {

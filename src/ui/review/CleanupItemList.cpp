@@ -20,21 +20,19 @@
 namespace sorvane::ui {
 namespace {
 
-const CleanupRowMetrics& m = kCleanupRow;
-
-QFont nameFont() { return systemFont(m.nameSize, m.nameWeight); }
-QFont pathFont() { return systemFont(m.pathSize); }
-QFont badgeFont() { return systemFont(m.badgeSize, m.badgeWeight); }
-QFont dateFont() { return systemFont(m.dateSize); }
-QFont sizeFont() { return monospacedFont(m.sizeSize, m.sizeWeight); }
+QFont nameFont() { return systemFont(kCleanupRow.nameSize, kCleanupRow.nameWeight); }
+QFont pathFont() { return systemFont(kCleanupRow.pathSize); }
+QFont badgeFont() { return systemFont(kCleanupRow.badgeSize, kCleanupRow.badgeWeight); }
+QFont dateFont() { return systemFont(kCleanupRow.dateSize); }
+QFont sizeFont() { return monospacedFont(kCleanupRow.sizeSize, kCleanupRow.sizeWeight); }
 
 qreal lineHeight(const QFont& font) { return QFontMetricsF(font).height(); }
 
 qreal badgeWidth() {
     return QFontMetricsF(badgeFont()).horizontalAdvance(reviewBadgeText()) +
-           2 * m.badgeHorizontalPadding;
+           2 * kCleanupRow.badgeHorizontalPadding;
 }
-qreal badgeHeight() { return lineHeight(badgeFont()) + 2 * m.badgeVerticalPadding; }
+qreal badgeHeight() { return lineHeight(badgeFont()) + 2 * kCleanupRow.badgeVerticalPadding; }
 
 // The parts of a row that assistive technology and the keyboard reach.
 enum CleanupRowPart { checkPart, revealPart };
@@ -96,14 +94,14 @@ void CleanupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->save();
     painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     if (option.state & QStyle::State_HasFocus) {
-        painter->fillRect(option.rect, withOpacity(label, m.badgeFillOpacity));
+        painter->fillRect(option.rect, withOpacity(label, kCleanupRow.badgeFillOpacity));
     }
-    if (!(option.state & QStyle::State_Enabled)) painter->setOpacity(m.disabledOpacity);
+    if (!(option.state & QStyle::State_Enabled)) painter->setOpacity(kCleanupRow.disabledOpacity);
 
     paintCheckboxBox(*painter, g.checkbox, model->isSelected(index.row()), Palette::accent(),
                      label);
     if (const std::optional<Symbol> symbol = Symbol::find(row.symbol)) {
-        paintSymbol(*painter, *symbol, g.icon.center(), m.iconSize, secondary);
+        paintSymbol(*painter, *symbol, g.icon.center(), kCleanupRow.iconSize, secondary);
     }
     painter->setPen(label);
     drawElided(*painter, g.name, nameFont(), row.name, leadingAlignment().toInt());
@@ -114,7 +112,7 @@ void CleanupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 
     if (!g.badge.isEmpty()) {
         painter->setPen(Qt::NoPen);
-        painter->fillPath(capsule(g.badge), withOpacity(label, m.badgeFillOpacity));
+        painter->fillPath(capsule(g.badge), withOpacity(label, kCleanupRow.badgeFillOpacity));
         painter->setPen(secondary);
         painter->setFont(badgeFont());
         painter->drawText(g.badge, Qt::AlignCenter, reviewBadgeText());
@@ -124,15 +122,16 @@ void CleanupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     drawElided(*painter, g.size, sizeFont(), row.size, trailingAlignment().toInt());
     if (!g.reveal.isEmpty()) {
         paintSymbol(*painter, Symbol("arrow.up.forward.square"), g.reveal.center(),
-                    m.revealSymbolSize, secondary);
+                    kCleanupRow.revealSymbolSize, secondary);
     }
 
     if (index.row() + 1 < model->rowCount()) {
-        const qreal y = option.rect.bottom() + 1 - m.separatorWidth / 2;
+        const qreal y = option.rect.bottom() + 1 - kCleanupRow.separatorWidth / 2;
         painter->setOpacity(1);
-        painter->setPen(QPen(schemeColors(colorScheme(colors)).separator, m.separatorWidth));
-        painter->drawLine(QPointF(option.rect.left() + m.horizontalInset, y),
-                          QPointF(option.rect.right() + 1 - m.horizontalInset, y));
+        painter->setPen(
+            QPen(schemeColors(colorScheme(colors)).separator, kCleanupRow.separatorWidth));
+        painter->drawLine(QPointF(option.rect.left() + kCleanupRow.horizontalInset, y),
+                          QPointF(option.rect.right() + 1 - kCleanupRow.horizontalInset, y));
     }
     painter->restore();
 }

@@ -1,4 +1,5 @@
 #include "ui/settings/CleaningSettingsTab.h"
+#include "ui/design/BorderedButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,11 +17,12 @@
 namespace sorvane::ui {
 namespace {
 
-QString partName(const char* name) { return QStringLiteral("settings.cleaning.") + name; }
+QString cleaningPart(const char* name) { return QStringLiteral("settings.cleaning.") + name; }
 
 // A path on one line, shortened in the middle, with the whole path as its tooltip.
 QLabel* pathLabel(const QString& shown) {
-    auto* label = new MiddleElidedLabel(shown);
+    auto* label = new ToneLabel(LabelTone::primary, shown);
+    label->setElideMode(Qt::ElideMiddle);
     setPlainToolTip(*label, shown);
     return label;
 }
@@ -50,7 +52,7 @@ CleaningSettingsTab::CleaningSettingsTab(const SystemContext& system, AppState& 
     layout->addWidget(page);
 
     // File Discovery
-    skipHiddenFiles_ = makeSwitch(texts.skipHiddenFiles, partName("skipHiddenFiles"),
+    skipHiddenFiles_ = makeSwitch(texts.skipHiddenFiles, cleaningPart("skipHiddenFiles"),
                                   [this](bool on) { viewModel_->setSkipHiddenFiles(on); });
     auto* discovery = new FormSection(texts.fileDiscoverySection);
     discovery->addRow(makeSwitchRow(skipHiddenFiles_));
@@ -58,14 +60,14 @@ CleaningSettingsTab::CleaningSettingsTab(const SystemContext& system, AppState& 
 
     // Large Files: two steppers.
     threshold_ = new SettingsStepper(
-        partName("threshold"), texts.decreaseThreshold, texts.increaseThreshold,
+        cleaningPart("threshold"), texts.decreaseThreshold, texts.increaseThreshold,
         kLargeFileThresholdRange,
         [this](int direction) { viewModel_->stepLargeFileThreshold(direction); });
-    threshold_->setObjectName(partName("threshold.stepper"));
+    threshold_->setObjectName(cleaningPart("threshold.stepper"));
     months_ = new SettingsStepper(
-        partName("months"), texts.decreaseMonths, texts.increaseMonths, kOldFileMonthsRange,
+        cleaningPart("months"), texts.decreaseMonths, texts.increaseMonths, kOldFileMonthsRange,
         [this](int direction) { viewModel_->stepOldFileMonths(direction); });
-    months_->setObjectName(partName("months.stepper"));
+    months_->setObjectName(cleaningPart("months.stepper"));
     auto* largeFiles = new FormSection(texts.largeFilesSection);
     for (SettingsStepper* stepper : {threshold_, months_}) {
         auto* row = new QHBoxLayout;
@@ -78,11 +80,11 @@ CleaningSettingsTab::CleaningSettingsTab(const SystemContext& system, AppState& 
     auto* folders = new QVBoxLayout;
     folders->setSpacing(kSettings.rowSpacing);
     excludedFoldersCaption_ = makeCaption(texts.excludedFoldersCaption);
-    excludedFoldersCaption_->setObjectName(partName("excludedFoldersCaption"));
+    excludedFoldersCaption_->setObjectName(cleaningPart("excludedFoldersCaption"));
     excludedFolderRows_ = new QVBoxLayout;
     excludedFolderRows_->setSpacing(kSettings.rowSpacing);
-    auto* addFolder = new QPushButton(texts.addFolder);
-    addFolder->setObjectName(partName("addFolder"));
+    auto* addFolder = new BorderedButton(texts.addFolder);
+    addFolder->setObjectName(cleaningPart("addFolder"));
     connect(addFolder, &QPushButton::clicked, this, [this] { viewModel_->addExcludedFolders(); });
     folders->addWidget(excludedFoldersCaption_);
     folders->addLayout(excludedFolderRows_);
@@ -96,7 +98,7 @@ CleaningSettingsTab::CleaningSettingsTab(const SystemContext& system, AppState& 
     exclusions->setSpacing(kSettings.rowSpacing);
     exclusions->addWidget(makeCaption(texts.cleanupExclusionsCaption));
     noExclusions_ = makeSecondaryLabel(texts.noExcludedPaths);
-    noExclusions_->setObjectName(partName("noExclusions"));
+    noExclusions_->setObjectName(cleaningPart("noExclusions"));
     exclusions->addWidget(noExclusions_);
     exclusionRows_ = new QVBoxLayout;
     exclusionRows_->setSpacing(kSettings.rowSpacing);
@@ -107,9 +109,9 @@ CleaningSettingsTab::CleaningSettingsTab(const SystemContext& system, AppState& 
 
     // Orphan Finder
     ignoredOrphans_ = makeSecondaryLabel(QString());
-    ignoredOrphans_->setObjectName(partName("ignoredOrphans"));
-    forgetIgnored_ = new QPushButton(texts.forgetIgnored);
-    forgetIgnored_->setObjectName(partName("forgetIgnored"));
+    ignoredOrphans_->setObjectName(cleaningPart("ignoredOrphans"));
+    forgetIgnored_ = new BorderedButton(texts.forgetIgnored);
+    forgetIgnored_->setObjectName(cleaningPart("forgetIgnored"));
     connect(forgetIgnored_, &QPushButton::clicked, this,
             [this] { viewModel_->forgetIgnoredOrphans(); });
     auto* ignoredLine = new QHBoxLayout;
@@ -155,11 +157,11 @@ void CleaningSettingsTab::showExcludedFolders(const std::vector<SettingsPathRow>
     const QString tooltip = cleaningSettingsTexts().removeFromExclusions;
     for (const SettingsPathRow& folder : rows) {
         QWidget* row = nullptr;
-        QHBoxLayout* line = makeListLine(row, partName("excludedFolder"), folder.shown);
+        QHBoxLayout* line = makeListLine(row, cleaningPart("excludedFolder"), folder.shown);
         line->addWidget(makeSymbolLabel("folder", kSettings.rowSymbolSize));
         line->addWidget(pathLabel(folder.shown), 1);
         auto* remove = new QToolButton;
-        remove->setObjectName(partName("excludedFolder.remove"));
+        remove->setObjectName(cleaningPart("excludedFolder.remove"));
         remove->setAutoRaise(true);
         remove->setToolTip(tooltip);
         remove->setAccessibleName(tooltip);
@@ -182,10 +184,10 @@ void CleaningSettingsTab::showExclusions(const std::vector<SettingsPathRow>& row
     const QString removeTitle = cleaningSettingsTexts().remove;
     for (const SettingsPathRow& exclusion : rows) {
         QWidget* row = nullptr;
-        QHBoxLayout* line = makeListLine(row, partName("exclusion"), exclusion.shown);
+        QHBoxLayout* line = makeListLine(row, cleaningPart("exclusion"), exclusion.shown);
         line->addWidget(pathLabel(exclusion.shown), 1);
-        auto* remove = new QPushButton(removeTitle);
-        remove->setObjectName(partName("exclusion.remove"));
+        auto* remove = new BorderedButton(removeTitle, ControlSize::small);
+        remove->setObjectName(cleaningPart("exclusion.remove"));
         remove->setAccessibleDescription(exclusion.shown);
         connect(remove, &QPushButton::clicked, this,
                 [this, path = exclusion.path] { viewModel_->removeExcludedPath(path); });

@@ -1,4 +1,5 @@
 #include "ui/settings/GeneralSettingsTab.h"
+#include "ui/design/BorderedButton.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -14,7 +15,7 @@
 namespace sorvane::ui {
 namespace {
 
-QString partName(const char* name) { return QStringLiteral("settings.general.") + name; }
+QString generalPart(const char* name) { return QStringLiteral("settings.general.") + name; }
 
 }  // namespace
 
@@ -31,7 +32,7 @@ GeneralSettingsTab::GeneralSettingsTab(const SystemContext& system, LoginItemSer
     layout->addWidget(page);
 
     // Startup
-    launchAtLogin_ = makeSwitch(texts.launchAtLogin, partName("launchAtLogin"),
+    launchAtLogin_ = makeSwitch(texts.launchAtLogin, generalPart("launchAtLogin"),
                                 [this](bool on) { viewModel_->setLaunchAtLogin(on); });
     auto* startup = new FormSection(texts.startupSection);
     startup->addRow(makeSwitchRow(launchAtLogin_));
@@ -46,7 +47,7 @@ GeneralSettingsTab::GeneralSettingsTab(const SystemContext& system, LoginItemSer
         const SearchSensitivity sensitivity = allSearchSensitivities()[i];
         auto* button = new ChoiceButton(sensitivityTitle(sensitivity));
         button->setObjectName(
-            partName("sensitivity.") +
+            generalPart("sensitivity.") +
             QString::fromLatin1(rawValue(sensitivity).data(),
                                 static_cast<qsizetype>(rawValue(sensitivity).size())));
         const QString description = sensitivityDescription(sensitivity);
@@ -72,7 +73,7 @@ GeneralSettingsTab::GeneralSettingsTab(const SystemContext& system, LoginItemSer
 
     // Language
     language_ = new QComboBox;
-    language_->setObjectName(partName("language"));
+    language_->setObjectName(generalPart("language"));
     language_->setAccessibleName(texts.languageTitle);
     for (AppLanguage language : AppLanguage::allCases()) {
         language_->addItem(languageTitle(language));
@@ -90,15 +91,15 @@ GeneralSettingsTab::GeneralSettingsTab(const SystemContext& system, LoginItemSer
     promptLayout->setContentsMargins(0, kSettings.rowSpacing, 0, 0);
     promptLayout->setSpacing(kSettings.rowSpacing);
     auto* promptCaption = makeSecondaryLabel(texts.relaunchCaption);
-    promptCaption->setObjectName(partName("relaunchCaption"));
+    promptCaption->setObjectName(generalPart("relaunchCaption"));
     promptCaption->setWordWrap(true);
-    auto* relaunch = new QPushButton(texts.relaunchButton);
-    relaunch->setObjectName(partName("relaunch"));
+    auto* relaunch = new BorderedButton(texts.relaunchButton);
+    relaunch->setObjectName(generalPart("relaunch"));
     connect(relaunch, &QPushButton::clicked, this, [this] { viewModel_->relaunchApp(); });
     promptLayout->addWidget(promptCaption);
     promptLayout->addWidget(relaunch, 0, Qt::AlignLeft);
     relaunchPrompt_ = new RevealPanel(prompt);
-    relaunchPrompt_->setObjectName(partName("relaunchPrompt"));
+    relaunchPrompt_->setObjectName(generalPart("relaunchPrompt"));
 
     auto* languageColumn = new QVBoxLayout;
     languageColumn->setSpacing(0);
@@ -109,7 +110,7 @@ GeneralSettingsTab::GeneralSettingsTab(const SystemContext& system, LoginItemSer
     page->addSection(languageSection);
 
     // System Monitor
-    menuBarMonitor_ = makeSwitch(texts.menuBarMonitor, partName("menuBarMonitor"),
+    menuBarMonitor_ = makeSwitch(texts.menuBarMonitor, generalPart("menuBarMonitor"),
                                  [this](bool on) { viewModel_->setMenuBarMonitor(on); });
     auto* monitorColumn = new QVBoxLayout;
     monitorColumn->setSpacing(kSettings.captionSpacing);
@@ -120,14 +121,14 @@ GeneralSettingsTab::GeneralSettingsTab(const SystemContext& system, LoginItemSer
     page->addSection(monitor);
 
     // Sound
-    soundEffects_ = makeSwitch(texts.soundEffects, partName("soundEffects"),
+    soundEffects_ = makeSwitch(texts.soundEffects, generalPart("soundEffects"),
                                [this](bool on) { viewModel_->setSoundEffects(on); });
     auto* sound = new FormSection(texts.soundSection);
     sound->addRow(makeSwitchRow(soundEffects_));
     page->addSection(sound);
 
     // Safety
-    confirmBeforeDelete_ = makeSwitch(texts.confirmBeforeDelete, partName("confirmBeforeDelete"),
+    confirmBeforeDelete_ = makeSwitch(texts.confirmBeforeDelete, generalPart("confirmBeforeDelete"),
                                       [this](bool on) { viewModel_->setConfirmBeforeDelete(on); });
     auto* safety = new FormSection(texts.safetySection);
     safety->addRow(makeSwitchRow(confirmBeforeDelete_));

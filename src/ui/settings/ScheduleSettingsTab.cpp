@@ -13,7 +13,7 @@
 namespace sorvane::ui {
 namespace {
 
-QString partName(const char* name) { return QStringLiteral("settings.schedule.") + name; }
+QString schedulePart(const char* name) { return QStringLiteral("settings.schedule.") + name; }
 
 // A row of the section: a title at the start, a control or value at the end.
 void addLine(FormGroup* rows, QWidget* first, QWidget* last) {
@@ -35,11 +35,11 @@ ScheduleSettingsTab::ScheduleSettingsTab(SchedulerService& scheduler, const Cloc
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(page);
 
-    enabled_ = makeSwitch(texts.enableScheduling, partName("enabled"),
+    enabled_ = makeSwitch(texts.enableScheduling, schedulePart("enabled"),
                           [this](bool on) { viewModel_->setEnabled(on); });
 
     interval_ = new QComboBox;
-    interval_->setObjectName(partName("interval"));
+    interval_->setObjectName(schedulePart("interval"));
     interval_->setAccessibleName(texts.scanInterval);
     for (ScheduleInterval interval : allScheduleIntervals()) {
         interval_->addItem(scheduleIntervalLabel(interval));
@@ -47,12 +47,12 @@ ScheduleSettingsTab::ScheduleSettingsTab(SchedulerService& scheduler, const Cloc
     connect(interval_, &QComboBox::activated, this, [this](int index) {
         viewModel_->setInterval(allScheduleIntervals()[static_cast<size_t>(index)]);
     });
-    autoClean_ = makeSwitch(texts.autoClean, partName("autoClean"),
+    autoClean_ = makeSwitch(texts.autoClean, schedulePart("autoClean"),
                             [this](bool on) { viewModel_->setAutoClean(on); });
-    notify_ = makeSwitch(texts.notifyOnCompletion, partName("notify"),
+    notify_ = makeSwitch(texts.notifyOnCompletion, schedulePart("notify"),
                          [this](bool on) { viewModel_->setNotifyOnCompletion(on); });
     lastRun_ = makeSecondaryLabel(QString());
-    lastRun_->setObjectName(partName("lastRun"));
+    lastRun_->setObjectName(schedulePart("lastRun"));
 
     // The controls shown while scheduling is on, each a row of the box.
     auto* details = new FormGroup(nullptr, false);
@@ -62,7 +62,7 @@ ScheduleSettingsTab::ScheduleSettingsTab(SchedulerService& scheduler, const Cloc
     detailRows->addRow(makeSwitchRow(notify_));
     addLine(detailRows, new QLabel(texts.lastRun), lastRun_);
     details_ = new RevealPanel(details);
-    details_->setObjectName(partName("details"));
+    details_->setObjectName(schedulePart("details"));
 
     auto* section = new FormSection(texts.automaticScanningSection);
     section->addRow(makeSwitchRow(enabled_));

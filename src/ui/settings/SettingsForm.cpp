@@ -17,20 +17,14 @@
 #include "ui/design/Palette.h"
 #include "ui/design/ReduceMotion.h"
 #include "ui/design/SymbolImages.h"
+#include "ui/design/SymbolView.h"
 #include "ui/design/Theme.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 #include "ui/settings/SettingsStyle.h"
 
 namespace sorvane::ui {
 namespace {
-
-void useSecondaryColour(QWidget* widget) {
-    QPalette colors = widget->palette();
-    colors.setColor(QPalette::WindowText, SystemColors::secondaryLabel(colors));
-    widget->setPalette(colors);
-}
-
-double now() { return AnimationClock::shared().now(); }
 
 // One arrow of a stepper; the stepper, not the arrow, takes the focus.
 QToolButton* stepperArrow(Symbol symbol, const QString& name, const QString& accessibleName) {
@@ -124,7 +118,7 @@ void ToggleSwitch::moveKnob(bool animated) {
         update();
         return;
     }
-    knob_.animateTo(target, Timing::springy(kSettings.switchSpring), now());
+    knob_.animateTo(target, Timing::springy(kSettings.switchSpring), animationNow());
     frames_.request();
 }
 
@@ -155,7 +149,7 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
                      fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width()));
 
-    const double t = std::clamp(knob_.value(now()), 0.0, 1.0);
+    const double t = std::clamp(knob_.value(animationNow()), 0.0, 1.0);
     const QColor off = withOpacity(SystemColors::label(colors), kSettings.switchOffFillOpacity);
     QColor fill = off;
     const QColor& on = Palette::brand();
@@ -196,27 +190,21 @@ QWidget* makeSwitchRow(ToggleSwitch* toggle) {
     return makeRow(layout);
 }
 
+// The labels and symbols below look their colour up again when the appearance changes while the
+// window is open.
 QLabel* makeCaption(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new ToneLabel(LabelTone::secondary, text, parent);
     label->setWordWrap(true);
     label->setFont(textStyleFont(TextStyle::caption));
-    useSecondaryColour(label);
     return label;
 }
 
 QLabel* makeSecondaryLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    useSecondaryColour(label);
-    return label;
+    return new ToneLabel(LabelTone::secondary, text, parent);
 }
 
-QLabel* makeSymbolLabel(Symbol symbol, qreal size, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    const qreal ratio = label->devicePixelRatioF();
-    label->setPixmap(
-        symbolPixmap(symbol, size, SystemColors::secondaryLabel(label->palette()), ratio));
-    label->setFixedSize(static_cast<int>(std::ceil(size)), static_cast<int>(std::ceil(size)));
-    return label;
+QWidget* makeSymbolLabel(Symbol symbol, qreal size, QWidget* parent) {
+    return new SymbolView(symbol, size, LabelTone::secondary, QFont::Normal, parent);
 }
 
 ChoiceButton::ChoiceButton(const QString& title, QWidget* parent) : QRadioButton(title, parent) {}
@@ -433,7 +421,7 @@ RevealPanel::RevealPanel(QWidget* content, QWidget* parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-double RevealPanel::progress() const { return std::clamp(shown_.value(now()), 0.0, 1.0); }
+double RevealPanel::progress() const { return std::clamp(shown_.value(animationNow()), 0.0, 1.0); }
 
 void RevealPanel::setRevealed(bool revealed) {
     if (revealed == revealed_) return;
@@ -441,7 +429,7 @@ void RevealPanel::setRevealed(bool revealed) {
     if (ReduceMotion::enabled() || !isVisible()) {
         shown_.set(revealed ? 1 : 0);
     } else {
-        shown_.animateTo(revealed ? 1 : 0, Timing::springy(kSettings.revealSpring), now());
+        shown_.animateTo(revealed ? 1 : 0, Timing::springy(kSettings.revealSpring), animationNow());
         frames_.request();
     }
     updateGeometry();

@@ -8,8 +8,8 @@
 
 #include "ui/design/AnimatedValue.h"
 #include "ui/design/FrameRequester.h"
-#include "ui/design/MiddleElidedLabel.h"
 #include "ui/design/Symbol.h"
+#include "ui/design/ToneLabel.h"
 #include "viewmodel/settings/SettingsPresenter.h"
 
 class QHBoxLayout;
@@ -60,7 +60,7 @@ QLabel* makeCaption(const QString& text, QWidget* parent = nullptr);
 // A value or title label in the secondary label colour.
 QLabel* makeSecondaryLabel(const QString& text, QWidget* parent = nullptr);
 // A symbol drawn in the secondary label colour, as a small fixed-size label.
-QLabel* makeSymbolLabel(Symbol symbol, qreal size, QWidget* parent = nullptr);
+QWidget* makeSymbolLabel(Symbol symbol, qreal size, QWidget* parent = nullptr);
 
 // A choice among several: a round mark (filled with the brand colour and a white dot when chosen,
 // a faint ring otherwise) followed by its title; the whole row takes the click. It stays a radio

@@ -19,14 +19,12 @@
 namespace sorvane::ui {
 namespace {
 
-const BannerStyle& st = kBanner;
-
 // The plain close button: the "xmark" symbol alone.
 class CloseButton final : public QToolButton {
 public:
     CloseButton() {
         setAutoRaise(true);
-        setFixedSize(st.closeSide, st.closeSide);
+        setFixedSize(kBanner.closeSide, kBanner.closeSide);
         setCursor(Qt::PointingHandCursor);
     }
 
@@ -38,7 +36,7 @@ protected:
             painter.fillPath(capsule(rect()), withOpacity(palette().color(QPalette::WindowText),
                                                           isDown() ? 0.12 : 0.06));
         }
-        paintSymbol(painter, Symbol("xmark"), QRectF(rect()).center(), st.closeSize,
+        paintSymbol(painter, Symbol("xmark"), QRectF(rect()).center(), kBanner.closeSize,
                     SystemColors::secondaryLabel(palette()), QFont::DemiBold);
     }
 };
@@ -51,10 +49,10 @@ FullDiskAccessBanner::FullDiskAccessBanner(std::function<void()> setUp,
     setObjectName(QStringLiteral("banner.fullDiskAccess"));
 
     auto* title = new QLabel(tr("Full Disk Access is off"));
-    title->setFont(systemFont(st.titleSize, QFont::DemiBold));
+    title->setFont(systemFont(kBanner.titleSize, QFont::DemiBold));
     auto* line = new ToneLabel(LabelTone::secondary,
                                tr("Protected caches and app containers will be skipped."));
-    line->setFont(systemFont(st.lineSize));
+    line->setFont(systemFont(kBanner.lineSize));
     line->setWordWrap(true);
 
     auto* setUpButton = new ProminentButton(tr("Set up"));
@@ -73,29 +71,31 @@ FullDiskAccessBanner::FullDiskAccessBanner(std::function<void()> setUp,
     texts->addWidget(line);
 
     auto* panel = new QHBoxLayout;
-    panel->setContentsMargins(st.paddingHorizontal, st.paddingVertical, st.paddingHorizontal,
-                              st.paddingVertical);
-    panel->setSpacing(st.spacing);
-    panel->addWidget(new IconTile({"lock.shield", Palette::orange(), st.tileSize, st.tileCorner}),
-                     0, Qt::AlignVCenter);
+    panel->setContentsMargins(kBanner.paddingHorizontal, kBanner.paddingVertical,
+                              kBanner.paddingHorizontal, kBanner.paddingVertical);
+    panel->setSpacing(kBanner.spacing);
+    panel->addWidget(
+        new IconTile({"lock.shield", Palette::orange(), kBanner.tileSize, kBanner.tileCorner}), 0,
+        Qt::AlignVCenter);
     panel->addLayout(texts, 1);
     panel->addWidget(setUpButton, 0, Qt::AlignVCenter);
     panel->addWidget(close, 0, Qt::AlignVCenter);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(st.marginHorizontal, st.marginTop, st.marginHorizontal,
-                               st.marginBottom);
+    layout->setContentsMargins(kBanner.marginHorizontal, kBanner.marginTop,
+                               kBanner.marginHorizontal, kBanner.marginBottom);
     layout->addLayout(panel);
 }
 
 void FullDiskAccessBanner::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF panel = QRectF(rect()).adjusted(st.marginHorizontal, st.marginTop,
-                                                 -st.marginHorizontal, -st.marginBottom);
-    painter.fillPath(roundedRect(panel, st.corner), withOpacity(Palette::orange(), st.fillOpacity));
-    strokeInnerBorder(painter, insetRoundedRect(panel, st.corner, st.edgeWidth / 2), st.edgeWidth,
-                      withOpacity(Palette::orange(), st.edgeOpacity));
+    const QRectF panel = QRectF(rect()).adjusted(kBanner.marginHorizontal, kBanner.marginTop,
+                                                 -kBanner.marginHorizontal, -kBanner.marginBottom);
+    painter.fillPath(roundedRect(panel, kBanner.corner),
+                     withOpacity(Palette::orange(), kBanner.fillOpacity));
+    strokeInnerBorder(painter, insetRoundedRect(panel, kBanner.corner, kBanner.edgeWidth / 2),
+                      kBanner.edgeWidth, withOpacity(Palette::orange(), kBanner.edgeOpacity));
 }
 
 }  // namespace sorvane::ui

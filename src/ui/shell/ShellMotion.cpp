@@ -4,12 +4,6 @@
 #include "ui/design/ReduceMotion.h"
 
 namespace sorvane::ui {
-namespace {
-
-double now() { return AnimationClock::shared().now(); }
-
-}  // namespace
-
 ValueMotion::ValueMotion(QWidget* widget, double start, std::function<void(double)> apply,
                          Fade fade)
     : value_(start),
@@ -26,7 +20,7 @@ void ValueMotion::animateTo(double target, const Timing& timing) {
         jumpTo(target);
         return;
     }
-    value_.animateTo(target, timing, now());
+    value_.animateTo(target, timing, animationNow());
     frames_.request();
 }
 
@@ -36,8 +30,8 @@ void ValueMotion::jumpTo(double target) {
     if (apply_) apply_(target);
 }
 
-double ValueMotion::value() const { return value_.value(now()); }
+double ValueMotion::value() const { return value_.value(animationNow()); }
 
-bool ValueMotion::isMoving() const { return value_.isAnimating(now()); }
+bool ValueMotion::isMoving() const { return value_.isAnimating(animationNow()); }
 
 }  // namespace sorvane::ui

@@ -26,8 +26,6 @@
 namespace sorvane::ui {
 namespace {
 
-const SidebarStyle& st = kSidebar;
-
 SidebarRowLook lookOf(const SidebarRowSpec& spec) {
     return {Symbol::find(spec.symbol).value_or(Symbol("sparkles")), namedColor(spec.tint),
             spec.label, spec.emphasized};
@@ -38,11 +36,12 @@ void seeThrough(QWidget* widget) { widget->setAutoFillBackground(false); }
 
 QLabel* sectionTitle(const QString& title) {
     auto* label = new ToneLabel(LabelTone::tertiary, title.toUpper());
-    QFont font = systemFont(st.sectionTitleSize, QFont::DemiBold);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, st.sectionTitleTracking);
+    QFont font = systemFont(kSidebar.sectionTitleSize, QFont::DemiBold);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, kSidebar.sectionTitleTracking);
     label->setFont(font);
-    label->setContentsMargins(leadingMargins(st.sectionTitleInset, st.sectionTitleTopMargin, 0,
-                                             st.sectionTitleBottomMargin));
+    label->setContentsMargins(leadingMargins(kSidebar.sectionTitleInset,
+                                             kSidebar.sectionTitleTopMargin, 0,
+                                             kSidebar.sectionTitleBottomMargin));
     return label;
 }
 
@@ -99,20 +98,21 @@ Sidebar::Sidebar(MainWindowViewModel& viewModel, AccountViewModel& account, QWid
       appearance_(new AppearanceMenuButton(
           [&viewModel](AppearanceMode mode) { viewModel.setAppearance(mode); })) {
     setObjectName(QStringLiteral("sidebar"));
-    setMinimumWidth(st.minimumWidth);
-    setMaximumWidth(st.maximumWidth);
+    setMinimumWidth(kSidebar.minimumWidth);
+    setMaximumWidth(kSidebar.maximumWidth);
 
     auto* title = new QLabel(QStringLiteral("Velvoro"));
-    title->setFont(systemFont(st.titleSize, QFont::DemiBold));
+    title->setFont(systemFont(kSidebar.titleSize, QFont::DemiBold));
     title->setFixedHeight(kDetail.headerHeight);
-    title->setContentsMargins(st.sectionTitleInset + st.rowInsetHorizontal / 2, 0, 0, 0);
+    title->setContentsMargins(kSidebar.sectionTitleInset + kSidebar.rowInsetHorizontal / 2, 0, 0,
+                              0);
 
     // The list of rows.
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("sidebar.list"));
     seeThrough(content);
     auto* rows = new QVBoxLayout(content);
-    rows->setContentsMargins(0, st.listTopMargin, 0, st.listBottomMargin);
+    rows->setContentsMargins(0, kSidebar.listTopMargin, 0, kSidebar.listBottomMargin);
     rows->setSpacing(0);
     const auto addRow = [this](QVBoxLayout* layout, const SidebarRowSpec& spec) {
         auto* row = new SidebarRow(
@@ -122,8 +122,8 @@ Sidebar::Sidebar(MainWindowViewModel& viewModel, AccountViewModel& account, QWid
         rows_.emplace(spec.destination, row);
         addStop(row);
         auto* inset = new QVBoxLayout;
-        inset->setContentsMargins(st.rowInsetHorizontal, st.rowInsetVertical, st.rowInsetHorizontal,
-                                  st.rowInsetVertical);
+        inset->setContentsMargins(kSidebar.rowInsetHorizontal, kSidebar.rowInsetVertical,
+                                  kSidebar.rowInsetHorizontal, kSidebar.rowInsetVertical);
         inset->addWidget(row);
         layout->addLayout(inset);
     };
@@ -148,8 +148,8 @@ Sidebar::Sidebar(MainWindowViewModel& viewModel, AccountViewModel& account, QWid
                                           : QStringLiteral("sidebar.group.developerCleanup"));
             addStop(header);
             auto* inset = new QVBoxLayout;
-            inset->setContentsMargins(st.rowInsetHorizontal, st.rowInsetVertical,
-                                      st.rowInsetHorizontal, st.rowInsetVertical);
+            inset->setContentsMargins(kSidebar.rowInsetHorizontal, kSidebar.rowInsetVertical,
+                                      kSidebar.rowInsetHorizontal, kSidebar.rowInsetVertical);
             inset->addWidget(header);
             rows->addLayout(inset);
             auto* groupRows = new GroupRows([this] { keepFocusInView(); });
@@ -181,9 +181,9 @@ Sidebar::Sidebar(MainWindowViewModel& viewModel, AccountViewModel& account, QWid
     // The footer.
     auto* footer = new FooterPanel;
     auto* footerLayout = new QVBoxLayout(footer);
-    footerLayout->setContentsMargins(st.footerMargin, st.footerMargin, st.footerMargin,
-                                     st.footerMargin);
-    footerLayout->setSpacing(st.footerSpacing);
+    footerLayout->setContentsMargins(kSidebar.footerMargin, kSidebar.footerMargin,
+                                     kSidebar.footerMargin, kSidebar.footerMargin);
+    footerLayout->setSpacing(kSidebar.footerSpacing);
     footerLayout->addWidget(accessCard_);
     footerLayout->addWidget(new AccountRow(account));
     footerLayout->addWidget(appearance_);
@@ -224,8 +224,8 @@ void Sidebar::paintEvent(QPaintEvent*) {
     const bool dark = colorScheme(palette()) == ColorScheme::dark;
     painter.fillRect(rect(), dark ? SystemColors::underPageBackground(palette())
                                   : SystemColors::windowBackground(palette()));
-    painter.fillRect(QRectF(width() - st.edgeWidth, 0, st.edgeWidth, height()),
-                     withOpacity(SystemColors::label(palette()), st.edgeOpacity));
+    painter.fillRect(QRectF(width() - kSidebar.edgeWidth, 0, kSidebar.edgeWidth, height()),
+                     withOpacity(SystemColors::label(palette()), kSidebar.edgeOpacity));
 }
 
 void Sidebar::showSelection(bool animated) {
@@ -250,7 +250,7 @@ void Sidebar::keepFocusInView() {
     SidebarRow* target = focused ? row(*focused) : nullptr;
     if (!target || !target->isVisible()) return;
     list_->widget()->layout()->activate();
-    list_->ensureWidgetVisible(target, 0, st.rowInsetVertical);
+    list_->ensureWidgetVisible(target, 0, kSidebar.rowInsetVertical);
 }
 
 void Sidebar::showGroups(bool animated) {
@@ -330,7 +330,7 @@ void Sidebar::moved(int key) {
             QWidget* to = *(down ? at + 1 : at - 1);
             if (to == cleanupHeader_ || to == developerHeader_) {
                 to->setFocus(Qt::OtherFocusReason);
-                list_->ensureWidgetVisible(to, 0, st.rowInsetVertical);
+                list_->ensureWidgetVisible(to, 0, kSidebar.rowInsetVertical);
                 return;
             }
             if (from == cleanupHeader_ || from == developerHeader_) {

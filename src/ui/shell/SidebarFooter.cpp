@@ -20,8 +20,6 @@
 namespace sorvane::ui {
 namespace {
 
-const SidebarStyle& st = kSidebar;
-
 Symbol modeSymbol(AppearanceMode mode) {
     return Symbol::find(appearanceSymbol(mode)).value_or(Symbol("circle.lefthalf.filled"));
 }
@@ -32,26 +30,27 @@ Symbol modeSymbol(AppearanceMode mode) {
 
 TintedBorderedButton::TintedBorderedButton(const QString& text, const QColor& tint, QWidget* parent)
     : QPushButton(text, parent), tint_(tint) {
-    setFont(systemFont(st.smallButtonSize, QFont::Medium));
+    setFont(systemFont(kSidebar.smallButtonSize, QFont::Medium));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 QSize TintedBorderedButton::sizeHint() const {
     const QFontMetricsF metrics(font());
-    return {static_cast<int>(std::ceil(metrics.horizontalAdvance(text()))) +
-                2 * st.smallButtonPaddingHorizontal,
-            static_cast<int>(std::ceil(metrics.height())) + 2 * st.smallButtonPaddingVertical};
+    return {
+        static_cast<int>(std::ceil(metrics.horizontalAdvance(text()))) +
+            2 * kSidebar.smallButtonPaddingHorizontal,
+        static_cast<int>(std::ceil(metrics.height())) + 2 * kSidebar.smallButtonPaddingVertical};
 }
 
 void TintedBorderedButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area(rect());
-    painter.fillPath(
-        roundedRect(area, st.smallButtonCorner),
-        withOpacity(tint_, isDown() ? 2 * st.smallButtonFillOpacity : st.smallButtonFillOpacity));
-    strokeInnerBorder(painter, insetRoundedRect(area, st.smallButtonCorner, 0.5), 1,
-                      withOpacity(tint_, st.smallButtonBorderOpacity));
+    painter.fillPath(roundedRect(area, kSidebar.smallButtonCorner),
+                     withOpacity(tint_, isDown() ? 2 * kSidebar.smallButtonFillOpacity
+                                                 : kSidebar.smallButtonFillOpacity));
+    strokeInnerBorder(painter, insetRoundedRect(area, kSidebar.smallButtonCorner, 0.5), 1,
+                      withOpacity(tint_, kSidebar.smallButtonBorderOpacity));
     painter.setPen(tint_);
     painter.drawText(area, Qt::AlignCenter, text());
 }
@@ -67,10 +66,10 @@ AccessStatusCard::AccessStatusCard(std::function<void()> setUp, QWidget* parent)
     title_->setObjectName(QStringLiteral("sidebar.access.title"));
     subtitle_->setObjectName(QStringLiteral("sidebar.access.subtitle"));
     setUp_->setObjectName(QStringLiteral("sidebar.access.setUp"));
-    title_->setFont(systemFont(st.cardTitleSize, QFont::DemiBold));
+    title_->setFont(systemFont(kSidebar.cardTitleSize, QFont::DemiBold));
     // A longer language's title takes a second line beside "Set up".
     title_->setWordWrap(true);
-    subtitle_->setFont(systemFont(st.cardSubtitleSize));
+    subtitle_->setFont(systemFont(kSidebar.cardSubtitleSize));
     connect(setUp_, &QPushButton::clicked, this, [setUp = std::move(setUp)] {
         if (setUp) setUp();
     });
@@ -82,9 +81,10 @@ AccessStatusCard::AccessStatusCard(std::function<void()> setUp, QWidget* parent)
     top->addWidget(title_, 1);
     top->addWidget(setUp_, 0, Qt::AlignVCenter);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(st.panelPaddingHorizontal + static_cast<int>(st.dotSize) + 8,
-                               st.panelPaddingVertical, st.panelPaddingHorizontal,
-                               st.panelPaddingVertical);
+    layout->setContentsMargins(
+        kSidebar.panelPaddingHorizontal + static_cast<int>(kSidebar.dotSize) + 8,
+        kSidebar.panelPaddingVertical, kSidebar.panelPaddingHorizontal,
+        kSidebar.panelPaddingVertical);
     layout->setSpacing(1);
     layout->addLayout(top);
     layout->addWidget(subtitle_);
@@ -102,10 +102,11 @@ void AccessStatusCard::present(const AccessCardPresentation& card) {
 void AccessStatusCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(roundedRect(rect(), st.panelCorner),
-                     withOpacity(SystemColors::label(palette()), st.panelOpacity));
-    const QRectF dot(st.panelPaddingHorizontal, title_->geometry().center().y() - st.dotSize / 2,
-                     st.dotSize, st.dotSize);
+    painter.fillPath(roundedRect(rect(), kSidebar.panelCorner),
+                     withOpacity(SystemColors::label(palette()), kSidebar.panelOpacity));
+    const QRectF dot(kSidebar.panelPaddingHorizontal,
+                     title_->geometry().center().y() - kSidebar.dotSize / 2, kSidebar.dotSize,
+                     kSidebar.dotSize);
     painter.setPen(Qt::NoPen);
     painter.setBrush(granted_ ? Palette::green() : Palette::orange());
     painter.drawEllipse(dot);
@@ -121,7 +122,7 @@ AppearanceMenuButton::AppearanceMenuButton(std::function<void(AppearanceMode)> c
     setPopupMode(QToolButton::InstantPopup);
     setAutoRaise(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFont(systemFont(st.appearanceTextSize));
+    setFont(systemFont(kSidebar.appearanceTextSize));
     buildMenu();
     showMode(AppearanceMode::system);
 }
@@ -152,9 +153,9 @@ void AppearanceMenuButton::showMode(AppearanceMode mode) {
 
 QSize AppearanceMenuButton::sizeHint() const {
     const QFontMetricsF metrics(font());
-    return {
-        st.idealWidth - 2 * st.footerMargin,
-        std::max(st.appearanceMinimumHeight, static_cast<int>(std::ceil(metrics.height())) + 6)};
+    return {kSidebar.idealWidth - 2 * kSidebar.footerMargin,
+            std::max(kSidebar.appearanceMinimumHeight,
+                     static_cast<int>(std::ceil(metrics.height())) + 6)};
 }
 
 QSize AppearanceMenuButton::minimumSizeHint() const { return {0, sizeHint().height()}; }
@@ -164,11 +165,11 @@ void AppearanceMenuButton::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area(rect());
     if (underMouse() || isDown()) {
-        painter.fillPath(roundedRect(area, st.rowCorner),
-                         withOpacity(SystemColors::label(palette()), st.hoverOpacity));
+        painter.fillPath(roundedRect(area, kSidebar.rowCorner),
+                         withOpacity(SystemColors::label(palette()), kSidebar.hoverOpacity));
     }
     const qreal pad = 6;
-    const qreal symbol = st.appearanceSymbolSize;
+    const qreal symbol = kSidebar.appearanceSymbolSize;
     paintSymbol(painter, modeSymbol(mode_),
                 QPointF(area.left() + pad + symbol / 2, area.center().y()), symbol,
                 SystemColors::label(palette()));

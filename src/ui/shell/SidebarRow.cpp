@@ -19,11 +19,10 @@
 namespace sorvane::ui {
 namespace {
 
-const SidebarStyle& st = kSidebar;
-
 QColor rowLabelColor(const QPalette& palette) {
-    return colorScheme(palette) == ColorScheme::dark ? withOpacity(Qt::white, st.darkLabelOpacity)
-                                                     : withOpacity(Qt::black, st.lightLabelOpacity);
+    return colorScheme(palette) == ColorScheme::dark
+               ? withOpacity(Qt::white, kSidebar.darkLabelOpacity)
+               : withOpacity(Qt::black, kSidebar.lightLabelOpacity);
 }
 
 QColor tintOr(const std::optional<QColor>& tint, const QPalette& palette) {
@@ -31,20 +30,21 @@ QColor tintOr(const std::optional<QColor>& tint, const QPalette& palette) {
 }
 
 int rowHeight(const QFont& font) {
-    return std::max(st.rowMinimumHeight,
-                    static_cast<int>(std::ceil(std::max(QFontMetricsF(font).height(), st.tileSize) +
-                                               st.rowPadding)));
+    return std::max(
+        kSidebar.rowMinimumHeight,
+        static_cast<int>(std::ceil(std::max(QFontMetricsF(font).height(), kSidebar.tileSize) +
+                                   kSidebar.rowPadding)));
 }
 
 // The tile and the label, from the leading edge; returns where the label ends may begin.
 void paintTileAndLabel(QPainter& painter, const QRectF& rect, const SidebarRowLook& look,
                        const QColor& tint, bool glow, bool vivid, const QFont& font,
                        const QColor& labelColor, qreal labelRight) {
-    const QRectF tile(rect.left() + st.rowPadding, rect.center().y() - st.tileSize / 2, st.tileSize,
-                      st.tileSize);
+    const QRectF tile(rect.left() + kSidebar.rowPadding, rect.center().y() - kSidebar.tileSize / 2,
+                      kSidebar.tileSize, kSidebar.tileSize);
     paintIconTile(painter, tile,
-                  {look.symbol, tint, st.tileSize, st.tileCorner, glow, vivid && glow});
-    const qreal labelLeft = tile.right() + st.rowSpacing;
+                  {look.symbol, tint, kSidebar.tileSize, kSidebar.tileCorner, glow, vivid && glow});
+    const qreal labelLeft = tile.right() + kSidebar.rowSpacing;
     const QRectF labelRect(labelLeft, rect.top(), std::max(0.0, labelRight - labelLeft),
                            rect.height());
     painter.setFont(font);
@@ -90,8 +90,8 @@ void SidebarRow::setBadge(const std::optional<QString>& badge) {
 }
 
 QSize SidebarRow::sizeHint() const {
-    return {st.idealWidth - 2 * st.rowInsetHorizontal,
-            rowHeight(systemFont(st.labelSize, QFont::DemiBold))};
+    return {kSidebar.idealWidth - 2 * kSidebar.rowInsetHorizontal,
+            rowHeight(systemFont(kSidebar.labelSize, QFont::DemiBold))};
 }
 
 QSize SidebarRow::minimumSizeHint() const { return {0, sizeHint().height()}; }
@@ -114,36 +114,37 @@ void SidebarRow::paintEvent(QPaintEvent*) {
     const qreal selection = std::clamp(selection_.value(), 0.0, 1.0);
     const qreal hover = std::clamp(hover_.value(), 0.0, 1.0) * (1 - selection);
     if (hover > 0) {
-        painter.fillPath(roundedRect(area, st.rowCorner),
-                         withOpacity(SystemColors::label(palette()), st.hoverOpacity * hover));
+        painter.fillPath(
+            roundedRect(area, kSidebar.rowCorner),
+            withOpacity(SystemColors::label(palette()), kSidebar.hoverOpacity * hover));
     }
     if (selection > 0) {
-        const qreal strength = dark ? st.selectedDarkOpacity : st.selectedLightOpacity;
-        painter.fillPath(roundedRect(area, st.rowCorner),
+        const qreal strength = dark ? kSidebar.selectedDarkOpacity : kSidebar.selectedLightOpacity;
+        painter.fillPath(roundedRect(area, kSidebar.rowCorner),
                          withOpacity(rowTint, strength * selection));
-        painter.fillPath(
-            capsule(QRectF(area.left() + st.barInset, area.center().y() - st.barHeight / 2,
-                           st.barWidth, st.barHeight)),
-            withOpacity(rowTint, selection));
+        painter.fillPath(capsule(QRectF(area.left() + kSidebar.barInset,
+                                        area.center().y() - kSidebar.barHeight / 2,
+                                        kSidebar.barWidth, kSidebar.barHeight)),
+                         withOpacity(rowTint, selection));
     }
 
-    qreal labelRight = area.right() - st.rowPadding;
+    qreal labelRight = area.right() - kSidebar.rowPadding;
     if (badge_) {
-        const QFont badgeFont = systemFont(st.badgeSize, QFont::DemiBold);
+        const QFont badgeFont = systemFont(kSidebar.badgeSize, QFont::DemiBold);
         const QFontMetricsF metrics(badgeFont);
-        const QSizeF size(metrics.horizontalAdvance(*badge_) + 2 * st.badgePaddingHorizontal,
-                          metrics.height() + 2 * st.badgePaddingVertical);
-        const QRectF badgeRect(area.right() - st.rowPadding - size.width(),
+        const QSizeF size(metrics.horizontalAdvance(*badge_) + 2 * kSidebar.badgePaddingHorizontal,
+                          metrics.height() + 2 * kSidebar.badgePaddingVertical);
+        const QRectF badgeRect(area.right() - kSidebar.rowPadding - size.width(),
                                area.center().y() - size.height() / 2, size.width(), size.height());
         painter.fillPath(capsule(badgeRect),
-                         withOpacity(SystemColors::label(palette()), st.badgeFillOpacity));
+                         withOpacity(SystemColors::label(palette()), kSidebar.badgeFillOpacity));
         painter.setFont(badgeFont);
         painter.setPen(selected_ ? rowTint : SystemColors::secondaryLabel(palette()));
         drawReadableText(painter, badgeRect, Qt::AlignCenter, *badge_);
-        labelRight = badgeRect.left() - st.badgeMinimumGap;
+        labelRight = badgeRect.left() - kSidebar.badgeMinimumGap;
     }
     paintTileAndLabel(painter, area, look_, rowTint, selected_, look_.emphasized,
-                      systemFont(st.labelSize, selected_ ? QFont::DemiBold : QFont::Medium),
+                      systemFont(kSidebar.labelSize, selected_ ? QFont::DemiBold : QFont::Medium),
                       rowLabelColor(palette()), labelRight);
 }
 
@@ -202,8 +203,8 @@ void SidebarGroupHeader::setOpen(bool open) {
 }
 
 QSize SidebarGroupHeader::sizeHint() const {
-    return {st.idealWidth - 2 * st.rowInsetHorizontal,
-            rowHeight(systemFont(st.labelSize, QFont::Medium))};
+    return {kSidebar.idealWidth - 2 * kSidebar.rowInsetHorizontal,
+            rowHeight(systemFont(kSidebar.labelSize, QFont::Medium))};
 }
 
 QSize SidebarGroupHeader::minimumSizeHint() const { return {0, sizeHint().height()}; }
@@ -218,15 +219,16 @@ void SidebarGroupHeader::paintEvent(QPaintEvent*) {
     const MirroredPainting mirrored(painter, *this);
     const QRectF area = rect();
     if (hovering_) {
-        painter.fillPath(roundedRect(area, st.rowCorner),
-                         withOpacity(SystemColors::label(palette()), st.hoverOpacity));
+        painter.fillPath(roundedRect(area, kSidebar.rowCorner),
+                         withOpacity(SystemColors::label(palette()), kSidebar.hoverOpacity));
     }
-    const QPointF chevron(area.right() - st.rowPadding - st.disclosureSize / 2, area.center().y());
+    const QPointF chevron(area.right() - kSidebar.rowPadding - kSidebar.disclosureSize / 2,
+                          area.center().y());
     paintSymbol(painter, open_ ? Symbol("chevron.down") : Symbol("chevron.right"), chevron,
-                st.disclosureSize, SystemColors::secondaryLabel(palette()), QFont::DemiBold);
+                kSidebar.disclosureSize, SystemColors::secondaryLabel(palette()), QFont::DemiBold);
     paintTileAndLabel(painter, area, look_, tintOr(look_.tint, palette()), false, false,
-                      systemFont(st.labelSize, QFont::Medium), rowLabelColor(palette()),
-                      chevron.x() - st.disclosureSize / 2 - st.badgeMinimumGap);
+                      systemFont(kSidebar.labelSize, QFont::Medium), rowLabelColor(palette()),
+                      chevron.x() - kSidebar.disclosureSize / 2 - kSidebar.badgeMinimumGap);
 }
 
 void SidebarGroupHeader::mouseReleaseEvent(QMouseEvent* event) {

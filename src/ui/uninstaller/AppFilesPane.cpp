@@ -1,11 +1,12 @@
 #include "ui/uninstaller/AppFilesPane.h"
+#include "ui/design/BorderedButton.h"
+#include "ui/design/BottomBar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "ui/design/BusyIndicator.h"
@@ -17,11 +18,11 @@
 #include "ui/design/ReduceMotion.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 #include "ui/uninstaller/ActionListView.h"
 #include "ui/uninstaller/ApplicationIcon.h"
 #include "ui/uninstaller/FileListDelegate.h"
-#include "ui/uninstaller/FileNameLabel.h"
 #include "ui/uninstaller/RowButton.h"
 #include "ui/uninstaller/SearchPulse.h"
 #include "ui/uninstaller/UninstallerStyle.h"
@@ -29,26 +30,22 @@
 namespace sorvane::ui {
 namespace {
 
-QString name(const char* part) { return QStringLiteral("uninstaller.files.") + part; }
+QString filesPart(const char* part) { return QStringLiteral("uninstaller.files.") + part; }
 
+// A line that gives up width by ending in "…" (its text stays whole for assistive technology).
 QLabel* label(const QString& objectName, const QFont& font, bool secondary) {
-    auto* shown = new FileNameLabel;
+    auto* shown = new ToneLabel({}, font, secondary ? LabelTone::secondary : LabelTone::primary);
     shown->setObjectName(objectName);
-    shown->setFont(font);
-    if (secondary) {
-        QPalette colors = shown->palette();
-        colors.setColor(QPalette::WindowText, SystemColors::secondaryLabel(colors));
-        shown->setPalette(colors);
-    }
+    shown->setElideMode(Qt::ElideRight);
     return shown;
 }
 
-// The bottom bar: Select All and Deselect All, then the Remove button at the trailing end, on the
-// bar material with a divider along its top edge. Where one line is too narrow for all three the
-// Remove button takes a line of its own, so no button is ever cut.
-class BottomBar final : public QWidget {
+// The bottom bar's contents: Select All and Deselect All, then the Remove button at the trailing
+// end. Where one line is too narrow for all three the Remove button takes a line of its own, so no
+// button is ever cut.
+class FilesBar final : public BottomBar {
 public:
-    BottomBar(QWidget* selectAll, QWidget* deselectAll, QWidget* remove)
+    FilesBar(QWidget* selectAll, QWidget* deselectAll, QWidget* remove)
         : selectAll_(selectAll), deselectAll_(deselectAll), remove_(remove) {
         const AppFilesMetrics& m = kAppFiles;
         auto* layout = new QVBoxLayout(this);
@@ -93,15 +90,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override {
-        QWidget::resizeEvent(event);
+        BottomBar::resizeEvent(event);
         arrange();
-    }
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), materialFill(Material::bar, palette()));
-        const QColor divider = schemeColors(colorScheme(palette())).separator;
-        painter.fillRect(QRect(0, 0, width(), 1),
-                         withOpacity(divider, kAppFiles.barDividerOpacity));
     }
 
 private:
@@ -133,7 +123,7 @@ AppFilesPane::AppFilesPane(AppFilesViewModel& viewModel, QWidget* parent)
     content_->addWidget(makeFiles());
     empty_ = new EmptyStateView(tr("No Related Files"), "checkmark.circle", QString(), {},
                                 std::nullopt, Palette::green());
-    empty_->setObjectName(name("empty"));
+    empty_->setObjectName(filesPart("empty"));
     content_->addWidget(empty_);
     layout->addWidget(content_, 1);
 
@@ -164,13 +154,13 @@ QWidget* AppFilesPane::makeHeader() {
     layout->setContentsMargins(padding, padding, padding, padding);
     layout->setSpacing(m.headerSpacing);
     icon_ = new ApplicationIcon(m.iconSide, m.iconHoverScale, m.iconShadow);
-    icon_->setObjectName(name("icon"));
+    icon_->setObjectName(filesPart("icon"));
     layout->addWidget(icon_);
 
     auto* titles = new QVBoxLayout;
     titles->setSpacing(m.titleSpacing);
-    name_ = label(name("name"), systemFont(m.nameSize, QFont::Bold), false);
-    bundle_ = label(name("bundle"), systemFont(m.bundleSize), true);
+    name_ = label(filesPart("name"), systemFont(m.nameSize, QFont::Bold), false);
+    bundle_ = label(filesPart("bundle"), systemFont(m.bundleSize), true);
     titles->addStretch(1);
     titles->addWidget(name_);
     titles->addWidget(bundle_);
@@ -182,9 +172,9 @@ QWidget* AppFilesPane::makeHeader() {
     totals->setContentsMargins(0, 0, 0, 0);
     totals->setSpacing(m.totalsSpacing);
     bytes_ = new CountUpBytes(0);
-    bytes_->setObjectName(name("bytes"));
+    bytes_->setObjectName(filesPart("bytes"));
     bytes_->setFont(systemFont(m.bytesSize, QFont::Bold));
-    count_ = label(name("count"), systemFont(m.countSize), true);
+    count_ = label(filesPart("count"), systemFont(m.countSize), true);
     totals->addWidget(bytes_, 0, Qt::AlignRight);
     totals->addWidget(count_, 0, Qt::AlignRight);
     layout->addWidget(totals_);
@@ -197,7 +187,7 @@ QWidget* AppFilesPane::makeHeader() {
 
 QWidget* AppFilesPane::makeScanning() {
     scanning_ = new QWidget;
-    scanning_->setObjectName(name("scanning"));
+    scanning_->setObjectName(filesPart("scanning"));
     auto* layout = new QVBoxLayout(scanning_);
     layout->setSpacing(kAppFiles.scanningSpacing);
     layout->addStretch(1);
@@ -206,11 +196,11 @@ QWidget* AppFilesPane::makeScanning() {
     spinner_->setAccessibleName(tr("Scanning for related files..."));
     layout->addWidget(pulse_, 0, Qt::AlignHCenter);
     layout->addWidget(spinner_, 0, Qt::AlignHCenter);
-    auto* title =
-        label(name("scanningTitle"), systemFont(kAppFiles.scanningTextSize, QFont::Medium), false);
+    auto* title = label(filesPart("scanningTitle"),
+                        systemFont(kAppFiles.scanningTextSize, QFont::Medium), false);
     title->setText(tr("Scanning for related files..."));
     layout->addWidget(title, 0, Qt::AlignHCenter);
-    scanningText_ = label(name("scanningText"), textStyleFont(TextStyle::caption), true);
+    scanningText_ = label(filesPart("scanningText"), textStyleFont(TextStyle::caption), true);
     layout->addWidget(scanningText_, 0, Qt::AlignHCenter);
     layout->addStretch(1);
     return scanning_;
@@ -224,7 +214,7 @@ QWidget* AppFilesPane::makeFiles() {
     layout->setSpacing(0);
 
     list_ = new ActionListView;
-    list_->setObjectName(name("list"));
+    list_->setObjectName(filesPart("list"));
     list_->setAccessibleName(tr("Related files"));
     list_->setModel(&viewModel_.rows());
     list_->setItemDelegate(new FileListDelegate(Palette::brand(), 2, list_));
@@ -235,10 +225,9 @@ QWidget* AppFilesPane::makeFiles() {
     auto* stripLayout = new QHBoxLayout(strip);
     stripLayout->setContentsMargins(0, 0, 0, 0);
     stripLayout->setSpacing(kFileRow.actionSpacing);
-    QToolButton* reveal = makeRowButton(
-        name("reveal"), "folder", SystemColors::secondaryLabel(palette()), tr("Reveal in Finder"));
-    QToolButton* removeFile =
-        makeRowButton(name("removeFile"), "trash", Palette::red(), tr("Remove this file"));
+    IconButton* reveal = makeRowButton(filesPart("reveal"), "folder", tr("Reveal in Finder"));
+    IconButton* removeFile =
+        makeRowButton(filesPart("removeFile"), "trash", tr("Remove this file"), Palette::red());
     stripLayout->addWidget(reveal);
     stripLayout->addWidget(removeFile);
     auto* delegate = static_cast<FileListDelegate*>(list_->itemDelegate());
@@ -247,10 +236,10 @@ QWidget* AppFilesPane::makeFiles() {
         [this, delegate](const QRect& row) {
             return delegate->fileRowGeometry(row, list_->font()).actions;
         });
-    connect(reveal, &QToolButton::clicked, this, [this] {
+    connect(reveal, &QAbstractButton::clicked, this, [this] {
         if (const std::string path = actionPath(); !path.empty()) viewModel_.revealInFinder(path);
     });
-    connect(removeFile, &QToolButton::clicked, this, [this] {
+    connect(removeFile, &QAbstractButton::clicked, this, [this] {
         if (const std::string path = actionPath(); !path.empty()) {
             viewModel_.requestFileRemoval(path);
         }
@@ -263,18 +252,14 @@ QWidget* AppFilesPane::makeFiles() {
     listLayout->addWidget(list_);
     layout->addWidget(listFrame, 1);
 
-    auto* selectAll = new QPushButton(tr("Select All"));
-    selectAll->setObjectName(name("selectAll"));
-    auto* deselectAll = new QPushButton(tr("Deselect All"));
-    deselectAll->setObjectName(name("deselectAll"));
-    for (QPushButton* small : {selectAll, deselectAll}) {
-        small->setFont(systemFont(m.barButtonSize));
-        small->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    }
+    auto* selectAll = new BorderedButton(tr("Select All"), ControlSize::small);
+    selectAll->setObjectName(filesPart("selectAll"));
+    auto* deselectAll = new BorderedButton(tr("Deselect All"), ControlSize::small);
+    deselectAll->setObjectName(filesPart("deselectAll"));
     remove_ = new GlowProminentButton(
         QString(), {Palette::red(), Palette::destructiveGradient(), false, false});
-    remove_->setObjectName(name("remove"));
-    bar_ = new BottomBar(selectAll, deselectAll, remove_);
+    remove_->setObjectName(filesPart("remove"));
+    bar_ = new FilesBar(selectAll, deselectAll, remove_);
     connect(selectAll, &QPushButton::clicked, &viewModel_, &AppFilesViewModel::selectAll);
     connect(deselectAll, &QPushButton::clicked, &viewModel_, &AppFilesViewModel::deselectAll);
     connect(remove_, &QPushButton::clicked, &viewModel_, &AppFilesViewModel::requestBulkRemoval);
@@ -325,7 +310,7 @@ void AppFilesPane::showBottomBar() {
     remove_->setText(bar.removeTitle);
     remove_->setVisible(bar.showsRemove);
     remove_->updateGeometry();
-    static_cast<BottomBar*>(bar_)->arrange();
+    static_cast<FilesBar*>(bar_)->arrange();
 }
 
 }  // namespace sorvane::ui

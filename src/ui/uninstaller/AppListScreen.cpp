@@ -25,7 +25,7 @@
 namespace sorvane::ui {
 namespace {
 
-QString name(const char* part) { return QStringLiteral("uninstaller.apps.") + part; }
+QString appsPart(const char* part) { return QStringLiteral("uninstaller.apps.") + part; }
 
 // The table's cells: the application's icon, grown while the pointer is over it, beside its
 // name; its size in the secondary colour.
@@ -99,7 +99,7 @@ AppListScreen::AppListScreen(ScreenHost& host, std::unique_ptr<AppListViewModel>
     layout->setContentsMargins(0, 0, 0, 0);
     split_ = new QSplitter(Qt::Horizontal);
     QSplitter* split = split_;
-    split->setObjectName(name("split"));
+    split->setObjectName(appsPart("split"));
     split->setChildrenCollapsible(false);
     split->addWidget(makeList());
     split->addWidget(makeDetail());
@@ -111,13 +111,13 @@ AppListScreen::AppListScreen(ScreenHost& host, std::unique_ptr<AppListViewModel>
     layout->addWidget(split);
 
     refresh_ = new QAction(tr("Refresh"), this);
-    refresh_->setObjectName(name("refresh"));
+    refresh_->setObjectName(appsPart("refresh"));
     refresh_->setIcon(
         QIcon(symbolPixmap("arrow.clockwise", 16, SystemColors::label(palette()), 2)));
     connect(refresh_, &QAction::triggered, viewModel_.get(),
             &AppListViewModel::reloadInstalledApps);
     uninstall_ = new ToolbarButtonAction(viewModel_->uninstall().title, Palette::red(), this);
-    uninstall_->setObjectName(name("uninstall"));
+    uninstall_->setObjectName(appsPart("uninstall"));
     connect(uninstall_, &QAction::triggered, viewModel_.get(),
             &AppListViewModel::uninstallSelectedFiles);
     host.setToolbar({refresh_, uninstall_});
@@ -151,7 +151,7 @@ QWidget* AppListScreen::makeList() {
     layout->setSpacing(0);
 
     search_ = new QLineEdit;
-    search_->setObjectName(name("search"));
+    search_->setObjectName(appsPart("search"));
     search_->setPlaceholderText(tr("Search apps"));
     search_->setAccessibleName(tr("Search apps"));
     // The field's two symbols are buttons to assistive technology, so both are named: the
@@ -180,7 +180,7 @@ QWidget* AppListScreen::makeList() {
 
     list_ = new QStackedWidget;
     loading_ = new QWidget;
-    loading_->setObjectName(name("loading"));
+    loading_->setObjectName(appsPart("loading"));
     auto* loadingLayout = new QVBoxLayout(loading_);
     loadingLayout->setSpacing(m.loadingSpacing);
     loadingLayout->addStretch(1);
@@ -193,7 +193,7 @@ QWidget* AppListScreen::makeList() {
     list_->addWidget(loading_);
 
     table_ = new QTableView;
-    table_->setObjectName(name("table"));
+    table_->setObjectName(appsPart("table"));
     table_->setAccessibleName(tr("Installed apps"));
     table_->setModel(&viewModel_->apps());
     table_->setItemDelegate(new AppCellDelegate(table_));
@@ -232,7 +232,7 @@ QWidget* AppListScreen::makeList() {
     empty_ = new EmptyStateView(
         tr("No Apps Found"), "square.grid.2x2", tr("Could not find any installed applications."),
         [this] { viewModel_->reloadInstalledApps(); }, tr("Retry"));
-    empty_->setObjectName(name("empty"));
+    empty_->setObjectName(appsPart("empty"));
     list_->addWidget(empty_);
     layout->addWidget(list_, 1);
     return pane;
@@ -245,7 +245,7 @@ QWidget* AppListScreen::makeDetail() {
         tr("Select an App"), "cursorarrow.click.2",
         tr("Select an app from the list to see all its related files across your system."), {},
         std::nullopt, Palette::purple());
-    placeholder_->setObjectName(name("placeholder"));
+    placeholder_->setObjectName(appsPart("placeholder"));
     detail_->addWidget(placeholder_);
     files_ = new AppFilesPane(viewModel_->files());
     detail_->addWidget(files_);

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStackedWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "ui/design/BusyIndicator.h"
@@ -23,7 +22,7 @@
 namespace sorvane::ui {
 namespace {
 
-QString name(const char* part) { return QStringLiteral("uninstaller.orphans.") + part; }
+QString orphansPart(const char* part) { return QStringLiteral("uninstaller.orphans.") + part; }
 
 std::unique_ptr<OrphanListViewModel> makeViewModel(WindowServices& services) {
     return std::make_unique<OrphanListViewModel>(
@@ -50,7 +49,7 @@ OrphanListScreen::OrphanListScreen(ScreenHost& host, std::unique_ptr<OrphanListV
     layout->addWidget(content_);
 
     searching_ = new QWidget;
-    searching_->setObjectName(name("searching"));
+    searching_->setObjectName(orphansPart("searching"));
     auto* searchingLayout = new QVBoxLayout(searching_);
     searchingLayout->setSpacing(kOrphanList.searchingSpacing);
     searchingLayout->addStretch(1);
@@ -66,22 +65,22 @@ OrphanListScreen::OrphanListScreen(ScreenHost& host, std::unique_ptr<OrphanListV
         tr("No Orphaned Files"), "checkmark.circle",
         tr("No leftover files from uninstalled apps were found."),
         [this] { viewModel_->findOrphans(); }, tr("Scan for Orphans"), Palette::green());
-    empty_->setObjectName(name("empty"));
+    empty_->setObjectName(orphansPart("empty"));
     content_->addWidget(empty_);
     content_->addWidget(makeList());
 
     OrphanListViewModel& vm = *viewModel_;
     selectAll_ = new QAction(this);
-    selectAll_->setObjectName(name("selectAll"));
+    selectAll_->setObjectName(orphansPart("selectAll"));
     connect(selectAll_, &QAction::triggered, &vm, &OrphanListViewModel::toggleSelectAllOrphans);
     scan_ = new QAction(tr("Scan for Orphans"), this);
-    scan_->setObjectName(name("scan"));
+    scan_->setObjectName(orphansPart("scan"));
     connect(scan_, &QAction::triggered, &vm, &OrphanListViewModel::findOrphans);
     ignore_ = new QAction(this);
-    ignore_->setObjectName(name("ignore"));
+    ignore_->setObjectName(orphansPart("ignore"));
     connect(ignore_, &QAction::triggered, &vm, &OrphanListViewModel::ignoreSelectedOrphans);
     remove_ = new ToolbarButtonAction(QString(), Palette::red(), this);
-    remove_->setObjectName(name("remove"));
+    remove_->setObjectName(orphansPart("remove"));
     connect(remove_, &QAction::triggered, &vm, &OrphanListViewModel::requestOrphanRemoval);
     host.setToolbar({selectAll_, scan_, ignore_, remove_});
 
@@ -102,7 +101,7 @@ QWidget* OrphanListScreen::makeList() {
     const int inset = kAppFiles.headerMarginSide - kFileRow.rowPaddingSide;
     layout->setContentsMargins(inset, inset, inset, 0);
     list_ = new ActionListView;
-    list_->setObjectName(name("list"));
+    list_->setObjectName(orphansPart("list"));
     list_->setAccessibleName(tr("Orphaned files"));
     list_->setModel(&viewModel_->rows());
     list_->setUniformItemSizes(true);
@@ -113,8 +112,7 @@ QWidget* OrphanListScreen::makeList() {
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list_, &QWidget::customContextMenuRequested, this, &OrphanListScreen::showMenu);
 
-    QToolButton* reveal = makeRowButton(
-        name("reveal"), "folder", SystemColors::secondaryLabel(palette()), tr("Reveal in Finder"));
+    IconButton* reveal = makeRowButton(orphansPart("reveal"), "folder", tr("Reveal in Finder"));
     auto* strip = new QWidget;
     auto* stripLayout = new QHBoxLayout(strip);
     stripLayout->setContentsMargins(0, 0, 0, 0);
@@ -124,7 +122,7 @@ QWidget* OrphanListScreen::makeList() {
         [this, delegate](const QRect& row) {
             return delegate->fileRowGeometry(row, list_->font()).actions;
         });
-    connect(reveal, &QToolButton::clicked, this, [this] {
+    connect(reveal, &QAbstractButton::clicked, this, [this] {
         if (const std::string path = actionPath(); !path.empty()) viewModel_->revealInFinder(path);
     });
     layout->addWidget(list_);
@@ -151,7 +149,7 @@ void OrphanListScreen::showMenu(const QPoint& position) {
     menu->addAction(tr("Always Ignore"), this, [this, path] { viewModel_->ignoreOrphan(path); });
     QAction* trash = menu->addAction(tr("Move to Trash"), this,
                                      [this, path] { viewModel_->requestRemoval(path); });
-    trash->setObjectName(name("moveToTrash"));
+    trash->setObjectName(orphansPart("moveToTrash"));
     menu->popup(list_->viewport()->mapToGlobal(position));
 }
 

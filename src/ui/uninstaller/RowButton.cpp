@@ -1,22 +1,15 @@
 #include "ui/uninstaller/RowButton.h"
 
-#include "ui/design/SymbolImages.h"
 #include "ui/uninstaller/UninstallerStyle.h"
 
 namespace sorvane::ui {
 
-QToolButton* makeRowButton(const QString& objectName, Symbol symbol, const QColor& color,
-                           const QString& tip) {
-    auto* button = new QToolButton;
+IconButton* makeRowButton(const QString& objectName, Symbol symbol, const QString& tip,
+                          std::optional<QColor> tint) {
+    auto* button = new IconButton(symbol, tip, kFileRow.actionSymbolSize);
     button->setObjectName(objectName);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::StrongFocus);
-    button->setToolTip(tip);
-    button->setAccessibleName(tip);
-    const int size = static_cast<int>(kFileRow.actionSymbolSize);
-    button->setIcon(QIcon(symbolPixmap(symbol, size, color, 2)));
-    button->setIconSize(QSize(size, size));
-    button->setFixedSize(kFileRow.actionButtonSide, kFileRow.actionButtonSide);
+    button->setTint(std::move(tint));
+    button->setFrameSide(kFileRow.actionButtonSide);
     return button;
 }
 

@@ -2,15 +2,15 @@
 
 #include <QColor>
 #include <QString>
-#include <QToolButton>
+#include <optional>
 
-#include "ui/design/Symbol.h"
+#include "ui/design/IconButton.h"
 
 namespace sorvane::ui {
 
-// A file row's borderless button: a symbol in the caption's size in one colour, with its tooltip
-// as its accessible name. It takes keyboard focus like any button.
-QToolButton* makeRowButton(const QString& objectName, Symbol symbol, const QColor& color,
-                           const QString& tip);
+// A file row's borderless button: a symbol in the caption's size, in the secondary label colour
+// or a tint, named by its tooltip. It takes keyboard focus like any button.
+IconButton* makeRowButton(const QString& objectName, Symbol symbol, const QString& tip,
+                          std::optional<QColor> tint = std::nullopt);
 
 }  // namespace sorvane::ui

@@ -47,8 +47,6 @@ struct AppFilesMetrics {
     int barSpacing = 12;
     int barPaddingSide = 16;
     int barPaddingVertical = 12;
-    qreal barDividerOpacity = 0.6;
-    qreal barButtonSize = 11;  // the small controls' font
 };
 inline constexpr AppFilesMetrics kAppFiles{};
 

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/design/AnimatedCheckbox.h"
+#include "ui/design/Divider.h"
 #include "ui/design/IconTile.h"
 #include "ui/design/Palette.h"
 #include "ui/design/StatusChip.h"

@@ -1,4 +1,5 @@
 #include "ui/updates/UpdatesScreen.h"
+#include "ui/design/BottomBar.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -56,19 +57,6 @@ QWidget* messageBlock(Symbol symbol, const QColor& tint, const QString& title,
     return block;
 }
 
-// The translucent bar along the bottom edge, with a rule along its top.
-class BottomBar final : public QWidget {
-public:
-    BottomBar() { setAttribute(Qt::WA_OpaquePaintEvent, false); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), materialFill(Material::bar, palette()));
-        painter.fillRect(QRect(0, 0, width(), 1), schemeColors(colorScheme(palette())).separator);
-    }
-};
-
 }  // namespace
 
 UpdatesScreen::UpdatesScreen(ScreenHost& host, std::unique_ptr<UpdatesViewModel> viewModel,
@@ -124,7 +112,7 @@ UpdatesScreen::UpdatesScreen(ScreenHost& host, std::unique_ptr<UpdatesViewModel>
 
     checkAction_ = new QAction(this);
     checkAction_->setObjectName(QStringLiteral("updates.check"));
-    checkAction_->setIcon(symbolIcon("arrow.clockwise", kBorderedButton.regularFontSize,
+    checkAction_->setIcon(symbolIcon("arrow.clockwise", kBorderedButton.regular.fontSize,
                                      SystemColors::label(palette())));
     connect(checkAction_, &QAction::triggered, this, [this] { viewModel_->startUpdateCheck(); });
     host.setTitle(tr("App Updates"));

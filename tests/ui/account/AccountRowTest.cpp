@@ -8,7 +8,7 @@
 
 #include "support/WindowTestKit.h"
 #include "ui/design/PlainToolTip.h"
-#include "ui/design/TextLabel.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/support/WidgetTestEnvironment.h"
 
 namespace sorvane::ui {
@@ -105,7 +105,7 @@ TEST_F(AccountRowTest, ALongIdentityKeepsTheSheetsWidthCutsTheNameAndWrapsTheAdd
 
     EXPECT_EQ(sheet->width(), 440);
     auto* nameLabel = sheet->findChild<QLabel*>("account.sheet.name");
-    auto* email = sheet->findChild<TextLabel*>("account.sheet.email");
+    auto* email = sheet->findChild<ToneLabel*>("account.sheet.email");
     ASSERT_TRUE(nameLabel && email);
     // The name is cut with "…" on its line; the whole name stays in its tooltip.
     EXPECT_LT(nameLabel->width(), nameLabel->fontMetrics().horizontalAdvance(name));

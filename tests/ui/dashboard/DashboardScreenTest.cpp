@@ -20,7 +20,7 @@
 #include "ui/design/Palette.h"
 #include "ui/design/StatusChip.h"
 #include "ui/design/StorageDonut.h"
-#include "ui/design/TextLabel.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/kit/DetailSizes.h"
 #include "ui/support/WidgetTestEnvironment.h"
 
@@ -67,7 +67,7 @@ protected:
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
-    QString text(const char* name) { return part<TextLabel>(QString::fromLatin1(name))->text(); }
+    QString text(const char* name) { return part<ToneLabel>(QString::fromLatin1(name))->text(); }
     void click(QWidget* widget) {
         ASSERT_NE(widget, nullptr);
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
@@ -175,7 +175,7 @@ TEST_F(DashboardScreenTest, PathsRedrawTheTickerAndNothingElse) {
     ASSERT_EQ(block->list()->rows().size(), 3u);
     EXPECT_EQ(block->list()->dividerCount(), 2);
     EXPECT_FALSE(part<QCheckBox>("dashboard.row.User Cache.check")->isEnabled());
-    EXPECT_EQ(part<TextLabel>("dashboard.scanning.found.subtitle")->text(),
+    EXPECT_EQ(part<ToneLabel>("dashboard.scanning.found.subtitle")->text(),
               QStringLiteral("3 items"));
 
     auto* ticker = part<ScanPathTicker>("dashboard.ticker");
@@ -213,7 +213,7 @@ TEST_F(DashboardScreenTest, PathsRedrawTheTickerAndNothingElse) {
 
 TEST_F(DashboardScreenTest, TheDiskCardRefreshesAndHighlightsTheHoveredSlice) {
     const size_t reads = kit.state.scanner.diskReads.count();
-    auto* refresh = part<QPushButton>("dashboard.disk.refresh");
+    auto* refresh = part<QAbstractButton>("dashboard.disk.refresh");
     EXPECT_EQ(refresh->accessibleName(), QStringLiteral("Refresh disk information"));
     EXPECT_EQ(refresh->toolTip(), QStringLiteral("Refresh disk information"));
     click(refresh);

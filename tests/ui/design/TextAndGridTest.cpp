@@ -2,7 +2,7 @@
 #include <QVBoxLayout>
 
 #include "ui/design/AdaptiveGridLayout.h"
-#include "ui/design/TextLabel.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 #include "ui/support/WidgetTestEnvironment.h"
 
@@ -53,8 +53,8 @@ TEST_F(WidgetTest, AGridLaysSevenItemsInRowsOfThreeThreeAndOne) {
 }
 
 TEST_F(WidgetTest, ALineLimitedLabelEndsItsLastLineWithAnEllipsis) {
-    TextLabel label(QStringLiteral("Review built-in privacy and safety checks on every volume"),
-                    systemFont(10.5), LabelColor::secondary);
+    ToneLabel label(QStringLiteral("Review built-in privacy and safety checks on every volume"),
+                    systemFont(10.5), LabelTone::secondary);
     label.setMaximumLines(2);
     const int width = 120;
     const QStringList lines = label.visibleLines(width);

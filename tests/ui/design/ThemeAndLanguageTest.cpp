@@ -9,6 +9,7 @@
 #include "state/AppLanguage.h"
 #include "state/ThemeManager.h"
 #include "ui/design/DesignStyle.h"
+#include "ui/design/Palette.h"
 #include "ui/design/Theme.h"
 #include "ui/support/WidgetTestEnvironment.h"
 
@@ -64,6 +65,9 @@ TEST_F(ThemeAndLanguageTest, AppearanceModesApplyTheDesignPalettesOrThePlatforms
     EXPECT_EQ(window(), designPalette(ColorScheme::light).color(QPalette::Window));
     manager.choose(AppearanceMode::system);
     EXPECT_EQ(window(), platform);
+    // The desktop's palette, but the brand's accent.
+    EXPECT_EQ(QApplication::palette().color(QPalette::Highlight), Palette::accent());
+    EXPECT_EQ(QApplication::palette().color(QPalette::Link), Palette::accent());
 
     // "sepia" is no mode: the window follows the platform, and the text stays stored.
     manager.choose(AppearanceMode::dark);

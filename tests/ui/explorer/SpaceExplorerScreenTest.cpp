@@ -1,17 +1,17 @@
 #include "ui/explorer/SpaceExplorerScreen.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
-#include <QToolButton>
 
 #include "support/FakeStorageMeasurement.h"
 #include "support/RecordingScreenHost.h"
 #include "support/WindowTestKit.h"
 #include "ui/design/StatusChip.h"
-#include "ui/explorer/ExplorerParts.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/explorer/StorageEntryDelegate.h"
 #include "ui/kit/DetailSizes.h"
 #include "ui/support/WidgetTestEnvironment.h"
@@ -96,8 +96,8 @@ TEST_F(SpaceExplorerScreenTest, TheLocationIsReadWholeWhereItIsShownShortened) {
     const QString path =
         QStringLiteral("/data/") + QString(300, QLatin1Char('a')) + QStringLiteral("/Photos");
     choose(path.toStdString());
-    auto* label = part<ElidedLabel>("explorer.location.path");
-    ASSERT_TRUE(label->text().contains(QChar(0x2026)));
+    auto* label = part<ToneLabel>("explorer.location.path");
+    ASSERT_TRUE(label->shownText().contains(QChar(0x2026)));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), path);
 }
 
@@ -105,19 +105,18 @@ TEST_F(SpaceExplorerScreenTest, WhileMeasuringOnlyStopAndShowInFinderAreOffered)
     choose("/data/Photos");
     EXPECT_TRUE(shown("explorer.progress"));
     EXPECT_TRUE(shown("explorer.location"));
-    EXPECT_EQ(part<ElidedLabel>("explorer.location.path")->fullText(),
-              QStringLiteral("/data/Photos"));
+    EXPECT_EQ(part<ToneLabel>("explorer.location.path")->text(), QStringLiteral("/data/Photos"));
     auto* button = part<QPushButton>("explorer.chooseFolder");
     EXPECT_EQ(button->text(), QStringLiteral("Choose Another Folder"));
     EXPECT_FALSE(button->isEnabled());
-    EXPECT_FALSE(part<QToolButton>("explorer.location.back")->isEnabled());
-    EXPECT_FALSE(part<QToolButton>("explorer.location.rescan")->isEnabled());
-    EXPECT_TRUE(part<QToolButton>("explorer.location.reveal")->isEnabled());
-    EXPECT_EQ(part<ElidedLabel>("explorer.progress.item")->fullText(), QStringLiteral("Photos"));
+    EXPECT_FALSE(part<QAbstractButton>("explorer.location.back")->isEnabled());
+    EXPECT_FALSE(part<QAbstractButton>("explorer.location.rescan")->isEnabled());
+    EXPECT_TRUE(part<QAbstractButton>("explorer.location.reveal")->isEnabled());
+    EXPECT_EQ(part<ToneLabel>("explorer.progress.item")->text(), QStringLiteral("Photos"));
     EXPECT_EQ(chipLabels("explorer.progress.chips"),
               (std::vector<QString>{QStringLiteral("0 items"), QStringLiteral("Zero KB")}));
 
-    part<QToolButton>("explorer.location.reveal")->click();
+    part<QAbstractButton>("explorer.location.reveal")->click();
     EXPECT_EQ(kit.desktop.workspace.revealed, std::vector<std::string>{"/data/Photos"});
 }
 
@@ -127,9 +126,9 @@ TEST_F(SpaceExplorerScreenTest, ReportsReachTheCardOncePerFrame) {
         engine->report(0, {"/data", "/data/f" + std::to_string(i), i * 4096, i * 64, 0, 0});
     }
     // Nothing changes before the frame; then the latest report shows.
-    EXPECT_EQ(part<ElidedLabel>("explorer.progress.item")->fullText(), QStringLiteral("data"));
+    EXPECT_EQ(part<ToneLabel>("explorer.progress.item")->text(), QStringLiteral("data"));
     clock().advance(1.0 / 60);
-    EXPECT_EQ(part<ElidedLabel>("explorer.progress.item")->fullText(), QStringLiteral("f50"));
+    EXPECT_EQ(part<ToneLabel>("explorer.progress.item")->text(), QStringLiteral("f50"));
     EXPECT_EQ(chipLabels("explorer.progress.chips"),
               (std::vector<QString>{QStringLiteral("3200 items"), QStringLiteral("205 KB")}));
 }
@@ -160,7 +159,7 @@ TEST_F(SpaceExplorerScreenTest, AFolderRowOpensOnClickAndEveryRowRevealsItsItem)
     engine->finish(1, StorageScanResult{"/data/Movies", {}, 0, 0, 0, 0, 0});
     EXPECT_TRUE(shown("explorer.result.empty"));
     EXPECT_FALSE(shown("explorer.result.entries"));
-    auto* back = part<QToolButton>("explorer.location.back");
+    auto* back = part<QAbstractButton>("explorer.location.back");
     EXPECT_TRUE(back->isEnabled());
     back->click();
     EXPECT_EQ(engine->folder(2), "/data");
@@ -198,7 +197,7 @@ TEST_F(SpaceExplorerScreenTest, StopShowsTheStoppedCardAndRescanMeasuresAgain) {
     EXPECT_TRUE(engine->cancelled(0));
     ASSERT_TRUE(shown("explorer.status"));
     EXPECT_EQ(part<QLabel>("explorer.status.title")->text(), QStringLiteral("Scan stopped"));
-    EXPECT_TRUE(part<QToolButton>("explorer.location.rescan")->isEnabled());
+    EXPECT_TRUE(part<QAbstractButton>("explorer.location.rescan")->isEnabled());
     part<QPushButton>("explorer.status.rescan")->click();
     ASSERT_EQ(engine->measurements.count(), 2u);
     EXPECT_EQ(engine->folder(1), "/data");

@@ -80,7 +80,8 @@ TEST_F(PermissionSheetTest, TheGuideListsTheBlockedItemsAndTurnsIntoTheGrantedSt
     EXPECT_FALSE(list->isVisible());
     QTest::mouseClick(blocked, Qt::LeftButton);
     EXPECT_TRUE(list->isVisible());
-    const QList<MiddleElidedLabel*> lines = list->findChildren<MiddleElidedLabel*>();
+    QList<ToneLabel*> lines = list->findChildren<ToneLabel*>();
+    lines.removeIf([](const ToneLabel* line) { return line->elideMode() != Qt::ElideMiddle; });
     ASSERT_EQ(lines.size(), 6);
     EXPECT_EQ(lines[0]->text(), QString::fromStdString(paths[0]));
     EXPECT_TRUE(lines[0]->shownText().contains(QChar(0x2026)));

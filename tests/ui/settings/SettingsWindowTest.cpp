@@ -116,7 +116,7 @@ TEST_F(SettingsWindowTest, TheCleaningTabsControlsFollowTheirLimitsAndTheScan) {
     const QList<QWidget*> folderRows =
         window->findChildren<QWidget*>(QStringLiteral("settings.cleaning.excludedFolder"));
     ASSERT_EQ(folderRows.size(), 1);
-    EXPECT_EQ(folderRows[0]->findChild<MiddleElidedLabel*>()->text(), QStringLiteral("~/Music"));
+    EXPECT_EQ(folderRows[0]->findChild<ToneLabel*>()->text(), QStringLiteral("~/Music"));
 
     // "Remove" is greyed while a scan runs.
     const auto removeButtons = [this] {

@@ -165,8 +165,8 @@ TEST_F(AppListScreenTest, RowsChooseByClickAndByKeyAndGroupsOpenFromTheirHeader)
 
 TEST_F(AppListScreenTest, ARowsButtonsShowForTheRowWithKeyboardFocusAndActOnIt) {
     chooseEditor({{"/u/Library/Caches/a", 1}, {"/u/Library/Caches/b", 1}});
-    auto* reveal = part<QToolButton>("uninstaller.files.reveal");
-    auto* removeFile = part<QToolButton>("uninstaller.files.removeFile");
+    auto* reveal = part<QAbstractButton>("uninstaller.files.reveal");
+    auto* removeFile = part<QAbstractButton>("uninstaller.files.removeFile");
     EXPECT_FALSE(reveal->isVisible());
 
     list()->setFocus();
@@ -350,7 +350,7 @@ TEST_F(OrphanListScreenTest, ARowRevealsItsEntryFromItsButton) {
     ActionListView* list = screen->list();
     list->setFocus();
     list->setCurrentIndex(list->model()->index(0, 0));
-    auto* reveal = window.findChild<QToolButton*>(QStringLiteral("uninstaller.orphans.reveal"));
+    auto* reveal = window.findChild<QAbstractButton*>(QStringLiteral("uninstaller.orphans.reveal"));
     ASSERT_TRUE(reveal->isVisible());
     reveal->click();
     EXPECT_EQ(kit.desktop.workspace.revealed, (Paths{caches() + "/com.old.App"}));

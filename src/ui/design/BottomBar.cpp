@@ -1,0 +1,18 @@
+#include "ui/design/BottomBar.h"
+
+#include <QPainter>
+
+#include "ui/design/CardSurface.h"
+#include "ui/design/Divider.h"
+
+namespace sorvane::ui {
+
+BottomBar::BottomBar(QWidget* parent) : QWidget(parent) {}
+
+void BottomBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), materialFill(Material::bar, palette()));
+    paintDivider(painter, QRectF(0, 0, width(), 1), palette());
+}
+
+}  // namespace sorvane::ui
