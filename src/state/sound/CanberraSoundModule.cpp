@@ -24,8 +24,7 @@ void closeContext(void* context) { ca_context_destroy(static_cast<ca_context*>(c
 }  // namespace sorvane
 
 // The only symbol the module exports.
-extern "C" __attribute__((visibility("default"))) const sorvane::DesktopSoundModule*
-sorvane_sound_module() {
+extern "C" __attribute__((visibility("default"))) const void* sorvane_sound_module() {
     static constexpr sorvane::DesktopSoundModule module{sorvane::DesktopSoundModule::kVersion,
                                                         &sorvane::openContext, &sorvane::play,
                                                         &sorvane::closeContext};

@@ -78,8 +78,7 @@ bool remove(const std::string& service, const std::string& account, bool& remove
 }  // namespace sorvane
 
 // The only symbol the module exports.
-extern "C" __attribute__((visibility("default"))) const sorvane::SecretServiceModule*
-sorvane_keyring_module() {
+extern "C" __attribute__((visibility("default"))) const void* sorvane_keyring_module() {
     static constexpr sorvane::SecretServiceModule module{
         sorvane::SecretServiceModule::kVersion, &sorvane::read, &sorvane::write, &sorvane::remove};
     return &module;

@@ -53,8 +53,7 @@ bool finish(void* opaque, unsigned char* digest) {
 }  // namespace sorvane
 
 // The only symbol the module exports.
-extern "C" __attribute__((visibility("default"))) const sorvane::Sha256Module*
-sorvane_sha256_module() {
+extern "C" __attribute__((visibility("default"))) const void* sorvane_sha256_module() {
     static constexpr sorvane::Sha256Module module{sorvane::Sha256Module::kVersion,
                                                   &sorvane::newContext,
                                                   &sorvane::freeContext,
