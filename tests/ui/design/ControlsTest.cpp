@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QHBoxLayout>
 #include <QImage>
@@ -14,6 +15,7 @@
 #include "ui/design/GlowProminentButton.h"
 #include "ui/design/IconTile.h"
 #include "ui/design/Palette.h"
+#include "ui/design/PopUpPicker.h"
 #include "ui/design/StatusChip.h"
 #include "ui/design/Theme.h"
 #include "ui/support/WidgetTestEnvironment.h"
@@ -200,6 +202,48 @@ TEST_F(WidgetTest, EmptyStateShowsAButtonOnlyWithBothActionAndLabel) {
     both.show();
     QTest::mouseClick(both.actionButton(), Qt::LeftButton);
     EXPECT_EQ(runs, 1);
+}
+
+TEST_F(WidgetTest, APickerIsPaintedInTheDesignsLookAndStillWorksByKeyboard) {
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* before = new QLabel(QStringLiteral("Size"));
+    before->setFocusPolicy(Qt::StrongFocus);
+    auto* picker = new PopUpPicker;
+    picker->addItems(
+        {QStringLiteral("Any size"), QStringLiteral("Over 100 MB"), QStringLiteral("Over 10 GB")});
+    picker->setAccessibleName(QStringLiteral("Size"));
+    layout->addWidget(before);
+    layout->addWidget(picker);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    before->setFocus();
+
+    // Every entry fits.
+    const QFontMetricsF metrics(picker->font());
+    EXPECT_GT(picker->sizeHint().width(), metrics.horizontalAdvance(QStringLiteral("Over 100 MB")));
+    // Its bezel is the design's in both appearances, not the style's slab.
+    for (ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        picker->setPalette(designPalette(scheme));
+        const QImage image = picker->grab().toImage();
+        const QColor middle = image.pixelColor(image.width() / 2, 2);
+        const QColor fill = schemeColors(scheme).controlFill;
+        const QColor under = designPalette(scheme).color(QPalette::Window);
+        const QColor expected =
+            QColor::fromRgbF(fill.redF() * fill.alphaF() + under.redF() * (1 - fill.alphaF()),
+                             fill.greenF() * fill.alphaF() + under.greenF() * (1 - fill.alphaF()),
+                             fill.blueF() * fill.alphaF() + under.blueF() * (1 - fill.alphaF()));
+        EXPECT_NEAR(middle.red(), expected.red(), 6) << static_cast<int>(scheme);
+    }
+
+    // Tab reaches it, the arrows step through the entries, Space opens the list.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), picker);
+    QTest::keyClick(picker, Qt::Key_Down);
+    EXPECT_EQ(picker->currentIndex(), 1);
+    QTest::keyClick(picker, Qt::Key_Space);
+    EXPECT_TRUE(picker->view()->isVisible());
+    picker->hidePopup();
 }
 
 }  // namespace
