@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: once in a normal build with
-# warnings as errors, then every unit and widget test again under AddressSanitizer and
-# UndefinedBehaviorSanitizer in a clang build, then the fuzz harnesses in another clang build.
+# Installs what is missing, builds everything and runs every test: the end-to-end tests in a normal
+# build with warnings as errors, then every unit and widget test under AddressSanitizer and
+# UndefinedBehaviorSanitizer in a clang build, with the fuzz harnesses.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
@@ -57,19 +57,29 @@ phase() {
 }
 trap 'printf "%s\n" "${summary[@]}"' EXIT
 
+# The normal build is what the run command builds, optimised, with the end-to-end tests that run the
+# real executable and its window, the gallery and the checks of installs and translations. The unit
+# and widget tests run once, in the instrumented build below, which catches more in them; the
+# benchmarks are built by the scripts that run them. Line tables are all the debug information a
+# failure's backtrace needs; full debug information would cost a third of the compile time.
 normal_build() {
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_WERROR=ON >/dev/null
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DSORVANE_WERROR=ON \
+        -DSORVANE_UNIT_TESTS=OFF -DSORVANE_BUILD_BENCH=OFF >/dev/null
     cmake --build build -j "$jobs"
 }
 phase "normal build" normal_build
 phase "normal tests" isolated ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
 
-# Every unit and widget test again, instrumented (Qt and the system libraries are not); the
-# end-to-end tests run in the normal build only. Built with clang 14, which compiles the
-# instrumented code in little more than half the time GCC takes (and adds its warnings to GCC's).
+# Every unit and widget test, instrumented (Qt and the system libraries are not), and the fuzz
+# harnesses of the parsers of outside input: each replays its seeds and saved reproducers, then
+# fuzzes for a few seconds. The end-to-end tests run in the normal build only. Built with clang 14,
+# which compiles the instrumented code in little more than half the time GCC takes (and adds its
+# warnings to GCC's), and with libFuzzer.
 sanitizer_build() {
     CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-        -DSORVANE_WERROR=ON -DSORVANE_SANITIZE=ON >/dev/null
+        -DSORVANE_WERROR=ON -DSORVANE_SANITIZE=ON -DSORVANE_FUZZ=ON -DSORVANE_BUILD_BENCH=OFF \
+        >/dev/null
     cmake --build build-asan -j "$jobs"
 }
 phase "sanitizer build" sanitizer_build
@@ -77,14 +87,3 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 phase "sanitizer tests" isolated ctest --test-dir build-asan --output-on-failure -j "$jobs" \
     --timeout 600 -LE e2e
-
-# The fuzz harnesses and the engine libraries they link, built with clang 14 and instrumented for
-# libFuzzer: every harness replays its seeds and saved reproducers, then fuzzes for a few seconds.
-fuzz_build() {
-    CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DSORVANE_WERROR=ON -DSORVANE_FUZZ=ON -DSORVANE_BUILD_BENCH=OFF >/dev/null
-    cmake --build build-fuzz -j "$jobs" --target fuzz_harnesses
-}
-phase "fuzz build" fuzz_build
-phase "fuzz tests" isolated ctest --test-dir build-fuzz --output-on-failure -j "$jobs" \
-    --timeout 600 -L fuzz

@@ -734,6 +734,10 @@
         <source>Moved to Trash</source>
         <translation>نُقلت إلى سلة المهملات</translation>
     </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>إظهار في Finder</translation>
+    </message>
 </context>
 <context>
     <name>FDADemoView</name>
@@ -1609,6 +1613,74 @@
         <source>Show %1 in Finder</source>
         <translation>إظهار %1 في Finder</translation>
     </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>توقف الفحص</translation>
+    </message>
+    <message>
+        <source>No photos were changed. You can scan the folder again at any time.</source>
+        <translation>لم تتغير أي صورة. يمكنك فحص المجلد مجددًا في أي وقت.</translation>
+    </message>
+    <message>
+        <source>Photos could not be compared</source>
+        <translation>تعذّرت مقارنة الصور</translation>
+    </message>
+    <message>
+        <source>Similar Photos</source>
+        <translation>الصور المتشابهة</translation>
+    </message>
+    <message>
+        <source>Find visually related shots in a folder and review them side by side.</source>
+        <translation>اعثر على اللقطات المتقاربة بصريًا في مجلد وراجعها جنبًا إلى جنب.</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>إظهار في Finder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>إعادة الفحص</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>الفحص مجددًا</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>اختر مجلد صور</translation>
+    </message>
+    <message>
+        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
+        <translation>ينشئ Velvoro صورًا مصغرة محلية صغيرة، ويقارن بنيتها المرئية وألوانها، ثم يجمع التطابقات المرجحة لمراجعتها.</translation>
+    </message>
+    <message>
+        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
+        <translation>تُتخطى الروابط الرمزية وحزم التطبيقات والملفات المخفية والملفات الموجودة في السحابة فقط. لا تُرفع الصور ولا تُحذف أبدًا.</translation>
+    </message>
+    <message>
+        <source>Review the groups before acting</source>
+        <translation>راجع المجموعات قبل التصرف</translation>
+    </message>
+    <message>
+        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
+        <translation>التشابه تقدير مرئي، وليس دليلًا على أن الملفين متطابقان. استخدم إظهار في Finder لمقارنة الأصول بجودتها الكاملة.</translation>
+    </message>
+    <message>
+        <source>Suggested groups</source>
+        <translation>المجموعات المقترحة</translation>
+    </message>
+    <message>
+        <source>No similar groups found</source>
+        <translation>لم يُعثر على مجموعات متشابهة</translation>
+    </message>
+    <message>
+        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
+        <translation>لم تبلغ الصور التي حُللت حد التشابه المرئي في Velvoro.</translation>
+    </message>
 </context>
 <context>
     <name>SpaceExplorerViewModel</name>
@@ -2211,13 +2283,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::DuplicateRowDelegate</name>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>إظهار في Finder</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::FullDiskAccessBanner</name>
     <message>
         <source>Full Disk Access is off</source>
@@ -2456,88 +2521,6 @@
     <message>
         <source>%1 percent</source>
         <translation>%1 بالمئة</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SimilarPhotoTile</name>
-    <message>
-        <source>Show in Finder</source>
-        <translation>إظهار في Finder</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SimilarPhotosScreen</name>
-    <message>
-        <source>Similar Photos</source>
-        <translation>الصور المتشابهة</translation>
-    </message>
-    <message>
-        <source>Find visually related shots in a folder and review them side by side.</source>
-        <translation>اعثر على اللقطات المتقاربة بصريًا في مجلد وراجعها جنبًا إلى جنب.</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>اختيار مجلد</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>إظهار في Finder</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>إعادة الفحص</translation>
-    </message>
-    <message>
-        <source>Choose a folder of photos</source>
-        <translation>اختر مجلد صور</translation>
-    </message>
-    <message>
-        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
-        <translation>ينشئ Velvoro صورًا مصغرة محلية صغيرة، ويقارن بنيتها المرئية وألوانها، ثم يجمع التطابقات المرجحة لمراجعتها.</translation>
-    </message>
-    <message>
-        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
-        <translation>تُتخطى الروابط الرمزية وحزم التطبيقات والملفات المخفية والملفات الموجودة في السحابة فقط. لا تُرفع الصور ولا تُحذف أبدًا.</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>إيقاف</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>توقف الفحص</translation>
-    </message>
-    <message>
-        <source>Photos could not be compared</source>
-        <translation>تعذّرت مقارنة الصور</translation>
-    </message>
-    <message>
-        <source>No photos were changed. You can scan the folder again at any time.</source>
-        <translation>لم تتغير أي صورة. يمكنك فحص المجلد مجددًا في أي وقت.</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>الفحص مجددًا</translation>
-    </message>
-    <message>
-        <source>Review the groups before acting</source>
-        <translation>راجع المجموعات قبل التصرف</translation>
-    </message>
-    <message>
-        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
-        <translation>التشابه تقدير مرئي، وليس دليلًا على أن الملفين متطابقان. استخدم إظهار في Finder لمقارنة الأصول بجودتها الكاملة.</translation>
-    </message>
-    <message>
-        <source>No similar groups found</source>
-        <translation>لم يُعثر على مجموعات متشابهة</translation>
-    </message>
-    <message>
-        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
-        <translation>لم تبلغ الصور التي حُللت حد التشابه المرئي في Velvoro.</translation>
-    </message>
-    <message>
-        <source>Suggested groups</source>
-        <translation>المجموعات المقترحة</translation>
     </message>
 </context>
 <context>

@@ -722,6 +722,10 @@
         <source>Moved to Trash</source>
         <translation>Movidos a la Papelera</translation>
     </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Mostrar en el Finder</translation>
+    </message>
 </context>
 <context>
     <name>FDADemoView</name>
@@ -1577,6 +1581,74 @@
         <source>Show %1 in Finder</source>
         <translation>Mostrar %1 en el Finder</translation>
     </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>Análisis detenido</translation>
+    </message>
+    <message>
+        <source>No photos were changed. You can scan the folder again at any time.</source>
+        <translation>No se cambió ninguna foto. Puedes volver a analizar la carpeta cuando quieras.</translation>
+    </message>
+    <message>
+        <source>Photos could not be compared</source>
+        <translation>No se pudieron comparar las fotos</translation>
+    </message>
+    <message>
+        <source>Similar Photos</source>
+        <translation>Fotos similares</translation>
+    </message>
+    <message>
+        <source>Find visually related shots in a folder and review them side by side.</source>
+        <translation>Encuentra fotos visualmente relacionadas en una carpeta y revísalas una al lado de la otra.</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Mostrar en el Finder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Volver a analizar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Analizar de nuevo</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Elige una carpeta de fotos</translation>
+    </message>
+    <message>
+        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
+        <translation>Velvoro crea pequeñas miniaturas locales, compara su estructura visual y su color, y agrupa las coincidencias probables para que las revises.</translation>
+    </message>
+    <message>
+        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
+        <translation>Se omiten los enlaces simbólicos, los paquetes de apps, los archivos ocultos y los archivos solo en la nube. Las fotos nunca se suben ni se eliminan.</translation>
+    </message>
+    <message>
+        <source>Review the groups before acting</source>
+        <translation>Revisa los grupos antes de actuar</translation>
+    </message>
+    <message>
+        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
+        <translation>La similitud es una estimación visual, no una prueba de que dos archivos sean idénticos. Usa Mostrar en el Finder para comparar los originales con toda su calidad.</translation>
+    </message>
+    <message>
+        <source>Suggested groups</source>
+        <translation>Grupos sugeridos</translation>
+    </message>
+    <message>
+        <source>No similar groups found</source>
+        <translation>No se encontraron grupos similares</translation>
+    </message>
+    <message>
+        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
+        <translation>Las fotos analizadas no alcanzaron el umbral de similitud visual de Velvoro.</translation>
+    </message>
 </context>
 <context>
     <name>SpaceExplorerViewModel</name>
@@ -2143,13 +2215,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::DuplicateRowDelegate</name>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Mostrar en el Finder</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::FullDiskAccessBanner</name>
     <message>
         <source>Full Disk Access is off</source>
@@ -2388,88 +2453,6 @@
     <message>
         <source>%1 percent</source>
         <translation>%1 por ciento</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SimilarPhotoTile</name>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Mostrar en el Finder</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SimilarPhotosScreen</name>
-    <message>
-        <source>Similar Photos</source>
-        <translation>Fotos similares</translation>
-    </message>
-    <message>
-        <source>Find visually related shots in a folder and review them side by side.</source>
-        <translation>Encuentra fotos visualmente relacionadas en una carpeta y revísalas una al lado de la otra.</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Elegir carpeta</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Mostrar en el Finder</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Volver a analizar</translation>
-    </message>
-    <message>
-        <source>Choose a folder of photos</source>
-        <translation>Elige una carpeta de fotos</translation>
-    </message>
-    <message>
-        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
-        <translation>Velvoro crea pequeñas miniaturas locales, compara su estructura visual y su color, y agrupa las coincidencias probables para que las revises.</translation>
-    </message>
-    <message>
-        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
-        <translation>Se omiten los enlaces simbólicos, los paquetes de apps, los archivos ocultos y los archivos solo en la nube. Las fotos nunca se suben ni se eliminan.</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>Análisis detenido</translation>
-    </message>
-    <message>
-        <source>Photos could not be compared</source>
-        <translation>No se pudieron comparar las fotos</translation>
-    </message>
-    <message>
-        <source>No photos were changed. You can scan the folder again at any time.</source>
-        <translation>No se cambió ninguna foto. Puedes volver a analizar la carpeta cuando quieras.</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>Analizar de nuevo</translation>
-    </message>
-    <message>
-        <source>Review the groups before acting</source>
-        <translation>Revisa los grupos antes de actuar</translation>
-    </message>
-    <message>
-        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
-        <translation>La similitud es una estimación visual, no una prueba de que dos archivos sean idénticos. Usa Mostrar en el Finder para comparar los originales con toda su calidad.</translation>
-    </message>
-    <message>
-        <source>No similar groups found</source>
-        <translation>No se encontraron grupos similares</translation>
-    </message>
-    <message>
-        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
-        <translation>Las fotos analizadas no alcanzaron el umbral de similitud visual de Velvoro.</translation>
-    </message>
-    <message>
-        <source>Suggested groups</source>
-        <translation>Grupos sugeridos</translation>
     </message>
 </context>
 <context>

@@ -722,6 +722,10 @@
         <source>Moved to Trash</source>
         <translation>Placés dans la Corbeille</translation>
     </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Afficher dans le Finder</translation>
+    </message>
 </context>
 <context>
     <name>FDADemoView</name>
@@ -1577,6 +1581,74 @@
         <source>Show %1 in Finder</source>
         <translation>Afficher %1 dans le Finder</translation>
     </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>Analyse arrêtée</translation>
+    </message>
+    <message>
+        <source>No photos were changed. You can scan the folder again at any time.</source>
+        <translation>Aucune photo n’a été modifiée. Vous pouvez analyser le dossier à nouveau à tout moment.</translation>
+    </message>
+    <message>
+        <source>Photos could not be compared</source>
+        <translation>Impossible de comparer les photos</translation>
+    </message>
+    <message>
+        <source>Similar Photos</source>
+        <translation>Photos similaires</translation>
+    </message>
+    <message>
+        <source>Find visually related shots in a folder and review them side by side.</source>
+        <translation>Trouvez les clichés visuellement proches dans un dossier et comparez-les côte à côte.</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Afficher dans le Finder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Relancer l’analyse</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Analyser à nouveau</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Choisissez un dossier de photos</translation>
+    </message>
+    <message>
+        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
+        <translation>Velvoro crée de petites miniatures locales, compare leur structure visuelle et leurs couleurs, puis regroupe les correspondances probables pour que vous les vérifiiez.</translation>
+    </message>
+    <message>
+        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
+        <translation>Les liens symboliques, les paquets d’apps, les fichiers cachés et les fichiers uniquement dans le cloud sont ignorés. Les photos ne sont jamais envoyées ni supprimées.</translation>
+    </message>
+    <message>
+        <source>Review the groups before acting</source>
+        <translation>Vérifiez les groupes avant d’agir</translation>
+    </message>
+    <message>
+        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
+        <translation>La similarité est une estimation visuelle, pas une preuve que deux fichiers sont identiques. Utilisez Afficher dans le Finder pour comparer les originaux en pleine qualité.</translation>
+    </message>
+    <message>
+        <source>Suggested groups</source>
+        <translation>Groupes suggérés</translation>
+    </message>
+    <message>
+        <source>No similar groups found</source>
+        <translation>Aucun groupe similaire trouvé</translation>
+    </message>
+    <message>
+        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
+        <translation>Les photos analysées n’ont pas atteint le seuil de similarité visuelle de Velvoro.</translation>
+    </message>
 </context>
 <context>
     <name>SpaceExplorerViewModel</name>
@@ -2143,13 +2215,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::DuplicateRowDelegate</name>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Afficher dans le Finder</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::FullDiskAccessBanner</name>
     <message>
         <source>Full Disk Access is off</source>
@@ -2388,88 +2453,6 @@
     <message>
         <source>%1 percent</source>
         <translation>%1 pour cent</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SimilarPhotoTile</name>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Afficher dans le Finder</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SimilarPhotosScreen</name>
-    <message>
-        <source>Similar Photos</source>
-        <translation>Photos similaires</translation>
-    </message>
-    <message>
-        <source>Find visually related shots in a folder and review them side by side.</source>
-        <translation>Trouvez les clichés visuellement proches dans un dossier et comparez-les côte à côte.</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Choisir un dossier</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Afficher dans le Finder</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Relancer l’analyse</translation>
-    </message>
-    <message>
-        <source>Choose a folder of photos</source>
-        <translation>Choisissez un dossier de photos</translation>
-    </message>
-    <message>
-        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
-        <translation>Velvoro crée de petites miniatures locales, compare leur structure visuelle et leurs couleurs, puis regroupe les correspondances probables pour que vous les vérifiiez.</translation>
-    </message>
-    <message>
-        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
-        <translation>Les liens symboliques, les paquets d’apps, les fichiers cachés et les fichiers uniquement dans le cloud sont ignorés. Les photos ne sont jamais envoyées ni supprimées.</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>Analyse arrêtée</translation>
-    </message>
-    <message>
-        <source>Photos could not be compared</source>
-        <translation>Impossible de comparer les photos</translation>
-    </message>
-    <message>
-        <source>No photos were changed. You can scan the folder again at any time.</source>
-        <translation>Aucune photo n’a été modifiée. Vous pouvez analyser le dossier à nouveau à tout moment.</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>Analyser à nouveau</translation>
-    </message>
-    <message>
-        <source>Review the groups before acting</source>
-        <translation>Vérifiez les groupes avant d’agir</translation>
-    </message>
-    <message>
-        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
-        <translation>La similarité est une estimation visuelle, pas une preuve que deux fichiers sont identiques. Utilisez Afficher dans le Finder pour comparer les originaux en pleine qualité.</translation>
-    </message>
-    <message>
-        <source>No similar groups found</source>
-        <translation>Aucun groupe similaire trouvé</translation>
-    </message>
-    <message>
-        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
-        <translation>Les photos analysées n’ont pas atteint le seuil de similarité visuelle de Velvoro.</translation>
-    </message>
-    <message>
-        <source>Suggested groups</source>
-        <translation>Groupes suggérés</translation>
     </message>
 </context>
 <context>

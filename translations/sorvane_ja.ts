@@ -719,6 +719,10 @@
         <source>Moved to Trash</source>
         <translation>ゴミ箱に移動しました</translation>
     </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Finderに表示</translation>
+    </message>
 </context>
 <context>
     <name>FDADemoView</name>
@@ -1569,6 +1573,74 @@
         <source>Show %1 in Finder</source>
         <translation>%1 をFinderに表示</translation>
     </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>スキャンを停止しました</translation>
+    </message>
+    <message>
+        <source>No photos were changed. You can scan the folder again at any time.</source>
+        <translation>写真は変更されていません。いつでもフォルダを再スキャンできます。</translation>
+    </message>
+    <message>
+        <source>Photos could not be compared</source>
+        <translation>写真を比較できませんでした</translation>
+    </message>
+    <message>
+        <source>Similar Photos</source>
+        <translation>類似写真</translation>
+    </message>
+    <message>
+        <source>Find visually related shots in a folder and review them side by side.</source>
+        <translation>フォルダ内の見た目が似たショットを見つけ、並べて確認します。</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Finderに表示</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>再スキャン</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>もう一度スキャン</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>写真のフォルダを選択</translation>
+    </message>
+    <message>
+        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
+        <translation>Velvoroは小さなローカルサムネールを作成し、構図と色を比較して、似ている可能性が高いものをグループにまとめます。</translation>
+    </message>
+    <message>
+        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
+        <translation>シンボリックリンク、アプリのパッケージ、隠しファイル、クラウドのみの項目はスキップされます。写真がアップロードや削除されることはありません。</translation>
+    </message>
+    <message>
+        <source>Review the groups before acting</source>
+        <translation>操作する前にグループを確認</translation>
+    </message>
+    <message>
+        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
+        <translation>類似度は見た目の推定であり、2つのファイルが同一である証明ではありません。「Finderに表示」で元のファイルをフル画質で比較してください。</translation>
+    </message>
+    <message>
+        <source>Suggested groups</source>
+        <translation>おすすめのグループ</translation>
+    </message>
+    <message>
+        <source>No similar groups found</source>
+        <translation>類似グループは見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
+        <translation>分析した写真はVelvoroの類似度のしきい値に達しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>SpaceExplorerViewModel</name>
@@ -2126,13 +2198,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::DuplicateRowDelegate</name>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Finderに表示</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::FullDiskAccessBanner</name>
     <message>
         <source>Full Disk Access is off</source>
@@ -2371,88 +2436,6 @@
     <message>
         <source>%1 percent</source>
         <translation>%1 パーセント</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SimilarPhotoTile</name>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Finderに表示</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SimilarPhotosScreen</name>
-    <message>
-        <source>Similar Photos</source>
-        <translation>類似写真</translation>
-    </message>
-    <message>
-        <source>Find visually related shots in a folder and review them side by side.</source>
-        <translation>フォルダ内の見た目が似たショットを見つけ、並べて確認します。</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>フォルダを選択</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Finderに表示</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>再スキャン</translation>
-    </message>
-    <message>
-        <source>Choose a folder of photos</source>
-        <translation>写真のフォルダを選択</translation>
-    </message>
-    <message>
-        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
-        <translation>Velvoroは小さなローカルサムネールを作成し、構図と色を比較して、似ている可能性が高いものをグループにまとめます。</translation>
-    </message>
-    <message>
-        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
-        <translation>シンボリックリンク、アプリのパッケージ、隠しファイル、クラウドのみの項目はスキップされます。写真がアップロードや削除されることはありません。</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>スキャンを停止しました</translation>
-    </message>
-    <message>
-        <source>Photos could not be compared</source>
-        <translation>写真を比較できませんでした</translation>
-    </message>
-    <message>
-        <source>No photos were changed. You can scan the folder again at any time.</source>
-        <translation>写真は変更されていません。いつでもフォルダを再スキャンできます。</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>もう一度スキャン</translation>
-    </message>
-    <message>
-        <source>Review the groups before acting</source>
-        <translation>操作する前にグループを確認</translation>
-    </message>
-    <message>
-        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
-        <translation>類似度は見た目の推定であり、2つのファイルが同一である証明ではありません。「Finderに表示」で元のファイルをフル画質で比較してください。</translation>
-    </message>
-    <message>
-        <source>No similar groups found</source>
-        <translation>類似グループは見つかりませんでした</translation>
-    </message>
-    <message>
-        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
-        <translation>分析した写真はVelvoroの類似度のしきい値に達しませんでした。</translation>
-    </message>
-    <message>
-        <source>Suggested groups</source>
-        <translation>おすすめのグループ</translation>
     </message>
 </context>
 <context>

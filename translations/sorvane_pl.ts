@@ -725,6 +725,10 @@
         <source>Moved to Trash</source>
         <translation>Przeniesiono do Kosza</translation>
     </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Pokaż w Finderze</translation>
+    </message>
 </context>
 <context>
     <name>FDADemoView</name>
@@ -1585,6 +1589,74 @@
         <source>Show %1 in Finder</source>
         <translation>Pokaż %1 w Finderze</translation>
     </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>Skanowanie zatrzymane</translation>
+    </message>
+    <message>
+        <source>No photos were changed. You can scan the folder again at any time.</source>
+        <translation>Żadne zdjęcia nie zostały zmienione. Folder możesz przeskanować ponownie w dowolnej chwili.</translation>
+    </message>
+    <message>
+        <source>Photos could not be compared</source>
+        <translation>Nie udało się porównać zdjęć</translation>
+    </message>
+    <message>
+        <source>Similar Photos</source>
+        <translation>Podobne zdjęcia</translation>
+    </message>
+    <message>
+        <source>Find visually related shots in a folder and review them side by side.</source>
+        <translation>Znajdź wizualnie podobne ujęcia w folderze i porównaj je obok siebie.</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Pokaż w Finderze</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Skanuj ponownie</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Skanuj ponownie</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Wybierz folder ze zdjęciami</translation>
+    </message>
+    <message>
+        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
+        <translation>Velvoro tworzy małe lokalne miniatury, porównuje ich strukturę wizualną i kolory, a potem grupuje prawdopodobne dopasowania do przejrzenia.</translation>
+    </message>
+    <message>
+        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
+        <translation>Dowiązania symboliczne, pakiety aplikacji, ukryte pliki i pliki tylko w chmurze są pomijane. Zdjęcia nigdy nie są wysyłane ani usuwane.</translation>
+    </message>
+    <message>
+        <source>Review the groups before acting</source>
+        <translation>Przejrzyj grupy, zanim coś zrobisz</translation>
+    </message>
+    <message>
+        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
+        <translation>Podobieństwo to ocena wizualna, a nie dowód, że dwa pliki są identyczne. Użyj Pokaż w Finderze, aby porównać oryginały w pełnej jakości.</translation>
+    </message>
+    <message>
+        <source>Suggested groups</source>
+        <translation>Sugerowane grupy</translation>
+    </message>
+    <message>
+        <source>No similar groups found</source>
+        <translation>Nie znaleziono podobnych grup</translation>
+    </message>
+    <message>
+        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
+        <translation>Przeanalizowane zdjęcia nie osiągnęły progu podobieństwa wizualnego Velvoro.</translation>
+    </message>
 </context>
 <context>
     <name>SpaceExplorerViewModel</name>
@@ -2160,13 +2232,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::DuplicateRowDelegate</name>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Pokaż w Finderze</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::FullDiskAccessBanner</name>
     <message>
         <source>Full Disk Access is off</source>
@@ -2405,88 +2470,6 @@
     <message>
         <source>%1 percent</source>
         <translation>%1 procent</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SimilarPhotoTile</name>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Pokaż w Finderze</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SimilarPhotosScreen</name>
-    <message>
-        <source>Similar Photos</source>
-        <translation>Podobne zdjęcia</translation>
-    </message>
-    <message>
-        <source>Find visually related shots in a folder and review them side by side.</source>
-        <translation>Znajdź wizualnie podobne ujęcia w folderze i porównaj je obok siebie.</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Wybierz folder</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Pokaż w Finderze</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Skanuj ponownie</translation>
-    </message>
-    <message>
-        <source>Choose a folder of photos</source>
-        <translation>Wybierz folder ze zdjęciami</translation>
-    </message>
-    <message>
-        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
-        <translation>Velvoro tworzy małe lokalne miniatury, porównuje ich strukturę wizualną i kolory, a potem grupuje prawdopodobne dopasowania do przejrzenia.</translation>
-    </message>
-    <message>
-        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
-        <translation>Dowiązania symboliczne, pakiety aplikacji, ukryte pliki i pliki tylko w chmurze są pomijane. Zdjęcia nigdy nie są wysyłane ani usuwane.</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Zatrzymaj</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>Skanowanie zatrzymane</translation>
-    </message>
-    <message>
-        <source>Photos could not be compared</source>
-        <translation>Nie udało się porównać zdjęć</translation>
-    </message>
-    <message>
-        <source>No photos were changed. You can scan the folder again at any time.</source>
-        <translation>Żadne zdjęcia nie zostały zmienione. Folder możesz przeskanować ponownie w dowolnej chwili.</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>Skanuj ponownie</translation>
-    </message>
-    <message>
-        <source>Review the groups before acting</source>
-        <translation>Przejrzyj grupy, zanim coś zrobisz</translation>
-    </message>
-    <message>
-        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
-        <translation>Podobieństwo to ocena wizualna, a nie dowód, że dwa pliki są identyczne. Użyj Pokaż w Finderze, aby porównać oryginały w pełnej jakości.</translation>
-    </message>
-    <message>
-        <source>No similar groups found</source>
-        <translation>Nie znaleziono podobnych grup</translation>
-    </message>
-    <message>
-        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
-        <translation>Przeanalizowane zdjęcia nie osiągnęły progu podobieństwa wizualnego Velvoro.</translation>
-    </message>
-    <message>
-        <source>Suggested groups</source>
-        <translation>Sugerowane grupy</translation>
     </message>
 </context>
 <context>

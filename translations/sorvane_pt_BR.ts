@@ -722,6 +722,10 @@
         <source>Moved to Trash</source>
         <translation>Movidos para a Lixeira</translation>
     </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Mostrar no Finder</translation>
+    </message>
 </context>
 <context>
     <name>FDADemoView</name>
@@ -1577,6 +1581,74 @@
         <source>Show %1 in Finder</source>
         <translation>Mostrar %1 no Finder</translation>
     </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>Análise parada</translation>
+    </message>
+    <message>
+        <source>No photos were changed. You can scan the folder again at any time.</source>
+        <translation>Nenhuma foto foi alterada. Você pode analisar a pasta novamente a qualquer momento.</translation>
+    </message>
+    <message>
+        <source>Photos could not be compared</source>
+        <translation>Não foi possível comparar as fotos</translation>
+    </message>
+    <message>
+        <source>Similar Photos</source>
+        <translation>Fotos Parecidas</translation>
+    </message>
+    <message>
+        <source>Find visually related shots in a folder and review them side by side.</source>
+        <translation>Encontre fotos visualmente relacionadas em uma pasta e revise-as lado a lado.</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Mostrar no Finder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Analisar novamente</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Analisar de Novo</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Escolha uma pasta de fotos</translation>
+    </message>
+    <message>
+        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
+        <translation>O Velvoro cria pequenas miniaturas locais, compara sua estrutura visual e suas cores e agrupa as prováveis correspondências para revisão.</translation>
+    </message>
+    <message>
+        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
+        <translation>Links simbólicos, pacotes de apps, arquivos ocultos e arquivos só na nuvem são ignorados. As fotos nunca são enviadas nem apagadas.</translation>
+    </message>
+    <message>
+        <source>Review the groups before acting</source>
+        <translation>Revise os grupos antes de agir</translation>
+    </message>
+    <message>
+        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
+        <translation>A semelhança é uma estimativa visual, não uma prova de que dois arquivos são idênticos. Use Mostrar no Finder para comparar os originais em qualidade total.</translation>
+    </message>
+    <message>
+        <source>Suggested groups</source>
+        <translation>Grupos sugeridos</translation>
+    </message>
+    <message>
+        <source>No similar groups found</source>
+        <translation>Nenhum grupo parecido encontrado</translation>
+    </message>
+    <message>
+        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
+        <translation>As fotos analisadas não atingiram o limite de semelhança visual do Velvoro.</translation>
+    </message>
 </context>
 <context>
     <name>SpaceExplorerViewModel</name>
@@ -2143,13 +2215,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::DuplicateRowDelegate</name>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Mostrar no Finder</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::FullDiskAccessBanner</name>
     <message>
         <source>Full Disk Access is off</source>
@@ -2388,88 +2453,6 @@
     <message>
         <source>%1 percent</source>
         <translation>%1 por cento</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SimilarPhotoTile</name>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Mostrar no Finder</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SimilarPhotosScreen</name>
-    <message>
-        <source>Similar Photos</source>
-        <translation>Fotos Parecidas</translation>
-    </message>
-    <message>
-        <source>Find visually related shots in a folder and review them side by side.</source>
-        <translation>Encontre fotos visualmente relacionadas em uma pasta e revise-as lado a lado.</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Escolher Pasta</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Mostrar no Finder</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Analisar novamente</translation>
-    </message>
-    <message>
-        <source>Choose a folder of photos</source>
-        <translation>Escolha uma pasta de fotos</translation>
-    </message>
-    <message>
-        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
-        <translation>O Velvoro cria pequenas miniaturas locais, compara sua estrutura visual e suas cores e agrupa as prováveis correspondências para revisão.</translation>
-    </message>
-    <message>
-        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
-        <translation>Links simbólicos, pacotes de apps, arquivos ocultos e arquivos só na nuvem são ignorados. As fotos nunca são enviadas nem apagadas.</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>Análise parada</translation>
-    </message>
-    <message>
-        <source>Photos could not be compared</source>
-        <translation>Não foi possível comparar as fotos</translation>
-    </message>
-    <message>
-        <source>No photos were changed. You can scan the folder again at any time.</source>
-        <translation>Nenhuma foto foi alterada. Você pode analisar a pasta novamente a qualquer momento.</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>Analisar de Novo</translation>
-    </message>
-    <message>
-        <source>Review the groups before acting</source>
-        <translation>Revise os grupos antes de agir</translation>
-    </message>
-    <message>
-        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
-        <translation>A semelhança é uma estimativa visual, não uma prova de que dois arquivos são idênticos. Use Mostrar no Finder para comparar os originais em qualidade total.</translation>
-    </message>
-    <message>
-        <source>No similar groups found</source>
-        <translation>Nenhum grupo parecido encontrado</translation>
-    </message>
-    <message>
-        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
-        <translation>As fotos analisadas não atingiram o limite de semelhança visual do Velvoro.</translation>
-    </message>
-    <message>
-        <source>Suggested groups</source>
-        <translation>Grupos sugeridos</translation>
     </message>
 </context>
 <context>

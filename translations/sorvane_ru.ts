@@ -725,6 +725,10 @@
         <source>Moved to Trash</source>
         <translation>Перемещено в Корзину</translation>
     </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Показать в Finder</translation>
+    </message>
 </context>
 <context>
     <name>FDADemoView</name>
@@ -1585,6 +1589,74 @@
         <source>Show %1 in Finder</source>
         <translation>Показать %1 в Finder</translation>
     </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>Сканирование остановлено</translation>
+    </message>
+    <message>
+        <source>No photos were changed. You can scan the folder again at any time.</source>
+        <translation>Фото не изменены. Папку можно просканировать снова в любое время.</translation>
+    </message>
+    <message>
+        <source>Photos could not be compared</source>
+        <translation>Не удалось сравнить фото</translation>
+    </message>
+    <message>
+        <source>Similar Photos</source>
+        <translation>Похожие фото</translation>
+    </message>
+    <message>
+        <source>Find visually related shots in a folder and review them side by side.</source>
+        <translation>Находите визуально похожие снимки в папке и сравнивайте их рядом.</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Показать в Finder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Сканировать снова</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Сканировать снова</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Выберите папку с фото</translation>
+    </message>
+    <message>
+        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
+        <translation>Velvoro создает небольшие локальные миниатюры, сравнивает их структуру и цвет, а затем группирует вероятные совпадения для проверки.</translation>
+    </message>
+    <message>
+        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
+        <translation>Символические ссылки, пакеты приложений, скрытые файлы и файлы только в облаке пропускаются. Фото никогда не выгружаются и не удаляются.</translation>
+    </message>
+    <message>
+        <source>Review the groups before acting</source>
+        <translation>Проверьте группы, прежде чем действовать</translation>
+    </message>
+    <message>
+        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
+        <translation>Сходство — это визуальная оценка, а не доказательство идентичности файлов. Используйте «Показать в Finder», чтобы сравнить оригиналы в полном качестве.</translation>
+    </message>
+    <message>
+        <source>Suggested groups</source>
+        <translation>Предлагаемые группы</translation>
+    </message>
+    <message>
+        <source>No similar groups found</source>
+        <translation>Похожих групп не найдено</translation>
+    </message>
+    <message>
+        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
+        <translation>Проанализированные фото не достигли порога визуального сходства Velvoro.</translation>
+    </message>
 </context>
 <context>
     <name>SpaceExplorerViewModel</name>
@@ -2160,13 +2232,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::DuplicateRowDelegate</name>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Показать в Finder</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::FullDiskAccessBanner</name>
     <message>
         <source>Full Disk Access is off</source>
@@ -2405,88 +2470,6 @@
     <message>
         <source>%1 percent</source>
         <translation>%1 процентов</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SimilarPhotoTile</name>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Показать в Finder</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SimilarPhotosScreen</name>
-    <message>
-        <source>Similar Photos</source>
-        <translation>Похожие фото</translation>
-    </message>
-    <message>
-        <source>Find visually related shots in a folder and review them side by side.</source>
-        <translation>Находите визуально похожие снимки в папке и сравнивайте их рядом.</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Выбрать папку</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Показать в Finder</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Сканировать снова</translation>
-    </message>
-    <message>
-        <source>Choose a folder of photos</source>
-        <translation>Выберите папку с фото</translation>
-    </message>
-    <message>
-        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
-        <translation>Velvoro создает небольшие локальные миниатюры, сравнивает их структуру и цвет, а затем группирует вероятные совпадения для проверки.</translation>
-    </message>
-    <message>
-        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
-        <translation>Символические ссылки, пакеты приложений, скрытые файлы и файлы только в облаке пропускаются. Фото никогда не выгружаются и не удаляются.</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Остановить</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>Сканирование остановлено</translation>
-    </message>
-    <message>
-        <source>Photos could not be compared</source>
-        <translation>Не удалось сравнить фото</translation>
-    </message>
-    <message>
-        <source>No photos were changed. You can scan the folder again at any time.</source>
-        <translation>Фото не изменены. Папку можно просканировать снова в любое время.</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>Сканировать снова</translation>
-    </message>
-    <message>
-        <source>Review the groups before acting</source>
-        <translation>Проверьте группы, прежде чем действовать</translation>
-    </message>
-    <message>
-        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
-        <translation>Сходство — это визуальная оценка, а не доказательство идентичности файлов. Используйте «Показать в Finder», чтобы сравнить оригиналы в полном качестве.</translation>
-    </message>
-    <message>
-        <source>No similar groups found</source>
-        <translation>Похожих групп не найдено</translation>
-    </message>
-    <message>
-        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
-        <translation>Проанализированные фото не достигли порога визуального сходства Velvoro.</translation>
-    </message>
-    <message>
-        <source>Suggested groups</source>
-        <translation>Предлагаемые группы</translation>
     </message>
 </context>
 <context>

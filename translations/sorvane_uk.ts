@@ -725,6 +725,10 @@
         <source>Moved to Trash</source>
         <translation>Переміщено до Кошика</translation>
     </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Показати у Finder</translation>
+    </message>
 </context>
 <context>
     <name>FDADemoView</name>
@@ -1585,6 +1589,74 @@
         <source>Show %1 in Finder</source>
         <translation>Показати %1 у Finder</translation>
     </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>Сканування зупинено</translation>
+    </message>
+    <message>
+        <source>No photos were changed. You can scan the folder again at any time.</source>
+        <translation>Фото не змінено. Теку можна просканувати знову будь-коли.</translation>
+    </message>
+    <message>
+        <source>Photos could not be compared</source>
+        <translation>Не вдалося порівняти фото</translation>
+    </message>
+    <message>
+        <source>Similar Photos</source>
+        <translation>Схожі фото</translation>
+    </message>
+    <message>
+        <source>Find visually related shots in a folder and review them side by side.</source>
+        <translation>Знаходьте візуально схожі знімки в теці й порівнюйте їх поруч.</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Показати у Finder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Сканувати знову</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Зупинити</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Сканувати знову</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Виберіть теку з фото</translation>
+    </message>
+    <message>
+        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
+        <translation>Velvoro створює невеликі локальні мініатюри, порівнює їхню структуру й колір, а потім групує ймовірні збіги для перегляду.</translation>
+    </message>
+    <message>
+        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
+        <translation>Символічні посилання, пакети програм, приховані файли й файли лише в хмарі пропускаються. Фото ніколи не вивантажуються й не видаляються.</translation>
+    </message>
+    <message>
+        <source>Review the groups before acting</source>
+        <translation>Перегляньте групи, перш ніж діяти</translation>
+    </message>
+    <message>
+        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
+        <translation>Схожість — це візуальна оцінка, а не доказ ідентичності файлів. Скористайтеся «Показати у Finder», щоб порівняти оригінали в повній якості.</translation>
+    </message>
+    <message>
+        <source>Suggested groups</source>
+        <translation>Запропоновані групи</translation>
+    </message>
+    <message>
+        <source>No similar groups found</source>
+        <translation>Схожих груп не знайдено</translation>
+    </message>
+    <message>
+        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
+        <translation>Проаналізовані фото не досягли порогу візуальної схожості Velvoro.</translation>
+    </message>
 </context>
 <context>
     <name>SpaceExplorerViewModel</name>
@@ -2160,13 +2232,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::DuplicateRowDelegate</name>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Показати у Finder</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::FullDiskAccessBanner</name>
     <message>
         <source>Full Disk Access is off</source>
@@ -2405,88 +2470,6 @@
     <message>
         <source>%1 percent</source>
         <translation>%1 відсотків</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SimilarPhotoTile</name>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Показати у Finder</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SimilarPhotosScreen</name>
-    <message>
-        <source>Similar Photos</source>
-        <translation>Схожі фото</translation>
-    </message>
-    <message>
-        <source>Find visually related shots in a folder and review them side by side.</source>
-        <translation>Знаходьте візуально схожі знімки в теці й порівнюйте їх поруч.</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Вибрати теку</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Показати у Finder</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Сканувати знову</translation>
-    </message>
-    <message>
-        <source>Choose a folder of photos</source>
-        <translation>Виберіть теку з фото</translation>
-    </message>
-    <message>
-        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
-        <translation>Velvoro створює невеликі локальні мініатюри, порівнює їхню структуру й колір, а потім групує ймовірні збіги для перегляду.</translation>
-    </message>
-    <message>
-        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
-        <translation>Символічні посилання, пакети програм, приховані файли й файли лише в хмарі пропускаються. Фото ніколи не вивантажуються й не видаляються.</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Зупинити</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>Сканування зупинено</translation>
-    </message>
-    <message>
-        <source>Photos could not be compared</source>
-        <translation>Не вдалося порівняти фото</translation>
-    </message>
-    <message>
-        <source>No photos were changed. You can scan the folder again at any time.</source>
-        <translation>Фото не змінено. Теку можна просканувати знову будь-коли.</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>Сканувати знову</translation>
-    </message>
-    <message>
-        <source>Review the groups before acting</source>
-        <translation>Перегляньте групи, перш ніж діяти</translation>
-    </message>
-    <message>
-        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
-        <translation>Схожість — це візуальна оцінка, а не доказ ідентичності файлів. Скористайтеся «Показати у Finder», щоб порівняти оригінали в повній якості.</translation>
-    </message>
-    <message>
-        <source>No similar groups found</source>
-        <translation>Схожих груп не знайдено</translation>
-    </message>
-    <message>
-        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
-        <translation>Проаналізовані фото не досягли порогу візуальної схожості Velvoro.</translation>
-    </message>
-    <message>
-        <source>Suggested groups</source>
-        <translation>Запропоновані групи</translation>
     </message>
 </context>
 <context>

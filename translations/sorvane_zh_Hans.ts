@@ -719,6 +719,10 @@
         <source>Moved to Trash</source>
         <translation>已移到废纸篓</translation>
     </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>在访达中显示</translation>
+    </message>
 </context>
 <context>
     <name>FDADemoView</name>
@@ -1569,6 +1573,74 @@
         <source>Show %1 in Finder</source>
         <translation>在访达中显示 %1</translation>
     </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>扫描已停止</translation>
+    </message>
+    <message>
+        <source>No photos were changed. You can scan the folder again at any time.</source>
+        <translation>没有更改任何照片。你可以随时再次扫描该文件夹。</translation>
+    </message>
+    <message>
+        <source>Photos could not be compared</source>
+        <translation>无法比较照片</translation>
+    </message>
+    <message>
+        <source>Similar Photos</source>
+        <translation>相似照片</translation>
+    </message>
+    <message>
+        <source>Find visually related shots in a folder and review them side by side.</source>
+        <translation>在文件夹中查找视觉上相近的照片并并排检查。</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>在访达中显示</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新扫描</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>再次扫描</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>选择照片文件夹</translation>
+    </message>
+    <message>
+        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
+        <translation>Velvoro 生成小型本地缩略图，比较其视觉结构和颜色，然后将可能的匹配分组供你检查。</translation>
+    </message>
+    <message>
+        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
+        <translation>将跳过符号链接、应用包、隐藏文件和仅云端的项目。照片绝不会被上传或删除。</translation>
+    </message>
+    <message>
+        <source>Review the groups before acting</source>
+        <translation>操作前请检查分组</translation>
+    </message>
+    <message>
+        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
+        <translation>相似度是视觉估计，不能证明两个文件完全相同。使用“在访达中显示”以原始画质比较原件。</translation>
+    </message>
+    <message>
+        <source>Suggested groups</source>
+        <translation>建议的分组</translation>
+    </message>
+    <message>
+        <source>No similar groups found</source>
+        <translation>未找到相似组</translation>
+    </message>
+    <message>
+        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
+        <translation>已分析的照片未达到 Velvoro 的视觉相似度阈值。</translation>
+    </message>
 </context>
 <context>
     <name>SpaceExplorerViewModel</name>
@@ -2126,13 +2198,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::DuplicateRowDelegate</name>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>在访达中显示</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::FullDiskAccessBanner</name>
     <message>
         <source>Full Disk Access is off</source>
@@ -2371,88 +2436,6 @@
     <message>
         <source>%1 percent</source>
         <translation>百分之 %1</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SimilarPhotoTile</name>
-    <message>
-        <source>Show in Finder</source>
-        <translation>在访达中显示</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SimilarPhotosScreen</name>
-    <message>
-        <source>Similar Photos</source>
-        <translation>相似照片</translation>
-    </message>
-    <message>
-        <source>Find visually related shots in a folder and review them side by side.</source>
-        <translation>在文件夹中查找视觉上相近的照片并并排检查。</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>选择文件夹</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>在访达中显示</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>重新扫描</translation>
-    </message>
-    <message>
-        <source>Choose a folder of photos</source>
-        <translation>选择照片文件夹</translation>
-    </message>
-    <message>
-        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
-        <translation>Velvoro 生成小型本地缩略图，比较其视觉结构和颜色，然后将可能的匹配分组供你检查。</translation>
-    </message>
-    <message>
-        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
-        <translation>将跳过符号链接、应用包、隐藏文件和仅云端的项目。照片绝不会被上传或删除。</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>扫描已停止</translation>
-    </message>
-    <message>
-        <source>Photos could not be compared</source>
-        <translation>无法比较照片</translation>
-    </message>
-    <message>
-        <source>No photos were changed. You can scan the folder again at any time.</source>
-        <translation>没有更改任何照片。你可以随时再次扫描该文件夹。</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>再次扫描</translation>
-    </message>
-    <message>
-        <source>Review the groups before acting</source>
-        <translation>操作前请检查分组</translation>
-    </message>
-    <message>
-        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
-        <translation>相似度是视觉估计，不能证明两个文件完全相同。使用“在访达中显示”以原始画质比较原件。</translation>
-    </message>
-    <message>
-        <source>No similar groups found</source>
-        <translation>未找到相似组</translation>
-    </message>
-    <message>
-        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
-        <translation>已分析的照片未达到 Velvoro 的视觉相似度阈值。</translation>
-    </message>
-    <message>
-        <source>Suggested groups</source>
-        <translation>建议的分组</translation>
     </message>
 </context>
 <context>

@@ -719,6 +719,10 @@
         <source>Moved to Trash</source>
         <translation>已移到垃圾桶</translation>
     </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>在 Finder 中顯示</translation>
+    </message>
 </context>
 <context>
     <name>FDADemoView</name>
@@ -1569,6 +1573,74 @@
         <source>Show %1 in Finder</source>
         <translation>在 Finder 中顯示 %1</translation>
     </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>掃描已停止</translation>
+    </message>
+    <message>
+        <source>No photos were changed. You can scan the folder again at any time.</source>
+        <translation>沒有變更任何照片。你隨時可以再次掃描該檔案夾。</translation>
+    </message>
+    <message>
+        <source>Photos could not be compared</source>
+        <translation>無法比較照片</translation>
+    </message>
+    <message>
+        <source>Similar Photos</source>
+        <translation>相似照片</translation>
+    </message>
+    <message>
+        <source>Find visually related shots in a folder and review them side by side.</source>
+        <translation>在檔案夾中尋找外觀相近的照片並並排檢查。</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>在 Finder 中顯示</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新掃描</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>再掃描一次</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>選擇照片檔案夾</translation>
+    </message>
+    <message>
+        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
+        <translation>Velvoro 會建立小型本機縮覽圖，比較其視覺結構和顏色，然後將可能相符的照片分組供你檢查。</translation>
+    </message>
+    <message>
+        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
+        <translation>將略過符號連結、App 套件、隱藏檔案和僅限雲端的項目。照片絕不會被上傳或刪除。</translation>
+    </message>
+    <message>
+        <source>Review the groups before acting</source>
+        <translation>採取動作前請檢查群組</translation>
+    </message>
+    <message>
+        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
+        <translation>相似度是視覺估計，不能證明兩個檔案完全相同。使用「在 Finder 中顯示」以原始畫質比較原檔。</translation>
+    </message>
+    <message>
+        <source>Suggested groups</source>
+        <translation>建議的群組</translation>
+    </message>
+    <message>
+        <source>No similar groups found</source>
+        <translation>找不到相似群組</translation>
+    </message>
+    <message>
+        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
+        <translation>已分析的照片未達 Velvoro 的視覺相似度門檻。</translation>
+    </message>
 </context>
 <context>
     <name>SpaceExplorerViewModel</name>
@@ -2126,13 +2198,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::DuplicateRowDelegate</name>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>在 Finder 中顯示</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::FullDiskAccessBanner</name>
     <message>
         <source>Full Disk Access is off</source>
@@ -2371,88 +2436,6 @@
     <message>
         <source>%1 percent</source>
         <translation>百分之 %1</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SimilarPhotoTile</name>
-    <message>
-        <source>Show in Finder</source>
-        <translation>在 Finder 中顯示</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SimilarPhotosScreen</name>
-    <message>
-        <source>Similar Photos</source>
-        <translation>相似照片</translation>
-    </message>
-    <message>
-        <source>Find visually related shots in a folder and review them side by side.</source>
-        <translation>在檔案夾中尋找外觀相近的照片並並排檢查。</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>選擇檔案夾</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>在 Finder 中顯示</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>重新掃描</translation>
-    </message>
-    <message>
-        <source>Choose a folder of photos</source>
-        <translation>選擇照片檔案夾</translation>
-    </message>
-    <message>
-        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
-        <translation>Velvoro 會建立小型本機縮覽圖，比較其視覺結構和顏色，然後將可能相符的照片分組供你檢查。</translation>
-    </message>
-    <message>
-        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
-        <translation>將略過符號連結、App 套件、隱藏檔案和僅限雲端的項目。照片絕不會被上傳或刪除。</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>掃描已停止</translation>
-    </message>
-    <message>
-        <source>Photos could not be compared</source>
-        <translation>無法比較照片</translation>
-    </message>
-    <message>
-        <source>No photos were changed. You can scan the folder again at any time.</source>
-        <translation>沒有變更任何照片。你隨時可以再次掃描該檔案夾。</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>再掃描一次</translation>
-    </message>
-    <message>
-        <source>Review the groups before acting</source>
-        <translation>採取動作前請檢查群組</translation>
-    </message>
-    <message>
-        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
-        <translation>相似度是視覺估計，不能證明兩個檔案完全相同。使用「在 Finder 中顯示」以原始畫質比較原檔。</translation>
-    </message>
-    <message>
-        <source>No similar groups found</source>
-        <translation>找不到相似群組</translation>
-    </message>
-    <message>
-        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
-        <translation>已分析的照片未達 Velvoro 的視覺相似度門檻。</translation>
-    </message>
-    <message>
-        <source>Suggested groups</source>
-        <translation>建議的群組</translation>
     </message>
 </context>
 <context>

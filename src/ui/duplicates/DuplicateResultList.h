@@ -27,6 +27,9 @@ public:
     void pressRowPart(const QModelIndex& index, const RowPart& part) override;
 
 private:
+    // What a click on the part does, from the mouse, the keyboard or assistive technology alike.
+    void press(const QModelIndex& index, int part);
+
     DuplicateFinderViewModel& viewModel_;
     DuplicateRowDelegate* delegate_;
 };

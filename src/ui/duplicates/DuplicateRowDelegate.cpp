@@ -15,7 +15,7 @@
 #include "ui/design/Theme.h"
 #include "ui/design/Typography.h"
 #include "ui/duplicates/DuplicatesStyle.h"
-#include "viewmodel/duplicates/DuplicateFinderViewModel.h"
+#include "viewmodel/duplicates/DuplicatesPresenter.h"
 
 namespace sorvane::ui {
 namespace {
@@ -53,12 +53,6 @@ int rowHeight(DuplicateRow::Kind kind) {
 
 QString elided(const QString& text, const QFont& font, qreal width, Qt::TextElideMode mode) {
     return QFontMetricsF(font).elidedText(text, mode, std::max<qreal>(width, 0));
-}
-
-DuplicateRowPresentation presentationOf(DuplicateFinderViewModel& viewModel, int row) {
-    DuplicateRowPresentation p = viewModel.rows().present(row);
-    if (p.kind == DuplicateRow::Kind::skippedItem) p.last = row + 1 >= viewModel.rows().rowCount();
-    return p;
 }
 
 // The card's part of a row: rounded on top where the card starts, below where it ends.
@@ -175,7 +169,7 @@ public:
         std::optional<StatusChipSpec> keep;
         if (p.keeper) {
             // A chip's label is shown as it stands, never looked up.
-            keep = StatusChipSpec{QStringLiteral("Keep"), Symbol("lock.fill"), Palette::green()};
+            keep = StatusChipSpec{p.keepChip, Symbol("lock.fill"), Palette::green()};
             nameRight -= statusChipSize(*keep).width() + 7;
         }
         const qreal top = twoLines(x, nameRight, p.title, fileFont, label_, p.subtitle,
@@ -261,18 +255,21 @@ private:
 
 }  // namespace
 
-DuplicateRowDelegate::DuplicateRowDelegate(DuplicateFinderViewModel& viewModel, QObject* parent)
-    : QStyledItemDelegate(parent), viewModel_(viewModel) {}
+DuplicateRowDelegate::DuplicateRowDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+DuplicateRowPresentation DuplicateRowDelegate::presentation(const QModelIndex& index) {
+    return index.data(DuplicateRowsModel::presentationRole).value<DuplicateRowPresentation>();
+}
 
 QSize DuplicateRowDelegate::sizeHint(const QStyleOptionViewItem& option,
                                      const QModelIndex& index) const {
-    const DuplicateRowPresentation p = presentationOf(viewModel_, index.row());
+    const DuplicateRowPresentation p = presentation(index);
     return {option.rect.width(), rowHeight(p.kind) + (endsCard(p) ? kDuplicates.cardGap : 0)};
 }
 
 DuplicateRowDelegate::Parts DuplicateRowDelegate::parts(const QRect& rect,
                                                         const QModelIndex& index) const {
-    const DuplicateRowPresentation p = presentationOf(viewModel_, index.row());
+    const DuplicateRowPresentation p = presentation(index);
     Parts parts;
     parts.card = QRectF(rect).adjusted(1, 0, -1, endsCard(p) ? -kDuplicates.cardGap : 0);
     const QRectF inner = parts.card.adjusted(kDuplicates.rowPadding, 0, -kDuplicates.rowPadding, 0);
@@ -311,7 +308,7 @@ DuplicateRowDelegate::Parts DuplicateRowDelegate::parts(const QRect& rect,
 
 void DuplicateRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const {
-    const DuplicateRowPresentation p = presentationOf(viewModel_, index.row());
+    const DuplicateRowPresentation p = presentation(index);
     const Parts at = parts(option.rect, index);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -322,7 +319,7 @@ void DuplicateRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
             row.group(p, at);
             break;
         case DuplicateRow::Kind::file:
-            row.file(p, at, viewModel_.fileIcon(p.path));
+            row.file(p, at, index.data(Qt::DecorationRole).value<QIcon>());
             break;
         case DuplicateRow::Kind::skippedHeader:
             row.skippedHeader(p, at);
@@ -334,7 +331,7 @@ void DuplicateRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->restore();
 }
 
-bool DuplicateRowDelegate::editorEvent(QEvent* event, QAbstractItemModel*,
+bool DuplicateRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
                                        const QStyleOptionViewItem& option,
                                        const QModelIndex& index) {
     if (event->type() != QEvent::MouseButtonRelease) {
@@ -346,29 +343,29 @@ bool DuplicateRowDelegate::editorEvent(QEvent* event, QAbstractItemModel*,
     if (mouse->button() != Qt::LeftButton) return false;
     const QPointF at = mouse->position();
     const Parts part = parts(option.rect, index);
-    const DuplicateRow row = viewModel_.rows().row(index.row());
-    const DuplicateRowPresentation p = presentationOf(viewModel_, index.row());
-    switch (row.kind) {
+    const DuplicateRowPresentation p = presentation(index);
+    switch (p.kind) {
         case DuplicateRow::Kind::group:
             if (part.button.contains(at)) {
-                viewModel_.toggleCopiesSelection(row.group);
+                emit partClicked(index, selectCopiesPart);
             } else if (part.chevron.adjusted(-6, -6, 6, 6).contains(at)) {
-                viewModel_.toggleGroupExpansion(row.group);
+                emit partClicked(index, disclosurePart);
             }
             return true;
         case DuplicateRow::Kind::file:
             if (part.reveal.adjusted(-4, -4, 4, 4).contains(at)) {
-                viewModel_.reveal(p.path);
+                emit partClicked(index, revealPart);
             } else if (!p.keeper && part.card.contains(at)) {
                 // The whole row is the check box's hit area.
-                viewModel_.setFileSelected(row.group, row.file, !p.selected);
+                model->setData(index, p.selected ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
             }
             return true;
         case DuplicateRow::Kind::skippedHeader:
-            viewModel_.toggleSkippedExpansion();
+            emit partClicked(index, disclosurePart);
             return true;
         case DuplicateRow::Kind::skippedItem:
-            if (part.reveal.adjusted(-4, -4, 4, 4).contains(at)) viewModel_.reveal(p.path);
+            if (part.reveal.adjusted(-4, -4, 4, 4).contains(at))
+                emit partClicked(index, revealPart);
             return true;
     }
     return false;
@@ -376,10 +373,9 @@ bool DuplicateRowDelegate::editorEvent(QEvent* event, QAbstractItemModel*,
 
 bool DuplicateRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
                                      const QStyleOptionViewItem& option, const QModelIndex& index) {
-    if (event->type() == QEvent::ToolTip &&
-        viewModel_.rows().row(index.row()).kind == DuplicateRow::Kind::file &&
+    if (event->type() == QEvent::ToolTip && presentation(index).kind == DuplicateRow::Kind::file &&
         parts(option.rect, index).reveal.contains(event->pos())) {
-        QToolTip::showText(event->globalPos(), tr("Reveal in Finder"), view);
+        QToolTip::showText(event->globalPos(), duplicateRevealToolTip(), view);
         return true;
     }
     return QStyledItemDelegate::helpEvent(event, view, option, index);

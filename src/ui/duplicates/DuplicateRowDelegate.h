@@ -2,21 +2,28 @@
 
 #include <QStyledItemDelegate>
 
-namespace sorvane {
-class DuplicateFinderViewModel;
-}
+#include "viewmodel/duplicates/DuplicateFinderViewModel.h"
 
 namespace sorvane::ui {
 
 // Paints the rows of the duplicate results as cards: a group's header and its files, the skipped
-// items' header and its items, one card per group, 14 apart. Clicks on a row's parts (the check
-// box, "Select copies" / "Clear", the chevron, the reveal arrow) go to the view model; the keys
-// are the list's (DuplicateResultList).
+// items' header and its items, one card per group, 14 apart. Everything it paints comes from the
+// model's roles (DuplicateRowsModel::presentationRole, and a file's icon from
+// Qt::DecorationRole). A click on a copy's check box sets the row's Qt::CheckStateRole; a click
+// on another part ("Select copies" / "Clear", the chevron, the reveal arrow) is told with
+// partClicked. The keys are the list's (DuplicateResultList).
 class DuplicateRowDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
-    explicit DuplicateRowDelegate(DuplicateFinderViewModel& viewModel, QObject* parent = nullptr);
+    // The parts of a row that a click or a key acts on.
+    enum Part { selectCopiesPart, disclosurePart, checkPart, revealPart };
+    Q_ENUM(Part)
+
+    explicit DuplicateRowDelegate(QObject* parent = nullptr);
+
+    // The row's presentation, as its model's presentationRole gives it.
+    static DuplicateRowPresentation presentation(const QModelIndex& index);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -36,8 +43,8 @@ public:
     };
     Parts parts(const QRect& rect, const QModelIndex& index) const;
 
-private:
-    DuplicateFinderViewModel& viewModel_;
+signals:
+    void partClicked(const QModelIndex& index, Part part);
 };
 
 }  // namespace sorvane::ui

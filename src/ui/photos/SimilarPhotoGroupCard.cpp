@@ -1,5 +1,4 @@
 #include "ui/photos/SimilarPhotoGroupCard.h"
-#include "ui/design/BorderedButton.h"
 
 #include <QContextMenuEvent>
 #include <QGridLayout>
@@ -9,7 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/design/BorderedButton.h"
 #include "ui/design/CardSurface.h"
+#include "ui/design/Divider.h"
 #include "ui/design/IconTile.h"
 #include "ui/design/Palette.h"
 #include "ui/design/PlainToolTip.h"
@@ -20,15 +21,11 @@
 #include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 #include "ui/photos/PhotosStyle.h"
-#include "viewmodel/UserText.h"
-#include "viewmodel/duplicates/DuplicatesPresenter.h"
-#include "viewmodel/photos/SimilarPhotosPresenter.h"
 
 namespace sorvane::ui {
-namespace {}
 
-SimilarPhotoGroupCard::SimilarPhotoGroupCard(int index, const SimilarPhotoGroup& group,
-                                             Reveal onReveal, QWidget* parent)
+SimilarPhotoGroupCard::SimilarPhotoGroupCard(int index, const PhotoGroupRow& group, Reveal onReveal,
+                                             QWidget* parent)
     : CardSurface({0, std::nullopt, CardElevation::standard}, nullptr, parent) {
     setObjectName(QStringLiteral("photos.group.%1").arg(index));
     auto* content = new QWidget;
@@ -37,37 +34,34 @@ SimilarPhotoGroupCard::SimilarPhotoGroupCard(int index, const SimilarPhotoGroup&
     column->setSpacing(0);
 
     auto* header = new QHBoxLayout;
-    header->setContentsMargins(16, 14, 16, 14);
-    header->setSpacing(12);
+    header->setContentsMargins(kPhotos.groupHeaderMargins);
+    header->setSpacing(kPhotos.groupHeaderSpacing);
     header->addWidget(new IconTile(
         {"photo.stack.fill", Palette::pink(), kPhotos.groupTile, kPhotos.groupTileCorner}));
     auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    auto* title = textLabel(groupTitle(index), 14, QFont::DemiBold);
+    texts->setSpacing(kPhotos.lineSpacing);
+    auto* title = textLabel(group.title, kPhotos.groupTitleSize, QFont::DemiBold);
     title->setObjectName(QStringLiteral("photos.group.title"));
     texts->addWidget(title);
-    auto* subtitle = textLabel(groupSubtitle(group), 11, QFont::Normal, LabelTone::secondary);
+    auto* subtitle =
+        new ToneLabel(group.subtitle, textStyleFont(TextStyle::subheadline), LabelTone::secondary);
     subtitle->setObjectName(QStringLiteral("photos.group.subtitle"));
     texts->addWidget(subtitle);
     header->addLayout(texts, 1);
-    auto* score =
-        new StatusChip({visualScore(group.similarity), Symbol("viewfinder"), Palette::pink()});
+    auto* score = new StatusChip({group.score, Symbol("viewfinder"), Palette::pink()});
     score->setObjectName(QStringLiteral("photos.group.score"));
     header->addWidget(score);
     column->addLayout(header);
-    auto* rule = new QFrame;
-    rule->setFrameShape(QFrame::HLine);
-    rule->setForegroundRole(QPalette::Mid);
-    column->addWidget(rule);
+    column->addWidget(new Divider);
 
     auto* gridHost = new QWidget;
     grid_ = new QGridLayout(gridHost);
-    grid_->setContentsMargins(16, 14, 16, 16);
+    grid_->setContentsMargins(kPhotos.gridMargins);
     grid_->setSpacing(kPhotos.tileSpacing);
     grid_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    for (const SimilarPhoto& photo : group.photos) {
+    for (const PhotoTileRow& photo : group.tiles) {
         tiles_.push_back(
-            new SimilarPhotoTile(photo, [onReveal, url = photo.url] { onReveal(url); }));
+            new SimilarPhotoTile(photo, [onReveal, path = photo.path] { onReveal(path); }));
     }
     column->addWidget(gridHost);
 
@@ -81,7 +75,8 @@ void SimilarPhotoGroupCard::resizeEvent(QResizeEvent* event) {
 }
 
 void SimilarPhotoGroupCard::layoutTiles(int width) {
-    const int inner = std::max(width - 32, kPhotos.tileMinWidth);
+    const int inner = std::max(width - kPhotos.gridMargins.left() - kPhotos.gridMargins.right(),
+                               kPhotos.tileMinWidth);
     const int columns =
         std::max(1, (inner + kPhotos.tileSpacing) / (kPhotos.tileMinWidth + kPhotos.tileSpacing));
     const int tileWidth =
@@ -95,39 +90,35 @@ void SimilarPhotoGroupCard::layoutTiles(int width) {
     }
 }
 
-SimilarPhotoTile::SimilarPhotoTile(const SimilarPhoto& photo, std::function<void()> onReveal,
+SimilarPhotoTile::SimilarPhotoTile(const PhotoTileRow& photo, std::function<void()> onReveal,
                                    QWidget* parent)
     : QWidget(parent), photo_(photo), onReveal_(std::move(onReveal)) {
     setObjectName(QStringLiteral("photos.tile"));
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(10, 10, 10, 10);
-    column->setSpacing(6);
+    column->setContentsMargins(kPhotos.tilePadding, kPhotos.tilePadding, kPhotos.tilePadding,
+                               kPhotos.tilePadding);
+    column->setSpacing(kPhotos.tileLineSpacing);
     column->addSpacing(kPhotos.thumbnailHeight);
-    auto* name = new ToneLabel(LabelTone::primary, displayText(lastPathComponent(photo.url)));
+    auto* name = new ToneLabel(LabelTone::primary, photo.name);
     name->setElideMode(Qt::ElideMiddle);
     name->setObjectName(QStringLiteral("photos.tile.name"));
-    name->setFont(systemFont(13, QFont::DemiBold));
-    setPlainToolTip(*name, displayText(photo.url));
+    name->setFont(textStyleFont(TextStyle::body, QFont::DemiBold));
+    setPlainToolTip(*name, photo.pathToolTip);
     column->addWidget(name);
-    QFont mono = systemFont(10.5);
-    mono.setStyleHint(QFont::Monospace);
-    mono.setFamily(QStringLiteral("monospace"));
-    auto* info =
-        new ToneLabel(LabelTone::secondary,
-                      pixelSizeText(photo) + QStringLiteral("  \u00B7  ") + fileBytes(photo.size));
+    auto* info = new ToneLabel(LabelTone::secondary, photo.info);
     info->setObjectName(QStringLiteral("photos.tile.info"));
-    info->setFont(mono);
+    info->setFont(monospacedFont(kPhotos.tileInfoSize));
     column->addWidget(info);
-    auto* reveal = new BorderedButton(tr("Show in Finder"), ControlSize::small);
+    auto* reveal = new BorderedButton(PhotosTexts::showInFinder(), ControlSize::small);
     reveal->setObjectName(QStringLiteral("photos.tile.reveal"));
-    reveal->setAccessibleName(revealLabel(photo));
+    reveal->setAccessibleName(photo.revealLabel);
     reveal->setSymbol(Symbol("arrow.forward.square"));
     connect(reveal, &QPushButton::clicked, this, [this] { onReveal_(); });
     column->addWidget(reveal);
 }
 
 bool SimilarPhotoTile::hasThumbnail() const {
-    if (!thumbnail_) thumbnail_ = decodeThumbnail(photo_.thumbnailData);
+    if (!thumbnail_) thumbnail_ = decodeThumbnail(photo_.thumbnail);
     return !thumbnail_->isNull();
 }
 
@@ -135,15 +126,18 @@ void SimilarPhotoTile::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Half a pixel in, so the border lies on whole pixels.
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const QPainterPath shape = roundedRect(box, kPhotos.tileCorner);
     painter.fillPath(
         shape, withOpacity(SystemColors::controlBackground(palette()), kPhotos.backgroundOpacity));
-    const QColor hairline = withOpacity(SystemColors::label(palette()), 0.1);
-    painter.setPen(QPen(hairline, 0.5));
+    const QPen border(withOpacity(SystemColors::label(palette()), kPhotos.tileBorderOpacity),
+                      kPhotos.tileBorderWidth);
+    painter.setPen(border);
     painter.drawPath(shape);
 
-    const QRectF area(10, 10, width() - 20, kPhotos.thumbnailHeight);
+    const QRectF area(kPhotos.tilePadding, kPhotos.tilePadding, width() - 2 * kPhotos.tilePadding,
+                      kPhotos.thumbnailHeight);
     const QPainterPath clip = roundedRect(area, kPhotos.thumbnailCorner);
     painter.fillPath(
         clip, withOpacity(SystemColors::secondaryLabel(palette()), kPhotos.placeholderOpacity));
@@ -161,14 +155,14 @@ void SimilarPhotoTile::paintEvent(QPaintEvent*) {
         paintSymbol(painter, "photo", area.center(), kPhotos.photoSymbolSize,
                     SystemColors::tertiaryLabel(palette()));
     }
-    painter.setPen(QPen(hairline, 0.5));
+    painter.setPen(border);
     painter.drawPath(clip);
 }
 
 void SimilarPhotoTile::contextMenuEvent(QContextMenuEvent* event) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(tr("Show in Finder"), this, [this] { onReveal_(); });
+    menu->addAction(PhotosTexts::showInFinder(), this, [this] { onReveal_(); });
     menu->popup(event->globalPos());
 }
 

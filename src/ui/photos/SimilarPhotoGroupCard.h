@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/SimilarPhotoRecords.h"
 #include "ui/design/CardSurface.h"
+#include "viewmodel/photos/SimilarPhotosPresenter.h"
 
 class QGridLayout;
 
@@ -22,7 +22,8 @@ class SimilarPhotoGroupCard final : public CardSurface {
 public:
     using Reveal = std::function<void(const std::string& path)>;
 
-    SimilarPhotoGroupCard(int index, const SimilarPhotoGroup& group, Reveal onReveal,
+    // `index` counts from 1 and names the card ("photos.group.1").
+    SimilarPhotoGroupCard(int index, const PhotoGroupRow& group, Reveal onReveal,
                           QWidget* parent = nullptr);
 
 protected:
@@ -42,7 +43,7 @@ class SimilarPhotoTile final : public QWidget {
     Q_OBJECT
 
 public:
-    SimilarPhotoTile(const SimilarPhoto& photo, std::function<void()> onReveal,
+    SimilarPhotoTile(const PhotoTileRow& photo, std::function<void()> onReveal,
                      QWidget* parent = nullptr);
 
     // Whether the thumbnail decoded (it is decoded on first use).
@@ -53,7 +54,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    SimilarPhoto photo_;
+    PhotoTileRow photo_;
     std::function<void()> onReveal_;
     mutable std::optional<QImage> thumbnail_;
 };

@@ -1,17 +1,18 @@
 #include "ui/photos/SimilarPhotosScreen.h"
-#include "ui/design/BorderedButton.h"
-#include "ui/design/LinkButton.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "ui/design/BorderedButton.h"
+#include "ui/design/BusyIndicator.h"
 #include "ui/design/CardSurface.h"
 #include "ui/design/Divider.h"
+#include "ui/design/DropShadow.h"
 #include "ui/design/IconTile.h"
+#include "ui/design/LinkButton.h"
+#include "ui/design/Metrics.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ProminentButton.h"
 #include "ui/design/SectionHeader.h"
@@ -21,7 +22,6 @@
 #include "ui/design/Typography.h"
 #include "ui/photos/PhotosStyle.h"
 #include "ui/photos/SimilarPhotoGroupCard.h"
-#include "viewmodel/UserText.h"
 #include "viewmodel/photos/SimilarPhotoFinderService.h"
 
 namespace sorvane::ui {
@@ -44,16 +44,32 @@ QWidget* chipRow(const std::vector<PhotoChip>& chips, const char* name) {
     return row;
 }
 
-QLabel* secondaryText(const QString& text, int maxWidth, bool centred) {
-    auto* label = new ToneLabel(LabelTone::secondary, text);
-    label->setFont(textStyleFont(TextStyle::body));
-    label->setWordWrap(true);
+// A block's title line.
+ToneLabel* heading(const QString& text) {
+    return new ToneLabel(text, textStyleFont(TextStyle::title2, QFont::DemiBold));
+}
+
+ToneLabel* secondaryText(const QString& text, int maxWidth, bool centred) {
+    auto* label = new ToneLabel(text, textStyleFont(TextStyle::body), LabelTone::secondary);
+    label->setWrapping(true);
     if (centred) {
         label->setAlignment(Qt::AlignHCenter);
         label->setFixedWidth(maxWidth);
     }
     return label;
 }
+
+// A column whose blocks may cast a card's shadow past its sides: it reaches out as far as the
+// shadow does, so a shadowed card is placed by its visible edges as flat ones are (a widget
+// cannot be placed left of its parent's edge, which would push the card right by its shadow).
+class ShadowRoom final : public OverflowFrame {
+public:
+    ShadowRoom() {
+        const QMargins reach =
+            shadowReach(kCard.shadows[static_cast<size_t>(CardElevation::standard)]);
+        setOverflow({reach.left(), 0, reach.right(), 0});
+    }
+};
 
 CardSurface* card(QWidget* content, std::optional<QColor> tint,
                   CardElevation elevation = CardElevation::flat) {
@@ -65,7 +81,7 @@ CardSurface* card(QWidget* content, std::optional<QColor> tint,
 QVBoxLayout* centredCard(QWidget*& out, std::optional<QColor> tint, int minHeight) {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
-    column->setSpacing(12);
+    column->setSpacing(kPhotos.blockSpacing);
     column->setAlignment(Qt::AlignHCenter);
     auto* surface = card(content, tint);
     surface->setMinimumHeight(minHeight);
@@ -81,7 +97,7 @@ SimilarPhotosScreen::SimilarPhotosScreen(ScreenHost& host,
                                          QWidget* parent)
     : Screen(host, parent), viewModel_(std::move(viewModel)) {
     setObjectName(QStringLiteral("photos"));
-    host.setTitle(tr("Similar Photos"));
+    host.setTitle(PhotosTexts::title());
     host.setToolbar({});
 
     auto* scroll = new QScrollArea;
@@ -99,16 +115,16 @@ SimilarPhotosScreen::SimilarPhotosScreen(ScreenHost& host,
 
     // Header row.
     auto* header = new QHBoxLayout;
-    header->setSpacing(14);
+    header->setSpacing(kPhotos.headerSpacing);
     header->addWidget(new IconTile(
         {"photo.stack.fill", Palette::pink(), kPhotos.headerTile, kPhotos.headerTileCorner}));
     auto* texts = new QVBoxLayout;
-    texts->setSpacing(4);
-    texts->addWidget(textLabel(tr("Similar Photos"), kPhotos.titleSize, QFont::Bold));
-    texts->addWidget(secondaryText(
-        tr("Find visually related shots in a folder and review them side by side."), 0, false));
+    texts->setSpacing(kPhotos.headerLineSpacing);
+    texts->addWidget(
+        new ToneLabel(PhotosTexts::title(), textStyleFont(TextStyle::title, QFont::Bold)));
+    texts->addWidget(secondaryText(PhotosTexts::tagline(), 0, false));
     header->addLayout(texts, 1);
-    choose_ = new ProminentButton(tr("Choose Folder"));
+    choose_ = new ProminentButton(viewModel_->headerButtonText());
     choose_->setObjectName(QStringLiteral("photos.chooseFolder"));
     choose_->setSymbol(Symbol("folder.badge.plus"));
     choose_->setLarge(true);
@@ -123,26 +139,23 @@ SimilarPhotosScreen::SimilarPhotosScreen(ScreenHost& host,
     auto* bar = new QWidget;
     auto* barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(0, 0, 0, 0);
-    barRow->setSpacing(10);
-    auto* folderIcon = new IconTile({"folder.fill", Palette::pink(), 24, 6});
+    barRow->setSpacing(kPhotos.folderBarSpacing);
+    auto* folderIcon = new IconTile(
+        {"folder.fill", Palette::pink(), kPhotos.folderTile, kPhotos.folderTileCorner});
     barRow->addWidget(folderIcon);
-    auto* folderPath = new ToneLabel(LabelTone::primary);
-    folderPath->setElideMode(Qt::ElideMiddle);
-    folderPath_ = folderPath;
+    folderPath_ = new ToneLabel(LabelTone::primary);
+    folderPath_->setElideMode(Qt::ElideMiddle);
     folderPath_->setObjectName(QStringLiteral("photos.folder"));
-    QFont mono = systemFont(12);
-    mono.setStyleHint(QFont::Monospace);
-    mono.setFamily(QStringLiteral("monospace"));
-    folderPath_->setFont(mono);
+    folderPath_->setFont(monospacedFont(kPhotos.folderSize));
     folderPath_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     barRow->addWidget(folderPath_, 1);
-    auto* show = new LinkButton(tr("Show in Finder"));
+    auto* show = new LinkButton(PhotosTexts::showInFinder());
     show->setObjectName(QStringLiteral("photos.folder.show"));
     connect(show, &QPushButton::clicked, this, [this] {
         if (viewModel_->folder()) viewModel_->reveal(*viewModel_->folder());
     });
     barRow->addWidget(show);
-    rescan_ = new LinkButton(tr("Rescan"));
+    rescan_ = new LinkButton(PhotosTexts::rescan());
     rescan_->setObjectName(QStringLiteral("photos.folder.rescan"));
     connect(rescan_, &QPushButton::clicked, viewModel_.get(), &SimilarPhotosViewModel::rescan);
     barRow->addWidget(rescan_);
@@ -178,7 +191,7 @@ void SimilarPhotosScreen::refresh() {
     choose_->setEnabled(!vm.isScanning());
     choose_->updateGeometry();
     folderBar_->setVisible(vm.folder().has_value());
-    folderPath_->setText(vm.folder() ? displayText(*vm.folder()) : QString());
+    folderPath_->setText(vm.folderText());
     rescan_->setEnabled(!vm.isScanning());
 
     progressTitle_ = progressSubtitle_ = nullptr;
@@ -206,7 +219,7 @@ QWidget* SimilarPhotosScreen::buildBlock() {
         case SimilarPhotosViewModel::Block::results:
             break;
     }
-    return buildResults(*viewModel_->result());
+    return buildResults(*viewModel_->resultsPresentation());
 }
 
 QWidget* SimilarPhotosScreen::buildExplainer() {
@@ -215,20 +228,12 @@ QWidget* SimilarPhotosScreen::buildExplainer() {
     column->addWidget(new IconTile({"photo.on.rectangle.angled", Palette::pink(),
                                     kPhotos.explainerTile, kPhotos.explainerTileCorner}),
                       0, Qt::AlignHCenter);
-    column->addWidget(
-        textLabel(tr("Choose a folder of photos"), kPhotos.headingSize, QFont::DemiBold), 0,
-        Qt::AlignHCenter);
-    column->addWidget(secondaryText(tr("Velvoro builds small local thumbnails, compares their "
-                                       "visual structure and color, then groups likely "
-                                       "matches for review."),
-                                    kPhotos.explainerTextWidth, true),
+    column->addWidget(heading(PhotosTexts::explainerTitle()), 0, Qt::AlignHCenter);
+    column->addWidget(secondaryText(PhotosTexts::explainerText(), kPhotos.explainerTextWidth, true),
                       0, Qt::AlignHCenter);
     QWidget* chips = chipRow(explainerChips(), "photos.explainer.chips");
     column->addWidget(chips, 0, Qt::AlignHCenter);
-    auto* footnote = new ToneLabel(
-        LabelTone::tertiary,
-        tr("Symbolic links, app packages, hidden files and cloud-only placeholders are "
-           "skipped. Photos are never uploaded or deleted."));
+    auto* footnote = new ToneLabel(LabelTone::tertiary, PhotosTexts::explainerFootnote());
     footnote->setFont(textStyleFont(TextStyle::footnote));
     footnote->setWordWrap(true);
     footnote->setAlignment(Qt::AlignHCenter);
@@ -244,32 +249,28 @@ QWidget* SimilarPhotosScreen::buildProgress() {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(kPhotos.blockSpacing);
     auto* row = new QHBoxLayout;
-    row->setSpacing(12);
+    row->setSpacing(kPhotos.blockSpacing);
     auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    progressTitle_ = textLabel({}, 15, QFont::DemiBold);
+    texts->setSpacing(kPhotos.lineSpacing);
+    progressTitle_ = new ToneLabel({}, textStyleFont(TextStyle::title3, QFont::DemiBold));
     progressTitle_->setObjectName(QStringLiteral("photos.progress.title"));
     texts->addWidget(progressTitle_);
-    auto* progressSubtitle = new ToneLabel(LabelTone::tertiary);
-    progressSubtitle->setElideMode(Qt::ElideMiddle);
-    progressSubtitle_ = progressSubtitle;
+    progressSubtitle_ = new ToneLabel(LabelTone::tertiary);
+    progressSubtitle_->setElideMode(Qt::ElideMiddle);
     progressSubtitle_->setObjectName(QStringLiteral("photos.progress.subtitle"));
     texts->addWidget(progressSubtitle_);
     row->addLayout(texts, 1);
-    auto* stop = new BorderedButton(tr("Stop"));
+    auto* stop = new BorderedButton(PhotosTexts::stop());
     stop->setObjectName(QStringLiteral("photos.progress.stop"));
     connect(stop, &QPushButton::clicked, viewModel_.get(), &SimilarPhotosViewModel::cancelScan);
     row->addWidget(stop);
     column->addLayout(row);
-    auto* bar = new QProgressBar;
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setMaximumHeight(6);
-    QPalette tinted = bar->palette();
-    tinted.setColor(QPalette::Highlight, Palette::pink());
-    bar->setPalette(tinted);
+    auto* bar = new BusyIndicator(BusyIndicator::Kind::bar);
+    bar->setObjectName(QStringLiteral("photos.progress.bar"));
+    // Across the card, under its title and over its chips, as wide as both.
+    bar->setMaximumWidth(QWIDGETSIZE_MAX);
     column->addWidget(bar);
     progressChips_ = new QWidget;
     auto* chipsLayout = new QVBoxLayout(progressChips_);
@@ -288,20 +289,17 @@ QWidget* SimilarPhotosScreen::buildMessage(bool stopped) {
         centredCard(block, stopped ? std::nullopt : std::optional(tint), kPhotos.messageHeight);
     column->addWidget(
         new IconTile({stopped ? Symbol("stop.circle") : Symbol("exclamationmark.triangle.fill"),
-                      tint, kPhotos.explainerTile * 0.75, kPhotos.headerTileCorner}),
+                      tint, kPhotos.messageTile, kPhotos.headerTileCorner}),
         0, Qt::AlignHCenter);
-    auto* title = textLabel(stopped ? tr("Scan stopped") : tr("Photos could not be compared"),
-                            kPhotos.headingSize, QFont::DemiBold);
+    const PhotoMessage message = vm.message();
+    auto* title = heading(message.title);
     title->setObjectName(QStringLiteral("photos.message.title"));
     column->addWidget(title, 0, Qt::AlignHCenter);
-    auto* text = secondaryText(
-        stopped ? tr("No photos were changed. You can scan the folder again at any time.")
-                : vm.failureMessage(),
-        kPhotos.messageTextWidth, true);
+    auto* text = secondaryText(message.text, kPhotos.messageTextWidth, true);
     text->setObjectName(QStringLiteral("photos.message.text"));
     column->addWidget(text, 0, Qt::AlignHCenter);
     if (vm.folder()) {
-        auto* again = new ProminentButton(tr("Scan Again"));
+        auto* again = new ProminentButton(PhotosTexts::scanAgain());
         again->setObjectName(QStringLiteral("photos.message.scanAgain"));
         connect(again, &QPushButton::clicked, viewModel_.get(), &SimilarPhotosViewModel::rescan);
         column->addWidget(again, 0, Qt::AlignHCenter);
@@ -311,90 +309,87 @@ QWidget* SimilarPhotosScreen::buildMessage(bool stopped) {
     return block;
 }
 
-QWidget* SimilarPhotosScreen::buildResults(const SimilarPhotoScanResult& result) {
-    auto* results = new QWidget;
+QWidget* SimilarPhotosScreen::buildResults(const PhotoResultsPresentation& shown) {
+    auto* results = new ShadowRoom;
     results->setObjectName(QStringLiteral("photos.results"));
     auto* column = new QVBoxLayout(results);
-    column->setContentsMargins(0, 0, 0, 0);
+    column->setContentsMargins(results->overflow());
     column->setSpacing(kPhotos.spacing);
-    column->addWidget(buildSummary(result));
+    column->addWidget(buildSummary(shown));
     column->addWidget(buildReviewNote());
-    addGroups(column, result);
+    addGroups(column, shown.groups);
     return results;
 }
 
-QWidget* SimilarPhotosScreen::buildSummary(const SimilarPhotoScanResult& result) {
+QWidget* SimilarPhotosScreen::buildSummary(const PhotoResultsPresentation& results) {
     auto* summary = new QWidget;
     auto* row = new QHBoxLayout(summary);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(16);
+    row->setSpacing(kPhotos.summarySpacing);
     auto* count = new QVBoxLayout;
     count->setSpacing(0);
     auto* number =
-        textLabel(QString::number(result.groups.size()), kPhotos.summaryNumberSize, QFont::Bold);
+        new ToneLabel(results.groupCount, systemFont(kPhotos.summaryNumberSize, QFont::Bold));
     number->setObjectName(QStringLiteral("photos.summary.count"));
-    QPalette pink = number->palette();
-    pink.setColor(QPalette::WindowText, Palette::pink());
-    number->setPalette(pink);
+    number->setColor(Palette::pink());
     count->addWidget(number, 0, Qt::AlignHCenter);
-    auto* noun = secondaryText(groupNoun(result.groups.size()), 0, false);
+    auto* noun = secondaryText(results.groupNoun, 0, false);
     noun->setObjectName(QStringLiteral("photos.summary.noun"));
     count->addWidget(noun, 0, Qt::AlignHCenter);
     row->addLayout(count);
     row->addWidget(Divider::rule(Qt::Vertical, kPhotos.summaryDividerHeight));
     auto* chipRows = new QVBoxLayout;
-    chipRows->setSpacing(6);
-    chipRows->addWidget(chipRow(summaryFirstRow(result), "photos.summary.first"));
-    chipRows->addWidget(chipRow(summarySecondRow(result), "photos.summary.second"));
+    chipRows->setSpacing(kPhotos.chipRowSpacing);
+    chipRows->addWidget(chipRow(results.firstRow, "photos.summary.first"));
+    chipRows->addWidget(chipRow(results.secondRow, "photos.summary.second"));
     row->addLayout(chipRows, 1);
-    const PhotoChip status = summaryStatus(result);
+    const PhotoChip& status = results.status;
     auto* statusChip =
         new StatusChip({status.label, Symbol::find(status.symbol), tintOf(status.tint)});
     statusChip->setObjectName(QStringLiteral("photos.summary.status"));
     statusChip->setAccessibleName(status.label);
     row->addWidget(statusChip);
-    return card(summary, Palette::pink());
+    CardSurface* surface = card(summary, Palette::pink());
+    surface->setObjectName(QStringLiteral("photos.summary"));
+    return surface;
 }
 
 QWidget* SimilarPhotosScreen::buildReviewNote() {
     auto* note = new QWidget;
     auto* noteRow = new QHBoxLayout(note);
     noteRow->setContentsMargins(0, 0, 0, 0);
-    noteRow->setSpacing(12);
-    noteRow->addWidget(new IconTile({"eye.fill", Palette::blue(), 30, 8}), 0, Qt::AlignTop);
+    noteRow->setSpacing(kPhotos.blockSpacing);
+    noteRow->addWidget(
+        new IconTile({"eye.fill", Palette::blue(), kPhotos.noteTile, kPhotos.noteTileCorner}), 0,
+        Qt::AlignTop);
     auto* noteTexts = new QVBoxLayout;
-    noteTexts->setSpacing(2);
-    noteTexts->addWidget(textLabel(tr("Review the groups before acting"), 14, QFont::DemiBold));
-    noteTexts->addWidget(secondaryText(
-        tr("Similarity is a visual estimate, not proof that two files are identical. Use Show in "
-           "Finder to compare originals at full quality."),
-        0, false));
+    noteTexts->setSpacing(kPhotos.lineSpacing);
+    noteTexts->addWidget(
+        textLabel(PhotosTexts::reviewNoteTitle(), kPhotos.noteTitleSize, QFont::DemiBold));
+    noteTexts->addWidget(secondaryText(PhotosTexts::reviewNoteText(), 0, false));
     noteRow->addLayout(noteTexts, 1);
     return card(note, Palette::blue());
 }
 
-void SimilarPhotosScreen::addGroups(QVBoxLayout* column, const SimilarPhotoScanResult& result) {
-    if (result.groups.empty()) {
+void SimilarPhotosScreen::addGroups(QVBoxLayout* column, const std::vector<PhotoGroupRow>& groups) {
+    if (groups.empty()) {
         QWidget* none = nullptr;
         QVBoxLayout* inner = centredCard(none, std::nullopt, kPhotos.noGroupsHeight);
-        inner->addWidget(new IconTile({"checkmark.circle.fill", Palette::green(), 44, 12}), 0,
-                         Qt::AlignHCenter);
-        inner->addWidget(
-            textLabel(tr("No similar groups found"), kPhotos.headingSize, QFont::DemiBold), 0,
-            Qt::AlignHCenter);
-        inner->addWidget(secondaryText(tr("The analyzed photos did not meet Velvoro's visual "
-                                          "similarity threshold."),
-                                       kPhotos.messageTextWidth, true),
+        inner->addWidget(new IconTile({"checkmark.circle.fill", Palette::green(),
+                                       kPhotos.headerTile, kPhotos.headerTileCorner}),
+                         0, Qt::AlignHCenter);
+        inner->addWidget(heading(PhotosTexts::noGroupsTitle()), 0, Qt::AlignHCenter);
+        inner->addWidget(secondaryText(PhotosTexts::noGroupsText(), kPhotos.messageTextWidth, true),
                          0, Qt::AlignHCenter);
         inner->addStretch(1);
         none->setObjectName(QStringLiteral("photos.noGroups"));
         column->addWidget(none);
     } else {
-        auto* section = new SectionHeader(tr("Suggested groups"));
+        auto* section = new SectionHeader(PhotosTexts::suggestedGroups());
         section->setObjectName(QStringLiteral("photos.groupsHeader"));
         column->addWidget(section);
         int index = 0;
-        for (const SimilarPhotoGroup& group : result.groups) {
+        for (const PhotoGroupRow& group : groups) {
             column->addWidget(new SimilarPhotoGroupCard(
                 ++index, group, [this](const std::string& path) { viewModel_->reveal(path); }));
         }
@@ -403,15 +398,15 @@ void SimilarPhotosScreen::addGroups(QVBoxLayout* column, const SimilarPhotoScanR
 
 void SimilarPhotosScreen::refreshProgress() {
     if (!progressTitle_) return;
-    const auto& progress = viewModel_->progress();
-    progressTitle_->setText(progressTitle(progress));
-    progressSubtitle_->setText(progressSubtitle(progress));
+    const PhotoProgressPresentation progress = viewModel_->progressPresentation();
+    progressTitle_->setText(progress.title);
+    progressSubtitle_->setText(progress.subtitle);
     auto* layout = progressChips_->layout();
     while (QLayoutItem* item = layout->takeAt(0)) {
         delete item->widget();
         delete item;
     }
-    layout->addWidget(chipRow(progressChips(progress), "photos.progress.chips"));
+    layout->addWidget(chipRow(progress.chips, "photos.progress.chips"));
 }
 
 Screen* makeSimilarPhotosScreen(const ScreenContext& context) {

@@ -6,13 +6,13 @@
 #include "ui/kit/ScreenContext.h"
 #include "viewmodel/photos/SimilarPhotosViewModel.h"
 
-class QLabel;
-class QPushButton;
 class QVBoxLayout;
 
 namespace sorvane::ui {
 
+class LinkButton;
 class ProminentButton;
+class ToneLabel;
 
 // The similar-photos screen: a header with the folder choice, the folder bar once a folder was
 // chosen, and the block of the phase (the explainer, the progress card, the results with their
@@ -38,22 +38,22 @@ private:
     QWidget* buildProgress();
     // The card of a stopped or failed scan.
     QWidget* buildMessage(bool stopped);
-    QWidget* buildResults(const SimilarPhotoScanResult& result);
-    QWidget* buildSummary(const SimilarPhotoScanResult& result);
+    QWidget* buildResults(const PhotoResultsPresentation& shown);
+    QWidget* buildSummary(const PhotoResultsPresentation& results);
     QWidget* buildReviewNote();
     // The suggested groups' cards, or the card saying there are none.
-    void addGroups(QVBoxLayout* column, const SimilarPhotoScanResult& result);
+    void addGroups(QVBoxLayout* column, const std::vector<PhotoGroupRow>& groups);
 
     std::unique_ptr<SimilarPhotosViewModel> viewModel_;
     ProminentButton* choose_ = nullptr;
     QWidget* folderBar_ = nullptr;
-    QLabel* folderPath_ = nullptr;
-    QPushButton* rescan_ = nullptr;
+    ToneLabel* folderPath_ = nullptr;
+    LinkButton* rescan_ = nullptr;
     QVBoxLayout* blockSlot_ = nullptr;
     QWidget* block_ = nullptr;
     // Of the progress card, while it is shown.
-    QLabel* progressTitle_ = nullptr;
-    QLabel* progressSubtitle_ = nullptr;
+    ToneLabel* progressTitle_ = nullptr;
+    ToneLabel* progressSubtitle_ = nullptr;
     QWidget* progressChips_ = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <algorithm>
 
+#include "platform/Paths.h"
 #include "viewmodel/UserText.h"
 
 namespace sorvane {
@@ -51,10 +52,11 @@ DuplicateRowPresentation DuplicateRowsModel::present(int index) const {
             const DuplicateGroup& group = result.groups[static_cast<size_t>(r.group)];
             const DuplicateFile& file = group.files[static_cast<size_t>(r.file)];
             p.title = displayText(lastPathComponent(file.url));
-            p.subtitle = displayText(parentPath(file.url));
+            p.subtitle = displayText(deletingLastPathComponent(file.url));
             p.date = dateText(file.modifiedAt);
             p.path = file.url;
             p.keeper = r.file == 0;
+            if (p.keeper) p.keepChip = QStringLiteral("Keep");
             p.selected = owner_.selectedIDs().count(file.url) > 0;
             p.last = static_cast<size_t>(r.file) + 1 == group.files.size();
             if (!p.keeper) p.selectLabel = tr("Select %1").arg(p.title);
@@ -75,6 +77,7 @@ DuplicateRowPresentation DuplicateRowsModel::present(int index) const {
             p.title = displayText(item.url);
             p.subtitle = skipReasonText(item);
             p.path = item.url;
+            p.last = static_cast<size_t>(r.file) + 1 == result.skippedFiles.size();
             p.revealLabel = tr("Reveal skipped item in Finder");
             p.accessibleText = p.title + QStringLiteral(", ") + p.subtitle;
             break;
@@ -86,6 +89,10 @@ DuplicateRowPresentation DuplicateRowsModel::present(int index) const {
 QVariant DuplicateRowsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     if (role == kindRole) return static_cast<int>(row(index.row()).kind);
+    if (role == presentationRole) return QVariant::fromValue(present(index.row()));
+    if (role == Qt::DecorationRole && row(index.row()).kind == DuplicateRow::Kind::file) {
+        return owner_.fileIcon(present(index.row()).path);
+    }
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
         return present(index.row()).accessibleText;
     }

@@ -47,17 +47,26 @@ struct DuplicateRowPresentation {
     bool expanded = false;
     bool keeper = false;    // file: the protected copy (no check box)
     bool selected = false;  // file: a copy in the selection
-    bool last = false;      // file: the group's last file (no divider below)
+    // file: the group's last file (no divider below); skipped item: the list's last row (its
+    // card ends there)
+    bool last = false;
     bool actionsEnabled = true;
+    // A chip's label, shown as it stands (never looked up): the protected copy's "Keep".
+    QString keepChip;
 };
 
 // The results list as model/view: one row per visible row of the cards, built from the view
 // model's result, selection and expansion, updated with the narrowest signals.
+//
+// Roles: Qt::DisplayRole and Qt::AccessibleTextRole are what assistive technology reads for the
+// row; Qt::CheckStateRole is a copy's selection (setting it selects or deselects the copy; the
+// kept copy has none); Qt::DecorationRole is a file's desktop icon; kindRole the row's kind;
+// presentationRole the whole DuplicateRowPresentation, everything a delegate paints.
 class DuplicateRowsModel final : public QAbstractListModel {
     Q_OBJECT
 
 public:
-    enum Role { kindRole = Qt::UserRole + 1 };
+    enum Role { kindRole = Qt::UserRole + 1, presentationRole };
 
     explicit DuplicateRowsModel(DuplicateFinderViewModel& owner);
 
@@ -186,3 +195,5 @@ private:
 };
 
 }  // namespace sorvane
+
+Q_DECLARE_METATYPE(sorvane::DuplicateRowPresentation)

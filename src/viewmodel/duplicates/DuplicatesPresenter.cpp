@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/ByteCount.h"
+#include "platform/Paths.h"
 #include "viewmodel/UserText.h"
 
 namespace sorvane {
@@ -22,24 +23,10 @@ QString groupedCount(int64_t count) {
 
 QString fileBytes(int64_t bytes) { return QString::fromStdString(formatByteCount(bytes)); }
 
-std::string lastPathComponent(const std::string& path) {
-    std::string trimmed = path;
-    while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
-    const size_t slash = trimmed.rfind('/');
-    return slash == std::string::npos ? trimmed : trimmed.substr(slash + 1);
-}
-
-std::string parentPath(const std::string& path) {
-    std::string trimmed = path;
-    while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
-    const size_t slash = trimmed.rfind('/');
-    if (slash == std::string::npos) return {};
-    return slash == 0 ? std::string("/") : trimmed.substr(0, slash);
-}
-
 QString headerSubtitle(bool scanning, const DuplicateScanProgress& progress,
                        const std::optional<std::string>& selectedFolder) {
-    if (scanning && progress.currentURL) return displayText(parentPath(*progress.currentURL));
+    if (scanning && progress.currentURL)
+        return displayText(deletingLastPathComponent(*progress.currentURL));
     if (selectedFolder) return displayText(*selectedFolder);
     return duplicatesText(QT_TRANSLATE_NOOP(
         "Duplicates", "Exact-match cleanup with a protected copy in every group"));
@@ -107,6 +94,10 @@ QString skipReasonText(const DuplicateSkippedFile& item) {
     }
     if (item.detail) label += QStringLiteral(": ") + displayText(*item.detail);
     return label;
+}
+
+QString duplicateRevealToolTip() {
+    return duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "Reveal in Finder"));
 }
 
 int64_t reclaimableBytes(const DuplicateGroup& group) {

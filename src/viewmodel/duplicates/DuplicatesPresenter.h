@@ -37,6 +37,9 @@ QString scanTitle(const DuplicateScanProgress& progress);
 // A skipped item's reason label, followed by ": " and its detail when it has one.
 QString skipReasonText(const DuplicateSkippedFile& item);
 
+// The tool tip of a file's reveal arrow in the results list.
+QString duplicateRevealToolTip();
+
 // (files − 1) × the first file's size.
 int64_t reclaimableBytes(const DuplicateGroup& group);
 // "4 exact copies · 1 KB each".
@@ -80,9 +83,5 @@ QString trashFailureLine(const DuplicateTrashFailure& failure);
 // The result without the trashed files; a group survives only with more than one file left.
 DuplicateScanResult pruneTrashedFiles(const DuplicateScanResult& result,
                                       const std::set<std::string>& trashed);
-
-// The last path component of a path ("b.txt" of "/a/b.txt"), and the folder holding it.
-std::string lastPathComponent(const std::string& path);
-std::string parentPath(const std::string& path);
 
 }  // namespace sorvane

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "platform/ByteCount.h"
+#include "platform/Paths.h"
 #include "viewmodel/UserText.h"
-#include "viewmodel/duplicates/DuplicatesPresenter.h"
 
 namespace sorvane {
 namespace {
@@ -28,15 +28,18 @@ std::vector<PhotoChip> explainerChips() {
         {photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Local files")), "lock.shield", "blue"}};
 }
 
+namespace {
+
 QString progressTitle(const std::optional<SimilarPhotoScanProgress>& progress) {
-    if (!progress) return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Finding local photos"));
-    switch (progress->phase) {
-        case SimilarPhotoScanProgress::Phase::discovering:
-            return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Finding local photos"));
-        case SimilarPhotoScanProgress::Phase::analyzing:
-            return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Building visual signatures"));
-        case SimilarPhotoScanProgress::Phase::comparing:
-            return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Grouping similar shots"));
+    if (progress) {
+        switch (progress->phase) {
+            case SimilarPhotoScanProgress::Phase::discovering:
+                break;
+            case SimilarPhotoScanProgress::Phase::analyzing:
+                return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Building visual signatures"));
+            case SimilarPhotoScanProgress::Phase::comparing:
+                return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Grouping similar shots"));
+        }
     }
     return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Finding local photos"));
 }
@@ -89,15 +92,66 @@ PhotoChip summaryStatus(const SimilarPhotoScanResult& result) {
             "green"};
 }
 
-QString groupTitle(int index) {
-    return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Group %1")).arg(index);
+PhotoTileRow presentTile(const SimilarPhoto& photo) {
+    PhotoTileRow tile;
+    tile.name = displayText(lastPathComponent(photo.url));
+    tile.pathToolTip = displayText(photo.url);
+    tile.info = photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "%1 \u00D7 %2"))
+                    .arg(count(photo.pixelWidth), count(photo.pixelHeight)) +
+                QStringLiteral("  \u00B7  ") + bytes(photo.size);
+    tile.revealLabel =
+        photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Show %1 in Finder")).arg(tile.name);
+    tile.path = photo.url;
+    tile.thumbnail = QByteArray(reinterpret_cast<const char*>(photo.thumbnailData.data()),
+                                static_cast<qsizetype>(photo.thumbnailData.size()));
+    return tile;
 }
 
-QString groupSubtitle(const SimilarPhotoGroup& group) {
+}  // namespace
+
+PhotoProgressPresentation presentPhotoProgress(
+    const std::optional<SimilarPhotoScanProgress>& progress) {
+    return {progressTitle(progress), progressSubtitle(progress), progressChips(progress)};
+}
+
+PhotoGroupRow presentPhotoGroup(int index, const SimilarPhotoGroup& group) {
+    PhotoGroupRow row;
+    row.title = photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Group %1")).arg(index);
     int64_t total = 0;
     for (const SimilarPhoto& photo : group.photos) total += photo.size;
-    return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "%1 photos \u00B7 %2"))
-        .arg(count(static_cast<int64_t>(group.photos.size())), bytes(total));
+    row.subtitle = photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "%1 photos \u00B7 %2"))
+                       .arg(count(static_cast<int64_t>(group.photos.size())), bytes(total));
+    row.score = visualScore(group.similarity);
+    row.tiles.reserve(group.photos.size());
+    for (const SimilarPhoto& photo : group.photos) row.tiles.push_back(presentTile(photo));
+    return row;
+}
+
+PhotoResultsPresentation presentPhotoResults(const SimilarPhotoScanResult& result) {
+    PhotoResultsPresentation shown;
+    shown.groupCount = count(static_cast<int64_t>(result.groups.size()));
+    shown.groupNoun = groupNoun(result.groups.size());
+    shown.firstRow = summaryFirstRow(result);
+    shown.secondRow = summarySecondRow(result);
+    shown.status = summaryStatus(result);
+    shown.groups.reserve(result.groups.size());
+    int index = 0;
+    for (const SimilarPhotoGroup& group : result.groups) {
+        shown.groups.push_back(presentPhotoGroup(++index, group));
+    }
+    return shown;
+}
+
+PhotoMessage stoppedScanMessage() {
+    return {photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Scan stopped")),
+            photosText(QT_TRANSLATE_NOOP(
+                "SimilarPhotos",
+                "No photos were changed. You can scan the folder again at any time."))};
+}
+
+PhotoMessage failedScanMessage(const QString& failure) {
+    return {photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Photos could not be compared")),
+            failure};
 }
 
 QString visualScore(double similarity) {
@@ -108,20 +162,56 @@ QString visualScore(double similarity) {
         .arg(static_cast<long long>(score));
 }
 
-QString pixelSizeText(const SimilarPhoto& photo) {
-    return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "%1 \u00D7 %2"))
-        .arg(count(photo.pixelWidth), count(photo.pixelHeight));
+namespace PhotosTexts {
+QString title() { return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Similar Photos")); }
+QString tagline() {
+    return photosText(QT_TRANSLATE_NOOP(
+        "SimilarPhotos", "Find visually related shots in a folder and review them side by side."));
 }
-
-QString revealLabel(const SimilarPhoto& photo) {
-    return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Show %1 in Finder"))
-        .arg(displayText(lastPathComponent(photo.url)));
+QString showInFinder() { return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Show in Finder")); }
+QString rescan() { return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Rescan")); }
+QString stop() { return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Stop")); }
+QString scanAgain() { return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Scan Again")); }
+QString explainerTitle() {
+    return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Choose a folder of photos"));
 }
+QString explainerText() {
+    return photosText(QT_TRANSLATE_NOOP("SimilarPhotos",
+                                        "Velvoro builds small local thumbnails, compares their "
+                                        "visual structure and color, then groups likely matches "
+                                        "for review."));
+}
+QString explainerFootnote() {
+    return photosText(QT_TRANSLATE_NOOP("SimilarPhotos",
+                                        "Symbolic links, app packages, hidden files and "
+                                        "cloud-only placeholders are skipped. Photos are never "
+                                        "uploaded or deleted."));
+}
+QString reviewNoteTitle() {
+    return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Review the groups before acting"));
+}
+QString reviewNoteText() {
+    return photosText(QT_TRANSLATE_NOOP("SimilarPhotos",
+                                        "Similarity is a visual estimate, not proof that two "
+                                        "files are identical. Use Show in Finder to compare "
+                                        "originals at full quality."));
+}
+QString suggestedGroups() {
+    return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Suggested groups"));
+}
+QString noGroupsTitle() {
+    return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "No similar groups found"));
+}
+QString noGroupsText() {
+    return photosText(QT_TRANSLATE_NOOP(
+        "SimilarPhotos",
+        "The analyzed photos did not meet Velvoro's visual similarity threshold."));
+}
+}  // namespace PhotosTexts
 
-QImage decodeThumbnail(const std::vector<uint8_t>& jpeg) {
-    if (jpeg.empty()) return {};
-    QByteArray data(reinterpret_cast<const char*>(jpeg.data()),
-                    static_cast<qsizetype>(jpeg.size()));
+QImage decodeThumbnail(const QByteArray& jpeg) {
+    if (jpeg.isEmpty()) return {};
+    QByteArray data = jpeg;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "jpeg");

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "tools/SimilarPhotoScan.h"
@@ -27,31 +29,90 @@ struct PhotoChip {
 // The explainer's three fixed chips.
 std::vector<PhotoChip> explainerChips();
 
-// The progress card's title, subtitle and chips (no progress yet: the start values).
-QString progressTitle(const std::optional<SimilarPhotoScanProgress>& progress);
-QString progressSubtitle(const std::optional<SimilarPhotoScanProgress>& progress);
-std::vector<PhotoChip> progressChips(const std::optional<SimilarPhotoScanProgress>& progress);
+// The progress card: its title, subtitle (the current item's name) and chips; without progress
+// yet, the start values.
+struct PhotoProgressPresentation {
+    QString title;
+    QString subtitle;
+    std::vector<PhotoChip> chips;
+    friend bool operator==(const PhotoProgressPresentation&,
+                           const PhotoProgressPresentation&) = default;
+};
+PhotoProgressPresentation presentPhotoProgress(
+    const std::optional<SimilarPhotoScanProgress>& progress);
 
-// The summary card: "similar group" or "similar groups", its two rows of chips and its status.
-QString groupNoun(size_t groups);
-std::vector<PhotoChip> summaryFirstRow(const SimilarPhotoScanResult& result);
-std::vector<PhotoChip> summarySecondRow(const SimilarPhotoScanResult& result);
-PhotoChip summaryStatus(const SimilarPhotoScanResult& result);
+// One photo of a group card. Texts taken from the path are escaped for display.
+struct PhotoTileRow {
+    QString name;         // the file name
+    QString pathToolTip;  // the whole path
+    QString info;         // "4032 × 3024  ·  2.4 MB"
+    QString revealLabel;  // what assistive technology calls its button: "Show a.jpg in Finder"
+    std::string path;     // what Show in Finder reveals
+    // The finder's JPEG thumbnail, as it came (decodeThumbnail when first painted).
+    QByteArray thumbnail;
+    friend bool operator==(const PhotoTileRow&, const PhotoTileRow&) = default;
+};
 
-// A group card's title ("Group 1"), subtitle ("2 photos · 2 MB") and score chip label
-// ("100% visual score": similarity × 100 rounded half away from zero).
-QString groupTitle(int index);
-QString groupSubtitle(const SimilarPhotoGroup& group);
+// One suggested group: "Group 1", "2 photos · 2 MB", "100% visual score" (similarity × 100
+// rounded half away from zero) and its photos in the finder's order.
+struct PhotoGroupRow {
+    QString title;
+    QString subtitle;
+    QString score;
+    std::vector<PhotoTileRow> tiles;
+    friend bool operator==(const PhotoGroupRow&, const PhotoGroupRow&) = default;
+};
+// `index` counts from 1.
+PhotoGroupRow presentPhotoGroup(int index, const SimilarPhotoGroup& group);
+
+// The results: the summary card (the number of groups over "similar group" or "similar groups",
+// two rows of chips and the status chip) and the group cards (none: "No similar groups found").
+struct PhotoResultsPresentation {
+    QString groupCount;
+    QString groupNoun;
+    std::vector<PhotoChip> firstRow;
+    std::vector<PhotoChip> secondRow;
+    PhotoChip status;
+    std::vector<PhotoGroupRow> groups;
+    friend bool operator==(const PhotoResultsPresentation&,
+                           const PhotoResultsPresentation&) = default;
+};
+PhotoResultsPresentation presentPhotoResults(const SimilarPhotoScanResult& result);
+
+// The card of a scan that stopped or failed (`failure` is the failed scan's message).
+struct PhotoMessage {
+    QString title;
+    QString text;
+    friend bool operator==(const PhotoMessage&, const PhotoMessage&) = default;
+};
+PhotoMessage stoppedScanMessage();
+PhotoMessage failedScanMessage(const QString& failure);
+
+// The score chip's label of a group of this similarity.
 QString visualScore(double similarity);
 
-// A tile's lines: "4032 × 3024", the file size, and the reveal button's accessible name.
-QString pixelSizeText(const SimilarPhoto& photo);
-QString revealLabel(const SimilarPhoto& photo);
+// The screen's fixed texts.
+namespace PhotosTexts {
+QString title();
+QString tagline();
+QString showInFinder();
+QString rescan();
+QString stop();
+QString scanAgain();
+QString explainerTitle();
+QString explainerText();
+QString explainerFootnote();
+QString reviewNoteTitle();
+QString reviewNoteText();
+QString suggestedGroups();
+QString noGroupsTitle();
+QString noGroupsText();
+}  // namespace PhotosTexts
 
 // The finder's thumbnail decoded, or a null image when the data is not a JPEG of at most
 // kMaxThumbnailSide pixels a side (the finder makes 256 at most; anything larger is refused
 // before it is decoded).
 inline constexpr int kMaxThumbnailSide = 512;
-QImage decodeThumbnail(const std::vector<uint8_t>& jpeg);
+QImage decodeThumbnail(const QByteArray& jpeg);
 
 }  // namespace sorvane

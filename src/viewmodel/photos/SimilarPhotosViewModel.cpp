@@ -35,6 +35,18 @@ QString SimilarPhotosViewModel::headerButtonText() const {
     return folder_ ? tr("Choose Another Folder") : tr("Choose Folder");
 }
 
+QString SimilarPhotosViewModel::folderText() const {
+    return folder_ ? displayText(*folder_) : QString();
+}
+
+PhotoProgressPresentation SimilarPhotosViewModel::progressPresentation() const {
+    return presentPhotoProgress(progress_);
+}
+
+PhotoMessage SimilarPhotosViewModel::message() const {
+    return phase_ == Phase::failed ? failedScanMessage(failureMessage_) : stoppedScanMessage();
+}
+
 void SimilarPhotosViewModel::chooseFolder() {
     QPointer<SimilarPhotosViewModel> self(this);
     desktop_.folderChooser.choose(
@@ -54,6 +66,7 @@ void SimilarPhotosViewModel::scan(std::string folder) {
         FieldPublisher<SimilarPhotosViewModel, Field, 2>::Batch batch(publisher_);
         folder_ = folder;
         result_.reset();
+        resultsPresentation_.reset();
         SimilarPhotoScanProgress start;
         start.currentURL = folder;
         publisher_.assign(progress_, start, Field::progress);
@@ -74,6 +87,7 @@ void SimilarPhotosViewModel::scan(std::string folder) {
                 // A result that arrives after Stop is dropped: the screen stays stopped.
                 if (scanStopped_) return;
                 result_ = std::move(outcome).value();
+                resultsPresentation_ = presentPhotoResults(*result_);
                 publisher_.assign(progress_, std::nullopt, Field::progress);
                 publisher_.assign(phase_, Phase::loaded, Field::phase);
             } else if (outcome.cancelled()) {

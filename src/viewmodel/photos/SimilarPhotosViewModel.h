@@ -43,6 +43,15 @@ public:
     Block block() const;
     // "Choose Folder" before a folder was chosen, then "Choose Another Folder".
     QString headerButtonText() const;
+    // What the screen shows: the chosen folder (empty without one), the progress card's texts
+    // and chips, the results (with the result, made once when it arrives) and the card of a
+    // stopped or failed scan.
+    QString folderText() const;
+    PhotoProgressPresentation progressPresentation() const;
+    const std::optional<PhotoResultsPresentation>& resultsPresentation() const {
+        return resultsPresentation_;
+    }
+    PhotoMessage message() const;
     bool isScanning() const { return phase_ == Phase::scanning; }
 
     void chooseFolder();
@@ -70,6 +79,7 @@ private:
     QString failureMessage_;
     std::optional<std::string> folder_;
     std::optional<SimilarPhotoScanResult> result_;
+    std::optional<PhotoResultsPresentation> resultsPresentation_;
     std::optional<SimilarPhotoScanProgress> progress_;
     uint64_t generation_ = 0;
     std::shared_ptr<RunningJob> scanJob_;

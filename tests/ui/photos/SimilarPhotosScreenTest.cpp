@@ -1,5 +1,6 @@
 #include "ui/photos/SimilarPhotosScreen.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -82,6 +83,31 @@ TEST_F(SimilarPhotosScreenTest, ACorruptThumbnailShowsThePhotoSymbolWithItsNameA
     QTest::mouseClick(reveal, Qt::LeftButton);
     EXPECT_EQ(kit.desktop.workspace.revealed,
               std::vector<std::string>{"/home/me/Pictures/broken.jpg"});
+}
+
+// A group card casts a shadow and the blocks above it do not: it still lines up with them by its
+// visible edges, at the column's left edge as at its right.
+TEST_F(SimilarPhotosScreenTest, GroupCardsLineUpWithTheBlocksAboveThem) {
+    SimilarPhoto photo;
+    photo.url = "/home/me/Pictures/a.jpg";
+    SimilarPhotoScanResult result;
+    result.groups = {SimilarPhotoGroup{{photo, photo}, 1.0}};
+    screen->viewModel().scan("/home/me/Pictures");
+    finder->scans.finish(0, result);
+    QApplication::processEvents();
+
+    const auto visible = [this](const char* name) {
+        auto* card = part<CardSurface>(name);
+        return card ? QRect(card->mapTo(screen.get(), card->layoutFrame().topLeft()),
+                            card->layoutFrame().size())
+                    : QRect();
+    };
+    const QRect summary = visible("photos.summary");
+    const QRect group = visible("photos.group.1");
+    ASSERT_TRUE(summary.isValid());
+    EXPECT_EQ(group.left(), summary.left());
+    EXPECT_EQ(group.right(), summary.right());
+    EXPECT_GT(group.top(), summary.bottom());
 }
 
 }  // namespace

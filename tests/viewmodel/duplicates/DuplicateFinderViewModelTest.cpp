@@ -310,6 +310,35 @@ TEST_F(DuplicateFinderViewModelTest, TheKeptCopyHasNoCheckBoxAndCannotBeSelected
     EXPECT_EQ(rows.present(0).button, QStringLiteral("Clear"));
 }
 
+// What a delegate paints comes whole from the rows' roles, down to where each card ends: the
+// last file of a group and the last skipped item, the last row of the list.
+TEST_F(DuplicateFinderViewModelTest, TheRolesCarryEachRowsPresentationAndIcon) {
+    model->startScan("/f");
+    DuplicateScanResult result = resultWith("/f", {groupOf("d", "/f", 2, 1000)});
+    result.skippedFiles = {{"/f/a", DuplicateSkipReason::symbolicLink, std::nullopt},
+                           {"/f/b", DuplicateSkipReason::hardLink, std::nullopt}};
+    finishWith(result);
+    model->toggleSkippedExpansion();
+    DuplicateRowsModel& rows = model->rows();
+    ASSERT_EQ(rows.rowCount(), 1 + 2 + 1 + 2);
+    const auto shown = [&](int row) {
+        return rows.index(row)
+            .data(DuplicateRowsModel::presentationRole)
+            .value<DuplicateRowPresentation>();
+    };
+    EXPECT_EQ(shown(0).title, rows.present(0).title);
+    EXPECT_EQ(shown(1).keepChip, QStringLiteral("Keep"));
+    EXPECT_TRUE(shown(2).keepChip.isEmpty());
+    for (const auto& [row, last] :
+         std::vector<std::pair<int, bool>>{{1, false}, {2, true}, {4, false}, {5, true}}) {
+        EXPECT_EQ(shown(row).last, last) << row;
+    }
+
+    EXPECT_EQ(rows.index(2).data(Qt::DecorationRole).typeId(), QMetaType::QIcon);
+    EXPECT_EQ(kit.desktop.fileIcons.requested.back(), "/f/d-1");
+    EXPECT_FALSE(rows.index(4).data(Qt::DecorationRole).isValid());
+}
+
 TEST_F(DuplicateFinderViewModelTest, NothingSelectedDisablesMoveToTrash) {
     scanned("/f", {groupOf("d", "/f", 2, 1000)});
     EXPECT_EQ(model->selectionBar(),

@@ -31,26 +31,41 @@ SimilarPhotoScanResult resultWith(std::vector<SimilarPhotoGroup> groups) {
     return result;
 }
 
-std::vector<uint8_t> jpegOf(QSize size) {
+QByteArray jpegOf(QSize size) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::red);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPEG");
-    return {bytes.begin(), bytes.end()};
+    return bytes;
 }
 
 // --- Texts -------------------------------------------------------------------------------
 
-TEST(SimilarPhotosPresenterTest, AGroupOfTwoPhotosReadsItsNumberSizeAndScore) {
-    const SimilarPhotoGroup group{{photo("/p/a.jpg", 1'000'000), photo("/p/b.jpg", 1'000'000)},
-                                  1.0};
-    EXPECT_EQ(groupTitle(1), QStringLiteral("Group 1"));
-    EXPECT_EQ(groupSubtitle(group), QStringLiteral("2 photos \u00B7 2 MB"));
-    EXPECT_EQ(visualScore(group.similarity), QStringLiteral("100% visual score"));
-    EXPECT_EQ(pixelSizeText(group.photos[0]), QStringLiteral("4032 \u00D7 3024"));
-    EXPECT_EQ(revealLabel(group.photos[0]), QStringLiteral("Show a.jpg in Finder"));
+// What a group card shows, in the presenter's rows: the card's three texts and each tile's
+// name, path, sizes, reveal label and thumbnail bytes as the finder gave them.
+TEST(SimilarPhotosPresenterTest, AGroupCardsRowCarriesEveryTextOfTheCardAndItsTiles) {
+    SimilarPhoto first = photo("/p/a.jpg", 1'000'000);
+    first.thumbnailData = {0xFF, 0xD8, 0x01};
+    SimilarPhoto odd = photo(std::string("/p/b\xFF\n.jpg"), 1'500'000);
+    odd.pixelWidth = 640;
+    odd.pixelHeight = 480;
+    const PhotoGroupRow row = presentPhotoGroup(3, SimilarPhotoGroup{{first, odd}, 1.0});
+    EXPECT_EQ(row.title, QStringLiteral("Group 3"));
+    EXPECT_EQ(row.subtitle, QStringLiteral("2 photos \u00B7 2.5 MB"));
+    EXPECT_EQ(row.score, QStringLiteral("100% visual score"));
+    ASSERT_EQ(row.tiles.size(), 2u);
+    EXPECT_EQ(row.tiles[0], (PhotoTileRow{QStringLiteral("a.jpg"), QStringLiteral("/p/a.jpg"),
+                                          QStringLiteral("4032 \u00D7 3024  \u00B7  1 MB"),
+                                          QStringLiteral("Show a.jpg in Finder"), "/p/a.jpg",
+                                          QByteArray("\xFF\xD8\x01")}));
+    // Outside text is escaped, so a control character or a bad byte never forges a line.
+    EXPECT_EQ(row.tiles[1].name, QStringLiteral("b\\xff\\n.jpg"));
+    EXPECT_EQ(row.tiles[1].pathToolTip, QStringLiteral("/p/b\\xff\\n.jpg"));
+    EXPECT_EQ(row.tiles[1].info, QStringLiteral("640 \u00D7 480  \u00B7  1.5 MB"));
+    EXPECT_EQ(row.tiles[1].revealLabel, QStringLiteral("Show b\\xff\\n.jpg in Finder"));
+    EXPECT_EQ(row.tiles[1].path, odd.url);
 }
 
 TEST(SimilarPhotosPresenterTest, TheScoreRoundsHalvesAwayFromZero) {
@@ -64,47 +79,57 @@ TEST(SimilarPhotosPresenterTest, TheScoreRoundsHalvesAwayFromZero) {
 }
 
 TEST(SimilarPhotosPresenterTest, ProgressTitlesSubtitlesAndChipsFollowThePhase) {
-    EXPECT_EQ(progressTitle(std::nullopt), QStringLiteral("Finding local photos"));
-    EXPECT_EQ(progressSubtitle(std::nullopt), QStringLiteral("Preparing visual comparison"));
+    const PhotoProgressPresentation start = presentPhotoProgress(std::nullopt);
+    EXPECT_EQ(start.title, QStringLiteral("Finding local photos"));
+    EXPECT_EQ(start.subtitle, QStringLiteral("Preparing visual comparison"));
 
     SimilarPhotoScanProgress progress;
     progress.currentURL = "/home/me/Pictures";
-    EXPECT_EQ(progressSubtitle(progress), QStringLiteral("Pictures"));
-    EXPECT_EQ(progressChips(progress).size(), 2u);  // nothing analysed yet
+    EXPECT_EQ(presentPhotoProgress(progress).subtitle, QStringLiteral("Pictures"));
+    EXPECT_EQ(presentPhotoProgress(progress).chips.size(), 2u);  // nothing analysed yet
     progress.phase = SimilarPhotoScanProgress::Phase::analyzing;
     progress.entriesVisited = 40;
     progress.candidatesFound = 12;
     progress.photosAnalyzed = 1;
-    EXPECT_EQ(progressTitle(progress), QStringLiteral("Building visual signatures"));
-    const auto chips = progressChips(progress);
-    ASSERT_EQ(chips.size(), 3u);
-    EXPECT_EQ(chips[0].label, QStringLiteral("40 items"));
-    EXPECT_EQ(chips[1].label, QStringLiteral("12 photos"));
-    EXPECT_EQ(chips[2].label, QStringLiteral("1 compared"));
+    const PhotoProgressPresentation analyzing = presentPhotoProgress(progress);
+    EXPECT_EQ(analyzing.title, QStringLiteral("Building visual signatures"));
+    ASSERT_EQ(analyzing.chips.size(), 3u);
+    EXPECT_EQ(analyzing.chips[0].label, QStringLiteral("40 items"));
+    EXPECT_EQ(analyzing.chips[1].label, QStringLiteral("12 photos"));
+    EXPECT_EQ(analyzing.chips[2].label, QStringLiteral("1 compared"));
 
     progress.phase = SimilarPhotoScanProgress::Phase::comparing;
     progress.currentURL.reset();
-    EXPECT_EQ(progressTitle(progress), QStringLiteral("Grouping similar shots"));
-    EXPECT_EQ(progressSubtitle(progress), QStringLiteral("Preparing visual comparison"));
+    EXPECT_EQ(presentPhotoProgress(progress).title, QStringLiteral("Grouping similar shots"));
+    EXPECT_EQ(presentPhotoProgress(progress).subtitle,
+              QStringLiteral("Preparing visual comparison"));
 }
 
 TEST(SimilarPhotosPresenterTest, TheSummaryCountsGroupsSkippedItemsAndLimits) {
     SimilarPhotoScanResult result = resultWith({});
-    EXPECT_EQ(groupNoun(0), QStringLiteral("similar groups"));
-    EXPECT_EQ(groupNoun(1), QStringLiteral("similar group"));
-    EXPECT_EQ(summarySecondRow(result).size(), 1u);  // no skipped chip
-    EXPECT_EQ(summaryStatus(result).label, QStringLiteral("Scan complete"));
+    PhotoResultsPresentation shown = presentPhotoResults(result);
+    EXPECT_EQ(shown.groupCount, QStringLiteral("0"));
+    EXPECT_EQ(shown.groupNoun, QStringLiteral("similar groups"));
+    EXPECT_TRUE(shown.groups.empty());
+    EXPECT_EQ(shown.secondRow.size(), 1u);  // no skipped chip
+    EXPECT_EQ(shown.status.label, QStringLiteral("Scan complete"));
     result.skippedItems = 3;
     result.entryLimitReached = true;
-    EXPECT_EQ(summarySecondRow(result).back().label, QStringLiteral("3 skipped"));
-    EXPECT_EQ(summaryStatus(result).label, QStringLiteral("Sample limit reached"));
-    EXPECT_EQ(summaryFirstRow(result).front().label, QStringLiteral("12 analyzed"));
+    result.groups = {SimilarPhotoGroup{{photo("/p/a.jpg", 1), photo("/p/b.jpg", 1)}, 0.9}};
+    shown = presentPhotoResults(result);
+    EXPECT_EQ(shown.groupCount, QStringLiteral("1"));
+    EXPECT_EQ(shown.groupNoun, QStringLiteral("similar group"));
+    EXPECT_EQ(shown.secondRow.back().label, QStringLiteral("3 skipped"));
+    EXPECT_EQ(shown.status.label, QStringLiteral("Sample limit reached"));
+    EXPECT_EQ(shown.firstRow.front().label, QStringLiteral("12 analyzed"));
+    ASSERT_EQ(shown.groups.size(), 1u);
+    EXPECT_EQ(shown.groups[0].title, QStringLiteral("Group 1"));
 }
 
 TEST(SimilarPhotosPresenterTest, ThumbnailsDecodeOnlyWhenTheyAreSmallJpegs) {
     EXPECT_EQ(decodeThumbnail(jpegOf({64, 48})).size(), QSize(64, 48));
     EXPECT_TRUE(decodeThumbnail({}).isNull());
-    EXPECT_TRUE(decodeThumbnail({0xFF, 0xD8, 0xFF, 0x00, 0x12}).isNull());  // corrupt
+    EXPECT_TRUE(decodeThumbnail(QByteArray("\xFF\xD8\xFF\x00\x12", 5)).isNull());  // corrupt
     EXPECT_TRUE(decodeThumbnail(jpegOf({kMaxThumbnailSide + 1, 8})).isNull());
 }
 
@@ -137,9 +162,18 @@ TEST_F(SimilarPhotosViewModelTest, AChosenFolderScansToALoadedResult) {
     progress.entriesVisited = 7;
     finder->report(0, progress);
     EXPECT_EQ(model->progress()->entriesVisited, 7);
-    finder->scans.finish(0, resultWith({}));
+    EXPECT_EQ(model->progressPresentation().chips[0].label, QStringLiteral("7 items"));
+    const SimilarPhotoScanResult result =
+        resultWith({SimilarPhotoGroup{{photo("/p/a.jpg", 1), photo("/p/b.jpg", 1)}, 0.9}});
+    finder->scans.finish(0, result);
     EXPECT_EQ(model->block(), Block::results);
     EXPECT_FALSE(model->progress().has_value());
+    EXPECT_EQ(model->resultsPresentation(), presentPhotoResults(result));
+    EXPECT_EQ(model->folderText(), QStringLiteral("/home/me/Pictures"));
+
+    // A new scan drops the shown results with the result.
+    model->rescan();
+    EXPECT_FALSE(model->resultsPresentation().has_value());
 }
 
 TEST_F(SimilarPhotosViewModelTest, StopIsImmediateAndALateResultIsDropped) {
@@ -151,8 +185,10 @@ TEST_F(SimilarPhotosViewModelTest, StopIsImmediateAndALateResultIsDropped) {
     finder->scans.finish(0, resultWith({}));
     EXPECT_EQ(model->phase(), Phase::cancelled);
     EXPECT_FALSE(model->result().has_value());
+    EXPECT_FALSE(model->resultsPresentation().has_value());
     EXPECT_FALSE(model->progress().has_value());
     EXPECT_EQ(model->folder(), "/A");
+    EXPECT_EQ(model->message(), stoppedScanMessage());
 
     // Stop does nothing outside a scan.
     model->cancelScan();
@@ -171,7 +207,9 @@ TEST_F(SimilarPhotosViewModelTest, OnlyTheLatestRunChangesTheState) {
     EXPECT_EQ(model->progress()->entriesVisited, 0);
     finder->scans.finish(1, SimilarPhotoFinderError::invalidFolder("/B"));
     EXPECT_EQ(model->block(), Block::failed);
-    EXPECT_EQ(model->failureMessage(), QStringLiteral("The selected folder cannot be scanned: /B"));
+    EXPECT_EQ(model->message(),
+              (PhotoMessage{QStringLiteral("Photos could not be compared"),
+                            QStringLiteral("The selected folder cannot be scanned: /B")}));
     EXPECT_EQ(model->folder(), "/B");
 
     model->rescan();
