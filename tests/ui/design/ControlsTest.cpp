@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
 #include <memory>
@@ -17,6 +19,7 @@
 #include "ui/design/Palette.h"
 #include "ui/design/PopUpPicker.h"
 #include "ui/design/StatusChip.h"
+#include "ui/design/TableHeader.h"
 #include "ui/design/Theme.h"
 #include "ui/support/WidgetTestEnvironment.h"
 
@@ -244,6 +247,31 @@ TEST_F(WidgetTest, APickerIsPaintedInTheDesignsLookAndStillWorksByKeyboard) {
     QTest::keyClick(picker, Qt::Key_Space);
     EXPECT_TRUE(picker->view()->isVisible());
     picker->hidePopup();
+}
+
+TEST_F(WidgetTest, ATableHeaderIsThemedAndAClickStillSorts) {
+    QStandardItemModel model(2, 2);
+    model.setHorizontalHeaderLabels({QStringLiteral("Application"), QStringLiteral("Size")});
+    QTableView table;
+    auto* header = new TableHeader(&table);
+    table.setHorizontalHeader(header);
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(0, Qt::AscendingOrder);
+    table.setModel(&model);
+    table.resize(300, 120);
+    table.show();
+    // On the table's own background in both appearances, never the style's grey bar.
+    for (ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        table.setPalette(designPalette(scheme));
+        const QImage image = header->grab().toImage();
+        EXPECT_EQ(image.pixelColor(header->sectionViewportPosition(1) + 2, 3),
+                  schemeColors(scheme).controlBackground)
+            << static_cast<int>(scheme);
+    }
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(0) + 20, header->height() / 2));
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
 }
 
 }  // namespace
