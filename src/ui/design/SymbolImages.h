@@ -11,6 +11,9 @@
 
 class QPainter;
 
+class QAction;
+class QWidget;
+
 namespace sorvane::ui {
 
 // The resource path of a symbol's SVG file.
@@ -32,5 +35,9 @@ void paintSymbol(QPainter& painter, Symbol symbol, QPointF center, qreal size, c
 // and two device pixels per unit.
 QIcon symbolIcon(Symbol symbol, qreal size, const QColor& color,
                  QFont::Weight weight = QFont::Normal);
+
+// Gives `action` the symbol as its icon in the primary label colour of `widget`'s palette, and
+// tints it again whenever that palette changes (a new appearance), for as long as both live.
+void setLabelSymbolIcon(QAction& action, Symbol symbol, qreal size, QWidget& widget);
 
 }  // namespace sorvane::ui

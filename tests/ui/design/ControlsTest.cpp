@@ -1,5 +1,6 @@
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAction>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "ui/design/Palette.h"
 #include "ui/design/PopUpPicker.h"
 #include "ui/design/StatusChip.h"
+#include "ui/design/SymbolImages.h"
 #include "ui/design/TableHeader.h"
 #include "ui/design/Theme.h"
 #include "ui/support/WidgetTestEnvironment.h"
@@ -272,6 +274,31 @@ TEST_F(WidgetTest, ATableHeaderIsThemedAndAClickStillSorts) {
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(0) + 20, header->height() / 2));
     EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+}
+
+TEST_F(WidgetTest, AnActionsSymbolFollowsTheAppearance) {
+    QWidget screen;
+    QAction action;
+    screen.setPalette(designPalette(ColorScheme::light));
+    setLabelSymbolIcon(action, "circle.fill", 16, screen);
+    // The darkest pixel of the icon: the symbol's ink.
+    const auto ink = [&] {
+        const QImage image = action.icon().pixmap(32, 32).toImage();
+        int darkest = 255;
+        int lightest = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() < 128) continue;
+                darkest = std::min(darkest, c.lightness());
+                lightest = std::max(lightest, c.lightness());
+            }
+        }
+        return std::pair{darkest, lightest};
+    };
+    EXPECT_LT(ink().first, 80);  // dark ink on the light appearance
+    screen.setPalette(designPalette(ColorScheme::dark));
+    EXPECT_GT(ink().second, 180);  // light ink on the dark one
 }
 
 }  // namespace
