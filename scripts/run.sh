@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the application and runs it with the given arguments.
 #
-# It builds only what it runs (the `sorvane` executable with the window module, the photo codec
-# module and the privileged removal helper), optimised, in a build folder of its own, build-run/.
+# It builds only what it runs (the `sorvane` executable with the window module, the modules loaded
+# on first use and the privileged removal helper), optimised, in a build folder of its own, build-run/.
 # When nothing the build reads (the build description, src/, translations/, the package list)
 # changed since its last build, it starts the program at once, without asking the build tool.
 set -euo pipefail

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The window's start beside the floor and two Qt desktop peers, under Xvfb with a private session
 # bus: for each program, the median over several runs of the time from exec to the first map of
-# its main window (map_watch, an X event watcher) and of its resident memory 2 s after that map.
+# its main window (map_watch, an X event watcher), of the processor time it used until then (which
+# a busy machine inflates far less than the wall time), and of its resident memory 2 s after that
+# map. The runs of the programs alternate.
 # The floor is a minimal Qt Widgets window of the same size built the same way; the peers are
 # Debian's stacer and qdirstat (installed when missing). sorvane opens on a fixture home with the
 # introduction done, so its main window is what maps. Everything lives in a temporary folder.
@@ -38,33 +40,44 @@ unset QT_QPA_PLATFORM
 watch=$build/bench/window/map_watch
 median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 
-# measure NAME COMMAND...: one warm-up run, then $runs measured ones.
-declare -A map rss
-measure() {
-    local name=$1
-    shift
-    "$watch" -- "$@" >/dev/null 2>&1 || true
-    local maps=() sizes=()
-    for ((i = 0; i < runs; i++)); do
-        local line
-        line=$("$watch" -- "$@" 2>/dev/null) || { echo "$name: no window mapped" >&2; return 1; }
-        maps+=("$(sed -n 's/.*map_ms=\([0-9.]*\).*/\1/p' <<<"$line")")
-        sizes+=("$(sed -n 's/.*rss_kb=\([0-9]*\).*/\1/p' <<<"$line")")
+# The programs by name, each with its command line. Every round runs each once, one after the
+# other, so that a change of the machine's load during the measurement falls on all of them alike.
+names=(floor sorvane stacer qdirstat)
+declare -A command=(
+    [floor]="$build/bench/window/minimal_window"
+    [sorvane]="$build/src/cli/sorvane"
+    [stacer]=stacer
+    [qdirstat]="qdirstat $work/empty"
+)
+declare -A maps cpus sizes map cpu rss
+for name in "${names[@]}"; do
+    # One warm-up run each.
+    # shellcheck disable=SC2086
+    "$watch" -- ${command[$name]} >/dev/null 2>&1 || true
+done
+for ((i = 0; i < runs; i++)); do
+    for name in "${names[@]}"; do
+        # shellcheck disable=SC2086
+        line=$("$watch" -- ${command[$name]} 2>/dev/null) || {
+            echo "$name: no window mapped" >&2
+            exit 1
+        }
+        maps[$name]+=" $(sed -n 's/.*map_ms=\([0-9.]*\).*/\1/p' <<<"$line")"
+        cpus[$name]+=" $(sed -n 's/.*cpu_ms=\([0-9.]*\).*/\1/p' <<<"$line")"
+        sizes[$name]+=" $(sed -n 's/.*rss_kb=\([0-9]*\).*/\1/p' <<<"$line")"
     done
-    map[$name]=$(printf '%s\n' "${maps[@]}" | median)
-    rss[$name]=$(printf '%s\n' "${sizes[@]}" | median)
-    printf '%-9s first map %7.1f ms   resident 2 s later %6.1f MB\n' "$name" "${map[$name]}" \
-        "$(awk -v kb="${rss[$name]}" 'BEGIN {print kb / 1024}')"
-}
-
-measure floor "$build/bench/window/minimal_window"
-measure sorvane "$build/src/cli/sorvane"
-measure stacer stacer
-measure qdirstat qdirstat "$work/empty"
+done
+for name in "${names[@]}"; do
+    map[$name]=$(tr ' ' '\n' <<<"${maps[$name]}" | grep . | median)
+    cpu[$name]=$(tr ' ' '\n' <<<"${cpus[$name]}" | grep . | median)
+    rss[$name]=$(tr ' ' '\n' <<<"${sizes[$name]}" | grep . | median)
+    printf '%-9s first map %7.1f ms (processor %7.1f ms)   resident 2 s later %6.1f MB\n' "$name" \
+        "${map[$name]}" "${cpu[$name]}" "$(awk -v kb="${rss[$name]}" 'BEGIN {print kb / 1024}')"
+done
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 echo
-echo "sorvane / floor:    time $(ratio "${map[sorvane]}" "${map[floor]}")x   memory $(ratio "${rss[sorvane]}" "${rss[floor]}")x   (goal: time <= 2x)"
+echo "sorvane / floor:    time $(ratio "${map[sorvane]}" "${map[floor]}")x   processor $(ratio "${cpu[sorvane]}" "${cpu[floor]}")x   memory $(ratio "${rss[sorvane]}" "${rss[floor]}")x   (goal: time <= 1.5x, memory <= 1.3x)"
 echo "sorvane / stacer:   time $(ratio "${map[sorvane]}" "${map[stacer]}")x   memory $(ratio "${rss[sorvane]}" "${rss[stacer]}")x   (goal: <= 0.5x)"
 echo "sorvane / qdirstat: time $(ratio "${map[sorvane]}" "${map[qdirstat]}")x   memory $(ratio "${rss[sorvane]}" "${rss[qdirstat]}")x   (goal: <= 0.5x)"
 echo "sorvane idle memory: $(awk -v kb="${rss[sorvane]}" 'BEGIN {printf "%.1f", kb / 1024}') MB   (goal: <= 60 MB)"

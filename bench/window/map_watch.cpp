@@ -1,13 +1,14 @@
 // Starts a program and times it to the first map of its main window, from an X event watcher:
 // the watcher selects structure events on the root window before the program starts, so the
 // first MapNotify of a top-level window at least --min-width wide ends the clock (no polling).
-// Then it waits --settle seconds, reads the program's resident memory (VmRSS, summed over the
-// program and its descendants) and ends it.
+// At that map it also reads the processor time the program's threads have used so far, which a
+// busy machine inflates far less than the wall time. Then it waits --settle seconds, reads the
+// program's resident memory (VmRSS, summed over the program and its descendants) and ends it.
 //
 //   map_watch [--min-width PIXELS] [--settle SECONDS] -- PROGRAM [ARGUMENTS...]
 //
-// Prints one line: "map_ms=<milliseconds> rss_kb=<kilobytes>". Exit status 1 when the program
-// ends or no window maps within 60 s.
+// Prints one line: "map_ms=<milliseconds> cpu_ms=<milliseconds> rss_kb=<kilobytes>". Exit status 1
+// when the program ends or no window maps within 60 s.
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -48,6 +50,22 @@ std::vector<pid_t> family(pid_t root) {
         while (children >> child) found.push_back(child);
     }
     return found;
+}
+
+// Processor time (user and system) used so far by the program's live threads and those of its
+// descendants, from the scheduler's nanosecond counts.
+double processorMilliseconds(const std::vector<pid_t>& members) {
+    double total = 0;
+    for (pid_t member : members) {
+        const std::string tasks = "/proc/" + std::to_string(member) + "/task";
+        std::error_code gone;  // a thread or process that ended meanwhile
+        for (const auto& task : std::filesystem::directory_iterator(tasks, gone)) {
+            std::ifstream schedstat(task.path() / "schedstat");
+            unsigned long long runNs = 0;
+            if (schedstat >> runNs) total += static_cast<double>(runNs) / 1e6;
+        }
+    }
+    return total;
 }
 
 }  // namespace
@@ -94,6 +112,7 @@ int main(int argc, char** argv) {
     }
     const Clock::time_point deadline = start + std::chrono::seconds(60);
     double mapMs = -1;
+    double cpuMs = -1;
     pollfd watched{xcb_get_file_descriptor(connection), POLLIN, 0};
     while (mapMs < 0) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
@@ -104,6 +123,7 @@ int main(int argc, char** argv) {
                     connection, xcb_get_geometry(connection, map->window), nullptr);
                 if (geometry && geometry->width >= minWidth && !map->override_redirect) {
                     mapMs = std::chrono::duration<double, std::milli>(mapped - start).count();
+                    cpuMs = processorMilliseconds(family(pid));
                 }
                 free(geometry);
             }
@@ -126,7 +146,7 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::duration<double>(settle));
     long rss = 0;
     for (pid_t member : family(pid)) rss += residentKilobytes(member);
-    std::printf("map_ms=%.1f rss_kb=%ld\n", mapMs, rss);
+    std::printf("map_ms=%.1f cpu_ms=%.1f rss_kb=%ld\n", mapMs, cpuMs, rss);
     std::fflush(stdout);
     kill(pid, SIGTERM);
     const Clock::time_point patience = Clock::now() + std::chrono::seconds(5);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace sorvane {
 
@@ -21,5 +23,26 @@ std::string programModulePath(std::string_view fileName);
 // the reason in `error` when given, when either cannot be found. A loaded module stays for the
 // life of the process. Thread safety: may be called from any thread.
 void* loadProgramModule(std::string_view fileName, const char* entry, std::string* error = nullptr);
+
+// Loads the module `fileName` and returns the function table its function `entry` returns: a
+// standard-layout struct whose first member is `int version`, checked against Table::kVersion,
+// since both sides are built together and a module of another build must not be called. The
+// entry, `const void* entry()`, returns its table untyped, so that the version is read the same
+// way whatever table another build has. Null, with the reason in `error` when given, when the
+// module, its entry or a table of this build cannot be had.
+template <typename Table>
+const Table* loadProgramModuleTable(std::string_view fileName, const char* entry,
+                                    std::string* error = nullptr) {
+    static_assert(std::is_standard_layout_v<Table> && offsetof(Table, version) == 0);
+    using Entry = const void* (*)();
+    auto function = reinterpret_cast<Entry>(loadProgramModule(fileName, entry, error));
+    const void* table = function ? function() : nullptr;
+    if (function && (!table || *static_cast<const int*>(table) != Table::kVersion)) {
+        if (error)
+            *error = programModulePath(fileName) + " belongs to another build of the program";
+        return nullptr;
+    }
+    return static_cast<const Table*>(table);
+}
 
 }  // namespace sorvane

@@ -1,24 +1,25 @@
 #include "state/DesktopFeedback.h"
 
-#include <canberra.h>
-
 #include <string>
+
+#include "platform/ProgramFiles.h"
 
 namespace sorvane {
 
 DesktopFeedback::~DesktopFeedback() {
-    if (context_) ca_context_destroy(context_);
+    if (context_) sound_->closeContext(context_);
 }
 
 void DesktopFeedback::playSound(std::string_view name) {
     if (!triedContext_) {
         triedContext_ = true;
-        if (ca_context_create(&context_) != CA_SUCCESS) context_ = nullptr;
+        sound_ = loadProgramModuleTable<DesktopSoundModule>(moduleFile_, kDesktopSoundModuleEntry);
+        if (sound_) context_ = sound_->openContext();
     }
     if (!context_) return;
     const std::string eventId(name);
     // Failures (no device, no such sound in the theme) mean silence, which is the fallback.
-    ca_context_play(context_, 0, CA_PROP_EVENT_ID, eventId.c_str(), nullptr);
+    sound_->play(context_, eventId.c_str());
 }
 
 }  // namespace sorvane

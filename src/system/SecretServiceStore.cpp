@@ -1,72 +1,51 @@
 #include "system/SecretServiceStore.h"
 
-#include <libsecret/secret.h>
+#include "platform/ProgramFiles.h"
 
 namespace sorvane {
-namespace {
 
-const SecretSchema* schema() {
-    static const SecretSchema kSchema = {"com.sorvane.app.Secret",
-                                         SECRET_SCHEMA_NONE,
-                                         {
-                                             {"service", SECRET_SCHEMA_ATTRIBUTE_STRING},
-                                             {"account", SECRET_SCHEMA_ATTRIBUTE_STRING},
-                                             {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING},
-                                         },
-                                         0,
-                                         nullptr,
-                                         nullptr,
-                                         nullptr,
-                                         nullptr,
-                                         nullptr,
-                                         nullptr,
-                                         nullptr};
-    return &kSchema;
+const SecretServiceModule* SecretServiceStore::module() {
+    std::call_once(loaded_, [this] {
+        module_ = loadProgramModuleTable<SecretServiceModule>(
+            moduleFile_, kSecretServiceModuleEntry, &loadError_);
+    });
+    if (!module_ && onFailure_) onFailure_(loadError_);
+    return module_;
 }
 
-}  // namespace
-
 // Failures are silent by design: the error is never shown, only handed to the observer.
-bool SecretServiceStore::succeeded(GError* error) const {
-    if (!error) return true;
-    if (onFailure_) onFailure_(error->message ? error->message : "");
-    g_error_free(error);
-    return false;
+bool SecretServiceStore::succeeded(bool noError, std::string_view message) const {
+    if (!noError && onFailure_) onFailure_(message);
+    return noError;
 }
 
 std::optional<std::string> SecretServiceStore::read(const std::string& service,
                                                     const std::string& account) {
-    GError* error = nullptr;
-    SecretValue* value = secret_password_lookup_binary_sync(
-        schema(), nullptr, &error, "service", service.c_str(), "account", account.c_str(), nullptr);
-    if (!succeeded(error) || !value) return std::nullopt;
-    gsize length = 0;
-    const gchar* bytes = secret_value_get(value, &length);
-    std::optional<std::string> result;
-    if (bytes) result.emplace(bytes, length);
-    secret_value_unref(value);
-    return result;
+    const SecretServiceModule* secrets = module();
+    if (!secrets) return std::nullopt;
+    std::optional<std::string> value;
+    std::string error;
+    const bool noError = secrets->read(service, account, value, error);
+    return succeeded(noError, error) ? value : std::nullopt;
 }
 
 bool SecretServiceStore::write(const std::string& service, const std::string& account,
                                std::string_view value) {
-    SecretValue* secret = secret_value_new(value.data(), static_cast<gssize>(value.size()),
-                                           "application/octet-stream");
-    const std::string label = "Velvoro " + account;
-    GError* error = nullptr;
-    // The Secret Service replaces an item with the same attributes in this one call.
-    gboolean stored = secret_password_store_binary_sync(
-        schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret, nullptr, &error, "service",
-        service.c_str(), "account", account.c_str(), nullptr);
-    secret_value_unref(secret);
-    return succeeded(error) && stored;
+    const SecretServiceModule* secrets = module();
+    if (!secrets) return false;
+    bool stored = false;
+    std::string error;
+    const bool noError = secrets->write(service, account, value, stored, error);
+    return succeeded(noError, error) && stored;
 }
 
 bool SecretServiceStore::remove(const std::string& service, const std::string& account) {
-    GError* error = nullptr;
-    gboolean removed = secret_password_clear_sync(
-        schema(), nullptr, &error, "service", service.c_str(), "account", account.c_str(), nullptr);
-    return succeeded(error) && removed;
+    const SecretServiceModule* secrets = module();
+    if (!secrets) return false;
+    bool removed = false;
+    std::string error;
+    const bool noError = secrets->remove(service, account, removed, error);
+    return succeeded(noError, error) && removed;
 }
 
 }  // namespace sorvane

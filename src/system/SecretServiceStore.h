@@ -1,28 +1,32 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
+#include <string>
 #include <string_view>
 
+#include "system/SecretServiceModule.h"
 #include "system/SecretStore.h"
-
-typedef struct _GError GError;
 
 namespace sorvane {
 
-// Secrets kept by the desktop's Secret Service (the user's login keyring), through libsecret.
-// Items carry the attributes "service" and "account" under this application's own schema and go
-// to the default collection. When no Secret Service answers (no session bus, no keyring daemon, a
-// locked keyring the user will not open), every operation fails silently: nothing is shown, and
-// the owner may hear of the failure through an observer (to log it).
+// Secrets kept by the desktop's Secret Service (the user's login keyring), through libsecret in a
+// module of this program loaded on the first call (SecretServiceModule.h). Items carry the
+// attributes "service" and "account" under this application's own schema and go to the default
+// collection. When no Secret Service answers (no session bus, no keyring daemon, a locked keyring
+// the user will not open) or the module cannot be loaded, every operation fails silently: nothing
+// is shown, and the owner may hear of the failure through an observer (to log it).
 // Thread safety: the calls are synchronous D-Bus round trips and may be made from any thread.
 class SecretServiceStore final : public SecretStore {
 public:
     // Told of every error the Secret Service reports (not of an item that is merely absent), with
-    // its message, on the thread of the failing call.
+    // its message, on the thread of the failing call; without the module, of why it is missing.
     using FailureObserver = std::function<void(std::string_view message)>;
 
-    explicit SecretServiceStore(FailureObserver onFailure = {})
-        : onFailure_(std::move(onFailure)) {}
+    // `moduleFile` names the module among this program's modules.
+    explicit SecretServiceStore(FailureObserver onFailure = {},
+                                std::string moduleFile = kSecretServiceModuleFile)
+        : onFailure_(std::move(onFailure)), moduleFile_(std::move(moduleFile)) {}
 
     std::optional<std::string> read(const std::string& service,
                                     const std::string& account) override;
@@ -31,10 +35,16 @@ public:
     bool remove(const std::string& service, const std::string& account) override;
 
 private:
-    // Frees the error; true when there was none.
-    bool succeeded(GError* error) const;
+    // The module, loaded on the first call; null (the observer told why) when it cannot be.
+    const SecretServiceModule* module();
+    // Tells the observer of a failure; false when there was one.
+    bool succeeded(bool noError, std::string_view message) const;
 
     FailureObserver onFailure_;
+    std::string moduleFile_;
+    std::once_flag loaded_;
+    const SecretServiceModule* module_ = nullptr;
+    std::string loadError_;
 };
 
 }  // namespace sorvane

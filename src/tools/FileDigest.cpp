@@ -1,37 +1,37 @@
 #include "tools/FileDigest.h"
 
 #include <fcntl.h>
-#include <openssl/evp.h>
 
 #include <cerrno>
 #include <vector>
 
+#include "platform/ProgramFiles.h"
 #include "platform/UniqueFd.h"
+#include "tools/Sha256Module.h"
 
 namespace sorvane {
 
 struct Sha256FileHasher::State {
-    EVP_MD* fetched = nullptr;  // fetched once: an implicit fetch on every file costs time
-    const EVP_MD* md = nullptr;
-    EVP_MD_CTX* context = nullptr;
+    const Sha256Module* sha256 = nullptr;
+    void* context = nullptr;
     std::vector<unsigned char> buffer;
     // The folder of the previous file, kept open (see openFile).
     std::string folderPath;
     UniqueFd folder;
 
-    State() : buffer(kChunkBytes) {
-        fetched = EVP_MD_fetch(nullptr, "SHA256", nullptr);
-        md = fetched ? fetched : EVP_sha256();
-        context = EVP_MD_CTX_new();
+    // Loading a module already loaded only counts a reference.
+    explicit State(const std::string& moduleFile)
+        : sha256(loadProgramModuleTable<Sha256Module>(moduleFile, kSha256ModuleEntry)),
+          buffer(kChunkBytes) {
+        if (sha256) context = sha256->newContext();
     }
     ~State() {
-        EVP_MD_CTX_free(context);
-        EVP_MD_free(fetched);
+        if (context) sha256->freeContext(context);
     }
 };
 
-Sha256FileHasher::Sha256FileHasher(const FileSystem& files)
-    : files_(files), state_(std::make_unique<State>()) {}
+Sha256FileHasher::Sha256FileHasher(const FileSystem& files, const std::string& moduleFile)
+    : files_(files), state_(std::make_unique<State>(moduleFile)) {}
 
 Sha256FileHasher::~Sha256FileHasher() = default;
 
@@ -73,9 +73,10 @@ Sha256FileHasher::Result Sha256FileHasher::sha256FileDigest(const std::string& p
     if (!status.isRegular() || status.device != expected.device || status.inode != expected.inode) {
         return outcome(Outcome::changed);
     }
-    if (!state_->context || EVP_DigestInit_ex(state_->context, state_->md, nullptr) != 1) {
-        return outcome(Outcome::unreadable, EIO);
-    }
+    // Without the hashing library no file can be compared: said as such, not as a fault of the
+    // file.
+    if (!state_->context) return outcome(Outcome::unreadable, ELIBACC);
+    if (!state_->sha256->begin(state_->context)) return outcome(Outcome::unreadable, EIO);
     if (stop.stop_requested()) return outcome(Outcome::cancelled);
     int64_t total = 0;
     for (;;) {
@@ -84,7 +85,7 @@ Sha256FileHasher::Result Sha256FileHasher::sha256FileDigest(const std::string& p
             return outcome(Outcome::unreadable, err);
         }
         if (bytesRead == 0) break;
-        if (EVP_DigestUpdate(state_->context, state_->buffer.data(), bytesRead) != 1) {
+        if (!state_->sha256->update(state_->context, state_->buffer.data(), bytesRead)) {
             return outcome(Outcome::unreadable, EIO);
         }
         if (stop.stop_requested()) return outcome(Outcome::cancelled);
@@ -95,9 +96,7 @@ Sha256FileHasher::Result Sha256FileHasher::sha256FileDigest(const std::string& p
         if (bytesRead < kChunkBytes && total == status.size) break;
     }
     Result result{Outcome::digest, {}, 0};
-    unsigned int length = 0;
-    if (EVP_DigestFinal_ex(state_->context, result.digest.data(), &length) != 1 ||
-        length != result.digest.size()) {
+    if (!state_->sha256->finish(state_->context, result.digest.data())) {
         return outcome(Outcome::unreadable, EIO);
     }
     return result;

@@ -9,6 +9,7 @@
 #include "platform/FileSystem.h"
 #include "platform/UniqueFd.h"
 #include "tools/DuplicateRecords.h"
+#include "tools/Sha256Module.h"
 
 namespace sorvane {
 
@@ -18,7 +19,8 @@ using Sha256Digest = std::array<unsigned char, 32>;
 std::string hexDigestString(const Sha256Digest& digest);
 
 // SHA-256 digests of whole files, read sequentially in chunks of 1 MiB through a FileSystem (the
-// computation is OpenSSL's, which uses the processor's SHA instructions).
+// computation is OpenSSL's, which uses the processor's SHA instructions, in a module of this
+// program: Sha256Module.h). Without the module every file is `unreadable` with ELIBACC.
 // Thread safety: one hasher keeps its buffer and digest state between files; use one per thread.
 class Sha256FileHasher {
 public:
@@ -36,7 +38,9 @@ public:
         int error = 0;
     };
 
-    explicit Sha256FileHasher(const FileSystem& files);
+    // `moduleFile` names the hashing module among this program's modules.
+    explicit Sha256FileHasher(const FileSystem& files,
+                              const std::string& moduleFile = kSha256ModuleFile);
     ~Sha256FileHasher();
     Sha256FileHasher(const Sha256FileHasher&) = delete;
     Sha256FileHasher& operator=(const Sha256FileHasher&) = delete;

@@ -14,9 +14,12 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 for file in "bin/sorvane" "libexec/sorvane/sorvane-privileged-remove"; do
     [[ -x $root/$file ]] || fail "$file is not installed as an executable"
 done
-# The photo codec, loaded by the similar-photo finder from the installed library folder.
-codec=$(find "$root" -path '*/sorvane/sorvane-photo-codec.so' -print -quit)
-[[ -n $codec ]] || fail "the photo codec is not installed"
+# The modules loaded on first use from the installed library folder: the photo codec, the file
+# hasher, the keyring client and the sound player.
+for module in sorvane-photo-codec.so sorvane-sha256.so sorvane-keyring.so sorvane-sound.so; do
+    [[ -n $(find "$root" -path "*/sorvane/$module" -print -quit) ]] ||
+        fail "the module $module is not installed"
+done
 # The compiled translations, loaded from the installed data folder.
 for language in fr es ja ar pt_BR pl ru uk zh_Hans zh_Hant; do
     [[ -s $root/share/sorvane/translations/sorvane_$language.qm ]] ||

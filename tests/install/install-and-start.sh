@@ -155,7 +155,8 @@ for file in bin/sorvane libexec/sorvane/sorvane-privileged-remove \
     share/applications/com.sorvane.app.desktop share/icons/hicolor/scalable/apps/com.sorvane.app.svg; do
     [[ -f $root$prefix/$file ]] || fail "the install as a normal user has no $file"
 done
-for module in sorvane-window.so sorvane-photo-codec.so; do
+for module in sorvane-window.so sorvane-photo-codec.so sorvane-sha256.so sorvane-keyring.so \
+    sorvane-sound.so; do
     [[ -n $(find "$root$prefix" -path "*/sorvane/$module" -print -quit) ]] ||
         fail "the install as a normal user has no $module"
 done

@@ -172,5 +172,19 @@ TEST(SecretServiceStoreTest, FailsSilentlyWithoutASecretService) {
     EXPECT_NE(run.output.find("[  PASSED  ] 1 test."), std::string::npos) << run.output;
 }
 
+// Without its module (a broken install) the store fails as it does without a Secret Service: no
+// crash, nothing stored, and the owner hears which module is missing.
+TEST(SecretServiceStoreTest, WithoutItsModuleEveryCallFailsAndSaysWhy) {
+    std::vector<std::string> failures;
+    SecretServiceStore store([&failures](std::string_view why) { failures.emplace_back(why); },
+                             "sorvane-no-such-module.so");
+    EXPECT_EQ(store.read(AppleSignIn::kService, "userID"), std::nullopt);
+    EXPECT_FALSE(store.write(AppleSignIn::kService, "userID", "001.a"));
+    EXPECT_FALSE(store.remove(AppleSignIn::kService, "userID"));
+    ASSERT_EQ(failures.size(), 3u);
+    for (const std::string& failure : failures)
+        EXPECT_NE(failure.find("sorvane-no-such-module.so"), std::string::npos) << failure;
+}
+
 }  // namespace
 }  // namespace sorvane

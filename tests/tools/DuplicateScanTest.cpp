@@ -2,12 +2,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <stop_token>
 #include <string>
 #include <vector>
 
 #include "DuplicateFixture.h"
 #include "platform/Collation.h"
+#include "platform/ProgramFiles.h"
 #include "support/FileFlags.h"
 #include "tools/FileChecks.h"
 #include "tools/FileDigest.h"
@@ -358,6 +360,43 @@ TEST(Sha256FileHasherTest, DigestsWholeFilesAcrossChunksAndStopsWhenAsked) {
     auto abc = readFileIdentity(posixFileSystem(), dir / "abc");
     EXPECT_EQ(hasher.sha256FileDigest(dir / "big", {abc->device, abc->inode}, {}).outcome,
               Outcome::changed);
+}
+
+// Without its hashing module (a broken install) no file is compared, and each says why instead of
+// passing for unreadable or crashing.
+TEST(Sha256FileHasherTest, WithoutItsModuleEveryFileSaysTheLibraryIsMissing) {
+    TempDir dir;
+    writeFile(dir / "abc", "abc");
+    auto identity = readFileIdentity(posixFileSystem(), dir / "abc");
+    Sha256FileHasher hasher(posixFileSystem(), "sorvane-no-such-module.so");
+    auto result = hasher.sha256FileDigest(dir / "abc", {identity->device, identity->inode}, {});
+    EXPECT_EQ(result.outcome, Sha256FileHasher::Result::Outcome::unreadable);
+    EXPECT_EQ(result.error, ELIBACC);
+}
+
+// The same module as another build of the program would expect it.
+struct OtherBuildSha256Module {
+    static constexpr int kVersion = Sha256Module::kVersion + 1;
+    int version;
+};
+
+// A module's table of another build is refused with the reason, whatever its entry returns.
+TEST(ProgramModuleTest, RefusesAMissingModuleOrATableOfAnotherBuild) {
+    std::string error;
+    EXPECT_EQ(loadProgramModuleTable<Sha256Module>("sorvane-no-such-module.so", kSha256ModuleEntry,
+                                                   &error),
+              nullptr);
+    EXPECT_NE(error.find("sorvane-no-such-module.so"), std::string::npos) << error;
+    error.clear();
+    EXPECT_EQ(loadProgramModuleTable<Sha256Module>(kSha256ModuleFile, "no_such_entry", &error),
+              nullptr);
+    EXPECT_NE(error.find("no_such_entry"), std::string::npos) << error;
+    error.clear();
+    EXPECT_EQ(loadProgramModuleTable<OtherBuildSha256Module>(kSha256ModuleFile, kSha256ModuleEntry,
+                                                             &error),
+              nullptr);
+    EXPECT_NE(error.find("belongs to another build"), std::string::npos) << error;
+    EXPECT_NE(loadProgramModuleTable<Sha256Module>(kSha256ModuleFile, kSha256ModuleEntry), nullptr);
 }
 
 }  // namespace

@@ -216,6 +216,6 @@ constexpr PhotoCodec kCodec{PhotoCodec::kVersion, decode, encodeJpeg};
 }  // namespace
 }  // namespace sorvane
 
-extern "C" __attribute__((visibility("default"))) const sorvane::PhotoCodec* sorvane_photo_codec() {
+extern "C" __attribute__((visibility("default"))) const void* sorvane_photo_codec() {
     return &sorvane::kCodec;
 }

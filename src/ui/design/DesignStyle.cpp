@@ -1,6 +1,8 @@
 #include "ui/design/DesignStyle.h"
 
+#include <QIconEngine>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <algorithm>
@@ -13,7 +15,65 @@
 
 namespace sorvane::ui {
 
+namespace {
+
+// A standard icon of a style, asked of the style when the icon is first drawn or measured. The
+// style and the widget it was asked for are held weakly: gone, the icon is empty.
+class StandardIconOnFirstUse final : public QIconEngine {
+public:
+    StandardIconOnFirstUse(const QStyle* style, QStyle::StandardPixmap which, const QWidget* widget)
+        : style_(style), which_(which), widget_(widget) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    // `size` is in device pixels.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return icon().pixmap(size / scale, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    // Known without reading it: the styles have an image for every standard icon.
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new StandardIconOnFirstUse(*this); }
+
+private:
+    const QIcon& icon() {
+        if (!read_) {
+            read_ = true;
+            if (style_) icon_ = style_->standardIcon(which_, nullptr, widget_.data());
+        }
+        return icon_;
+    }
+
+    QPointer<const QStyle> style_;
+    QStyle::StandardPixmap which_;
+    QPointer<const QWidget> widget_;
+    bool read_ = false;
+    QIcon icon_;
+};
+
+}  // namespace
+
 DesignStyle::DesignStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+QIcon DesignStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                                const QWidget* widget) const {
+    if (!option && (standardIcon == SP_ToolBarHorizontalExtensionButton ||
+                    standardIcon == SP_ToolBarVerticalExtensionButton)) {
+        return QIcon(new StandardIconOnFirstUse(baseStyle(), standardIcon, widget));
+    }
+    return QProxyStyle::standardIcon(standardIcon, option, widget);
+}
 
 QRect DesignStyle::subElementRect(SubElement element, const QStyleOption* option,
                                   const QWidget* widget) const {

@@ -5,8 +5,8 @@
 namespace sorvane::ui {
 
 // The window's style: Fusion, plus the layout rule of OverflowFrame (layouts place a design
-// component by its frame, not by the shadow or stroke that reaches beyond it) and slim scroll
-// bars.
+// component by its frame, not by the shadow or stroke that reaches beyond it), slim scroll bars,
+// and Fusion's toolbar extension icons read when first drawn.
 class DesignStyle : public QProxyStyle {
     Q_OBJECT
 
@@ -23,6 +23,14 @@ public:
                          SubControl subControl, const QWidget* widget) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
+
+    // Every menu bar asks for its overflow button's icon when it is made. Reading Fusion's images
+    // then would, before the window's first frame, make the toolkit's image reader load every
+    // image format plugin it has (it asks each one whether it reads the images' format), for a
+    // button that shows only when the menus do not fit: the toolbar extension icons are Fusion's
+    // own, read when first drawn or measured.
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
 };
 
 }  // namespace sorvane::ui

@@ -3,8 +3,7 @@
 #include "cli/WindowModule.h"
 #include "ui/shell/WindowApplication.h"
 
-extern "C" __attribute__((visibility("default"))) const sorvane::WindowModule*
-sorvane_window_module() {
+extern "C" __attribute__((visibility("default"))) const void* sorvane_window_module() {
     static constexpr sorvane::WindowModule module{sorvane::WindowModule::kVersion,
                                                   &sorvane::ui::runWindowApplication};
     return &module;
