@@ -29,6 +29,22 @@ const BorderedButtonSize& metricsOf(ControlSize size) {
 
 }  // namespace
 
+void paintBorderedBezel(QPainter& painter, const QRectF& rect, qreal cornerRadius,
+                        const QPalette& palette, bool down, bool ringed) {
+    const BorderedButtonMetrics& m = kBorderedButton;
+    const SchemeColors& colors = schemeColors(colorScheme(palette));
+    const QPainterPath path = roundedRect(rect, cornerRadius);
+    painter.fillPath(path, colors.controlFill);
+    if (down) painter.fillPath(path, withOpacity(colors.label, m.pressedOpacity));
+    if (ringed) {
+        strokeInnerBorder(painter, insetRoundedRect(rect, cornerRadius, m.ringWidth / 2),
+                          m.ringWidth, Palette::accent());
+    } else {
+        strokeInnerBorder(painter, insetRoundedRect(rect, cornerRadius, m.borderWidth / 2),
+                          m.borderWidth, colors.controlBorder);
+    }
+}
+
 BorderedButton::BorderedButton(const QString& text, ControlSize size, QWidget* parent)
     : QPushButton(text, parent), size_(size) {
     setFont(systemFont(metricsOf(size).fontSize));
@@ -86,23 +102,14 @@ void BorderedButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
-    const SchemeColors& colors = schemeColors(colorScheme(palette()));
     if (!isEnabled()) painter.setOpacity(m.disabledOpacity);
     const QRectF shape(rect());
-    const QPainterPath path = roundedRect(shape, corner);
-    painter.fillPath(path, colors.controlFill);
-    if (isDown()) painter.fillPath(path, withOpacity(colors.label, m.pressedOpacity));
     QStyleOptionButton option;
     initStyleOption(&option);
     const bool keyboardFocus = (option.state & QStyle::State_HasFocus) &&
                                (option.state & QStyle::State_KeyboardFocusChange);
-    if (isEnabled() && (isDefault() || keyboardFocus)) {
-        strokeInnerBorder(painter, insetRoundedRect(shape, corner, m.ringWidth / 2), m.ringWidth,
-                          Palette::accent());
-    } else {
-        strokeInnerBorder(painter, insetRoundedRect(shape, corner, m.borderWidth / 2),
-                          m.borderWidth, colors.controlBorder);
-    }
+    paintBorderedBezel(painter, shape, corner, palette(), isDown(),
+                       isEnabled() && (isDefault() || keyboardFocus));
     // The bezel alone while busy: the indicator stands where the label was.
     if (busy_) return;
 

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <optional>
 
+class QPainter;
+
 #include "ui/design/ActivityIndicator.h"
 #include "ui/design/Symbol.h"
 
@@ -15,6 +17,11 @@ namespace sorvane::ui {
 // default button, and one reached with the keyboard, is ringed in the accent colour. Darker while
 // held down, faded when disabled. While busy, an activity indicator takes the place of the symbol
 // and the label; the button keeps its size and its accessible name.
+// The bezel of a bordered control in `rect`: the control fill with a hairline border, darker while
+// `down`, ringed in the accent colour when `ringed` (the default button, or keyboard focus).
+void paintBorderedBezel(QPainter& painter, const QRectF& rect, qreal cornerRadius,
+                        const QPalette& palette, bool down, bool ringed);
+
 class BorderedButton : public QPushButton {
     Q_OBJECT
 

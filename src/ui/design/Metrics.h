@@ -274,4 +274,19 @@ struct BorderedButtonMetrics {
 };
 inline constexpr BorderedButtonMetrics kBorderedButton{};
 
+// Alerts and confirmations: a role symbol beside a bold title and its message, the buttons in a
+// row below at the trailing edge.
+struct AlertMetrics {
+    int textWidth = 300;  // the title and message wrap at this width
+    qreal symbolSize = 40;
+    int margin = 20;
+    int symbolSpacing = 16;   // between the symbol and the texts
+    int textSpacing = 6;      // between the title and the message
+    int buttonsSpacing = 20;  // between the texts and the buttons
+    int buttonSpacing = 8;
+    qreal titleSize = 13;
+    qreal messageSize = 11;
+};
+inline constexpr AlertMetrics kAlert{};
+
 }  // namespace sorvane::ui

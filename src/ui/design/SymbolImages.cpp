@@ -1,5 +1,7 @@
 #include "ui/design/SymbolImages.h"
 
+#include <QAction>
+#include <QEvent>
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
@@ -10,6 +12,7 @@
 #include <unordered_map>
 
 #include "ui/design/Shapes.h"
+#include "ui/design/ToneLabel.h"
 
 namespace sorvane::ui {
 namespace {
@@ -110,6 +113,42 @@ QIcon symbolIcon(Symbol symbol, qreal size, const QColor& color, QFont::Weight w
     QIcon icon;
     for (qreal ratio : {1.0, 2.0}) icon.addPixmap(symbolPixmap(symbol, size, color, ratio, weight));
     return icon;
+}
+
+namespace {
+
+// Re-tints an action's symbol when the watched widget's palette changes.
+class SymbolIconTint final : public QObject {
+public:
+    SymbolIconTint(QAction& action, Symbol symbol, qreal size, QWidget& widget)
+        : QObject(&action), action_(action), symbol_(symbol), size_(size), widget_(widget) {
+        widget.installEventFilter(this);
+        tint();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &widget_ && event->type() == QEvent::PaletteChange) tint();
+        return false;
+    }
+
+private:
+    void tint() {
+        action_.setIcon(
+            symbolIcon(symbol_, size_, toneColor(LabelTone::primary, widget_.palette())));
+    }
+
+    QAction& action_;
+    Symbol symbol_;
+    qreal size_;
+    QWidget& widget_;
+};
+
+}  // namespace
+
+void setLabelSymbolIcon(QAction& action, Symbol symbol, qreal size, QWidget& widget) {
+    auto* tint = new SymbolIconTint(action, symbol, size, widget);
+    // The action may outlive the widget: the tint ends with whichever goes first.
+    QObject::connect(&widget, &QObject::destroyed, tint, &QObject::deleteLater);
 }
 
 }  // namespace sorvane::ui

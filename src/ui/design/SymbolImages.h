@@ -12,6 +12,9 @@
 
 class QPainter;
 
+class QAction;
+class QWidget;
+
 namespace sorvane::ui {
 
 // The resource path of a symbol's SVG file, and of its mark's when it has one.
@@ -34,5 +37,9 @@ void paintSymbol(QPainter& painter, Symbol symbol, QPointF center, qreal size, c
 // and two device pixels per unit.
 QIcon symbolIcon(Symbol symbol, qreal size, const QColor& color,
                  QFont::Weight weight = QFont::Normal);
+
+// Gives `action` the symbol as its icon in the primary label colour of `widget`'s palette, and
+// tints it again whenever that palette changes (a new appearance), for as long as both live.
+void setLabelSymbolIcon(QAction& action, Symbol symbol, qreal size, QWidget& widget);
 
 }  // namespace sorvane::ui

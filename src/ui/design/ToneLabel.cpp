@@ -6,10 +6,10 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
-#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
+#include "ui/design/LineBreaks.h"
 #include "ui/design/Palette.h"
 #include "ui/design/PlainToolTip.h"
 #include "ui/design/Theme.h"
@@ -46,10 +46,6 @@ void installHeadingFactory() {
     }();
     (void)installed;
 }
-
-// Offers the line breaker a break after each of `characters` by an invisible mark that exists
-// only in the laid-out copy: what is drawn and what is read is the text itself.
-constexpr QChar kBreakMark(0x200B);
 
 }  // namespace
 
@@ -144,29 +140,7 @@ QStringList ToneLabel::visibleLines(int width) const {
         if (elide_ == Qt::ElideNone) return {text()};
         return {QFontMetricsF(font()).elidedText(text(), elide_, width)};
     }
-    QString content;
-    for (QChar c : text()) {
-        content += c;
-        if (breaksAfter_.contains(c)) content += kBreakMark;
-    }
-    QTextLayout layout(content, font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        if (lines.size() + 1 == maximumLines_) {
-            // The last line allowed takes the rest of the text, cut to fit.
-            const QString rest = content.mid(line.textStart()).remove(kBreakMark).simplified();
-            lines.append(QFontMetricsF(font()).elidedText(rest, Qt::ElideRight, width));
-            break;
-        }
-        lines.append(content.mid(line.textStart(), line.textLength()).remove(kBreakMark).trimmed());
-    }
-    layout.endLayout();
-    return lines;
+    return breakLines(text(), font(), width, breaksAfter_, maximumLines_);
 }
 
 QString ToneLabel::shownText() const {

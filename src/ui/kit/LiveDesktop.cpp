@@ -16,9 +16,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListView>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeView>
+
+#include "ui/design/AlertDialog.h"
+#include "ui/design/Palette.h"
 
 namespace sorvane::ui {
 namespace {
@@ -124,58 +126,50 @@ void LiveFolderChooser::choose(const FolderRequest& request, Done done) {
     dialog->open();
 }
 
-void LiveAlerts::open(const AlertRequest& request, Answered answered) {
-    auto* box = new QMessageBox(parent_);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(parent_ ? Qt::WindowModal : Qt::ApplicationModal);
-    // Titles and messages carry names from outside (files, applications, tool output): never read
-    // as markup, so the name shown is the name acted on, and line breaks stay.
-    box->setTextFormat(Qt::PlainText);
-    box->setText(request.title);
-    box->setInformativeText(request.message);
-    if (auto* informative = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
-        informative->setTextFormat(Qt::PlainText);
-    std::vector<QAbstractButton*> buttons;
-    int cancelIndex = -1;
-    QPushButton* defaultButton = nullptr;
-    QPushButton* cancelButton = nullptr;
-    for (const AlertButton& spec : request.buttons) {
-        QMessageBox::ButtonRole role = QMessageBox::ActionRole;
-        switch (spec.role) {
-            case AlertButton::Role::normal:
-                break;
-            case AlertButton::Role::defaultAction:
-                role = QMessageBox::AcceptRole;
-                break;
-            case AlertButton::Role::cancel:
-                role = QMessageBox::RejectRole;
-                break;
-            case AlertButton::Role::destructive:
-                role = QMessageBox::DestructiveRole;
-                break;
+namespace {
+
+// The symbol an alert leads with, by what its buttons offer: a caution sign before a removal, a
+// question before another action, and a notice where the only button acknowledges.
+AlertDialog::Role alertRole(const AlertRequest& request) {
+    bool action = false;
+    for (const AlertButton& button : request.buttons) {
+        if (button.role == AlertButton::Role::destructive) {
+            return {Symbol("exclamationmark.triangle.fill"), Palette::orange()};
         }
-        QPushButton* button = box->addButton(spec.title, role);
-        if (spec.role == AlertButton::Role::defaultAction) defaultButton = button;
-        if (spec.role == AlertButton::Role::cancel) {
-            box->setEscapeButton(button);
-            cancelIndex = static_cast<int>(buttons.size());
-            cancelButton = button;
-        }
-        buttons.push_back(button);
+        if (button.role != AlertButton::Role::cancel) action = true;
     }
-    // Without a named default the dialog would make the first button in its layout the default,
-    // which puts a destructive action first on some desktops: Return then removes files. Cancel
-    // takes Return and the focus instead; an action is confirmed only by pressing it.
-    if (!defaultButton) defaultButton = cancelButton;
-    if (defaultButton) box->setDefaultButton(defaultButton);
-    QObject::connect(
-        box, &QMessageBox::finished, box,
-        [box, buttons = std::move(buttons), cancelIndex, answered = std::move(answered)](int) {
-            const auto chosen = std::find(buttons.begin(), buttons.end(), box->clickedButton());
-            answered(chosen == buttons.end() ? cancelIndex
-                                             : static_cast<int>(chosen - buttons.begin()));
-        });
-    box->open();
+    if (action) return {Symbol("questionmark.circle.fill"), Palette::accent()};
+    return {Symbol("exclamationmark.circle.fill"), Palette::orange()};
+}
+
+}  // namespace
+
+void LiveAlerts::open(const AlertRequest& request, Answered answered) {
+    std::vector<AlertDialog::Button> buttons;
+    int cancelIndex = -1;
+    int defaultIndex = -1;
+    for (const AlertButton& spec : request.buttons) {
+        const int index = static_cast<int>(buttons.size());
+        if (spec.role == AlertButton::Role::defaultAction) defaultIndex = index;
+        if (spec.role == AlertButton::Role::cancel) cancelIndex = index;
+        buttons.push_back({spec.title, spec.role == AlertButton::Role::destructive
+                                           ? AlertDialog::ButtonKind::destructive
+                                           : AlertDialog::ButtonKind::normal});
+    }
+    // Without a named default, Cancel takes Return and the focus: an action that removes or
+    // changes something is confirmed only by pressing it.
+    if (defaultIndex < 0) defaultIndex = cancelIndex;
+    // Titles and messages carry names from outside (files, applications, tool output): the
+    // dialog shows them as plain text, so the name shown is the name acted on.
+    auto* alert = new AlertDialog(alertRole(request), request.title, request.message, buttons,
+                                  defaultIndex, parent_);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    alert->setWindowModality(parent_ ? Qt::WindowModal : Qt::ApplicationModal);
+    QObject::connect(alert, &QDialog::finished, alert,
+                     [alert, cancelIndex, answered = std::move(answered)](int) {
+                         answered(alert->chosen() < 0 ? cancelIndex : alert->chosen());
+                     });
+    alert->open();
 }
 
 void LiveClipboard::copyText(const QString& text) { QGuiApplication::clipboard()->setText(text); }

@@ -105,8 +105,7 @@ PerformanceScreen::PerformanceScreen(ScreenHost& host,
     refresh_ = new QAction(tr("Refresh"), this);
     refresh_->setObjectName(QStringLiteral("performance.refresh"));
     refresh_->setToolTip(tr("Inspect startup items and local snapshots again"));
-    refresh_->setIcon(symbolIcon("arrow.clockwise", kBorderedButton.regular.fontSize,
-                                 SystemColors::label(palette())));
+    setLabelSymbolIcon(*refresh_, "arrow.clockwise", kBorderedButton.regular.fontSize, *this);
     connect(refresh_, &QAction::triggered, this, [this] { viewModel_->loadInspection(); });
     host.setTitle(tr("Performance"));
     host.setToolbar({refresh_});

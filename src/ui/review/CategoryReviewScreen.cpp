@@ -20,6 +20,7 @@
 #include "ui/design/EmptyStateView.h"
 #include "ui/design/IconTile.h"
 #include "ui/design/Palette.h"
+#include "ui/design/PopUpPicker.h"
 #include "ui/design/ProminentButton.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/SymbolImages.h"
@@ -277,11 +278,11 @@ QWidget* CategoryReviewScreen::buildFilterPanel() {
 
     auto* menus = new QHBoxLayout;
     menus->setSpacing(kCategoryReview.menuSpacing);
-    size_ = new QComboBox;
+    size_ = new PopUpPicker;
     size_->setObjectName(QStringLiteral("review.size"));
-    age_ = new QComboBox;
+    age_ = new PopUpPicker;
     age_->setObjectName(QStringLiteral("review.age"));
-    order_ = new QComboBox;
+    order_ = new PopUpPicker;
     order_->setObjectName(QStringLiteral("review.order"));
     menus->addWidget(picker(ReviewTexts::sizeLabel(), size_, sizeMenuEntries(),
                             kCategoryReview.sizeMenuMaxWidth));

@@ -17,6 +17,7 @@
 #include "ui/design/Palette.h"
 #include "ui/design/ReduceMotion.h"
 #include "ui/design/SymbolImages.h"
+#include "ui/design/TableHeader.h"
 #include "ui/design/Theme.h"
 #include "ui/uninstaller/AppFilesPane.h"
 #include "ui/uninstaller/ToolbarButtonAction.h"
@@ -205,6 +206,7 @@ QWidget* AppListScreen::makeList() {
     table_->setFrameShape(QFrame::NoFrame);
     table_->setMouseTracking(true);
     table_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    table_->setHorizontalHeader(new TableHeader(table_));
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(static_cast<int>(m.rowIconSide) +

@@ -112,8 +112,7 @@ UpdatesScreen::UpdatesScreen(ScreenHost& host, std::unique_ptr<UpdatesViewModel>
 
     checkAction_ = new QAction(this);
     checkAction_->setObjectName(QStringLiteral("updates.check"));
-    checkAction_->setIcon(symbolIcon("arrow.clockwise", kBorderedButton.regular.fontSize,
-                                     SystemColors::label(palette())));
+    setLabelSymbolIcon(*checkAction_, "arrow.clockwise", kBorderedButton.regular.fontSize, *this);
     connect(checkAction_, &QAction::triggered, this, [this] { viewModel_->startUpdateCheck(); });
     host.setTitle(tr("App Updates"));
     host.setToolbar({checkAction_});

@@ -2,13 +2,13 @@
 
 #include <QDebug>
 #include <QGridLayout>
-#include <QMessageBox>
 #include <chrono>
 #include <functional>
 
 #include "ScreenGallery.h"
 #include "support/RecordingScreenHost.h"
 #include "support/WindowTestKit.h"
+#include "ui/design/AlertDialog.h"
 #include "ui/design/CardSurface.h"
 #include "ui/kit/LiveDesktop.h"
 #include "ui/review/CategoryReviewScreen.h"
@@ -100,7 +100,7 @@ QWidget* confirmation(GalleryScope& scope) {
     auto& alerts = scope.keep(std::make_unique<LiveAlerts>());
     alerts.setParentWindow(page);
     alerts.open(shown.kit.desktop.alerts.latestOpen()->request, [](int) {});
-    auto* box = page->findChild<QMessageBox*>();
+    auto* box = page->findChild<AlertDialog*>();
     box->setWindowFlags(Qt::Widget);
     // The window manager's frame, drawn as a raised card.
     auto* sheet = new CardSurface({.padding = 12, .elevation = CardElevation::raised}, box);

@@ -1,8 +1,12 @@
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QAction>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
 #include <memory>
@@ -14,7 +18,10 @@
 #include "ui/design/GlowProminentButton.h"
 #include "ui/design/IconTile.h"
 #include "ui/design/Palette.h"
+#include "ui/design/PopUpPicker.h"
 #include "ui/design/StatusChip.h"
+#include "ui/design/SymbolImages.h"
+#include "ui/design/TableHeader.h"
 #include "ui/design/Theme.h"
 #include "ui/support/WidgetTestEnvironment.h"
 
@@ -200,6 +207,98 @@ TEST_F(WidgetTest, EmptyStateShowsAButtonOnlyWithBothActionAndLabel) {
     both.show();
     QTest::mouseClick(both.actionButton(), Qt::LeftButton);
     EXPECT_EQ(runs, 1);
+}
+
+TEST_F(WidgetTest, APickerIsPaintedInTheDesignsLookAndStillWorksByKeyboard) {
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* before = new QLabel(QStringLiteral("Size"));
+    before->setFocusPolicy(Qt::StrongFocus);
+    auto* picker = new PopUpPicker;
+    picker->addItems(
+        {QStringLiteral("Any size"), QStringLiteral("Over 100 MB"), QStringLiteral("Over 10 GB")});
+    picker->setAccessibleName(QStringLiteral("Size"));
+    layout->addWidget(before);
+    layout->addWidget(picker);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    before->setFocus();
+
+    // Every entry fits.
+    const QFontMetricsF metrics(picker->font());
+    EXPECT_GT(picker->sizeHint().width(), metrics.horizontalAdvance(QStringLiteral("Over 100 MB")));
+    // Its bezel is the design's in both appearances, not the style's slab.
+    for (ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        picker->setPalette(designPalette(scheme));
+        const QImage image = picker->grab().toImage();
+        const QColor middle = image.pixelColor(image.width() / 2, 2);
+        const QColor fill = schemeColors(scheme).controlFill;
+        const QColor under = designPalette(scheme).color(QPalette::Window);
+        const QColor expected =
+            QColor::fromRgbF(fill.redF() * fill.alphaF() + under.redF() * (1 - fill.alphaF()),
+                             fill.greenF() * fill.alphaF() + under.greenF() * (1 - fill.alphaF()),
+                             fill.blueF() * fill.alphaF() + under.blueF() * (1 - fill.alphaF()));
+        EXPECT_NEAR(middle.red(), expected.red(), 6) << static_cast<int>(scheme);
+    }
+
+    // Tab reaches it, the arrows step through the entries, Space opens the list.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), picker);
+    QTest::keyClick(picker, Qt::Key_Down);
+    EXPECT_EQ(picker->currentIndex(), 1);
+    QTest::keyClick(picker, Qt::Key_Space);
+    EXPECT_TRUE(picker->view()->isVisible());
+    picker->hidePopup();
+}
+
+TEST_F(WidgetTest, ATableHeaderIsThemedAndAClickStillSorts) {
+    QStandardItemModel model(2, 2);
+    model.setHorizontalHeaderLabels({QStringLiteral("Application"), QStringLiteral("Size")});
+    QTableView table;
+    auto* header = new TableHeader(&table);
+    table.setHorizontalHeader(header);
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(0, Qt::AscendingOrder);
+    table.setModel(&model);
+    table.resize(300, 120);
+    table.show();
+    // On the table's own background in both appearances, never the style's grey bar.
+    for (ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        table.setPalette(designPalette(scheme));
+        const QImage image = header->grab().toImage();
+        EXPECT_EQ(image.pixelColor(header->sectionViewportPosition(1) + 2, 3),
+                  schemeColors(scheme).controlBackground)
+            << static_cast<int>(scheme);
+    }
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(0) + 20, header->height() / 2));
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+}
+
+TEST_F(WidgetTest, AnActionsSymbolFollowsTheAppearance) {
+    QWidget screen;
+    QAction action;
+    screen.setPalette(designPalette(ColorScheme::light));
+    setLabelSymbolIcon(action, "circle.fill", 16, screen);
+    // The darkest pixel of the icon: the symbol's ink.
+    const auto ink = [&] {
+        const QImage image = action.icon().pixmap(32, 32).toImage();
+        int darkest = 255;
+        int lightest = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() < 128) continue;
+                darkest = std::min(darkest, c.lightness());
+                lightest = std::max(lightest, c.lightness());
+            }
+        }
+        return std::pair{darkest, lightest};
+    };
+    EXPECT_LT(ink().first, 80);  // dark ink on the light appearance
+    screen.setPalette(designPalette(ColorScheme::dark));
+    EXPECT_GT(ink().second, 180);  // light ink on the dark one
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <QFontMetricsF>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "ui/design/AdaptiveGridLayout.h"
+#include "ui/design/LineBreaks.h"
+#include "ui/design/PlainToolTip.h"
 #include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 #include "ui/support/WidgetTestEnvironment.h"
@@ -88,6 +91,65 @@ TEST_F(WidgetTest, ANarrowWrappedLabelCentredInAWideColumnShowsEveryLine) {
     layout->activate();
     EXPECT_GE(label->height(), label->heightForWidth(200));
     EXPECT_GT(label->height(), 2 * QFontMetricsF(label->font()).lineSpacing());
+}
+
+// True when every line but the last ends where `text` may break: before a space (or a line break)
+// or after one of `separators`; and the lines hold the whole text, in order.
+bool breaksAtBoundaries(const QStringList& lines, const QString& text, QStringView separators) {
+    qsizetype at = 0;
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        while (at < text.size() && text[at].isSpace()) ++at;
+        if (!QStringView(text).mid(at).startsWith(lines[index])) return false;
+        at += lines[index].size();
+        const bool last = index + 1 == lines.size();
+        if (!last && !(at < text.size() && text[at].isSpace()) &&
+            !separators.contains(lines[index].back())) {
+            return false;
+        }
+    }
+    return at == text.size();
+}
+
+TEST_F(WidgetTest, NamesAndPathsBreakAfterTheirSeparatorsNeverInsideAPart) {
+    const QFont font = systemFont(13);
+    const QFontMetricsF metrics(font);
+    struct Case {
+        QString text;
+        QString narrowAs;  // the lines are as wide as this text
+    };
+    const Case cases[] = {
+        {QStringLiteral("Delete com.apple.TimeMachine.2024-05-01-123456.local from disk?"),
+         QStringLiteral("com.apple.TimeMachine.2")},
+        {QStringLiteral("/Users/someone/Library/Application Support/Tally/Caches/blob_store"),
+         QStringLiteral("Application Support/Ta")},
+        {QStringLiteral("first line\nsecond-line-is-long"), QStringLiteral("second-line-")},
+    };
+    for (const Case& c : cases) {
+        const qreal width = metrics.horizontalAdvance(c.narrowAs);
+        const QStringList lines = breakLines(c.text, font, width, kNameSeparators);
+        EXPECT_GT(lines.size(), 1) << c.text.toStdString();
+        EXPECT_TRUE(breaksAtBoundaries(lines, c.text, kNameSeparators))
+            << lines.join(QLatin1Char('|')).toStdString();
+        for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), width);
+    }
+}
+
+TEST_F(WidgetTest, ALongToolTipIsAFewWholeLinesNotANarrowColumn) {
+    const QString path = QStringLiteral(
+        "/Users/someone/Library/Containers/com.example.tally.helper/Data/Library/Caches/"
+        "com.example.tally.helper/fsCachedData/2F4A0C7E-91B3-4D6A-8E2F-0B1C2D3E4F50");
+    QTextDocument shown;
+    shown.setHtml(plainToolTip(path));
+    const QStringList lines = shown.toPlainText()
+                                  .replace(QChar::LineSeparator, QLatin1Char('\n'))
+                                  .split(QLatin1Char('\n'));
+    EXPECT_GE(lines.size(), 2);
+    EXPECT_LE(lines.size(), 4);
+    EXPECT_TRUE(breaksAtBoundaries(lines, path, kNameSeparators))
+        << lines.join(QLatin1Char('|')).toStdString();
+    // A short text stays on one line.
+    shown.setHtml(plainToolTip(QStringLiteral("Tally <b>Helper")));
+    EXPECT_EQ(shown.toPlainText(), QStringLiteral("Tally <b>Helper"));
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
@@ -17,6 +16,9 @@
 
 #include "support/CapturingLog.h"
 #include "support/TempDir.h"
+#include "ui/design/AlertDialog.h"
+#include "ui/design/BorderedButton.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/support/WidgetTestEnvironment.h"
 
 namespace sorvane::ui {
@@ -116,7 +118,7 @@ TEST_F(PlacesTest, TheOtherPlatformsPlacesOpenThisDesktopsEquivalentOrOnlyALogLi
     EXPECT_EQ(log.lines()[0].message,
               "Nothing on this desktop opens "
               "x-apple.systempreferences:com.apple.TimeMachine-Settings.extension");
-    EXPECT_EQ(shownDialog<QMessageBox>(), nullptr);
+    EXPECT_EQ(shownDialog<QDialog>(), nullptr);
 }
 
 TEST_F(PlacesTest, AnApplicationThatDoesNotStartIsLogged) {
@@ -144,6 +146,14 @@ TEST_F(LiveDesktopTest, RevealingWithoutAFileManagerOpensTheParentFolder) {
     EXPECT_EQ(recorder.opened, (std::vector<QUrl>{folder, folder}));
 }
 
+// The alert's button with this title.
+BorderedButton* alertButton(AlertDialog& alert, const QString& title) {
+    for (BorderedButton* button : alert.buttons()) {
+        if (button->text() == title) return button;
+    }
+    return nullptr;
+}
+
 TEST_F(LiveDesktopTest, AlertsAnswerWithTheChosenButtonAndEscapeIsTheCancelButton) {
     LiveAlerts alerts;
     const AlertRequest request{
@@ -153,33 +163,36 @@ TEST_F(LiveDesktopTest, AlertsAnswerWithTheChosenButtonAndEscapeIsTheCancelButto
          {QStringLiteral("Delete Snapshot"), AlertButton::Role::destructive}}};
     std::vector<int> answers;
     alerts.open(request, [&](int index) { answers.push_back(index); });
-    QMessageBox* box = shownDialog<QMessageBox>();
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->text(), QStringLiteral("Delete local snapshot?"));
+    auto* alert = shownDialog<AlertDialog>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->title(), QStringLiteral("Delete local snapshot?"));
     EXPECT_TRUE(answers.empty());  // open() does not wait
-    for (QAbstractButton* button : box->buttons()) {
-        if (button->text() == QStringLiteral("Delete Snapshot")) button->click();
-    }
+    // The removal reads as one: its label in the destructive colour, Cancel's not.
+    BorderedButton* remove = alertButton(*alert, QStringLiteral("Delete Snapshot"));
+    ASSERT_NE(remove, nullptr);
+    EXPECT_TRUE(remove->isDestructive());
+    EXPECT_FALSE(alertButton(*alert, QStringLiteral("Cancel"))->isDestructive());
+    QTest::mouseClick(remove, Qt::LeftButton);
     QCoreApplication::processEvents();
 
     alerts.open(request, [&](int index) { answers.push_back(index); });
-    box = shownDialog<QMessageBox>();
-    ASSERT_NE(box, nullptr);
-    QTest::keyClick(box, Qt::Key_Escape);
+    alert = shownDialog<AlertDialog>();
+    ASSERT_NE(alert, nullptr);
+    QTest::keyClick(alert, Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_EQ(answers, (std::vector<int>{1, 0}));
 }
 
 // The shown alert, active with its focus where the dialog put it, as a person meets it.
-QMessageBox* activeAlert() {
-    QMessageBox* box = shownDialog<QMessageBox>();
+AlertDialog* activeAlert() {
+    auto* box = shownDialog<AlertDialog>();
     if (!box) return nullptr;
     QApplication::setActiveWindow(box);
     return QApplication::activeWindow() == box ? box : nullptr;
 }
 
 // A key as a person types it: to the widget that has the focus.
-void type(QMessageBox* box, Qt::Key key) {
+void type(QDialog* box, Qt::Key key) {
     QWidget* focus = QApplication::focusWidget();
     QTest::keyClick(focus ? focus : box, key);
     QCoreApplication::processEvents();
@@ -203,7 +216,7 @@ TEST_F(LiveDesktopTest, ReturnNeverConfirmsADestructiveOrNormalAction) {
         std::vector<int> answers;
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
             alerts.open(request, [&](int index) { answers.push_back(index); });
-            QMessageBox* box = activeAlert();
+            AlertDialog* box = activeAlert();
             ASSERT_NE(box, nullptr);
             auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
             ASSERT_NE(focused, nullptr) << request.title.toStdString();
@@ -217,7 +230,7 @@ TEST_F(LiveDesktopTest, ReturnNeverConfirmsADestructiveOrNormalAction) {
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
             answers.clear();
             alerts.open(request, [&](int index) { answers.push_back(index); });
-            QMessageBox* box = activeAlert();
+            AlertDialog* box = activeAlert();
             ASSERT_NE(box, nullptr);
             type(box, Qt::Key_Tab);
             auto* action = qobject_cast<QPushButton*>(QApplication::focusWidget());
@@ -235,17 +248,21 @@ TEST_F(LiveDesktopTest, AlertTextsAreShownAsPlainTextNeverAsMarkup) {
     const QString message =
         QStringLiteral("Fish &amp; Chips\n<img src=x.png> <a href=\"x\">link</a>");
     alerts.open({title, message, {{QStringLiteral("OK"), AlertButton::Role::cancel}}}, [](int) {});
-    QMessageBox* box = shownDialog<QMessageBox>();
-    ASSERT_NE(box, nullptr);
+    auto* alert = shownDialog<AlertDialog>();
+    ASSERT_NE(alert, nullptr);
     // What a screen reader reads is what is drawn: the text, markup and line break included.
     for (const auto& [name, text] :
-         {std::pair{"qt_msgbox_label", title}, std::pair{"qt_msgbox_informativelabel", message}}) {
-        auto* label = box->findChild<QLabel*>(QString::fromLatin1(name));
+         {std::pair{"alert.title", title}, std::pair{"alert.message", message}}) {
+        auto* label = alert->findChild<ToneLabel*>(QString::fromLatin1(name));
         ASSERT_NE(label, nullptr) << name;
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << name;
         EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), text);
     }
-    box->reject();
+    // The title is the alert's name and is set in bold.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(alert)->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(alert)->text(QAccessible::Name), title);
+    EXPECT_TRUE(alert->findChild<ToneLabel*>(QStringLiteral("alert.title"))->font().bold());
+    alert->reject();
     QCoreApplication::processEvents();
 }
 

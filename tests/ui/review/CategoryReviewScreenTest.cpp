@@ -193,14 +193,21 @@ TEST_F(CategoryReviewScreenTest, ToolTipsShowThePathAsItIsStored) {
         QCoreApplication::sendEvent(list()->viewport(), &event);
         return QToolTip::text();
     };
-    QTextDocument shown;
-    shown.setHtml(tipAt(g.path.center()));
-    EXPECT_EQ(shown.toPlainText(), QString::fromStdString(items[1].path));
-    shown.setHtml(tipAt(g.reveal.center()));
-    EXPECT_EQ(shown.toPlainText(), QStringLiteral("Reveal in Finder"));
-    shown.setHtml(tipAt(g.badge.center()));
+    // The tooltip's text, its lines joined again: a path breaks after a "/", a sentence at a space.
+    const auto shown = [](const QString& tip) {
+        QTextDocument document;
+        document.setHtml(tip);
+        QString text;
+        for (const QString& line : document.toPlainText().split(QLatin1Char('\n'))) {
+            if (!text.isEmpty() && !text.endsWith(QLatin1Char('/'))) text += QLatin1Char(' ');
+            text += line;
+        }
+        return text;
+    };
+    EXPECT_EQ(shown(tipAt(g.path.center())), QString::fromStdString(items[1].path));
+    EXPECT_EQ(shown(tipAt(g.reveal.center())), QStringLiteral("Reveal in Finder"));
     EXPECT_EQ(
-        shown.toPlainText(),
+        shown(tipAt(g.badge.center())),
         QStringLiteral("Personal data or an optional cleanup action. Left unselected by default."));
     QToolTip::hideText();
 }

@@ -1,0 +1,89 @@
+#include "ui/design/AlertDialog.h"
+
+#include <QAccessibleWidget>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "ui/design/AccessibleInterface.h"
+#include "ui/design/BorderedButton.h"
+#include "ui/design/LineBreaks.h"
+#include "ui/design/Metrics.h"
+#include "ui/design/SymbolView.h"
+#include "ui/design/ToneLabel.h"
+#include "ui/design/Typography.h"
+
+namespace sorvane::ui {
+namespace {
+
+class AlertAccessible final : public QAccessibleWidget {
+public:
+    explicit AlertAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::AlertMessage) {}
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) return static_cast<AlertDialog*>(widget())->title();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+ToneLabel* alertText(const QString& text, const QFont& font, const QString& objectName) {
+    auto* label = new ToneLabel(text, font);
+    label->setObjectName(objectName);
+    label->setWrapping(true);
+    label->setBreaksAfter(kNameSeparators.toString());
+    label->setFixedWidth(kAlert.textWidth);
+    return label;
+}
+
+}  // namespace
+
+AlertDialog::AlertDialog(Role role, const QString& title, const QString& message,
+                         const std::vector<Button>& buttons, int defaultButton, QWidget* parent)
+    : QDialog(parent), title_(title) {
+    installAccessibleInterface<AlertDialog, AlertAccessible>();
+    setWindowTitle(title);
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(kAlert.margin, kAlert.margin, kAlert.margin, kAlert.margin);
+    outer->setSpacing(kAlert.symbolSpacing);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+    auto* symbol = new SymbolView(role.symbol, kAlert.symbolSize, role.color);
+    outer->addWidget(symbol, 0, Qt::AlignTop);
+
+    auto* column = new QVBoxLayout;
+    column->setSpacing(kAlert.textSpacing);
+    column->addWidget(
+        alertText(title, systemFont(kAlert.titleSize, QFont::Bold), QStringLiteral("alert.title")));
+    if (!message.isEmpty()) {
+        column->addWidget(
+            alertText(message, systemFont(kAlert.messageSize), QStringLiteral("alert.message")));
+    }
+    column->addSpacing(kAlert.buttonsSpacing - kAlert.textSpacing);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(kAlert.buttonSpacing);
+    row->addStretch(1);
+    for (std::size_t index = 0; index < buttons.size(); ++index) {
+        auto* button = new BorderedButton(buttons[index].title);
+        button->setDestructive(buttons[index].kind == ButtonKind::destructive);
+        // Return presses the default button, or the one the keyboard has reached; never another.
+        button->setAutoDefault(true);
+        connect(button, &QPushButton::clicked, this, [this, index] {
+            chosen_ = static_cast<int>(index);
+            accept();
+        });
+        row->addWidget(button);
+        buttons_.push_back(button);
+    }
+    column->addLayout(row);
+    outer->addLayout(column);
+
+    if (defaultButton >= 0 && defaultButton < static_cast<int>(buttons_.size())) {
+        default_ = buttons_[static_cast<std::size_t>(defaultButton)];
+        default_->setDefault(true);
+    }
+}
+
+void AlertDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (default_) default_->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace sorvane::ui

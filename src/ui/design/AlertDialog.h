@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <vector>
+
+#include "ui/design/Symbol.h"
+
+class QPushButton;
+
+namespace sorvane::ui {
+
+class BorderedButton;
+
+// An alert or confirmation in the design's look: a role symbol, a bold title, its message and a
+// row of bordered buttons in the order given, a destructive one with its label in the destructive
+// colour. Title and message are plain text (never markup) and wrap at spaces or after a name's
+// separators, never inside a part of a name. Pressing a button accepts the dialog and makes its
+// index chosen(); Escape or closing the window rejects it (chosen() stays -1). One button may be
+// the default: it answers Return and has the focus when the dialog opens.
+// To assistive technology it is an alert.
+class AlertDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    enum class ButtonKind { normal, destructive };
+    struct Button {
+        QString title;
+        ButtonKind kind = ButtonKind::normal;
+    };
+    struct Role {
+        Symbol symbol;
+        QColor color;
+    };
+
+    // `defaultButton` is an index into `buttons`, or -1 for none.
+    AlertDialog(Role role, const QString& title, const QString& message,
+                const std::vector<Button>& buttons, int defaultButton, QWidget* parent = nullptr);
+
+    const std::vector<BorderedButton*>& buttons() const { return buttons_; }
+    QString title() const { return title_; }
+    int chosen() const { return chosen_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString title_;
+    std::vector<BorderedButton*> buttons_;
+    QPushButton* default_ = nullptr;
+    int chosen_ = -1;
+};
+
+}  // namespace sorvane::ui
