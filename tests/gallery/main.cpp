@@ -33,8 +33,8 @@
 #include "ui/design/AnimationClock.h"
 #include "ui/design/ConfettiView.h"
 #include "ui/design/ReduceMotion.h"
-#include "ui/design/ToneLabel.h"
 #include "ui/design/Theme.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/kit/DetailSizes.h"
 
 namespace {
