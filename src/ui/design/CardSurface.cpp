@@ -78,6 +78,15 @@ void paintCard(QPainter& painter, const QRectF& card, const CardSpec& spec,
     }
 }
 
+void paintPopoverSurface(QPainter& painter, const QRectF& popover, const QPalette& palette,
+                         bool shadow) {
+    const qreal radius = kPopover.cornerRadius;
+    if (shadow) paintDropShadow(painter, popover, radius, kPopover.shadow);
+    painter.fillPath(roundedRect(popover, radius), SystemColors::windowBackground(palette));
+    strokeInnerBorder(painter, insetRoundedRect(popover, radius, kPopover.borderWidth / 2),
+                      kPopover.borderWidth, schemeColors(colorScheme(palette)).controlBorder);
+}
+
 void CardSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -32,6 +32,12 @@ QColor materialFill(Material material, const QPalette& palette);
 void paintCard(QPainter& painter, const QRectF& card, const CardSpec& spec,
                const QPalette& palette);
 
+// Paints a popover's surface around the visible rectangle `popover`: its shadow when `shadow` is
+// set (the window must be translucent and leave room for shadowReach(kPopover.shadow)), the
+// window colour and the hairline border.
+void paintPopoverSurface(QPainter& painter, const QRectF& popover, const QPalette& palette,
+                         bool shadow);
+
 // The card that groups a screen's content: rounded corners of 14, an opaque (or material) fill, a
 // hairline border, an optional accent bar and tint wash, and a drop shadow by elevation that the
 // card paints itself from a cached blurred image. The shadow lies outside the card's layout frame

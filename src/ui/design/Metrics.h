@@ -64,6 +64,16 @@ struct CardMetrics {
 };
 inline constexpr CardMetrics kCard{};
 
+// A popover floating over whatever lies behind the window (the tray monitor's): the window
+// colour, a hairline border of the bordered controls' colour so its edge shows on any backdrop,
+// and, where the window can be translucent, a soft shadow around it.
+struct PopoverMetrics {
+    qreal cornerRadius = 10;
+    qreal borderWidth = 1;
+    ShadowMetrics shadow{0.22, 14, 4};
+};
+inline constexpr PopoverMetrics kPopover{};
+
 struct StatusChipMetrics {
     qreal spacing = 5;
     qreal symbolSize = 9;

@@ -1,5 +1,4 @@
 #include "ui/monitor/MonitorPopover.h"
-#include "ui/design/BorderedButton.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -10,9 +9,14 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "ui/design/BorderedButton.h"
+#include "ui/design/CardSurface.h"
 #include "ui/design/Divider.h"
+#include "ui/design/DropShadow.h"
+#include "ui/design/Metrics.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ProminentButton.h"
+#include "ui/design/Shapes.h"
 #include "ui/design/SymbolView.h"
 #include "ui/design/Theme.h"
 #include "ui/design/ToneLabel.h"
@@ -75,7 +79,6 @@ MonitorPopover::MonitorPopover(MenuBarMonitorViewModel& viewModel, QWidget* pare
     setObjectName(QStringLiteral("monitor.popover"));
     setAccessibleName(tr("System Monitor"));
     setFixedWidth(kMonitorPopover.width);
-    setAutoFillBackground(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMonitorPopover.padding, kMonitorPopover.padding,
@@ -140,6 +143,39 @@ MonitorPopover::MonitorPopover(MenuBarMonitorViewModel& viewModel, QWidget* pare
 
     connect(&viewModel_, &MenuBarMonitorViewModel::metersChanged, this, &MonitorPopover::present);
     present();
+}
+
+QMargins MonitorPopover::shadowMargins() const {
+    return translucent_ ? shadowReach(kPopover.shadow) : QMargins();
+}
+
+void MonitorPopover::setTranslucent(bool translucent) {
+    translucent_ = translucent;
+    setAttribute(Qt::WA_TranslucentBackground, translucent);
+    const QMargins shadow = shadowMargins();
+    const int padding = kMonitorPopover.padding;
+    layout()->setContentsMargins(QMargins(padding, padding, padding, padding) + shadow);
+    setFixedWidth(kMonitorPopover.width + shadow.left() + shadow.right());
+    if (translucent) clearMask();
+    update();
+}
+
+QRect MonitorPopover::surfaceRect() const { return rect() - shadowMargins(); }
+
+void MonitorPopover::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintPopoverSurface(painter, surfaceRect(), palette(), translucent_);
+}
+
+void MonitorPopover::resizeEvent(QResizeEvent* event) {
+    // Without translucency the corners outside the rounded surface would show whatever the
+    // window system leaves there, so the window is cut to the surface's shape.
+    if (isWindow() && !translucent_) {
+        setMask(
+            QRegion(roundedRect(surfaceRect(), kPopover.cornerRadius).toFillPolygon().toPolygon()));
+    }
+    QWidget::resizeEvent(event);
 }
 
 void MonitorPopover::showEvent(QShowEvent* event) {

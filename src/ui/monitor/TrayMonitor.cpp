@@ -49,6 +49,10 @@ TrayMonitor::TrayMonitor(SystemMonitor& monitor, Executor& mainQueue, Actions ac
     // closes itself as a popup would (MonitorPopover::setTransient).
     popover_->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     popover_->setTransient(true);
+    // Wayland always composites windows; on X11 a translucent window without a compositing
+    // manager shows black where its shadow should be, and whether one runs cannot be asked
+    // through the toolkit, so there the popover stays opaque and is cut to its rounded shape.
+    popover_->setTranslucent(QGuiApplication::platformName().startsWith(QStringLiteral("wayland")));
     connect(popover_.get(), &MonitorPopover::openRequested, this, [this] {
         if (actions_.openWindow) actions_.openWindow();
     });

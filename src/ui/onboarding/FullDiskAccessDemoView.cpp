@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ui/design/AnimationClock.h"
+#include "ui/design/Divider.h"
 #include "ui/design/DropShadow.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ReduceMotion.h"
@@ -114,7 +115,6 @@ void FullDiskAccessDemoView::paintEvent(QPaintEvent*) {
     const QPalette& colors = palette();
     const QColor label = SystemColors::label(colors);
     const QColor secondary = SystemColors::secondaryLabel(colors);
-    const QColor separator = schemeColors(colorScheme(colors)).separator;
     const QRectF card = cardRect();
     const QPainterPath shape = roundedRect(card, kDemo.corner);
 
@@ -138,7 +138,7 @@ void FullDiskAccessDemoView::paintEvent(QPaintEvent*) {
     painter.drawText(
         QRectF(x, titleBar.top(), card.right() - x - kDemo.rowPadding, titleBar.height()),
         Qt::AlignCenter, DemoText::title());
-    painter.fillRect(QRectF(card.left(), titleBar.bottom(), card.width(), 1), separator);
+    paintDivider(painter, QRectF(card.left(), titleBar.bottom(), card.width(), 1), colors);
 
     // The rows.
     const std::array<DemoRow, 3> rows = model_->rows();
@@ -203,8 +203,8 @@ void FullDiskAccessDemoView::paintEvent(QPaintEvent*) {
             painter.restore();
         }
         if (i + 1 < rows.size()) {
-            painter.fillRect(QRectF(nameLeft, area.bottom(), area.right() - nameLeft, 1),
-                             separator);
+            paintDivider(painter, QRectF(nameLeft, area.bottom(), area.right() - nameLeft, 1),
+                         colors);
         }
     }
     painter.restore();

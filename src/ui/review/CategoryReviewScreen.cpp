@@ -51,7 +51,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), materialFill(Material::bar, palette()));
-        painter.fillRect(QRect(0, 0, width(), 1), schemeColors(colorScheme(palette())).separator);
+        paintDivider(painter, QRect(0, 0, width(), 1), palette());
     }
 };
 

@@ -13,6 +13,7 @@
 
 #include "ui/design/AccessibleInterface.h"
 #include "ui/design/AnimationClock.h"
+#include "ui/design/Divider.h"
 #include "ui/design/Metrics.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ReduceMotion.h"
@@ -361,15 +362,15 @@ void FormGroup::paintEvent(QPaintEvent*) {
         painter.drawRoundedRect(box, radius, radius);
     }
     // A hairline between two visible rows, set in from the leading edge like the row's content.
-    painter.setPen(QPen(schemeColors(colorScheme(colors)).separator, 1));
     const QWidget* previous = nullptr;
     for (int i = 0; i < rows_->count(); ++i) {
         const QWidget* row = rows_->itemAt(i)->widget();
         if (!row || row->isHidden() || row->height() == 0) continue;
         if (previous) {
-            const qreal y = row->y() + 0.5;
-            painter.drawLine(QPointF(kSettings.rowHorizontalPadding, y),
-                             QPointF(width() - kSettings.rowHorizontalPadding, y));
+            paintDivider(painter,
+                         QRectF(kSettings.rowHorizontalPadding, row->y(),
+                                width() - 2 * kSettings.rowHorizontalPadding, 1),
+                         colors);
         }
         previous = row;
     }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "ui/design/AccessibleInterface.h"
+#include "ui/design/Divider.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
 #include "ui/kit/AccessibleControl.h"
@@ -35,8 +36,7 @@ protected:
         QPainter painter(this);
         const QPalette& colors = palette();
         painter.fillRect(rect(), SystemColors::controlBackground(colors));
-        painter.fillRect(QRect(0, height() - 1, width(), 1),
-                         schemeColors(colorScheme(colors)).separator);
+        paintDivider(painter, QRect(0, height() - 1, width(), 1), colors);
     }
 };
 

@@ -12,6 +12,7 @@
 
 #include "ui/account/AccountRow.h"
 #include "ui/design/CardSurface.h"
+#include "ui/design/Divider.h"
 #include "ui/design/Mirroring.h"
 #include "ui/design/Motion.h"
 #include "ui/design/Palette.h"
@@ -84,7 +85,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), materialFill(Material::regular, palette()));
-        painter.fillRect(QRect(0, 0, width(), 1), schemeColors(colorScheme(palette())).separator);
+        paintDivider(painter, QRect(0, 0, width(), 1), palette());
     }
 };
 
