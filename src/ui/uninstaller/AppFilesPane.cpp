@@ -86,6 +86,18 @@ public:
         (wrap ? first_ : second_)->removeWidget(remove_);
         (wrap ? second_ : first_)->addWidget(remove_);
         updateGeometry();
+        // A request made while the pane's layout is being set (this runs from a resize) is
+        // dropped when that pass ends, leaving the wrapped buttons squeezed into the one-line
+        // height: lay the pane out again once the pass is over.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (QLayout* outer = parentWidget() ? parentWidget()->layout() : nullptr) {
+                    outer->invalidate();
+                    outer->activate();
+                }
+            },
+            Qt::QueuedConnection);
     }
 
 protected:

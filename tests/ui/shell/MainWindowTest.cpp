@@ -10,9 +10,11 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
+#include "support/TempDir.h"
 #include "support/WindowTestKit.h"
 #include "ui/design/ReduceMotion.h"
 #include "ui/kit/DetailSizes.h"
@@ -311,6 +313,42 @@ TEST_F(AppWindowTest, MenusOfferSettingsQuitAndTheUpdatesPage) {
     check->trigger();
     ASSERT_EQ(kit.desktop.workspace.opened.size(), 1u);
     EXPECT_EQ(kit.desktop.workspace.opened[0].scheme(), QStringLiteral("https"));
+}
+
+// At the window's smallest size the files pane's bar wraps once the files are found; its buttons
+// keep their full size and lie wholly inside the window.
+TEST_F(MainWindowTest, TheBottomBarButtonsFitAtTheSmallestWindow) {
+    const std::string root = kit.state.system.root();
+    InstalledApp editor;
+    editor.id = Uuid::generate();
+    editor.appName = "Editor";
+    editor.bundleIdentifier = "com.example.editor";
+    editor.path = root + "/Applications/Editor.app";
+    sorvane::test::makeDirs(editor.path);
+    kit.state.installedApps.setApps({editor});
+    kit.services().appState().loadInstalledApps();
+    settle();
+    window.resize(kWindowMinimumSize);
+    QTest::mouseClick(row("sidebar.uninstaller"), Qt::LeftButton);
+    settle();
+    window.findChild<QTableView*>("uninstaller.apps.table")->selectRow(0);
+    settle();
+    kit.state.relatedFiles.searches.finish(
+        kit.state.relatedFiles.searches.last(),
+        {editor.path, kit.state.system.home() + "/Library/Caches/com.example.editor"});
+    settle();
+    QApplication::processEvents();
+    const QRect inside = window.rect();
+    for (const char* name : {"uninstaller.files.selectAll", "uninstaller.files.deselectAll",
+                             "uninstaller.files.remove"}) {
+        auto* button = window.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_TRUE(button->isVisible()) << name;
+        const QRect shown(button->mapTo(&window, QPoint()), button->size());
+        EXPECT_TRUE(inside.contains(shown)) << name;
+        EXPECT_GE(button->width(), button->sizeHint().width()) << name;
+        EXPECT_GE(button->height(), button->sizeHint().height()) << name;
+    }
 }
 
 }  // namespace
