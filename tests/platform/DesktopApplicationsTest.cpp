@@ -76,7 +76,7 @@ TEST(DesktopApplicationsTest, OnlyTheEntryGroupOfAnApplicationIsRead) {
     EXPECT_FALSE(parseDesktopEntry(""));
 }
 
-TEST(DesktopApplicationsTest, TheSessionComesFromTheEnvironmentWithTheSpecificationsDefaults) {
+TEST(DesktopApplicationsTest, TheSessionComesFromTheEnvironmentWithTheXdgDefaults) {
     std::map<std::string, std::string> variables;
     const auto read = [&variables](const char* name) -> const char* {
         auto found = variables.find(name);
