@@ -30,7 +30,9 @@ const SchemeColors& schemeColors(ColorScheme scheme) {
                                     .controlFill = grey(255),
                                     .controlBorder = grey(0, 0.16),
                                     .accentLabel = QColor(0x0E, 0x76, 0x6E),
-                                    .destructiveLabel = QColor(0xC4, 0x30, 0x2B)};
+                                    .destructiveLabel = QColor(0xC4, 0x30, 0x2B),
+                                    .secondaryFill = QColor(120, 120, 128, 41),
+                                    .quaternaryFill = QColor(120, 120, 128, 20)};
     static const SchemeColors dark{.windowBackground = grey(50),
                                    .controlBackground = grey(30),
                                    .label = grey(255, 0.85),
@@ -41,7 +43,9 @@ const SchemeColors& schemeColors(ColorScheme scheme) {
                                    .controlFill = grey(255, 0.1),
                                    .controlBorder = grey(255, 0.12),
                                    .accentLabel = QColor(0x4A, 0xCC, 0xBF),
-                                   .destructiveLabel = QColor(0xFF, 0x9A, 0x92)};
+                                   .destructiveLabel = QColor(0xFF, 0x9A, 0x92),
+                                   .secondaryFill = QColor(120, 120, 128, 82),
+                                   .quaternaryFill = QColor(120, 120, 128, 46)};
     return scheme == ColorScheme::dark ? dark : light;
 }
 

@@ -29,6 +29,10 @@ struct SchemeColors {
     // red that stay readable on the window, on cards and on a control's fill.
     QColor accentLabel;
     QColor destructiveLabel;
+    // Translucent fills of a neutral grey laid over a surface: the secondary one marks a chosen
+    // item (the selected tab), the quaternary one an item under the pointer.
+    QColor secondaryFill;
+    QColor quaternaryFill;
 };
 
 const SchemeColors& schemeColors(ColorScheme scheme);
