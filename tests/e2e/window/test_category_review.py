@@ -99,10 +99,10 @@ def test(window):
     selected_line(window, 2)
     window.press(window.find("push button", "Clear search"))
     window.find("label", "3 of 3 items shown")
-    # The field's magnifying glass is a button that leads into it; there Escape empties it.
+    # A click on the field's magnifying glass leads into it; there Escape empties it.
     search.queryEditableText().setTextContents("mail")
     window.find("label", "1 of 3 items shown")
-    window.press(window.find("push button", "Filter cleanup files"))
+    window.click(window.find("push button", "Filter cleanup files"))
     window.wait_for(lambda: (window.focused() is not None and
                              window.focused().name == "Filter cleanup files"),
                     "the search field focused")
