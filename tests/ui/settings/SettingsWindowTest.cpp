@@ -368,7 +368,8 @@ TEST_F(SettingsWindowTest, TheSelectedTabIsARoundedFillAndTheFocusedOneIsRinged)
     }
     // The pointer over another tab gives it a fainter fill.
     QTest::mouseMove(cleaning, cleaning->rect().center());
-    if (cleaning->underMouse()) {
+    ASSERT_TRUE(cleaning->underMouse());
+    {
         const QImage image = window->grab().toImage();
         const QColor hovered = at(image, cleaning, QPoint(cleaning->width() / 2, 2));
         const QColor selected = at(image, general, QPoint(general->width() / 2, 2));
