@@ -30,6 +30,7 @@ struct CategoryReviewMetrics {
     int searchSpacing = 10;
     int searchPadding = 10;
     qreal searchCorner = 8;
+    // Fixed, not a role: the search field sits between a faint panel and a badge.
     qreal searchFillOpacity = 0.045;  // of the primary label colour
     qreal searchSymbolSize = 13;
     qreal clearSymbolSize = 13;
@@ -67,7 +68,6 @@ struct CleanupRowMetrics {
     QFont::Weight badgeWeight = QFont::Medium;
     qreal badgeHorizontalPadding = 6;
     qreal badgeVerticalPadding = 3;
-    qreal badgeFillOpacity = 0.05;  // of the primary label colour
     qreal dateSize = 11;
     qreal dateWidth = 78;
     qreal sizeSize = 13;
