@@ -61,7 +61,6 @@ struct CleanupRowMetrics {
     QFont::Weight badgeWeight = QFont::Medium;
     qreal badgeHorizontalPadding = 6;
     qreal badgeVerticalPadding = 3;
-    qreal badgeFillOpacity = 0.05;  // of the primary label colour
     qreal dateSize = 11;
     qreal dateWidth = 78;
     qreal sizeSize = 13;

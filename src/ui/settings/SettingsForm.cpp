@@ -151,7 +151,7 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
                      fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width()));
 
     const double t = std::clamp(knob_.value(animationNow()), 0.0, 1.0);
-    const QColor off = withOpacity(SystemColors::label(colors), kSettings.switchOffFillOpacity);
+    const QColor off = tinted(SystemColors::label(colors), FillRole::control, colors);
     QColor fill = off;
     const QColor& on = Palette::brand();
     fill.setRgbF(off.redF() + (on.redF() - off.redF()) * t,
@@ -357,8 +357,7 @@ void FormGroup::paintEvent(QPaintEvent*) {
     const qreal radius = kSettings.groupCornerRadius;
     if (boxed_) {
         const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        painter.setPen(
-            QPen(withOpacity(SystemColors::label(colors), kSettings.groupBorderOpacity), 1));
+        painter.setPen(QPen(tinted(SystemColors::label(colors), FillRole::hairline, colors), 1));
         painter.setBrush(SystemColors::controlBackground(colors));
         painter.drawRoundedRect(box, radius, radius);
     }

@@ -26,7 +26,6 @@ struct SettingsMetrics {
     qreal headerSize = 11;
     // The grouped box of a section and its rows.
     qreal groupCornerRadius = 8;
-    qreal groupBorderOpacity = 0.1;  // of the primary label colour
     int rowHorizontalPadding = 12;
     int rowVerticalPadding = 8;
     int rowSpacing = 8;
@@ -37,7 +36,6 @@ struct SettingsMetrics {
     // The switch: its track and knob, and the knob's motion.
     QSize switchTrack{32, 18};
     qreal switchKnobInset = 2;
-    qreal switchOffFillOpacity = 0.16;  // of the primary label colour
     Spring switchSpring = Motion::snappy;
     // Path rows: the folder symbol and the remove button's symbol.
     qreal rowSymbolSize = 13;

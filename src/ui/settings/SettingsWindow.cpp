@@ -81,9 +81,9 @@ protected:
         const qreal corner = kSettings.tabCornerRadius;
         const QPainterPath path = roundedRect(shape, corner);
         if (isChecked()) {
-            painter.fillPath(path, colors.secondaryFill);
+            painter.fillPath(path, tinted(colors.label, FillRole::selected, palette()));
         } else if (underMouse() || isDown()) {
-            painter.fillPath(path, colors.quaternaryFill);
+            painter.fillPath(path, tinted(colors.label, FillRole::quiet, palette()));
         }
         QStyleOptionToolButton option;
         initStyleOption(&option);

@@ -45,8 +45,9 @@ protected:
         const QRectF shape(rect());
         const qreal corner = kBorderedButton.regular.cornerRadius;
         if (isEnabled() && (isDown() || underMouse())) {
-            painter.fillPath(roundedRect(shape, corner),
-                             isDown() ? colors.secondaryFill : colors.quaternaryFill);
+            painter.fillPath(
+                roundedRect(shape, corner),
+                tinted(colors.label, isDown() ? FillRole::control : FillRole::quiet, palette()));
         }
         if ((option.state & QStyle::State_HasFocus) &&
             (option.state & QStyle::State_KeyboardFocusChange)) {

@@ -134,12 +134,16 @@ TEST_F(WidgetTest, VividTileIgnoresGlowAndNonVividTilesUseTheirFillOpacity) {
     };
     EXPECT_EQ(draw(true, true), draw(false, true));
     EXPECT_NE(draw(true, false), draw(false, false));
-    EXPECT_EQ(iconTileColors({"folder", Palette::blue(), 40, 10, false, false}).fill.alphaF(),
-              withOpacity(Palette::blue(), 0.12).alphaF());
-    EXPECT_EQ(iconTileColors({"folder", Palette::blue(), 40, 10, true, false}).fill.alphaF(),
-              withOpacity(Palette::blue(), 0.2).alphaF());
-    EXPECT_EQ(iconTileColors({"folder", Palette::blue(), 40, 10, true, true}).symbol,
-              QColor(Qt::white));
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        EXPECT_EQ(
+            iconTileColors({"folder", Palette::blue(), 40, 10, false, false}, scheme).fill.alphaF(),
+            withOpacity(Palette::blue(), 0.12).alphaF());
+        EXPECT_EQ(
+            iconTileColors({"folder", Palette::blue(), 40, 10, true, false}, scheme).fill.alphaF(),
+            withOpacity(Palette::blue(), 0.2).alphaF());
+        EXPECT_EQ(iconTileColors({"folder", Palette::blue(), 40, 10, true, true}, scheme).symbol,
+                  QColor(Qt::white));
+    }
 }
 
 TEST_F(WidgetTest, BackdropBandFadesOutOver96PointsWithoutAnEdge) {

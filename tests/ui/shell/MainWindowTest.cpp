@@ -335,7 +335,8 @@ TEST_F(MainWindowTest, AToolbarButtonShowsARoundedFillUnderThePointerNotTheStyle
     const QColor restCorner = pixel(QPoint(0, 0));
     QTest::mouseMove(button, button->rect().center());
     ASSERT_TRUE(button->underMouse());
-    const QColor fill = schemeColors(ColorScheme::dark).quaternaryFill;
+    const QColor fill =
+        tinted(schemeColors(ColorScheme::dark).label, FillRole::quiet, ColorScheme::dark);
     const double a = fill.alphaF();
     const auto blend = [a](double top, double under) { return top * a + under * (1 - a); };
     const QColor hovered = pixel(inside);
