@@ -148,6 +148,19 @@ struct IconButtonMetrics {
 };
 inline constexpr IconButtonMetrics kIconButton{};
 
+// The search field: its fill, the room around its text and symbols, and its focus ring.
+struct SearchFieldMetrics {
+    qreal cornerRadius = 8;
+    // Fixed, not a role: the field sits between a faint panel and a badge.
+    qreal fillOpacity = 0.045;  // of the primary label colour
+    int horizontalPadding = 10;
+    int verticalPadding = 8;
+    int symbolSpacing = 8;  // between a symbol and the text
+    qreal symbolSize = 13;
+    qreal ringWidth = 2;
+};
+inline constexpr SearchFieldMetrics kSearchField{};
+
 struct CheckboxMetrics {
     qreal spacing = 8;
     qreal boxSide = 15;

@@ -27,13 +27,6 @@ struct CategoryReviewMetrics {
     // Filter panel.
     int panelSpacing = 12;
     int panelBottom = 14;
-    int searchSpacing = 10;
-    int searchPadding = 10;
-    qreal searchCorner = 8;
-    // Fixed, not a role: the search field sits between a faint panel and a badge.
-    qreal searchFillOpacity = 0.045;  // of the primary label colour
-    qreal searchSymbolSize = 13;
-    qreal clearSymbolSize = 13;
     int menuSpacing = 12;
     int menuLabelSpacing = 6;
     int sizeMenuMaxWidth = 180;

@@ -16,6 +16,9 @@ struct SettingsMetrics {
     int tabButtonWidth = 72;
     qreal tabSymbolSize = 20;
     int tabSpacing = 4;
+    int tabPadding = 5;  // around the symbol and the title
+    qreal tabTitleSpacing = 3;
+    qreal tabCornerRadius = 6;
     // The form: margins around it, space between sections, between a header and its box.
     int formMargin = 20;
     int sectionSpacing = 18;
@@ -38,7 +41,6 @@ struct SettingsMetrics {
     qreal rowSymbolSize = 13;
     // The stepper's arrow buttons, and the room around them for its focus ring.
     int stepperButtonSize = 22;
-    qreal stepperSymbolSize = 10;
     int stepperArrowSpacing = 2;
     int stepperFocusRing = 2;
     // A revealed part of a section moves in from the top while fading in, on this spring.
