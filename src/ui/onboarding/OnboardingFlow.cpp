@@ -11,6 +11,7 @@
 #include "ui/design/Divider.h"
 #include "ui/design/GlowProminentButton.h"
 #include "ui/design/LinkButton.h"
+#include "ui/design/Mirroring.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ProminentButton.h"
 #include "ui/design/ReduceMotion.h"
@@ -192,6 +193,8 @@ QSize PageDots::sizeHint() const {
 void PageDots::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // The first page's dot leads, on the right in a right-to-left layout.
+    const MirroredPainting mirrored(painter, *this);
     const QColor label = SystemColors::label(palette());
     qreal total = 0;
     for (size_t i = 0; i < widths_.size(); ++i) total += dotWidth(i);
@@ -354,6 +357,9 @@ void OnboardingFlow::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), SystemColors::windowBackground(palette()));
     // The image is drawn pixel for pixel: its centre sits on a whole device pixel.
     const qreal ratio = std::max(painter.deviceTransform().m11(), 1.0);
+    // The glow lies on the top-trailing corner: the left one, and moving right, in a
+    // right-to-left layout.
+    const MirroredPainting mirrored(painter, *this);
     const qreal centre = std::round((width() + glowShift()) * ratio);
     const QPointF origin((centre - glowCentreColumn(ratio)) / ratio, 0);
     const double mix = std::clamp(colorMix_.value(AnimationClock::shared().now()), 0.0, 1.0);

@@ -212,6 +212,36 @@ TEST_F(OnboardingFlowTest, TheGlowFollowsTheCornerOnResizeAndTheAppearanceWhenIt
     EXPECT_NE(backdrop(*flow), small);
 }
 
+// In a right-to-left layout the trailing corner is the left one: the glow and the dots are the
+// mirror image.
+TEST_F(OnboardingFlowTest, TheGlowAndThePageDotsFollowTheReadingDirection) {
+    const QImage leftToRight = backdrop(*flow);
+    auto mirrored = makeFlow(OnboardingPage::welcome);
+    mirrored->setLayoutDirection(Qt::RightToLeft);
+    // The top row: above every page's contents, the backdrop alone.
+    const QImage rightToLeft = backdrop(*mirrored);
+    EXPECT_EQ(rightToLeft.copy(0, 0, rightToLeft.width(), 1),
+              leftToRight.copy(0, 0, leftToRight.width(), 1).mirrored(true, false));
+    EXPECT_NE(rightToLeft.pixel(0, 0), rightToLeft.pixel(rightToLeft.width() - 1, 0));
+    // The page dots read the same way: the first page's wide dot leads.
+    const auto leadingHalfIsDarker = [](QWidget* dots, bool rightToLeft) {
+        const QImage image = dots->grab().toImage();
+        const int half = image.width() / 2;
+        qint64 left = 0;
+        qint64 right = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < half; ++x) {
+                left += qGray(image.pixel(x, y));
+                right += qGray(image.pixel(image.width() - 1 - x, y));
+            }
+        }
+        return rightToLeft ? right < left : left < right;
+    };
+    EXPECT_TRUE(leadingHalfIsDarker(part("onboarding.dots"), false));
+    EXPECT_TRUE(leadingHalfIsDarker(
+        mirrored->findChild<QWidget*>(QStringLiteral("onboarding.dots")), true));
+}
+
 TEST_F(OnboardingFlowTest, UnderReduceMotionPagesSwitchAtOnceAndTheGlowStaysPut) {
     ReduceMotion::setOverride(true);
     flow->show();
