@@ -6,7 +6,10 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "ui/design/AlertDialog.h"
+#include "ui/design/CardSurface.h"
 #include "ui/design/Theme.h"
+#include "ui/kit/LiveDesktop.h"
 
 namespace sorvane::ui::gallery {
 namespace {
@@ -62,6 +65,18 @@ QWidget* sectionPage(QWidget* section, Qt::Alignment alignment) {
     layout->addWidget(section, 0, alignment);
     layout->addStretch(1);
     return page;
+}
+
+QWidget* alertSheet(const AlertRequest& request, QWidget* page) {
+    // The dialog answers nobody: the page is only drawn.
+    LiveAlerts alerts;
+    alerts.setParentWindow(page);
+    alerts.open(request, [](int) {});
+    AlertDialog* box = page->findChildren<AlertDialog*>().constLast();
+    box->setWindowFlags(Qt::Widget);
+    auto* sheet = new CardSurface({.padding = 12, .elevation = CardElevation::raised}, box, page);
+    box->setVisible(true);
+    return sheet;
 }
 
 }  // namespace sorvane::ui::gallery

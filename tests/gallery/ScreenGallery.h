@@ -9,6 +9,10 @@
 
 class QWidget;
 
+namespace sorvane {
+struct AlertRequest;
+}
+
 namespace sorvane::ui::gallery {
 
 // Keeps what a screen page builds besides its widget (a test kit, view models) until the
@@ -58,5 +62,10 @@ QWidget* sectionPage(QWidget* section, Qt::Alignment alignment = {});
 // A whole screen as the detail column shows it: on the window's background, filling it. The
 // page's layout is a grid whose one cell holds the screen, so a page may lay a sheet over it.
 QWidget* screenPage(QWidget* screen);
+
+// The desktop's alert for `request` as the program shows it (the real dialog, its role symbol,
+// button styles and default), in a raised card standing for the window manager's sheet frame.
+// The card belongs to `page`; the caller places it.
+QWidget* alertSheet(const AlertRequest& request, QWidget* page);
 
 }  // namespace sorvane::ui::gallery

@@ -8,12 +8,24 @@
 namespace sorvane::ui {
 namespace {
 
+// What the widget and its children paint, over transparency. A plain grab would first fill the
+// image with the window colour, and that slab would hide whatever lies beneath the widget (a
+// backdrop's glow, say) and show its edge as it moves away.
+QPixmap snapshot(QWidget* widget) {
+    const qreal ratio = widget->devicePixelRatioF();
+    QPixmap pixmap(widget->size() * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    widget->render(&pixmap, QPoint(), QRegion(), QWidget::DrawChildren);
+    return pixmap;
+}
+
 // The image of a widget that is being removed.
 class LeavingImage final : public QWidget {
 public:
     LeavingImage(QWidget* widget, const TransitionLook& to, const Timing& timing)
         : QWidget(widget->parentWidget()),
-          image_(widget->grab()),
+          image_(snapshot(widget)),
           to_(to),
           timing_(timing),
           start_(AnimationClock::shared().now()),

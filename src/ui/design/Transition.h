@@ -49,8 +49,9 @@ private:
     FrameRequester frames_;
 };
 
-// A widget's removal: the widget is drawn once into an image and hidden, and the image goes from
-// the plain look to `to` over `timing` in the widget's place, above its siblings, then deletes
+// A widget's removal: the widget is drawn once into an image (what it paints, without a window
+// background, so what lies beneath shows through) and hidden, and the image goes from the plain
+// look to `to` over `timing` in the widget's place, above its siblings, then deletes
 // itself. The caller may delete the widget at once. Returns the leaving image.
 QWidget* playExit(QWidget* widget, const TransitionLook& to, const Timing& timing);
 

@@ -3,8 +3,8 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QRadialGradient>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/design/AnimationClock.h"
@@ -44,6 +44,77 @@ QColor mixColors(const QColor& from, const QColor& to, double p) {
     const auto mix = [p](float a, float b) { return a + (b - a) * static_cast<float>(p); };
     return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
                             mix(from.blueF(), to.blueF()), mix(from.alphaF(), to.alphaF()));
+}
+
+// How strong the glow is at `radius` points from its centre: full out to the inner radius, then
+// easing to nothing at the outer one, so its rim leaves no visible edge.
+qreal glowStrength(qreal radius) {
+    const qreal inner = kOnboardingFlow.glowInnerRadius;
+    const qreal outer = kOnboardingFlow.glowOuterRadius;
+    if (radius <= inner) return kOnboardingFlow.glowOpacity;
+    if (radius >= outer) return 0;
+    const qreal fade = 1 - (radius - inner) / (outer - inner);
+    return kOnboardingFlow.glowOpacity * fade * fade;
+}
+
+// The glow image's column of its centre: the image reaches the outer radius to the left of it.
+int glowCentreColumn(qreal ratio) {
+    return static_cast<int>(std::ceil(kOnboardingFlow.glowOuterRadius * ratio));
+}
+
+// A fixed offset in (-0.5, 0.5) for the pixel at `x`, `y`, from a hash of its position: evenly
+// spread along any line through the image (a small repeating matrix is not, along its rows), and
+// the same on every drawing.
+qreal ditherOffset(int x, int y) {
+    auto h = static_cast<quint32>(x) * 0x8da6b343u ^ static_cast<quint32>(y) * 0xd8163841u;
+    h ^= h >> 16;
+    h *= 0x7feb352du;
+    h ^= h >> 15;
+    h *= 0x846ca68bu;
+    h ^= h >> 16;
+    return ((h >> 8) + 0.5) / double(1u << 24) - 0.5;
+}
+
+// The glow over `background` in device pixels: a quarter disc below and left of the centre, and
+// to its right as far as the glow ever moves left (on the last page). At under a fifth of its
+// tint's strength the glow spans only a few 8-bit steps over hundreds of pixels, so plain
+// rounding shows each step as a ring. Every pixel is therefore worked out in floating point and
+// given its own offset of under half a step before it is rounded: the steps break up into a
+// fine grain that reads as a smooth fade. Pixels the glow does not reach keep the exact
+// background, so the image meets the plain fill around it without an edge.
+QImage renderGlow(const QColor& tint, const QColor& background, qreal ratio) {
+    const int centre = glowCentreColumn(ratio);
+    const qreal farthestShift = kOnboardingFlow.glowShift * static_cast<int>(OnboardingPage::ready);
+    QImage image(centre + static_cast<int>(std::ceil(farthestShift * ratio)), centre,
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    const std::array<double, 3> from{background.redF() * 255, background.greenF() * 255,
+                                     background.blueF() * 255};
+    const std::array<double, 3> span{tint.redF() * 255 - from[0], tint.greenF() * 255 - from[1],
+                                     tint.blueF() * 255 - from[2]};
+    const double outer = kOnboardingFlow.glowOuterRadius;
+    const QRgb plain = background.rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const double dy = (y + 0.5) / ratio;
+        for (int x = 0; x < image.width(); ++x) {
+            const double dx = (x + 0.5 - centre) / ratio;
+            const double squared = dx * dx + dy * dy;
+            if (squared >= outer * outer) {
+                line[x] = plain;
+                continue;
+            }
+            const double strength = glowStrength(std::sqrt(squared));
+            const double dither = ditherOffset(x, y);
+            // Each value is above -0.5 with its dither, so adding a half and truncating rounds it.
+            const auto channel = [&](size_t c) {
+                return std::clamp(static_cast<int>(from[c] + span[c] * strength + dither + 0.5), 0,
+                                  255);
+            };
+            line[x] = qRgb(channel(0), channel(1), channel(2));
+        }
+    }
+    return image;
 }
 
 // The page area: the current page fills it; leaving pages' images lie above it for a moment.
@@ -240,6 +311,8 @@ void OnboardingFlow::showPage(bool animate) {
     const double now = AnimationClock::shared().now();
     if (animate && !still) {
         colorFrom_ = glowColor();
+        // The glow leaves from the image it showed last (rebuilt only if it was mid-change).
+        std::swap(glowFrom_, glowTo_);
         colorTo_ = tint;
         colorMix_.set(0);
         colorMix_.animateTo(1, Timing::easeInOut(kOnboardingFlow.glowDuration), now);
@@ -267,22 +340,30 @@ void OnboardingFlow::showBar(bool animate) {
     dots_->setCurrent(bar.currentDot, animate);
 }
 
+const QImage& OnboardingFlow::glowImage(GlowImage& slot, const QColor& tint, qreal ratio) {
+    const QColor background = SystemColors::windowBackground(palette());
+    if (slot.image.isNull() || slot.tint != tint.rgba64() ||
+        slot.background != background.rgba64() || slot.ratio != ratio) {
+        slot = {tint.rgba64(), background.rgba64(), ratio, renderGlow(tint, background, ratio)};
+    }
+    return slot.image;
+}
+
 void OnboardingFlow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), SystemColors::windowBackground(palette()));
-    const QPointF corner(width() + glowShift(), 0);
-    QRadialGradient glow(corner, kOnboardingFlow.glowOuterRadius);
-    const QColor tint = glowColor();
-    glow.setColorAt(0, withOpacity(tint, kOnboardingFlow.glowOpacity));
-    // From the inner radius out the glow eases to nothing, so its rim leaves no visible edge.
-    const qreal inner = kOnboardingFlow.glowInnerRadius / kOnboardingFlow.glowOuterRadius;
-    constexpr int kSteps = 12;
-    for (int i = 0; i <= kSteps; ++i) {
-        const qreal t = static_cast<qreal>(i) / kSteps;
-        glow.setColorAt(inner + (1 - inner) * t,
-                        withOpacity(tint, kOnboardingFlow.glowOpacity * (1 - t) * (1 - t)));
+    // The image is drawn pixel for pixel: its centre sits on a whole device pixel.
+    const qreal ratio = std::max(painter.deviceTransform().m11(), 1.0);
+    const qreal centre = std::round((width() + glowShift()) * ratio);
+    const QPointF origin((centre - glowCentreColumn(ratio)) / ratio, 0);
+    const double mix = std::clamp(colorMix_.value(AnimationClock::shared().now()), 0.0, 1.0);
+    if (mix < 1) {
+        painter.drawImage(origin, glowImage(glowFrom_, colorFrom_, ratio));
+        painter.setOpacity(mix);
+    } else {
+        glowFrom_ = {};
     }
-    painter.fillRect(rect(), glow);
+    if (mix > 0) painter.drawImage(origin, glowImage(glowTo_, colorTo_, ratio));
 }
 
 OnboardingFlow* makeOnboardingFlow(WindowServices& services, QWidget* parent) {

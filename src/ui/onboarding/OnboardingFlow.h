@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -74,6 +75,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The glow over the window colour for one tint, drawn once and kept while the tint, the window
+    // colour and the pixel ratio stay the same.
+    struct GlowImage {
+        QRgba64 tint{};
+        QRgba64 background{};
+        qreal ratio = 0;
+        QImage image;
+    };
+    const QImage& glowImage(GlowImage& slot, const QColor& tint, qreal ratio);
+
     void showPage(bool animate);
     void showBar(bool animate);
     void layoutPage();
@@ -89,6 +100,9 @@ private:
     AnimatedValue colorMix_{1};
     QColor colorFrom_;
     QColor colorTo_;
+    // While the tint changes, the glow cross-fades from the leaving tint's image to the new one's.
+    GlowImage glowFrom_;
+    GlowImage glowTo_;
     FrameRequester frames_;
 };
 

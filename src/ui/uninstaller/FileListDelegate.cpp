@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cstdint>
 
 #include "platform/ByteCount.h"
 #include "ui/design/AnimatedCheckbox.h"
@@ -34,10 +36,17 @@ QFont headerTitleFont() { return systemFont(kFileRow.titleSize, QFont::DemiBold)
 QFont headerCountFont() { return systemFont(kFileRow.countSize, QFont::DemiBold); }
 QFont headerTotalFont() { return systemFont(kFileRow.totalSize, QFont::DemiBold); }
 
-// Wide enough for any size the byte-count text writes.
+// Wide enough for any size the byte-count text writes: the widest count of each unit (a count
+// that rounds up to the next unit, such as 999,990,000 bytes, reads as a short "1 GB").
 qreal sizeColumnWidth(const QFont& font) {
-    return QFontMetricsF(font).horizontalAdvance(
-        QString::fromStdString(formatByteCount(999'990'000)));
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const int64_t bytes : {int64_t{999}, int64_t{999'499}, int64_t{999'949'999},
+                                int64_t{999'994'999'999}, int64_t{999'994'999'999'999}}) {
+        widest = std::max(
+            widest, metrics.horizontalAdvance(QString::fromStdString(formatByteCount(bytes))));
+    }
+    return widest;
 }
 
 void toggleCheck(QAbstractItemModel* model, const QModelIndex& index) {

@@ -8,9 +8,6 @@
 #include "ScreenGallery.h"
 #include "support/RecordingScreenHost.h"
 #include "support/WindowTestKit.h"
-#include "ui/design/AlertDialog.h"
-#include "ui/design/CardSurface.h"
-#include "ui/kit/LiveDesktop.h"
 #include "ui/review/CategoryReviewScreen.h"
 
 namespace sorvane::ui::gallery {
@@ -97,14 +94,7 @@ QWidget* confirmation(GalleryScope& scope) {
     shown.screen->viewModel().toggleVisibleSelection();
     shown.screen->viewModel().reviewRemoval();
     QWidget* page = screenPage(shown.screen);
-    auto& alerts = scope.keep(std::make_unique<LiveAlerts>());
-    alerts.setParentWindow(page);
-    alerts.open(shown.kit.desktop.alerts.latestOpen()->request, [](int) {});
-    auto* box = page->findChild<AlertDialog*>();
-    box->setWindowFlags(Qt::Widget);
-    // The window manager's frame, drawn as a raised card.
-    auto* sheet = new CardSurface({.padding = 12, .elevation = CardElevation::raised}, box);
-    box->setVisible(true);
+    QWidget* sheet = alertSheet(shown.kit.desktop.alerts.latestOpen()->request, page);
     static_cast<QGridLayout*>(page->layout())
         ->addWidget(sheet, 0, 0, Qt::AlignHCenter | Qt::AlignTop);
     return page;

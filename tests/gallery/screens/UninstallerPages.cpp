@@ -9,14 +9,12 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include "ScreenGallery.h"
 #include "support/FakeFileSizes.h"
 #include "support/WindowTestKit.h"
-#include "ui/design/CardSurface.h"
 #include "ui/design/IconTile.h"
 #include "ui/design/Palette.h"
 #include "ui/design/SymbolImages.h"
@@ -102,44 +100,13 @@ void hoverRow(ActionListView* list, const QString& text) {
     }
 }
 
-// The alert that is open, drawn over the page near its top: its title, its message and its
-// buttons, the destructive one in red.
+// The alert that is open, over the page near its top, as the program shows it.
 void showAlert(QWidget* page, const AlertRequest& request) {
-    auto* content = new QWidget;
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
-    auto* title = new QLabel(request.title);
-    title->setFont(textStyleFont(TextStyle::headline));
-    title->setWordWrap(true);
-    layout->addWidget(title);
-    if (!request.message.isEmpty()) {
-        auto* message = new QLabel(request.message);
-        message->setWordWrap(true);
-        layout->addWidget(message);
-    }
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (const AlertButton& button : request.buttons) {
-        auto* shown = new QPushButton(button.title);
-        if (button.role == AlertButton::Role::destructive) {
-            QPalette colors = shown->palette();
-            colors.setColor(QPalette::ButtonText, Palette::red());
-            shown->setPalette(colors);
-        }
-        buttons->addWidget(shown);
-    }
-    layout->addLayout(buttons);
-    constexpr int kWidth = 380;
-    constexpr int kPadding = 20;
-    auto* card =
-        new CardSurface({.padding = 20, .elevation = CardElevation::raised}, content, page);
-    card->setFixedFrameSize(
-        {kWidth, content->heightForWidth(kWidth - 2 * kPadding) + 2 * kPadding});
-    card->adjustSize();
-    card->move((page->width() - card->width()) / 2, 70);
-    card->show();
-    card->raise();
+    QWidget* sheet = alertSheet(request, page);
+    sheet->adjustSize();
+    sheet->move((page->width() - sheet->width()) / 2, 70);
+    sheet->show();
+    sheet->raise();
 }
 
 // An application icon: a vivid tile in the application's colour, as a file the icon loader reads.

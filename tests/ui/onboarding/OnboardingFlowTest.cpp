@@ -6,11 +6,14 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "support/FakeFullDiskAccess.h"
 #include "support/WindowTestKit.h"
 #include "ui/design/ConfettiView.h"
+#include "ui/design/Theme.h"
 #include "ui/onboarding/FullDiskAccessDemoView.h"
 #include "ui/onboarding/OnboardingScenes.h"
 #include "ui/support/WidgetTestEnvironment.h"
@@ -20,14 +23,33 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The flow's own backdrop alone, without its pages and bar.
+QImage backdrop(QWidget& flow, qreal ratio = 1) {
+    QImage image(flow.size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    flow.render(&image, {}, {}, QWidget::DrawWindowBackground);
+    return image;
+}
+
+// The largest difference in any colour channel between two pixels.
+int channelDistance(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
 class OnboardingFlowTest : public test::WidgetTest {
 protected:
     void SetUp() override {
         test::WidgetTest::SetUp();
+        flow = makeFlow(OnboardingPage::welcome);
+    }
+    std::unique_ptr<OnboardingFlow> makeFlow(OnboardingPage page) {
         auto viewModel = std::make_unique<OnboardingViewModel>(
             OnboardingViewModel::Services::from(kit.services()), access);
-        flow = std::make_unique<OnboardingFlow>(std::move(viewModel));
-        flow->resize(kOnboardingSize);
+        viewModel->advance(static_cast<int>(page));
+        auto made = std::make_unique<OnboardingFlow>(std::move(viewModel));
+        made->resize(kOnboardingSize);
+        return made;
     }
     template <class T = QWidget>
     T* part(const char* name) {
@@ -101,6 +123,93 @@ TEST_F(OnboardingFlowTest, APageSlidesInWhileTheOldOneLeavesAndTheGlowMovesWithI
                   ->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)
                   .size(),
               1);
+}
+
+TEST_F(OnboardingFlowTest, TheGlowFadesWithoutRings) {
+    // Rings show where a whole one-pixel ring of the glow steps to the next 8-bit value at once.
+    // The mean colour of each ring must instead move on by a fraction of a step, as the true
+    // fade does, at the window's pixel ratio (and, for one tint, at twice it).
+    const std::vector<OnboardingPage> pages{OnboardingPage::welcome, OnboardingPage::mission,
+                                            OnboardingPage::permission, OnboardingPage::ready};
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        for (const OnboardingPage page : pages) {
+            for (const qreal ratio : {1.0, 2.0}) {
+                if (ratio > 1 && page != OnboardingPage::welcome) continue;
+                auto shown = makeFlow(page);
+                shown->setPalette(designPalette(scheme));
+                const QImage image = backdrop(*shown, ratio);
+                const qreal centre = (kOnboardingSize.width() + shown->glowShift()) * ratio;
+                // The fade, from just outside the full-strength core to near its rim.
+                const int first = static_cast<int>(80 * ratio);
+                const int last = static_cast<int>(480 * ratio);
+                std::vector<std::array<double, 4>> rings(last + 1);
+                for (int y = 0; y < image.height(); ++y) {
+                    for (int x = 0; x < image.width(); ++x) {
+                        const auto ring = static_cast<int>(std::hypot(x + 0.5 - centre, y + 0.5));
+                        if (ring < first || ring > last) continue;
+                        const QRgb pixel = image.pixel(x, y);
+                        rings[ring][0] += qRed(pixel);
+                        rings[ring][1] += qGreen(pixel);
+                        rings[ring][2] += qBlue(pixel);
+                        rings[ring][3] += 1;
+                    }
+                }
+                double largestStep = 0;
+                for (int ring = first; ring < last; ++ring) {
+                    for (size_t c = 0; c < 3; ++c) {
+                        largestStep =
+                            std::max(largestStep, std::abs(rings[ring + 1][c] / rings[ring + 1][3] -
+                                                           rings[ring][c] / rings[ring][3]));
+                    }
+                }
+                EXPECT_LT(largestStep, 0.5) << "scheme " << static_cast<int>(scheme) << " page "
+                                            << static_cast<int>(page) << " ratio " << ratio;
+            }
+        }
+    }
+}
+
+TEST_F(OnboardingFlowTest, DuringThePageSlideTheGlowRunsOnUnderBothPages) {
+    const QImage welcome = backdrop(*flow);
+    const QImage mission = backdrop(*makeFlow(OnboardingPage::mission));
+    flow->show();
+    QTest::mouseClick(button("onboarding.next"), Qt::LeftButton);
+    // The glow leaves from the picture it showed and cross-fades to the next page's.
+    EXPECT_EQ(backdrop(*flow), welcome);
+    for (int frame = 0; frame < 6; ++frame) {
+        elapse(16ms);
+        // Along the top, above both pages' contents, the leaving page's picture and the coming
+        // page let the glow through: no two neighbouring pixels differ by more than the grain.
+        const QImage shown = flow->grab().toImage();
+        const int y = 8;
+        for (int x = 1; x < shown.width(); ++x) {
+            ASSERT_LE(channelDistance(shown.pixel(x - 1, y), shown.pixel(x, y)), 3)
+                << "frame " << frame << " x " << x;
+        }
+        const QRgb corner = backdrop(*flow).pixel(kOnboardingSize.width() - 1, 0);
+        const QRgb from = welcome.pixel(kOnboardingSize.width() - 1, 0);
+        const QRgb to = mission.pixel(kOnboardingSize.width() - 1, 0);
+        EXPECT_GE(qRed(corner), std::min(qRed(from), qRed(to)) - 1) << frame;
+        EXPECT_LE(qRed(corner), std::max(qRed(from), qRed(to)) + 1) << frame;
+    }
+    elapse(1s);
+    EXPECT_EQ(backdrop(*flow), mission);
+}
+
+TEST_F(OnboardingFlowTest, TheGlowFollowsTheCornerOnResizeAndTheAppearanceWhenItChanges) {
+    const QImage small = backdrop(*flow);
+    flow->resize(900, 700);
+    const QImage large = backdrop(*flow);
+    // The same glow from the trailing corner; the wider window's extra space is plain.
+    EXPECT_EQ(large.copy(900 - 680, 0, 680, 560), small);
+    EXPECT_EQ(large.pixel(0, 699), large.pixel(0, 0));
+
+    flow->resize(kOnboardingSize);
+    flow->setPalette(designPalette(ColorScheme::dark));
+    auto dark = makeFlow(OnboardingPage::welcome);
+    dark->setPalette(designPalette(ColorScheme::dark));
+    EXPECT_EQ(backdrop(*flow), backdrop(*dark));
+    EXPECT_NE(backdrop(*flow), small);
 }
 
 TEST_F(OnboardingFlowTest, UnderReduceMotionPagesSwitchAtOnceAndTheGlowStaysPut) {

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/ByteCount.h"
 #include "support/FakeFileSizes.h"
 #include "support/RecordingScreenHost.h"
 #include "support/WindowTestKit.h"
@@ -24,6 +25,7 @@
 #include "ui/uninstaller/ActionListView.h"
 #include "ui/uninstaller/AppFilesPane.h"
 #include "ui/uninstaller/AppListScreen.h"
+#include "ui/uninstaller/FileListDelegate.h"
 #include "ui/uninstaller/OrphanListScreen.h"
 #include "ui/uninstaller/SearchPulse.h"
 #include "ui/uninstaller/UninstallerScreens.h"
@@ -354,6 +356,22 @@ TEST_F(OrphanListScreenTest, ARowRevealsItsEntryFromItsButton) {
     ASSERT_TRUE(reveal->isVisible());
     reveal->click();
     EXPECT_EQ(kit.desktop.workspace.revealed, (Paths{caches() + "/com.old.App"}));
+}
+
+// The size column holds the widest count of every unit, not only a rounded "1 GB": a leftover of
+// 60 KB was drawn from under the row's buttons with its first digit cut.
+TEST(FileListDelegateTest, TheSizeColumnHoldsEveryByteCountWhole) {
+    const FileListDelegate delegate(Qt::red, 1);
+    const QFont font = QApplication::font();
+    const FileRowGeometry row = delegate.fileRowGeometry(QRect(0, 0, 600, 44), font);
+    const QFontMetricsF metrics(font);
+    for (const int64_t bytes :
+         {int64_t{999}, int64_t{60'000}, int64_t{999'499}, int64_t{888'849'999},
+          int64_t{999'949'999}, int64_t{999'994'999'999}, int64_t{999'994'999'999'999}}) {
+        const QString text = QString::fromStdString(formatByteCount(bytes));
+        EXPECT_LE(metrics.horizontalAdvance(text), row.size.width()) << text.toStdString();
+        EXPECT_LE(row.actions.right(), row.size.left()) << text.toStdString();
+    }
 }
 
 }  // namespace
