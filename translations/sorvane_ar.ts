@@ -2113,10 +2113,6 @@
         <source>Select an app from the list to see all its related files across your system.</source>
         <translation>اختر تطبيقًا من القائمة لرؤية كل ملفاته المرتبطة في النظام.</translation>
     </message>
-    <message>
-        <source>Clear search</source>
-        <translation>مسح البحث</translation>
-    </message>
 </context>
 <context>
     <name>sorvane::ui::AppWindow</name>
@@ -2521,6 +2517,13 @@
     <message>
         <source>%1 percent</source>
         <translation>%1 بالمئة</translation>
+    </message>
+</context>
+<context>
+    <name>sorvane::ui::SearchField</name>
+    <message>
+        <source>Clear search</source>
+        <translation>مسح البحث</translation>
     </message>
 </context>
 <context>

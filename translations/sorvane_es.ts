@@ -2045,10 +2045,6 @@
         <source>Select an app from the list to see all its related files across your system.</source>
         <translation>Selecciona una app de la lista para ver todos sus archivos relacionados en el sistema.</translation>
     </message>
-    <message>
-        <source>Clear search</source>
-        <translation>Borrar búsqueda</translation>
-    </message>
 </context>
 <context>
     <name>sorvane::ui::AppWindow</name>
@@ -2453,6 +2449,13 @@
     <message>
         <source>%1 percent</source>
         <translation>%1 por ciento</translation>
+    </message>
+</context>
+<context>
+    <name>sorvane::ui::SearchField</name>
+    <message>
+        <source>Clear search</source>
+        <translation>Borrar búsqueda</translation>
     </message>
 </context>
 <context>

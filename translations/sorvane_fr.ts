@@ -2045,10 +2045,6 @@
         <source>Select an app from the list to see all its related files across your system.</source>
         <translation>Sélectionnez une app dans la liste pour voir tous ses fichiers associés sur votre système.</translation>
     </message>
-    <message>
-        <source>Clear search</source>
-        <translation>Effacer la recherche</translation>
-    </message>
 </context>
 <context>
     <name>sorvane::ui::AppWindow</name>
@@ -2453,6 +2449,13 @@
     <message>
         <source>%1 percent</source>
         <translation>%1 pour cent</translation>
+    </message>
+</context>
+<context>
+    <name>sorvane::ui::SearchField</name>
+    <message>
+        <source>Clear search</source>
+        <translation>Effacer la recherche</translation>
     </message>
 </context>
 <context>

@@ -2028,10 +2028,6 @@
         <source>Select an app from the list to see all its related files across your system.</source>
         <translation>リストからアプリを選択すると、システム上のすべての関連ファイルが表示されます。</translation>
     </message>
-    <message>
-        <source>Clear search</source>
-        <translation>検索をクリア</translation>
-    </message>
 </context>
 <context>
     <name>sorvane::ui::AppWindow</name>
@@ -2436,6 +2432,13 @@
     <message>
         <source>%1 percent</source>
         <translation>%1 パーセント</translation>
+    </message>
+</context>
+<context>
+    <name>sorvane::ui::SearchField</name>
+    <message>
+        <source>Clear search</source>
+        <translation>検索をクリア</translation>
     </message>
 </context>
 <context>

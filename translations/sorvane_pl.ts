@@ -2062,10 +2062,6 @@
         <source>Select an app from the list to see all its related files across your system.</source>
         <translation>Wybierz aplikację z listy, aby zobaczyć wszystkie jej powiązane pliki w systemie.</translation>
     </message>
-    <message>
-        <source>Clear search</source>
-        <translation>Wyczyść wyszukiwanie</translation>
-    </message>
 </context>
 <context>
     <name>sorvane::ui::AppWindow</name>
@@ -2470,6 +2466,13 @@
     <message>
         <source>%1 percent</source>
         <translation>%1 procent</translation>
+    </message>
+</context>
+<context>
+    <name>sorvane::ui::SearchField</name>
+    <message>
+        <source>Clear search</source>
+        <translation>Wyczyść wyszukiwanie</translation>
     </message>
 </context>
 <context>

@@ -2045,10 +2045,6 @@
         <source>Select an app from the list to see all its related files across your system.</source>
         <translation>Selecione um app na lista para ver todos os seus arquivos relacionados no sistema.</translation>
     </message>
-    <message>
-        <source>Clear search</source>
-        <translation>Limpar busca</translation>
-    </message>
 </context>
 <context>
     <name>sorvane::ui::AppWindow</name>
@@ -2453,6 +2449,13 @@
     <message>
         <source>%1 percent</source>
         <translation>%1 por cento</translation>
+    </message>
+</context>
+<context>
+    <name>sorvane::ui::SearchField</name>
+    <message>
+        <source>Clear search</source>
+        <translation>Limpar busca</translation>
     </message>
 </context>
 <context>

@@ -2062,10 +2062,6 @@
         <source>Select an app from the list to see all its related files across your system.</source>
         <translation>Выберите приложение в списке, чтобы увидеть все его связанные файлы в системе.</translation>
     </message>
-    <message>
-        <source>Clear search</source>
-        <translation>Очистить поиск</translation>
-    </message>
 </context>
 <context>
     <name>sorvane::ui::AppWindow</name>
@@ -2470,6 +2466,13 @@
     <message>
         <source>%1 percent</source>
         <translation>%1 процентов</translation>
+    </message>
+</context>
+<context>
+    <name>sorvane::ui::SearchField</name>
+    <message>
+        <source>Clear search</source>
+        <translation>Очистить поиск</translation>
     </message>
 </context>
 <context>

@@ -2062,10 +2062,6 @@
         <source>Select an app from the list to see all its related files across your system.</source>
         <translation>Виберіть програму в списку, щоб побачити всі її пов’язані файли в системі.</translation>
     </message>
-    <message>
-        <source>Clear search</source>
-        <translation>Очистити пошук</translation>
-    </message>
 </context>
 <context>
     <name>sorvane::ui::AppWindow</name>
@@ -2470,6 +2466,13 @@
     <message>
         <source>%1 percent</source>
         <translation>%1 відсотків</translation>
+    </message>
+</context>
+<context>
+    <name>sorvane::ui::SearchField</name>
+    <message>
+        <source>Clear search</source>
+        <translation>Очистити пошук</translation>
     </message>
 </context>
 <context>

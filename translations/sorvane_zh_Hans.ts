@@ -2028,10 +2028,6 @@
         <source>Select an app from the list to see all its related files across your system.</source>
         <translation>从列表中选择一个应用，查看它在系统中的所有相关文件。</translation>
     </message>
-    <message>
-        <source>Clear search</source>
-        <translation>清除搜索</translation>
-    </message>
 </context>
 <context>
     <name>sorvane::ui::AppWindow</name>
@@ -2436,6 +2432,13 @@
     <message>
         <source>%1 percent</source>
         <translation>百分之 %1</translation>
+    </message>
+</context>
+<context>
+    <name>sorvane::ui::SearchField</name>
+    <message>
+        <source>Clear search</source>
+        <translation>清除搜索</translation>
     </message>
 </context>
 <context>

@@ -2028,10 +2028,6 @@
         <source>Select an app from the list to see all its related files across your system.</source>
         <translation>從列表中選擇一個 App，即可查看它在系統中的所有相關檔案。</translation>
     </message>
-    <message>
-        <source>Clear search</source>
-        <translation>清除搜尋</translation>
-    </message>
 </context>
 <context>
     <name>sorvane::ui::AppWindow</name>
@@ -2436,6 +2432,13 @@
     <message>
         <source>%1 percent</source>
         <translation>百分之 %1</translation>
+    </message>
+</context>
+<context>
+    <name>sorvane::ui::SearchField</name>
+    <message>
+        <source>Clear search</source>
+        <translation>清除搜尋</translation>
     </message>
 </context>
 <context>

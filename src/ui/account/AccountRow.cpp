@@ -62,7 +62,7 @@ void AccountRow::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area(rect());
     painter.fillPath(roundedRect(area, kAccount.rowCorner),
-                     withOpacity(SystemColors::label(palette()), kAccount.rowFillOpacity));
+                     tinted(SystemColors::label(palette()), FillRole::faint, palette()));
     const AccountRowPresentation& row = viewModel_.row();
     const QRectF content = area.adjusted(kAccount.rowInsetHorizontal, kAccount.rowInsetVertical,
                                          -kAccount.rowInsetHorizontal, -kAccount.rowInsetVertical);

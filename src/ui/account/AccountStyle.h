@@ -10,7 +10,6 @@ struct AccountStyle {
     int rowInsetHorizontal = 10;
     int rowInsetVertical = 8;
     qreal rowCorner = 10;
-    qreal rowFillOpacity = 0.035;  // of the primary label colour
     qreal rowTitleSize = 11.5;
     qreal rowSubtitleSize = 9.5;
     int sheetWidth = 440;

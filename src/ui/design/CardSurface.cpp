@@ -67,10 +67,10 @@ void paintCard(QPainter& painter, const QRectF& card, const CardSpec& spec,
     const QPainterPath shape = roundedRect(card, radius);
     painter.fillPath(shape, spec.material ? materialFill(*spec.material, palette)
                                           : SystemColors::controlBackground(palette));
-    if (spec.tint) painter.fillPath(shape, withOpacity(*spec.tint, kCard.tintOpacity));
+    if (spec.tint) painter.fillPath(shape, tinted(*spec.tint, FillRole::faint, palette));
     strokeInnerBorder(painter, insetRoundedRect(card, radius, kCard.borderWidth / 2),
                       kCard.borderWidth,
-                      withOpacity(SystemColors::label(palette), kCard.borderOpacity));
+                      tinted(SystemColors::label(palette), FillRole::hairline, palette));
     if (spec.accent) {
         const QRectF bar(card.center().x() - kCard.accentWidth / 2, card.top() + kCard.accentTop,
                          kCard.accentWidth, kCard.accentHeight);

@@ -134,9 +134,10 @@ void EmptyStateView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.translate(QRectF(badgePlace_->geometry()).center() + QPointF(0, look.offsetY));
     painter.scale(look.scale, look.scale);
-    paintSymbolDisc(painter, systemImage_, color,
-                    {m.badgeSide, m.badgeFillOpacity, m.badgeBorderWidth, m.badgeBorderOpacity,
-                     m.symbolSize, m.symbolWeight});
+    paintSymbolDisc(
+        painter, systemImage_, color,
+        {m.badgeSide, m.badgeFillOpacity, m.badgeBorderWidth,
+         fillOpacity(FillRole::edge, colorScheme(palette())), m.symbolSize, m.symbolWeight});
 }
 
 }  // namespace sorvane::ui

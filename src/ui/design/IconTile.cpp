@@ -9,19 +9,20 @@
 
 namespace sorvane::ui {
 
-IconTileColors iconTileColors(const IconTileSpec& spec, const IconTileMetrics& m) {
+IconTileColors iconTileColors(const IconTileSpec& spec, ColorScheme scheme,
+                              const IconTileMetrics& m) {
     if (spec.vivid) {
         return {spec.tint, withOpacity(spec.tint, m.vividBorderOpacity), QColor(Qt::white)};
     }
-    return {withOpacity(spec.tint, spec.glow ? m.glowFillOpacity : m.fillOpacity),
-            withOpacity(spec.tint, m.borderOpacity), spec.tint};
+    return {tinted(spec.tint, spec.glow ? FillRole::glow : FillRole::control, scheme),
+            tinted(spec.tint, FillRole::edge, scheme), spec.tint};
 }
 
 void paintIconTile(QPainter& painter, const QRectF& rect, const IconTileSpec& spec,
                    const IconTileMetrics& m) {
     const QRectF tile(rect.center() - QPointF(spec.size / 2, spec.size / 2),
                       QSizeF(spec.size, spec.size));
-    const IconTileColors colors = iconTileColors(spec, m);
+    const IconTileColors colors = iconTileColors(spec, colorScheme(painter), m);
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.fillPath(roundedRect(tile, spec.corner), colors.fill);

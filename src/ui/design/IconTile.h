@@ -5,6 +5,7 @@
 
 #include "ui/design/Metrics.h"
 #include "ui/design/Symbol.h"
+#include "ui/design/Theme.h"
 
 namespace sorvane::ui {
 
@@ -25,7 +26,8 @@ struct IconTileColors {
     QColor border;
     QColor symbol;
 };
-IconTileColors iconTileColors(const IconTileSpec& spec, const IconTileMetrics& m = kIconTile);
+IconTileColors iconTileColors(const IconTileSpec& spec, ColorScheme scheme,
+                              const IconTileMetrics& m = kIconTile);
 
 // Paints a tile into `rect` (its side is spec.size; the tile is centred in `rect`). Also used by
 // list delegates that draw tiles without a widget.

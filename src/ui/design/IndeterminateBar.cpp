@@ -49,7 +49,8 @@ void IndeterminateBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF track(0, (height() - m.height) / 2, width(), m.height);
-    painter.fillPath(capsule(track), withOpacity(SystemColors::label(palette()), m.trackOpacity));
+    painter.fillPath(capsule(track),
+                     tinted(SystemColors::label(palette()), FillRole::track, palette()));
     QRectF segment = track;
     segment.setLeft(track.left() + segmentStart() * track.width());
     segment.setWidth(m.segmentFraction * track.width());

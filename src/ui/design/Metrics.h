@@ -8,14 +8,15 @@
 
 // The design system's sizes (in device-independent pixels), opacities, timings and font weights,
 // one struct per component. Components read them from here and nowhere else; screens do the same
-// and never write their own numbers for these looks.
+// and never write their own numbers for these looks. A tint of a fill or border takes its strength
+// from a fill role (`FillRole`, Theme.h); the opacities left here are state changes (pressed,
+// disabled, animation) or a component's own fixed strengths, each said so where it stands.
 namespace sorvane::ui {
 
+// The fill is the control role (glow when glowing), the border the edge role.
 struct IconTileMetrics {
-    qreal fillOpacity = 0.12;
-    qreal glowFillOpacity = 0.2;
     qreal borderWidth = 0.5;
-    qreal borderOpacity = 0.16;
+    // Fixed, not a role: the border of a vivid tile lies on its own solid tint.
     qreal vividBorderOpacity = 0.22;
     qreal symbolScale = 0.48;  // symbol size ÷ tile side
     QFont::Weight symbolWeight = QFont::DemiBold;
@@ -49,9 +50,8 @@ struct ShadowMetrics {
 
 struct CardMetrics {
     qreal cornerRadius = 14;
-    qreal tintOpacity = 0.035;
+    // The tint is the faint role, the border the hairline role of the primary label colour.
     qreal borderWidth = 0.5;
-    qreal borderOpacity = 0.075;  // of the primary label colour
     qreal accentWidth = 36;
     qreal accentHeight = 2;
     qreal accentTop = 1;
@@ -81,6 +81,7 @@ struct StatusChipMetrics {
     QFont::Weight weight = QFont::DemiBold;  // of the label and the symbol
     qreal horizontalPadding = 8;
     qreal verticalPadding = 4;
+    // Fixed, not roles: a chip is a step quieter than the tinted controls beside it.
     qreal fillOpacity = 0.11;
     qreal borderWidth = 0.5;
     qreal borderOpacity = 0.15;
@@ -102,7 +103,7 @@ struct GlowButtonMetrics {
     qreal largeHorizontalPadding = 20;
     qreal largeVerticalPadding = 10;
     qreal borderWidth = 0.5;
-    qreal borderWhiteOpacity = 0.14;
+    qreal borderWhiteOpacity = 0.14;  // fixed: a white rim on the button's own gradient
     qreal pressedOpacity = 0.84;
 };
 inline constexpr GlowButtonMetrics kGlowButton{};
@@ -147,13 +148,28 @@ struct IconButtonMetrics {
 };
 inline constexpr IconButtonMetrics kIconButton{};
 
+// The search field: its fill, the room around its text and symbols, and its focus ring.
+struct SearchFieldMetrics {
+    qreal cornerRadius = 8;
+    // Fixed, not a role: the field sits between a faint panel and a badge.
+    qreal fillOpacity = 0.045;  // of the primary label colour
+    int horizontalPadding = 10;
+    int verticalPadding = 8;
+    int symbolSpacing = 8;  // between a symbol and the text
+    qreal symbolSize = 13;
+    qreal ringWidth = 2;
+};
+inline constexpr SearchFieldMetrics kSearchField{};
+
 struct CheckboxMetrics {
     qreal spacing = 8;
     qreal boxSide = 15;
     qreal boxRadius = 4;
-    qreal offFillOpacity = 0.04;  // of the primary label colour
+    // Fixed, not roles: an empty box needs a border stronger than any hairline to read as a
+    // control, over an almost clear fill. Both of the primary label colour.
+    qreal offFillOpacity = 0.04;
     qreal borderWidth = 1;
-    qreal offBorderOpacity = 0.24;  // of the primary label colour
+    qreal offBorderOpacity = 0.24;
     qreal checkSize = 9;
     QFont::Weight checkWeight = QFont::Bold;
     qreal disabledOpacity = 0.45;
@@ -169,9 +185,10 @@ inline constexpr RevealMetrics kReveal{};
 struct EmptyStateMetrics {
     qreal spacing = 12;
     qreal badgeSide = 96;
+    // Fixed, not a role: the large badge is filled a step under a control; its border is the
+    // edge role.
     qreal badgeFillOpacity = 0.1;
     qreal badgeBorderWidth = 1;
-    qreal badgeBorderOpacity = 0.16;
     qreal symbolSize = 40;
     QFont::Weight symbolWeight = QFont::Normal;
     qreal unpoppedScale = 0.8;
@@ -185,6 +202,7 @@ struct EmptyStateMetrics {
 inline constexpr EmptyStateMetrics kEmptyState{};
 
 struct DonutMetrics {
+    // Fixed, not the track role: the wide ring stays a step fainter than a thin bar's track.
     qreal trackOpacity = 0.065;  // of the primary label colour
     qreal dimmedOpacity = 0.22;
     double revealDuration = 0.7;
@@ -194,6 +212,7 @@ inline constexpr DonutMetrics kDonut{};
 
 struct GaugeMetrics {
     qreal lineWidth = 10;
+    // Fixed, not the track role: the wide ring stays a step fainter than a thin bar's track.
     qreal trackOpacity = 0.07;  // of the primary label colour
     double minimumArc = 0.035;  // fraction of the circle shown even at progress 0
     double spinPeriod = 5.0;    // seconds per turn
@@ -217,17 +236,18 @@ struct CountUpMetrics {
 };
 inline constexpr CountUpMetrics kCountUp{};
 
-// The indeterminate linear progress bar: a thin track with a segment sliding across it.
+// The indeterminate linear progress bar: a thin track (the track role of the primary label
+// colour) with a segment sliding across it.
 struct IndeterminateBarMetrics {
     qreal height = 4;
     qreal width = 300;             // the preferred width
-    qreal trackOpacity = 0.12;     // of the primary label colour
     qreal segmentFraction = 0.32;  // of the bar's width
     double slidePeriod = 1.4;      // seconds per pass
 };
 inline constexpr IndeterminateBarMetrics kIndeterminateBar{};
 
 struct MedalMetrics {
+    // Fixed, not roles: the medal's ring is a step stronger than a tinted control's edge.
     qreal fillOpacity = 0.11;
     qreal borderWidth = 1;
     qreal borderOpacity = 0.18;

@@ -1,6 +1,8 @@
 #include "ui/design/Theme.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QWidget>
 
 #include "ui/design/DesignStyle.h"
 #include "ui/design/PaintedButtonAccessible.h"
@@ -74,6 +76,43 @@ QPalette designPalette(ColorScheme scheme) {
 ColorScheme colorScheme(const QPalette& palette) {
     return palette.color(QPalette::Window).lightness() <= kDarkLightnessLimit ? ColorScheme::dark
                                                                               : ColorScheme::light;
+}
+
+ColorScheme colorScheme(const QPainter& painter) {
+    if (const auto* widget = dynamic_cast<const QWidget*>(painter.device())) {
+        return colorScheme(widget->palette());
+    }
+    return colorScheme(QGuiApplication::palette());
+}
+
+qreal fillOpacity(FillRole role, ColorScheme scheme) {
+    switch (role) {
+        case FillRole::faint:
+            return 0.035;
+        case FillRole::quiet:
+            return 0.05;
+        case FillRole::hairline:
+            return 0.075;
+        case FillRole::track:
+            return 0.08;
+        case FillRole::selected:
+            return scheme == ColorScheme::dark ? 0.13 : 0.10;
+        case FillRole::control:
+            return 0.12;
+        case FillRole::edge:
+            return 0.16;
+        case FillRole::glow:
+            return 0.2;
+    }
+    return 0;
+}
+
+QColor tinted(const QColor& color, FillRole role, ColorScheme scheme) {
+    return withOpacity(color, fillOpacity(role, scheme));
+}
+
+QColor tinted(const QColor& color, FillRole role, const QPalette& palette) {
+    return tinted(color, role, colorScheme(palette));
 }
 
 namespace SystemColors {

@@ -5,6 +5,7 @@
 #include <optional>
 
 class QApplication;
+class QPainter;
 
 namespace sorvane::ui {
 
@@ -33,11 +34,35 @@ struct SchemeColors {
 
 const SchemeColors& schemeColors(ColorScheme scheme);
 
+// How strongly a colour tints what lies under it, named by the job the tint does. Whatever is
+// tinted (the accent, a screen's role colour, the label colour), the same job gets the same
+// strength on every screen. Listed from the faintest up; `selected` is stronger in dark, where a
+// tint over a dark surface shows less.
+enum class FillRole {
+    faint,     // behind grouped content: a card's tint, a panel, a row's or a strip's background
+    quiet,     // a badge, count capsule or small tile in the label colour
+    hairline,  // the border of a surface in the label colour
+    track,     // the empty track of a bar or ring
+    selected,  // the fill of a selected row
+    control,   // the fill of a tinted control, badge or icon tile
+    edge,      // the border of a tinted shape, in its tint
+    glow,      // the fill of a glowing (highlighted) icon tile
+};
+
+// The alpha multiplier of `role` in `scheme`.
+qreal fillOpacity(FillRole role, ColorScheme scheme);
+
+// `color` at the strength of `role`: its alpha multiplied by the role's opacity.
+QColor tinted(const QColor& color, FillRole role, ColorScheme scheme);
+QColor tinted(const QColor& color, FillRole role, const QPalette& palette);
+
 // The explicit light and dark palettes of the Fusion style (the toolkit has no scheme switch).
 QPalette designPalette(ColorScheme scheme);
 
 // The scheme a palette belongs to, judged by its window colour.
 ColorScheme colorScheme(const QPalette& palette);
+// The scheme `painter` draws in: that of the widget it paints, else the application's.
+ColorScheme colorScheme(const QPainter& painter);
 
 // System colours resolved from a widget's palette at paint time.
 namespace SystemColors {

@@ -6,6 +6,7 @@
 #include <QToolTip>
 
 #include "ui/design/AnimatedCheckbox.h"
+#include "ui/design/BorderedButton.h"
 #include "ui/design/IconTile.h"
 #include "ui/design/Metrics.h"
 #include "ui/design/Palette.h"
@@ -99,8 +100,8 @@ public:
         const QColor tint = groupCard ? Palette::brand() : Palette::orange();
         const QPainterPath shape = cardShape(cardRect_, startsCard(p.kind), endsCard(p));
         painter_.fillPath(shape, SystemColors::controlBackground(palette_));
-        painter_.fillPath(shape, withOpacity(tint, kCard.tintOpacity));
-        painter_.setPen(QPen(withOpacity(label_, kCard.borderOpacity), kCard.borderWidth));
+        painter_.fillPath(shape, tinted(tint, FillRole::faint, palette_));
+        painter_.setPen(QPen(tinted(label_, FillRole::hairline, palette_), kCard.borderWidth));
         painter_.setBrush(Qt::NoBrush);
         painter_.drawPath(shape);
         if (focused) {
@@ -122,14 +123,14 @@ public:
         paintStatusChip(painter_, chipAt, chip);
         twoLines(tile.right() + 12, chipAt.x() - 12, p.title, nameFont_, label_, p.subtitle,
                  captionFont_, secondary_, Qt::ElideRight);
-        // "Select copies" / "Clear": a bordered button.
-        painter_.setPen(QPen(withOpacity(label_, 0.18), 0.75));
-        painter_.setBrush(p.actionsEnabled ? SystemColors::controlBackground(palette_)
-                                           : Qt::transparent);
-        painter_.drawPath(roundedRect(at.button, 6));
+        // "Select copies" / "Clear": the design's bordered button, faded while disabled.
+        painter_.save();
+        if (!p.actionsEnabled) painter_.setOpacity(kBorderedButton.disabledOpacity);
+        paintBorderedBezel(painter_, at.button, 6, palette_, false, false);
         painter_.setFont(textStyleFont(TextStyle::body));
-        painter_.setPen(p.actionsEnabled ? label_ : tertiary_);
+        painter_.setPen(label_);
         painter_.drawText(at.button, Qt::AlignCenter, p.button);
+        painter_.restore();
         chevron(at.chevron, p.expanded);
         if (p.expanded) divider(0);
     }
@@ -217,7 +218,7 @@ private:
 
     // A hairline along the row's bottom, from `indent` to the card's right edge.
     void divider(qreal indent) const {
-        painter_.setPen(QPen(withOpacity(label_, 0.1), 0.75));
+        painter_.setPen(QPen(schemeColors(colorScheme(palette_)).separator, 0.75));
         painter_.drawLine(QPointF(cardRect_.left() + indent, cardRect_.bottom()),
                           QPointF(cardRect_.right(), cardRect_.bottom()));
     }

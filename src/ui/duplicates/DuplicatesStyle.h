@@ -20,13 +20,13 @@ struct DuplicatesMetrics {
     // The progress ring.
     qreal ringSize = 104;
     qreal ringWidth = 9;
-    qreal ringTrackOpacity = 0.14;
+    qreal ringTrackOpacity = 0.14;  // fixed: the idle picture's track is brand-coloured, not grey
     qreal ringSymbolSize = 25;
     // The idle panel's picture.
     qreal pictureWidth = 116;
     qreal pictureHeight = 100;
     qreal pictureCorner = 24;
-    qreal pictureOpacity = 0.09;
+    qreal pictureOpacity = 0.09;  // fixed: the idle picture's own brand-coloured tile
     qreal pictureSymbolSize = 44;
     // The results list: rows of cards 14 apart.
     int cardGap = 14;

@@ -69,6 +69,7 @@ struct ExplorerMetrics {
     qreal revealSize = 24;
     qreal revealSymbolSize = 15;
     qreal barHeight = 5;
+    // Fixed: of the secondary label colour, which leaves it near the track role of the primary.
     qreal barTrackOpacity = 0.12;
 };
 inline constexpr ExplorerMetrics kExplorer{};

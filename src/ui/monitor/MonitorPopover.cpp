@@ -63,7 +63,7 @@ void MonitorMeterBar::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::NoPen);
     const QRectF track = rect();
     const qreal radius = track.height() / 2;
-    painter.setBrush(withOpacity(SystemColors::label(palette()), kMonitorPopover.trackOpacity));
+    painter.setBrush(tinted(SystemColors::label(palette()), FillRole::track, palette()));
     painter.drawRoundedRect(track, radius, radius);
     QRectF filled = track;
     filled.setWidth(monitorFillWidth(track.width(), fraction_));

@@ -18,7 +18,6 @@ struct MonitorPopoverMetrics {
     qreal meterLabelSize = 11;
     int barHeight = 6;
     qreal minimumFill = 2;
-    qreal trackOpacity = 0.08;
     qreal gradientEndOpacity = 0.65;
     // The tray icon's symbol, drawn at this size.
     int traySymbolSize = 22;

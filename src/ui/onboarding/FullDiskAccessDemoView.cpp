@@ -124,7 +124,7 @@ void FullDiskAccessDemoView::paintEvent(QPaintEvent*) {
     painter.save();
     painter.setClipPath(shape);
     const QRectF titleBar(card.left(), card.top(), card.width(), kDemo.titleBarHeight);
-    painter.fillRect(titleBar, withOpacity(label, kDemo.titleBarFillOpacity));
+    painter.fillRect(titleBar, tinted(label, FillRole::faint, colors));
     qreal x = card.left() + kDemo.rowPadding;
     painter.setPen(Qt::NoPen);
     for (const auto& rgb : kDemo.windowDotColors) {
@@ -209,7 +209,7 @@ void FullDiskAccessDemoView::paintEvent(QPaintEvent*) {
     }
     painter.restore();
     strokeInnerBorder(painter, insetRoundedRect(card, kDemo.corner, kDemo.borderWidth / 2),
-                      kDemo.borderWidth, withOpacity(label, kDemo.borderOpacity));
+                      kDemo.borderWidth, tinted(label, FillRole::hairline, colors));
 
     // The caption.
     painter.setFont(systemFont(kDemo.captionSize));

@@ -187,7 +187,7 @@ protected:
         painter.translate(QRectF(rect()).center());
         painter.scale(scale(), scale());
         painter.setPen(Qt::NoPen);
-        painter.setBrush(withOpacity(tint_, kOnboardingScene.badgeFillOpacity));
+        painter.setBrush(tinted(tint_, FillRole::control, palette()));
         painter.drawEllipse(QPointF(0, 0), kOnboardingScene.badgeSide / 2,
                             kOnboardingScene.badgeSide / 2);
         paintSymbol(painter, granted_ ? Symbol("checkmark") : Symbol("hand.wave.fill"),

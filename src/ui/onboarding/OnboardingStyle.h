@@ -14,7 +14,7 @@ struct OnboardingFlowMetrics {
     QSize size{680, 560};
     // The glow in the top trailing corner: the tint at this opacity out to the inner radius,
     // fading to nothing at the outer one, moved left by `glowShift` per page.
-    qreal glowOpacity = 0.18;
+    qreal glowOpacity = 0.18;  // fixed: fades out over the whole page, a step under a tile's glow
     qreal glowInnerRadius = 60;
     qreal glowOuterRadius = 520;
     qreal glowShift = 30;
@@ -53,7 +53,7 @@ struct OnboardingSceneMetrics {
     qreal headerTitleSize = 22;
     qreal featureTileSide = 36;
     qreal featureTileCorner = 9;
-    qreal featureFillOpacity = 0.04;
+    qreal featureFillOpacity = 0.04;  // fixed: a shade over the faint role, on the page's glow
     qreal featureCorner = 12;
     int featurePadding = 14;
     int featureWidth = 460;
@@ -69,7 +69,6 @@ struct OnboardingSceneMetrics {
     int actionWidth = 300;
     // Ready.
     qreal badgeSide = 110;
-    qreal badgeFillOpacity = 0.12;
     qreal badgeSymbolSize = 48;
     qreal bounceScale = 1.05;
     Spring bounceSpring{0.5, 0.55};
@@ -82,7 +81,6 @@ struct DemoMetrics {
     qreal width = 340;
     qreal corner = 12;
     qreal titleBarHeight = 30;
-    qreal titleBarFillOpacity = 0.04;
     qreal windowDot = 9;
     // The window's close, minimise and zoom dots (sRGB).
     std::array<std::array<float, 3>, 3> windowDotColors{
@@ -94,6 +92,7 @@ struct DemoMetrics {
     qreal iconSide = 22;
     qreal iconCorner = 6;
     qreal iconSymbolSize = 12;
+    // Fixed, not roles: the rows, highlight and switch copy the look of the system settings list.
     qreal ownIconFillOpacity = 0.16;
     qreal otherIconFillOpacity = 0.08;
     qreal nameSize = 12.5;
@@ -109,7 +108,6 @@ struct DemoMetrics {
     ShadowMetrics knobShadow{0.18, 2, 1};
     Spring switchSpring{0.35, 0.78};
     qreal borderWidth = 0.5;
-    qreal borderOpacity = 0.12;
     ShadowMetrics shadow{0.08, 12, 4};
     qreal captionSize = 11;
     qreal captionSpacing = 10;

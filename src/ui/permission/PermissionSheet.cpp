@@ -41,7 +41,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.fillPath(roundedRect(QRectF(rect()), kPermissionSheet.stepsCorner),
-                         withOpacity(Palette::blue(), kPermissionSheet.stepsFillOpacity));
+                         tinted(Palette::blue(), FillRole::faint, palette()));
     }
 };
 

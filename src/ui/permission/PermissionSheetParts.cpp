@@ -171,8 +171,11 @@ void HelpTile::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     const QColor label = SystemColors::label(palette());
-    const qreal fill = m.tileFillOpacity * (isDown() ? 2.0 : hovered_ ? 1.5 : 1.0);
-    painter.fillPath(roundedRect(QRectF(rect()), m.tileCorner), withOpacity(label, fill));
+    const QColor rest = tinted(label, FillRole::quiet, palette());
+    painter.fillPath(roundedRect(QRectF(rect()), m.tileCorner),
+                     withOpacity(rest, isDown()   ? 2.0
+                                       : hovered_ ? 1.5
+                                                  : 1.0));
     const QRectF icon(m.tilePadding, (height() - m.tileIconSide) / 2, m.tileIconSide,
                       m.tileIconSide);
     paintIconTile(painter, icon,

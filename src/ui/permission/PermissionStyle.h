@@ -18,7 +18,8 @@ struct DragHandleMetrics {
     qreal hintSize = 10.5;
     int margin = 4;
     double hoverDuration = 0.18;
-    // Not hovering, then hovering.
+    // Not hovering, then hovering. Fixed, not roles: a drop target reads a shade stronger than a
+    // quiet tile, and its dashed border than a hairline.
     qreal fillOpacity = 0.06;
     qreal hoverFillOpacity = 0.10;
     qreal borderOpacity = 0.10;
@@ -40,7 +41,7 @@ struct PermissionSheetMetrics {
     int sectionSpacing = 16;
     // Header.
     qreal badgeSide = 40;
-    qreal badgeFillOpacity = 0.14;
+    qreal badgeFillOpacity = 0.14;  // fixed: the state badge heads the sheet, over a control
     qreal badgeSymbolSize = 20;
     qreal headlineSize = 15;
     qreal subtitleSize = 12;
@@ -51,7 +52,6 @@ struct PermissionSheetMetrics {
     int dividerMaxHeight = 110;
     int rowSpacing = 18;
     qreal hintSize = 11;
-    qreal stepsFillOpacity = 0.06;
     qreal stepsCorner = 10;
     int stepsPadding = 12;
     qreal stepBadgeSide = 20;
@@ -76,7 +76,6 @@ struct PermissionSheetMetrics {
     qreal tileSubtitleSize = 10.5;
     int tilePadding = 10;
     qreal tileCorner = 10;
-    qreal tileFillOpacity = 0.05;
     // Blocked paths.
     qreal pathSize = 11;
     // Granted body.

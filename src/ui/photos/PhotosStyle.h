@@ -53,7 +53,6 @@ struct PhotosMetrics {
     int tileLineSpacing = 6;
     qreal tileInfoSize = 10.5;
     qreal tileBorderWidth = 0.5;
-    qreal tileBorderOpacity = 0.1;  // of the primary label colour
     int thumbnailHeight = 132;
     qreal tileCorner = 10;
     qreal thumbnailCorner = 8;
@@ -61,7 +60,6 @@ struct PhotosMetrics {
     qreal groupTileCorner = 9;
     qreal photoSymbolSize = 30;
     qreal backgroundOpacity = 0.7;
-    qreal placeholderOpacity = 0.08;
 };
 inline constexpr PhotosMetrics kPhotos{};
 

@@ -131,7 +131,7 @@ void SimilarPhotoTile::paintEvent(QPaintEvent*) {
     const QPainterPath shape = roundedRect(box, kPhotos.tileCorner);
     painter.fillPath(
         shape, withOpacity(SystemColors::controlBackground(palette()), kPhotos.backgroundOpacity));
-    const QPen border(withOpacity(SystemColors::label(palette()), kPhotos.tileBorderOpacity),
+    const QPen border(tinted(SystemColors::label(palette()), FillRole::hairline, palette()),
                       kPhotos.tileBorderWidth);
     painter.setPen(border);
     painter.drawPath(shape);
@@ -139,8 +139,8 @@ void SimilarPhotoTile::paintEvent(QPaintEvent*) {
     const QRectF area(kPhotos.tilePadding, kPhotos.tilePadding, width() - 2 * kPhotos.tilePadding,
                       kPhotos.thumbnailHeight);
     const QPainterPath clip = roundedRect(area, kPhotos.thumbnailCorner);
-    painter.fillPath(
-        clip, withOpacity(SystemColors::secondaryLabel(palette()), kPhotos.placeholderOpacity));
+    painter.fillPath(clip,
+                     tinted(SystemColors::secondaryLabel(palette()), FillRole::quiet, palette()));
     if (hasThumbnail()) {
         // Scaled to fill the area, cropped, its aspect ratio kept.
         const QSizeF size =

@@ -11,17 +11,18 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "ui/design/ActivityIndicator.h"
 #include "ui/design/CardSurface.h"
 #include "ui/design/Divider.h"
 #include "ui/design/EmptyStateView.h"
+#include "ui/design/IconButton.h"
 #include "ui/design/IconTile.h"
 #include "ui/design/Palette.h"
 #include "ui/design/PopUpPicker.h"
 #include "ui/design/ProminentButton.h"
+#include "ui/design/SearchField.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
@@ -32,18 +33,6 @@
 
 namespace sorvane::ui {
 namespace {
-
-// The search row's faint rounded background.
-class SearchBackground final : public QWidget {
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(
-            roundedRect(QRectF(rect()), kCategoryReview.searchCorner),
-            withOpacity(SystemColors::label(palette()), kCategoryReview.searchFillOpacity));
-    }
-};
 
 // The footer's bar material with a hairline along its top edge.
 class FooterBar final : public QWidget {
@@ -244,37 +233,17 @@ QWidget* CategoryReviewScreen::buildFilterPanel() {
                                kCategoryReview.horizontalPadding, kCategoryReview.panelBottom);
     layout->setSpacing(kCategoryReview.panelSpacing);
 
-    auto* searchRow = new SearchBackground;
-    auto* search = new QHBoxLayout(searchRow);
-    search->setContentsMargins(kCategoryReview.searchPadding, kCategoryReview.searchPadding,
-                               kCategoryReview.searchPadding, kCategoryReview.searchPadding);
-    search->setSpacing(kCategoryReview.searchSpacing);
-    searchSymbol_ = new QLabel;
-    search_ = new QLineEdit;
+    search_ =
+        new SearchField(ReviewTexts::searchPlaceholder(), ReviewTexts::searchAccessibleName());
     search_->setObjectName(QStringLiteral("review.search"));
-    search_->setFrame(false);
-    search_->setPlaceholderText(ReviewTexts::searchPlaceholder());
-    search_->setAccessibleName(ReviewTexts::searchAccessibleName());
-    // No field of its own: the row's background shows through.
-    QPalette clear = search_->palette();
-    clear.setColor(QPalette::Base, Qt::transparent);
-    search_->setPalette(clear);
     // Any change of the text, typed or set by assistive technology; the screen's own write-back
     // of the same query is not a change.
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (text.toStdString() != viewModel_->filter().query) viewModel_->setQuery(text);
     });
-    clearSearch_ = new QToolButton;
-    clearSearch_->setObjectName(QStringLiteral("review.search.clear"));
-    clearSearch_->setAutoRaise(true);
-    clearSearch_->setToolTip(ReviewTexts::clearSearch());
-    clearSearch_->setAccessibleName(ReviewTexts::clearSearch());
-    clearSearch_->setCursor(Qt::ArrowCursor);
-    connect(clearSearch_, &QToolButton::clicked, this, [this] { viewModel_->clearSearch(); });
-    search->addWidget(searchSymbol_);
-    search->addWidget(search_, 1);
-    search->addWidget(clearSearch_);
-    layout->addWidget(searchRow);
+    search_->clearButton()->setObjectName(QStringLiteral("review.search.clear"));
+    search_->clearButton()->setName(ReviewTexts::clearSearch());
+    layout->addWidget(search_);
 
     auto* menus = new QHBoxLayout;
     menus->setSpacing(kCategoryReview.menuSpacing);
@@ -396,7 +365,7 @@ void CategoryReviewScreen::showFilter() {
 
 void CategoryReviewScreen::showFilterPanel() {
     const FilterPanelPresentation& panel = viewModel_->filterPanel();
-    clearSearch_->setVisible(panel.clearSearchVisible);
+    search_->clearButton()->setVisible(panel.clearSearchVisible);
     counts_->setText(panel.counts);
     selectVisible_->setText(panel.selectVisible);
     selectVisible_->setEnabled(panel.selectVisibleEnabled);
@@ -421,7 +390,6 @@ void CategoryReviewScreen::changeEvent(QEvent* event) {
 
 void CategoryReviewScreen::paintSymbols() {
     const QColor label = SystemColors::label(palette());
-    const QColor secondary = SystemColors::secondaryLabel(palette());
     for (QPushButton* borderless : {selectVisible_, clearSelection_}) {
         QPalette colors = borderless->palette();
         colors.setColor(QPalette::Active, QPalette::ButtonText, Palette::accent());
@@ -430,11 +398,6 @@ void CategoryReviewScreen::paintSymbols() {
     }
     scan_->setIcon(
         symbolIcon(Symbol("arrow.clockwise"), kCategoryReview.descriptionSize, label, this));
-    searchSymbol_->setPixmap(symbolPixmap(Symbol("magnifyingglass"),
-                                          kCategoryReview.searchSymbolSize, secondary,
-                                          devicePixelRatioF()));
-    clearSearch_->setIcon(
-        symbolIcon(Symbol("xmark.circle.fill"), kCategoryReview.clearSymbolSize, secondary, this));
 }
 
 void CategoryReviewScreen::openRowMenu(int row, QPoint globalPosition) {

@@ -8,10 +8,8 @@
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QStackedWidget;
-class QToolButton;
 
 namespace sorvane::ui {
 
@@ -20,6 +18,7 @@ class CleanupItemList;
 class EmptyStateView;
 class IconTile;
 class ProminentButton;
+class SearchField;
 
 // The review screen of one cleaning category: a header with the category's name, description
 // and found totals and its scan button; a progress line while any scan runs; and below, by the
@@ -83,9 +82,7 @@ private:
     EmptyStateView* invitation_ = nullptr;
     QWidget* nothing_ = nullptr;
 
-    QLineEdit* search_ = nullptr;
-    QLabel* searchSymbol_ = nullptr;
-    QToolButton* clearSearch_ = nullptr;
+    SearchField* search_ = nullptr;
     QComboBox* size_ = nullptr;
     QComboBox* age_ = nullptr;
     QComboBox* order_ = nullptr;

@@ -94,7 +94,7 @@ void CleanupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->save();
     painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     if (option.state & QStyle::State_HasFocus) {
-        painter->fillRect(option.rect, withOpacity(label, kCleanupRow.badgeFillOpacity));
+        painter->fillRect(option.rect, tinted(label, FillRole::quiet, colors));
     }
     if (!(option.state & QStyle::State_Enabled)) painter->setOpacity(kCleanupRow.disabledOpacity);
 
@@ -112,7 +112,7 @@ void CleanupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 
     if (!g.badge.isEmpty()) {
         painter->setPen(Qt::NoPen);
-        painter->fillPath(capsule(g.badge), withOpacity(label, kCleanupRow.badgeFillOpacity));
+        painter->fillPath(capsule(g.badge), tinted(label, FillRole::quiet, colors));
         painter->setPen(secondary);
         painter->setFont(badgeFont());
         painter->drawText(g.badge, Qt::AlignCenter, reviewBadgeText());

@@ -27,12 +27,6 @@ struct CategoryReviewMetrics {
     // Filter panel.
     int panelSpacing = 12;
     int panelBottom = 14;
-    int searchSpacing = 10;
-    int searchPadding = 10;
-    qreal searchCorner = 8;
-    qreal searchFillOpacity = 0.045;  // of the primary label colour
-    qreal searchSymbolSize = 13;
-    qreal clearSymbolSize = 13;
     int menuSpacing = 12;
     int menuLabelSpacing = 6;
     int sizeMenuMaxWidth = 180;
@@ -67,7 +61,6 @@ struct CleanupRowMetrics {
     QFont::Weight badgeWeight = QFont::Medium;
     qreal badgeHorizontalPadding = 6;
     qreal badgeVerticalPadding = 3;
-    qreal badgeFillOpacity = 0.05;  // of the primary label colour
     qreal dateSize = 11;
     qreal dateWidth = 78;
     qreal sizeSize = 13;

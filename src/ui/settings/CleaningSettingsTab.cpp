@@ -4,9 +4,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/design/IconButton.h"
 #include "ui/design/PlainToolTip.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
@@ -25,11 +25,6 @@ QLabel* pathLabel(const QString& shown) {
     label->setElideMode(Qt::ElideMiddle);
     setPlainToolTip(*label, shown);
     return label;
-}
-
-QIcon symbolIcon(Symbol symbol, qreal size, const QWidget& widget) {
-    return QIcon(symbolPixmap(symbol, size, SystemColors::secondaryLabel(widget.palette()),
-                              widget.devicePixelRatioF()));
 }
 
 void clear(QVBoxLayout* layout) {
@@ -160,16 +155,11 @@ void CleaningSettingsTab::showExcludedFolders(const std::vector<SettingsPathRow>
         QHBoxLayout* line = makeListLine(row, cleaningPart("excludedFolder"), folder.shown);
         line->addWidget(makeSymbolLabel("folder", kSettings.rowSymbolSize));
         line->addWidget(pathLabel(folder.shown), 1);
-        auto* remove = new QToolButton;
+        auto* remove =
+            new IconButton(Symbol("minus.circle.fill"), tooltip, kSettings.rowSymbolSize);
         remove->setObjectName(cleaningPart("excludedFolder.remove"));
-        remove->setAutoRaise(true);
-        remove->setToolTip(tooltip);
-        remove->setAccessibleName(tooltip);
         remove->setAccessibleDescription(folder.shown);
-        const qreal size = kSettings.rowSymbolSize;
-        remove->setIcon(symbolIcon("minus.circle.fill", size, *remove));
-        remove->setIconSize(QSize(static_cast<int>(size), static_cast<int>(size)));
-        connect(remove, &QToolButton::clicked, this,
+        connect(remove, &QAbstractButton::clicked, this,
                 [this, path = folder.path] { viewModel_->removeExcludedFolder(path); });
         line->addWidget(remove);
         excludedFolderRows_->addWidget(row);

@@ -1,5 +1,6 @@
 #include "ui/settings/GeneralSettingsTab.h"
 #include "ui/design/BorderedButton.h"
+#include "ui/design/PopUpPicker.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -72,7 +73,7 @@ GeneralSettingsTab::GeneralSettingsTab(const SystemContext& system, LoginItemSer
     page->addSection(scanning);
 
     // Language
-    language_ = new QComboBox;
+    language_ = new PopUpPicker;
     language_->setObjectName(generalPart("language"));
     language_->setAccessibleName(texts.languageTitle);
     for (AppLanguage language : AppLanguage::allCases()) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "ui/design/PopUpPicker.h"
 #include "ui/design/Typography.h"
 #include "ui/kit/VisibilityHooks.h"
 #include "ui/settings/SettingsForm.h"
@@ -38,7 +39,7 @@ ScheduleSettingsTab::ScheduleSettingsTab(SchedulerService& scheduler, const Cloc
     enabled_ = makeSwitch(texts.enableScheduling, schedulePart("enabled"),
                           [this](bool on) { viewModel_->setEnabled(on); });
 
-    interval_ = new QComboBox;
+    interval_ = new PopUpPicker;
     interval_->setObjectName(schedulePart("interval"));
     interval_->setAccessibleName(texts.scanInterval);
     for (ScheduleInterval interval : allScheduleIntervals()) {

@@ -1,5 +1,6 @@
 #include "ui/settings/SettingsForm.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -7,12 +8,12 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QStyle>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "ui/design/AccessibleInterface.h"
 #include "ui/design/AnimationClock.h"
+#include "ui/design/BorderedButton.h"
 #include "ui/design/Divider.h"
 #include "ui/design/Metrics.h"
 #include "ui/design/Palette.h"
@@ -27,17 +28,16 @@
 namespace sorvane::ui {
 namespace {
 
-// One arrow of a stepper; the stepper, not the arrow, takes the focus.
-QToolButton* stepperArrow(Symbol symbol, const QString& name, const QString& accessibleName) {
-    auto* button = new QToolButton;
+// One arrow of a stepper: a small bordered button with its chevron in the label colour. The
+// stepper, not the arrow, takes the focus.
+BorderedButton* stepperArrow(Symbol symbol, const QString& name, const QString& accessibleName) {
+    auto* button = new BorderedButton(QString(), ControlSize::small);
     button->setObjectName(name);
     button->setAccessibleName(accessibleName);
     button->setToolTip(accessibleName);
     button->setFocusPolicy(Qt::NoFocus);
+    button->setSymbol(symbol);
     button->setFixedSize(kSettings.stepperButtonSize, kSettings.stepperButtonSize);
-    const qreal size = kSettings.stepperSymbolSize;
-    button->setIcon(symbolIcon(symbol, size, SystemColors::secondaryLabel(button->palette())));
-    button->setIconSize(QSize(static_cast<int>(size), static_cast<int>(size)));
     return button;
 }
 
@@ -151,7 +151,7 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
                      fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width()));
 
     const double t = std::clamp(knob_.value(animationNow()), 0.0, 1.0);
-    const QColor off = withOpacity(SystemColors::label(colors), kSettings.switchOffFillOpacity);
+    const QColor off = tinted(SystemColors::label(colors), FillRole::control, colors);
     QColor fill = off;
     const QColor& on = Palette::brand();
     fill.setRgbF(off.redF() + (on.redF() - off.redF()) * t,
@@ -260,8 +260,8 @@ SettingsStepper::SettingsStepper(const QString& name, const QString& decrease,
     installAccessibleInterface<SettingsStepper, StepperAccessible>();
     setFocusPolicy(Qt::StrongFocus);
     label_->setObjectName(name);
-    connect(down_, &QToolButton::clicked, this, [this] { this->step(-1); });
-    connect(up_, &QToolButton::clicked, this, [this] { this->step(1); });
+    connect(down_, &QAbstractButton::clicked, this, [this] { this->step(-1); });
+    connect(up_, &QAbstractButton::clicked, this, [this] { this->step(1); });
     auto* layout = new QHBoxLayout(this);
     // Room for the focus ring around the arrows.
     const int ring = kSettings.stepperFocusRing;
@@ -337,8 +337,9 @@ void SettingsStepper::paintEvent(QPaintEvent*) {
     const qreal ring = kSettings.stepperFocusRing;
     const QRectF arrows = QRectF(down_->geometry().united(up_->geometry()))
                               .adjusted(-ring / 2, -ring / 2, ring / 2, ring / 2);
+    const qreal corner = kBorderedButton.small.cornerRadius + ring / 2;
     painter.setPen(QPen(withOpacity(Palette::brand(), 0.5), 2));
-    painter.drawRoundedRect(arrows, ring, ring);
+    painter.drawRoundedRect(arrows, corner, corner);
 }
 
 FormGroup::FormGroup(QWidget* parent, bool boxed)
@@ -356,8 +357,7 @@ void FormGroup::paintEvent(QPaintEvent*) {
     const qreal radius = kSettings.groupCornerRadius;
     if (boxed_) {
         const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        painter.setPen(
-            QPen(withOpacity(SystemColors::label(colors), kSettings.groupBorderOpacity), 1));
+        painter.setPen(QPen(tinted(SystemColors::label(colors), FillRole::hairline, colors), 1));
         painter.setBrush(SystemColors::controlBackground(colors));
         painter.drawRoundedRect(box, radius, radius);
     }

@@ -15,9 +15,10 @@
 class QHBoxLayout;
 class QVBoxLayout;
 class QScrollArea;
-class QToolButton;
 
 namespace sorvane::ui {
+
+class BorderedButton;
 
 // The grouped form every tab of the Settings window is: titled sections stacked vertically, each
 // a rounded box of rows divided by hairlines.
@@ -112,8 +113,8 @@ protected:
 
 private:
     QLabel* label_;
-    QToolButton* down_;
-    QToolButton* up_;
+    BorderedButton* down_;
+    BorderedButton* up_;
     StepperRange range_;
     std::function<void(int)> step_;
     int64_t value_ = 0;

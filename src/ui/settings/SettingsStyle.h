@@ -16,6 +16,9 @@ struct SettingsMetrics {
     int tabButtonWidth = 72;
     qreal tabSymbolSize = 20;
     int tabSpacing = 4;
+    int tabPadding = 5;  // around the symbol and the title
+    qreal tabTitleSpacing = 3;
+    qreal tabCornerRadius = 6;
     // The form: margins around it, space between sections, between a header and its box.
     int formMargin = 20;
     int sectionSpacing = 18;
@@ -23,7 +26,6 @@ struct SettingsMetrics {
     qreal headerSize = 11;
     // The grouped box of a section and its rows.
     qreal groupCornerRadius = 8;
-    qreal groupBorderOpacity = 0.1;  // of the primary label colour
     int rowHorizontalPadding = 12;
     int rowVerticalPadding = 8;
     int rowSpacing = 8;
@@ -34,13 +36,11 @@ struct SettingsMetrics {
     // The switch: its track and knob, and the knob's motion.
     QSize switchTrack{32, 18};
     qreal switchKnobInset = 2;
-    qreal switchOffFillOpacity = 0.16;  // of the primary label colour
     Spring switchSpring = Motion::snappy;
     // Path rows: the folder symbol and the remove button's symbol.
     qreal rowSymbolSize = 13;
     // The stepper's arrow buttons, and the room around them for its focus ring.
     int stepperButtonSize = 22;
-    qreal stepperSymbolSize = 10;
     int stepperArrowSpacing = 2;
     int stepperFocusRing = 2;
     // A revealed part of a section moves in from the top while fading in, on this spring.

@@ -7,11 +7,18 @@
 #include <QPointer>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QStyleOptionToolButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
+#include <optional>
 
 #include "ui/design/AccessibleInterface.h"
+#include "ui/design/BorderedButton.h"
 #include "ui/design/Divider.h"
+#include "ui/design/Metrics.h"
+#include "ui/design/Palette.h"
+#include "ui/design/Shapes.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
 #include "ui/kit/AccessibleControl.h"
@@ -40,15 +47,68 @@ protected:
     }
 };
 
-// A tab of the bar: a page tab to assistive technology, selected while its page shows, whose
-// action shows the page as a click does.
+// A tab of the bar: its symbol above its title, on a rounded fill while selected (a fainter one
+// under the pointer), ringed in the accent colour when the keyboard reaches it. A page tab to
+// assistive technology, selected while its page shows, whose action shows the page as a click
+// does. Colours are read at paint time, so the tab follows a change of appearance.
 class SettingsTabButton final : public QToolButton, public AccessibleControl {
 public:
+    explicit SettingsTabButton(std::optional<Symbol> symbol) : symbol_(symbol) {
+        setAutoRaise(true);
+        setAttribute(Qt::WA_Hover);
+    }
+
     QAccessible::Role accessibleRole() const override { return QAccessible::PageTab; }
     QString accessibleLabel() const override { return text(); }
     bool isAccessibleSelectable() const override { return true; }
     bool isAccessibleSelected() const override { return isChecked(); }
     void accessiblePress() override { click(); }
+
+    QSize sizeHint() const override {
+        const qreal height = 2 * kSettings.tabPadding + kSettings.tabSymbolSize +
+                             kSettings.tabTitleSpacing + QFontMetricsF(font()).height();
+        return {kSettings.tabButtonWidth, static_cast<int>(std::ceil(height))};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                               QPainter::SmoothPixmapTransform);
+        const SchemeColors& colors = schemeColors(colorScheme(palette()));
+        const QRectF shape(rect());
+        const qreal corner = kSettings.tabCornerRadius;
+        const QPainterPath path = roundedRect(shape, corner);
+        if (isChecked()) {
+            painter.fillPath(path, tinted(colors.label, FillRole::selected, palette()));
+        } else if (underMouse() || isDown()) {
+            painter.fillPath(path, tinted(colors.label, FillRole::quiet, palette()));
+        }
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        if ((option.state & QStyle::State_HasFocus) &&
+            (option.state & QStyle::State_KeyboardFocusChange)) {
+            const qreal ring = kBorderedButton.ringWidth;
+            strokeInnerBorder(painter, insetRoundedRect(shape, corner, ring / 2), ring,
+                              Palette::accent());
+        }
+        const qreal symbolSize = kSettings.tabSymbolSize;
+        if (symbol_) {
+            paintSymbol(painter, *symbol_,
+                        QPointF(shape.center().x(), kSettings.tabPadding + symbolSize / 2),
+                        symbolSize, isChecked() ? colors.label : colors.secondaryLabel);
+        }
+        const qreal top = kSettings.tabPadding + symbolSize + kSettings.tabTitleSpacing;
+        const QRectF title(shape.left() + 2, top, shape.width() - 4, shape.bottom() - top);
+        painter.setFont(font());
+        painter.setPen(colors.label);
+        painter.drawText(title, Qt::AlignHCenter | Qt::AlignTop,
+                         QFontMetricsF(font()).elidedText(text(), Qt::ElideRight, title.width()));
+    }
+
+private:
+    std::optional<Symbol> symbol_;
 };
 
 // The window reads as a window of its own, not as a nameless part of another.
@@ -101,27 +161,18 @@ SettingsWindow::SettingsWindow(WindowServices& services, LoginItemService& login
     buttons->setSpacing(kSettings.tabSpacing);
     buttons->addStretch(1);
     const auto tabs = settingsTabs();
-    const qreal symbolSize = kSettings.tabSymbolSize;
     for (size_t i = 0; i < tabs.size(); ++i) {
-        auto* button = new SettingsTabButton;
+        auto* button = new SettingsTabButton(Symbol::find(tabs[i].symbol));
         button->setObjectName(QStringLiteral("settings.tab.") + kTabNames[i]);
         button->setText(tabs[i].title);
         button->setCheckable(true);
-        button->setAutoRaise(true);
         // Tab stops at one tab of the bar (the group keeps it on the focused one); the arrow
         // keys then move between the tabs, showing each page.
         button->setFocusPolicy(Qt::TabFocus);
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setFixedWidth(kSettings.tabButtonWidth);
-        if (const std::optional<Symbol> symbol = Symbol::find(tabs[i].symbol)) {
-            button->setIcon(QIcon(symbolPixmap(*symbol, symbolSize,
-                                               SystemColors::secondaryLabel(button->palette()),
-                                               button->devicePixelRatioF())));
-        }
-        button->setIconSize(QSize(static_cast<int>(symbolSize), static_cast<int>(symbolSize)));
+        button->setFixedSize(button->sizeHint());
         tabs_->addButton(button, static_cast<int>(i));
         tabButtons_[i] = button;
-        buttons->addWidget(button);
+        buttons->addWidget(button, 0, Qt::AlignVCenter);
     }
     buttons->addStretch(1);
     connect(tabs_, &QButtonGroup::idClicked, this,

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QStyleOptionToolButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidgetAction>
@@ -14,6 +15,7 @@
 #include "ui/design/Motion.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ReduceMotion.h"
+#include "ui/design/Shapes.h"
 #include "ui/design/Theme.h"
 #include "ui/design/Typography.h"
 #include "ui/kit/Screen.h"
@@ -21,6 +23,44 @@
 
 namespace sorvane::ui {
 namespace {
+
+// A toolbar button: the action's symbol beside its title on the bar itself, a faint rounded fill
+// under the pointer, a stronger one while held down, and the accent ring when the keyboard
+// reaches it, in place of the style's raised panel.
+class ToolbarItemButton final : public QToolButton {
+public:
+    ToolbarItemButton() {
+        setAutoRaise(true);
+        setAttribute(Qt::WA_Hover);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                               QPainter::SmoothPixmapTransform);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        const SchemeColors& colors = schemeColors(colorScheme(palette()));
+        const QRectF shape(rect());
+        const qreal corner = kBorderedButton.regular.cornerRadius;
+        if (isEnabled() && (isDown() || underMouse())) {
+            painter.fillPath(
+                roundedRect(shape, corner),
+                tinted(colors.label, isDown() ? FillRole::control : FillRole::quiet, palette()));
+        }
+        if ((option.state & QStyle::State_HasFocus) &&
+            (option.state & QStyle::State_KeyboardFocusChange)) {
+            const qreal ring = kBorderedButton.ringWidth;
+            strokeInnerBorder(painter, insetRoundedRect(shape, corner, ring / 2), ring,
+                              Palette::accent());
+        }
+        option.rect =
+            style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, this);
+        option.state &= ~(QStyle::State_Sunken | QStyle::State_MouseOver);
+        style()->drawControl(QStyle::CE_ToolButtonLabel, &option, &painter, this);
+    }
+};
 
 // Lies over a screen that is coming in and paints the backdrop over it, less and less: the screen
 // fades in over the column's own background.
@@ -194,10 +234,9 @@ void DetailColumn::setToolbar(const QList<QAction*>& actions) {
                 continue;
             }
         }
-        auto* button = new QToolButton;
+        auto* button = new ToolbarItemButton;
         button->setDefaultAction(action);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setAutoRaise(true);
         // A screen's action goes with the screen; so does its button. A hidden action's button is
         // hidden too.
         connect(action, &QObject::destroyed, button, &QObject::deleteLater);

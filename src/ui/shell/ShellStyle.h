@@ -34,9 +34,7 @@ struct SidebarStyle {
     qreal labelSize = 12.5;
     qreal darkLabelOpacity = 0.91;   // of white
     qreal lightLabelOpacity = 0.84;  // of black
-    qreal selectedDarkOpacity = 0.13;
-    qreal selectedLightOpacity = 0.10;
-    qreal hoverOpacity = 0.035;  // of the primary label colour
+    qreal hoverOpacity = 0.035;      // of the primary label colour
     qreal barWidth = 2.5;
     qreal barHeight = 18;
     qreal barInset = 2;
@@ -44,15 +42,13 @@ struct SidebarStyle {
     qreal badgeSize = 9.5;
     qreal badgePaddingHorizontal = 6;
     qreal badgePaddingVertical = 2;
-    qreal badgeFillOpacity = 0.05;  // of the primary label colour
     qreal disclosureSize = 9;
     // The hairline at the trailing edge.
     qreal edgeWidth = 0.5;
-    qreal edgeOpacity = 0.07;
+    qreal edgeOpacity = 0.07;  // fixed: a touch under the hairline role along the full height
     // The footer: a stack on the regular material with a divider on top.
     int footerSpacing = 8;
     int footerMargin = 10;
-    qreal panelOpacity = 0.035;  // of the primary label colour, behind the access card
     qreal panelCorner = 10;
     int panelPaddingHorizontal = 10;
     int panelPaddingVertical = 8;
@@ -61,8 +57,6 @@ struct SidebarStyle {
     qreal cardSubtitleSize = 10;
     qreal smallButtonSize = 11;
     qreal smallButtonCorner = 5;
-    qreal smallButtonFillOpacity = 0.12;
-    qreal smallButtonBorderOpacity = 0.35;
     int smallButtonPaddingHorizontal = 8;
     int smallButtonPaddingVertical = 3;
     int appearanceMinimumHeight = 26;
@@ -93,6 +87,8 @@ struct BannerStyle {
     qreal corner = 12;
     qreal tileSize = 32;
     qreal tileCorner = 8;
+    // Fixed, not roles: the warning's orange panel stands out a shade over a card's faint tint,
+    // with a firmer edge.
     qreal fillOpacity = 0.075;
     qreal edgeOpacity = 0.18;
     qreal edgeWidth = 0.5;

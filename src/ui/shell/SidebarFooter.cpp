@@ -47,10 +47,9 @@ void TintedBorderedButton::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area(rect());
     painter.fillPath(roundedRect(area, kSidebar.smallButtonCorner),
-                     withOpacity(tint_, isDown() ? 2 * kSidebar.smallButtonFillOpacity
-                                                 : kSidebar.smallButtonFillOpacity));
+                     withOpacity(tinted(tint_, FillRole::control, palette()), isDown() ? 2 : 1));
     strokeInnerBorder(painter, insetRoundedRect(area, kSidebar.smallButtonCorner, 0.5), 1,
-                      withOpacity(tint_, kSidebar.smallButtonBorderOpacity));
+                      tinted(tint_, FillRole::edge, palette()));
     painter.setPen(tint_);
     painter.drawText(area, Qt::AlignCenter, text());
 }
@@ -103,7 +102,7 @@ void AccessStatusCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(roundedRect(rect(), kSidebar.panelCorner),
-                     withOpacity(SystemColors::label(palette()), kSidebar.panelOpacity));
+                     tinted(SystemColors::label(palette()), FillRole::faint, palette()));
     const QRectF dot(kSidebar.panelPaddingHorizontal,
                      title_->geometry().center().y() - kSidebar.dotSize / 2, kSidebar.dotSize,
                      kSidebar.dotSize);

@@ -107,7 +107,6 @@ void SidebarRow::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const MirroredPainting mirrored(painter, *this);
     const QRectF area = rect();
-    const bool dark = colorScheme(palette()) == ColorScheme::dark;
     const QColor rowTint = tint();
 
     // A spring may pass its end a little; the backgrounds stay within their own strength.
@@ -119,9 +118,8 @@ void SidebarRow::paintEvent(QPaintEvent*) {
             withOpacity(SystemColors::label(palette()), kSidebar.hoverOpacity * hover));
     }
     if (selection > 0) {
-        const qreal strength = dark ? kSidebar.selectedDarkOpacity : kSidebar.selectedLightOpacity;
         painter.fillPath(roundedRect(area, kSidebar.rowCorner),
-                         withOpacity(rowTint, strength * selection));
+                         withOpacity(tinted(rowTint, FillRole::selected, palette()), selection));
         painter.fillPath(capsule(QRectF(area.left() + kSidebar.barInset,
                                         area.center().y() - kSidebar.barHeight / 2,
                                         kSidebar.barWidth, kSidebar.barHeight)),
@@ -137,7 +135,7 @@ void SidebarRow::paintEvent(QPaintEvent*) {
         const QRectF badgeRect(area.right() - kSidebar.rowPadding - size.width(),
                                area.center().y() - size.height() / 2, size.width(), size.height());
         painter.fillPath(capsule(badgeRect),
-                         withOpacity(SystemColors::label(palette()), kSidebar.badgeFillOpacity));
+                         tinted(SystemColors::label(palette()), FillRole::quiet, palette()));
         painter.setFont(badgeFont);
         painter.setPen(selected_ ? rowTint : SystemColors::secondaryLabel(palette()));
         drawReadableText(painter, badgeRect, Qt::AlignCenter, *badge_);

@@ -16,6 +16,7 @@
 #include "ui/design/EmptyStateView.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ReduceMotion.h"
+#include "ui/design/SearchField.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/TableHeader.h"
 #include "ui/design/Theme.h"
@@ -151,26 +152,8 @@ QWidget* AppListScreen::makeList() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    search_ = new QLineEdit;
+    search_ = new SearchField(tr("Search apps"), tr("Search apps"));
     search_->setObjectName(appsPart("search"));
-    search_->setPlaceholderText(tr("Search apps"));
-    search_->setAccessibleName(tr("Search apps"));
-    // The field's two symbols are buttons to assistive technology, so both are named: the
-    // magnifying glass moves into the field, the clear button (shown while there is text) empties
-    // it.
-    QAction* glass = search_->addAction(
-        QIcon(symbolPixmap("magnifyingglass", 13, SystemColors::secondaryLabel(palette()), 2)),
-        QLineEdit::LeadingPosition);
-    glass->setText(tr("Search apps"));
-    connect(glass, &QAction::triggered, search_, [this] { search_->setFocus(); });
-    QAction* clear = search_->addAction(
-        QIcon(symbolPixmap("xmark.circle.fill", 13, SystemColors::secondaryLabel(palette()), 2)),
-        QLineEdit::TrailingPosition);
-    clear->setText(tr("Clear search"));
-    clear->setVisible(false);
-    connect(clear, &QAction::triggered, search_, &QLineEdit::clear);
-    connect(search_, &QLineEdit::textChanged, clear,
-            [clear](const QString& text) { clear->setVisible(!text.isEmpty()); });
     connect(search_, &QLineEdit::textChanged, viewModel_.get(), &AppListViewModel::setSearchText);
     auto* searchFrame = new QWidget;
     auto* searchLayout = new QVBoxLayout(searchFrame);

@@ -6,7 +6,6 @@
 #include "viewmodel/uninstaller/AppListViewModel.h"
 
 class QAction;
-class QLineEdit;
 class QSplitter;
 class QStackedWidget;
 class QTableView;
@@ -15,6 +14,7 @@ namespace sorvane::ui {
 
 class AppFilesPane;
 class EmptyStateView;
+class SearchField;
 class ToolbarButtonAction;
 
 // The uninstaller's screen: on the left a search field over the installed applications in a
@@ -50,7 +50,7 @@ private:
     void tableSelectionChanged();
 
     std::unique_ptr<AppListViewModel> viewModel_;
-    QLineEdit* search_ = nullptr;
+    SearchField* search_ = nullptr;
     QStackedWidget* list_ = nullptr;
     QWidget* loading_ = nullptr;
     QTableView* table_ = nullptr;

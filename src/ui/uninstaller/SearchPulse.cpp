@@ -7,6 +7,7 @@
 #include "ui/design/Easing.h"
 #include "ui/design/Palette.h"
 #include "ui/design/SymbolImages.h"
+#include "ui/design/Theme.h"
 
 namespace sorvane::ui {
 
@@ -61,7 +62,7 @@ void SearchPulse::paintEvent(QPaintEvent*) {
         painter.drawEllipse(center, scaled, scaled);
     }
     painter.setPen(Qt::NoPen);
-    painter.setBrush(withOpacity(Palette::blue(), m.fillOpacity));
+    painter.setBrush(tinted(Palette::blue(), FillRole::control, palette()));
     painter.drawEllipse(center, radius, radius);
     paintSymbol(painter, "magnifyingglass", center, m.symbolSize, Palette::blue(), m.symbolWeight);
 }

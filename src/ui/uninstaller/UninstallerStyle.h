@@ -60,6 +60,7 @@ struct FileRowMetrics {
     qreal countSize = 11;
     qreal countPaddingSide = 6;
     qreal countPaddingVertical = 1;
+    // Fixed, not the quiet role: as strong as the hovered row's fill, so it shows on it too.
     qreal countFillOpacity = 0.06;  // of the primary label colour
     qreal totalSize = 12;
     qreal chevronSize = 10;
@@ -83,7 +84,6 @@ struct SearchPulseMetrics {
     qreal ringOpacity = 0.35;
     qreal ringGrownScale = 1.8;
     qreal ringRestingOpacity = 0.7;
-    qreal fillOpacity = 0.12;
     qreal symbolSize = 18;
     QFont::Weight symbolWeight = QFont::DemiBold;
     double period = 1.4;     // one ring's ease-out, seconds

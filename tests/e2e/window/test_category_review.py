@@ -99,6 +99,15 @@ def test(window):
     selected_line(window, 2)
     window.press(window.find("push button", "Clear search"))
     window.find("label", "3 of 3 items shown")
+    # A click on the field's magnifying glass leads into it; there Escape empties it.
+    search.queryEditableText().setTextContents("mail")
+    window.find("label", "1 of 3 items shown")
+    window.click(window.find("push button", "Filter cleanup files"))
+    window.wait_for(lambda: (window.focused() is not None and
+                             window.focused().name == "Filter cleanup files"),
+                    "the search field focused")
+    window.key("Escape")
+    window.find("label", "3 of 3 items shown")
     window.press(window.find("push button", "Review removal"))
     window.press(window.find("push button", "Permanently remove 2 items"))
     window.find("label", "1 of 1 items shown")

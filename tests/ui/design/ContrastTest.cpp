@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/design/Palette.h"
 #include "ui/design/Theme.h"
 
 namespace sorvane::ui {
@@ -54,6 +55,78 @@ TEST(LabelContrast, TextColoursReadOnEverySurfaceTheyAreDrawnOn) {
             for (const auto& [textName, text, least] : texts) {
                 EXPECT_GE(contrast(text, surface), least)
                     << appearance << ": " << textName << " text on the " << surfaceName;
+            }
+        }
+    }
+}
+
+TEST(FillRoles, EachRoleHasItsStrengthInBothAppearances) {
+    struct Row {
+        FillRole role;
+        const char* name;
+        qreal light;
+        qreal dark;
+    };
+    const std::vector<Row> rows{
+        {FillRole::faint, "faint", 0.035, 0.035},       {FillRole::quiet, "quiet", 0.05, 0.05},
+        {FillRole::hairline, "hairline", 0.075, 0.075}, {FillRole::track, "track", 0.08, 0.08},
+        {FillRole::selected, "selected", 0.10, 0.13},   {FillRole::control, "control", 0.12, 0.12},
+        {FillRole::edge, "edge", 0.16, 0.16},           {FillRole::glow, "glow", 0.2, 0.2},
+    };
+    for (const Row& row : rows) {
+        for (const auto& [scheme, expected] :
+             {std::pair{ColorScheme::light, row.light}, std::pair{ColorScheme::dark, row.dark}}) {
+            EXPECT_DOUBLE_EQ(fillOpacity(row.role, scheme), expected) << row.name;
+            // A tint multiplies whatever alpha the colour has: the opaque accent and the
+            // translucent label colour alike.
+            const QColor label = schemeColors(scheme).label;
+            EXPECT_NEAR(tinted(Palette::accent(), row.role, scheme).alphaF(), expected, 1e-3)
+                << row.name;
+            EXPECT_NEAR(tinted(label, row.role, designPalette(scheme)).alphaF(),
+                        label.alphaF() * expected, 1e-3)
+                << row.name;
+        }
+    }
+}
+
+TEST(FillRoles, StrongerRolesAreMoreOpaqueAndSelectionShowsOverTheFaintFills) {
+    // The order every screen relies on: a badge shows on a faint panel, a track under its bar,
+    // a tinted control's edge around its fill, a glowing tile over a plain one.
+    const std::vector<FillRole> ladder{FillRole::faint, FillRole::quiet,   FillRole::hairline,
+                                       FillRole::track, FillRole::control, FillRole::edge,
+                                       FillRole::glow};
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        for (std::size_t i = 1; i < ladder.size(); ++i) {
+            EXPECT_LT(fillOpacity(ladder[i - 1], scheme), fillOpacity(ladder[i], scheme))
+                << "step " << i;
+        }
+        // A selected row must stand out from a hovered or faint one, and stay under the edge
+        // of a tinted control drawn on it.
+        EXPECT_GT(fillOpacity(FillRole::selected, scheme), fillOpacity(FillRole::track, scheme));
+        EXPECT_LT(fillOpacity(FillRole::selected, scheme), fillOpacity(FillRole::edge, scheme));
+    }
+    // A tint over a dark surface shows less, so a selection is stronger there.
+    EXPECT_GT(fillOpacity(FillRole::selected, ColorScheme::dark),
+              fillOpacity(FillRole::selected, ColorScheme::light));
+}
+
+TEST(FillRoles, TextStaysReadableOnTheAccentAtEveryRoleThatCarriesText) {
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        const SchemeColors& c = schemeColors(scheme);
+        const std::string appearance = scheme == ColorScheme::light ? "light" : "dark";
+        for (const auto& [role, name] :
+             std::vector<std::pair<FillRole, const char*>>{{FillRole::faint, "faint"},
+                                                           {FillRole::quiet, "quiet"},
+                                                           {FillRole::selected, "selected"},
+                                                           {FillRole::control, "control"}}) {
+            for (const auto& [surfaceName, surface] : {std::pair{"window", c.windowBackground},
+                                                       std::pair{"card", c.controlBackground}}) {
+                const QColor fill = over(tinted(Palette::accent(), role, scheme), surface);
+                EXPECT_GE(contrast(c.label, fill), 4.5) << appearance << ": primary text on the "
+                                                        << name << " accent on the " << surfaceName;
+                EXPECT_GE(contrast(c.secondaryLabel, fill), 3.0)
+                    << appearance << ": secondary text on the " << name << " accent on the "
+                    << surfaceName;
             }
         }
     }

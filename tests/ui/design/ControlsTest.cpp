@@ -16,9 +16,12 @@
 #include "ui/design/CardSurface.h"
 #include "ui/design/EmptyStateView.h"
 #include "ui/design/GlowProminentButton.h"
+#include "ui/design/IconButton.h"
 #include "ui/design/IconTile.h"
+#include "ui/design/Metrics.h"
 #include "ui/design/Palette.h"
 #include "ui/design/PopUpPicker.h"
+#include "ui/design/SearchField.h"
 #include "ui/design/StatusChip.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/TableHeader.h"
@@ -131,12 +134,16 @@ TEST_F(WidgetTest, VividTileIgnoresGlowAndNonVividTilesUseTheirFillOpacity) {
     };
     EXPECT_EQ(draw(true, true), draw(false, true));
     EXPECT_NE(draw(true, false), draw(false, false));
-    EXPECT_EQ(iconTileColors({"folder", Palette::blue(), 40, 10, false, false}).fill.alphaF(),
-              withOpacity(Palette::blue(), 0.12).alphaF());
-    EXPECT_EQ(iconTileColors({"folder", Palette::blue(), 40, 10, true, false}).fill.alphaF(),
-              withOpacity(Palette::blue(), 0.2).alphaF());
-    EXPECT_EQ(iconTileColors({"folder", Palette::blue(), 40, 10, true, true}).symbol,
-              QColor(Qt::white));
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        EXPECT_EQ(
+            iconTileColors({"folder", Palette::blue(), 40, 10, false, false}, scheme).fill.alphaF(),
+            withOpacity(Palette::blue(), 0.12).alphaF());
+        EXPECT_EQ(
+            iconTileColors({"folder", Palette::blue(), 40, 10, true, false}, scheme).fill.alphaF(),
+            withOpacity(Palette::blue(), 0.2).alphaF());
+        EXPECT_EQ(iconTileColors({"folder", Palette::blue(), 40, 10, true, true}, scheme).symbol,
+                  QColor(Qt::white));
+    }
 }
 
 TEST_F(WidgetTest, BackdropBandFadesOutOver96PointsWithoutAnEdge) {
@@ -299,6 +306,100 @@ TEST_F(WidgetTest, AnActionsSymbolFollowsTheAppearance) {
     EXPECT_LT(ink().first, 80);  // dark ink on the light appearance
     screen.setPalette(designPalette(ColorScheme::dark));
     EXPECT_GT(ink().second, 180);  // light ink on the dark one
+}
+
+TEST_F(WidgetTest, ASearchFieldIsClearedByItsButtonAndEscapeAndReachedByTab) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* before = new QLabel(QStringLiteral("Apps"));
+    before->setFocusPolicy(Qt::StrongFocus);
+    auto* field = new SearchField(QStringLiteral("Search"), QStringLiteral("Search apps"));
+    auto* after = new QLabel(QStringLiteral("List"));
+    after->setFocusPolicy(Qt::StrongFocus);
+    layout->addWidget(before);
+    layout->addWidget(field);
+    layout->addWidget(after);
+    QSignalSpy changes(field, &QLineEdit::textChanged);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    before->setFocus();
+
+    // Both symbols are named buttons; the clear button shows only while there is text.
+    EXPECT_EQ(field->glassButton()->accessibleName(), QStringLiteral("Search apps"));
+    EXPECT_EQ(field->clearButton()->accessibleName(), QStringLiteral("Clear search"));
+    EXPECT_FALSE(field->clearButton()->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    QTest::keyClicks(field, QStringLiteral("mail"));
+    ASSERT_TRUE(field->clearButton()->isVisible());
+    // Tab goes on to the clear button, then past the field.
+    QTest::keyClick(field, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), field->clearButton());
+    QTest::keyClick(field->clearButton(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+
+    // A click on the clear button empties the field and leaves the typing in it.
+    QTest::mouseClick(field->clearButton(), Qt::LeftButton);
+    EXPECT_EQ(field->text(), QString());
+    EXPECT_EQ(changes.last().first().toString(), QString());
+    EXPECT_FALSE(field->clearButton()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), field);
+
+    // Escape empties it too; the glass leads back into it.
+    QTest::keyClicks(field, QStringLiteral("x"));
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(field->text(), QString());
+    after->setFocus();
+    QTest::mouseClick(field->glassButton(), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), field);
+}
+
+TEST_F(WidgetTest, ASearchFieldsFocusIsARoundedAccentRingInBothAppearances) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* field = new SearchField(QStringLiteral("Search"), QStringLiteral("Search apps"));
+    layout->addWidget(field);
+    window.resize(240, 80);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus());
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) <= 4 && std::abs(a.green() - b.green()) <= 4 &&
+               std::abs(a.blue() - b.blue()) <= 4;
+    };
+    const auto pixel = [&](QPoint point) {
+        return window.grab().toImage().pixelColor(field->mapTo(&window, point));
+    };
+    const QPoint leftEdge(0, field->height() / 2);
+    for (ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        // Set on the window, as a change of appearance does: the field follows it.
+        window.setPalette(designPalette(scheme));
+        const QColor under = designPalette(scheme).color(QPalette::Window);
+        const QImage image = window.grab().toImage();
+        const auto at = [&](QPoint point) {
+            return image.pixelColor(field->mapTo(&window, point));
+        };
+        // The ring runs along the edges in the accent colour...
+        for (const QPoint& edge : {leftEdge, QPoint(field->width() / 2, 0)}) {
+            EXPECT_TRUE(near(at(edge), Palette::accent())) << static_cast<int>(scheme);
+        }
+        // ...but leaves the corners to the window: rounded, not a square frame.
+        EXPECT_TRUE(near(at(QPoint(0, 0)), under)) << static_cast<int>(scheme);
+        EXPECT_TRUE(near(at(QPoint(field->width() - 1, field->height() - 1)), under));
+        // Inside, the faint fill of the appearance's label colour, not the style's base.
+        const QColor fill = withOpacity(schemeColors(scheme).label, kSearchField.fillOpacity);
+        const double a = fill.alphaF();
+        const QColor expected =
+            QColor::fromRgbF(static_cast<float>(fill.redF() * a + under.redF() * (1 - a)),
+                             static_cast<float>(fill.greenF() * a + under.greenF() * (1 - a)),
+                             static_cast<float>(fill.blueF() * a + under.blueF() * (1 - a)));
+        EXPECT_TRUE(near(at(QPoint(field->width() / 2, field->height() / 2 - 8)), expected))
+            << static_cast<int>(scheme);
+    }
+    // Without the focus there is no ring.
+    field->clearFocus();
+    EXPECT_FALSE(near(pixel(leftEdge), Palette::accent()));
 }
 
 }  // namespace

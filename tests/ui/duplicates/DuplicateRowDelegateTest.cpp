@@ -9,6 +9,7 @@
 
 #include "support/FakeDuplicateFinder.h"
 #include "support/WindowTestKit.h"
+#include "ui/design/Theme.h"
 #include "ui/support/WidgetTestEnvironment.h"
 
 namespace sorvane::ui {
@@ -41,9 +42,10 @@ protected:
     }
 
     // The row as the delegate paints it from `model`.
-    QImage paint(const QModelIndex& index) const {
+    QImage paint(const QModelIndex& index,
+                 const QPalette& palette = QGuiApplication::palette()) const {
         QStyleOptionViewItem option;
-        option.palette = QGuiApplication::palette();
+        option.palette = palette;
         option.state = QStyle::State_Enabled;
         option.rect = QRect(0, 0, kRowWidth, 0);
         option.rect.setHeight(delegate.sizeHint(option, index).height());
@@ -91,6 +93,18 @@ TEST_F(DuplicateRowDelegateTest, EveryKindOfRowIsPaintedFromTheModelsRolesAlone)
     const QImage unselected = paint(rows().index(2));
     viewModel.setFileSelected(0, 1, true);
     EXPECT_NE(paint(rows().index(2)), unselected);
+}
+
+// A group's "Select copies" is the design's bordered button: in dark its fill stands a step
+// lighter than the card it sits on, as every bordered button's does (it was the card's colour).
+TEST_F(DuplicateRowDelegateTest, TheGroupsButtonStandsOffTheCardInDark) {
+    const QImage row = paint(rows().index(0), designPalette(ColorScheme::dark));
+    QStyleOptionViewItem option;
+    option.rect = row.rect();
+    const QRectF button = delegate.parts(option.rect, rows().index(0)).button;
+    const QPoint inside(static_cast<int>(button.left()) + 4, static_cast<int>(button.top()) + 4);
+    const QPoint card(inside.x(), static_cast<int>(button.bottom()) + 3);
+    EXPECT_GE(qGray(row.pixel(inside)) - qGray(row.pixel(card)), 10);
 }
 
 // A click on a copy sets its check state on the model; a click on a reveal arrow or a header's

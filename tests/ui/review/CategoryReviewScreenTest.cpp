@@ -131,7 +131,7 @@ TEST_F(CategoryReviewScreenTest, ShowsTheCategoryAndItsFilteredItems) {
     EXPECT_EQ(text("review.footer.note"),
               QStringLiteral("Includes 1 selected items hidden by filters."));
     ASSERT_TRUE(part("review.search.clear")->isVisible());
-    QTest::mouseClick(part<QToolButton>("review.search.clear"), Qt::LeftButton);
+    QTest::mouseClick(part<QAbstractButton>("review.search.clear"), Qt::LeftButton);
     EXPECT_EQ(part<QLineEdit>("review.search")->text(), QString());
     EXPECT_EQ(part<QComboBox>("review.order")->currentText(), QStringLiteral("Name"));
     EXPECT_EQ(text("review.counts"), QStringLiteral("3 of 3 items shown"));
@@ -274,7 +274,7 @@ TEST_F(CategoryReviewScreenTest, RowsAreReadByAssistiveTechnology) {
     EXPECT_TRUE(first->state().checked);
     EXPECT_EQ(part<QLineEdit>("review.search")->accessibleName(),
               QStringLiteral("Filter cleanup files"));
-    EXPECT_EQ(part<QToolButton>("review.search.clear")->accessibleName(),
+    EXPECT_EQ(part<QAbstractButton>("review.search.clear")->accessibleName(),
               QStringLiteral("Clear search"));
 
     // The row's Toggle, its check box and its reveal button act on its own item.

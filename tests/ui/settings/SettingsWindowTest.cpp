@@ -1,5 +1,6 @@
 #include "ui/settings/SettingsWindow.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -11,10 +12,15 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 
 #include "sorvane/Version.h"
 #include "support/FakeSettingsServices.h"
 #include "support/WindowTestKit.h"
+#include "ui/design/Palette.h"
+#include "ui/design/PopUpPicker.h"
+#include "ui/design/Theme.h"
 #include "ui/settings/SettingsForm.h"
 #include "ui/settings/SettingsStyle.h"
 #include "ui/support/WidgetTestEnvironment.h"
@@ -82,8 +88,17 @@ TEST_F(SettingsWindowTest, TheGeneralTabShowsTheDefaultsAndEachControlWritesItsK
     EXPECT_EQ(defaults().boolean("Sorvane.SoundEffects").value, false);
 
     // Choosing a language brings up the prompt; its button relaunches.
+    // The picker is the design's, and the keyboard chooses as before: the arrows step through
+    // the entries, Space opens the list.
     auto* language = part<QComboBox>("settings.general.language");
-    language->activated(2);
+    EXPECT_NE(qobject_cast<PopUpPicker*>(language), nullptr);
+    QApplication::setActiveWindow(window.get());
+    language->setFocus();
+    QTest::keyClick(language, Qt::Key_Space);
+    EXPECT_TRUE(language->view()->isVisible());
+    language->hidePopup();
+    QTest::keyClick(language, Qt::Key_Down);
+    QTest::keyClick(language, Qt::Key_Down);
     EXPECT_EQ(defaults().string("settings.general.appLanguage").value, "fr");
     EXPECT_TRUE(part<RevealPanel>("settings.general.relaunchPrompt")->isRevealed());
     EXPECT_EQ(part<QLabel>("settings.general.relaunchCaption")->text(),
@@ -101,12 +116,12 @@ TEST_F(SettingsWindowTest, TheCleaningTabsControlsFollowTheirLimitsAndTheScan) {
     EXPECT_EQ(window->currentTab(), SettingsWindow::Tab::cleaning);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Cleaning"));
 
-    auto* up = part<QToolButton>("settings.cleaning.threshold.up");
+    auto* up = part<QAbstractButton>("settings.cleaning.threshold.up");
     for (int i = 0; i < 100 && up->isEnabled(); ++i) click(up);
     EXPECT_EQ(part<QLabel>("settings.cleaning.threshold")->text(),
               QStringLiteral("Minimum size: 1000 MB"));
     EXPECT_FALSE(up->isEnabled());
-    EXPECT_TRUE(part<QToolButton>("settings.cleaning.threshold.down")->isEnabled());
+    EXPECT_TRUE(part<QAbstractButton>("settings.cleaning.threshold.down")->isEnabled());
 
     // The folders to skip: the caption until one is listed, then a row with "~".
     EXPECT_TRUE(part<QLabel>("settings.cleaning.excludedFoldersCaption")->isVisible());
@@ -267,12 +282,111 @@ TEST_F(SettingsWindowTest, AssistiveTechnologyAndTheKeyboardReachEveryKindOfCont
     EXPECT_EQ(value->currentValue().toLongLong(), 10);
     EXPECT_EQ(defaults().integer("settings.cleaning.largeFileThreshold").value, 10);
     EXPECT_EQ(stepper->focusPolicy(), Qt::StrongFocus);
-    EXPECT_EQ(part<QToolButton>("settings.cleaning.threshold.up")->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(part<QAbstractButton>("settings.cleaning.threshold.up")->focusPolicy(), Qt::NoFocus);
     QTest::keyClick(stepper, Qt::Key_Up);
     EXPECT_EQ(defaults().integer("settings.cleaning.largeFileThreshold").value, 20);
     auto* months = part<SettingsStepper>("settings.cleaning.months.stepper");
     QTest::keyClick(months, Qt::Key_Down);
     EXPECT_EQ(defaults().integer("settings.cleaning.oldFileMonths").value, 11);
+}
+
+double luminance(const QColor& color) {
+    auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+           0.0722 * channel(color.blueF());
+}
+
+// The contrast between two opaque colours.
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a stepper arrow's chevron on its fill, from the rendered window: the fill
+// beside the chevron against the chevron's strongest pixel.
+double chevronContrast(QWidget& window, QAbstractButton& arrow) {
+    const QImage image = window.grab().toImage();
+    const QRect area(arrow.mapTo(&window, QPoint(0, 0)), arrow.size());
+    const QColor fill = image.pixelColor(area.left() + 3, area.center().y());
+    double best = 1;
+    for (int y = area.top() + 4; y < area.bottom() - 3; ++y) {
+        for (int x = area.left() + 4; x < area.right() - 3; ++x) {
+            best = std::max(best, contrast(image.pixelColor(x, y), fill));
+        }
+    }
+    return best;
+}
+
+TEST_F(SettingsWindowTest, AStepperHasBorderedArrowsWhoseChevronsReadAndDimAtALimit) {
+    window->showTab(SettingsWindow::Tab::cleaning);
+    auto* up = part<QAbstractButton>("settings.cleaning.threshold.up");
+    auto* down = part<QAbstractButton>("settings.cleaning.threshold.down");
+    // Up to the limit by mouse: the up arrow is then disabled.
+    for (int i = 0; i < 100 && up->isEnabled(); ++i) click(up);
+    ASSERT_FALSE(up->isEnabled());
+    ASSERT_TRUE(down->isEnabled());
+    for (ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        window->setPalette(designPalette(scheme));
+        const double enabled = chevronContrast(*window, *down);
+        const double disabled = chevronContrast(*window, *up);
+        EXPECT_GE(enabled, 3.0) << static_cast<int>(scheme);
+        EXPECT_LT(disabled, enabled * 0.6) << static_cast<int>(scheme);
+        // Rounded: the arrow's corner is the surface under it, not a frame or a square slab.
+        const QImage image = window->grab().toImage();
+        const QPoint corner = down->mapTo(window.get(), QPoint(0, 0));
+        const QColor surface = image.pixelColor(corner - QPoint(1, 1));
+        EXPECT_LT(contrast(image.pixelColor(corner), surface), 1.15) << static_cast<int>(scheme);
+    }
+    // A click on the enabled arrow still steps.
+    click(down);
+    EXPECT_EQ(part<QLabel>("settings.cleaning.threshold")->text(),
+              QStringLiteral("Minimum size: 990 MB"));
+}
+
+TEST_F(SettingsWindowTest, TheSelectedTabIsARoundedFillAndTheFocusedOneIsRinged) {
+    auto* general = part<QToolButton>("settings.tab.general");
+    auto* cleaning = part<QToolButton>("settings.tab.cleaning");
+    const auto at = [&](const QImage& image, QWidget* tab, QPoint point) {
+        return image.pixelColor(tab->mapTo(window.get(), point));
+    };
+    for (ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        window->setPalette(designPalette(scheme));
+        const SchemeColors& colors = schemeColors(scheme);
+        const QImage image = window->grab().toImage();
+        const QColor bar = colors.controlBackground;
+        const QPoint top(general->width() / 2, 2);
+        // The selected tab: the secondary fill inside, its corner left to the bar.
+        const QColor fill = at(image, general, top);
+        EXPECT_GT(contrast(fill, bar), 1.1) << static_cast<int>(scheme);
+        EXPECT_EQ(at(image, general, QPoint(0, 0)), bar) << static_cast<int>(scheme);
+        EXPECT_EQ(at(image, general, QPoint(general->width() - 1, general->height() - 1)), bar);
+        // Another tab is drawn on the bar itself.
+        EXPECT_EQ(at(image, cleaning, top), bar) << static_cast<int>(scheme);
+    }
+    // The pointer over another tab gives it a fainter fill.
+    QTest::mouseMove(cleaning, cleaning->rect().center());
+    ASSERT_TRUE(cleaning->underMouse());
+    {
+        const QImage image = window->grab().toImage();
+        const QColor hovered = at(image, cleaning, QPoint(cleaning->width() / 2, 2));
+        const QColor selected = at(image, general, QPoint(general->width() / 2, 2));
+        const QColor bar = schemeColors(ColorScheme::dark).controlBackground;
+        EXPECT_GT(contrast(hovered, bar), 1.03);
+        EXPECT_LT(contrast(hovered, bar), contrast(selected, bar));
+    }
+    // Reached by the keyboard, the tab is ringed in the accent colour.
+    QApplication::setActiveWindow(window.get());
+    part<ToggleSwitch>("settings.general.launchAtLogin")->setFocus();
+    for (int i = 0; i < 40 && !general->hasFocus(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_TRUE(general->hasFocus());
+    const QColor ring = at(window->grab().toImage(), general, QPoint(0, general->height() / 2));
+    EXPECT_NEAR(ring.green(), Palette::accent().green(), 30);
+    EXPECT_NEAR(ring.blue(), Palette::accent().blue(), 30);
 }
 
 TEST_F(SettingsWindowTest, EscapeAndCtrlWCloseTheWindow) {

@@ -17,6 +17,7 @@
 #include "support/TempDir.h"
 #include "support/WindowTestKit.h"
 #include "ui/design/ReduceMotion.h"
+#include "ui/design/Theme.h"
 #include "ui/kit/DetailSizes.h"
 #include "ui/kit/Screen.h"
 #include "ui/shell/AppWindow.h"
@@ -317,6 +318,34 @@ TEST_F(AppWindowTest, MenusOfferSettingsQuitAndTheUpdatesPage) {
 
 // At the window's smallest size the files pane's bar wraps once the files are found; its buttons
 // keep their full size and lie wholly inside the window.
+TEST_F(MainWindowTest, AToolbarButtonShowsARoundedFillUnderThePointerNotTheStylesPanel) {
+    window.setPalette(designPalette(ColorScheme::dark));
+    QAction refresh(QStringLiteral("Refresh"));
+    window.detail()->setToolbar({&refresh});
+    QToolButton* button = nullptr;
+    for (QToolButton* candidate : window.detail()->findChildren<QToolButton*>()) {
+        if (candidate->defaultAction() == &refresh) button = candidate;
+    }
+    ASSERT_NE(button, nullptr);
+    const auto pixel = [&](QPoint point) {
+        return window.grab().toImage().pixelColor(button->mapTo(&window, point));
+    };
+    const QPoint inside(3, button->height() / 2);
+    const QColor rest = pixel(inside);
+    const QColor restCorner = pixel(QPoint(0, 0));
+    QTest::mouseMove(button, button->rect().center());
+    ASSERT_TRUE(button->underMouse());
+    const QColor fill =
+        tinted(schemeColors(ColorScheme::dark).label, FillRole::quiet, ColorScheme::dark);
+    const double a = fill.alphaF();
+    const auto blend = [a](double top, double under) { return top * a + under * (1 - a); };
+    const QColor hovered = pixel(inside);
+    EXPECT_NEAR(hovered.red(), 255 * blend(fill.redF(), rest.redF()), 4);
+    EXPECT_NEAR(hovered.blue(), 255 * blend(fill.blueF(), rest.blueF()), 4);
+    // Rounded: the corner keeps the bar's own colour.
+    EXPECT_EQ(pixel(QPoint(0, 0)), restCorner);
+}
+
 TEST_F(MainWindowTest, TheBottomBarButtonsFitAtTheSmallestWindow) {
     const std::string root = kit.state.system.root();
     InstalledApp editor;
