@@ -132,6 +132,9 @@ std::optional<InstalledApp> AppInfoFetcher::installedApp(const std::string& path
 
 void AppInfoFetcher::sortInstalledAppsByName(std::vector<InstalledApp>& apps,
                                              const std::vector<std::string>& preferredLanguages) {
+    // Fewer than two names have no order to find: no collator, so none of the collation data it
+    // loads (the list is empty where no application folder exists).
+    if (apps.size() < 2) return;
     CaseInsensitiveCollator collator(preferredLanguages);
     std::stable_sort(apps.begin(), apps.end(), [&](const InstalledApp& a, const InstalledApp& b) {
         return collator.less(a.appName, b.appName);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace sorvane {
 
@@ -66,11 +67,17 @@ std::string localizedLanguageName(std::string_view tag) {
 namespace sorvane {
 
 void setFormattingLanguage(std::string_view tag) {
-    // The environment's locale, kept from before the first change so that "" can put it back.
-    static const icu::Locale environment = icu::Locale::getDefault();
+    // The environment's locale, kept at the first change so that "" can put it back. Until then
+    // ICU's default is the environment's already, and "" leaves ICU untouched: a start in the
+    // system's language then reads no locale before something formats or sorts.
+    static std::optional<icu::Locale> environment;
+    if (!environment) {
+        if (tag.empty()) return;
+        environment = icu::Locale::getDefault();
+    }
     UErrorCode status = U_ZERO_ERROR;
     const icu::Locale chosen =
-        tag.empty() ? environment
+        tag.empty() ? *environment
                     : icu::Locale::forLanguageTag(
                           icu::StringPiece(tag.data(), static_cast<int32_t>(tag.size())), status);
     if (U_FAILURE(status) || chosen.isBogus()) return;

@@ -35,4 +35,14 @@ struct SecretServiceModule {
 inline constexpr const char* kSecretServiceModuleFile = "sorvane-keyring.so";
 inline constexpr const char* kSecretServiceModuleEntry = "sorvane_keyring_module";
 
+// The reader beside the module (keyring/ReadItems.cpp), an executable that reads items with the
+// module in a process of its own: `sorvane-keyring-read SERVICE ACCOUNT...`. Its standard output
+// holds one record per account, in the order asked: the item's value, "+LENGTH\n" and its bytes;
+// an absent item, "-\n"; an error the Secret Service reported, "!LENGTH\n" and its message.
+// It exits with 0 once it has written them all.
+inline constexpr const char* kSecretReaderFile = "sorvane-keyring-read";
+inline constexpr char kSecretReaderValue = '+';
+inline constexpr char kSecretReaderAbsent = '-';
+inline constexpr char kSecretReaderError = '!';
+
 }  // namespace sorvane

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sorvane {
 
@@ -13,6 +15,15 @@ namespace sorvane {
 class SecretStore {
 public:
     virtual ~SecretStore() = default;
+
+    // The bytes of each of `accounts` of `service`, none for an item that is absent or cannot be
+    // read. By default one read() each; a store may fetch them together.
+    using Items = std::map<std::string, std::optional<std::string>>;
+    virtual Items readItems(const std::string& service, const std::vector<std::string>& accounts) {
+        Items items;
+        for (const std::string& account : accounts) items[account] = read(service, account);
+        return items;
+    }
 
     // The bytes of the item; none when there is none or it cannot be read.
     virtual std::optional<std::string> read(const std::string& service,

@@ -31,13 +31,15 @@ struct LiveParts {
           cleaningEngine(system),
           accessManager(system),
           appFetcher(system),
-          secrets([&log = system.log(), this](std::string_view why) {
-              // Once a process: without a Secret Service every read fails the same way.
-              if (secretServiceFailureLogged.exchange(true)) return;
-              log.log("The Secret Service is not available, so no sign-in identity is shown: " +
-                          std::string(why),
-                      LogLevel::warning, "AppleSignIn");
-          }),
+          secrets(system.processes(),
+                  [&log = system.log(), this](std::string_view why) {
+                      // Once a process: without a Secret Service every read fails the same way.
+                      if (secretServiceFailureLogged.exchange(true)) return;
+                      log.log(
+                          "The Secret Service is not available, so no sign-in identity is shown: " +
+                              std::string(why),
+                          LogLevel::warning, "AppleSignIn");
+                  }),
           scanner(scanEngine, pool, mainQueue),
           cleaner(cleaningEngine, pool, mainQueue),
           relatedFiles(system, mainQueue),

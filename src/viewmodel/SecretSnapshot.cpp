@@ -2,13 +2,6 @@
 
 namespace sorvane {
 
-SecretSnapshot::Items SecretSnapshot::readItems(SecretStore& store, const std::string& service,
-                                                const std::vector<std::string>& accounts) {
-    Items items;
-    for (const std::string& account : accounts) items[account] = store.read(service, account);
-    return items;
-}
-
 SecretSnapshot::SecretSnapshot(SecretStore& store, Executor& pool, std::string service, Items items)
     : store_(store), pool_(pool), service_(std::move(service)), items_(std::move(items)) {}
 

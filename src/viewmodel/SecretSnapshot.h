@@ -22,11 +22,7 @@ namespace sorvane {
 // Thread affinity: the main thread. The store and the pool must outlive every task posted.
 class SecretSnapshot final : public SecretStore {
 public:
-    // What the store holds for `accounts` of `service`; read on the calling thread.
-    using Items = std::map<std::string, std::optional<std::string>>;
-    static Items readItems(SecretStore& store, const std::string& service,
-                           const std::vector<std::string>& accounts);
-
+    // `items`: what the store held for the service when it was read (SecretStore::readItems).
     SecretSnapshot(SecretStore& store, Executor& pool, std::string service, Items items);
 
     std::optional<std::string> read(const std::string& service,

@@ -42,8 +42,8 @@ void WindowServices::startSignInRead() {
     if (std::exchange(signInReadStarted_, true)) return;  // the read is under way
     pool().post([&store = parts_.secrets, &main = mainQueue(),
                  self = std::weak_ptr<WindowServices*>(self_)] {
-        SecretSnapshot::Items items =
-            SecretSnapshot::readItems(store, AppleSignIn::kService, {"userID", "name", "email"});
+        SecretStore::Items items =
+            store.readItems(AppleSignIn::kService, {"userID", "name", "email"});
         main.post([self, items = std::move(items)]() mutable {
             const std::shared_ptr<WindowServices*> alive = self.lock();
             if (!alive) return;

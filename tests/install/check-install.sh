@@ -15,11 +15,13 @@ for file in "bin/sorvane" "libexec/sorvane/sorvane-privileged-remove"; do
     [[ -x $root/$file ]] || fail "$file is not installed as an executable"
 done
 # The modules loaded on first use from the installed library folder: the photo codec, the file
-# hasher, the keyring client and the sound player.
+# hasher, the keyring client and the sound player; the keyring's reader, an executable, beside them.
 for module in sorvane-photo-codec.so sorvane-sha256.so sorvane-keyring.so sorvane-sound.so; do
     [[ -n $(find "$root" -path "*/sorvane/$module" -print -quit) ]] ||
         fail "the module $module is not installed"
 done
+[[ -n $(find "$root" -path "*/sorvane/sorvane-keyring-read" -perm -u+x -print -quit) ]] ||
+    fail "the keyring reader is not installed as an executable"
 # The compiled translations, loaded from the installed data folder.
 for language in fr es ja ar pt_BR pl ru uk zh_Hans zh_Hant; do
     [[ -s $root/share/sorvane/translations/sorvane_$language.qm ]] ||

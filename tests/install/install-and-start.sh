@@ -156,7 +156,7 @@ for file in bin/sorvane libexec/sorvane/sorvane-privileged-remove \
     [[ -f $root$prefix/$file ]] || fail "the install as a normal user has no $file"
 done
 for module in sorvane-window.so sorvane-photo-codec.so sorvane-sha256.so sorvane-keyring.so \
-    sorvane-sound.so; do
+    sorvane-keyring-read sorvane-sound.so; do
     [[ -n $(find "$root$prefix" -path "*/sorvane/$module" -print -quit) ]] ||
         fail "the install as a normal user has no $module"
 done

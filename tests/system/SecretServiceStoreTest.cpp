@@ -4,14 +4,17 @@
 #include <libsecret/secret.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/ProcessRunner.h"
+#include "platform/ProgramFiles.h"
 #include "support/HangLimit.h"
 #include "support/ManualScheduling.h"
 #include "support/ProcessEnvironment.h"
+#include "support/ScriptedProcessRunner.h"
 #include "support/TempDir.h"
 #include "system/AppleSignIn.h"
 #include "system/SecretStoreContract.h"
@@ -102,7 +105,9 @@ int itemCount(const std::string& service, const std::string& account) {
 TEST(SecretServiceStoreTest, KeepsItemsInAPrivateKeyring) {
     if (childMode() == "keyring") {
         std::vector<std::string> failures;
-        SecretServiceStore store([&failures](std::string_view why) { failures.emplace_back(why); });
+        PosixProcessRunner processes = test::realProcessRunner();
+        SecretServiceStore store(processes,
+                                 [&failures](std::string_view why) { failures.emplace_back(why); });
         test::expectSecretStoreContract(store, AppleSignIn::kService);
         // An item that is not there is no failure.
         EXPECT_EQ(store.read(AppleSignIn::kService, "never-stored"), std::nullopt);
@@ -124,6 +129,13 @@ TEST(SecretServiceStoreTest, KeepsItemsInAPrivateKeyring) {
         EXPECT_EQ(again.userID(), "001.b");
         EXPECT_EQ(again.displayName(), "Ada Lovelace");
         EXPECT_EQ(again.email(), "ada@example.com");
+        // The reader process sees what this process stored.
+        EXPECT_EQ(store.readItems(AppleSignIn::kService, {"userID", "name", "email", "none"}),
+                  (SecretStore::Items{{"userID", "001.b"},
+                                      {"name", "Ada Lovelace"},
+                                      {"email", "ada@example.com"},
+                                      {"none", std::nullopt}}));
+        EXPECT_EQ(failures, std::vector<std::string>{});
         again.signOut();
         EXPECT_EQ(itemCount(AppleSignIn::kService, "userID"), 0);
         EXPECT_EQ(store.read(AppleSignIn::kService, "email"), std::nullopt);
@@ -148,12 +160,18 @@ TEST(SecretServiceStoreTest, KeepsItemsInAPrivateKeyring) {
 
 TEST(SecretServiceStoreTest, FailsSilentlyWithoutASecretService) {
     if (childMode() == "none") {
-        // The owner hears of each failure, to log it.
+        // The owner hears of each failure, to log it, also of those the reader process met.
         std::vector<std::string> failures;
-        SecretServiceStore store([&failures](std::string_view why) { failures.emplace_back(why); });
+        PosixProcessRunner processes = test::realProcessRunner();
+        SecretServiceStore store(processes,
+                                 [&failures](std::string_view why) { failures.emplace_back(why); });
         EXPECT_EQ(store.read(AppleSignIn::kService, "userID"), std::nullopt);
         ASSERT_EQ(failures.size(), 1u);
         EXPECT_FALSE(failures[0].empty());
+        EXPECT_EQ(store.readItems(AppleSignIn::kService, {"userID", "name"}),
+                  (SecretStore::Items{{"userID", std::nullopt}, {"name", std::nullopt}}));
+        ASSERT_EQ(failures.size(), 3u);
+        EXPECT_EQ(failures[1], failures[0]);
         EXPECT_FALSE(store.write(AppleSignIn::kService, "userID", "001.a"));
         EXPECT_FALSE(store.remove(AppleSignIn::kService, "userID"));
         test::ManualExecutor main;
@@ -176,14 +194,78 @@ TEST(SecretServiceStoreTest, FailsSilentlyWithoutASecretService) {
 // crash, nothing stored, and the owner hears which module is missing.
 TEST(SecretServiceStoreTest, WithoutItsModuleEveryCallFailsAndSaysWhy) {
     std::vector<std::string> failures;
-    SecretServiceStore store([&failures](std::string_view why) { failures.emplace_back(why); },
-                             "sorvane-no-such-module.so");
+    PosixProcessRunner processes = test::realProcessRunner();
+    SecretServiceStore store(
+        processes, [&failures](std::string_view why) { failures.emplace_back(why); },
+        "sorvane-no-such-module.so", "sorvane-no-such-reader");
     EXPECT_EQ(store.read(AppleSignIn::kService, "userID"), std::nullopt);
     EXPECT_FALSE(store.write(AppleSignIn::kService, "userID", "001.a"));
     EXPECT_FALSE(store.remove(AppleSignIn::kService, "userID"));
     ASSERT_EQ(failures.size(), 3u);
     for (const std::string& failure : failures)
         EXPECT_NE(failure.find("sorvane-no-such-module.so"), std::string::npos) << failure;
+    EXPECT_EQ(store.readItems(AppleSignIn::kService, {"userID"}),
+              (SecretStore::Items{{"userID", std::nullopt}}));
+    ASSERT_EQ(failures.size(), 4u);
+    EXPECT_NE(failures[3].find("sorvane-no-such-reader"), std::string::npos) << failures[3];
+}
+
+// The reader's answer is believed only whole: a reader that dies, fails or writes anything but
+// one well-formed record per item gives no item at all, and the owner hears why.
+TEST(SecretServiceStoreTest, AReaderThatFailsOrAnswersGarbageGivesNoItems) {
+    using Outcome = ProcessResult::Outcome;
+    const ProcessResult crashed = [] {
+        ProcessResult result = test::ScriptedProcessRunner::withOutcome(Outcome::signaled);
+        result.signal = SIGSEGV;
+        result.standardOutput = "+5\n001.a-\n-\n";  // all it wrote before it died
+        return result;
+    }();
+    const struct {
+        const char* what;
+        ProcessResult result;
+    } cases[] = {
+        {"crashed", crashed},
+        {"failed", test::ScriptedProcessRunner::exited(1, "+5\n001.a-\n-\n")},
+        {"missing", test::ScriptedProcessRunner::withOutcome(Outcome::failedToStart)},
+        {"flooded", test::ScriptedProcessRunner::withOutcome(Outcome::outputLimitExceeded)},
+        {"silent", test::ScriptedProcessRunner::exited(0)},
+        {"too few", test::ScriptedProcessRunner::exited(0, "+5\n001.a-\n")},
+        {"too many", test::ScriptedProcessRunner::exited(0, "+5\n001.a-\n-\n-\n")},
+        {"trailing", test::ScriptedProcessRunner::exited(0, "+5\n001.a-\n-\nx")},
+        {"overrun", test::ScriptedProcessRunner::exited(0, "+50\n001.a-\n-\n")},
+        {"no length", test::ScriptedProcessRunner::exited(0, "+\n-\n-\n-\n")},
+        {"bad length", test::ScriptedProcessRunner::exited(0, "+-5\n001.a-\n-\n")},
+        {"unknown kind", test::ScriptedProcessRunner::exited(0, "?5\n001.a-\n-\n")},
+        {"text", test::ScriptedProcessRunner::exited(0, "Segmentation fault\n")},
+    };
+    const std::string reader = programModulePath(kSecretReaderFile);
+    for (const auto& [what, result] : cases) {
+        SCOPED_TRACE(what);
+        test::ScriptedProcessRunner processes;
+        processes.answer(reader, result);
+        std::vector<std::string> failures;
+        SecretServiceStore store(processes,
+                                 [&failures](std::string_view why) { failures.emplace_back(why); });
+        EXPECT_EQ(store.readItems(AppleSignIn::kService, {"userID", "name", "email"}),
+                  (SecretStore::Items{
+                      {"userID", std::nullopt}, {"name", std::nullopt}, {"email", std::nullopt}}));
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_NE(failures[0].find(reader), std::string::npos) << failures[0];
+    }
+
+    // A whole answer: the values, absent items and the Secret Service's own errors, each
+    // reported; the names asked for go on the command line, no value does.
+    test::ScriptedProcessRunner processes;
+    processes.answer(reader, test::ScriptedProcessRunner::exited(0, "+5\n001.a-\n!6\nlocked"),
+                     test::ScriptedProcessRunner::argumentsAre(
+                         {AppleSignIn::kService, "userID", "name", "email"}));
+    std::vector<std::string> failures;
+    SecretServiceStore store(processes,
+                             [&failures](std::string_view why) { failures.emplace_back(why); });
+    EXPECT_EQ(
+        store.readItems(AppleSignIn::kService, {"userID", "name", "email"}),
+        (SecretStore::Items{{"userID", "001.a"}, {"name", std::nullopt}, {"email", std::nullopt}}));
+    EXPECT_EQ(failures, std::vector<std::string>{"locked"});
 }
 
 }  // namespace

@@ -21,9 +21,14 @@ inline void expectSecretStoreContract(SecretStore& store, const std::string& ser
     EXPECT_EQ(store.read(service, "contract-a"), "second");
     EXPECT_EQ(store.read(service + ".elsewhere", "contract-a"), std::nullopt);
 
-    const std::string bytes("\xFF\x00 not text", 11);  // kept as bytes, decoded by the caller
+    // Kept as bytes, decoded by the caller; with line ends, which frame nothing.
+    const char raw[] = "\xFF\x00 not\n-\n text";
+    const std::string bytes(raw, sizeof raw - 1);
     EXPECT_TRUE(store.write(service, "contract-a", bytes));
     EXPECT_EQ(store.read(service, "contract-a"), bytes);
+    EXPECT_EQ(store.readItems(service, {"contract-a", "contract-b", "contract-c"}),
+              (SecretStore::Items{
+                  {"contract-a", bytes}, {"contract-b", "other"}, {"contract-c", std::nullopt}}));
 
     EXPECT_TRUE(store.remove(service, "contract-a"));
     EXPECT_EQ(store.read(service, "contract-a"), std::nullopt);

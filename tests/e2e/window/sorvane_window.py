@@ -770,8 +770,37 @@ def executable():
     return path
 
 
+def store_keyring_items(environment, items):
+    """Starts the keyring daemon on the test's session bus with a login keyring unlocked by a
+    password, and stores `items` (account: value) there as the application's sign-in items."""
+    unlock = subprocess.run(["gnome-keyring-daemon", "--unlock", "--components=secrets"],
+                            input=b"test-password", env=environment,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if unlock.returncode != 0:
+        raise Skipped("gnome-keyring-daemon could not start a keyring on a private bus")
+    script = """
+import json, sys
+import gi
+gi.require_version("Secret", "1")
+from gi.repository import Secret
+schema = Secret.Schema.new("com.sorvane.app.Secret", Secret.SchemaFlags.NONE,
+                           {"service": Secret.SchemaAttributeType.STRING,
+                            "account": Secret.SchemaAttributeType.STRING})
+for account, value in json.loads(sys.argv[1]).items():
+    if not Secret.password_store_sync(schema, {"service": "com.sorvane.app", "account": account},
+                                      Secret.COLLECTION_DEFAULT, "Velvoro " + account, value,
+                                      None):
+        sys.exit(1)
+"""
+    import json
+    stored = subprocess.run(["/usr/bin/python3", "-c", script, json.dumps(items)],
+                            env=environment, capture_output=True)
+    if stored.returncode != 0:
+        raise Failure("the keyring items could not be stored: %s" % stored.stderr.decode())
+
+
 def main(test, settings=None, arguments=(), populate_home=None, populate_root=None,
-         environment=None, quit=True, keyring=False):
+         environment=None, quit=True, keyring=False, keyring_items=None):
     """Runs `test(window)` against a fresh sorvane and exits with 0 (passed), 1 (failed) or 77
     (skipped: the machine lacks a piece of the set-up).
 
@@ -784,6 +813,8 @@ def main(test, settings=None, arguments=(), populate_home=None, populate_root=No
     quit: end through the Quit menu item and require exit status 0 (else the test ends it).
     keyring: the session bus offers the desktop's services, the Secret Service among them (else
         only the accessibility bus, as on a desktop without a keyring).
+    keyring_items: with the desktop's services, a login keyring unlocked before start that holds
+        these sign-in items (account: value), e.g. {"userID": "001.a"}.
     """
     for tool in ("Xvfb", "xauth", "dbus-daemon", "import"):
         if shutil.which(tool) is None:
@@ -811,8 +842,10 @@ def main(test, settings=None, arguments=(), populate_home=None, populate_root=No
             "DISPLAY": display.name,
             "XAUTHORITY": display.authority,
         }
-        bus = SessionBus(folder, dict(base, HOME=home), keyring)
+        bus = SessionBus(folder, dict(base, HOME=home), keyring or keyring_items is not None)
         base["DBUS_SESSION_BUS_ADDRESS"] = bus.address
+        if keyring_items is not None:
+            store_keyring_items(dict(base, HOME=home), keyring_items)
         # pyatspi reads the session bus from this process's environment.
         os.environ.update(base)
         app_environment = dict(base)
