@@ -87,7 +87,6 @@ private:
 
     void showPage(bool animate);
     void showBar(bool animate);
-    void layoutPage();
 
     std::unique_ptr<OnboardingViewModel> viewModel_;
     QWidget* pageArea_;
