@@ -34,6 +34,17 @@ POLL = 0.01
 # the window has done, never for a time, and none counts on it happening quickly: on a busy
 # machine the first window alone can take many seconds.
 DEFAULT_TIMEOUT = 300.0
+# The sidebar's destinations by name, the groups that open onto the cleaning categories, every one
+# of them in sidebar order, and the screens whose title is not their destination's name (the start
+# of the title they publish).
+DESTINATIONS = ["Smart Care", "Protection", "Performance", "Uninstaller", "App Updates",
+                "Leftovers", "Space Explorer", "Duplicate Finder", "Similar Photos"]
+GROUPS = {"Cleanup": ["System Junk", "User Cache", "Mail Files", "Trash Bins",
+                      "Large & Old Files"],
+          "Developer Cleanup": ["AI Apps", "Xcode Junk", "Brew Cache", "Node Cache",
+                                "Docker Cache"]}
+EVERY_DESTINATION = DESTINATIONS + [c for categories in GROUPS.values() for c in categories]
+TITLES = {"Uninstaller": "Installed Apps (", "Leftovers": "Orphaned Files ("}
 SCREEN = "1280x800x24"
 
 

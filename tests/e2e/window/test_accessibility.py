@@ -7,10 +7,6 @@ offender."""
 
 import sorvane_window as sw
 
-DESTINATIONS = ["Smart Care", "Protection", "Performance", "Uninstaller", "App Updates",
-                "Leftovers", "Space Explorer", "Duplicate Finder", "Similar Photos",
-                "System Junk", "User Cache", "Mail Files", "Trash Bins", "Large & Old Files",
-                "AI Apps", "Xcode Junk", "Brew Cache", "Node Cache", "Docker Cache"]
 SETTINGS_TABS = ["General", "Cleaning", "Schedule", "About"]
 
 
@@ -40,7 +36,7 @@ def test(window):
     rows = {node.name: node for node in window.find_all("list item")}
     # The sidebar reads its names as they stand.
     assert "Large & Old Files" in rows, sorted(rows)
-    for name in DESTINATIONS:
+    for name in sw.EVERY_DESTINATION:
         window.press(rows[name])
         window.wait_for(lambda: window.is_selected(rows[name]), "%s selected" % name)
         check(name, window.frame)

@@ -7,15 +7,7 @@ import subprocess
 
 import sorvane_window as sw
 
-DESTINATIONS = ["Smart Care", "Protection", "Performance", "Uninstaller", "App Updates",
-                "Leftovers", "Space Explorer", "Duplicate Finder", "Similar Photos"]
-GROUPS = {"Cleanup": ["System Junk", "User Cache", "Mail Files", "Trash Bins",
-                      "Large & Old Files"],
-          "Developer Cleanup": ["AI Apps", "Xcode Junk", "Brew Cache", "Node Cache",
-                                "Docker Cache"]}
 CONTROLS = ("push button", "toggle button", "check box", "radio button", "link")
-# Screens whose title is not their destination's name: the start of the title they publish.
-TITLES = {"Uninstaller": "Installed Apps (", "Leftovers": "Orphaned Files ("}
 # A layout that moves (a screen's entrance) settles long before this; only a hang reaches it.
 SETTLE_LIMIT = 60.0
 
@@ -93,17 +85,17 @@ def test(window):
                     "the window at its minimum size %dx%d" % (width, height))
 
     rows = {node.name: node for node in window.find_all("list item")}
-    for group in GROUPS:
+    for group in sw.GROUPS:
         header = window.find("push button", group)
         window.toggle(header)
         window.wait_for(lambda: window.is_checked(header), "%s open" % group)
         rows.update({node.name: node for node in window.find_all("list item")})
 
     problems = {}
-    for name in DESTINATIONS + [c for categories in GROUPS.values() for c in categories]:
+    for name in sw.EVERY_DESTINATION:
         window.press(rows[name])
         window.wait_for(lambda: window.is_selected(rows[name]), "%s selected" % name)
-        title = TITLES.get(name, name)
+        title = sw.TITLES.get(name, name)
         window.wait_for(lambda: any(label.name.startswith(title) and window.is_showing(label)
                                     for label in window.find_all("label")),
                         "the screen of %s" % name)

@@ -1,38 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "ui/design/Palette.h"
 #include "ui/design/Theme.h"
+#include "ui/support/Contrast.h"
 
 namespace sorvane::ui {
 namespace {
 
-// `top` laid over the opaque `bottom`.
-QColor over(const QColor& top, const QColor& bottom) {
-    const double a = top.alphaF();
-    auto mix = [a](double t, double b) { return t * a + b * (1 - a); };
-    return QColor::fromRgbF(static_cast<float>(mix(top.redF(), bottom.redF())),
-                            static_cast<float>(mix(top.greenF(), bottom.greenF())),
-                            static_cast<float>(mix(top.blueF(), bottom.blueF())));
-}
-
-double luminance(const QColor& color) {
-    auto channel = [](double c) {
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
-           0.0722 * channel(color.blueF());
-}
-
-double contrast(const QColor& text, const QColor& surface) {
-    const double a = luminance(over(text, surface));
-    const double b = luminance(surface);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
+using test::contrast;
+using test::over;
 
 TEST(LabelContrast, TextColoursReadOnEverySurfaceTheyAreDrawnOn) {
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {

@@ -13,7 +13,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
-#include <cmath>
 
 #include "sorvane/Version.h"
 #include "support/FakeSettingsServices.h"
@@ -23,6 +22,7 @@
 #include "ui/design/Theme.h"
 #include "ui/settings/SettingsForm.h"
 #include "ui/settings/SettingsStyle.h"
+#include "ui/support/Contrast.h"
 #include "ui/support/WidgetTestEnvironment.h"
 
 namespace sorvane::ui {
@@ -290,20 +290,7 @@ TEST_F(SettingsWindowTest, AssistiveTechnologyAndTheKeyboardReachEveryKindOfCont
     EXPECT_EQ(defaults().integer("settings.cleaning.oldFileMonths").value, 11);
 }
 
-double luminance(const QColor& color) {
-    auto channel = [](double c) {
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
-           0.0722 * channel(color.blueF());
-}
-
-// The contrast between two opaque colours.
-double contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using test::contrast;
 
 // The contrast of a stepper arrow's chevron on its fill, from the rendered window: the fill
 // beside the chevron against the chevron's strongest pixel.
