@@ -94,6 +94,7 @@ void ToneLabel::setTextOpacity(qreal opacity) {
 
 void ToneLabel::setElideMode(Qt::TextElideMode mode) {
     elide_ = mode;
+    forgetLines();
     if (mode != Qt::ElideNone) {
         maximumLines_ = 0;
         setWordWrap(false);
@@ -104,6 +105,7 @@ void ToneLabel::setElideMode(Qt::TextElideMode mode) {
 
 void ToneLabel::setWrapping(bool wrap) {
     if (wrap) elide_ = Qt::ElideNone;
+    forgetLines();
     setWordWrap(wrap);
     updateGeometry();
     update();
@@ -111,11 +113,13 @@ void ToneLabel::setWrapping(bool wrap) {
 
 void ToneLabel::setMaximumLines(int lines) {
     maximumLines_ = std::max(lines, 0);
+    forgetLines();
     setWrapping(true);
 }
 
 void ToneLabel::setBreaksAfter(const QString& characters) {
     breaksAfter_ = characters;
+    forgetLines();
     updateGeometry();
     update();
 }
@@ -135,12 +139,36 @@ bool ToneLabel::laysOutLines() const {
     return wordWrap() && (maximumLines_ > 0 || !breaksAfter_.isEmpty());
 }
 
+void ToneLabel::forgetLines() {
+    linesAtWidths_.clear();
+    oneLineWidth_.reset();
+}
+
+void ToneLabel::keepLinesCurrent() const {
+    // The text, its font and the wrapping are set on the label from outside (QLabel's own
+    // setters): what was laid out under others is forgotten here.
+    if (linesText_ == text() && linesFont_ == font() && linesWrapped_ == wordWrap()) return;
+    linesAtWidths_.clear();
+    oneLineWidth_.reset();
+    linesText_ = text();
+    linesFont_ = font();
+    linesWrapped_ = wordWrap();
+}
+
 QStringList ToneLabel::visibleLines(int width) const {
-    if (!wordWrap()) {
-        if (elide_ == Qt::ElideNone) return {text()};
-        return {QFontMetricsF(font()).elidedText(text(), elide_, width)};
+    if (!wordWrap() && elide_ == Qt::ElideNone) return {text()};
+    keepLinesCurrent();
+    for (const LinesAtWidth& kept : linesAtWidths_) {
+        if (kept.width == width) return kept.lines;
     }
-    return breakLines(text(), font(), width, breaksAfter_, maximumLines_);
+    QStringList lines = wordWrap()
+                            ? breakLines(text(), font(), width, breaksAfter_, maximumLines_)
+                            : QStringList{QFontMetricsF(font()).elidedText(text(), elide_, width)};
+    // A handful covers a layout's questions (its width, its minimum, a grid's candidates).
+    constexpr qsizetype kKeptWidths = 6;
+    if (linesAtWidths_.size() == kKeptWidths) linesAtWidths_.removeFirst();
+    linesAtWidths_.append({width, lines});
+    return lines;
 }
 
 QString ToneLabel::shownText() const {
@@ -165,8 +193,10 @@ QSize ToneLabel::sizeHint() const {
     if (!laysOutLines()) return QLabel::sizeHint();
     // As wide as the text on one line; a layout gives less and asks for the height.
     const QMargins margins = contentsMargins();
-    const int width = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(text()))) +
-                      margins.left() + margins.right();
+    keepLinesCurrent();
+    if (!oneLineWidth_) oneLineWidth_ = QFontMetricsF(font()).horizontalAdvance(text());
+    const int width =
+        static_cast<int>(std::ceil(*oneLineWidth_)) + margins.left() + margins.right();
     return {width, heightForWidth(width)};
 }
 
@@ -184,7 +214,10 @@ void ToneLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     // A new appearance arrives as a new palette: the tone's colour is looked up again.
     if (event->type() == QEvent::PaletteChange) applyTone();
-    if (event->type() == QEvent::FontChange) updateToolTip();
+    if (event->type() == QEvent::FontChange) {
+        forgetLines();
+        updateToolTip();
+    }
 }
 
 void ToneLabel::resizeEvent(QResizeEvent* event) {

@@ -73,6 +73,9 @@ private:
     // Lines laid out by the label itself (a line limit or extra break places), not by QLabel.
     bool laysOutLines() const;
     void updateToolTip();
+    // Forgets the laid-out lines (a mode that shapes them changed).
+    void forgetLines();
+    void keepLinesCurrent() const;
 
     LabelTone tone_;
     std::optional<QColor> color_;
@@ -84,6 +87,18 @@ private:
     // The tooltip this label set itself (the whole of a cut text), so that one a screen set is
     // never taken away.
     QString ownToolTip_;
+    // Laying the text out is the costly part of a label, and layouts ask for the same few widths
+    // again and again: the lines of the last widths asked for, kept while the text, the font and
+    // the wrapping they were laid out with stay the same.
+    struct LinesAtWidth {
+        int width;
+        QStringList lines;
+    };
+    mutable QList<LinesAtWidth> linesAtWidths_;
+    mutable QString linesText_;
+    mutable QFont linesFont_;
+    mutable bool linesWrapped_ = false;
+    mutable std::optional<qreal> oneLineWidth_;
 };
 
 // A plain-text label in the interface font at `size` (design units) and `weight`, in a tone's

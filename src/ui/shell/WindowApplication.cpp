@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/LiveSystem.h"
+#include "platform/Settings.h"
 #include "state/AppLanguage.h"
 #include "ui/kit/DesignAppearance.h"
 #include "ui/kit/LiveDesktop.h"
@@ -101,11 +102,17 @@ int runWindowApplication(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(SORVANE_VERSION));
     QApplication::setOrganizationDomain(QStringLiteral("sorvane.com"));
     QApplication::setDesktopFileName(QStringLiteral("com.sorvane.app"));
-    // The icon compiled in: looking it up in the icon theme would search its folders at start.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/sorvane/shell/com.sorvane.app.svg")));
 
     LiveSystem system;
     const SystemContext& context = system.context();
+    // The icon compiled in: looking it up in the icon theme would search its folders at start.
+    // The introduction draws it in its first picture; the main window's first picture has none,
+    // and drawing it for the desktop (at four sizes, from its drawing) then follows that frame.
+    const auto setIcon = [] {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/sorvane/shell/com.sorvane.app.svg")));
+    };
+    const bool iconInFirstPicture = !settings::onboardingComplete.read(context.defaults());
+    if (iconInFirstPicture) setIcon();
     AppLanguage::applyAtStartup(app, context.defaults(), context.preferredLanguages());
 
     LiveDesktop desktop(context.log(), context.program().desktop, context.home());
@@ -128,7 +135,8 @@ int runWindowApplication(int argc, char** argv) {
                  [] { QMetaObject::invokeMethod(qApp, &QApplication::quit, Qt::QueuedConnection); },
              .trayAvailable = {}});
         delegate.applicationDidFinishLaunching();
-        afterFirstFrame(window, [&delegate, &services] {
+        afterFirstFrame(window, [&delegate, &services, iconInFirstPicture, setIcon] {
+            if (!iconInFirstPicture) setIcon();
             services->releaseSignInRead();
             delegate.applicationDidShowFirstFrame();
         });

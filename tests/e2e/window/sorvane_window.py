@@ -314,16 +314,26 @@ class Window:
         subprocess.run(["xdotool", "key", "--clearmodifiers", keys], check=True,
                        env=os.environ)
 
+    def x_window(self, title):
+        """The X window of the application's shown window titled `title`, as a decimal string."""
+        found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
+                                str(self.process.pid), "--name", "^%s$" % title],
+                               capture_output=True, text=True).stdout.split()
+        if len(found) != 1:
+            raise Failure("one X window named %s, not %s" % (title, found))
+        return found[0]
+
+    def x_property(self, title, name):
+        """What xprop reads of the property `name` of the shown window titled `title`."""
+        return subprocess.run(["xprop", "-id", self.x_window(title), name], capture_output=True,
+                              text=True, check=True).stdout
+
     def activate(self, frame):
         """Gives the keyboard to a window of the application (a frame or a dialog), as a window
         manager does when a person clicks it; the virtual display has none, and a window's
         shortcuts (Ctrl+,, Escape) work only while it is active."""
-        found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
-                                str(self.process.pid), "--name", "^%s$" % frame.name],
-                               capture_output=True, text=True).stdout.split()
-        if len(found) != 1:
-            raise Failure("one X window named %s, not %s" % (frame.name, found))
-        subprocess.run(["xdotool", "windowfocus", found[0]], check=True, env=os.environ)
+        subprocess.run(["xdotool", "windowfocus", self.x_window(frame.name)], check=True,
+                       env=os.environ)
         _wait(lambda: frame.getState().contains(self._pyatspi.STATE_ACTIVE),
               "the window %s active" % frame.name)
 

@@ -6,7 +6,6 @@ setting is off, so the last window to close ends the process.)"""
 import ctypes
 import ctypes.util
 import os
-import subprocess
 
 
 import sorvane_window as sw
@@ -23,19 +22,10 @@ class _Event(ctypes.Union):
     _fields_ = [("xclient", _ClientMessage), ("pad", ctypes.c_long * 24)]
 
 
-def x_window(window, title):
-    found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
-                            str(window.process.pid), "--name", "^%s$" % title],
-                           capture_output=True, text=True).stdout.split()
-    if len(found) != 1:
-        raise sw.Failure("one X window named %s, not %s" % (title, found))
-    return int(found[0])
-
-
 def close(window, title):
     """Closes a window the way a window manager's close button does: it asks the application
     with WM_DELETE_WINDOW (the virtual display has no window manager)."""
-    identifier = x_window(window, title)
+    identifier = int(window.x_window(title))
     x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))
     x11.XOpenDisplay.restype = ctypes.c_void_p
     x11.XOpenDisplay.argtypes = [ctypes.c_char_p]

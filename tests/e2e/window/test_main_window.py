@@ -1,5 +1,5 @@
-"""The main window on a fixture home: every sidebar destination is selected by its name and shows
-its screen; the window quits cleanly through its menu."""
+"""The main window on a fixture home: the desktop gets its icon; every sidebar destination is
+selected by its name and shows its screen; the window quits cleanly through its menu."""
 
 import sorvane_window as sw
 
@@ -10,6 +10,9 @@ def test(window):
     rows = {node.name: node for node in window.find_all("list item")}
     window.wait_for(lambda: window.is_selected(rows["Smart Care"]), "Smart Care selected")
     window.find("label", "Smart Care")
+    # Drawn for the desktop after the first frame.
+    window.wait_for(lambda: "Icon (" in window.x_property(window.frame.name, "_NET_WM_ICON"),
+                    "the window's icon on the desktop")
 
     def selected():
         return [name for name, row in rows.items() if window.is_selected(row)]

@@ -12,18 +12,8 @@ CONTROLS = ("push button", "toggle button", "check box", "radio button", "link")
 SETTLE_LIMIT = 60.0
 
 
-def x_window(window):
-    found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
-                            str(window.process.pid), "--name", "^%s$" % window.frame.name],
-                           capture_output=True, text=True).stdout.split()
-    if len(found) != 1:
-        raise sw.Failure("one X window named %s, not %s" % (window.frame.name, found))
-    return found[0]
-
-
-def minimum_size(wid):
-    hints = subprocess.run(["xprop", "-id", wid, "WM_NORMAL_HINTS"], capture_output=True,
-                           text=True, check=True).stdout
+def minimum_size(window):
+    hints = window.x_property(window.frame.name, "WM_NORMAL_HINTS")
     match = re.search(r"program specified minimum size: (\d+) by (\d+)", hints)
     if not match:
         raise sw.Failure("the window names no minimum size: %s" % hints)
@@ -77,8 +67,8 @@ def cut_controls(window):
 
 def test(window):
     window.find("list item", "Smart Care")
-    wid = x_window(window)
-    width, height = minimum_size(wid)
+    wid = window.x_window(window.frame.name)
+    width, height = minimum_size(window)
     subprocess.run(["xdotool", "windowsize", wid, str(width), str(height)], check=True)
     window.wait_for(lambda: (extents(window, window.frame).width,
                              extents(window, window.frame).height) == (width, height),

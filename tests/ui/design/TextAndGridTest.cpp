@@ -73,6 +73,43 @@ TEST_F(WidgetTest, ALineLimitedLabelEndsItsLastLineWithAnEllipsis) {
     EXPECT_EQ(label.visibleLines(width), QStringList{QStringLiteral("<b>Short</b>")});
 }
 
+TEST_F(WidgetTest, ALabelLaysOutAgainWhateverChangesItsLines) {
+    // The lines are kept per width between a layout's questions; each change that shapes them
+    // must show in the next answer at the same width.
+    const QString text =
+        QStringLiteral("Review built-in privacy and safety checks on every volume");
+    ToneLabel label(text, systemFont(13), LabelTone::secondary);
+    label.setMaximumLines(2);
+    const int width = static_cast<int>(QFontMetricsF(label.font()).horizontalAdvance(text) / 3);
+    const auto linesAt = [&] { return label.visibleLines(width); };
+    const QStringList two = linesAt();
+    ASSERT_EQ(two.size(), 2);
+    EXPECT_EQ(linesAt(), two);
+    const int twoLinesHigh = label.heightForWidth(width);
+
+    label.setMaximumLines(3);
+    EXPECT_EQ(linesAt().size(), 3);
+    label.setText(QStringLiteral("Short"));
+    EXPECT_EQ(linesAt(), QStringList{QStringLiteral("Short")});
+    EXPECT_LT(label.heightForWidth(width), twoLinesHigh);
+    EXPECT_LT(label.sizeHint().width(), width);
+    label.setText(text);
+    label.setFont(systemFont(26));
+    EXPECT_EQ(linesAt().size(), 3);
+    EXPECT_TRUE(linesAt().last().endsWith(QChar(0x2026)));
+    label.setFont(systemFont(13));
+    label.setMaximumLines(2);
+    EXPECT_EQ(linesAt(), two);
+    label.setWordWrap(false);  // QLabel's own setter: one line as it stands
+    EXPECT_EQ(linesAt(), QStringList{text});
+    label.setElideMode(Qt::ElideRight);
+    EXPECT_EQ(linesAt().size(), 1);
+    EXPECT_TRUE(linesAt().front().endsWith(QChar(0x2026)));
+    label.setElideMode(Qt::ElideMiddle);
+    EXPECT_TRUE(linesAt().front().contains(QChar(0x2026)));
+    EXPECT_FALSE(linesAt().front().endsWith(QChar(0x2026)));
+}
+
 TEST_F(WidgetTest, ANarrowWrappedLabelCentredInAWideColumnShowsEveryLine) {
     // A column asks its items for their height at its own width; a label held narrower must
     // answer for the width it will have, or it gets one line and the rest is cut.
