@@ -4,8 +4,10 @@
 # its main window (map_watch, an X event watcher), of the processor time it used until then (which
 # a busy machine inflates far less than the wall time), and of its resident memory 2 s after that
 # map. The runs of the programs alternate.
-# The floor is a minimal Qt Widgets window of the same size built the same way; the peers are
-# Debian's stacer and qdirstat (installed when missing). sorvane opens on a fixture home with the
+# The floor is a minimal Qt Widgets window of the same size built the same way; the text floor is
+# that window with one line of text in each font size and weight of sorvane's first picture (what
+# drawing that text costs any Qt program); the peers are Debian's stacer and qdirstat (installed
+# when missing). sorvane opens on a fixture home with the
 # introduction done, so its main window is what maps. Everything lives in a temporary folder.
 #
 # usage: bench/window/compare.sh [build folder] [runs]
@@ -17,7 +19,7 @@ runs=${2:-7}
 
 if [[ ${SORVANE_BENCH_INSIDE:-} != 1 ]]; then
     bash "$repo/scripts/install-deps.sh" "$repo/bench/packages.txt"
-    cmake --build "$build" --target map_watch minimal_window sorvane >/dev/null
+    cmake --build "$build" --target map_watch minimal_window text_window sorvane >/dev/null
     # A home of its own for every program and for what the session bus starts (a keyring).
     work=$(mktemp -d "${TMPDIR:-/tmp}/sorvane-window-bench-XXXXXX")
     trap 'rm -rf -- "$work"' EXIT
@@ -42,9 +44,10 @@ median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 
 # The programs by name, each with its command line. Every round runs each once, one after the
 # other, so that a change of the machine's load during the measurement falls on all of them alike.
-names=(floor sorvane stacer qdirstat)
+names=(floor text sorvane stacer qdirstat)
 declare -A command=(
     [floor]="$build/bench/window/minimal_window"
+    [text]="$build/bench/window/text_window"
     [sorvane]="$build/src/cli/sorvane"
     [stacer]=stacer
     [qdirstat]="qdirstat $work/empty"
@@ -78,6 +81,7 @@ done
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 echo
 echo "sorvane / floor:    time $(ratio "${map[sorvane]}" "${map[floor]}")x   processor $(ratio "${cpu[sorvane]}" "${cpu[floor]}")x   memory $(ratio "${rss[sorvane]}" "${rss[floor]}")x   (goal: time <= 1.5x, memory <= 1.3x)"
+echo "sorvane / text:     time $(ratio "${map[sorvane]}" "${map[text]}")x   processor $(ratio "${cpu[sorvane]}" "${cpu[text]}")x   memory $(ratio "${rss[sorvane]}" "${rss[text]}")x   (the text floor; text / floor: time $(ratio "${map[text]}" "${map[floor]}")x, memory $(ratio "${rss[text]}" "${rss[floor]}")x)"
 echo "sorvane / stacer:   time $(ratio "${map[sorvane]}" "${map[stacer]}")x   memory $(ratio "${rss[sorvane]}" "${rss[stacer]}")x   (goal: <= 0.5x)"
 echo "sorvane / qdirstat: time $(ratio "${map[sorvane]}" "${map[qdirstat]}")x   memory $(ratio "${rss[sorvane]}" "${rss[qdirstat]}")x   (goal: <= 0.5x)"
 echo "sorvane idle memory: $(awk -v kb="${rss[sorvane]}" 'BEGIN {printf "%.1f", kb / 1024}') MB   (goal: <= 60 MB)"
