@@ -120,7 +120,8 @@ start_window() {
 set -u
 chmod 0644 "\$XAUTHORITY"
 # No session bus: the window opens without one.
-${runner[*]} env HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$run \
+# A session of its own, so that what the program starts can be found after it.
+setsid ${runner[*]} env HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$run \
     DBUS_SESSION_BUS_ADDRESS=unix:path=$run/no-bus QT_QPA_PLATFORM=xcb \
     "\$@" >"$folder/window-$user.log" 2>&1 &
 app=\$!
@@ -131,6 +132,9 @@ until xdotool search --onlyvisible --pid "\$app" >/dev/null 2>&1; do
 done
 kill "\$app"
 wait "\$app" || true
+# What it started (the keyring reader follows the first frame) can outlive it by a moment; the
+# prefix is unmounted next.
+while pgrep -s "\$app" >/dev/null; do sleep 0.05; done
 SCRIPT
     in_root xvfb-run -a -f "$folder/xauthority-$user" -s "-screen 0 1280x800x24 -nolisten tcp" \
         bash "$folder/window-$user.sh" "${command[@]}" ||
