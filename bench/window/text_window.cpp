@@ -19,11 +19,11 @@ struct TextFont {
     QFont::Weight weight;
 };
 constexpr TextFont kFirstPictureFonts[] = {
-    {13, QFont::Normal}, {13, QFont::DemiBold}, {10, QFont::DemiBold}, {13, QFont::Medium},
-    {12, QFont::DemiBold}, {10, QFont::Normal}, {12, QFont::Normal}, {15, QFont::DemiBold},
-    {28, QFont::DemiBold}, {11, QFont::DemiBold}, {11, QFont::Normal}, {16, QFont::DemiBold},
-    {14, QFont::DemiBold}, {11, QFont::Medium}, {25, QFont::DemiBold}, {14, QFont::Normal},
-    {12, QFont::Medium}, {24, QFont::DemiBold}, {9, QFont::DemiBold},
+    {13, QFont::Normal},   {13, QFont::DemiBold}, {10, QFont::DemiBold}, {13, QFont::Medium},
+    {12, QFont::DemiBold}, {10, QFont::Normal},   {12, QFont::Normal},   {15, QFont::DemiBold},
+    {28, QFont::DemiBold}, {11, QFont::DemiBold}, {11, QFont::Normal},   {16, QFont::DemiBold},
+    {14, QFont::DemiBold}, {11, QFont::Medium},   {25, QFont::DemiBold}, {14, QFont::Normal},
+    {12, QFont::Medium},   {24, QFont::DemiBold}, {9, QFont::DemiBold},
 };
 
 }  // namespace
