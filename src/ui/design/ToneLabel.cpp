@@ -113,7 +113,6 @@ void ToneLabel::setWrapping(bool wrap) {
 
 void ToneLabel::setMaximumLines(int lines) {
     maximumLines_ = std::max(lines, 0);
-    forgetLines();
     setWrapping(true);
 }
 
@@ -139,7 +138,7 @@ bool ToneLabel::laysOutLines() const {
     return wordWrap() && (maximumLines_ > 0 || !breaksAfter_.isEmpty());
 }
 
-void ToneLabel::forgetLines() {
+void ToneLabel::forgetLines() const {
     linesAtWidths_.clear();
     oneLineWidth_.reset();
 }
@@ -148,8 +147,7 @@ void ToneLabel::keepLinesCurrent() const {
     // The text, its font and the wrapping are set on the label from outside (QLabel's own
     // setters): what was laid out under others is forgotten here.
     if (linesText_ == text() && linesFont_ == font() && linesWrapped_ == wordWrap()) return;
-    linesAtWidths_.clear();
-    oneLineWidth_.reset();
+    forgetLines();
     linesText_ = text();
     linesFont_ = font();
     linesWrapped_ = wordWrap();
@@ -214,10 +212,7 @@ void ToneLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     // A new appearance arrives as a new palette: the tone's colour is looked up again.
     if (event->type() == QEvent::PaletteChange) applyTone();
-    if (event->type() == QEvent::FontChange) {
-        forgetLines();
-        updateToolTip();
-    }
+    if (event->type() == QEvent::FontChange) updateToolTip();
 }
 
 void ToneLabel::resizeEvent(QResizeEvent* event) {

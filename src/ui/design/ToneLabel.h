@@ -74,7 +74,7 @@ private:
     bool laysOutLines() const;
     void updateToolTip();
     // Forgets the laid-out lines (a mode that shapes them changed).
-    void forgetLines();
+    void forgetLines() const;
     void keepLinesCurrent() const;
 
     LabelTone tone_;
