@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "core/LiveSystem.h"
-#include "platform/Settings.h"
 #include "state/AppLanguage.h"
 #include "ui/kit/DesignAppearance.h"
 #include "ui/kit/LiveDesktop.h"
@@ -105,14 +104,6 @@ int runWindowApplication(int argc, char** argv) {
 
     LiveSystem system;
     const SystemContext& context = system.context();
-    // The icon compiled in: looking it up in the icon theme would search its folders at start.
-    // The introduction draws it in its first picture; the main window's first picture has none,
-    // and drawing it for the desktop (at four sizes, from its drawing) then follows that frame.
-    const auto setIcon = [] {
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/sorvane/shell/com.sorvane.app.svg")));
-    };
-    const bool iconInFirstPicture = !settings::onboardingComplete.read(context.defaults());
-    if (iconInFirstPicture) setIcon();
     AppLanguage::applyAtStartup(app, context.defaults(), context.preferredLanguages());
 
     LiveDesktop desktop(context.log(), context.program().desktop, context.home());
@@ -127,6 +118,16 @@ int runWindowApplication(int argc, char** argv) {
     services->holdSignInRead();
     {
         AppWindow window(*services);
+        // The icon compiled in: looking it up in the icon theme would search its folders at
+        // start. The introduction draws it in its first picture (when it paints); the main
+        // window's first picture has none, and drawing it for the desktop (at four sizes, from
+        // its drawing) then follows that frame.
+        const auto setIcon = [] {
+            QApplication::setWindowIcon(
+                QIcon(QStringLiteral(":/sorvane/shell/com.sorvane.app.svg")));
+        };
+        const bool iconInFirstPicture = window.mainWindow() == nullptr;
+        if (iconInFirstPicture) setIcon();
         desktop.setParentWindow(&window);
         ApplicationDelegate delegate(
             *services, single.get(),
