@@ -5,6 +5,7 @@
 #include <QStyleOptionButton>
 #include <cmath>
 
+#include "ui/design/FocusRing.h"
 #include "ui/design/Metrics.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Shapes.h"
@@ -37,8 +38,7 @@ void paintBorderedBezel(QPainter& painter, const QRectF& rect, qreal cornerRadiu
     painter.fillPath(path, colors.controlFill);
     if (down) painter.fillPath(path, withOpacity(colors.label, m.pressedOpacity));
     if (ringed) {
-        strokeInnerBorder(painter, insetRoundedRect(rect, cornerRadius, m.ringWidth / 2),
-                          m.ringWidth, Palette::accent());
+        strokeFocusRing(painter, rect, cornerRadius, m.ringWidth);
     } else {
         strokeInnerBorder(painter, insetRoundedRect(rect, cornerRadius, m.borderWidth / 2),
                           m.borderWidth, colors.controlBorder);
@@ -106,10 +106,8 @@ void BorderedButton::paintEvent(QPaintEvent*) {
     const QRectF shape(rect());
     QStyleOptionButton option;
     initStyleOption(&option);
-    const bool keyboardFocus = (option.state & QStyle::State_HasFocus) &&
-                               (option.state & QStyle::State_KeyboardFocusChange);
     paintBorderedBezel(painter, shape, corner, palette(), isDown(),
-                       isEnabled() && (isDefault() || keyboardFocus));
+                       isEnabled() && (isDefault() || showsKeyboardFocus(option)));
     // The bezel alone while busy: the indicator stands where the label was.
     if (busy_) return;
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "ui/design/BorderedButton.h"
+#include "ui/design/FocusRing.h"
 #include "ui/design/Metrics.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
@@ -56,11 +57,9 @@ void PopUpPicker::paintEvent(QPaintEvent*) {
     if (!isEnabled()) painter.setOpacity(kBorderedButton.disabledOpacity);
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    const bool keyboardFocus = (option.state & QStyle::State_HasFocus) &&
-                               (option.state & QStyle::State_KeyboardFocusChange);
     const QRectF shape(rect());
     paintBorderedBezel(painter, shape, m.cornerRadius, palette(), view()->isVisible(),
-                       isEnabled() && keyboardFocus);
+                       isEnabled() && showsKeyboardFocus(option));
 
     const qreal chevron = chevronSide(font());
     const bool mirrored = layoutDirection() == Qt::RightToLeft;

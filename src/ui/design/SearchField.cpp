@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "ui/design/FocusRing.h"
 #include "ui/design/IconButton.h"
 #include "ui/design/Metrics.h"
 #include "ui/design/Palette.h"
@@ -79,11 +80,7 @@ void SearchField::paintEvent(QPaintEvent* event) {
         const qreal corner = kSearchField.cornerRadius;
         painter.fillPath(roundedRect(shape, corner),
                          withOpacity(SystemColors::label(palette()), kSearchField.fillOpacity));
-        if (hasFocus()) {
-            const qreal ring = kSearchField.ringWidth;
-            strokeInnerBorder(painter, insetRoundedRect(shape, corner, ring / 2), ring,
-                              Palette::accent());
-        }
+        if (hasFocus()) strokeFocusRing(painter, shape, corner, kSearchField.ringWidth);
     }
     QLineEdit::paintEvent(event);
 }

@@ -16,8 +16,8 @@
 #include "ui/design/AccessibleInterface.h"
 #include "ui/design/BorderedButton.h"
 #include "ui/design/Divider.h"
+#include "ui/design/FocusRing.h"
 #include "ui/design/Metrics.h"
-#include "ui/design/Palette.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
@@ -87,12 +87,8 @@ protected:
         }
         QStyleOptionToolButton option;
         initStyleOption(&option);
-        if ((option.state & QStyle::State_HasFocus) &&
-            (option.state & QStyle::State_KeyboardFocusChange)) {
-            const qreal ring = kBorderedButton.ringWidth;
-            strokeInnerBorder(painter, insetRoundedRect(shape, corner, ring / 2), ring,
-                              Palette::accent());
-        }
+        if (showsKeyboardFocus(option))
+            strokeFocusRing(painter, shape, corner, kBorderedButton.ringWidth);
         const qreal symbolSize = kSettings.tabSymbolSize;
         if (symbol_) {
             paintSymbol(painter, *symbol_,

@@ -11,6 +11,7 @@
 #include <QWidgetAction>
 #include <cmath>
 
+#include "ui/design/FocusRing.h"
 #include "ui/design/Metrics.h"
 #include "ui/design/Motion.h"
 #include "ui/design/Palette.h"
@@ -49,12 +50,8 @@ protected:
                 roundedRect(shape, corner),
                 tinted(colors.label, isDown() ? FillRole::control : FillRole::quiet, palette()));
         }
-        if ((option.state & QStyle::State_HasFocus) &&
-            (option.state & QStyle::State_KeyboardFocusChange)) {
-            const qreal ring = kBorderedButton.ringWidth;
-            strokeInnerBorder(painter, insetRoundedRect(shape, corner, ring / 2), ring,
-                              Palette::accent());
-        }
+        if (showsKeyboardFocus(option))
+            strokeFocusRing(painter, shape, corner, kBorderedButton.ringWidth);
         option.rect =
             style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, this);
         option.state &= ~(QStyle::State_Sunken | QStyle::State_MouseOver);
