@@ -75,6 +75,8 @@ QWidget* alertSheet(const AlertRequest& request, QWidget* page) {
     AlertDialog* box = page->findChildren<AlertDialog*>().constLast();
     box->setWindowFlags(Qt::Widget);
     auto* sheet = new CardSurface({.padding = 12, .elevation = CardElevation::raised}, box, page);
+    // A sheet lies over the screen it asks about: the fit check does not count it as covering.
+    sheet->setProperty(kOverlayProperty, true);
     box->setVisible(true);
     return sheet;
 }

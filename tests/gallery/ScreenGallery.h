@@ -67,5 +67,8 @@ QWidget* screenPage(QWidget* screen);
 // button styles and default), in a raised card standing for the window manager's sheet frame.
 // The card belongs to `page`; the caller places it.
 QWidget* alertSheet(const AlertRequest& request, QWidget* page);
+// Marks a widget a page lays over others on purpose (a sheet), so that --check-fit does not
+// name what it covers.
+inline constexpr char kOverlayProperty[] = "galleryOverlay";
 
 }  // namespace sorvane::ui::gallery

@@ -4,21 +4,26 @@
 // (ScreenGallery.h) at both sizes of the detail column.
 //
 //   sorvane_gallery --out DIR [--at SECONDS] [--ratio R] [--scheme light|dark|both]
-//                   [--only PREFIX[,PREFIX…]] [--language CODE] [--check-fit]
+//                   [--only PREFIX[,PREFIX…]] [--language CODE] [--font FAMILY] [--check-fit]
 //
 // Without --at it writes <page>-<scheme>.png for every page, <page>-<width>x<height>-<scheme>.png
 // for every screen page, plus a few frames of the animated pages
 // (<page>-<scheme>-at-<seconds>.png); with --at it writes only the frames at that time. With
 // --only it renders only the pages whose name begins with one of the PREFIXes. With --language
 // (a code of the Settings window's language choice: "fr", "ja", "ar", …) the pages speak that
-// language, as the window does after a start in it. With --check-fit it also names on standard
-// error what may show cut off (see warnOfClipping), for a look at those pictures first.
+// language, as the window does after a start in it; with --font, in another font family than the
+// fixed one. With --check-fit it also names on standard error what may show cut off (see
+// warnOfClipping), for a look at those pictures first, and fails when it named anything.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QScrollArea>
+#include <QStyle>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +37,7 @@
 #include "state/AppLanguage.h"
 #include "ui/design/AnimationClock.h"
 #include "ui/design/ConfettiView.h"
+#include "ui/design/OverflowFrame.h"
 #include "ui/design/ReduceMotion.h"
 #include "ui/design/Theme.h"
 #include "ui/design/ToneLabel.h"
@@ -55,6 +61,10 @@ struct Options {
     // The language the pages speak; none: English.
     QString language;
     bool checkFit = false;
+    // The font family the pages use (a fixed one by default, so that pictures do not depend on
+    // the machine); a desktop's own, with its taller lines, shows where the layout leaves text
+    // too little room.
+    QString font = QStringLiteral("DejaVu Sans");
 
     bool wants(const QString& page) const {
         return only.isEmpty() ||
@@ -78,31 +88,162 @@ QString schemeName(ColorScheme scheme) {
 // Longer than any fade of the design system.
 constexpr double kStillSettleSeconds = 1.0;
 
-// Warns of what a longer translation may show cut off: a label narrower than its one line of text
-// (labels that elide themselves are named too), and a scrolled page wider than its place (its
-// right part out of sight).
-void warnOfClipping(const QWidget& page, const QString& file) {
+// Where a label draws its text at its current size: the lines it lays out, stacked from the top
+// of its contents (a wrapping label) or centred as one line, each as wide as it is drawn.
+QRectF textArea(const QLabel& label) {
+    const QRect area = label.contentsRect();
+    const QFontMetricsF metrics(label.font());
+    QStringList lines{label.text()};
+    if (const auto* text = qobject_cast<const ToneLabel*>(&label)) {
+        lines = text->visibleLines(area.width());
+    } else if (label.wordWrap()) {
+        // The toolkit's own wrapping: its height says how many lines it needs.
+        const int height = label.heightForWidth(label.width());
+        return QRectF(area.left(), area.top(), area.width(),
+                      height - (label.height() - area.height()));
+    }
+    qreal width = 0;
+    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+    width = std::min<qreal>(width, area.width());
+    const qreal height = lines.size() * metrics.lineSpacing() - metrics.leading();
+    const Qt::Alignment alignment =
+        QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+    qreal x = area.left();
+    if (alignment & Qt::AlignHCenter)
+        x += (area.width() - width) / 2;
+    else if (alignment & Qt::AlignRight)
+        x += area.width() - width;
+    qreal y = area.top();
+    if (!label.wordWrap() && (alignment & Qt::AlignVCenter))
+        y += (area.height() - height) / 2;
+    else if (!label.wordWrap() && (alignment & Qt::AlignBottom))
+        y += area.height() - height;
+    return QRectF(x, y, width, height);
+}
+
+// The part of `widget` that shows: its layout frame for a widget whose drawing reaches beyond it.
+QRectF shownRect(const QWidget& widget) {
+    if (const auto* frame = qobject_cast<const OverflowFrame*>(&widget))
+        return QRectF(frame->layoutFrame()).translated(widget.pos());
+    return QRectF(widget.geometry());
+}
+
+bool holds(const QLayout& layout, const QWidget& widget) {
+    for (int i = 0; i < layout.count(); ++i) {
+        QLayoutItem* item = layout.itemAt(i);
+        if (item->widget() == &widget || (item->layout() && holds(*item->layout(), widget)))
+            return true;
+    }
+    return false;
+}
+
+// A widget that lies over its siblings by design: one that lets the pointer through (confetti, a
+// backdrop glow), a page's sheet, or one placed by hand rather than by its parent's layout (a
+// popover, a floating bar).
+bool isOverlay(const QWidget& widget) {
+    const QLayout* layout = widget.parentWidget() ? widget.parentWidget()->layout() : nullptr;
+    return widget.testAttribute(Qt::WA_TransparentForMouseEvents) ||
+           widget.property(gallery::kOverlayProperty).toBool() ||
+           (layout && !holds(*layout, widget));
+}
+
+QString describe(const QWidget& widget) {
+    return widget.objectName().isEmpty() ? QString::fromLatin1(widget.metaObject()->className())
+                                         : widget.objectName();
+}
+
+// Names on standard error what may show cut off: a label narrower than its one line of text
+// (labels that elide themselves are left out), the laid-out lines of a label cut by its own
+// height, by a parent or by a sibling drawn over them, and a scrolled page wider than its place
+// (its right part out of sight). Returns how many it named.
+int warnOfClipping(const QWidget& page, const QString& file) {
+    int found = 0;
+    auto report = [&](const QLabel& label, const QString& what) {
+        std::fprintf(stderr, "gallery: %s: label \"%s\" %s\n", qPrintable(file),
+                     qPrintable(label.text().left(60)), qPrintable(what));
+        ++found;
+    };
     for (const QLabel* label : page.findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(&page) || label->wordWrap() || label->text().isEmpty() ||
+        if (!label->isVisibleTo(&page) || label->text().isEmpty() ||
             label->textFormat() == Qt::RichText || label->pixmap().cacheKey() != 0)
             continue;
-        if (const auto* text = qobject_cast<const ToneLabel*>(label);
-            text && (text->maximumLines() || text->elideMode() != Qt::ElideNone))
+        const auto* text = qobject_cast<const ToneLabel*>(label);
+        const bool cutsItself =
+            label->wordWrap() ||
+            (text && (text->maximumLines() || text->elideMode() != Qt::ElideNone));
+        if (!cutsItself) {
+            const qreal needed = QFontMetricsF(label->font()).horizontalAdvance(label->text());
+            if (needed > label->contentsRect().width() + 1)
+                report(*label, QStringLiteral("cut (%1 of %2)")
+                                   .arg(qRound(needed))
+                                   .arg(label->contentsRect().width()));
+        }
+        // Half a pixel of slack: line spacing is fractional, layouts round.
+        const QRectF lines = textArea(*label).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (lines.height() > label->contentsRect().height() + 1) {
+            report(*label, QStringLiteral("lines cut by its own height (%1 of %2)")
+                               .arg(qRound(lines.height()))
+                               .arg(label->contentsRect().height()));
             continue;
-        const qreal needed = QFontMetricsF(label->font()).horizontalAdvance(label->text());
-        if (needed > label->contentsRect().width() + 1)
-            std::fprintf(stderr, "gallery: %s: label \"%s\" cut (%.0f of %d)\n", qPrintable(file),
-                         qPrintable(label->text()), needed, label->contentsRect().width());
+        }
+        // Up the parents: each one clips its children to its own rectangle, and a sibling laid
+        // above draws over it. A scrolled area hides what lies outside its view by design.
+        QRectF area = lines;
+        bool covered = false;
+        const QWidget* child = label;
+        for (const QWidget* parent = label->parentWidget(); child != &page && parent;
+             child = parent, parent = parent->parentWidget()) {
+            area.translate(child->pos());
+            if (qobject_cast<const QAbstractScrollArea*>(parent->parentWidget())) break;
+            const QObjectList& siblings = parent->children();
+            for (qsizetype i = siblings.indexOf(child) + 1; i < siblings.size(); ++i) {
+                const auto* sibling = qobject_cast<const QWidget*>(siblings[i]);
+                if (!sibling || !sibling->isVisibleTo(&page) || sibling->isWindow() ||
+                    isOverlay(*sibling))
+                    continue;
+                if (shownRect(*sibling).intersects(area)) {
+                    report(*label, QStringLiteral("lines covered by %1").arg(describe(*sibling)));
+                    covered = true;
+                    break;
+                }
+            }
+            if (covered) break;
+            const QRectF inside = area.intersected(QRectF(parent->rect()));
+            if (inside.height() + 1 < area.height() || inside.width() + 1 < area.width()) {
+                report(*label, QStringLiteral("lines cut by %1 (%2 of %3 high)")
+                                   .arg(describe(*parent))
+                                   .arg(qRound(inside.height()))
+                                   .arg(qRound(area.height())));
+                break;
+            }
+        }
+    }
+    // A button draws its title inside itself: one narrower than it asks for cuts its title (one
+    // that lays out labels of its own, such as a card, is checked through them).
+    for (const QAbstractButton* button : page.findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(&page) || button->text().isEmpty() || button->layout()) continue;
+        if (button->sizeHint().width() > button->width() + 1) {
+            std::fprintf(stderr, "gallery: %s: button \"%s\" cut (%d of %d)\n", qPrintable(file),
+                         qPrintable(button->text().left(60)), button->sizeHint().width(),
+                         button->width());
+            ++found;
+        }
     }
     for (const QScrollArea* area : page.findChildren<QScrollArea*>()) {
         const QWidget* content = area->widget();
         if (!area->isVisibleTo(&page) || !content || !area->widgetResizable()) continue;
-        if (content->minimumSizeHint().width() > area->viewport()->width())
+        if (content->minimumSizeHint().width() > area->viewport()->width()) {
             std::fprintf(stderr, "gallery: %s: page wider than its place (%d of %d)\n",
                          qPrintable(file), content->minimumSizeHint().width(),
                          area->viewport()->width());
+            ++found;
+        }
     }
+    return found;
 }
+
+// How many places --check-fit named.
+int fitFindings = 0;
 
 bool render(const std::function<QWidget*()>& build, QSize size, const Options& options,
             std::optional<double> at, const QString& file) {
@@ -123,7 +264,7 @@ bool render(const std::function<QWidget*()>& build, QSize size, const Options& o
     // run to their end first.
     AnimationClock::shared().advance(at.value_or(kStillSettleSeconds));
 
-    if (options.checkFit) warnOfClipping(*widget, file);
+    if (options.checkFit) fitFindings += warnOfClipping(*widget, file);
     QImage image(size * options.ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(options.ratio);
     image.fill(Qt::transparent);
@@ -157,6 +298,8 @@ std::optional<Options> parse(const QStringList& arguments) {
             options.only = arguments[++i].split(QLatin1Char(','), Qt::SkipEmptyParts);
         } else if (argument == QLatin1String("--check-fit")) {
             options.checkFit = true;
+        } else if (argument == QLatin1String("--font") && hasValue) {
+            options.font = arguments[++i];
         } else if (argument == QLatin1String("--language") && hasValue) {
             options.language = arguments[++i];
         } else if (argument == QLatin1String("--scheme") && hasValue) {
@@ -187,14 +330,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: sorvane_gallery --out DIR [--at SECONDS] [--ratio R] "
                      "[--scheme light|dark|both] [--only PREFIX[,PREFIX...]] "
-                     "[--language CODE] [--check-fit]\n");
+                     "[--language CODE] [--font FAMILY] [--check-fit]\n");
         return 2;
     }
     if (!QDir().mkpath(options->out)) {
         std::fprintf(stderr, "gallery: cannot create %s\n", qPrintable(options->out));
         return 1;
     }
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans")));
+    QApplication::setFont(QFont(options->font));
+    // A fit check in a family the machine lacks would check the fallback's lines instead.
+    if (const QString family = QFontInfo(QApplication::font()).family(); family != options->font) {
+        std::fprintf(stderr, "gallery: no font %s (drawn in %s)\n", qPrintable(options->font),
+                     qPrintable(family));
+        return 2;
+    }
     if (!options->language.isEmpty()) {
         sorvane::MemoryDefaults defaults;
         defaults.set(sorvane::settings::appLanguage.key,
@@ -239,6 +388,10 @@ int main(int argc, char** argv) {
                          QStringLiteral("%1-%2-at-%3.png")
                              .arg(page.name, suffix, QString::number(at, 'f', 2)));
         }
+    }
+    if (fitFindings > 0) {
+        std::fprintf(stderr, "gallery: %d places may show cut off\n", fitFindings);
+        return 1;
     }
     return ok ? 0 : 1;
 }

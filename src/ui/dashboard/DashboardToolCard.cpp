@@ -25,6 +25,9 @@ DashboardToolCard::DashboardToolCard(const ToolCardSpec& spec, QWidget* parent)
     setAccessibleDescription(spec.detail);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    // A button's own policy fixes its height at its size hint, which lays the explanation out on
+    // one line: the card takes the height its text needs at the width the grid gives it.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 
     auto* content = new QWidget;
     auto* row = new QHBoxLayout(content);

@@ -55,6 +55,9 @@ SimilarPhotoGroupCard::SimilarPhotoGroupCard(int index, const PhotoGroupRow& gro
     column->addWidget(new Divider);
 
     auto* gridHost = new QWidget;
+    // The tiles' widths follow the card's (layoutTiles), never the other way round: widths fixed
+    // at a wider card would otherwise hold the card, and the page, wider than its place.
+    gridHost->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     grid_ = new QGridLayout(gridHost);
     grid_->setContentsMargins(kPhotos.gridMargins);
     grid_->setSpacing(kPhotos.tileSpacing);

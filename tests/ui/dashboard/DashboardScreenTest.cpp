@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QEnterEvent>
+#include <QFontInfo>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -26,6 +27,8 @@
 
 namespace sorvane::ui {
 namespace {
+
+using test::WidgetTest;
 
 using sorvane::test::scannedItem;
 constexpr int64_t kGB = 1'000'000'000;
@@ -160,6 +163,43 @@ TEST_F(DashboardScreenTest, ToolCardsAndRowsOpenTheirDestinations) {
               QStringLiteral("Large & Old Files"));
     click(large);
     EXPECT_EQ(navigated, std::vector{AppSection::cleaning(CleaningCategory::largeFiles)});
+}
+
+// The desktop's own font has taller lines than the tests' fixed one: with it, a card whose height
+// followed its one-line size hint cut the explanation's second line through its glyphs.
+TEST_F(WidgetTest, EveryToolCardShowsItsExplanationWholeAtEveryWidth) {
+    const QFont fixed = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("Noto Sans")));
+    if (QFontInfo(QApplication::font()).family() != QStringLiteral("Noto Sans")) {
+        QApplication::setFont(fixed);
+        GTEST_SKIP() << "Noto Sans is not installed";
+    }
+    {
+        sorvane::test::WindowTestKit kit;
+        sorvane::test::RecordingScreenHost host;
+        DashboardScreen screen{host, kit.services(), [](const AppSection&) {}};
+        screen.show();
+        for (int width :
+             {kDetailMinimumSize.width(), 790, kDetailDefaultSize.width(), 1000, 1300}) {
+            screen.resize(width, kDetailDefaultSize.height());
+            for (int turn = 0; turn < 4; ++turn) QCoreApplication::processEvents();
+            for (auto* card : screen.findChildren<DashboardToolCard*>()) {
+                ToneLabel* detail = card->findChildren<ToneLabel*>().constLast();
+                const QFontMetricsF metrics(detail->font());
+                const qsizetype lines = detail->visibleLines(detail->width()).size();
+                EXPECT_LE(lines, 2);
+                const qreal needed = lines * metrics.lineSpacing() - metrics.leading();
+                EXPECT_GE(detail->height() + 0.5, needed)
+                    << card->objectName().toStdString() << " at " << width;
+                // Inside the card's visible face.
+                const auto* surface = card->findChild<CardSurface*>();
+                const QRect inCard(detail->mapTo(surface, QPoint()), detail->size());
+                EXPECT_TRUE(surface->cardRect().contains(inCard))
+                    << card->objectName().toStdString() << " at " << width;
+            }
+        }
+    }
+    QApplication::setFont(fixed);
 }
 
 TEST_F(DashboardScreenTest, PathsRedrawTheTickerAndNothingElse) {
