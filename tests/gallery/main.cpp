@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QScrollArea>
+#include <QSplitterHandle>
 #include <QStyle>
 #include <algorithm>
 #include <cstdio>
@@ -144,7 +145,8 @@ bool isOverlay(const QWidget& widget) {
     const QLayout* layout = widget.parentWidget() ? widget.parentWidget()->layout() : nullptr;
     return widget.testAttribute(Qt::WA_TransparentForMouseEvents) ||
            widget.property(gallery::kOverlayProperty).toBool() ||
-           (layout && !holds(*layout, widget));
+           // A splitter's handle is a hairline whose grip reaches over the panes beside it.
+           qobject_cast<const QSplitterHandle*>(&widget) || (layout && !holds(*layout, widget));
 }
 
 QString describe(const QWidget& widget) {
