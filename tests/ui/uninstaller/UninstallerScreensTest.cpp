@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +43,23 @@ InstalledApp installedApp(std::string name, std::string bundleIdentifier, std::s
     app.bundleIdentifier = std::move(bundleIdentifier);
     app.path = std::move(path);
     return app;
+}
+
+// How many pixels of `area` are drawn in `color`: the edges of text and of a scaled image blend
+// into what lies under them, their inner pixels do not.
+int pixelsIn(const QImage& image, const QRect& area, const QColor& color) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - color.red()) + std::abs(pixel.green() - color.green()) +
+                    std::abs(pixel.blue() - color.blue()) <=
+                12) {
+                ++count;
+            }
+        }
+    }
+    return count;
 }
 
 // The uninstaller's screen in a window the size of the detail column, over the window kit, with
@@ -257,6 +275,37 @@ TEST_F(AppListScreenTest, EveryButtonFitsAtBothDetailSizes) {
                   part("uninstaller.files.bytes")->sizeHint().width())
             << size.width();
     }
+}
+
+// A bundle named in bytes that are not text is read by those bytes: its icon file is shown.
+TEST_F(AppListScreenTest, AnApplicationWhoseNameIsNotTextShowsItsIcon) {
+    const std::string bundle = kit.state.system.root() + "/Applications/Caf\xe9 Latin.app";
+    InstalledApp latin = installedApp("Caf\xe9 Latin", "com.example.latin", bundle);
+    latin.icon = bundle + "/Contents/Resources/Caf\xe9.png";
+    sorvane::test::makeDirs(bundle + "/Contents/Resources");
+    QImage red(64, 64, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    sorvane::test::writeFile(latin.icon, png.toStdString());
+    kit.state.installedApps.setApps({editor, viewer, latin});
+    state().loadInstalledApps();
+    kit.settle();
+    QApplication::processEvents();
+
+    auto* table = part<QTableView>("uninstaller.apps.table");
+    QModelIndex row;
+    for (int index = 0; index < table->model()->rowCount(); ++index) {
+        if (table->model()->index(index, 0).data().toString().startsWith(QLatin1String("Caf"))) {
+            row = table->model()->index(index, 0);
+        }
+    }
+    ASSERT_TRUE(row.isValid());
+    const QImage shown = table->viewport()->grab().toImage();
+    // The icon is 22 points square: most of it is the file's red.
+    EXPECT_GT(pixelsIn(shown, table->visualRect(row), Qt::red), 22 * 22 / 2);
 }
 
 TEST_F(AppListScreenTest, TheSearchPulseRingsGrowFadeAndFollowEachOther) {
