@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSplitter>
@@ -21,6 +23,7 @@
 #include "support/RecordingScreenHost.h"
 #include "support/WindowTestKit.h"
 #include "ui/design/Easing.h"
+#include "ui/design/Theme.h"
 #include "ui/kit/DetailSizes.h"
 #include "ui/support/WidgetTestEnvironment.h"
 #include "ui/uninstaller/ActionListView.h"
@@ -346,6 +349,14 @@ protected:
         window.show();
     }
     std::string caches() const { return kit.state.system.home() + "/Library/Caches"; }
+    // The list after a search that found the one leftover `name` in the caches.
+    ActionListView* listLeftover(const std::string& name) {
+        sorvane::test::makeDirs(caches() + "/" + name);
+        screen->viewModel().findOrphans();
+        kit.settle();
+        QApplication::processEvents();
+        return screen->list();
+    }
     QAction* action(const char* name) {
         for (const QPointer<QAction>& shown : host.toolbar) {
             if (shown && shown->objectName() == QLatin1String(name)) return shown;
@@ -394,17 +405,39 @@ TEST_F(OrphanListScreenTest, TheToolbarShowsWhatTheListAndTheChoiceAllow) {
 }
 
 TEST_F(OrphanListScreenTest, ARowRevealsItsEntryFromItsButton) {
-    sorvane::test::makeDirs(caches() + "/com.old.App");
-    screen->viewModel().findOrphans();
-    kit.settle();
-    QApplication::processEvents();
-    ActionListView* list = screen->list();
+    ActionListView* list = listLeftover("com.old.App");
     list->setFocus();
     list->setCurrentIndex(list->model()->index(0, 0));
     auto* reveal = window.findChild<QAbstractButton*>(QStringLiteral("uninstaller.orphans.reveal"));
     ASSERT_TRUE(reveal->isVisible());
     reveal->click();
     EXPECT_EQ(kit.desktop.workspace.revealed, (Paths{caches() + "/com.old.App"}));
+}
+
+TEST_F(OrphanListScreenTest, TheRowMenusMoveToTrashIsDrawnAsADestructiveAction) {
+    ActionListView* list = listLeftover("com.old.App");
+    const QPoint at = list->visualRect(list->model()->index(0, 0)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(list->viewport(), &event);
+    auto* menu = screen->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    QAction* trash = nullptr;
+    QAction* ignore = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text() == QStringLiteral("Move to Trash")) trash = action;
+        if (action->text() == QStringLiteral("Always Ignore")) ignore = action;
+    }
+    ASSERT_TRUE(trash && ignore);
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        menu->setPalette(designPalette(scheme));
+        const QImage image = menu->grab().toImage();
+        const QColor destructive = schemeColors(scheme).destructiveLabel;
+        EXPECT_GT(pixelsIn(image, menu->actionGeometry(trash), destructive), 10)
+            << (scheme == ColorScheme::dark ? "dark" : "light");
+        EXPECT_EQ(pixelsIn(image, menu->actionGeometry(ignore), destructive), 0)
+            << (scheme == ColorScheme::dark ? "dark" : "light");
+    }
+    menu->close();
 }
 
 // The size column holds the widest count of every unit, not only a rounded "1 GB": a leftover of
