@@ -1,6 +1,8 @@
 #include "ScreenGallery.h"
 
 #include <QGridLayout>
+#include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -79,6 +81,60 @@ QWidget* alertSheet(const AlertRequest& request, QWidget* page) {
     sheet->setProperty(kOverlayProperty, true);
     box->setVisible(true);
     return sheet;
+}
+
+namespace {
+
+// Covers its page and draws the popup that its step opened, at the popup's place, as the popup
+// looked when opened: a tooltip hides at the next activation of a window, and is gone by the time
+// the page is drawn.
+class PopupPicture final : public QWidget {
+public:
+    PopupPicture(QWidget* page, std::function<QWidget*()> open)
+        : QWidget(page), open_(std::move(open)) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QWidget::showEvent(event);
+        // A turn later, when the page's lists have laid out their rows.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                setGeometry(parentWidget()->rect());
+                raise();
+                QWidget* popup = open_();
+                if (!popup) return;
+                // Sharp at every ratio the gallery draws at.
+                constexpr int kRatio = 3;
+                picture_ = QImage(popup->size() * kRatio, QImage::Format_ARGB32_Premultiplied);
+                picture_.setDevicePixelRatio(kRatio);
+                picture_.fill(Qt::transparent);
+                popup->render(&picture_, QPoint(), QRegion(),
+                              QWidget::DrawWindowBackground | QWidget::DrawChildren);
+                at_ = mapFromGlobal(popup->pos());
+                update();
+            },
+            Qt::QueuedConnection);
+    }
+    void paintEvent(QPaintEvent*) override {
+        if (picture_.isNull()) return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(at_, picture_);
+    }
+
+private:
+    std::function<QWidget*()> open_;
+    QImage picture_;
+    QPoint at_;
+};
+
+}  // namespace
+
+void showPopup(QWidget* page, std::function<QWidget*()> open) {
+    new PopupPicture(page, std::move(open));
 }
 
 }  // namespace sorvane::ui::gallery

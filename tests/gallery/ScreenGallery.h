@@ -71,4 +71,9 @@ QWidget* alertSheet(const AlertRequest& request, QWidget* page);
 // name what it covers.
 inline constexpr char kOverlayProperty[] = "galleryOverlay";
 
+// A popup window (a menu, a tooltip) drawn on `page` where it stands on the screen: the page's
+// picture holds only the page's own widgets. `open` runs once the page is shown and laid out,
+// opens the popup and returns it (null: none); the popup is drawn as it is when the page is.
+void showPopup(QWidget* page, std::function<QWidget*()> open);
+
 }  // namespace sorvane::ui::gallery

@@ -1,12 +1,14 @@
 #include "ui/design/DesignStyle.h"
 
 #include <QIconEngine>
+#include <QMenu>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <algorithm>
 
+#include "ui/design/DestructiveAction.h"
 #include "ui/design/Metrics.h"
 #include "ui/design/OverflowFrame.h"
 #include "ui/design/Palette.h"
@@ -151,6 +153,29 @@ void DesignStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
                       withOpacity(SystemColors::label(bar->palette),
                                   active ? kScrollBar.activeOpacity : kScrollBar.opacity));
     painter->restore();
+}
+
+void DesignStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    const auto* menu = qobject_cast<const QMenu*>(widget);
+    const QAction* action =
+        element == CE_MenuItem && item && menu ? menu->actionAt(item->rect.center()) : nullptr;
+    if (!action || !isDestructive(*action)) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    // Only the enabled colour groups: a disabled entry stays greyed like any other, and a
+    // highlighted one keeps the highlighted text colour.
+    QStyleOptionMenuItem destructive = *item;
+    const QColor ink = schemeColors(colorScheme(item->palette)).destructiveLabel;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (QPalette::ColorRole role :
+             {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+            destructive.palette.setColor(group, role, ink);
+        }
+    }
+    QProxyStyle::drawControl(element, &destructive, painter, widget);
 }
 
 }  // namespace sorvane::ui

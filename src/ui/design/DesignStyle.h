@@ -6,7 +6,8 @@ namespace sorvane::ui {
 
 // The window's style: Fusion, plus the layout rule of OverflowFrame (layouts place a design
 // component by its frame, not by the shadow or stroke that reaches beyond it), slim scroll bars,
-// and Fusion's toolbar extension icons read when first drawn.
+// menus' destructive entries in the destructive colour, and Fusion's toolbar extension icons read
+// when first drawn.
 class DesignStyle : public QProxyStyle {
     Q_OBJECT
 
@@ -23,6 +24,10 @@ public:
                          SubControl subControl, const QWidget* widget) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
+
+    // A menu's destructive entries (DestructiveAction.h) in the destructive label colour.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
 
     // Every menu bar asks for its overflow button's icon when it is made. Reading Fusion's images
     // then would, before the window's first frame, make the toolkit's image reader load every

@@ -228,7 +228,7 @@ void ToneLabel::updateToolTip() {
     const bool cut =
         !lines.isEmpty() && lines.last().endsWith(QChar(0x2026)) && !text().endsWith(QChar(0x2026));
     // Outside text (a path, a name) is shown as it is, never read as markup.
-    ownToolTip_ = plainToolTip(cut ? text() : QString());
+    ownToolTip_ = plainToolTip(cut ? text() : QString(), screen());
     if (toolTip() != ownToolTip_) setPlainToolTip(*this, cut ? text() : QString());
 }
 

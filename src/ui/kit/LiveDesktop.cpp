@@ -175,7 +175,15 @@ void LiveAlerts::open(const AlertRequest& request, Answered answered) {
 void LiveClipboard::copyText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
 QIcon LiveFileIcons::icon(const std::string& path) {
-    return provider_.icon(QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))));
+    const QByteArray bytes = QByteArray::fromStdString(path);
+    const QString name = QFile::decodeName(bytes);
+    if (QFile::encodeName(name) == bytes) return provider_.icon(QFileInfo(name));
+    // The provider finds an item by a name of text, which this one has not: it gets the icon of
+    // its kind, as every other item of that kind without an icon of its own.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return {};
+    return provider_.icon(S_ISDIR(status.st_mode) ? QAbstractFileIconProvider::Folder
+                                                  : QAbstractFileIconProvider::File);
 }
 
 }  // namespace sorvane::ui

@@ -193,7 +193,7 @@ bool CleanupRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
     if (tip.isEmpty()) {
         QToolTip::hideText();
     } else {
-        QToolTip::showText(event->globalPos(), plainToolTip(tip), view->viewport());
+        QToolTip::showText(event->globalPos(), plainToolTip(tip, view->screen()), view->viewport());
     }
     return true;
 }

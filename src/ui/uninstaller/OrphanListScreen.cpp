@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "ui/design/DestructiveAction.h"
 #include "ui/design/EmptyStateView.h"
 #include "ui/design/IndeterminateBar.h"
 #include "ui/design/Palette.h"
@@ -151,6 +152,7 @@ void OrphanListScreen::showMenu(const QPoint& position) {
     QAction* trash = menu->addAction(tr("Move to Trash"), this,
                                      [this, path] { viewModel_->requestRemoval(path); });
     trash->setObjectName(orphansPart("moveToTrash"));
+    setDestructive(*trash);
     menu->popup(list_->viewport()->mapToGlobal(position));
 }
 

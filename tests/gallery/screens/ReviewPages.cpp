@@ -1,14 +1,18 @@
 // The category review screen's pages.
 
+#include <QApplication>
 #include <QDebug>
 #include <QGridLayout>
+#include <QHelpEvent>
 #include <chrono>
 #include <functional>
 
 #include "ScreenGallery.h"
 #include "support/RecordingScreenHost.h"
 #include "support/WindowTestKit.h"
+#include "ui/kit/DetailSizes.h"
 #include "ui/review/CategoryReviewScreen.h"
+#include "ui/review/CleanupItemList.h"
 
 namespace sorvane::ui::gallery {
 namespace {
@@ -122,6 +126,28 @@ QWidget* invitation(GalleryScope& scope) {
                       }).screen);
 }
 
+// The tooltip of the path of the row named `name`, as the pointer resting on it brings it up.
+QWidget* pathToolTipPage(GalleryScope& scope, const std::string& name) {
+    Review shown = review(scope, CleaningCategory::xcodeJunk, everyKind);
+    QWidget* page = screenPage(shown.screen);
+    showPopup(page, [screen = shown.screen, name]() -> QWidget* {
+        auto* list = screen->findChild<CleanupItemList*>(QStringLiteral("review.list"));
+        for (int row = 0; row < list->itemModel().rowCount(); ++row) {
+            if (list->itemModel().item(row).name != name) continue;
+            const QPoint at = list->rowGeometry(row).path.center().toPoint();
+            QHelpEvent event(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+            QCoreApplication::sendEvent(list->viewport(), &event);
+        }
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QLatin1String("qtooltip_label") && top->isVisible()) {
+                return top;
+            }
+        }
+        return nullptr;
+    });
+    return page;
+}
+
 const ScreenPages reviewPages([] {
     return std::vector<ScreenPage>{
         {QStringLiteral("review-items"), itemsOfEveryKind},
@@ -131,6 +157,16 @@ const ScreenPages reviewPages([] {
         {QStringLiteral("review-scanning-another"), scanningAnother},
         {QStringLiteral("review-nothing-found"), nothingFound},
         {QStringLiteral("review-invitation"), invitation},
+        // A path of some sixty letters, on one line.
+        {QStringLiteral("review-tooltip-path"),
+         [](GalleryScope& scope) { return pathToolTipPage(scope, "Archives"); }},
+        // A path wider than the screen, broken after its slashes; drawn where the page is as
+        // wide as the screen the gallery draws on, which the tooltip fills.
+        {QStringLiteral("review-tooltip-long-path"),
+         [](GalleryScope& scope) {
+             return pathToolTipPage(scope, "iPhone15,2 17.1 (21B80) arm64e");
+         },
+         {kDetailDefaultSize}},
     };
 });
 

@@ -1,12 +1,15 @@
 // The uninstaller's pages: the application list with the related files of the chosen application,
 // and the leftover files, each in the states a person meets.
 
+#include <QBuffer>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolBar>
@@ -119,8 +122,13 @@ std::string iconFile(test::WindowTestKit& kit, const std::string& name, Symbol s
         painter.setRenderHint(QPainter::Antialiasing);
         paintIconTile(painter, QRectF(4, 4, 120, 120), {symbol, tint, 120, 28, false, true});
     }
+    // Written by the path's bytes: a name need not be text.
     const std::string path = kit.state.system.root() + "/" + name + ".png";
-    image.save(QString::fromStdString(path));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    test::writeFile(path, png.toStdString());
     return path;
 }
 
@@ -155,6 +163,8 @@ struct Scene {
             {"Weatherly", "com.weatherly.mac", 32'100'000, "sun.max.fill", Palette::yellow()},
             {"Zoom Meetings", "us.zoom.xos", 298'000'000, "video", Palette::blue()},
             {"archive tool", "org.archive.tool", 3'100'000, "shippingbox.fill", Palette::pink()},
+            // A bundle name that is not text: shown escaped, with its icon.
+            {"Caf\xe9 Latin", "com.cafe.latin", 7'400'000, "globe", Palette::orange()},
         };
         for (const auto& a : apps) {
             InstalledApp app;
@@ -413,6 +423,21 @@ const ScreenPages uninstallerPages([] {
                      screen.viewModel().setSelected(caches + "/com.retired.Mailer", true);
                      frame.afterShow([&screen] {
                          hoverRow(screen.list(), QStringLiteral("net.formerly.Sync"));
+                     });
+                 });
+         }},
+        // A row's menu, its "Move to Trash" drawn as a destructive action.
+        {QStringLiteral("uninstaller-orphans-menu"),
+         [](GalleryScope& scope) {
+             return orphanList(
+                 scope, findLeftovers, [](Scene&, HostFrame& frame, OrphanListScreen& screen) {
+                     showPopup(&frame, [&screen]() -> QWidget* {
+                         ActionListView* list = screen.list();
+                         const QPoint at = list->visualRect(list->model()->index(1, 0)).center();
+                         QContextMenuEvent event(QContextMenuEvent::Mouse, at,
+                                                 list->viewport()->mapToGlobal(at));
+                         QCoreApplication::sendEvent(list->viewport(), &event);
+                         return screen.findChild<QMenu*>();
                      });
                  });
          }},

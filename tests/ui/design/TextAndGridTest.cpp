@@ -1,5 +1,9 @@
+#include <QApplication>
 #include <QFontMetricsF>
+#include <QLabel>
+#include <QScreen>
 #include <QTextDocument>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "ui/design/AdaptiveGridLayout.h"
@@ -171,22 +175,65 @@ TEST_F(WidgetTest, NamesAndPathsBreakAfterTheirSeparatorsNeverInsideAPart) {
     }
 }
 
-TEST_F(WidgetTest, ALongToolTipIsAFewWholeLinesNotANarrowColumn) {
-    const QString path = QStringLiteral(
-        "/Users/someone/Library/Containers/com.example.tally.helper/Data/Library/Caches/"
-        "com.example.tally.helper/fsCachedData/2F4A0C7E-91B3-4D6A-8E2F-0B1C2D3E4F50");
+// The lines of the tooltip the toolkit shows for `text` over `anchor`, and its label.
+QStringList shownToolTipLines(QWidget& anchor, const QString& text, QWidget** label) {
+    QToolTip::showText(anchor.mapToGlobal(QPoint()), plainToolTip(text, anchor.screen()), &anchor);
+    *label = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("qtooltip_label") && top->isVisible()) *label = top;
+    }
+    if (!*label) return {};
     QTextDocument shown;
-    shown.setHtml(plainToolTip(path));
-    const QStringList lines = shown.toPlainText()
-                                  .replace(QChar::LineSeparator, QLatin1Char('\n'))
-                                  .split(QLatin1Char('\n'));
-    EXPECT_GE(lines.size(), 2);
-    EXPECT_LE(lines.size(), 4);
-    EXPECT_TRUE(breaksAtBoundaries(lines, path, kNameSeparators))
-        << lines.join(QLatin1Char('|')).toStdString();
-    // A short text stays on one line.
-    shown.setHtml(plainToolTip(QStringLiteral("Tally <b>Helper")));
-    EXPECT_EQ(shown.toPlainText(), QStringLiteral("Tally <b>Helper"));
+    shown.setHtml(static_cast<QLabel*>(*label)->text());
+    return shown.toPlainText()
+        .replace(QChar::LineSeparator, QLatin1Char('\n'))
+        .split(QLatin1Char('\n'));
+}
+
+TEST_F(WidgetTest, AToolTipKeepsItsLinesAPathOnOneWhileItFitsTheScreen) {
+    QWidget anchor;
+    anchor.show();
+    const int screenWidth = anchor.screen()->availableGeometry().width();
+    const QFontMetricsF metrics(QToolTip::font());
+    QString wide = QStringLiteral("/Users/someone");
+    while (metrics.horizontalAdvance(wide) < 2.5 * screenWidth) {
+        wide += QStringLiteral("/Library/Containers/com.example.tally.helper/Data");
+    }
+    const QString sentence = QStringLiteral(
+        "Personal data or an optional cleanup action. Left unselected by default, like others.");
+    struct Case {
+        QString text;
+        QStringView breaksAfter;
+        int minimumLines;
+        int maximumLines;
+    } const cases[] = {
+        // Some sixty letters: the toolkit once wrapped it into a column a dozen letters wide.
+        {QStringLiteral("/Users/tester/Desktop/Holiday Videos/2019/old-video-final.mov"), {}, 1, 1},
+        {QStringLiteral("~/Library/Application Support/Tally/Caches/com.example.tally.blob"),
+         {},
+         1,
+         1},
+        {wide, u"/", 3, 4},
+        // Markup stays text, on its one line.
+        {QStringLiteral("Tally <b>Helper"), {}, 1, 1},
+        // A sentence reads as lines of about fifty letters.
+        {sentence, {}, 2, 2},
+    };
+    for (const Case& c : cases) {
+        QWidget* label = nullptr;
+        const QStringList lines = shownToolTipLines(anchor, c.text, &label);
+        ASSERT_NE(label, nullptr) << c.text.toStdString();
+        EXPECT_GE(lines.size(), c.minimumLines) << lines.join(QLatin1Char('|')).toStdString();
+        EXPECT_LE(lines.size(), c.maximumLines) << lines.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(breaksAtBoundaries(lines, c.text, c.breaksAfter))
+            << lines.join(QLatin1Char('|')).toStdString();
+        // The toolkit keeps these lines: no wider than the screen, and as tall as their number.
+        EXPECT_LE(label->width(), screenWidth) << c.text.toStdString();
+        const qreal lineHeight = QFontMetricsF(label->font()).lineSpacing();
+        EXPECT_NEAR(label->height(), lines.size() * lineHeight, lineHeight / 2 + 6)
+            << c.text.toStdString();
+    }
+    QToolTip::hideText();
 }
 
 }  // namespace

@@ -146,6 +146,25 @@ TEST_F(LiveDesktopTest, RevealingWithoutAFileManagerOpensTheParentFolder) {
     EXPECT_EQ(recorder.opened, (std::vector<QUrl>{folder, folder}));
 }
 
+// An item whose name is not text gets the icon of its kind, as any other item of that kind.
+TEST_F(LiveDesktopTest, AnItemWhoseNameIsNotTextHasTheIconOfItsKind) {
+    sorvane::test::TempDir dir;
+    const std::string bundle = dir.path() + "/Bad\xff\xfe_Bytes.app";
+    const std::string file = dir.path() + "/Caf\xe9";
+    sorvane::test::makeDirs(bundle);
+    sorvane::test::makeDirs(dir.path() + "/Plain.app");
+    sorvane::test::writeFile(file, "x");
+    sorvane::test::writeFile(dir.path() + "/plain", "x");
+    LiveFileIcons icons;
+    const auto image = [&](const std::string& path) {
+        return icons.icon(path).pixmap(32).toImage();
+    };
+    EXPECT_FALSE(image(bundle).isNull());
+    EXPECT_EQ(image(bundle), image(dir.path() + "/Plain.app"));
+    EXPECT_FALSE(image(file).isNull());
+    EXPECT_EQ(image(file), image(dir.path() + "/plain"));
+}
+
 // The alert's button with this title.
 BorderedButton* alertButton(AlertDialog& alert, const QString& title) {
     for (BorderedButton* button : alert.buttons()) {

@@ -1,6 +1,7 @@
 #include "ui/review/CategoryReviewScreen.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -204,8 +205,25 @@ TEST_F(CategoryReviewScreenTest, ToolTipsShowThePathAsItIsStored) {
         }
         return text;
     };
+    // The height of the tooltip the pointer brings up, as the toolkit lays it out.
+    const auto tipHeight = [] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QLatin1String("qtooltip_label") && top->isVisible()) {
+                return top->height();
+            }
+        }
+        ADD_FAILURE() << "no tooltip shown";
+        return 0;
+    };
+    QToolTip::showText(list()->viewport()->mapToGlobal(QPoint()), QStringLiteral("x"),
+                       list()->viewport());
+    const int oneLine = tipHeight();
+    // A path of some sixty letters is shown on one line, not wrapped into a narrow column.
+    ASSERT_GE(items[1].path.size(), 55u);
     EXPECT_EQ(shown(tipAt(g.path.center())), QString::fromStdString(items[1].path));
+    EXPECT_EQ(tipHeight(), oneLine);
     EXPECT_EQ(shown(tipAt(g.reveal.center())), QStringLiteral("Reveal in Finder"));
+    EXPECT_EQ(tipHeight(), oneLine);
     EXPECT_EQ(
         shown(tipAt(g.badge.center())),
         QStringLiteral("Personal data or an optional cleanup action. Left unselected by default."));

@@ -2,9 +2,12 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSplitter>
@@ -20,6 +23,7 @@
 #include "support/RecordingScreenHost.h"
 #include "support/WindowTestKit.h"
 #include "ui/design/Easing.h"
+#include "ui/design/Theme.h"
 #include "ui/kit/DetailSizes.h"
 #include "ui/support/WidgetTestEnvironment.h"
 #include "ui/uninstaller/ActionListView.h"
@@ -42,6 +46,23 @@ InstalledApp installedApp(std::string name, std::string bundleIdentifier, std::s
     app.bundleIdentifier = std::move(bundleIdentifier);
     app.path = std::move(path);
     return app;
+}
+
+// How many pixels of `area` are drawn in `color`: the edges of text and of a scaled image blend
+// into what lies under them, their inner pixels do not.
+int pixelsIn(const QImage& image, const QRect& area, const QColor& color) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - color.red()) + std::abs(pixel.green() - color.green()) +
+                    std::abs(pixel.blue() - color.blue()) <=
+                12) {
+                ++count;
+            }
+        }
+    }
+    return count;
 }
 
 // The uninstaller's screen in a window the size of the detail column, over the window kit, with
@@ -259,6 +280,37 @@ TEST_F(AppListScreenTest, EveryButtonFitsAtBothDetailSizes) {
     }
 }
 
+// A bundle named in bytes that are not text is read by those bytes: its icon file is shown.
+TEST_F(AppListScreenTest, AnApplicationWhoseNameIsNotTextShowsItsIcon) {
+    const std::string bundle = kit.state.system.root() + "/Applications/Caf\xe9 Latin.app";
+    InstalledApp latin = installedApp("Caf\xe9 Latin", "com.example.latin", bundle);
+    latin.icon = bundle + "/Contents/Resources/Caf\xe9.png";
+    sorvane::test::makeDirs(bundle + "/Contents/Resources");
+    QImage red(64, 64, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    sorvane::test::writeFile(latin.icon, png.toStdString());
+    kit.state.installedApps.setApps({editor, viewer, latin});
+    state().loadInstalledApps();
+    kit.settle();
+    QApplication::processEvents();
+
+    auto* table = part<QTableView>("uninstaller.apps.table");
+    QModelIndex row;
+    for (int index = 0; index < table->model()->rowCount(); ++index) {
+        if (table->model()->index(index, 0).data().toString().startsWith(QLatin1String("Caf"))) {
+            row = table->model()->index(index, 0);
+        }
+    }
+    ASSERT_TRUE(row.isValid());
+    const QImage shown = table->viewport()->grab().toImage();
+    // The icon is 22 points square: most of it is the file's red.
+    EXPECT_GT(pixelsIn(shown, table->visualRect(row), Qt::red), 22 * 22 / 2);
+}
+
 TEST_F(AppListScreenTest, TheSearchPulseRingsGrowFadeAndFollowEachOther) {
     const struct {
         std::optional<double> elapsed;
@@ -297,6 +349,14 @@ protected:
         window.show();
     }
     std::string caches() const { return kit.state.system.home() + "/Library/Caches"; }
+    // The list after a search that found the one leftover `name` in the caches.
+    ActionListView* listLeftover(const std::string& name) {
+        sorvane::test::makeDirs(caches() + "/" + name);
+        screen->viewModel().findOrphans();
+        kit.settle();
+        QApplication::processEvents();
+        return screen->list();
+    }
     QAction* action(const char* name) {
         for (const QPointer<QAction>& shown : host.toolbar) {
             if (shown && shown->objectName() == QLatin1String(name)) return shown;
@@ -345,17 +405,39 @@ TEST_F(OrphanListScreenTest, TheToolbarShowsWhatTheListAndTheChoiceAllow) {
 }
 
 TEST_F(OrphanListScreenTest, ARowRevealsItsEntryFromItsButton) {
-    sorvane::test::makeDirs(caches() + "/com.old.App");
-    screen->viewModel().findOrphans();
-    kit.settle();
-    QApplication::processEvents();
-    ActionListView* list = screen->list();
+    ActionListView* list = listLeftover("com.old.App");
     list->setFocus();
     list->setCurrentIndex(list->model()->index(0, 0));
     auto* reveal = window.findChild<QAbstractButton*>(QStringLiteral("uninstaller.orphans.reveal"));
     ASSERT_TRUE(reveal->isVisible());
     reveal->click();
     EXPECT_EQ(kit.desktop.workspace.revealed, (Paths{caches() + "/com.old.App"}));
+}
+
+TEST_F(OrphanListScreenTest, TheRowMenusMoveToTrashIsDrawnAsADestructiveAction) {
+    ActionListView* list = listLeftover("com.old.App");
+    const QPoint at = list->visualRect(list->model()->index(0, 0)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(list->viewport(), &event);
+    auto* menu = screen->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    QAction* trash = nullptr;
+    QAction* ignore = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text() == QStringLiteral("Move to Trash")) trash = action;
+        if (action->text() == QStringLiteral("Always Ignore")) ignore = action;
+    }
+    ASSERT_TRUE(trash && ignore);
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        menu->setPalette(designPalette(scheme));
+        const QImage image = menu->grab().toImage();
+        const QColor destructive = schemeColors(scheme).destructiveLabel;
+        EXPECT_GT(pixelsIn(image, menu->actionGeometry(trash), destructive), 10)
+            << (scheme == ColorScheme::dark ? "dark" : "light");
+        EXPECT_EQ(pixelsIn(image, menu->actionGeometry(ignore), destructive), 0)
+            << (scheme == ColorScheme::dark ? "dark" : "light");
+    }
+    menu->close();
 }
 
 // The size column holds the widest count of every unit, not only a rounded "1 GB": a leftover of
