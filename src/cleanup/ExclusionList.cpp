@@ -32,6 +32,13 @@ void addExcludedPath(std::string_view path, UserDefaults& defaults, std::string_
     settings::excludedPaths.write(defaults, std::vector<std::string>(unique.begin(), unique.end()));
 }
 
+std::vector<std::string> removeExcludedPath(std::string_view path, UserDefaults& defaults) {
+    std::vector<std::string> stored = settings::excludedPaths.read(defaults);
+    std::erase(stored, path);
+    settings::excludedPaths.write(defaults, stored);
+    return stored;
+}
+
 ExclusionMatcher::ExclusionMatcher(const std::vector<std::string>& excludedPaths,
                                    std::string_view home)
     : home_(home) {

@@ -18,6 +18,10 @@ namespace sorvane {
 // holds a NUL byte is ignored.
 void addExcludedPath(std::string_view path, UserDefaults& defaults, std::string_view home);
 
+// Removes the entry whose text is exactly `path` (no standardizing: an entry stored by hand
+// comes off as it stands) and always writes the list back. Returns the list as stored.
+std::vector<std::string> removeExcludedPath(std::string_view path, UserDefaults& defaults);
+
 // True when the absolute `path` is covered by the list: it is an excluded item, lies inside one,
 // or is a folder that holds one; compared in standardized and in symlink-resolved form, so an
 // exclusion made through a link also covers the link's target and the reverse. An entry "/"

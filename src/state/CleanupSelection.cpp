@@ -107,11 +107,7 @@ CategoryResult CleanupSelection::applyExcludedPaths(const CategoryResult& result
 }
 
 void CleanupSelection::removeExcludedPath(const std::string& path) {
-    UserDefaults& defaults = context_.defaults();
-    std::vector<std::string> excluded = settings::excludedPaths.read(defaults);
-    std::erase(excluded, path);
-    settings::excludedPaths.write(defaults, excluded);
-    store_.assign<Field::excludedPaths>(std::move(excluded));
+    store_.assign<Field::excludedPaths>(sorvane::removeExcludedPath(path, context_.defaults()));
 }
 
 void CleanupSelection::loadExcludedPaths() {

@@ -36,6 +36,11 @@ TEST(ExclusionListTest, StoredEntriesAreKeptAsTheyAreWhenAnotherIsAdded) {
     defaults.set(settings::excludedPaths.key, PlistValue::stringList({"/z", "/z", "/m/"}));
     addExcludedPath("/a", defaults, kHome);
     EXPECT_EQ(stored(defaults), (std::vector<std::string>{"/a", "/m/", "/z"}));
+
+    // Removal takes the exact text off, never another form of the same folder.
+    EXPECT_EQ(removeExcludedPath("/m", defaults), (std::vector<std::string>{"/a", "/m/", "/z"}));
+    EXPECT_EQ(removeExcludedPath("/m/", defaults), (std::vector<std::string>{"/a", "/z"}));
+    EXPECT_EQ(stored(defaults), (std::vector<std::string>{"/a", "/z"}));
 }
 
 TEST(ExclusionListTest, CoverageOfItemsAroundAnExcludedFolder) {
