@@ -187,7 +187,8 @@ UpdatesPresentation presentUpdates(const CaskUpdatesState& state,
     p.card = updatesCard(state);
     p.lastChecked = state.lastCheckedAt ? std::move(lastChecked) : std::nullopt;
     if (state.statusMessage) p.statusMessage = fromUtf8(*state.statusMessage);
-    p.errorMessage = fromUtf8(state.errorMessage.value_or(std::string()));
+    // Homebrew's own error text reaches the screen here: shown by the one rule for outside text.
+    p.errorMessage = displayText(state.errorMessage.value_or(std::string()));
     p.listTitle = availableUpdatesTitle(state.updates.size());
     p.isBusy = state.isChecking || state.isUpgrading;
     p.checkTitle = checkButtonTitle(state.hasChecked);

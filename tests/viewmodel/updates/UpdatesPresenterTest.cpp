@@ -134,6 +134,11 @@ TEST(UpdatesPresenterTest, TheMainCardIsTheFirstStateThatApplies) {
         {listed, UpdatesCard::list},          {upToDate, UpdatesCard::upToDate},
     };
     for (const auto& c : cases) EXPECT_EQ(updatesCard(c.state), c.card);
+
+    // Homebrew's error text may carry terminal escapes and direction marks: shown, never obeyed.
+    failed.errorMessage = "Error: \x1b[31mfailed\x1b[0m \u202Eevil";
+    EXPECT_EQ(presentUpdates(failed, std::nullopt).errorMessage,
+              QStringLiteral("Error: \\x1b[31mfailed\\x1b[0m \\u202eevil"));
 }
 
 TEST(UpdatesPresenterTest, ConfirmationNamesAtMostFiveAndCountsTheRest) {
