@@ -109,7 +109,7 @@ std::optional<std::string> AdminPass::validateAdminItem(const CleanableItem& ite
         log("Refusing admin escalation for unsafe path: " + path, LogLevel::warning);
         return std::nullopt;
     }
-    if (engine_.pathContainsSymlink(*target)) {
+    if (engine_.pathContainsSymlink(*target) || engine_.liesInLinkedTrashFolder(*target)) {
         log("Refusing admin escalation for symlinked path: " + path, LogLevel::warning);
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include "cleanup/AdminPass.h"
 #include "cleanup/ManagedActions.h"
 #include "cleanup/PathSafety.h"
+#include "platform/Paths.h"
 #include "platform/SafeRemove.h"
 #include "platform/Trash.h"
 
@@ -76,6 +77,14 @@ bool CleaningEngine::isAllowedAdminTarget(const std::string& resolvedPath) const
 
 bool CleaningEngine::pathContainsSymlink(const std::string& path) const {
     return sorvane::pathContainsSymlink(path, context_.home(), context_.files());
+}
+
+bool CleaningEngine::liesInLinkedTrashFolder(const std::string& path) const {
+    for (const TrashItemFolder& folder :
+         trashItemFolders(context_.files(), context_.folders().data, context_.home())) {
+        if (!folder.linkFree && isPathEqualOrBelow(path, folder.path)) return true;
+    }
+    return false;
 }
 
 bool CleaningEngine::isSafeLargeFilePath(const std::string& resolvedPath) const {

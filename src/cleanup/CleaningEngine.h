@@ -57,6 +57,9 @@ public:
 
     bool isAllowedAdminTarget(const std::string& resolvedPath) const;
     bool pathContainsSymlink(const std::string& path) const;
+    // Whether `path` lies in a Trash folder reached through a link (see trashItemFolders): Trash
+    // Bins lists nothing there, and nothing there is removed.
+    bool liesInLinkedTrashFolder(const std::string& path) const;
     bool isSafeLargeFilePath(const std::string& resolvedPath) const;
     int64_t getCurrentFreeSpace() const;
 

@@ -131,7 +131,8 @@ void RemovalPass::treat(const CleanableItem& item, const ExclusionMatcher& exclu
     // the link's target, and a "/private" path whose shorter twin exists would be judged as the
     // twin: none names a file we may delete.
     const std::optional<std::string> target = removalTarget(path, context_.home());
-    if (!target || engine_.pathContainsSymlink(*target)) {
+    if (!target || engine_.pathContainsSymlink(*target) ||
+        engine_.liesInLinkedTrashFolder(*target)) {
         skip("Skipped symlink or unsafe path: " + path, outcome);
         return;
     }

@@ -87,7 +87,9 @@ int cliScan(const std::vector<std::string>& options, CliEnvironment& env) {
             return categoryKey(displayName(c)) == key;
         });
         if (match == categories.end()) {
-            printCLIError("Unknown category: " + *filter, env.err);
+            // Shown as the window shows outside text: an escape sequence in it never reaches
+            // the terminal.
+            printCLIError("Unknown category: " + escapedForDisplay(*filter), env.err);
             env.out << "Available: " << joinedCategoryNames() << '\n';
             return 1;
         }

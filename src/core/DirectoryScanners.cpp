@@ -177,11 +177,14 @@ CategoryResult scanMailAttachments(ScanContext& scan) {
 
 CategoryResult scanTrash(ScanContext& scan) {
     // The desktop's home Trash holds its items in files/ (info/ only describes them); a
-    // ~/.Trash folder is read as well where one exists.
+    // ~/.Trash folder is read as well where one exists. A folder reached through a link lists
+    // nothing: the removal would not touch what it leads to.
     std::vector<CleanableItem> items;
-    for (const std::string& folder :
-         {homeTrashFolder(scan.context().folders().data) + "/files", scan.home() + "/.Trash"}) {
-        append(items, scan.scanDirectory(folder, CleaningCategory::trashBins, true, {}));
+    const SystemContext& context = scan.context();
+    for (const TrashItemFolder& folder :
+         trashItemFolders(context.files(), context.folders().data, scan.home())) {
+        if (!folder.linkFree) continue;
+        append(items, scan.scanDirectory(folder.path, CleaningCategory::trashBins, true, {}));
     }
     return CategoryResult::make(CleaningCategory::trashBins, std::move(items));
 }

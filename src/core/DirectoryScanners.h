@@ -18,7 +18,8 @@ CategoryResult scanAIApps(ScanContext& scan);
 // The mail download folders.
 CategoryResult scanMailAttachments(ScanContext& scan);
 // The user's Trash: the entries of the home Trash's files/ folder (see homeTrashFolder), then
-// those of home + "/.Trash" where it exists. The Trash folders of other volumes stay out.
+// those of home + "/.Trash" where it exists; a folder reached through a link at the Trash's own
+// levels offers nothing (see trashItemFolders). The Trash folders of other volumes stay out.
 CategoryResult scanTrash(ScanContext& scan);
 
 }  // namespace sorvane

@@ -1,13 +1,17 @@
 #include "platform/DesktopApplications.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <set>
+#include <utility>
 
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
+#include "platform/UniqueFd.h"
 
 namespace sorvane {
 namespace {
@@ -98,33 +102,101 @@ bool sharesAny(const std::vector<std::string>& list, const std::vector<std::stri
                        [&list](const std::string& item) { return contains(list, item); });
 }
 
-bool isDirectory(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
+// One reading of the applications folders: the ".desktop" files found, each with its ID (its
+// path below the applications folder, "/" read as "-"), and every folder read so far by its
+// device and inode, so that a folder reached again (through a link loop, or by a second path) is
+// not read twice. What is not read is logged, once for each time it is met.
+class EntryReading {
+public:
+    EntryReading(LogSink& log, std::string_view source) : log_(log), source_(source) {}
 
-// The ".desktop" files below `folder`, each with its ID (its path below the applications
-// folder, "/" read as "-"), in name order.
-void listEntries(const std::string& folder, const std::string& idPrefix, int depth,
-                 std::vector<std::pair<std::string, std::string>>& out) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return;
-    std::vector<std::string> names;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name = entry->d_name;
-        if (name != "." && name != "..") names.emplace_back(name);
-    }
-    ::closedir(dir);
-    std::sort(names.begin(), names.end());
-    for (const std::string& name : names) {
-        const std::string path = folder + "/" + name;
-        if (name.size() > 8 && name.ends_with(".desktop")) {
-            out.emplace_back(idPrefix + name, path);
-        } else if (depth < kMaxDepth && isDirectory(path)) {
-            listEntries(path, idPrefix + name + "-", depth + 1, out);
+    // The entries of the applications folder `folder` and of the folders below it, in name order.
+    void listFolder(const std::string& folder, const std::string& idPrefix, int depth) {
+        // Never blocks: O_DIRECTORY refuses anything but a folder before it is opened.
+        UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
+        if (!fd) {
+            if (errno == ELOOP) skip(folder, "a link loop");
+            return;
+        }
+        struct stat st {};
+        if (::fstat(fd.get(), &st) != 0) return;
+        if (!folders_.insert({st.st_dev, st.st_ino}).second) {
+            skip(folder, "a folder read already (a link loop or a second path to it)");
+            return;
+        }
+        DIR* dir = ::fdopendir(fd.get());
+        if (!dir) return;
+        fd.release();
+        std::vector<std::string> names;
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string_view name = entry->d_name;
+            if (name != "." && name != "..") names.emplace_back(name);
+        }
+        ::closedir(dir);
+        std::sort(names.begin(), names.end());
+        for (const std::string& name : names) {
+            const std::string path = folder + "/" + name;
+            if (name.size() > 8 && name.ends_with(".desktop")) {
+                files.emplace_back(idPrefix + name, path);
+            } else if (depth < kMaxDepth) {
+                struct stat child {};
+                if (::stat(path.c_str(), &child) == 0) {
+                    if (S_ISDIR(child.st_mode)) listFolder(path, idPrefix + name + "-", depth + 1);
+                } else if (errno == ELOOP) {
+                    skip(path, "a link loop");
+                }
+            }
         }
     }
-}
+
+    // The bytes of the entry at `path`: only a regular file (a link to one is followed) of at most
+    // kMaxEntryBytes is read, so a FIFO or a device never blocks or floods the reading.
+    std::optional<std::string> readEntry(const std::string& path) {
+        // Looked at before it is opened: opening a device may act on it.
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0) {
+            if (errno == ELOOP) skip(path, "a link loop");
+            return std::nullopt;
+        }
+        UniqueFd fd;
+        if (S_ISREG(st.st_mode)) {
+            fd.reset(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+            if (!fd) return std::nullopt;
+            // Checked again on what was opened: the name may lead elsewhere by now.
+            if (::fstat(fd.get(), &st) != 0) return std::nullopt;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            skip(path, "not a regular file");
+            return std::nullopt;
+        }
+        std::string bytes;
+        char buffer[16384];
+        if (st.st_size <= static_cast<off_t>(kMaxEntryBytes)) {
+            for (;;) {
+                const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) return std::nullopt;
+                if (n == 0) return bytes;
+                bytes.append(buffer, static_cast<size_t>(n));
+                if (bytes.size() > kMaxEntryBytes) break;  // it grew while being read
+            }
+        }
+        skip(path, "larger than 1 MiB");
+        return std::nullopt;
+    }
+
+    std::vector<std::pair<std::string, std::string>> files;
+
+private:
+    void skip(const std::string& path, std::string_view why) {
+        log_.log("Skipped the desktop entries at " + path + ": " + std::string(why),
+                 LogLevel::warning, source_);
+    }
+
+    LogSink& log_;
+    std::string_view source_;
+    std::set<std::pair<dev_t, ino_t>> folders_;
+};
 
 }  // namespace
 
@@ -242,18 +314,18 @@ std::optional<std::vector<std::string>> execArguments(std::string_view exec) {
 
 const std::vector<DesktopApplications::Found>& DesktopApplications::entries() const {
     if (entries_) return *entries_;
+    EntryReading reading(log_, source_);
+    for (const std::string& folder : session_.dataFolders) {
+        reading.listFolder(folder + "/applications", "", 0);
+    }
     std::set<std::string> ids;
     std::vector<Found> found;
-    for (const std::string& folder : session_.dataFolders) {
-        std::vector<std::pair<std::string, std::string>> files;
-        listEntries(folder + "/applications", "", 0, files);
-        for (auto& [id, path] : files) {
-            // The first folder that has an ID decides, also when its entry is hidden or broken.
-            if (!ids.insert(id).second) continue;
-            const std::optional<std::string> bytes = readWholeFile(path, kMaxEntryBytes);
-            std::optional<DesktopEntry> entry = bytes ? parseDesktopEntry(*bytes) : std::nullopt;
-            if (entry && !entry->hidden) found.push_back({std::move(id), std::move(*entry)});
-        }
+    for (auto& [id, path] : reading.files) {
+        // The first folder that has an ID decides, also when its entry is hidden or broken.
+        if (!ids.insert(id).second) continue;
+        const std::optional<std::string> bytes = reading.readEntry(path);
+        std::optional<DesktopEntry> entry = bytes ? parseDesktopEntry(*bytes) : std::nullopt;
+        if (entry && !entry->hidden) found.push_back({std::move(id), std::move(*entry)});
     }
     return entries_.emplace(std::move(found));
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/LogSink.h"
+
 namespace sorvane {
 
 // The applications installed on this desktop, as the freedesktop.org desktop entries in the
@@ -52,10 +54,15 @@ std::optional<std::vector<std::string>> execArguments(std::string_view exec);
 
 // The desktop's applications, as they are when first asked about: the entries are read once, at
 // the first call (applications come and go while the program runs: make one for each question).
+// Only regular files are read as entries, each folder once: a FIFO, a device, a file over 1 MiB
+// or a link loop among them is skipped with a log line. The reading may take a while on a slow
+// file system: ask off the main thread.
 // Thread safety: one thread at a time.
 class DesktopApplications {
 public:
-    explicit DesktopApplications(DesktopSession session) : session_(std::move(session)) {}
+    // The log must outlive the object; its lines name `source`, the operation that asks.
+    DesktopApplications(DesktopSession session, LogSink& log, std::string_view source)
+        : session_(std::move(session)), log_(log), source_(source) {}
 
     // The command line of the application whose desktop file ID is `id`
     // ("org.gnome.Settings.desktop"; a file "kde/a.desktop" in a subfolder has the ID
@@ -88,6 +95,8 @@ private:
     std::optional<std::string> installed(const std::string& program) const;
 
     DesktopSession session_;
+    LogSink& log_;
+    std::string source_;
     mutable std::optional<std::vector<Found>> entries_;
 };
 

@@ -75,10 +75,10 @@ struct ProcessResult {
     int terminationStatus() const;
 };
 
-// A program started to live on its own (the application's new instance after a relaunch): by
-// absolute path with an argument vector (never a shell), standard input /dev/null, standard
-// output and error shared with this process, in a session of its own. It is never waited for and
-// is not a child of this process, so it leaves nothing to reap and outlives it.
+// A program started to live on its own (the application's new instance after a relaunch, an
+// application of the desktop): by absolute path with an argument vector (never a shell), standard
+// input /dev/null, in a session of its own. It is never waited for: the runner reaps it when it
+// ends, so it leaves no zombie behind, and it outlives this process.
 struct DetachedLaunch {
     std::string executable;
     std::vector<std::string> arguments;
@@ -86,6 +86,9 @@ struct DetachedLaunch {
     std::vector<std::pair<std::string, std::string>> environment;
     // False: the program sees only `environment`, nothing of this process's own variables.
     bool inheritEnvironment = true;
+    // Standard output and error: shared with this process, or /dev/null (the messages of another
+    // application are not this program's).
+    bool discardOutput = false;
 };
 
 // Starts external programs. Every program of the system is started through one of these, so tests
@@ -106,8 +109,8 @@ public:
 std::vector<std::pair<std::string, std::string>> environmentVariables(const char* const* entries);
 
 // The real runner: posix_spawn with O_CLOEXEC pipes, one poll loop over both pipes, a pidfd and a
-// stop event; every child is reaped, also after a forced finish. A detached launch goes through a
-// short-lived intermediate process that is reaped before the call returns.
+// stop event; every child is reaped, also after a forced finish. A detached launch is spawned the
+// same way and reaped by a thread of its own that waits for its end.
 class PosixProcessRunner final : public ProcessRunner {
 public:
     // `inheritedEnvironment`: what a program that inherits the environment sees (the variables

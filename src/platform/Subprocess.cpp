@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace sorvane {
@@ -103,12 +104,15 @@ std::vector<char*> pointersOf(std::vector<std::string>& texts) {
     return pointers;
 }
 
+// How a program is spawned: standard input /dev/null, then what the caller adds for the other
+// streams, then done() with the caller's flags.
 struct SpawnSetup {
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attributes;
     SpawnSetup() {
         posix_spawn_file_actions_init(&actions);
         posix_spawnattr_init(&attributes);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     }
     ~SpawnSetup() {
         posix_spawn_file_actions_destroy(&actions);
@@ -116,6 +120,21 @@ struct SpawnSetup {
     }
     SpawnSetup(const SpawnSetup&) = delete;
     SpawnSetup& operator=(const SpawnSetup&) = delete;
+
+    // No descriptor of ours beyond the three streams: those of other libraries that lack
+    // close-on-exec stay with us. Ignored signals survive exec, so the program starts with
+    // default dispositions and no mask. `flags` adds the program's group or session.
+    void done(short flags) {
+        posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+        sigset_t all;
+        sigset_t none;
+        sigfillset(&all);
+        sigemptyset(&none);
+        posix_spawnattr_setsigdefault(&attributes, &all);
+        posix_spawnattr_setsigmask(&attributes, &none);
+        posix_spawnattr_setflags(&attributes, static_cast<short>(POSIX_SPAWN_SETSIGDEF |
+                                                                 POSIX_SPAWN_SETSIGMASK | flags));
+    }
 };
 
 // One output pipe of the tool: up to a limit of its bytes are kept, the rest is read and dropped.
@@ -245,22 +264,11 @@ void Subprocess::spawn() {
     if (!wake_.valid()) return failToStart(errno);
 
     SpawnSetup setup;
-    posix_spawn_file_actions_addopen(&setup.actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&setup.actions, outWrite.get(), 1);
     posix_spawn_file_actions_adddup2(&setup.actions, errWrite.get(), 2);
-    // Descriptors of other libraries that lack close-on-exec stay with us.
-    posix_spawn_file_actions_addclosefrom_np(&setup.actions, 3);
-    // Ignored signals survive exec; the tool starts with default dispositions and no mask, in a
-    // new process group whose id is its pid.
-    sigset_t all;
-    sigset_t none;
-    sigfillset(&all);
-    sigemptyset(&none);
-    posix_spawnattr_setsigdefault(&setup.attributes, &all);
-    posix_spawnattr_setsigmask(&setup.attributes, &none);
+    // A new process group whose id is the tool's pid.
     posix_spawnattr_setpgroup(&setup.attributes, 0);
-    posix_spawnattr_setflags(
-        &setup.attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
+    setup.done(POSIX_SPAWN_SETPGROUP);
 
     std::vector<std::string> argvTexts = argumentTexts(request_.executable, request_.arguments);
     std::vector<std::string> envTexts =
@@ -481,36 +489,6 @@ ProcessResult PosixProcessRunner::run(const ProcessRequest& request) {
     return run.finish();
 }
 
-namespace {
-
-#ifndef CLOSE_RANGE_CLOEXEC
-#define CLOSE_RANGE_CLOEXEC (1U << 2)
-#endif
-
-// The detached program's side of the fork, in the grandchild: only async-signal-safe calls, as
-// the parent may have had other threads. The errno of a failed exec goes to `report`.
-[[noreturn]] void execDetached(char* const* argv, char* const* envp, int report) {
-    const int devNull = ::open("/dev/null", O_RDONLY);
-    if (devNull > 0) {
-        ::dup2(devNull, 0);
-        ::close(devNull);
-    }
-    // Descriptors of other libraries that lack close-on-exec stay with us.
-    ::syscall(SYS_close_range, 3U, ~0U, CLOSE_RANGE_CLOEXEC);
-    struct sigaction defaults {};
-    defaults.sa_handler = SIG_DFL;
-    for (int sig = 1; sig < NSIG; ++sig) ::sigaction(sig, &defaults, nullptr);
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    ::execve(argv[0], argv, envp);
-    const int error = errno;
-    (void)!::write(report, &error, sizeof error);
-    ::_exit(127);
-}
-
-}  // namespace
-
 int PosixProcessRunner::launchDetached(const DetachedLaunch& launch) {
     if (launch.executable.empty() || containsNul(launch.executable) ||
         std::any_of(launch.arguments.begin(), launch.arguments.end(), containsNul)) {
@@ -522,40 +500,30 @@ int PosixProcessRunner::launchDetached(const DetachedLaunch& launch) {
     const std::vector<char*> argv = pointersOf(argvTexts);
     const std::vector<char*> envp = pointersOf(envTexts);
 
-    int ends[2];
-    if (::pipe2(ends, O_CLOEXEC) != 0) return errno;
-    Descriptor reportRead(ends[0]);
-    Descriptor reportWrite(ends[1]);
-    // Blocked around the fork, so that no handler of ours runs in the children before exec.
-    sigset_t all;
-    sigset_t previous;
-    sigfillset(&all);
-    ::pthread_sigmask(SIG_SETMASK, &all, &previous);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        // The intermediate child: a new session, the program forked off into it, and gone, so
-        // the program is nobody's child here and is reaped by the system when it ends.
-        ::setsid();
-        const pid_t program = ::fork();
-        if (program == 0) execDetached(argv.data(), envp.data(), reportWrite.get());
-        if (program < 0) {
-            const int error = errno;
-            (void)!::write(reportWrite.get(), &error, sizeof error);
-        }
-        ::_exit(0);
+    SpawnSetup setup;
+    if (launch.discardOutput) {
+        posix_spawn_file_actions_addopen(&setup.actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&setup.actions, 2, "/dev/null", O_WRONLY, 0);
     }
-    const int forkError = child < 0 ? errno : 0;
-    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    reportWrite.reset();
-    if (child < 0) return forkError;
-    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    // A session of its own: the terminal or the session this process belongs to ending does not
+    // end the program, nor do signals sent to this process's group.
+    setup.done(POSIX_SPAWN_SETSID);
+    pid_t pid = -1;
+    if (int error = ::posix_spawn(&pid, launch.executable.c_str(), &setup.actions,
+                                  &setup.attributes, argv.data(), envp.data())) {
+        return error;
     }
-    // The pipe ends when the exec succeeds (close-on-exec) or after the failure was written.
-    int error = 0;
-    ssize_t n;
-    while ((n = ::read(reportRead.get(), &error, sizeof error)) < 0 && errno == EINTR) {
+    // The program stays this process's child until it ends: a thread waits for that and reaps
+    // it, so no zombie is left, however long it runs. Should no thread start, the program is
+    // reaped by whoever inherits it when this process ends.
+    try {
+        std::thread([pid] {
+            while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    } catch (const std::system_error&) {
     }
-    return n == static_cast<ssize_t>(sizeof error) ? error : 0;
+    return 0;
 }
 
 }  // namespace sorvane

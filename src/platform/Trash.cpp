@@ -335,6 +335,21 @@ std::string homeTrashFolder(std::string_view dataFolder) {
     return appendingPathComponent(dataFolder, "Trash");
 }
 
+std::vector<TrashItemFolder> trashItemFolders(const FileSystem& files, std::string_view dataFolder,
+                                              std::string_view home) {
+    const auto isLink = [&files](const std::string& path) {
+        FileStatus status;
+        return files.status(AT_FDCWD, path.c_str(), Follow::no, status) == 0 && status.isSymlink();
+    };
+    const std::string trash = homeTrashFolder(dataFolder);
+    const std::string homeTrashItems = trash + "/files";
+    const std::string otherTrash = std::string(home) + "/.Trash";
+    return {
+        {homeTrashItems, !isLink(trash) && !isLink(homeTrashItems) && !isLink(trash + "/info")},
+        {otherTrash, !isLink(otherTrash)},
+    };
+}
+
 Trash::Trash(std::string dataFolder, const Clock& clock, unsigned uid)
     : dataFolder_(std::move(dataFolder)), clock_(&clock), uid_(uid) {}
 

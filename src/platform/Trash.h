@@ -2,8 +2,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Date.h"
+#include "platform/FileSystem.h"
 #include "platform/Status.h"
 
 namespace sorvane {
@@ -15,6 +17,23 @@ class SystemContext;
 // record per item, and its directorysizes file, when there is one, a cached size per trashed
 // folder.
 std::string homeTrashFolder(std::string_view dataFolder);
+
+// A folder whose entries are the user's trashed items, for Trash Bins.
+struct TrashItemFolder {
+    std::string path;
+    // False when the folder is reached through a symbolic link at the trash's own levels: then
+    // its entries are whatever the link leads to (the user's documents, say), not trashed items,
+    // and they are neither listed nor removed.
+    bool linkFree = true;
+};
+
+// The one rule for what Trash Bins lists and what its removal removes: the home trash's files/
+// folder (see homeTrashFolder), then home + "/.Trash", each link-free unless one of its levels is
+// a symbolic link as `files` sees it (never followed): for the home trash the Trash folder, its
+// files/ folder or its info/ folder (the records that go with the items), and ~/.Trash itself.
+// A level that is missing is no link: the folder then simply holds nothing.
+std::vector<TrashItemFolder> trashItemFolders(const FileSystem& files, std::string_view dataFolder,
+                                              std::string_view home);
 
 // Moves items into the user's Trash as the freedesktop.org Trash specification lays it out, so
 // that file managers list them and can put them back. An item on the mount of the data folder

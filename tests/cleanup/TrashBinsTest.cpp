@@ -141,6 +141,57 @@ TEST_F(TrashBinsTest, CleaningNeverReachesOutsideTheHomeTrash) {
               "[Trash Info]\nPath=/theirs.txt\n");
 }
 
+// A Trash folder reached through a link holds whatever the link leads to (the user's documents),
+// not trashed items: whichever level is the link (the home Trash, its files/ or info/, or
+// ~/.Trash), Trash Bins lists nothing of it, quietly, as for a missing folder, and the removal
+// removes nothing of it; the other Trash folder is read and emptied as usual.
+TEST_F(TrashBinsTest, ATrashFolderReachedThroughALinkListsAndRemovesNothing) {
+    const std::string documents = home() + "/Documents";
+    const std::string otherTrash = home() + "/.Trash";
+    const struct {
+        std::string link;     // made a link to `documents`
+        std::string refused;  // an item in the linked folder, as a list would name it
+        std::string kept;     // a real trashed item in the other Trash folder
+    } cases[] = {
+        {homeTrash() + "/files", trashed("report.pdf"), otherTrash + "/kept.bin"},
+        // files/ holds what was trashed, but its records are elsewhere.
+        {homeTrash() + "/info", trashed("old.bin"), otherTrash + "/kept.bin"},
+        {homeTrash(), homeTrash() + "/files/report.pdf", otherTrash + "/kept.bin"},
+        {otherTrash, otherTrash + "/report.pdf", trashed("kept.bin")},
+    };
+    const std::string document(2000, 'd');
+    for (const auto& c : cases) {
+        // The last case's link goes as a link, the folders with what they hold.
+        for (const std::string& path : {homeTrash(), otherTrash, documents}) {
+            if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+                ASSERT_TRUE(removeItemNoFollow(path).ok()) << path;
+            }
+        }
+        writeFile(documents + "/report.pdf", document);
+        writeFile(documents + "/files/report.pdf", document);
+        test::makeDirs(deletingLastPathComponent(c.link));
+        ASSERT_EQ(::symlink(documents.c_str(), c.link.c_str()), 0) << c.link;
+        writeFile(c.kept, document);
+        if (!exists(c.refused)) writeFile(c.refused, document);
+        system.log.clear();
+
+        const CategoryResult listed = scanTrashBins();
+        ASSERT_EQ(listed.items.size(), 1u) << c.link;
+        EXPECT_EQ(listed.items[0].path, c.kept);
+        EXPECT_EQ(logLines(), std::vector<std::string>{}) << c.link;
+
+        std::vector<CleanableItem> items = listed.items;
+        items.push_back(
+            CleanableItem::make("report.pdf", c.refused, 2000, CleaningCategory::trashBins, true));
+        const CleanupOutcome outcome = engine().cleanItems(items, {});
+        EXPECT_EQ(outcome.cleanedCount, 1) << c.link;
+        EXPECT_EQ(outcome.messages,
+                  std::vector<std::string>{"Skipped symlink or unsafe path: " + c.refused});
+        EXPECT_EQ(readFile(c.refused), document) << c.link;
+        EXPECT_FALSE(exists(c.kept)) << c.link;
+    }
+}
+
 // An item only the administrator pass could remove loses its record the same way.
 TEST_F(TrashBinsTest, TheAdministratorPassTakesTheRecordAlong) {
     writeFile(home() + "/Junk/locked/inner", std::string(4000, 'l'));

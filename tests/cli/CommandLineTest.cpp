@@ -133,6 +133,13 @@ TEST_F(CommandLineTest, CategoriesOutsideTheDefaultsAreUnknown) {
     }
 }
 
+TEST_F(CommandLineTest, AnUnknownCategoryIsEchoedWithItsControlCharactersEscaped) {
+    CliRun r = run({"scan", "--category", "\x1b]0;owned\x07\x1b[2J\nJunk\xe2\x80\xae"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "Error: Unknown category: \\x1b]0;owned\\x07\\x1b[2J\\nJunk\\u202e\n");
+    EXPECT_EQ(r.out, kAvailable);
+}
+
 // The names of the rows of a JSON run, checking the fixed layout of every line on the way.
 std::vector<std::string> jsonRowNames(const std::string& out) {
     std::vector<std::string> names;

@@ -1,10 +1,15 @@
 #include "platform/DesktopApplications.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include "platform/AutostartEntry.h"
+#include "support/CapturingLog.h"
 #include "support/TempDir.h"
 
 namespace sorvane {
@@ -110,7 +115,7 @@ protected:
     }
     DesktopApplications applications(std::vector<std::string> desktops = {}) {
         return DesktopApplications(
-            {{dir / "user", dir / "system"}, std::move(desktops), {dir / "bin"}});
+            {{dir / "user", dir / "system"}, std::move(desktops), {dir / "bin"}}, log, "test");
     }
     std::vector<std::string> command(std::vector<std::string> arguments) {
         arguments.front() = dir / ("bin/" + arguments.front());
@@ -118,6 +123,7 @@ protected:
     }
 
     test::TempDir dir;
+    test::CapturingLog log;
 };
 
 TEST_F(DesktopApplicationsFixture, AnEntryIsFoundByItsIdWhenItsProgramIsInstalledHere) {
@@ -182,6 +188,57 @@ TEST_F(DesktopApplicationsFixture, CategoriesFindAMenuApplicationThisDesktopsOwn
               command({"gnome-system-monitor"}));
     EXPECT_EQ(applications({"XFCE"}).commandForCategories({"System", "PackageManager"}),
               std::nullopt);
+}
+
+// What an applications folder may hold besides entries: a FIFO (opening it would wait for a
+// writer for good), a link to /dev/zero (reading it would never end), a file over 1 MiB, a link
+// to itself, and folder links leading back up (six links to "." once meant millions of folder
+// readings). Each is skipped with one log line, every folder is read once, and the entries
+// beside them are found.
+TEST_F(DesktopApplicationsFixture, OnlyRegularFilesAreReadAndEachFolderOnce) {
+    program("gnome-control-center");
+    program("gnome-system-monitor");
+    entry("user", "gnome-camera-panel.desktop", "Exec=gnome-control-center camera\n");
+    entry("system", "gnome/monitor.desktop", "Exec=gnome-system-monitor\n");
+    const std::string user = dir / "user/applications";
+    const std::string system = dir / "system/applications";
+    ASSERT_EQ(::mkfifo((user + "/aa.desktop").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", (system + "/zero.desktop").c_str()), 0);
+    ASSERT_EQ(::symlink("self.desktop", (system + "/self.desktop").c_str()), 0);
+    ASSERT_EQ(::symlink("..", (system + "/gnome/up").c_str()), 0);
+    test::writeFile(dir / "big", "");
+    std::filesystem::resize_file(dir / "big", (1 << 20) + 1);
+    ASSERT_EQ(::symlink((dir / "big").c_str(), (user + "/big.desktop").c_str()), 0);
+    std::vector<std::string> skipped = {
+        user + "/aa.desktop: not a regular file",
+        user + "/big.desktop: larger than 1 MiB",
+        system + "/gnome/up: a folder read already (a link loop or a second path to it)",
+        system + "/self.desktop: a link loop",
+        system + "/zero.desktop: not a regular file",
+    };
+    for (const char* name : {"loop1", "loop2", "loop3", "loop4", "loop5", "loop6"}) {
+        ASSERT_EQ(::symlink(".", (user + "/" + name).c_str()), 0);
+        skipped.push_back(user + "/" + name +
+                          ": a folder read already (a link loop or a second path to it)");
+    }
+
+    const DesktopApplications gnome = applications({"GNOME"});
+    EXPECT_EQ(gnome.commandFor("gnome-camera-panel.desktop"),
+              command({"gnome-control-center", "camera"}));
+    EXPECT_EQ(gnome.commandFor("gnome-monitor.desktop"), command({"gnome-system-monitor"}));
+    EXPECT_EQ(gnome.commandFor("aa.desktop"), std::nullopt);
+
+    std::vector<std::string> logged;
+    for (const test::CapturingLog::Line& line : log.lines()) {
+        EXPECT_EQ(line.level, LogLevel::warning) << line.message;
+        EXPECT_EQ(line.source, "test") << line.message;
+        const std::string prefix = "Skipped the desktop entries at ";
+        logged.push_back(line.message.starts_with(prefix) ? line.message.substr(prefix.size())
+                                                          : line.message);
+    }
+    std::sort(logged.begin(), logged.end());
+    std::sort(skipped.begin(), skipped.end());
+    EXPECT_EQ(logged, skipped);
 }
 
 }  // namespace

@@ -151,21 +151,25 @@ TEST(PosixProcessRunnerTest, MissingOrInvalidExecutableFailsToStart) {
     }
 }
 
-// A detached program gets its arguments and environment, runs in a session of its own and is not
-// a child of this process, so nothing is left to reap. It reports through a named pipe, which
-// the test reads to its end: no waiting on the clock.
-TEST(PosixProcessRunnerTest, ADetachedLaunchRunsOnItsOwn) {
+// A detached program gets its arguments and environment, runs in a session of its own with its
+// output sent away when asked, and is reaped once it ends: no zombie is left. It reports through
+// a named pipe, which the test reads to its end: no waiting on the clock.
+TEST(PosixProcessRunnerTest, ADetachedLaunchRunsOnItsOwnAndIsReaped) {
     test::TempDir dir;
     const std::string report = dir / "report";
     ASSERT_EQ(::mkfifo(report.c_str(), 0600), 0);
     DetachedLaunch launch;
     launch.executable = kSh;
-    launch.arguments = {"-c",
-                        "given=\"$1\"; read -r stat < /proc/$$/stat; set -- $stat; "
-                        "printf '%s %s %s %s' \"$given\" \"$VARIABLE\" \"$4\" \"$6\" > \"$0\"",
-                        report, "one argument"};
-    launch.environment = {{"VARIABLE", "value"}};
+    launch.arguments = {
+        "-c",
+        "given=\"$1\"; in=$(readlink /proc/$$/fd/0); out=$(readlink /proc/$$/fd/1); "
+        "err=$(readlink /proc/$$/fd/2); read -r stat < /proc/$$/stat; "
+        "set -- $stat; printf '%s %s %s %s %s %s %s' \"$given\" \"$VARIABLE\" "
+        "\"$1\" \"$6\" \"$in\" \"$out\" \"$err\" > \"$0\"",
+        report, "one argument"};
+    launch.environment = {{"VARIABLE", "value"}, {"PATH", "/usr/bin:/bin"}};
     launch.inheritEnvironment = false;
+    launch.discardOutput = true;
     ASSERT_EQ(test::realProcessRunner().launchDetached(launch), 0);
 
     std::string text;
@@ -174,14 +178,23 @@ TEST(PosixProcessRunnerTest, ADetachedLaunchRunsOnItsOwn) {
         std::getline(in, text, '\0');
     }
     std::istringstream fields(text);
-    std::string first, second, variable;
-    pid_t parent = 0;
+    std::string first, second, variable, input, output, error;
+    pid_t pid = 0;
     pid_t session = 0;
-    fields >> first >> second >> variable >> parent >> session;
+    fields >> first >> second >> variable >> pid >> session >> input >> output >> error;
     EXPECT_EQ(first + " " + second, "one argument");
     EXPECT_EQ(variable, "value");
-    EXPECT_NE(parent, ::getpid());
-    EXPECT_NE(session, ::getsid(0));
+    ASSERT_GT(pid, 0) << text;
+    EXPECT_EQ(session, pid);
+    EXPECT_EQ(input + " " + output + " " + error, "/dev/null /dev/null /dev/null");
+
+    // Gone from the process table, not left there as a zombie.
+    const std::string entry = "/proc/" + std::to_string(pid);
+    const auto until = std::chrono::steady_clock::now() + test::kHangLimit;
+    while (::access(entry.c_str(), F_OK) == 0 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::yield();
+    }
+    EXPECT_NE(::access(entry.c_str(), F_OK), 0) << "the program was not reaped";
 }
 
 TEST(PosixProcessRunnerTest, ADetachedLaunchThatCannotStartSaysWhy) {

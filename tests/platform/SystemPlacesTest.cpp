@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CapturingLog.h"
 #include "support/TempDir.h"
 
 namespace sorvane {
@@ -72,8 +73,9 @@ protected:
             ADD_FAILURE() << address << " is not a place";
             return std::nullopt;
         }
-        return placeCommand(*candidates,
-                            DesktopApplications({{dir / "share"}, {desktop}, {dir / "bin"}}));
+        return placeCommand(
+            *candidates,
+            DesktopApplications({{dir / "share"}, {desktop}, {dir / "bin"}}, log, "test"));
     }
 
     std::vector<std::string> command(std::vector<std::string> arguments) {
@@ -82,6 +84,7 @@ protected:
     }
 
     test::TempDir dir;
+    test::CapturingLog log;
 };
 
 TEST_F(SystemPlacesTest, EveryButtonOpensThisDesktopsEquivalentWhereOneIsInstalled) {

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "platform/LogSink.h"
+#include "platform/ProcessRunner.h"
+#include "state/ThreadPoolExecutor.h"
 #include "ui/kit/PlaceOpener.h"
 #include "viewmodel/DesktopServices.h"
 
@@ -79,10 +81,12 @@ private:
 // Thread affinity: the main thread; made once the application object exists.
 class LiveDesktop {
 public:
-    // The log must outlive the desktop; `session` is where this desktop keeps its applications.
-    // The folder chooser opens in `home` at first.
-    LiveDesktop(LogSink& log, DesktopSession session, std::string home)
-        : places_(log, std::move(session)), workspace_(places_), folderChooser_(std::move(home)) {}
+    // The log and the runner must outlive the desktop; `session` is where this desktop keeps its
+    // applications. The folder chooser opens in `home` at first.
+    LiveDesktop(LogSink& log, ProcessRunner& processes, DesktopSession session, std::string home)
+        : places_(log, processes, placesWork_, std::move(session)),
+          workspace_(places_),
+          folderChooser_(std::move(home)) {}
 
     DesktopServices services() {
         return {workspace_, folderChooser_, alerts_, clipboard_, fileIcons_};
@@ -94,6 +98,8 @@ public:
     }
 
 private:
+    // The places' work, one press after another; gone last, once what was asked is done.
+    ThreadPoolExecutor placesWork_{1};
     PlaceOpener places_;
     LiveWorkspace workspace_;
     LiveFolderChooser folderChooser_;

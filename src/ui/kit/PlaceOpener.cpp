@@ -1,8 +1,6 @@
 #include "ui/kit/PlaceOpener.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QStringList>
 
 #include "platform/SystemPlaces.h"
 
@@ -19,23 +17,9 @@ std::string placeAddress(const QUrl& url) {
 
 }  // namespace
 
-bool PlaceOpener::startDetached(const std::vector<std::string>& command) {
-    QStringList arguments;
-    for (size_t i = 1; i < command.size(); ++i) {
-        arguments << QFile::decodeName(QByteArray::fromStdString(command[i]));
-    }
-    QProcess process;
-    process.setProgram(QFile::decodeName(QByteArray::fromStdString(command.front())));
-    process.setArguments(arguments);
-    // The application's own messages are not this program's.
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    return process.startDetached();
-}
-
-PlaceOpener::PlaceOpener(LogSink& log, DesktopSession session, Launcher launcher)
-    : log_(log), session_(std::move(session)), launcher_(std::move(launcher)) {}
+PlaceOpener::PlaceOpener(LogSink& log, ProcessRunner& processes, Executor& background,
+                         DesktopSession session)
+    : log_(log), processes_(processes), background_(background), session_(std::move(session)) {}
 
 bool PlaceOpener::open(const QUrl& url) {
     const std::string address = placeAddress(url);
@@ -44,14 +28,24 @@ bool PlaceOpener::open(const QUrl& url) {
     const bool otherPlatform = url.scheme() == QLatin1String("x-apple.systempreferences") ||
                                url.scheme() == QLatin1String("macappstore");
     if (!candidates && !otherPlatform) return false;
-    const std::optional<std::vector<std::string>> command =
-        candidates ? placeCommand(*candidates, DesktopApplications(session_)) : std::nullopt;
-    if (!command) {
-        log_.log("Nothing on this desktop opens " + address, LogLevel::info, kSource);
-    } else if (!launcher_(*command)) {
-        log_.log("Could not start " + command->front() + " to open " + address, LogLevel::warning,
-                 kSource);
-    }
+    background_.post(
+        [&log = log_, &processes = processes_, session = session_, candidates, address] {
+            const std::optional<std::vector<std::string>> command =
+                candidates ? placeCommand(*candidates, DesktopApplications(session, log, kSource))
+                           : std::nullopt;
+            if (!command) {
+                log.log("Nothing on this desktop opens " + address, LogLevel::info, kSource);
+                return;
+            }
+            DetachedLaunch launch;
+            launch.executable = command->front();
+            launch.arguments.assign(command->begin() + 1, command->end());
+            launch.discardOutput = true;
+            if (processes.launchDetached(launch) != 0) {
+                log.log("Could not start " + launch.executable + " to open " + address,
+                        LogLevel::warning, kSource);
+            }
+        });
     return true;
 }
 

@@ -106,7 +106,8 @@ int runWindowApplication(int argc, char** argv) {
     const SystemContext& context = system.context();
     AppLanguage::applyAtStartup(app, context.defaults(), context.preferredLanguages());
 
-    LiveDesktop desktop(context.log(), context.program().desktop, context.home());
+    LiveDesktop desktop(context.log(), context.processes(), context.program().desktop,
+                        context.home());
     // Makes the appearance manager, which puts the stored appearance into force.
     std::unique_ptr<WindowServices> services =
         makeLiveWindowServices(context, desktop.services(), designAppearance(app));

@@ -648,6 +648,37 @@ class FakeFileManager:
         self._loop.quit()
 
 
+class RecordingPrograms:
+    """Fake programs, in `folder`/bin (put it first on PATH), that write down the arguments they
+    were started with; `started(name)` reads them back once a start is complete."""
+
+    def __init__(self, folder, names):
+        self.bin = os.path.join(folder, "bin")
+        self.records = os.path.join(folder, "started")
+        os.makedirs(self.bin)
+        os.makedirs(self.records)
+        for name in names:
+            script = os.path.join(self.bin, name)
+            record = os.path.join(self.records, name)
+            with open(script, "w") as file:
+                # Written whole, then renamed: a record is read only once it is complete.
+                file.write('#!/bin/sh\n: > "{0}.part"\n'
+                           'for argument in "$@"; do printf "%s\\n" "$argument" >> "{0}.part"; '
+                           'done\nmv "{0}.part" "{0}"\n'.format(record))
+            os.chmod(script, 0o755)
+
+    def started(self, name):
+        """The arguments `name` was started with, one a line; None while it has not been."""
+        path = os.path.join(self.records, name)
+        if not os.path.exists(path):
+            return None
+        with open(path) as file:
+            return file.read().splitlines()
+
+    def names_started(self):
+        return sorted(name for name in os.listdir(self.records) if not name.endswith(".part"))
+
+
 def through_introduction(window):
     """Walks the first-run introduction from its first page to its last through the bar's
     buttons and returns the "Start" button. On a desktop without a privacy gate the permission

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "support/CapturingLog.h"
+#include "support/ManualScheduling.h"
+#include "support/ScriptedProcessRunner.h"
 #include "support/TempDir.h"
 #include "ui/design/AlertDialog.h"
 #include "ui/design/BorderedButton.h"
@@ -61,7 +63,8 @@ T* shownDialog() {
 using LiveDesktopTest = test::WidgetTest;
 
 // A desktop with one settings page, a system monitor and a software centre installed, and a
-// launcher that records what it is asked to start (no application is started).
+// runner that records what it is asked to start (no application is started). The places' work
+// waits in a manual executor until the test runs it.
 class PlacesTest : public test::WidgetTest {
 protected:
     PlacesTest() {
@@ -80,21 +83,31 @@ protected:
                                  "Exec=gnome-software %U\n");
     }
     DesktopSession session() const { return {{dir / "share"}, {"GNOME"}, {dir / "bin"}}; }
-    PlaceOpener::Launcher launcher(bool starts = true) {
-        return [this, starts](const std::vector<std::string>& command) {
-            launched.push_back(command);
-            return starts;
-        };
+    // The launches asked for, each as its command line, every one with its output sent away.
+    std::vector<std::vector<std::string>> launched() const {
+        std::vector<std::vector<std::string>> commands;
+        for (const DetachedLaunch& launch : processes.detachedLaunches()) {
+            EXPECT_TRUE(launch.discardOutput) << launch.executable;
+            EXPECT_TRUE(launch.inheritEnvironment) << launch.executable;
+            commands.push_back({launch.executable});
+            commands.back().insert(commands.back().end(), launch.arguments.begin(),
+                                   launch.arguments.end());
+        }
+        return commands;
     }
 
     sorvane::test::TempDir dir;
     sorvane::test::CapturingLog log;
-    std::vector<std::vector<std::string>> launched;
+    sorvane::test::ScriptedProcessRunner processes;
+    sorvane::test::ManualExecutor work;
 };
 
 TEST_F(PlacesTest, TheOtherPlatformsPlacesOpenThisDesktopsEquivalentOrOnlyALogLine) {
     UrlRecorder recorder({"https", "x-apple.systempreferences", "macappstore", "file"});
-    PlaceOpener places(log, session(), launcher());
+    for (const char* program : {"gnome-control-center", "gnome-system-monitor", "gnome-software"}) {
+        processes.launchable(dir / ("bin/" + std::string(program)));
+    }
+    PlaceOpener places(log, processes, work, session());
     LiveWorkspace workspace(places, QDBusConnection(QStringLiteral("none")));
     workspace.openUrl(QUrl(QStringLiteral("https://example.com/")));
     workspace.openUrl(QUrl(
@@ -102,17 +115,21 @@ TEST_F(PlacesTest, TheOtherPlatformsPlacesOpenThisDesktopsEquivalentOrOnlyALogLi
     workspace.openUrl(
         QUrl::fromLocalFile(QStringLiteral("/System/Applications/Utilities/Activity Monitor.app")));
     workspace.openUrl(QUrl(QStringLiteral("macappstore://showUpdatesPage")));
+    // The desktop's entries are read, and its applications started, off the calling thread.
+    EXPECT_TRUE(launched().empty());
+    EXPECT_EQ(work.runAll(), 3);
     EXPECT_TRUE(log.lines().empty());
     // Nothing installed serves these: a log line each, nothing shown, nothing handed on.
     workspace.openUrl(
         QUrl(QStringLiteral("x-apple.systempreferences:com.apple.TimeMachine-Settings.extension")));
     workspace.openUrl(QUrl(QStringLiteral("x-apple.systempreferences:com.apple.Unknown")));
+    work.runAll();
 
     EXPECT_EQ(recorder.opened, std::vector<QUrl>{QUrl(QStringLiteral("https://example.com/"))});
-    EXPECT_EQ(launched, (std::vector<std::vector<std::string>>{
-                            {dir / "bin/gnome-control-center", "camera"},
-                            {dir / "bin/gnome-system-monitor"},
-                            {dir / "bin/gnome-software", "--mode=updates"}}));
+    EXPECT_EQ(launched(), (std::vector<std::vector<std::string>>{
+                              {dir / "bin/gnome-control-center", "camera"},
+                              {dir / "bin/gnome-system-monitor"},
+                              {dir / "bin/gnome-software", "--mode=updates"}}));
     ASSERT_EQ(log.lines().size(), 2u);
     EXPECT_EQ(log.lines()[0].level, LogLevel::info);
     EXPECT_EQ(log.lines()[0].message,
@@ -122,10 +139,11 @@ TEST_F(PlacesTest, TheOtherPlatformsPlacesOpenThisDesktopsEquivalentOrOnlyALogLi
 }
 
 TEST_F(PlacesTest, AnApplicationThatDoesNotStartIsLogged) {
-    PlaceOpener places(log, session(), launcher(false));
+    PlaceOpener places(log, processes, work, session());
     EXPECT_TRUE(places.open(QUrl(
         QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_Camera"))));
-    ASSERT_EQ(launched.size(), 1u);
+    work.runAll();
+    ASSERT_EQ(launched().size(), 1u);
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].level, LogLevel::warning);
     EXPECT_NE(log.lines()[0].message.find(dir / "bin/gnome-control-center"), std::string::npos);
@@ -137,7 +155,9 @@ TEST_F(LiveDesktopTest, RevealingWithoutAFileManagerOpensTheParentFolder) {
     sorvane::test::TempDir dir;
     sorvane::test::writeFile(dir.path() + "/Big Folder/r\xe9sum\xe9.pdf", "x");
     // No bus at all: the folder of the item, whether or not it exists.
-    PlaceOpener places(log, DesktopSession{});
+    sorvane::test::ScriptedProcessRunner processes;
+    sorvane::test::ManualExecutor work;
+    PlaceOpener places(log, processes, work, DesktopSession{});
     LiveWorkspace workspace(places, QDBusConnection(QStringLiteral("none")));
     workspace.revealInFileManager(dir.path() + "/Big Folder/r\xe9sum\xe9.pdf");
     workspace.revealInFileManager(dir.path() + "/Big Folder/gone.txt");
