@@ -444,6 +444,14 @@
         <source>Always exclude from cleanup</source>
         <translation>الاستبعاد من التنظيف دائمًا</translation>
     </message>
+    <message>
+        <source>Select %1</source>
+        <translation>تحديد %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>إظهار %1 في Finder</translation>
+    </message>
 </context>
 <context>
     <name>Dashboard</name>
@@ -650,6 +658,14 @@
     <message>
         <source>Preparing the next area…</source>
         <translation>جارٍ تحضير المنطقة التالية…</translation>
+    </message>
+    <message>
+        <source>Clean selected items</source>
+        <translation>تنظيف العناصر المحددة</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>

@@ -432,6 +432,14 @@
         <source>Always exclude from cleanup</source>
         <translation>Excluir siempre de la limpieza</translation>
     </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Seleccionar %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Mostrar %1 en el Finder</translation>
+    </message>
 </context>
 <context>
     <name>Dashboard</name>
@@ -638,6 +646,14 @@
     <message>
         <source>Preparing the next area…</source>
         <translation>Preparando la siguiente área…</translation>
+    </message>
+    <message>
+        <source>Clean selected items</source>
+        <translation>Limpiar los elementos seleccionados</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

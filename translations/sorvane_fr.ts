@@ -432,6 +432,14 @@
         <source>Always exclude from cleanup</source>
         <translation>Toujours exclure du nettoyage</translation>
     </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Sélectionner %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Afficher %1 dans le Finder</translation>
+    </message>
 </context>
 <context>
     <name>Dashboard</name>
@@ -638,6 +646,14 @@
     <message>
         <source>Preparing the next area…</source>
         <translation>Préparation de la zone suivante…</translation>
+    </message>
+    <message>
+        <source>Clean selected items</source>
+        <translation>Nettoyer les éléments sélectionnés</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -435,6 +435,14 @@
         <source>Always exclude from cleanup</source>
         <translation>Zawsze wykluczaj z czyszczenia</translation>
     </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Zaznacz %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Pokaż %1 w Finderze</translation>
+    </message>
 </context>
 <context>
     <name>Dashboard</name>
@@ -641,6 +649,14 @@
     <message>
         <source>Preparing the next area…</source>
         <translation>Przygotowywanie następnego obszaru…</translation>
+    </message>
+    <message>
+        <source>Clean selected items</source>
+        <translation>Wyczyść zaznaczone elementy</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>

@@ -432,6 +432,14 @@
         <source>Always exclude from cleanup</source>
         <translation>Sempre excluir da limpeza</translation>
     </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Selecionar %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Mostrar %1 no Finder</translation>
+    </message>
 </context>
 <context>
     <name>Dashboard</name>
@@ -638,6 +646,14 @@
     <message>
         <source>Preparing the next area…</source>
         <translation>Preparando a próxima área…</translation>
+    </message>
+    <message>
+        <source>Clean selected items</source>
+        <translation>Limpar os itens selecionados</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -435,6 +435,14 @@
         <source>Always exclude from cleanup</source>
         <translation>Всегда исключать из очистки</translation>
     </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Выбрать %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Показать %1 в Finder</translation>
+    </message>
 </context>
 <context>
     <name>Dashboard</name>
@@ -641,6 +649,14 @@
     <message>
         <source>Preparing the next area…</source>
         <translation>Подготовка следующей области…</translation>
+    </message>
+    <message>
+        <source>Clean selected items</source>
+        <translation>Очистить выбранные объекты</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отменить</translation>
     </message>
 </context>
 <context>

@@ -435,6 +435,14 @@
         <source>Always exclude from cleanup</source>
         <translation>Завжди виключати з очищення</translation>
     </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Вибрати %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Показати %1 у Finder</translation>
+    </message>
 </context>
 <context>
     <name>Dashboard</name>
@@ -641,6 +649,14 @@
     <message>
         <source>Preparing the next area…</source>
         <translation>Підготовка наступної області…</translation>
+    </message>
+    <message>
+        <source>Clean selected items</source>
+        <translation>Очистити вибрані об’єкти</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
