@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
 #include <algorithm>
 #include <cstdio>
@@ -127,8 +128,15 @@ bool render(const std::function<QWidget*()>& build, QSize size, const Options& o
     QImage image(size * options.ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(options.ratio);
     image.fill(Qt::transparent);
-    widget->render(&image, QPoint(), QRegion(),
-                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    {
+        // The widgets paint through this painter; without its direction their own painters
+        // would lay text out by its first letter, where the window lays it out in the
+        // widget's direction.
+        QPainter painter(&image);
+        painter.setLayoutDirection(widget->layoutDirection());
+        widget->render(&painter, QPoint(), QRegion(),
+                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
     delete widget;
     const QString path = QDir(options.out).filePath(file);
     if (!image.save(path)) {
