@@ -16,6 +16,7 @@
 #include "ui/design/CardSurface.h"
 #include "ui/design/IconButton.h"
 #include "ui/design/IconTile.h"
+#include "ui/design/Mirroring.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ProminentButton.h"
 #include "ui/design/StorageDonut.h"
@@ -206,6 +207,8 @@ protected:
         QPainter painter(this);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         painter.setOpacity(opacity_);
+        // Right to left, the dot leads from the right, the size at the left end.
+        const MirroredPainting mirrored(painter, *this);
         const qreal line = QFontMetricsF(valueFont()).height();
         // The dot sits in the middle of the first line.
         painter.setPen(Qt::NoPen);
@@ -215,16 +218,17 @@ protected:
         const qreal textLeft = kDashboardIdle.legendDot + kDashboardIdle.legendRowSpacing;
         painter.setFont(labelFont());
         painter.setPen(SystemColors::secondaryLabel(palette()));
-        painter.drawText(QRectF(textLeft, 0, width() - textLeft, line),
+        drawReadableText(painter, QRectF(textLeft, 0, width() - textLeft, line),
                          Qt::AlignLeft | Qt::AlignVCenter, row_.label);
         painter.setFont(valueFont());
         painter.setPen(SystemColors::label(palette()));
+        const QString value = drawnInOrder(row_.display, TextOrder::firstStrong);
         if (fitsOneLine(width())) {
-            painter.drawText(QRectF(0, 0, width(), line), Qt::AlignRight | Qt::AlignVCenter,
-                             row_.display);
+            drawReadableText(painter, QRectF(0, 0, width(), line),
+                             Qt::AlignRight | Qt::AlignVCenter, value);
         } else {
-            painter.drawText(QRectF(textLeft, line, width() - textLeft, line),
-                             Qt::AlignLeft | Qt::AlignVCenter, row_.display);
+            drawReadableText(painter, QRectF(textLeft, line, width() - textLeft, line),
+                             Qt::AlignLeft | Qt::AlignVCenter, value);
         }
     }
 
