@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>User Cache</source>
-        <translation>ذاكرة المستخدم المؤقتة</translation>
+        <translation>ذاكرة مستخدم مؤقتة</translation>
     </message>
     <message>
         <source>Application caches and browser data</source>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>Large &amp; Old Files</source>
-        <translation>الملفات الكبيرة والقديمة</translation>
+        <translation>ملفات كبيرة وقديمة</translation>
     </message>
     <message>
         <source>Files over 100 MB or older than 1 year</source>

@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>Large &amp; Old Files</source>
-        <translation>Archivos grandes y antiguos</translation>
+        <translation>Grandes y viejos</translation>
     </message>
     <message>
         <source>Files over 100 MB or older than 1 year</source>
@@ -1445,7 +1445,7 @@
     <name>Sidebar</name>
     <message>
         <source>Smart Care</source>
-        <translation>Cuidado inteligente</translation>
+        <translation>Cuidado integral</translation>
     </message>
     <message>
         <source>Cleanup</source>
@@ -1453,7 +1453,7 @@
     </message>
     <message>
         <source>Developer Cleanup</source>
-        <translation>Limpieza para desarrolladores</translation>
+        <translation>Para desarrolladores</translation>
     </message>
     <message>
         <source>Care</source>
@@ -2125,7 +2125,7 @@
     <name>sorvane::ui::DashboardScreen</name>
     <message>
         <source>Smart Care</source>
-        <translation>Cuidado inteligente</translation>
+        <translation>Cuidado integral</translation>
     </message>
 </context>
 <context>

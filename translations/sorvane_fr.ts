@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>System Junk</source>
-        <translation>Fichiers système inutiles</translation>
+        <translation>Déchets système</translation>
     </message>
     <message>
         <source>System caches, logs, and temporary files</source>
@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>Large &amp; Old Files</source>
-        <translation>Fichiers volumineux et anciens</translation>
+        <translation>Gros et anciens</translation>
     </message>
     <message>
         <source>Files over 100 MB or older than 1 year</source>

@@ -318,7 +318,7 @@
     </message>
     <message>
         <source>User Cache</source>
-        <translation>Pamięć podręczna użytkownika</translation>
+        <translation>Cache użytkownika</translation>
     </message>
     <message>
         <source>Application caches and browser data</source>
@@ -1452,7 +1452,7 @@
     <name>Sidebar</name>
     <message>
         <source>Smart Care</source>
-        <translation>Inteligentna opieka</translation>
+        <translation>Sprytna opieka</translation>
     </message>
     <message>
         <source>Cleanup</source>
@@ -1460,7 +1460,7 @@
     </message>
     <message>
         <source>Developer Cleanup</source>
-        <translation>Czyszczenie dla programistów</translation>
+        <translation>Dla programistów</translation>
     </message>
     <message>
         <source>Care</source>
@@ -2142,7 +2142,7 @@
     <name>sorvane::ui::DashboardScreen</name>
     <message>
         <source>Smart Care</source>
-        <translation>Inteligentna opieka</translation>
+        <translation>Sprytna opieka</translation>
     </message>
 </context>
 <context>

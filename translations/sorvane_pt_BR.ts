@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>Large &amp; Old Files</source>
-        <translation>Arquivos Grandes e Antigos</translation>
+        <translation>Grandes e Antigos</translation>
     </message>
     <message>
         <source>Files over 100 MB or older than 1 year</source>
@@ -1445,7 +1445,7 @@
     <name>Sidebar</name>
     <message>
         <source>Smart Care</source>
-        <translation>Cuidado Inteligente</translation>
+        <translation>Cuidado Integral</translation>
     </message>
     <message>
         <source>Cleanup</source>
@@ -1453,7 +1453,7 @@
     </message>
     <message>
         <source>Developer Cleanup</source>
-        <translation>Limpeza para Desenvolvedores</translation>
+        <translation>Para Desenvolvedores</translation>
     </message>
     <message>
         <source>Care</source>
@@ -2125,7 +2125,7 @@
     <name>sorvane::ui::DashboardScreen</name>
     <message>
         <source>Smart Care</source>
-        <translation>Cuidado Inteligente</translation>
+        <translation>Cuidado Integral</translation>
     </message>
 </context>
 <context>

@@ -350,7 +350,7 @@
     </message>
     <message>
         <source>Large &amp; Old Files</source>
-        <translation>Большие и старые файлы</translation>
+        <translation>Большие, старые</translation>
     </message>
     <message>
         <source>Files over 100 MB or older than 1 year</source>

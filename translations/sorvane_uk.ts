@@ -350,7 +350,7 @@
     </message>
     <message>
         <source>Large &amp; Old Files</source>
-        <translation>Великі й старі файли</translation>
+        <translation>Великі й старі</translation>
     </message>
     <message>
         <source>Files over 100 MB or older than 1 year</source>

@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QTranslator>
 #include <QWidget>
+#include <algorithm>
 #include <map>
 
 #include "ScreenGallery.h"
@@ -25,6 +26,7 @@
 #include "ui/design/ReduceMotion.h"
 #include "ui/design/Theme.h"
 #include "ui/kit/DetailSizes.h"
+#include "ui/shell/SidebarRow.h"
 
 namespace {
 
@@ -103,17 +105,24 @@ void collect(QAccessibleInterface* node, QSet<QString>& texts, int depth) {
     for (int i = 0; i < children; ++i) collect(node->child(i), texts, depth + 1);
 }
 
-// The texts `page` shows, built and settled as the gallery renders it.
-QSet<QString> shownTexts(const ScreenPage& page) {
+// `page` built at `size` and settled as the gallery renders it.
+QWidget* settledPage(const ScreenPage& page, GalleryScope& scope, QSize size) {
     sorvane::ui::AnimationClock::shared().setManual(true);
     sorvane::ui::ReduceMotion::setOverride(true);
-    GalleryScope scope;
     QWidget* widget = page.build(scope);
-    widget->resize(page.sizes.empty() ? sorvane::ui::kDetailDefaultSize : page.sizes.front());
+    widget->resize(size);
     widget->show();
     for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
     sorvane::ui::AnimationClock::shared().advance(1.0);
     QCoreApplication::processEvents();
+    return widget;
+}
+
+// The texts `page` shows, built and settled as the gallery renders it.
+QSet<QString> shownTexts(const ScreenPage& page) {
+    GalleryScope scope;
+    QWidget* widget = settledPage(
+        page, scope, page.sizes.empty() ? sorvane::ui::kDetailDefaultSize : page.sizes.front());
     QSet<QString> texts;
     collect(QAccessible::queryAccessibleInterface(widget), texts, 0);
     delete widget;
@@ -147,6 +156,43 @@ TEST(TranslatedPages, AJapaneseWindowShowsNoKeyInEnglish) {
     speak("en");
     untranslated.removeDuplicates();
     EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(TranslatedPages, AtTheDefaultWindowSizeTheSidebarShowsEveryRowWholeInEveryLanguage) {
+    const std::vector<ScreenPage> pages = ScreenPages::all();
+    const auto shell = std::find_if(pages.begin(), pages.end(), [](const ScreenPage& page) {
+        return page.name == QLatin1String("shell-banner-and-badges");
+    });
+    ASSERT_NE(shell, pages.end());
+    QStringList cut;
+    for (const char* language :
+         {"en", "fr", "es", "ja", "ar", "pt-BR", "pl", "ru", "uk", "zh-Hans", "zh-Hant"}) {
+        ASSERT_TRUE(speak(language) || QLatin1String(language) == QLatin1String("en")) << language;
+        GalleryScope scope;
+        QWidget* window = settledPage(*shell, scope, sorvane::ui::kWindowDefaultSize);
+        const auto rows = window->findChildren<sorvane::ui::SidebarRow*>();
+        EXPECT_FALSE(rows.isEmpty());
+        for (const sorvane::ui::SidebarRow* row : rows) {
+            // Selected, a row's label is drawn heavier, so wider.
+            for (const bool selected : {false, true}) {
+                if (row->shownLabel(selected) != row->look().label)
+                    cut << QStringLiteral("%1: %2 (%3%4)")
+                               .arg(QLatin1String(language), row->look().label,
+                                    selected ? QStringLiteral("selected") : QStringLiteral("shown"),
+                                    row->badge() ? QStringLiteral(", beside ") + *row->badge()
+                                                 : QString());
+            }
+        }
+        for (const auto* header : window->findChildren<sorvane::ui::SidebarGroupHeader*>()) {
+            if (header->shownLabel() != header->accessibleLabel())
+                cut << QStringLiteral("%1: %2").arg(QLatin1String(language),
+                                                    header->accessibleLabel());
+        }
+        delete window;
+    }
+    speak("en");
+    cut.removeDuplicates();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
