@@ -69,9 +69,13 @@ std::string localizedLanguageName(std::string_view tag) {
 namespace sorvane {
 
 std::string formatGroupedInteger(int64_t value) {
+    // The C locale (ICU's en_US_POSIX) groups nothing; it writes numbers as English does, as the
+    // toolkit's C locale does.
+    icu::Locale locale = icu::Locale::getDefault();
+    if (std::string_view(locale.getName()) == "en_US_POSIX") locale = icu::Locale::getUS();
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<icu::NumberFormat> format(
-        icu::NumberFormat::createInstance(icu::Locale::getDefault(), status));
+        icu::NumberFormat::createInstance(locale, status));
     if (U_FAILURE(status) || !format) return std::to_string(value);
     format->setGroupingUsed(true);
     icu::UnicodeString text;
