@@ -22,6 +22,7 @@
 #include "ui/design/ToneLabel.h"
 #include "ui/explorer/StorageEntryDelegate.h"
 #include "ui/kit/DetailSizes.h"
+#include "ui/shell/SidebarRow.h"
 
 namespace {
 
@@ -133,6 +134,49 @@ TEST(RightToLeftPages, AnEntryRowReadsFromTheRight) {
     EXPECT_GT(g.text.left(), g.size.right());
     EXPECT_GT(g.size.left(), g.chevron.right());
     EXPECT_GT(g.chevron.left(), g.reveal.right());
+}
+
+// Which way a chevron in `box` of `image` points along the line: +1 right, -1 left. Its tip lies
+// on the middle row, further that way than its arms at the top and the bottom.
+int chevronDirection(const QImage& image, const QRect& box) {
+    const auto inkCentre = [&image, &box](int y) {
+        double sum = 0;
+        double weight = 0;
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const double ink = 1 - qGray(image.pixel(x, y)) / 255.0;
+            sum += x * ink;
+            weight += ink;
+        }
+        return weight > 0 ? sum / weight : box.center().x();
+    };
+    int top = box.top();
+    int bottom = box.bottom();
+    const auto inked = [&](int y) {
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 200) return true;
+        return false;
+    };
+    while (top < bottom && !inked(top)) ++top;
+    while (bottom > top && !inked(bottom)) --bottom;
+    const double middle = inkCentre((top + bottom) / 2);
+    const double arms = (inkCentre(top) + inkCentre(bottom)) / 2;
+    return middle > arms ? 1 : -1;
+}
+
+TEST(RightToLeftPages, AClosedGroupsChevronPointsAlongTheLine) {
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QApplication::setLayoutDirection(direction);
+        sorvane::ui::SidebarGroupHeader header(
+            {"trash", std::nullopt, QStringLiteral("Cleanup")}, [](bool) {}, [](int) {});
+        header.resize(240, 36);
+        const QImage image = picture(header);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        // The chevron sits at the trailing end: its outer 36 points.
+        const QRect trailing =
+            direction == Qt::LeftToRight ? QRect(204, 0, 36, 36) : QRect(0, 0, 36, 36);
+        EXPECT_EQ(chevronDirection(image, trailing), direction == Qt::LeftToRight ? 1 : -1)
+            << (direction == Qt::LeftToRight ? "left to right" : "right to left");
+    }
 }
 
 // The horizontal extent of the ink of `image`: where its first and last inked columns are.
