@@ -22,6 +22,7 @@
 #include "ui/design/ToneLabel.h"
 #include "ui/explorer/StorageEntryDelegate.h"
 #include "ui/kit/DetailSizes.h"
+#include "ui/settings/SettingsForm.h"
 #include "ui/shell/SidebarRow.h"
 
 namespace {
@@ -99,11 +100,11 @@ double misplacedInk(const QImage& ltr, const QImage& rtl) {
 }
 
 TEST(RightToLeftPages, RowsAndControlsMirror) {
-    // Pages with rows and controls that were seen unmirrored or half mirrored: the explorer's
-    // entry rows, the duplicate rows, the applications table, the Settings switches and choices,
-    // the access demo window. What is left misplaced is the English text of the labels, which a
-    // right-to-left label draws from the left (Arabic text it draws from the right); each limit
-    // leaves room for that and little more (the explorer's unmirrored rows misplaced 0.098).
+    // Pages with rows that were seen unmirrored or half mirrored: the explorer's entry rows, the
+    // duplicate rows, the applications table, the access demo window. What is left misplaced is
+    // the English text of the labels, which a right-to-left label draws from the left (Arabic
+    // text it draws from the right); each limit lies between what the mirrored page leaves and
+    // what the page left before its rows mirrored (0.098, 0.073, 0.112, 0.017).
     const struct {
         const char* page;
         double limit;
@@ -111,15 +112,39 @@ TEST(RightToLeftPages, RowsAndControlsMirror) {
         {"explorer-complete", 0.06},
         {"duplicates-results", 0.06},
         {"uninstaller-apps-files-found", 0.09},
-        {"settings-general", 0.11},
-        {"settings-schedule", 0.03},
-        {"onboarding-permission-missing", 0.02},
+        {"onboarding-permission-missing", 0.012},
     };
     for (const auto& [page, limit] : pages) {
         const QImage ltr = pagePicture(QString::fromLatin1(page), Qt::LeftToRight);
         const QImage rtl = pagePicture(QString::fromLatin1(page), Qt::RightToLeft);
         ASSERT_FALSE(ltr.isNull()) << page;
         EXPECT_LT(misplacedInk(ltr, rtl), limit) << page;
+    }
+}
+
+// `widget` drawn in `direction`, at `size`.
+QImage controlPicture(QWidget& widget, Qt::LayoutDirection direction, QSize size) {
+    QApplication::setLayoutDirection(direction);
+    widget.setLayoutDirection(direction);
+    widget.resize(size);
+    QImage image = picture(widget);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    return image;
+}
+
+TEST(RightToLeftPages, SettingsSwitchesAndChoicesMirror) {
+    // Their titles are English in both, so only the glyphs themselves stay unmirrored (about
+    // 0.04; 0.57 while the switch and the mark stayed on their left-to-right sides).
+    sorvane::ui::ToggleSwitch toggle(QStringLiteral("Open at login"));
+    toggle.setChecked(true);
+    sorvane::ui::ChoiceButton choice(QStringLiteral("Strict"));
+    choice.setChecked(true);
+    for (QWidget* control : std::initializer_list<QWidget*>{&toggle, &choice}) {
+        const QSize size(320, 28);
+        const double misplaced =
+            inkDistance(controlPicture(*control, Qt::LeftToRight, size).mirrored(true, false),
+                        controlPicture(*control, Qt::RightToLeft, size), 8);
+        EXPECT_LT(misplaced, 0.15) << control->metaObject()->className();
     }
 }
 
