@@ -101,10 +101,11 @@ double misplacedInk(const QImage& ltr, const QImage& rtl) {
 
 TEST(RightToLeftPages, RowsAndControlsMirror) {
     // Pages with rows that were seen unmirrored or half mirrored: the explorer's entry rows, the
-    // duplicate rows, the applications table, the access demo window. What is left misplaced is
+    // duplicate rows, the applications table, the access demo window, the dashboard's cards and
+    // disk legend. What is left misplaced is
     // the English text of the labels, which a right-to-left label draws from the left (Arabic
     // text it draws from the right); each limit lies between what the mirrored page leaves and
-    // what the page left before its rows mirrored (0.098, 0.073, 0.112, 0.017).
+    // what the page left before its rows mirrored (0.098, 0.073, 0.112, 0.017, 0.136).
     const struct {
         const char* page;
         double limit;
@@ -113,6 +114,7 @@ TEST(RightToLeftPages, RowsAndControlsMirror) {
         {"duplicates-results", 0.06},
         {"uninstaller-apps-files-found", 0.09},
         {"onboarding-permission-missing", 0.012},
+        {"dashboard-idle", 0.1},
     };
     for (const auto& [page, limit] : pages) {
         const QImage ltr = pagePicture(QString::fromLatin1(page), Qt::LeftToRight);

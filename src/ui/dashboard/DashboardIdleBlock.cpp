@@ -2,8 +2,10 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <climits>
 #include <cmath>
@@ -67,10 +69,15 @@ public:
         if (items_.size() != 2) return;
         const HeroRowWidths widths = heroRowWidths(rect.width());
         const int hero = static_cast<int>(std::round(widths.hero));
-        items_[0]->setGeometry(QRect(rect.left(), rect.top(), hero, rect.height()));
-        items_[1]->setGeometry(QRect(rect.right() + 1 - static_cast<int>(std::round(widths.disk)),
-                                     rect.top(), static_cast<int>(std::round(widths.disk)),
-                                     rect.height()));
+        // Right to left, the hero leads from the right.
+        const Qt::LayoutDirection direction =
+            parentWidget() ? parentWidget()->layoutDirection() : QGuiApplication::layoutDirection();
+        items_[0]->setGeometry(QStyle::visualRect(
+            direction, rect, QRect(rect.left(), rect.top(), hero, rect.height())));
+        items_[1]->setGeometry(QStyle::visualRect(
+            direction, rect,
+            QRect(rect.right() + 1 - static_cast<int>(std::round(widths.disk)), rect.top(),
+                  static_cast<int>(std::round(widths.disk)), rect.height())));
     }
 
 private:
