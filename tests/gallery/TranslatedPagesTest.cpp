@@ -34,6 +34,8 @@ using sorvane::ui::gallery::GalleryScope;
 using sorvane::ui::gallery::ScreenPage;
 using sorvane::ui::gallery::ScreenPages;
 
+// The widget tests' environment, for this binary of the gallery's, which a build without the unit
+// and widget tests (whose support library that environment is part of) still builds and runs.
 class PagesEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
