@@ -1069,7 +1069,7 @@
     </message>
     <message>
         <source>Velvoro not in the list?</source>
-        <translation>Velvoro ليس في القائمة؟</translation>
+        <translation>ألا يظهر Velvoro في القائمة؟</translation>
     </message>
     <message>
         <source>Turn on Velvoro</source>
@@ -1085,7 +1085,7 @@
     </message>
     <message>
         <source>Touch ID or password.</source>
-        <translation>Touch ID أو كلمة السر.</translation>
+        <translation>كلمة السر أو Touch ID.</translation>
     </message>
     <message>
         <source>Done</source>
@@ -2480,7 +2480,7 @@
     </message>
     <message>
         <source>Safari: Settings &gt; Privacy</source>
-        <translation>Safari: الإعدادات &gt; الخصوصية</translation>
+        <translation>في Safari: الإعدادات &gt; الخصوصية</translation>
     </message>
 </context>
 <context>
