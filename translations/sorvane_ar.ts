@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>User Cache</source>
-        <translation>ذاكرة المستخدم المؤقتة</translation>
+        <translation>ذاكرة مستخدم مؤقتة</translation>
     </message>
     <message>
         <source>Application caches and browser data</source>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>Large &amp; Old Files</source>
-        <translation>الملفات الكبيرة والقديمة</translation>
+        <translation>ملفات كبيرة وقديمة</translation>
     </message>
     <message>
         <source>Files over 100 MB or older than 1 year</source>
@@ -443,6 +443,14 @@
     <message>
         <source>Always exclude from cleanup</source>
         <translation>الاستبعاد من التنظيف دائمًا</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>تحديد %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>إظهار %1 في Finder</translation>
     </message>
 </context>
 <context>
@@ -650,6 +658,14 @@
     <message>
         <source>Preparing the next area…</source>
         <translation>جارٍ تحضير المنطقة التالية…</translation>
+    </message>
+    <message>
+        <source>Clean selected items</source>
+        <translation>تنظيف العناصر المحددة</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -1053,7 +1069,7 @@
     </message>
     <message>
         <source>Velvoro not in the list?</source>
-        <translation>Velvoro ليس في القائمة؟</translation>
+        <translation>ألا يظهر Velvoro في القائمة؟</translation>
     </message>
     <message>
         <source>Turn on Velvoro</source>
@@ -1069,7 +1085,7 @@
     </message>
     <message>
         <source>Touch ID or password.</source>
-        <translation>Touch ID أو كلمة السر.</translation>
+        <translation>كلمة السر أو Touch ID.</translation>
     </message>
     <message>
         <source>Done</source>
@@ -2464,7 +2480,7 @@
     </message>
     <message>
         <source>Safari: Settings &gt; Privacy</source>
-        <translation>Safari: الإعدادات &gt; الخصوصية</translation>
+        <translation>في Safari: الإعدادات &gt; الخصوصية</translation>
     </message>
 </context>
 <context>

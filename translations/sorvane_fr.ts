@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>System Junk</source>
-        <translation>Fichiers système inutiles</translation>
+        <translation>Déchets système</translation>
     </message>
     <message>
         <source>System caches, logs, and temporary files</source>
@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>Large &amp; Old Files</source>
-        <translation>Fichiers volumineux et anciens</translation>
+        <translation>Gros et anciens</translation>
     </message>
     <message>
         <source>Files over 100 MB or older than 1 year</source>
@@ -431,6 +431,14 @@
     <message>
         <source>Always exclude from cleanup</source>
         <translation>Toujours exclure du nettoyage</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Sélectionner %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Afficher %1 dans le Finder</translation>
     </message>
 </context>
 <context>
@@ -638,6 +646,14 @@
     <message>
         <source>Preparing the next area…</source>
         <translation>Préparation de la zone suivante…</translation>
+    </message>
+    <message>
+        <source>Clean selected items</source>
+        <translation>Nettoyer les éléments sélectionnés</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

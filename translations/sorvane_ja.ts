@@ -429,6 +429,14 @@
         <source>Always exclude from cleanup</source>
         <translation>常にクリーンアップから除外</translation>
     </message>
+    <message>
+        <source>Select %1</source>
+        <translation>%1 を選択</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>%1 をFinderに表示</translation>
+    </message>
 </context>
 <context>
     <name>Dashboard</name>
@@ -635,6 +643,14 @@
     <message>
         <source>Preparing the next area…</source>
         <translation>次の領域を準備中…</translation>
+    </message>
+    <message>
+        <source>Clean selected items</source>
+        <translation>選択した項目をクリーンアップ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

@@ -318,7 +318,7 @@
     </message>
     <message>
         <source>User Cache</source>
-        <translation>Pamięć podręczna użytkownika</translation>
+        <translation>Cache użytkownika</translation>
     </message>
     <message>
         <source>Application caches and browser data</source>
@@ -434,6 +434,14 @@
     <message>
         <source>Always exclude from cleanup</source>
         <translation>Zawsze wykluczaj z czyszczenia</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Zaznacz %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Pokaż %1 w Finderze</translation>
     </message>
 </context>
 <context>
@@ -641,6 +649,14 @@
     <message>
         <source>Preparing the next area…</source>
         <translation>Przygotowywanie następnego obszaru…</translation>
+    </message>
+    <message>
+        <source>Clean selected items</source>
+        <translation>Wyczyść zaznaczone elementy</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -1436,7 +1452,7 @@
     <name>Sidebar</name>
     <message>
         <source>Smart Care</source>
-        <translation>Inteligentna opieka</translation>
+        <translation>Sprytna opieka</translation>
     </message>
     <message>
         <source>Cleanup</source>
@@ -1444,7 +1460,7 @@
     </message>
     <message>
         <source>Developer Cleanup</source>
-        <translation>Czyszczenie dla programistów</translation>
+        <translation>Dla programistów</translation>
     </message>
     <message>
         <source>Care</source>
@@ -2126,7 +2142,7 @@
     <name>sorvane::ui::DashboardScreen</name>
     <message>
         <source>Smart Care</source>
-        <translation>Inteligentna opieka</translation>
+        <translation>Sprytna opieka</translation>
     </message>
 </context>
 <context>

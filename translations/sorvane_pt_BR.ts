@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>Large &amp; Old Files</source>
-        <translation>Arquivos Grandes e Antigos</translation>
+        <translation>Grandes e Antigos</translation>
     </message>
     <message>
         <source>Files over 100 MB or older than 1 year</source>
@@ -431,6 +431,14 @@
     <message>
         <source>Always exclude from cleanup</source>
         <translation>Sempre excluir da limpeza</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Selecionar %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Mostrar %1 no Finder</translation>
     </message>
 </context>
 <context>
@@ -638,6 +646,14 @@
     <message>
         <source>Preparing the next area…</source>
         <translation>Preparando a próxima área…</translation>
+    </message>
+    <message>
+        <source>Clean selected items</source>
+        <translation>Limpar os itens selecionados</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1429,7 +1445,7 @@
     <name>Sidebar</name>
     <message>
         <source>Smart Care</source>
-        <translation>Cuidado Inteligente</translation>
+        <translation>Cuidado Integral</translation>
     </message>
     <message>
         <source>Cleanup</source>
@@ -1437,7 +1453,7 @@
     </message>
     <message>
         <source>Developer Cleanup</source>
-        <translation>Limpeza para Desenvolvedores</translation>
+        <translation>Para Desenvolvedores</translation>
     </message>
     <message>
         <source>Care</source>
@@ -2109,7 +2125,7 @@
     <name>sorvane::ui::DashboardScreen</name>
     <message>
         <source>Smart Care</source>
-        <translation>Cuidado Inteligente</translation>
+        <translation>Cuidado Integral</translation>
     </message>
 </context>
 <context>

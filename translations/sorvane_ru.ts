@@ -350,7 +350,7 @@
     </message>
     <message>
         <source>Large &amp; Old Files</source>
-        <translation>Большие и старые файлы</translation>
+        <translation>Большие, старые</translation>
     </message>
     <message>
         <source>Files over 100 MB or older than 1 year</source>
@@ -434,6 +434,14 @@
     <message>
         <source>Always exclude from cleanup</source>
         <translation>Всегда исключать из очистки</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Выбрать %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Показать %1 в Finder</translation>
     </message>
 </context>
 <context>
@@ -641,6 +649,14 @@
     <message>
         <source>Preparing the next area…</source>
         <translation>Подготовка следующей области…</translation>
+    </message>
+    <message>
+        <source>Clean selected items</source>
+        <translation>Очистить выбранные объекты</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отменить</translation>
     </message>
 </context>
 <context>

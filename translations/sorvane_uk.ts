@@ -350,7 +350,7 @@
     </message>
     <message>
         <source>Large &amp; Old Files</source>
-        <translation>Великі й старі файли</translation>
+        <translation>Великі й старі</translation>
     </message>
     <message>
         <source>Files over 100 MB or older than 1 year</source>
@@ -434,6 +434,14 @@
     <message>
         <source>Always exclude from cleanup</source>
         <translation>Завжди виключати з очищення</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Вибрати %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Показати %1 у Finder</translation>
     </message>
 </context>
 <context>
@@ -641,6 +649,14 @@
     <message>
         <source>Preparing the next area…</source>
         <translation>Підготовка наступної області…</translation>
+    </message>
+    <message>
+        <source>Clean selected items</source>
+        <translation>Очистити вибрані об’єкти</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>

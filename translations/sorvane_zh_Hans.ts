@@ -429,6 +429,14 @@
         <source>Always exclude from cleanup</source>
         <translation>始终不清理</translation>
     </message>
+    <message>
+        <source>Select %1</source>
+        <translation>选择 %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>在访达中显示 %1</translation>
+    </message>
 </context>
 <context>
     <name>Dashboard</name>
@@ -635,6 +643,14 @@
     <message>
         <source>Preparing the next area…</source>
         <translation>正在准备下一个区域…</translation>
+    </message>
+    <message>
+        <source>Clean selected items</source>
+        <translation>清理所选项目</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

@@ -429,6 +429,14 @@
         <source>Always exclude from cleanup</source>
         <translation>一律不清理</translation>
     </message>
+    <message>
+        <source>Select %1</source>
+        <translation>選取 %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>在 Finder 中顯示 %1</translation>
+    </message>
 </context>
 <context>
     <name>Dashboard</name>
@@ -635,6 +643,14 @@
     <message>
         <source>Preparing the next area…</source>
         <translation>正在準備下一個區域…</translation>
+    </message>
+    <message>
+        <source>Clean selected items</source>
+        <translation>清理所選項目</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,12 @@ std::optional<std::string> formatAbbreviatedDate(Date date) {
         date);
 }
 
+std::optional<std::string> formatShortDate(Date date) {
+    return formatWith(
+        icu::DateFormat::createDateInstance(icu::DateFormat::kShort, icu::Locale::getDefault()),
+        date);
+}
+
 std::optional<std::string> formatAbbreviatedDateTime(Date date) {
     return formatWith(
         icu::DateFormat::createDateTimeInstance(icu::DateFormat::kMedium, icu::DateFormat::kShort,

@@ -2,11 +2,13 @@
 
 #include <unicode/locdspnm.h>
 #include <unicode/locid.h>
+#include <unicode/numfmt.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace sorvane {
 
@@ -65,6 +67,23 @@ std::string localizedLanguageName(std::string_view tag) {
 }  // namespace sorvane
 
 namespace sorvane {
+
+std::string formatGroupedInteger(int64_t value) {
+    // The C locale (ICU's en_US_POSIX) groups nothing; it writes numbers as English does, as the
+    // toolkit's C locale does.
+    icu::Locale locale = icu::Locale::getDefault();
+    if (std::string_view(locale.getName()) == "en_US_POSIX") locale = icu::Locale::getUS();
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::NumberFormat> format(
+        icu::NumberFormat::createInstance(locale, status));
+    if (U_FAILURE(status) || !format) return std::to_string(value);
+    format->setGroupingUsed(true);
+    icu::UnicodeString text;
+    format->format(static_cast<int64_t>(value), text);
+    std::string out;
+    text.toUTF8String(out);
+    return out;
+}
 
 void setFormattingLanguage(std::string_view tag) {
     // The environment's locale, kept at the first change so that "" can put it back. Until then

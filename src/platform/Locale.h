@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -27,5 +28,10 @@ std::string localizedLanguageName(std::string_view tag);
 // by (ICU's default locale); "" puts back the environment's, and a tag ICU cannot read changes
 // nothing. The window sets it at start, before any other thread formats or sorts.
 void setFormattingLanguage(std::string_view tag);
+
+// `value` in decimal digits with the grouping separators of the language set above ("1,234" in
+// English, "1 234" in French), in the digits that language writes (Western for the window's
+// Arabic). Plain digits when ICU has no number format for it. Any thread.
+std::string formatGroupedInteger(int64_t value);
 
 }  // namespace sorvane

@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QPainter>
 #include <QScrollArea>
 #include <QSplitterHandle>
 #include <QStyle>
@@ -270,8 +271,15 @@ bool render(const std::function<QWidget*()>& build, QSize size, const Options& o
     QImage image(size * options.ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(options.ratio);
     image.fill(Qt::transparent);
-    widget->render(&image, QPoint(), QRegion(),
-                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    {
+        // The widgets paint through this painter; without its direction their own painters
+        // would lay text out by its first letter, where the window lays it out in the
+        // widget's direction.
+        QPainter painter(&image);
+        painter.setLayoutDirection(widget->layoutDirection());
+        widget->render(&painter, QPoint(), QRegion(),
+                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
     delete widget;
     const QString path = QDir(options.out).filePath(file);
     if (!image.save(path)) {

@@ -34,5 +34,17 @@ TEST(DateTextTest, AbbreviatedDayOfTheLocalTimeZoneWithoutTheTime) {
     EXPECT_EQ(formatAbbreviatedDate(lateEvening), "30.09.2024");
 }
 
+TEST(DateTextTest, ShortNumericDayInTheLocalesOrderAndTheWindowsDigits) {
+    test::ScopedIcuLocale english("en_US");
+    ScopedIcuTimeZone zone("America/New_York");
+    const Date lateEvening = *dateFromUnixSeconds(1727749800);
+    EXPECT_EQ(formatShortDate(lateEvening), "9/30/24");
+    // The window's Arabic writes the day in the Western digits of every other number.
+    test::ScopedIcuLocale::set("ar@numbers=latn");
+    const std::string arabic = formatShortDate(lateEvening).value_or("");
+    EXPECT_NE(arabic.find("30"), std::string::npos) << arabic;
+    EXPECT_NE(arabic.find("2024"), std::string::npos) << arabic;
+}
+
 }  // namespace
 }  // namespace sorvane

@@ -5,6 +5,8 @@
 
 #include <map>
 
+#include "support/ProcessLocale.h"
+
 namespace sorvane {
 namespace {
 
@@ -50,6 +52,24 @@ TEST(LocaleTest, LanguageNamesComeFromTheCurrentLocaleAndUnknownCodesHaveNone) {
     icu::Locale::setDefault(icu::Locale("de_DE"), status);
     EXPECT_EQ(localizedLanguageName("fr"), "Französisch");
     icu::Locale::setDefault(saved, status);
+}
+
+TEST(LocaleTest, GroupedIntegersFollowTheLocaleInTheWindowsDigits) {
+    const struct {
+        const char* locale;
+        const char* text;
+    } cases[] = {
+        {"en_US", "1,234,567"},
+        {"de_DE", "1.234.567"},
+        // The C locale writes numbers as English does.
+        {"en_US_POSIX", "1,234,567"},
+        // The window's Arabic: Western digits, Arabic's own grouping separator for them.
+        {"ar@numbers=latn", "1,234,567"},
+    };
+    for (const auto& [locale, text] : cases) {
+        test::ScopedIcuLocale scoped(locale);
+        EXPECT_EQ(formatGroupedInteger(1234567), text) << locale;
+    }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <climits>
 #include <cmath>
@@ -16,6 +18,7 @@
 #include "ui/design/CardSurface.h"
 #include "ui/design/IconButton.h"
 #include "ui/design/IconTile.h"
+#include "ui/design/Mirroring.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ProminentButton.h"
 #include "ui/design/StorageDonut.h"
@@ -66,10 +69,15 @@ public:
         if (items_.size() != 2) return;
         const HeroRowWidths widths = heroRowWidths(rect.width());
         const int hero = static_cast<int>(std::round(widths.hero));
-        items_[0]->setGeometry(QRect(rect.left(), rect.top(), hero, rect.height()));
-        items_[1]->setGeometry(QRect(rect.right() + 1 - static_cast<int>(std::round(widths.disk)),
-                                     rect.top(), static_cast<int>(std::round(widths.disk)),
-                                     rect.height()));
+        // Right to left, the hero leads from the right.
+        const Qt::LayoutDirection direction =
+            parentWidget() ? parentWidget()->layoutDirection() : QGuiApplication::layoutDirection();
+        items_[0]->setGeometry(QStyle::visualRect(
+            direction, rect, QRect(rect.left(), rect.top(), hero, rect.height())));
+        items_[1]->setGeometry(QStyle::visualRect(
+            direction, rect,
+            QRect(rect.right() + 1 - static_cast<int>(std::round(widths.disk)), rect.top(),
+                  static_cast<int>(std::round(widths.disk)), rect.height())));
     }
 
 private:
@@ -206,6 +214,8 @@ protected:
         QPainter painter(this);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         painter.setOpacity(opacity_);
+        // Right to left, the dot leads from the right, the size at the left end.
+        const MirroredPainting mirrored(painter, *this);
         const qreal line = QFontMetricsF(valueFont()).height();
         // The dot sits in the middle of the first line.
         painter.setPen(Qt::NoPen);
@@ -215,16 +225,17 @@ protected:
         const qreal textLeft = kDashboardIdle.legendDot + kDashboardIdle.legendRowSpacing;
         painter.setFont(labelFont());
         painter.setPen(SystemColors::secondaryLabel(palette()));
-        painter.drawText(QRectF(textLeft, 0, width() - textLeft, line),
+        drawReadableText(painter, QRectF(textLeft, 0, width() - textLeft, line),
                          Qt::AlignLeft | Qt::AlignVCenter, row_.label);
         painter.setFont(valueFont());
         painter.setPen(SystemColors::label(palette()));
+        const QString value = drawnInOrder(row_.display, TextOrder::firstStrong);
         if (fitsOneLine(width())) {
-            painter.drawText(QRectF(0, 0, width(), line), Qt::AlignRight | Qt::AlignVCenter,
-                             row_.display);
+            drawReadableText(painter, QRectF(0, 0, width(), line),
+                             Qt::AlignRight | Qt::AlignVCenter, value);
         } else {
-            painter.drawText(QRectF(textLeft, line, width() - textLeft, line),
-                             Qt::AlignLeft | Qt::AlignVCenter, row_.display);
+            drawReadableText(painter, QRectF(textLeft, line, width() - textLeft, line),
+                             Qt::AlignLeft | Qt::AlignVCenter, value);
         }
     }
 

@@ -1,5 +1,7 @@
 #include "ui/design/AdaptiveGridLayout.h"
 
+#include <QGuiApplication>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -74,11 +76,16 @@ int AdaptiveGridLayout::arrange(const QRect& rect, bool apply) const {
                                                                 : item->sizeHint().height());
         }
         if (apply) {
+            // Right to left, a row fills from the right.
+            const Qt::LayoutDirection direction = parentWidget()
+                                                      ? parentWidget()->layoutDirection()
+                                                      : QGuiApplication::layoutDirection();
             for (qsizetype i = first; i < last; ++i) {
                 const qreal x =
                     rect.left() + grid.leadingInset + static_cast<qreal>(i - first) * grid.step;
-                items_[i]->setGeometry(
-                    QRect(static_cast<int>(std::round(x)), y, columnWidth, height));
+                items_[i]->setGeometry(QStyle::visualRect(
+                    direction, rect,
+                    QRect(static_cast<int>(std::round(x)), y, columnWidth, height)));
             }
         }
         y += height + gap;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ui/design/Metrics.h"
+#include "ui/design/Mirroring.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
 
@@ -65,6 +66,8 @@ void IconButton::paintEvent(QPaintEvent*) {
     if (isDown()) opacity *= kIconButton.pressedOpacity;
     if (!isEnabled()) opacity *= kIconButton.disabledOpacity;
     painter.setOpacity(opacity);
+    // Right to left, a symbol that points along the line (back, forward) turns round.
+    const MirroredPainting mirrored(painter, *this);
     paintSymbol(painter, symbol_, QRectF(rect()).center(), symbolSize_, inkColor(), weight_);
 }
 

@@ -49,9 +49,41 @@ QRectF MirroredPainting::visualRect(const QRectF& rect) const {
     return {axis_ - rect.right(), rect.top(), rect.width(), rect.height()};
 }
 
+QString drawnInOrder(const QString& text, TextOrder order) {
+    switch (order) {
+        case TextOrder::natural:
+            return text;
+        case TextOrder::leftToRight:
+            return QChar(0x2066) + text + QChar(0x2069);
+        case TextOrder::firstStrong:
+            return QChar(0x2068) + text + QChar(0x2069);
+    }
+    return text;
+}
+
+bool paintsMirrored(const QPainter& painter) {
+    const MirroredPainting* flip = gCurrent;
+    return flip && flip->flipped_ && &flip->painter_ == &painter;
+}
+
+void drawReadablePixmap(QPainter& painter, const QRectF& target, const QPixmap& pixmap) {
+    if (!paintsMirrored(painter)) {
+        painter.drawPixmap(target, pixmap, QRectF(pixmap.rect()));
+        return;
+    }
+    // Flipped once more about its own middle: in place, and the right way round, whatever the
+    // painter was moved or scaled by since the flip.
+    painter.save();
+    painter.translate(target.center().x(), 0);
+    painter.scale(-1, 1);
+    painter.translate(-target.center().x(), 0);
+    painter.drawPixmap(target, pixmap, QRectF(pixmap.rect()));
+    painter.restore();
+}
+
 void drawReadableText(QPainter& painter, const QRectF& rect, int flags, const QString& text) {
     const MirroredPainting* flip = gCurrent;
-    if (!flip || !flip->flipped_ || &flip->painter_ != &painter) {
+    if (!paintsMirrored(painter)) {
         painter.drawText(rect, flags, text);
         return;
     }

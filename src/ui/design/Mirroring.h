@@ -3,6 +3,7 @@
 #include <QMargins>
 #include <QPainter>
 #include <QRectF>
+#include <QString>
 
 class QWidget;
 
@@ -28,6 +29,7 @@ public:
 
 private:
     friend void drawReadableText(QPainter&, const QRectF&, int, const QString&);
+    friend bool paintsMirrored(const QPainter&);
 
     QPainter& painter_;
     bool flipped_;
@@ -35,6 +37,31 @@ private:
     QTransform base_;
     MirroredPainting* outer_;
 };
+
+// How a text keeps its reading order inside a line of the other direction.
+enum class TextOrder {
+    // The line's direction lays it out (the program's own texts).
+    natural,
+    // Left to right in any line: a path, a version, a count with its noun.
+    leftToRight,
+    // Its own direction, from its first letter: a name; a byte count, which reads left to right
+    // where its unit does and, in a language whose units run right to left, keeps its number
+    // first in reading order.
+    firstStrong,
+};
+
+// `text` as drawn in `order`: between a left-to-right or a first-strong isolate and the isolate's
+// end, so that the line around it neither reorders it nor is reordered by it ("/Users/ana" stays
+// that, not "Users/ana/", in an Arabic line). Only for drawing: what is copied, read aloud or
+// compared stays the bare text.
+QString drawnInOrder(const QString& text, TextOrder order);
+
+// Whether a MirroredPainting flips `painter` now.
+bool paintsMirrored(const QPainter& painter);
+
+// Draws `pixmap` into `target` (laid out from the left); under a flipped painter at the mirrored
+// place of `target`, the picture itself the right way round.
+void drawReadablePixmap(QPainter& painter, const QRectF& target, const QPixmap& pixmap);
 
 // QPainter::drawText(rect, flags, text), also under a flipped painter: there the text is drawn
 // at the mirrored place of `rect` with its leading and trailing alignments swapped.

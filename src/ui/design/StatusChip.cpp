@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "ui/design/AccessibleInterface.h"
+#include "ui/design/Mirroring.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/SymbolImages.h"
@@ -50,16 +51,23 @@ void paintStatusChip(QPainter& painter, QPointF origin, const StatusChipSpec& sp
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
                            QPainter::TextAntialiasing);
     painter.fillPath(capsule(chip), withOpacity(spec.tint, m.fillOpacity));
+    // The symbol leads: on the right in a right-to-left line (a flipped painter puts it there
+    // by itself).
+    const bool mirrored = painter.layoutDirection() == Qt::RightToLeft && !paintsMirrored(painter);
+    const auto place = [&chip, mirrored](const QRectF& part) {
+        return mirrored ? mirroredRect(chip, part) : part;
+    };
     qreal x = chip.left() + m.horizontalPadding;
     if (spec.systemImage) {
-        paintSymbol(painter, *spec.systemImage, QPointF(x + m.symbolSize / 2, chip.center().y()),
-                    m.symbolSize, spec.tint, m.weight);
+        const QRectF symbol(x, chip.center().y() - m.symbolSize / 2, m.symbolSize, m.symbolSize);
+        paintSymbol(painter, *spec.systemImage, place(symbol).center(), m.symbolSize, spec.tint,
+                    m.weight);
         x += m.symbolSize + m.spacing;
     }
     painter.setFont(labelFont(m));
     painter.setPen(spec.tint);
-    painter.drawText(QRectF(x, chip.top(), chip.right() - x, chip.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, spec.label);
+    const QRectF text(x, chip.top(), chip.right() - m.horizontalPadding - x, chip.height());
+    drawReadableText(painter, place(text), Qt::AlignCenter, spec.label);
     strokeInnerBorder(painter, insetCapsule(chip, m.borderWidth / 2), m.borderWidth,
                       withOpacity(spec.tint, m.borderOpacity));
     painter.restore();

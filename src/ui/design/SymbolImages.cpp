@@ -11,6 +11,7 @@
 #include <numbers>
 #include <unordered_map>
 
+#include "ui/design/Mirroring.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/ToneLabel.h"
 
@@ -101,12 +102,27 @@ QPixmap symbolPixmap(Symbol symbol, qreal size, const QColor& color, qreal devic
     return pixmap;
 }
 
+namespace {
+
+// The symbols that point along the line (back, forward, open, reveal), which a right-to-left
+// layout turns round with everything else; every other picture keeps its face.
+bool pointsAlongLine(Symbol symbol) {
+    return symbol == Symbol("chevron.left") || symbol == Symbol("chevron.right") ||
+           symbol == Symbol("arrow.forward.square") || symbol == Symbol("arrow.up.forward.square");
+}
+
+}  // namespace
+
 void paintSymbol(QPainter& painter, Symbol symbol, QPointF center, qreal size, const QColor& color,
                  QFont::Weight weight) {
     const QPixmap pixmap = symbolPixmap(symbol, size, color, pixelRatioOf(painter), weight);
     const QSizeF logical = pixmap.deviceIndependentSize();
-    painter.drawPixmap(QRectF(center - QPointF(logical.width() / 2, logical.height() / 2), logical),
-                       pixmap, QRectF(pixmap.rect()));
+    const QRectF target(center - QPointF(logical.width() / 2, logical.height() / 2), logical);
+    if (pointsAlongLine(symbol)) {
+        painter.drawPixmap(target, pixmap, QRectF(pixmap.rect()));
+    } else {
+        drawReadablePixmap(painter, target, pixmap);
+    }
 }
 
 QIcon symbolIcon(Symbol symbol, qreal size, const QColor& color, QFont::Weight weight) {

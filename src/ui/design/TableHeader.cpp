@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "ui/design/Divider.h"
+#include "ui/design/Mirroring.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
 #include "ui/design/ToneLabel.h"
@@ -24,10 +25,14 @@ void TableHeader::paintSection(QPainter* painter, const QRect& rect, int logical
     painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter->fillRect(rect, SystemColors::controlBackground(palette()));
     const QRectF area(rect);
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
     paintDivider(*painter, QRectF(area.left(), area.bottom(), area.width(), 1), palette());
+    // Between this section and the next, which follows on the left in a right-to-left header.
     if (visualIndex(logicalIndex) < count() - 1) {
-        paintDivider(*painter, QRectF(area.right(), area.top() + 4, 1, area.height() - 8),
-                     palette());
+        paintDivider(
+            *painter,
+            QRectF(mirrored ? area.left() : area.right(), area.top() + 4, 1, area.height() - 8),
+            palette());
     }
     const QString title =
         model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
@@ -35,20 +40,24 @@ void TableHeader::paintSection(QPainter* painter, const QRect& rect, int logical
     const QFontMetricsF metrics(font());
     const bool sorted = isSortIndicatorShown() && sortIndicatorSection() == logicalIndex;
     const qreal chevron = sorted ? metrics.height() * 0.6 : 0;
-    const QRectF textArea =
+    // Laid out from the left: the title, then the chevron right after it; a right-to-left
+    // header reads from the right, the chevron after the title there too.
+    QRectF textArea =
         area.adjusted(kHeaderPadding, 0, -kHeaderPadding - (sorted ? chevron + 4 : 0), 0);
     const QString shown = metrics.elidedText(title, Qt::ElideRight, textArea.width());
+    const QRectF chevronBox(std::min(textArea.left() + metrics.horizontalAdvance(shown) + 4,
+                                     area.right() - kHeaderPadding - chevron),
+                            area.center().y() - chevron / 2, chevron, chevron);
+    if (mirrored) textArea = mirroredRect(area, textArea);
     painter->setFont(font());
     painter->setPen(ink);
     painter->drawText(textArea, Qt::AlignVCenter | Qt::AlignLeading, shown);
     if (sorted) {
-        const qreal x =
-            std::min(textArea.left() + metrics.horizontalAdvance(shown) + 4 + chevron / 2,
-                     area.right() - kHeaderPadding - chevron / 2);
         paintSymbol(*painter,
                     sortIndicatorOrder() == Qt::AscendingOrder ? Symbol("chevron.up")
                                                                : Symbol("chevron.down"),
-                    QPointF(x, area.center().y()), chevron, ink, QFont::DemiBold);
+                    (mirrored ? mirroredRect(area, chevronBox) : chevronBox).center(), chevron, ink,
+                    QFont::DemiBold);
     }
     painter->restore();
 }

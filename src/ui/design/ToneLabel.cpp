@@ -129,6 +129,11 @@ void ToneLabel::setSelectable(bool selectable) {
     setCursor(selectable ? Qt::IBeamCursor : Qt::ArrowCursor);
 }
 
+void ToneLabel::setTextOrder(TextOrder order) {
+    order_ = order;
+    update();
+}
+
 void ToneLabel::setHeading(bool heading) {
     installHeadingFactory();
     heading_ = heading;
@@ -233,7 +238,7 @@ void ToneLabel::updateToolTip() {
 }
 
 void ToneLabel::paintEvent(QPaintEvent* event) {
-    if (elide_ == Qt::ElideNone && !laysOutLines()) {
+    if (elide_ == Qt::ElideNone && !laysOutLines() && order_ == TextOrder::natural) {
         QLabel::paintEvent(event);
         return;
     }
@@ -243,7 +248,8 @@ void ToneLabel::paintEvent(QPaintEvent* event) {
     const QRect area = contentsRect();
     if (!wordWrap()) {
         style()->drawItemText(&painter, area, static_cast<int>(alignment()) | Qt::TextSingleLine,
-                              palette(), isEnabled(), visibleLines(area.width()).front(),
+                              palette(), isEnabled(),
+                              drawnInOrder(visibleLines(area.width()).front(), order_),
                               foregroundRole());
         return;
     }
@@ -261,7 +267,7 @@ void ToneLabel::paintEvent(QPaintEvent* event) {
         } else if (horizontal & Qt::AlignRight) {
             x += area.width() - metrics.horizontalAdvance(line);
         }
-        painter.drawText(QPointF(x, y), line);
+        painter.drawText(QPointF(x, y), drawnInOrder(line, order_));
         y += metrics.lineSpacing();
     }
 }

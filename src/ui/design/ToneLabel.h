@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <optional>
 
+#include "ui/design/Mirroring.h"
+
 namespace sorvane::ui {
 
 // The label colours, which differ between light and dark appearance.
@@ -48,6 +50,10 @@ public:
     void setBreaksAfter(const QString& characters);
     // The mouse and keyboard can select the text (to copy it).
     void setSelectable(bool selectable);
+    // How the text keeps its reading order in a line of the other direction (a path left to
+    // right, a name in its own direction); applied only where it is drawn.
+    void setTextOrder(TextOrder order);
+    TextOrder textOrder() const { return order_; }
     // Read as a heading by assistive technology.
     void setHeading(bool heading);
     bool isHeading() const { return heading_; }
@@ -84,6 +90,7 @@ private:
     int maximumLines_ = 0;
     QString breaksAfter_;
     bool heading_ = false;
+    TextOrder order_ = TextOrder::natural;
     // The tooltip this label set itself (the whole of a cut text), so that one a screen set is
     // never taken away.
     QString ownToolTip_;

@@ -194,6 +194,8 @@ QWidget* DuplicateFinderScreen::buildHeader() {
     texts->addWidget(named(title, "duplicates.title"));
     auto* subtitle = new ToneLabel({}, textStyleFont(TextStyle::callout), LabelTone::tertiary);
     subtitle->setElideMode(Qt::ElideMiddle);
+    // A folder's path, or a line of the program's: each in its own direction.
+    subtitle->setTextOrder(TextOrder::firstStrong);
     subtitle_ = named(subtitle, "duplicates.subtitle");
     texts->addWidget(subtitle_);
     layout->addLayout(texts, 1);
@@ -254,6 +256,7 @@ QWidget* DuplicateFinderScreen::buildScanningPanel() {
     texts->addWidget(scanProgress_, 0, Qt::AlignHCenter);
     auto* scanPath = new ToneLabel({}, textStyleFont(TextStyle::caption), LabelTone::tertiary);
     scanPath->setElideMode(Qt::ElideMiddle);
+    scanPath->setTextOrder(TextOrder::leftToRight);
     scanPath_ = named(scanPath, "duplicates.scanning.path");
     scanPath_->setAlignment(Qt::AlignCenter);
     scanPath_->setMaximumWidth(kDuplicates.pathWidth);

@@ -1,6 +1,7 @@
 #include "ui/duplicates/DuplicateRowDelegate.h"
 
 #include <QAbstractItemView>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -9,6 +10,7 @@
 #include "ui/design/BorderedButton.h"
 #include "ui/design/IconTile.h"
 #include "ui/design/Metrics.h"
+#include "ui/design/Mirroring.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/StatusChip.h"
@@ -79,6 +81,12 @@ QPainterPath cardShape(const QRectF& card, bool starts, bool ends) {
     return shape;
 }
 
+// A line of a row and how it keeps its reading order.
+struct OrderedText {
+    const QString& text;
+    TextOrder order;
+};
+
 // Paints one row: its part of the card, then the content of its kind.
 class RowPainter {
 public:
@@ -121,15 +129,16 @@ public:
         const QPointF chipAt(at.button.left() - 12 - chipSize.width(),
                              mid_ - chipSize.height() / 2);
         paintStatusChip(painter_, chipAt, chip);
-        twoLines(tile.right() + 12, chipAt.x() - 12, p.title, nameFont_, label_, p.subtitle,
-                 captionFont_, secondary_, Qt::ElideRight);
+        twoLines(tile.right() + 12, chipAt.x() - 12, {p.title, TextOrder::firstStrong}, nameFont_,
+                 label_, {p.subtitle, TextOrder::natural}, captionFont_, secondary_,
+                 Qt::ElideRight);
         // "Select copies" / "Clear": the design's bordered button, faded while disabled.
         painter_.save();
         if (!p.actionsEnabled) painter_.setOpacity(kBorderedButton.disabledOpacity);
         paintBorderedBezel(painter_, at.button, 6, palette_, false, false);
         painter_.setFont(textStyleFont(TextStyle::body));
         painter_.setPen(label_);
-        painter_.drawText(at.button, Qt::AlignCenter, p.button);
+        drawReadableText(painter_, at.button, Qt::AlignCenter, p.button);
         painter_.restore();
         chevron(at.chevron, p.expanded);
         if (p.expanded) divider(0);
@@ -147,9 +156,12 @@ public:
         }
         x += 18 + 11;
         if (!icon.isNull()) {
-            icon.paint(&painter_, QRectF(x, mid_ - kDuplicates.iconSize / 2, kDuplicates.iconSize,
-                                         kDuplicates.iconSize)
-                                      .toRect());
+            const QRectF place(x, mid_ - kDuplicates.iconSize / 2, kDuplicates.iconSize,
+                               kDuplicates.iconSize);
+            // A file's icon is a picture: it keeps its face in a mirrored row.
+            drawReadablePixmap(
+                painter_, place,
+                icon.pixmap(place.size().toSize(), painter_.device()->devicePixelRatioF()));
         } else {
             paintSymbol(painter_, "doc", QPointF(x + kDuplicates.iconSize / 2, mid_),
                         kDuplicates.iconSize * 0.8, secondary_);
@@ -160,8 +172,8 @@ public:
             const qreal width = QFontMetricsF(captionFont_).horizontalAdvance(p.date);
             painter_.setFont(captionFont_);
             painter_.setPen(tertiary_);
-            painter_.drawText(QRectF(right - width, mid_ - 10, width, 20),
-                              Qt::AlignRight | Qt::AlignVCenter, p.date);
+            drawReadableText(painter_, QRectF(right - width, mid_ - 10, width, 20),
+                             Qt::AlignRight | Qt::AlignVCenter, p.date);
             right -= width + 11;
         }
         const QFont fileFont =
@@ -173,8 +185,9 @@ public:
             keep = StatusChipSpec{p.keepChip, Symbol("lock.fill"), Palette::green()};
             nameRight -= statusChipSize(*keep).width() + 7;
         }
-        const qreal top = twoLines(x, nameRight, p.title, fileFont, label_, p.subtitle,
-                                   captionFont_, secondary_, Qt::ElideMiddle);
+        const qreal top = twoLines(x, nameRight, {p.title, TextOrder::firstStrong}, fileFont,
+                                   label_, {p.subtitle, TextOrder::leftToRight}, captionFont_,
+                                   secondary_, Qt::ElideMiddle);
         if (keep) {
             const qreal nameWidth =
                 std::min(QFontMetricsF(fileFont).horizontalAdvance(p.title), nameRight - x);
@@ -195,8 +208,9 @@ public:
         paintIconTile(painter_, tile,
                       {"exclamationmark.triangle", Palette::orange(), kDuplicates.skippedTile,
                        kDuplicates.skippedTileCorner});
-        twoLines(tile.right() + 8, at.chevron.left() - 8, p.title, nameFont_, label_, p.subtitle,
-                 captionFont_, secondary_, Qt::ElideRight);
+        twoLines(tile.right() + 8, at.chevron.left() - 8, {p.title, TextOrder::natural}, nameFont_,
+                 label_, {p.subtitle, TextOrder::natural}, captionFont_, secondary_,
+                 Qt::ElideRight);
         chevron(at.chevron, p.expanded);
     }
 
@@ -204,8 +218,9 @@ public:
                      const DuplicateRowDelegate::Parts& at) const {
         paintSymbol(painter_, "exclamationmark.circle", QPointF(inner_.left() + 8, mid_),
                     kDuplicates.smallSymbol * 0.85, Palette::orange());
-        twoLines(inner_.left() + 26, at.reveal.left() - 10, p.title, captionFont_, label_,
-                 p.subtitle, textStyleFont(TextStyle::caption2), secondary_, Qt::ElideRight);
+        twoLines(inner_.left() + 26, at.reveal.left() - 10, {p.title, TextOrder::leftToRight},
+                 captionFont_, label_, {p.subtitle, TextOrder::firstStrong},
+                 textStyleFont(TextStyle::caption2), secondary_, Qt::ElideRight);
         paintSymbol(painter_, "arrow.forward.square", at.reveal.center(), kDuplicates.smallSymbol,
                     secondary_);
     }
@@ -224,21 +239,23 @@ private:
     }
 
     // Two lines centred on the row, each cut to the width; returns the first line's top.
-    qreal twoLines(qreal left, qreal right, const QString& first, const QFont& firstFont,
-                   const QColor& firstColor, const QString& second, const QFont& secondFont,
+    qreal twoLines(qreal left, qreal right, const OrderedText& first, const QFont& firstFont,
+                   const QColor& firstColor, const OrderedText& second, const QFont& secondFont,
                    const QColor& secondColor, Qt::TextElideMode secondMode) const {
         const qreal h1 = QFontMetricsF(firstFont).height();
         const qreal h2 = QFontMetricsF(secondFont).height();
         const qreal top = mid_ - (h1 + 2 + h2) / 2;
         painter_.setFont(firstFont);
         painter_.setPen(firstColor);
-        painter_.drawText(QRectF(left, top, right - left, h1), Qt::AlignLeft | Qt::AlignVCenter,
-                          elided(first, firstFont, right - left, Qt::ElideRight));
+        drawReadableText(
+            painter_, QRectF(left, top, right - left, h1), Qt::AlignLeft | Qt::AlignVCenter,
+            drawnInOrder(elided(first.text, firstFont, right - left, Qt::ElideRight), first.order));
         painter_.setFont(secondFont);
         painter_.setPen(secondColor);
-        painter_.drawText(QRectF(left, top + h1 + 2, right - left, h2),
-                          Qt::AlignLeft | Qt::AlignVCenter,
-                          elided(second, secondFont, right - left, secondMode));
+        drawReadableText(
+            painter_, QRectF(left, top + h1 + 2, right - left, h2),
+            Qt::AlignLeft | Qt::AlignVCenter,
+            drawnInOrder(elided(second.text, secondFont, right - left, secondMode), second.order));
         return top;
     }
 
@@ -270,6 +287,19 @@ QSize DuplicateRowDelegate::sizeHint(const QStyleOptionViewItem& option,
 
 DuplicateRowDelegate::Parts DuplicateRowDelegate::parts(const QRect& rect,
                                                         const QModelIndex& index) const {
+    Parts parts = partsFromLeft(rect, index);
+    // Right to left, the row reads from the right: check box first, reveal symbol last.
+    if (QGuiApplication::isRightToLeft()) {
+        for (QRectF* part :
+             {&parts.card, &parts.checkbox, &parts.button, &parts.chevron, &parts.reveal}) {
+            if (!part->isNull()) *part = mirroredRect(QRectF(rect), *part);
+        }
+    }
+    return parts;
+}
+
+DuplicateRowDelegate::Parts DuplicateRowDelegate::partsFromLeft(const QRect& rect,
+                                                                const QModelIndex& index) const {
     const DuplicateRowPresentation p = presentation(index);
     Parts parts;
     parts.card = QRectF(rect).adjusted(1, 0, -1, endsCard(p) ? -kDuplicates.cardGap : 0);
@@ -310,9 +340,10 @@ DuplicateRowDelegate::Parts DuplicateRowDelegate::parts(const QRect& rect,
 void DuplicateRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const {
     const DuplicateRowPresentation p = presentation(index);
-    const Parts at = parts(option.rect, index);
+    const Parts at = partsFromLeft(option.rect, index);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
+    const MirroredPainting mirrored(*painter, option.direction, QRectF(option.rect));
     const RowPainter row(*painter, option.palette, at.card);
     row.card(p, option.state & QStyle::State_HasFocus);
     switch (p.kind) {

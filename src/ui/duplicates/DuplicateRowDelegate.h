@@ -33,7 +33,7 @@ public:
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 
-    // Where a row's parts lie in `rect`, for painting and for clicks.
+    // Where a row's parts are seen in `rect`, for clicks (mirrored in a right-to-left layout).
     struct Parts {
         QRectF card;
         QRectF checkbox;
@@ -45,6 +45,10 @@ public:
 
 signals:
     void partClicked(const QModelIndex& index, Part part);
+
+private:
+    // The same parts laid out from the left, which a right-to-left row paints through a flip.
+    Parts partsFromLeft(const QRect& rect, const QModelIndex& index) const;
 };
 
 }  // namespace sorvane::ui

@@ -155,6 +155,7 @@ QWidget* SpaceExplorerScreen::buildLocationBar() {
 
     path_ = new ToneLabel(LabelTone::primary);
     path_->setElideMode(Qt::ElideMiddle);
+    path_->setTextOrder(TextOrder::leftToRight);
     path_->setObjectName(QStringLiteral("explorer.location.path"));
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     mono.setPointSizeF(kExplorer.pathSize * 0.75);
@@ -226,6 +227,7 @@ QWidget* SpaceExplorerScreen::buildProgressCard() {
     titles->addWidget(textLabel(tr("Measuring allocated space"), 13, QFont::DemiBold));
     progressItem_ = new ToneLabel({}, systemFont(12), LabelTone::tertiary);
     progressItem_->setElideMode(Qt::ElideMiddle);
+    progressItem_->setTextOrder(TextOrder::firstStrong);
     progressItem_->setObjectName(QStringLiteral("explorer.progress.item"));
     titles->addWidget(progressItem_);
     top->addLayout(titles, 1);

@@ -1,6 +1,7 @@
 #include "ui/explorer/StorageEntryDelegate.h"
 
 #include <QAbstractItemView>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,6 +9,7 @@
 
 #include "ui/design/CardSurface.h"
 #include "ui/design/IconTile.h"
+#include "ui/design/Mirroring.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/SymbolImages.h"
@@ -37,17 +39,20 @@ qreal contentHeight() {
 
 // Draws `text` in `color` from `x` on the baseline band of `line`; returns where it ends.
 qreal drawRun(QPainter& painter, const QString& text, const QColor& color, qreal x,
-              const QRectF& line) {
+              const QRectF& line, TextOrder order = TextOrder::natural) {
     painter.setPen(color);
     const qreal width = QFontMetricsF(painter.font()).horizontalAdvance(text);
-    painter.drawText(QRectF(x, line.top(), width + 1, line.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, text);
+    drawReadableText(painter, QRectF(x, line.top(), width + 1, line.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, drawnInOrder(text, order));
     return x + width;
 }
 
 }  // namespace
 
-StorageEntryRowGeometry storageEntryRowGeometry(const QRectF& row, bool isFolder) {
+namespace {
+
+// The parts laid out from the left; a right-to-left row is painted through a flip of these.
+StorageEntryRowGeometry entryGeometryFromLeft(const QRectF& row, bool isFolder) {
     StorageEntryRowGeometry g;
     g.card = QRectF(row.left(), row.top(), row.width(), row.height() - kExplorer.rowSpacing);
     const QRectF inner = g.card.adjusted(kExplorer.rowPadding, kExplorer.rowPadding,
@@ -73,6 +78,19 @@ StorageEntryRowGeometry storageEntryRowGeometry(const QRectF& row, bool isFolder
     return g;
 }
 
+}  // namespace
+
+StorageEntryRowGeometry storageEntryRowGeometry(const QRectF& row, bool isFolder) {
+    StorageEntryRowGeometry g = entryGeometryFromLeft(row, isFolder);
+    // Right to left, the row reads from the right: the tile first, the reveal symbol last.
+    if (QGuiApplication::isRightToLeft()) {
+        for (QRectF* part : {&g.card, &g.tile, &g.text, &g.size, &g.chevron, &g.reveal}) {
+            if (!part->isNull()) *part = mirroredRect(row, *part);
+        }
+    }
+    return g;
+}
+
 QSize StorageEntryDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
     const qreal height = contentHeight() + 2 * kExplorer.rowPadding + kExplorer.rowSpacing;
     return QSize(option.rect.width(), static_cast<int>(std::ceil(height)));
@@ -85,10 +103,11 @@ void StorageEntryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     const StorageEntryRowPresentation row = model->presentation(index.row());
     // The view's own palette: its viewport shows the window through it.
     const QPalette& palette = option.widget ? option.widget->palette() : option.palette;
-    const StorageEntryRowGeometry g = storageEntryRowGeometry(QRectF(option.rect), row.isFolder);
+    const StorageEntryRowGeometry g = entryGeometryFromLeft(QRectF(option.rect), row.isFolder);
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
+    const MirroredPainting mirrored(*painter, option.direction, QRectF(option.rect));
     paintCard(*painter, g.card, {.elevation = CardElevation::flat}, palette);
 
     const Symbol kind = Symbol::find(row.symbol).value_or(Symbol("doc.fill"));
@@ -112,8 +131,8 @@ void StorageEntryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     const QString name = QFontMetricsF(nameFont())
                              .elidedText(row.name, Qt::ElideMiddle,
                                          std::max<qreal>(0, nameLine.width() - warningRoom));
-    const qreal nameEnd =
-        drawRun(*painter, name, SystemColors::label(palette), nameLine.left(), nameLine);
+    const qreal nameEnd = drawRun(*painter, name, SystemColors::label(palette), nameLine.left(),
+                                  nameLine, TextOrder::firstStrong);
     if (row.warning) {
         paintSymbol(*painter, Symbol("exclamationmark.triangle.fill"),
                     QPointF(nameEnd + kExplorer.warningGap + kExplorer.warningSize / 2,
@@ -125,7 +144,7 @@ void StorageEntryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->save();
     painter->setClipRect(countsLine);
     qreal x = drawRun(*painter, row.summary, SystemColors::secondaryLabel(palette),
-                      countsLine.left(), countsLine);
+                      countsLine.left(), countsLine, TextOrder::leftToRight);
     for (const std::optional<QString>& caution : {row.skipped, row.inaccessible}) {
         if (caution)
             x = drawRun(*painter, *caution, Palette::orange(), x + kExplorer.countsGap, countsLine);
@@ -142,7 +161,8 @@ void StorageEntryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
 
     painter->setFont(sizeFont());
     painter->setPen(SystemColors::secondaryLabel(palette));
-    painter->drawText(g.size, Qt::AlignRight | Qt::AlignVCenter, row.size);
+    drawReadableText(*painter, g.size, Qt::AlignRight | Qt::AlignVCenter,
+                     drawnInOrder(row.size, TextOrder::firstStrong));
 
     if (row.isFolder) {
         paintSymbol(*painter, Symbol("chevron.right"), g.chevron.center(), kExplorer.chevronSize,

@@ -9,9 +9,13 @@ namespace sorvane::ui {
 // both detail sizes.
 inline constexpr QSize kWindowDefaultSize{1120, 740};
 inline constexpr QSize kWindowMinimumSize{960, 640};
+// The sidebar's ideal width, which it keeps in a window of the minimum size (where a long row is
+// cut), and its width in a window of the default size: the widest the column may be, so that the
+// rows of every language show whole there.
 inline constexpr int kSidebarWidth = 248;
+inline constexpr int kSidebarDefaultWidth = 288;
 inline constexpr int kDetailHeaderHeight = 48;
-inline constexpr QSize kDetailDefaultSize{kWindowDefaultSize.width() - kSidebarWidth,
+inline constexpr QSize kDetailDefaultSize{kWindowDefaultSize.width() - kSidebarDefaultWidth,
                                           kWindowDefaultSize.height() - kDetailHeaderHeight};
 inline constexpr QSize kDetailMinimumSize{kWindowMinimumSize.width() - kSidebarWidth,
                                           kWindowMinimumSize.height() - kDetailHeaderHeight};

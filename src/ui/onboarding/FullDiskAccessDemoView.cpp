@@ -7,6 +7,7 @@
 #include "ui/design/AnimationClock.h"
 #include "ui/design/Divider.h"
 #include "ui/design/DropShadow.h"
+#include "ui/design/Mirroring.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ReduceMotion.h"
 #include "ui/design/Shapes.h"
@@ -112,6 +113,9 @@ QRectF FullDiskAccessDemoView::cardRect() const {
 void FullDiskAccessDemoView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    // Right to left, the settings window it shows reads from the right: icons and names on the
+    // right, the switches on the left.
+    const MirroredPainting mirrored(painter, *this);
     const QPalette& colors = palette();
     const QColor label = SystemColors::label(colors);
     const QColor secondary = SystemColors::secondaryLabel(colors);
@@ -135,8 +139,8 @@ void FullDiskAccessDemoView::paintEvent(QPaintEvent*) {
     }
     painter.setFont(systemFont(kDemo.titleSize, QFont::DemiBold));
     painter.setPen(secondary);
-    painter.drawText(
-        QRectF(x, titleBar.top(), card.right() - x - kDemo.rowPadding, titleBar.height()),
+    drawReadableText(
+        painter, QRectF(x, titleBar.top(), card.right() - x - kDemo.rowPadding, titleBar.height()),
         Qt::AlignCenter, DemoText::title());
     paintDivider(painter, QRectF(card.left(), titleBar.bottom(), card.width(), 1), colors);
 
@@ -166,8 +170,9 @@ void FullDiskAccessDemoView::paintEvent(QPaintEvent*) {
             systemFont(kDemo.nameSize, row.isSorvane ? QFont::DemiBold : QFont::Normal));
         painter.setPen(label);
         const qreal nameLeft = icon.right() + kDemo.rowPadding;
-        painter.drawText(QRectF(nameLeft, area.top(), area.width() / 2, area.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, row.name);
+        drawReadableText(painter, QRectF(nameLeft, area.top(), area.width() / 2, area.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         drawnInOrder(row.name, TextOrder::firstStrong));
 
         // The switch at the trailing edge, the check before it.
         const QRectF track(area.right() - kDemo.rowPadding - kDemo.switchWidth,
@@ -223,7 +228,8 @@ void FullDiskAccessDemoView::paintEvent(QPaintEvent*) {
                 QPointF(left + kDemo.captionSize / 2, top + metrics.height() / 2),
                 kDemo.captionSize, secondary);
     painter.setPen(secondary);
-    painter.drawText(QRectF(left + kDemo.captionSize + 5, top, captionWidth, metrics.height()),
+    drawReadableText(painter,
+                     QRectF(left + kDemo.captionSize + 5, top, captionWidth, metrics.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, caption);
 }
 

@@ -26,10 +26,12 @@ ToneLabel* text(const QString& content, const QFont& font, LabelTone tone = Labe
     return new ToneLabel(content, font, tone);
 }
 
-// A line of outside text in the monospaced design, cut in the middle when it does not fit.
+// A line of outside text in the monospaced design (a path, an identifier), cut in the middle when
+// it does not fit and drawn left to right in any window.
 ToneLabel* pathLine(const QString& content, qreal size, LabelTone tone, const QString& name) {
     auto* label = new ToneLabel(content, monospaced(systemFont(size)), tone);
     label->setElideMode(Qt::ElideMiddle);
+    label->setTextOrder(TextOrder::leftToRight);
     label->setObjectName(name);
     return label;
 }

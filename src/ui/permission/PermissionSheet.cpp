@@ -317,6 +317,7 @@ void PermissionSheet::showBlockedPaths(const std::optional<BlockedPathsPresentat
     for (const QString& path : blocked->lines) {
         auto* line = new ToneLabel(LabelTone::primary, path);
         line->setElideMode(Qt::ElideMiddle);
+        line->setTextOrder(TextOrder::leftToRight);
         line->setFont(mono);
         lines->addWidget(line);
     }

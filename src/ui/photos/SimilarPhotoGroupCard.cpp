@@ -104,11 +104,14 @@ SimilarPhotoTile::SimilarPhotoTile(const PhotoTileRow& photo, std::function<void
     column->addSpacing(kPhotos.thumbnailHeight);
     auto* name = new ToneLabel(LabelTone::primary, photo.name);
     name->setElideMode(Qt::ElideMiddle);
+    name->setTextOrder(TextOrder::firstStrong);
     name->setObjectName(QStringLiteral("photos.tile.name"));
     name->setFont(textStyleFont(TextStyle::body, QFont::DemiBold));
     setPlainToolTip(*name, photo.pathToolTip);
     column->addWidget(name);
     auto* info = new ToneLabel(LabelTone::secondary, photo.info);
+    // Pixel size and byte count: left to right in any line.
+    info->setTextOrder(TextOrder::leftToRight);
     info->setObjectName(QStringLiteral("photos.tile.info"));
     info->setFont(monospacedFont(kPhotos.tileInfoSize));
     column->addWidget(info);

@@ -146,6 +146,7 @@ SimilarPhotosScreen::SimilarPhotosScreen(ScreenHost& host,
     barRow->addWidget(folderIcon);
     folderPath_ = new ToneLabel(LabelTone::primary);
     folderPath_->setElideMode(Qt::ElideMiddle);
+    folderPath_->setTextOrder(TextOrder::leftToRight);
     folderPath_->setObjectName(QStringLiteral("photos.folder"));
     folderPath_->setFont(monospacedFont(kPhotos.folderSize));
     folderPath_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -261,6 +262,7 @@ QWidget* SimilarPhotosScreen::buildProgress() {
     texts->addWidget(progressTitle_);
     progressSubtitle_ = new ToneLabel(LabelTone::tertiary);
     progressSubtitle_->setElideMode(Qt::ElideMiddle);
+    progressSubtitle_->setTextOrder(TextOrder::firstStrong);
     progressSubtitle_->setObjectName(QStringLiteral("photos.progress.subtitle"));
     texts->addWidget(progressSubtitle_);
     row->addLayout(texts, 1);

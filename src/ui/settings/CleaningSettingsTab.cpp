@@ -23,6 +23,7 @@ QString cleaningPart(const char* name) { return QStringLiteral("settings.cleanin
 QLabel* pathLabel(const QString& shown) {
     auto* label = new ToneLabel(LabelTone::primary, shown);
     label->setElideMode(Qt::ElideMiddle);
+    label->setTextOrder(TextOrder::leftToRight);
     setPlainToolTip(*label, shown);
     return label;
 }

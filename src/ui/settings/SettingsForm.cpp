@@ -16,6 +16,7 @@
 #include "ui/design/BorderedButton.h"
 #include "ui/design/Divider.h"
 #include "ui/design/Metrics.h"
+#include "ui/design/Mirroring.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ReduceMotion.h"
 #include "ui/design/SymbolImages.h"
@@ -141,13 +142,16 @@ bool ToggleSwitch::hitButton(const QPoint& pos) const { return rect().contains(p
 void ToggleSwitch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // Right to left, the title leads from the right and the switch sits at the left, its knob
+    // on when at the left.
+    const MirroredPainting mirrored(painter, *this);
     const QPalette& colors = palette();
     const QSizeF track = kSettings.switchTrack;
     const QRectF trackRect(width() - track.width(), (height() - track.height()) / 2.0,
                            track.width(), track.height());
     const QRect textRect(0, 0, static_cast<int>(trackRect.left()) - kSettings.rowSpacing, height());
     painter.setPen(isEnabled() ? SystemColors::label(colors) : SystemColors::tertiaryLabel(colors));
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+    drawReadableText(painter, textRect, Qt::AlignLeft | Qt::AlignVCenter,
                      fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width()));
 
     const double t = std::clamp(knob_.value(animationNow()), 0.0, 1.0);
@@ -221,6 +225,8 @@ bool ChoiceButton::hitButton(const QPoint& pos) const { return rect().contains(p
 void ChoiceButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // Right to left, the mark leads from the right, its title beside it.
+    const MirroredPainting mirrored(painter, *this);
     const QPalette& colors = palette();
     const qreal side = kCheckbox.boxSide;
     const QRectF mark(0.5, (height() - side) / 2.0 + 0.5, side - 1, side - 1);
@@ -244,7 +250,7 @@ void ChoiceButton::paintEvent(QPaintEvent*) {
     }
     painter.setPen(isEnabled() ? label : SystemColors::tertiaryLabel(colors));
     const int textLeft = static_cast<int>(side + kCheckbox.spacing);
-    painter.drawText(QRect(textLeft, 0, width() - textLeft, height()),
+    drawReadableText(painter, QRect(textLeft, 0, width() - textLeft, height()),
                      Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 

@@ -10,6 +10,7 @@
 #include <QStyleOptionToolButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -67,7 +68,13 @@ public:
     QSize sizeHint() const override {
         const qreal height = 2 * kSettings.tabPadding + kSettings.tabSymbolSize +
                              kSettings.tabTitleSpacing + QFontMetricsF(font()).height();
-        return {kSettings.tabButtonWidth, static_cast<int>(std::ceil(height))};
+        // As wide as the title needs, at least the design's width, and at most a fourth of the
+        // content's width, where the four tabs still fit side by side.
+        const int needed = static_cast<int>(
+            std::ceil(QFontMetricsF(font()).horizontalAdvance(text()) + 2 * kSettings.tabPadding));
+        const int most = (kSettings.contentSize.width() - 3 * kSettings.tabSpacing) / 4;
+        return {std::clamp(needed, kSettings.tabButtonWidth, most),
+                static_cast<int>(std::ceil(height))};
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 

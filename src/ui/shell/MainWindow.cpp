@@ -35,7 +35,9 @@ MainWindow::MainWindow(WindowServices& services, QWidget* parent)
     split_->setCollapsible(0, true);
     split_->setStretchFactor(0, 0);
     split_->setStretchFactor(1, 1);
-    split_->setSizes({kSidebar.idealWidth, kWindowDefaultSize.width() - kSidebar.idealWidth});
+    split_->setSizes({kSidebar.defaultWidth, kWindowDefaultSize.width() - kSidebar.defaultWidth});
+    // A window narrower than the default takes from the sidebar what the screens need.
+    detail_->setMinimumWidth(kDetailMinimumSize.width());
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(split_);

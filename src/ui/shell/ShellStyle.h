@@ -12,6 +12,9 @@ struct SidebarStyle {
     int minimumWidth = 232;
     int idealWidth = kSidebarWidth;
     int maximumWidth = 288;
+    // In a window of the default size; a smaller window takes from the sidebar what the detail
+    // column needs, down to the ideal width.
+    int defaultWidth = kSidebarDefaultWidth;
     // The product's name above the list, as high as the detail column's header.
     qreal titleSize = 13;
     int listTopMargin = 4;

@@ -36,12 +36,28 @@ int rowHeight(const QFont& font) {
                                    kSidebar.rowPadding)));
 }
 
-// The tile and the label, from the leading edge; returns where the label ends may begin.
+QRectF rowTileRect(const QRectF& rect) {
+    return {rect.left() + kSidebar.rowPadding, rect.center().y() - kSidebar.tileSize / 2,
+            kSidebar.tileSize, kSidebar.tileSize};
+}
+
+// The label as it is drawn between the tile and `labelRight`: cut where it does not fit.
+QString shownRowLabel(const QRectF& rect, const QString& label, const QFont& font,
+                      qreal labelRight) {
+    const qreal labelLeft = rowTileRect(rect).right() + kSidebar.rowSpacing;
+    return QFontMetricsF(font).elidedText(label, Qt::ElideRight,
+                                          std::max(0.0, labelRight - labelLeft));
+}
+
+QFont rowLabelFont(bool selected) {
+    return systemFont(kSidebar.labelSize, selected ? QFont::DemiBold : QFont::Medium);
+}
+
+// The tile and the label, from the leading edge, the label ending at `labelRight`.
 void paintTileAndLabel(QPainter& painter, const QRectF& rect, const SidebarRowLook& look,
                        const QColor& tint, bool glow, bool vivid, const QFont& font,
                        const QColor& labelColor, qreal labelRight) {
-    const QRectF tile(rect.left() + kSidebar.rowPadding, rect.center().y() - kSidebar.tileSize / 2,
-                      kSidebar.tileSize, kSidebar.tileSize);
+    const QRectF tile = rowTileRect(rect);
     paintIconTile(painter, tile,
                   {look.symbol, tint, kSidebar.tileSize, kSidebar.tileCorner, glow, vivid && glow});
     const qreal labelLeft = tile.right() + kSidebar.rowSpacing;
@@ -50,7 +66,27 @@ void paintTileAndLabel(QPainter& painter, const QRectF& rect, const SidebarRowLo
     painter.setFont(font);
     painter.setPen(labelColor);
     drawReadableText(painter, labelRect, Qt::AlignVCenter | Qt::AlignLeft,
-                     QFontMetricsF(font).elidedText(look.label, Qt::ElideRight, labelRect.width()));
+                     shownRowLabel(rect, look.label, font, labelRight));
+}
+
+// Where a row's badge lies, laid out from the leading edge: at the trailing end.
+QRectF rowBadgeRect(const QRectF& area, const QString& badge) {
+    const QFontMetricsF metrics(systemFont(kSidebar.badgeSize, QFont::DemiBold));
+    const QSizeF size(metrics.horizontalAdvance(badge) + 2 * kSidebar.badgePaddingHorizontal,
+                      metrics.height() + 2 * kSidebar.badgePaddingVertical);
+    return {area.right() - kSidebar.rowPadding - size.width(),
+            area.center().y() - size.height() / 2, size.width(), size.height()};
+}
+
+// Where a row's label must end: before the badge, or at the row's padding.
+qreal rowLabelRight(const QRectF& area, const std::optional<QString>& badge) {
+    if (!badge) return area.right() - kSidebar.rowPadding;
+    return rowBadgeRect(area, *badge).left() - kSidebar.badgeMinimumGap;
+}
+
+// Where a group header's label must end: before its chevron.
+qreal headerLabelRight(const QRectF& area) {
+    return area.right() - kSidebar.rowPadding - kSidebar.disclosureSize - kSidebar.badgeMinimumGap;
 }
 
 }  // namespace
@@ -126,24 +162,22 @@ void SidebarRow::paintEvent(QPaintEvent*) {
                          withOpacity(rowTint, selection));
     }
 
-    qreal labelRight = area.right() - kSidebar.rowPadding;
     if (badge_) {
-        const QFont badgeFont = systemFont(kSidebar.badgeSize, QFont::DemiBold);
-        const QFontMetricsF metrics(badgeFont);
-        const QSizeF size(metrics.horizontalAdvance(*badge_) + 2 * kSidebar.badgePaddingHorizontal,
-                          metrics.height() + 2 * kSidebar.badgePaddingVertical);
-        const QRectF badgeRect(area.right() - kSidebar.rowPadding - size.width(),
-                               area.center().y() - size.height() / 2, size.width(), size.height());
+        const QRectF badgeRect = rowBadgeRect(area, *badge_);
         painter.fillPath(capsule(badgeRect),
                          tinted(SystemColors::label(palette()), FillRole::quiet, palette()));
-        painter.setFont(badgeFont);
+        painter.setFont(systemFont(kSidebar.badgeSize, QFont::DemiBold));
         painter.setPen(selected_ ? rowTint : SystemColors::secondaryLabel(palette()));
         drawReadableText(painter, badgeRect, Qt::AlignCenter, *badge_);
-        labelRight = badgeRect.left() - kSidebar.badgeMinimumGap;
     }
     paintTileAndLabel(painter, area, look_, rowTint, selected_, look_.emphasized,
-                      systemFont(kSidebar.labelSize, selected_ ? QFont::DemiBold : QFont::Medium),
-                      rowLabelColor(palette()), labelRight);
+                      rowLabelFont(selected_), rowLabelColor(palette()),
+                      rowLabelRight(area, badge_));
+}
+
+QString SidebarRow::shownLabel(bool selected) const {
+    const QRectF area = rect();
+    return shownRowLabel(area, look_.label, rowLabelFont(selected), rowLabelRight(area, badge_));
 }
 
 void SidebarRow::mousePressEvent(QMouseEvent* event) {
@@ -225,8 +259,12 @@ void SidebarGroupHeader::paintEvent(QPaintEvent*) {
     paintSymbol(painter, open_ ? Symbol("chevron.down") : Symbol("chevron.right"), chevron,
                 kSidebar.disclosureSize, SystemColors::secondaryLabel(palette()), QFont::DemiBold);
     paintTileAndLabel(painter, area, look_, tintOr(look_.tint, palette()), false, false,
-                      systemFont(kSidebar.labelSize, QFont::Medium), rowLabelColor(palette()),
-                      chevron.x() - kSidebar.disclosureSize / 2 - kSidebar.badgeMinimumGap);
+                      rowLabelFont(false), rowLabelColor(palette()), headerLabelRight(area));
+}
+
+QString SidebarGroupHeader::shownLabel() const {
+    const QRectF area = rect();
+    return shownRowLabel(area, look_.label, rowLabelFont(false), headerLabelRight(area));
 }
 
 void SidebarGroupHeader::mouseReleaseEvent(QMouseEvent* event) {

@@ -40,6 +40,9 @@ public:
     void setBadge(const std::optional<QString>& badge);
     const std::optional<QString>& badge() const { return badge_; }
     const SidebarRowLook& look() const { return look_; }
+    // The label as drawn at the row's width, selected (in its heavier weight) or not: cut with an
+    // ellipsis where it does not fit.
+    QString shownLabel(bool selected) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -84,6 +87,8 @@ public:
 
     void setOpen(bool open);
     bool isOpen() const { return open_; }
+    // The label as drawn at the header's width: cut with an ellipsis where it does not fit.
+    QString shownLabel() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -14,6 +14,7 @@
 
 #include "ui/design/ActivityIndicator.h"
 #include "ui/design/EmptyStateView.h"
+#include "ui/design/Mirroring.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ReduceMotion.h"
 #include "ui/design/SearchField.h"
@@ -57,6 +58,12 @@ public:
         if (index.column() == AppTableModel::applicationColumn) {
             const qreal side = kAppList.rowIconSide;
             QRectF icon(content.left(), content.center().y() - side / 2 + 0.5, side, side);
+            text.setLeft(static_cast<int>(content.left() + side + kAppList.rowIconSpacing));
+            // Right to left, the icon leads from the right, the name beside it.
+            if (option.direction == Qt::RightToLeft) {
+                icon = mirroredRect(QRectF(content), icon);
+                text = mirroredRect(QRectF(content), QRectF(text)).toRect();
+            }
             const QPoint pointer = table_->viewport()->mapFromGlobal(QCursor::pos());
             if (!ReduceMotion::enabled() && table_->viewport()->underMouse() &&
                 icon.contains(pointer)) {
@@ -65,7 +72,6 @@ public:
                 icon.moveCenter(center);
             }
             index.data(Qt::DecorationRole).value<QIcon>().paint(painter, icon.toRect());
-            text.setLeft(static_cast<int>(content.left() + side + kAppList.rowIconSpacing));
             painter->setPen(selected ? option.palette.color(QPalette::HighlightedText)
                                      : SystemColors::label(option.palette));
         } else {
@@ -75,7 +81,9 @@ public:
         painter->setFont(option.font);
         const QString shown =
             option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, text.width());
-        painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, shown);
+        // A name, and a byte count, each in its own direction.
+        painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                          drawnInOrder(shown, TextOrder::firstStrong));
         painter->restore();
     }
 

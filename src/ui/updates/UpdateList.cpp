@@ -51,6 +51,10 @@ UpdateRow::UpdateRow(UpdatesViewModel& viewModel, const UpdateRowPresentation& r
     name_->setElideMode(Qt::ElideRight);
     subtitle_->setElideMode(Qt::ElideRight);
     version_->setElideMode(Qt::ElideRight);
+    // A name in its own direction; the cask's token and the versions left to right.
+    name_->setTextOrder(TextOrder::firstStrong);
+    subtitle_->setTextOrder(TextOrder::leftToRight);
+    version_->setTextOrder(TextOrder::leftToRight);
     const int side = static_cast<int>(kUpdates.rowIconSize);
     image_->setFixedSize(side, side);
     image_->setAccessibleName(QString());

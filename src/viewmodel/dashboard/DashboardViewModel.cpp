@@ -102,15 +102,12 @@ void DashboardViewModel::requestClean() {
     pendingCleanItems_ = std::move(chosen);
     if (pendingCleanItems_.empty()) return;
     confirming_ = true;
-    const auto translate = [](const char* key) {
-        return QCoreApplication::translate("Dashboard", key);
-    };
     alerts_.open(
         {confirmationTitle(pendingCleanItems_),
          confirmationMessage(pendingCleanItems_),
-         {{translate(QT_TRANSLATE_NOOP("Dashboard", "Clean selected items")),
+         {{QCoreApplication::translate("Dashboard", "Clean selected items"),
            AlertButton::Role::destructive},
-          {translate(QT_TRANSLATE_NOOP("Dashboard", "Cancel")), AlertButton::Role::cancel}}},
+          {QCoreApplication::translate("Dashboard", "Cancel"), AlertButton::Role::cancel}}},
         [self = QPointer<DashboardViewModel>(this)](int button) {
             if (!self) return;
             if (button == 0) {

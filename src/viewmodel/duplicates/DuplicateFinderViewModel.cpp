@@ -1,10 +1,9 @@
 #include "viewmodel/duplicates/DuplicateFinderViewModel.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QLocale>
 #include <algorithm>
 
+#include "platform/DateText.h"
 #include "platform/Paths.h"
 #include "viewmodel/UserText.h"
 
@@ -13,9 +12,7 @@ namespace {
 
 QString dateText(const std::optional<Date>& date) {
     if (!date) return {};
-    const QDateTime moment =
-        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(unixSeconds(*date) * 1000.0));
-    return QLocale().toString(moment.date(), QLocale::ShortFormat);
+    return QString::fromStdString(formatShortDate(*date).value_or(std::string()));
 }
 
 }  // namespace

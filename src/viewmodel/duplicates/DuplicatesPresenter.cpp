@@ -1,10 +1,10 @@
 #include "viewmodel/duplicates/DuplicatesPresenter.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <algorithm>
 
 #include "platform/ByteCount.h"
+#include "platform/Locale.h"
 #include "platform/Paths.h"
 #include "viewmodel/UserText.h"
 
@@ -15,11 +15,7 @@ QString duplicatesText(const char* text) { return QCoreApplication::translate("D
 
 }  // namespace
 
-QString groupedCount(int64_t count) {
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-    return locale.toString(static_cast<qlonglong>(count));
-}
+QString groupedCount(int64_t count) { return QString::fromStdString(formatGroupedInteger(count)); }
 
 QString fileBytes(int64_t bytes) { return QString::fromStdString(formatByteCount(bytes)); }
 

@@ -35,8 +35,11 @@ CleanupRowPresentation presentCleanupRow(const CleanableItem& item, std::string_
         }
     }
     row.size = QString::fromStdString(formatByteCount(item.size));
-    row.selectLabel = rowText("Select %1").arg(row.name);
-    if (!managed) row.revealLabel = rowText("Reveal %1 in Finder").arg(row.name);
+    row.selectLabel = rowText(QT_TRANSLATE_NOOP("CleanupFileRow", "Select %1")).arg(row.name);
+    if (!managed) {
+        row.revealLabel =
+            rowText(QT_TRANSLATE_NOOP("CleanupFileRow", "Reveal %1 in Finder")).arg(row.name);
+    }
     return row;
 }
 

@@ -16,7 +16,7 @@
 namespace sorvane::ui::gallery {
 namespace {
 
-constexpr int64_t kGiB = int64_t{1} << 30;
+constexpr int64_t kPerformanceGiB = int64_t{1} << 30;
 
 // The live resources card after the monitor's second sample found these figures.
 QWidget* liveResources(GalleryScope& scope, double cpuUsage, int64_t memoryUsed) {
@@ -80,7 +80,7 @@ QWidget* performance(GalleryScope& scope, Stage stage) {
     auto& host = scope.keep(std::make_unique<test::RecordingScreenHost>());
     auto inspector = std::make_shared<test::FakeInspectionService>();
     scope.keep(std::make_unique<std::shared_ptr<test::FakeInspectionService>>(inspector));
-    kit.procFiles.nextSample(0, 6 * kGiB);
+    kit.procFiles.nextSample(0, 6 * kPerformanceGiB);
     auto* screen =
         new PerformanceScreen(host, std::make_unique<PerformanceViewModel>(
                                         kit.services().systemMonitor(), kit.desktop.services(),
@@ -89,7 +89,7 @@ QWidget* performance(GalleryScope& scope, Stage stage) {
     test::WindowTestKit* testKit = &kit;
     // The inspection that showing the screen starts, answered once it is shown.
     QTimer::singleShot(0, screen, [=] {
-        testKit->procFiles.nextSample(0.37, 9 * kGiB);
+        testKit->procFiles.nextSample(0.37, 9 * kPerformanceGiB);
         testKit->state.timers.advance(std::chrono::milliseconds(1500));
         testKit->settle();
         if (stage == Stage::loading) return;
@@ -128,9 +128,9 @@ const ScreenPages performancePages([] {
     };
     return std::vector<ScreenPage>{
         {QStringLiteral("performance-live-resources"),
-         [](GalleryScope& scope) { return liveResources(scope, 0.125, 6 * kGiB); }},
+         [](GalleryScope& scope) { return liveResources(scope, 0.125, 6 * kPerformanceGiB); }},
         {QStringLiteral("performance-live-resources-busy"),
-         [](GalleryScope& scope) { return liveResources(scope, 0.87, 20 * kGiB); }},
+         [](GalleryScope& scope) { return liveResources(scope, 0.87, 20 * kPerformanceGiB); }},
         page("performance-loading", Stage::loading),
         page("performance-stopped", Stage::failed),
         page("performance-loaded", Stage::loaded),

@@ -1,0 +1,254 @@
+// A right-to-left window mirrors its rows and controls, and draws a path left to right.
+//
+// The mirroring: a page built in a right-to-left layout (its texts still English, so that every
+// text run keeps its width) carries its ink where the left-to-right page carries it, mirrored.
+// Compared column band by column band, so that the glyphs of a text, which are not mirrored, only
+// move within their band.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "ScreenGallery.h"
+#include "ui/design/AnimationClock.h"
+#include "ui/design/Mirroring.h"
+#include "ui/design/ReduceMotion.h"
+#include "ui/design/ToneLabel.h"
+#include "ui/explorer/StorageEntryDelegate.h"
+#include "ui/kit/DetailSizes.h"
+#include "ui/settings/SettingsForm.h"
+#include "ui/shell/SidebarRow.h"
+
+namespace {
+
+using sorvane::ui::gallery::GalleryScope;
+using sorvane::ui::gallery::ScreenPage;
+using sorvane::ui::gallery::ScreenPages;
+
+QImage picture(QWidget& widget) {
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    // Widgets painted through render() take their direction from this painter, as on screen.
+    painter.setLayoutDirection(widget.layoutDirection());
+    widget.render(&painter, QPoint(), QRegion(),
+                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return image;
+}
+
+QImage pagePicture(const QString& name, Qt::LayoutDirection direction) {
+    QApplication::setLayoutDirection(direction);
+    sorvane::ui::AnimationClock::shared().setManual(true);
+    sorvane::ui::ReduceMotion::setOverride(true);
+    for (const ScreenPage& page : ScreenPages::all()) {
+        if (page.name != name) continue;
+        GalleryScope scope;
+        QWidget* widget = page.build(scope);
+        widget->resize(page.sizes.empty() ? sorvane::ui::kDetailDefaultSize : page.sizes.front());
+        widget->show();
+        for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+        sorvane::ui::AnimationClock::shared().advance(1.0);
+        QCoreApplication::processEvents();
+        QImage image = picture(*widget);
+        delete widget;
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        return image;
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    return {};
+}
+
+// How much ink (pixels unlike the top-left corner's) each band of `band` columns holds.
+std::vector<double> inkByBand(const QImage& image, int band) {
+    std::vector<double> ink((image.width() + band - 1) / band, 0);
+    const QRgb background = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const int difference = std::abs(qRed(pixel) - qRed(background)) +
+                                   std::abs(qGreen(pixel) - qGreen(background)) +
+                                   std::abs(qBlue(pixel) - qBlue(background));
+            ink[static_cast<size_t>(x / band)] += difference / (3.0 * 255);
+        }
+    }
+    return ink;
+}
+
+// The share of the ink that lies elsewhere in `b` than in `a`, band by band of `band` columns: 0
+// for the same ink.
+double inkDistance(const QImage& a, const QImage& b, int band) {
+    const std::vector<double> first = inkByBand(a, band);
+    const std::vector<double> second = inkByBand(b, band);
+    double total = 0;
+    double misplaced = 0;
+    for (size_t i = 0; i < std::min(first.size(), second.size()); ++i) {
+        total += first[i] + second[i];
+        misplaced += std::abs(first[i] - second[i]);
+    }
+    return total > 0 ? misplaced / total : 0;
+}
+
+// How far `rtl` is from the mirror image of `ltr`.
+double misplacedInk(const QImage& ltr, const QImage& rtl) {
+    return inkDistance(ltr.mirrored(true, false), rtl, 16);
+}
+
+TEST(RightToLeftPages, RowsAndControlsMirror) {
+    // Pages with rows that were seen unmirrored or half mirrored: the explorer's entry rows, the
+    // duplicate rows, the applications table, the access demo window, the dashboard's cards and
+    // disk legend. What is left misplaced is
+    // the English text of the labels, which a right-to-left label draws from the left (Arabic
+    // text it draws from the right); each limit lies between what the mirrored page leaves and
+    // what the page left before its rows mirrored (0.098, 0.073, 0.112, 0.017, 0.136).
+    const struct {
+        const char* page;
+        double limit;
+    } pages[] = {
+        {"explorer-complete", 0.06},
+        {"duplicates-results", 0.06},
+        {"uninstaller-apps-files-found", 0.09},
+        {"onboarding-permission-missing", 0.012},
+        {"dashboard-idle", 0.1},
+    };
+    for (const auto& [page, limit] : pages) {
+        const QImage ltr = pagePicture(QString::fromLatin1(page), Qt::LeftToRight);
+        const QImage rtl = pagePicture(QString::fromLatin1(page), Qt::RightToLeft);
+        ASSERT_FALSE(ltr.isNull()) << page;
+        EXPECT_LT(misplacedInk(ltr, rtl), limit) << page;
+    }
+}
+
+// `widget` drawn in `direction`, at `size`.
+QImage controlPicture(QWidget& widget, Qt::LayoutDirection direction, QSize size) {
+    QApplication::setLayoutDirection(direction);
+    widget.setLayoutDirection(direction);
+    widget.resize(size);
+    QImage image = picture(widget);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    return image;
+}
+
+TEST(RightToLeftPages, SettingsSwitchesAndChoicesMirror) {
+    // Their titles are English in both, so only the glyphs themselves stay unmirrored (about
+    // 0.04; 0.57 while the switch and the mark stayed on their left-to-right sides).
+    sorvane::ui::ToggleSwitch toggle(QStringLiteral("Open at login"));
+    toggle.setChecked(true);
+    sorvane::ui::ChoiceButton choice(QStringLiteral("Strict"));
+    choice.setChecked(true);
+    for (QWidget* control : std::initializer_list<QWidget*>{&toggle, &choice}) {
+        const QSize size(320, 28);
+        const double misplaced =
+            inkDistance(controlPicture(*control, Qt::LeftToRight, size).mirrored(true, false),
+                        controlPicture(*control, Qt::RightToLeft, size), 8);
+        EXPECT_LT(misplaced, 0.15) << control->metaObject()->className();
+    }
+}
+
+TEST(RightToLeftPages, AnEntryRowReadsFromTheRight) {
+    // Where a click lands: the tile leads from the right, the reveal symbol ends the row on the
+    // left, the chevron after the size.
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    const sorvane::ui::StorageEntryRowGeometry g =
+        sorvane::ui::storageEntryRowGeometry(QRectF(0, 0, 600, 80), true);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    EXPECT_GT(g.tile.left(), g.text.right());
+    EXPECT_GT(g.text.left(), g.size.right());
+    EXPECT_GT(g.size.left(), g.chevron.right());
+    EXPECT_GT(g.chevron.left(), g.reveal.right());
+}
+
+// Which way a chevron in `box` of `image` points along the line: +1 right, -1 left. Its tip lies
+// on the middle row, further that way than its arms at the top and the bottom.
+int chevronDirection(const QImage& image, const QRect& box) {
+    const auto inkCentre = [&image, &box](int y) {
+        double sum = 0;
+        double weight = 0;
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const double ink = 1 - qGray(image.pixel(x, y)) / 255.0;
+            sum += x * ink;
+            weight += ink;
+        }
+        return weight > 0 ? sum / weight : box.center().x();
+    };
+    int top = box.top();
+    int bottom = box.bottom();
+    const auto inked = [&](int y) {
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 200) return true;
+        return false;
+    };
+    while (top < bottom && !inked(top)) ++top;
+    while (bottom > top && !inked(bottom)) --bottom;
+    const double middle = inkCentre((top + bottom) / 2);
+    const double arms = (inkCentre(top) + inkCentre(bottom)) / 2;
+    return middle > arms ? 1 : -1;
+}
+
+TEST(RightToLeftPages, AClosedGroupsChevronPointsAlongTheLine) {
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QApplication::setLayoutDirection(direction);
+        sorvane::ui::SidebarGroupHeader header(
+            {"trash", std::nullopt, QStringLiteral("Cleanup")}, [](bool) {}, [](int) {});
+        header.resize(240, 36);
+        const QImage image = picture(header);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        // The chevron sits at the trailing end: its outer 36 points.
+        const QRect trailing =
+            direction == Qt::LeftToRight ? QRect(204, 0, 36, 36) : QRect(0, 0, 36, 36);
+        EXPECT_EQ(chevronDirection(image, trailing), direction == Qt::LeftToRight ? 1 : -1)
+            << (direction == Qt::LeftToRight ? "left to right" : "right to left");
+    }
+}
+
+// The horizontal extent of the ink of `image`: where its first and last inked columns are.
+std::pair<int, int> inkedColumns(const QImage& image) {
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+TEST(RightToLeftPages, APathInARightToLeftLineReadsLeftToRight) {
+    // The label as the explorer's location bar and the photo folder bar use it. Drawn left to
+    // right, its ink in a right-to-left window is that of the left-to-right one, moved to the
+    // line's leading (right) edge; drawn in the line's direction, the slashes would move to the
+    // other end ("Users/ana/Library/").
+    const QString path = QStringLiteral("/Users/ana/Library");
+    const auto draw = [&path](Qt::LayoutDirection direction) {
+        QApplication::setLayoutDirection(direction);
+        sorvane::ui::ToneLabel label(sorvane::ui::LabelTone::primary, path);
+        label.setElideMode(Qt::ElideMiddle);
+        label.setTextOrder(sorvane::ui::TextOrder::leftToRight);
+        label.resize(400, 24);
+        QImage image = picture(label);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        return image;
+    };
+    const QImage ltr = draw(Qt::LeftToRight);
+    const QImage rtl = draw(Qt::RightToLeft);
+    const auto [ltrFirst, ltrLast] = inkedColumns(ltr);
+    const auto [rtlFirst, rtlLast] = inkedColumns(rtl);
+    ASSERT_GE(ltrFirst, 0);
+    ASSERT_EQ(ltrLast - ltrFirst, rtlLast - rtlFirst);
+    EXPECT_GT(rtlFirst, ltr.width() / 2) << "a right-to-left line starts on the right";
+    // The same ink, column for column (the glyphs may sit a fraction of a pixel apart).
+    const QImage ltrInk = ltr.copy(ltrFirst, 0, ltrLast - ltrFirst + 1, ltr.height());
+    const QImage rtlInk = rtl.copy(rtlFirst, 0, rtlLast - rtlFirst + 1, rtl.height());
+    EXPECT_LT(inkDistance(ltrInk, rtlInk, 2), 0.05);
+}
+
+}  // namespace
