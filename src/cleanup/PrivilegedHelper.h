@@ -1,10 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
-
-#include <optional>
 
 #include "platform/FileSystem.h"
 #include "platform/ProcessRunner.h"
@@ -33,7 +32,8 @@ std::string privilegedHelperPath();
 // Why a user other than root could change what runs as `helper`, or none. Only root may change it
 // when the file and every folder above it belong to root and no group or other user may write
 // them; a link on the way is judged as an entry of its folder, and its target as well. The path
-// must be absolute and name a regular file. Read through `files`, nothing is followed twice.
+// must be absolute and name a regular file; it is read through `files`, as the kernel resolves it,
+// with at most 40 links on the way.
 std::optional<std::string> helperProtectionProblem(const FileSystem& files,
                                                    const std::string& helper);
 
