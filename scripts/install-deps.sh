@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in scripts/packages.txt (or in the list file given, such as
-# bench/packages.txt) that are missing.
+# Installs the Debian packages of the given lists (scripts/packages.txt when none is given; others
+# are scripts/test-packages.txt, bench/packages.txt) that are missing.
 # As root it installs them; otherwise it prints the exact command to run and fails.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-list=${1:-$here/packages.txt}
+(($# > 0)) || set -- "$here/packages.txt"
 missing=()
-while read -r pkg; do
-    [[ -z "$pkg" || "$pkg" == \#* ]] && continue
-    status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
-    [[ "$status" == "install ok installed" ]] || missing+=("$pkg")
-done < "$list"
+declare -A seen
+for list in "$@"; do
+    while read -r pkg; do
+        [[ -z "$pkg" || "$pkg" == \#* || -n ${seen[$pkg]:-} ]] && continue
+        seen[$pkg]=1
+        status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
+        [[ "$status" == "install ok installed" ]] || missing+=("$pkg")
+    done <"$list"
+done
 if ((${#missing[@]} == 0)); then
     exit 0
 fi

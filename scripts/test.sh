@@ -5,7 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh scripts/packages.txt scripts/test-packages.txt
 jobs=$(nproc)
 
 # Some tests run again under LANG=en_US.UTF-8 and sv_SE.UTF-8; generate those locales when the

@@ -182,8 +182,8 @@ std::optional<PrivilegedRunResult> AdminPass::runHelper(
     // The engine keeps no state of its own, so other calls may be served while the user
     // authenticates; every accumulator of this pass lives in this call.
     lock.unlock();
-    PrivilegedRunResult result =
-        runPrivilegedHelper(context_.processes(), context_.paths().administrator, stagingFile);
+    PrivilegedRunResult result = runPrivilegedHelper(context_.processes(), context_.files(),
+                                                     context_.paths().administrator, stagingFile);
     lock.lock();
 
     if (result.kind == PrivilegedRunResult::Kind::cancelled) return std::nullopt;

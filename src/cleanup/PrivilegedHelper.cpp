@@ -1,5 +1,9 @@
 #include "cleanup/PrivilegedHelper.h"
 
+#include <sys/stat.h>
+
+#include <deque>
+
 #include "platform/ProgramFiles.h"
 #include "platform/Status.h"
 
@@ -22,17 +26,95 @@ std::string oneLine(std::string text) {
     return result;
 }
 
+// The names of `path` in order; empty names (repeated or trailing "/") left out.
+std::deque<std::string> pathNames(std::string_view path) {
+    std::deque<std::string> names;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        if (end > start) names.emplace_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return names;
+}
+
+// Why root alone could not change `entry`, or none. A link's own permission bits mean nothing:
+// replacing it takes a write to its folder, which is judged on its own.
+std::optional<std::string> entryProblem(const std::string& entry, const FileStatus& status) {
+    if (status.owner != 0) {
+        return entry + " belongs to user " + std::to_string(status.owner) + ", not root";
+    }
+    if (!status.isSymlink() && (status.mode & (S_IWGRP | S_IWOTH)) != 0) {
+        return entry + " is writable by its group or by others";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::string> helperProtectionProblem(const FileSystem& files,
+                                                   const std::string& helper) {
+    if (helper.empty() || helper.front() != '/') return "it is not an absolute path";
+    // As the kernel resolves the path: "/" first, then each name in turn, a link's target in its
+    // place. `folder` is the resolved folder reached so far ("" for "/").
+    constexpr int kLinkLimit = 40;
+    std::deque<std::string> pending = pathNames(helper);
+    std::string folder;
+    int links = 0;
+    FileStatus status;
+    auto judge = [&](const std::string& entry) -> std::optional<std::string> {
+        if (int error = files.status(AT_FDCWD, entry.c_str(), Follow::no, status); error != 0) {
+            return "cannot read " + entry + ": " + errnoDescription(error);
+        }
+        return entryProblem(entry, status);
+    };
+    if (std::optional<std::string> problem = judge("/")) return problem;
+    while (!pending.empty()) {
+        const std::string name = std::move(pending.front());
+        pending.pop_front();
+        if (name == ".") continue;
+        if (name == "..") {
+            folder.resize(std::min(folder.size(), folder.rfind('/')));
+            continue;
+        }
+        const std::string entry = folder + "/" + name;
+        if (std::optional<std::string> problem = judge(entry)) return problem;
+        if (status.isSymlink()) {
+            std::string target;
+            if (++links > kLinkLimit) return "too many links on the way to it";
+            if (int error = files.readLink(AT_FDCWD, entry.c_str(), target); error != 0) {
+                return "cannot read the link " + entry + ": " + errnoDescription(error);
+            }
+            std::deque<std::string> names = pathNames(target);
+            pending.insert(pending.begin(), names.begin(), names.end());
+            if (target.starts_with('/')) folder.clear();
+            continue;
+        }
+        if (pending.empty() && !status.isRegular()) return entry + " is not a regular file";
+        folder = entry;
+    }
+    return std::nullopt;
+}
 
 std::string privilegedHelperPath() {
     return runsFromBuildTree() ? SORVANE_HELPER_BUILD_PATH : SORVANE_HELPER_INSTALL_PATH;
 }
 
-PrivilegedRunResult runPrivilegedHelper(ProcessRunner& processes, const AdministratorTools& tools,
+PrivilegedRunResult runPrivilegedHelper(ProcessRunner& processes, const FileSystem& files,
+                                        const AdministratorTools& tools,
                                         const std::string& stagingFile) {
+    const std::string helper = tools.helper.empty() ? privilegedHelperPath() : tools.helper;
+    // Anyone who could change the helper would have root's rights the moment an administrator
+    // authenticates, so it is judged right before it would start.
+    if (std::optional<std::string> problem = helperProtectionProblem(files, helper)) {
+        return {PrivilegedRunResult::Kind::failed,
+                std::string(kUnavailable) + "refused to run " + helper + " as root: " + *problem,
+                {}};
+    }
     ProcessRequest request;
     request.executable = tools.pkexec;
-    request.arguments = {tools.helper.empty() ? privilegedHelperPath() : tools.helper, stagingFile};
+    request.arguments = {helper, stagingFile};
     return privilegedRunResult(processes.run(request), tools.pkexec);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "platform/FileSystem.h"
 #include "platform/ProcessRunner.h"
 #include "platform/SystemPaths.h"
 
@@ -27,10 +29,21 @@ struct PrivilegedRunResult {
 // from its build tree.
 std::string privilegedHelperPath();
 
+// Why a user other than root could change what runs as `helper`, or none. Only root may change it
+// when the file and every folder above it belong to root and no group or other user may write
+// them; a link on the way is judged as an entry of its folder, and its target as well. The path
+// must be absolute and name a regular file; it is read through `files`, as the kernel resolves it,
+// with at most 40 links on the way.
+std::optional<std::string> helperProtectionProblem(const FileSystem& files,
+                                                   const std::string& helper);
+
 // Runs `pkexec <helper> <staging file>` through `processes` as an argument list, without a time
 // limit (the user may take as long as they like to authenticate) and without cancellation. The
-// helper is `tools.helper`, or privilegedHelperPath() when that is empty.
-PrivilegedRunResult runPrivilegedHelper(ProcessRunner& processes, const AdministratorTools& tools,
+// helper is `tools.helper`, or privilegedHelperPath() when that is empty. A helper that someone
+// other than root could change is never started with root's rights: the run then fails at once,
+// its text naming the helper and why (helperProtectionProblem, read through `files`).
+PrivilegedRunResult runPrivilegedHelper(ProcessRunner& processes, const FileSystem& files,
+                                        const AdministratorTools& tools,
                                         const std::string& stagingFile);
 
 // Reads the end of a pkexec run of the helper. Exit 0 is success, 126 (authentication dismissed)

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <regex>
 
 #include "cleanup/CleaningEngine.h"
@@ -263,6 +265,82 @@ TEST_F(AdminPassTest, WithoutPkexecEveryItemSurvivesAndTheReasonIsLogged) {
               "error: Admin clean incomplete: Administrator rights are not available: " +
                   system.root() + "/no-pkexec" + " is not installed");
     EXPECT_TRUE(exists(cache("a")));
+}
+
+// A helper that a user could change (here its folder is the user's, as a build tree or an install
+// under the user's own prefix leaves it) never runs as root: the pass ends as a failed run does.
+TEST_F(AdminPassTest, AHelperAUserCouldChangeIsNeverStarted) {
+    test::writeFile(cache("a"), "x");
+    const std::string helperFolder = deletingLastPathComponent(privilegedHelperPath());
+    files.show(helperFolder, 1000, 0755);
+    CleanupOutcome outcome = engine().cleanWithAdminPrivileges({item("A", cache("a"), 1)});
+
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(exists(cache("a")));
+    EXPECT_EQ(outcome.cleanedCount, 0);
+    EXPECT_EQ(outcome.messages,
+              std::vector<std::string>{"A at " + cache("a") + " survived admin removal"});
+    EXPECT_EQ(logOf(kSource),
+              (std::vector<std::string>{
+                  "info: Admin pass starting with 1 item(s)",
+                  "error: Admin clean incomplete: Administrator rights are not available: "
+                  "refused to run " +
+                      privilegedHelperPath() + " as root: " + helperFolder +
+                      " belongs to user 1000, not root",
+                  "error: Admin pass survivor: A at " + cache("a") + " survived admin removal",
+                  "info: Admin pass complete: 0 deleted, 1 survived, 0 protected",
+              }));
+    EXPECT_TRUE(stagingFolderIsEmpty());
+}
+
+// Only root may change the helper when it and every folder on the way to it, links and their
+// targets included, belong to root and no group or other user may write them.
+TEST(HelperProtectionTest, OnlyAHelperThatRootAloneMayChangeIsAccepted) {
+    test::TempDir dir;
+    const std::string root = dir.path();
+    const std::string helper = root + "/lib/sorvane/helper";
+    test::writeFile(helper, "x");
+    test::makeDirs(root + "/user/sorvane");
+    test::writeFile(root + "/user/sorvane/helper", "x");
+    ASSERT_EQ(::symlink("lib", (root + "/relative-link").c_str()), 0);
+    ASSERT_EQ(::symlink((root + "/user").c_str(), (root + "/user-link").c_str()), 0);
+
+    struct Case {
+        const char* name;
+        std::string path;
+        std::function<void(test::ShownOwnership&)> shown;
+        std::optional<std::string> problem;
+    } cases[] = {
+        {"installed by root", helper, {}, std::nullopt},
+        {"the helper is a user's", helper,
+         [&](test::ShownOwnership& files) { files.show(helper, 1000, 0755); },
+         helper + " belongs to user 1000, not root"},
+        {"a folder above is writable by its group", helper,
+         [&](test::ShownOwnership& files) { files.show(root + "/lib", 0, 0775); },
+         root + "/lib is writable by its group or by others"},
+        {"a link of root's to a folder of root's", root + "/relative-link/sorvane/helper",
+         [&](test::ShownOwnership& files) { files.show(root + "/relative-link", 0, 0777); },
+         std::nullopt},
+        {"a link of root's to a user's folder", root + "/user-link/sorvane/helper",
+         [&](test::ShownOwnership& files) {
+             files.show(root + "/user-link", 0, 0777);
+             files.showInstalledByRoot(root + "/user/sorvane/helper");
+             files.show(root + "/user", 1000, 0755);
+         },
+         root + "/user belongs to user 1000, not root"},
+        {"missing",
+         root + "/lib/sorvane/none",
+         {},
+         "cannot read " + root + "/lib/sorvane/none: No such file or directory"},
+        {"a folder", root + "/lib/sorvane", {}, root + "/lib/sorvane is not a regular file"},
+        {"relative", "lib/sorvane/helper", {}, "it is not an absolute path"},
+    };
+    for (const Case& c : cases) {
+        test::ShownOwnership files(posixFileSystem());
+        files.showInstalledByRoot(helper);
+        if (c.shown) c.shown(files);
+        EXPECT_EQ(helperProtectionProblem(files, c.path), c.problem) << c.name;
+    }
 }
 
 TEST(PrivilegedRunResultTest, TheHelpersReportOfRemovedPathsIsKeptWheneverItRan) {

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs the build the way its README says and starts what was installed, twice:
-#   - as root, staged under DESTDIR (so the machine's own polkit folder is never written);
+# Installs the build the way its README says, starts what was installed and removes it again with
+# the README's uninstall, twice:
+#   - as root, staged under DESTDIR (so the machine's own polkit folder is never written); its
+#     uninstall removes the staged files, never those of a real install at the prefix;
 #   - as a normal user (nobody, through setpriv), without DESTDIR, into a prefix that user owns:
-#     everything but the polkit action is installed, and the one root command printed for it
-#     installs it.
+#     everything but the polkit action is installed, with no root command for it (a helper its
+#     user may change never runs as root), and the uninstall leaves no file of the manifest and
+#     none of the program's own folders, while a shared folder that was there before stays.
 # Each time the installed `sorvane version` runs and the installed desktop entry's Exec opens a
 # window on a virtual display. An install under another prefix than the configured one stops
 # before it writes anything.
@@ -141,18 +144,37 @@ SCRIPT
         fail "the installed entry opened no window as $user: $(cat "$folder/window-$user.log")"
 }
 
+# The files a manifest lists, one a line (it ends without a line end).
+manifest_files() { cat "$1"; echo; }
+
 # ---- As root: the staged files at the prefix ----
 fresh_prefix 0
 cp -a "$folder/stage$prefix/." "$root$prefix/"
 start_window root
+# The build's manifest is the staged install's: its uninstall removes the staged files and leaves
+# the same files at the prefix alone.
+in_root cmake -P "$build/uninstall.cmake" >"$folder/root-uninstall.log" 2>&1 ||
+    fail "the uninstall of the staged install failed: $(cat "$folder/root-uninstall.log")"
+while read -r file; do
+    [[ -z $file ]] && continue
+    [[ ! -e $folder/stage$file ]] || fail "the uninstall left the staged $file"
+done < <(manifest_files "$build/install_manifest.txt")
+[[ -x $root$prefix/bin/sorvane ]] || fail "the uninstall of a staged install removed $prefix/bin/sorvane"
+[[ -z $(find "$folder/stage" -path "*/sorvane" -type d -print -quit) ]] ||
+    fail "the uninstall left a folder of the program in the stage"
 
 # ---- As nobody, without DESTDIR ----
 umount "$root$prefix"
 fresh_prefix 65534
-# The install writes its list of files into the build folder: nobody's goes to a file of its own.
-install -m 0644 -o 65534 -g 65534 /dev/null "$folder/manifest"
-[[ -f $build/install_manifest.txt ]] || fail "the staged install wrote no install_manifest.txt"
-mount --bind "$folder/manifest" "$root$build/install_manifest.txt"
+# A shared folder that is there before the install.
+as_nobody mkdir -p "$prefix/share/applications"
+# The install writes its list of files, and where it put them, into the build folder: nobody's go
+# to files of their own.
+for record in install_manifest.txt install_destdir.txt; do
+    [[ -f $build/$record ]] || fail "the staged install wrote no $record"
+    install -m 0644 -o 65534 -g 65534 /dev/null "$folder/$record"
+    mount --bind "$folder/$record" "$root$build/$record"
+done
 as_nobody cmake --install "$build" >"$folder/user.log" 2>&1 ||
     fail "the install as a normal user failed: $(cat "$folder/user.log")"
 for file in bin/sorvane libexec/sorvane/sorvane-privileged-remove \
@@ -165,13 +187,24 @@ for module in sorvane-window.so sorvane-photo-codec.so sorvane-sha256.so sorvane
         fail "the install as a normal user has no $module"
 done
 [[ ! -e $root$actions/$policy_name ]] || fail "a normal user's install wrote polkit's folder"
-# The one root command it prints, last, installs the action.
-root_command=$(grep -A2 "Install it with:" "$folder/user.log" | sed -n 's/^ *sudo //p')
-[[ -n $root_command && $(grep -v '^ *$' "$folder/user.log" | tail -n 1) == *"$policy_name" ]] ||
-    fail "no root command for the polkit action at the end: $(cat "$folder/user.log")"
-in_root bash -c "$root_command" || fail "the printed command failed: $root_command"
-cmp -s "$root$actions/$policy_name" "$build/src/helper/$policy_name" ||
-    fail "the printed command did not install the polkit action"
+# No root command: the helper nobody may change gets no root rights; the install says so last.
+! grep -q -e sudo -e "$policy_name" "$folder/user.log" ||
+    fail "a normal user's install offers a root command: $(cat "$folder/user.log")"
+[[ $(grep -v '^ *$' "$folder/user.log" | tail -n 1) == *"needs an install by root"* ]] ||
+    fail "the install does not end saying the administrator pass needs an install by root: \
+$(cat "$folder/user.log")"
 version=$(as_nobody "$prefix/bin/sorvane" version) || fail "the installed sorvane version failed"
 [[ $version == "Velvoro 2.0.0" ]] || fail "the installed sorvane version printed: $version"
 start_window nobody
+
+# The uninstall: no file of the manifest and no folder of the program is left; the shared folder
+# that was there before stays.
+as_nobody cmake -P "$build/uninstall.cmake" >"$folder/user-uninstall.log" 2>&1 ||
+    fail "the uninstall as a normal user failed: $(cat "$folder/user-uninstall.log")"
+while read -r file; do
+    [[ -z $file ]] && continue
+    [[ ! -e $root$file && ! -L $root$file ]] || fail "the uninstall left $file"
+done < <(manifest_files "$folder/install_manifest.txt")
+leftover=$(find "$root$prefix" -path "*/sorvane" -type d)
+[[ -z $leftover ]] || fail "the uninstall left the program's folders: $leftover"
+[[ -d $root$prefix/share/applications ]] || fail "the uninstall removed the shared share/applications"

@@ -9,16 +9,17 @@
 #include <thread>
 
 #include "state/EngineRelatedFileSearch.h"
+#include "support/ForwardingFileSystem.h"
 #include "support/RelatedFileSearchFixture.h"
 
 namespace sorvane {
 namespace {
 
 // Holds the listing of one folder until the test opens the gate; every other call goes through.
-class GatedFileSystem final : public FileSystem {
+class GatedFileSystem final : public test::ForwardingFileSystem {
 public:
     GatedFileSystem(const FileSystem& inner, std::string gated)
-        : inner_(inner), gated_(std::move(gated)) {}
+        : ForwardingFileSystem(inner), gated_(std::move(gated)) {}
 
     void waitUntilHeld() {
         std::unique_lock lock(mutex_);
@@ -37,37 +38,10 @@ public:
             changed_.notify_all();
             changed_.wait(lock, [this] { return open_; });
         }
-        return inner_.openDirectory(at, name, follow, out);
-    }
-    int status(int at, const char* name, Follow follow, FileStatus& out) const override {
-        return inner_.status(at, name, follow, out);
-    }
-    int statusOf(int fd, FileStatus& out) const override { return inner_.statusOf(fd, out); }
-    int openForReading(int at, const char* name, UniqueFd& out) const override {
-        return inner_.openForReading(at, name, out);
-    }
-    int readDirectory(int fd, void* buffer, size_t size, size_t& bytesRead) const override {
-        return inner_.readDirectory(fd, buffer, size, bytesRead);
-    }
-    int read(int fd, void* buffer, size_t size, size_t& bytesRead) const override {
-        return inner_.read(fd, buffer, size, bytesRead);
-    }
-    int readLink(int at, const char* name, std::string& out) const override {
-        return inner_.readLink(at, name, out);
-    }
-    int extendedAttribute(const char* path, const char* attribute,
-                          std::string& out) const override {
-        return inner_.extendedAttribute(path, attribute, out);
-    }
-    int volumeStatus(const char* path, VolumeStatus& out) const override {
-        return inner_.volumeStatus(path, out);
-    }
-    int fileSystemType(int fd, uint64_t& magic) const override {
-        return inner_.fileSystemType(fd, magic);
+        return inner().openDirectory(at, name, follow, out);
     }
 
 private:
-    const FileSystem& inner_;
     const std::string gated_;
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;

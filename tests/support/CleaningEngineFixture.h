@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "cleanup/CleaningEngine.h"
+#include "cleanup/PrivilegedHelper.h"
+#include "support/ShownOwnership.h"
 #include "support/TestSystem.h"
 
 namespace sorvane::test {
@@ -15,8 +17,9 @@ namespace sorvane::test {
 // of the machine or starts one of its tools: docker, xcode-select, xcrun, diskutil and pkexec do
 // not exist there until a test places them, and the scripted runner answers only what a test
 // scripts. There is no absolute deletion root (the home's roots remain). Universal binaries are
-// judged as on a 64-bit ARM machine. Tests change `system` or `removeItem` before calling
-// engine().
+// judged as on a 64-bit ARM machine. The engine sees the removal helper built beside the tests as
+// an install by root leaves it (`files`), so that the administrator pass may start it. Tests
+// change `system`, `files` or `removeItem` before calling engine().
 class CleaningEngineFixture {
 public:
     CleaningEngineFixture() {
@@ -24,9 +27,12 @@ public:
         system.sandboxPaths();
         system.paths.safety.absoluteDeletionRoots = {};
         system.program.hostIsArm64 = true;
+        files.showInstalledByRoot(privilegedHelperPath());
     }
 
-    CleaningEngine engine() { return CleaningEngine(system.context(), removeItem); }
+    CleaningEngine engine() {
+        return CleaningEngine(system.context().withFiles(files), removeItem);
+    }
 
     std::string home() const { return system.home(); }
     std::string cache(std::string_view relative) const {
@@ -68,6 +74,7 @@ public:
     }
 
     TestSystem system;
+    ShownOwnership files{system.files};
     ItemRemover removeItem;
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ForwardingFileSystem.h"
 #include "support/ManualScheduling.h"
 #include "support/TestSystem.h"
 
@@ -23,40 +24,15 @@ std::string statWith(uint64_t busy, uint64_t idle) {
 }
 
 // A real file system whose volume figures are chosen by the test.
-class FixedVolumeFileSystem final : public FileSystem {
+class FixedVolumeFileSystem final : public test::ForwardingFileSystem {
 public:
-    VolumeStatus volume;
-    const FileSystem& real = posixFileSystem();
+    FixedVolumeFileSystem() : ForwardingFileSystem(posixFileSystem()) {}
 
-    int status(int at, const char* name, Follow follow, FileStatus& out) const override {
-        return real.status(at, name, follow, out);
-    }
-    int statusOf(int fd, FileStatus& out) const override { return real.statusOf(fd, out); }
-    int openDirectory(int at, const char* name, Follow follow, UniqueFd& out) const override {
-        return real.openDirectory(at, name, follow, out);
-    }
-    int openForReading(int at, const char* name, UniqueFd& out) const override {
-        return real.openForReading(at, name, out);
-    }
-    int readDirectory(int fd, void* buffer, size_t size, size_t& bytesRead) const override {
-        return real.readDirectory(fd, buffer, size, bytesRead);
-    }
-    int read(int fd, void* buffer, size_t size, size_t& bytesRead) const override {
-        return real.read(fd, buffer, size, bytesRead);
-    }
-    int readLink(int at, const char* name, std::string& out) const override {
-        return real.readLink(at, name, out);
-    }
-    int extendedAttribute(const char* path, const char* attribute,
-                          std::string& out) const override {
-        return real.extendedAttribute(path, attribute, out);
-    }
+    VolumeStatus volume;
+
     int volumeStatus(const char*, VolumeStatus& out) const override {
         out = volume;
         return 0;
-    }
-    int fileSystemType(int fd, uint64_t& magic) const override {
-        return real.fileSystemType(fd, magic);
     }
 };
 

@@ -31,6 +31,23 @@ constexpr const char* kCommandLineHint = "the command-line mode needs none: run 
     std::_Exit(1);
 }
 
+// Qt warns about the runtime folder ($XDG_RUNTIME_DIR) whenever it falls back from it or finds it
+// unfit, which every one of its warnings that begins so is about. The program never uses Qt's
+// runtime folder; it checks that folder itself and logs once what keeps it from its socket there,
+// so Qt's lines would only say it again on the terminal.
+bool isRuntimeFolderWarning(const QString& message) {
+    return message.startsWith(QLatin1String("QStandardPaths: "));
+}
+
+// What handled Qt's messages before the window's own handlers (Qt's default one, unless the
+// process installed another).
+QtMessageHandler gPreviousMessages = nullptr;
+
+void windowMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg && isRuntimeFolderWarning(message)) return;
+    gPreviousMessages(type, context, message);
+}
+
 // While the application object connects to the display, the platform plugin's complaints are
 // held back: its warning names the display it could not reach, and its fatal error (which would
 // abort) becomes the one line above.
@@ -46,6 +63,7 @@ void startupMessages(QtMsgType type, const QMessageLogContext& context, const QS
         if (gPlatformWarning.empty()) gPlatformWarning = message.toStdString();
         return;
     }
+    if (isRuntimeFolderWarning(message)) return;
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
@@ -94,9 +112,9 @@ int runWindowApplication(int argc, char** argv) {
     const WindowStartRequest start = parseWindowStart({argv, argv + argc});
     if (std::optional<int> status = handOverToRunningInstance(start)) return *status;
     requireDisplay();
-    QtMessageHandler previous = qInstallMessageHandler(startupMessages);
+    gPreviousMessages = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
-    qInstallMessageHandler(previous);
+    qInstallMessageHandler(windowMessages);
     QApplication::setApplicationName(QStringLiteral("Velvoro"));
     QApplication::setApplicationVersion(QStringLiteral(SORVANE_VERSION));
     QApplication::setOrganizationDomain(QStringLiteral("sorvane.com"));

@@ -423,6 +423,12 @@ class Window:
         subprocess.run(["import", "-window", "root", path], check=True, env=os.environ)
         return path
 
+    def output(self):
+        """What the process wrote to its standard output and error so far."""
+        self._log.flush()
+        with open(self._log.name, encoding="utf-8", errors="replace") as file:
+            return file.read()
+
     def log_lines(self):
         """The application log so far, one (level, source, message) per line."""
         if not os.path.exists(self.log_file):
@@ -861,7 +867,7 @@ def main(test, settings=None, arguments=(), populate_home=None, populate_root=No
     populate_root: called with a MacLikeRoot before start; sorvane then runs inside that root,
         with its home at /Users/tester, and window.root.run(["scan", "--json"], window.environment)
         runs the command line in a fresh copy of the same root.
-    environment: extra variables for sorvane.
+    environment: extra variables for sorvane (None: the variable is not set).
     quit: end through the Quit menu item and require exit status 0 (else the test ends it).
     keyring: the session bus offers the desktop's services, the Secret Service among them (else
         only the accessibility bus, as on a desktop without a keyring).
@@ -907,7 +913,11 @@ def main(test, settings=None, arguments=(), populate_home=None, populate_root=No
             "QT_QPA_PLATFORM": "xcb",
             "SORVANE_LOG_FILE": os.path.join(folder, "application.log"),
         })
-        app_environment.update(environment or {})
+        for name, value in (environment or {}).items():
+            if value is None:
+                app_environment.pop(name, None)
+            else:
+                app_environment[name] = value
         if root:
             populate_root(root)
             root.file(MAC_HOME + "/.config/sorvane/com.sorvane.app.plist",
