@@ -2,7 +2,7 @@
 
 #include "cleanup/CleaningEngine.h"
 #include "platform/Paths.h"
-#include "viewmodel/SecretSnapshot.h"
+#include "system/SecretSnapshot.h"
 
 namespace sorvane {
 
