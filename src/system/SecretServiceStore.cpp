@@ -72,12 +72,9 @@ std::string readerFailure(const ProcessResult& result, const std::string& path) 
 }  // namespace
 
 const SecretServiceModule* SecretServiceStore::module() {
-    std::call_once(loaded_, [this] {
-        module_ = loadProgramModuleTable<SecretServiceModule>(
-            moduleFile_, kSecretServiceModuleEntry, &loadError_);
-    });
-    if (!module_ && onFailure_) onFailure_(loadError_);
-    return module_;
+    const SecretServiceModule* secrets = module_.table();
+    if (!secrets && onFailure_) onFailure_(module_.failure());
+    return secrets;
 }
 
 // Failures are silent by design: the error is never shown, only handed to the observer.

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <mutex>
 #include <string>
 #include <string_view>
 
 #include "platform/ProcessRunner.h"
+#include "platform/ProgramModule.h"
 #include "system/SecretServiceModule.h"
 #include "system/SecretStore.h"
 
@@ -37,7 +37,7 @@ public:
                                 std::string readerFile = kSecretReaderFile)
         : processes_(processes),
           onFailure_(std::move(onFailure)),
-          moduleFile_(std::move(moduleFile)),
+          module_(std::move(moduleFile), kSecretServiceModuleEntry),
           readerFile_(std::move(readerFile)) {}
 
     std::optional<std::string> read(const std::string& service,
@@ -58,11 +58,9 @@ private:
 
     ProcessRunner& processes_;
     FailureObserver onFailure_;
-    std::string moduleFile_;
+    // Its failure reaches the owner through the observer.
+    ProgramModule<SecretServiceModule> module_;
     std::string readerFile_;
-    std::once_flag loaded_;
-    const SecretServiceModule* module_ = nullptr;
-    std::string loadError_;
 };
 
 }  // namespace sorvane
