@@ -9,16 +9,16 @@
 #include "cli/CommandLine.h"
 #include "cli/CommandLineProcess.h"
 #include "cli/WindowModule.h"
+#include "platform/ProgramModule.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv, argv + argc);
     if (sorvane::isCommandLineInvocation(arguments)) {
         return sorvane::runCommandLineProcess(arguments);
     }
-    std::string error;
-    if (const sorvane::WindowModule* window = sorvane::loadWindowModule(error)) {
-        return window->run(argc, argv);
-    }
-    std::fprintf(stderr, "sorvane: cannot open the window: %s\n", error.c_str());
+    const sorvane::ProgramModule<sorvane::WindowModule> window(sorvane::kWindowModuleFile,
+                                                               sorvane::kWindowModuleEntry);
+    if (const sorvane::WindowModule* table = window.table()) return table->run(argc, argv);
+    std::fprintf(stderr, "sorvane: cannot open the window: %s\n", window.failure().c_str());
     return 1;
 }

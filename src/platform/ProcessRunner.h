@@ -39,8 +39,8 @@ struct ProcessRequest {
     std::chrono::milliseconds killAfter{2000};
     std::chrono::milliseconds finishAfter{2500};
     // After the tool itself has exited, how long a descendant that keeps its pipes open is
-    // waited for before the pipes are closed and the run ends. None waits for the end of both
-    // streams.
+    // waited for before the pipes are closed (what they hold by then is read) and the run ends.
+    // None waits for the end of both streams.
     std::optional<std::chrono::milliseconds> pipeGraceAfterExit;
 
     // A stop requested before the call means the tool never starts; during the run it ends the

@@ -6,9 +6,9 @@
 
 namespace sorvane {
 
-// Where work runs and when it runs later, for engines that publish on a chosen thread or act on a
-// timer without knowing the window toolkit. The window layer implements both on its main thread;
-// tests use manual versions that run only when told, so no test sleeps.
+// Where work runs and when it runs later, for engines that publish on a chosen thread, act on a
+// timer or wait for a descriptor without knowing the window toolkit. The window layer implements
+// them on its main thread; tests use manual versions that run only when told, so no test sleeps.
 
 using Task = std::function<void()>;
 
@@ -38,6 +38,22 @@ public:
                                                       Task task) = 0;
     virtual std::unique_ptr<TimerHandle> scheduleRepeating(std::chrono::milliseconds interval,
                                                            Task task) = 0;
+};
+
+// A watched descriptor; watching stops for good when the handle is destroyed (also from inside
+// its own task). It goes before its descriptor is closed.
+class WatchHandle {
+public:
+    virtual ~WatchHandle() = default;
+};
+
+// Runs a task each time a descriptor can be read without blocking, on the watcher's own thread of
+// delivery (the window layer's main thread, from its event loop). Thread safety: as for
+// TimerService.
+class DescriptorWatcher {
+public:
+    virtual ~DescriptorWatcher() = default;
+    virtual std::unique_ptr<WatchHandle> watchReadable(int fd, Task task) = 0;
 };
 
 }  // namespace sorvane

@@ -196,6 +196,8 @@ public:
 private:
     void spawn();
     void beginStop(TimePoint now);
+    // Reads what the stream holds now; an overflow that stops the run begins the stop.
+    void readStream(Stream& stream, TimePoint now);
     void signalTool(int sig);
     void observeExit();
     std::optional<TimePoint> nextDeadline(TimePoint now) const;
@@ -371,7 +373,12 @@ void Subprocess::pollOnce() {
         return;
     }
     if (graceEndsAt_ && now >= *graceEndsAt_) {
-        // The tool is done; whatever still holds its pipes is not waited for.
+        // The tool is done: what it wrote before it ended is taken (this thread may have been
+        // held past the grace before reading it), whatever still holds its pipes is not waited
+        // for.
+        for (Stream* stream : {&out_, &err_}) {
+            if (stream->open) readStream(*stream, now);
+        }
         out_.close();
         err_.close();
         return;
@@ -408,14 +415,17 @@ void Subprocess::pollOnce() {
         beginStop(now);
     }
     if (!exited_ && (pidIndex < 0 || fds[pidIndex].revents != 0)) observeExit();
-    const bool keepDraining = request_.overflow == ProcessRequest::Overflow::keepDraining;
     for (auto [index, stream] : {std::pair{outIndex, &out_}, std::pair{errIndex, &err_}}) {
-        if (index < 0 || fds[index].revents == 0) continue;
-        stream->readAvailable(request_.outputLimit);
-        if (stream->overflowed && !keepDraining && !overflowStop_) {
-            overflowStop_ = true;
-            beginStop(now);
-        }
+        if (index >= 0 && fds[index].revents != 0) readStream(*stream, now);
+    }
+}
+
+void Subprocess::readStream(Stream& stream, TimePoint now) {
+    stream.readAvailable(request_.outputLimit);
+    const bool keepDraining = request_.overflow == ProcessRequest::Overflow::keepDraining;
+    if (stream.overflowed && !keepDraining && !overflowStop_) {
+        overflowStop_ = true;
+        beginStop(now);
     }
 }
 

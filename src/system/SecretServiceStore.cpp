@@ -8,6 +8,9 @@
 namespace sorvane {
 namespace {
 
+// How long the pipe is read after the reader has exited.
+constexpr std::chrono::milliseconds kReaderPipeGrace{250};
+
 // One record of the reader's answer (SecretServiceModule.h).
 struct ReaderRecord {
     char kind = kSecretReaderAbsent;
@@ -69,12 +72,9 @@ std::string readerFailure(const ProcessResult& result, const std::string& path) 
 }  // namespace
 
 const SecretServiceModule* SecretServiceStore::module() {
-    std::call_once(loaded_, [this] {
-        module_ = loadProgramModuleTable<SecretServiceModule>(
-            moduleFile_, kSecretServiceModuleEntry, &loadError_);
-    });
-    if (!module_ && onFailure_) onFailure_(loadError_);
-    return module_;
+    const SecretServiceModule* secrets = module_.table();
+    if (!secrets && onFailure_) onFailure_(module_.failure());
+    return secrets;
 }
 
 // Failures are silent by design: the error is never shown, only handed to the observer.
@@ -113,7 +113,8 @@ bool SecretServiceStore::remove(const std::string& service, const std::string& a
 }
 
 SecretStore::Items SecretServiceStore::readItems(const std::string& service,
-                                                 const std::vector<std::string>& accounts) {
+                                                 const std::vector<std::string>& accounts,
+                                                 std::stop_token stop) {
     Items items;
     for (const std::string& account : accounts) items[account] = std::nullopt;
     ProcessRequest request;
@@ -124,7 +125,16 @@ SecretStore::Items SecretServiceStore::readItems(const std::string& service,
     // limit, as for a read in this process: the Secret Service may be waiting for the user to
     // unlock the keyring.
     request.outputLimit = 1 << 20;
+    // The answer is complete when the reader exits: a descendant that inherited its output may
+    // keep the pipe open for good.
+    request.pipeGraceAfterExit = kReaderPipeGrace;
+    // Whoever stops the read (the program at its end) does not wait for the reader: it is killed
+    // outright and its pipes let go at once.
+    request.stop = std::move(stop);
+    request.killAfter = std::chrono::milliseconds(0);
+    request.finishAfter = std::chrono::milliseconds(0);
     const ProcessResult result = processes_.run(request);
+    if (result.outcome == ProcessResult::Outcome::cancelled) return items;
     std::string failure = readerFailure(result, request.executable);
     std::optional<std::vector<ReaderRecord>> records;
     if (failure.empty()) {

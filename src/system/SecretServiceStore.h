@@ -1,11 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <mutex>
 #include <string>
 #include <string_view>
 
 #include "platform/ProcessRunner.h"
+#include "platform/ProgramModule.h"
 #include "system/SecretServiceModule.h"
 #include "system/SecretStore.h"
 
@@ -16,8 +16,9 @@ namespace sorvane {
 // module to a short-lived reader process of this program's own instead, so that a process that
 // only ever reads (the window at every start) never maps libsecret and the GLib, GIO and
 // cryptography libraries behind it; the values come back over the reader's standard output, a
-// pipe of this process. A reader that cannot be started, fails or answers in a way that cannot be
-// read counts as a failed read: every item none, the observer told why. Items carry the
+// pipe of this process, and a whole answer counts once the reader has exited, whatever it left
+// running with that pipe open. A reader that cannot be started, fails or answers in a way that
+// cannot be read counts as a failed read: every item none, the observer told why. Items carry the
 // attributes "service" and "account" under this application's own schema and go to the default
 // collection. When no Secret Service answers (no session bus, no keyring daemon, a locked keyring
 // the user will not open) or the module cannot be loaded, every operation fails silently: nothing
@@ -36,7 +37,7 @@ public:
                                 std::string readerFile = kSecretReaderFile)
         : processes_(processes),
           onFailure_(std::move(onFailure)),
-          moduleFile_(std::move(moduleFile)),
+          module_(std::move(moduleFile), kSecretServiceModuleEntry),
           readerFile_(std::move(readerFile)) {}
 
     std::optional<std::string> read(const std::string& service,
@@ -44,7 +45,10 @@ public:
     bool write(const std::string& service, const std::string& account,
                std::string_view value) override;
     bool remove(const std::string& service, const std::string& account) override;
-    Items readItems(const std::string& service, const std::vector<std::string>& accounts) override;
+    // A stop ends the reader at once (it is killed, its pipes let go): every item none, and the
+    // observer hears nothing, since nothing failed.
+    Items readItems(const std::string& service, const std::vector<std::string>& accounts,
+                    std::stop_token stop = {}) override;
 
 private:
     // The module, loaded on the first call; null (the observer told why) when it cannot be.
@@ -54,11 +58,9 @@ private:
 
     ProcessRunner& processes_;
     FailureObserver onFailure_;
-    std::string moduleFile_;
+    // Its failure reaches the owner through the observer.
+    ProgramModule<SecretServiceModule> module_;
     std::string readerFile_;
-    std::once_flag loaded_;
-    const SecretServiceModule* module_ = nullptr;
-    std::string loadError_;
 };
 
 }  // namespace sorvane

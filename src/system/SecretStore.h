@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,9 +18,11 @@ public:
     virtual ~SecretStore() = default;
 
     // The bytes of each of `accounts` of `service`, none for an item that is absent or cannot be
-    // read. By default one read() each; a store may fetch them together.
+    // read. By default one read() each; a store may fetch them together, and may end a read that
+    // `stop` asks to end before it is done (every item none).
     using Items = std::map<std::string, std::optional<std::string>>;
-    virtual Items readItems(const std::string& service, const std::vector<std::string>& accounts) {
+    virtual Items readItems(const std::string& service, const std::vector<std::string>& accounts,
+                            std::stop_token /*stop*/ = {}) {
         Items items;
         for (const std::string& account : accounts) items[account] = read(service, account);
         return items;

@@ -237,10 +237,10 @@ struct Hashed {
 };
 
 // Step 4: every candidate hashed in turn and checked to be still the file the walk found.
-Hashed hashCandidates(const FileSystem& files, const Candidates& candidates, int64_t filesInspected,
-                      Reporter& report, std::stop_token stop,
-                      std::vector<DuplicateSkippedFile>& skipped) {
-    Sha256FileHasher hasher(files);
+Hashed hashCandidates(const FileSystem& files, const ProgramModule<Sha256Module>& sha256,
+                      const Candidates& candidates, int64_t filesInspected, Reporter& report,
+                      std::stop_token stop, std::vector<DuplicateSkippedFile>& skipped) {
+    Sha256FileHasher hasher(files, sha256);
     Hashed hashed;
     hashed.files.reserve(candidates.list.size());
     const auto filesToHash = static_cast<int64_t>(candidates.list.size());
@@ -339,6 +339,7 @@ DuplicateFinder::DuplicateFinder(const SystemContext& context)
 DuplicateFinder::DuplicateFinder(const SystemContext& context, TrashHandler trashHandler,
                                  PreTrashHandler preTrashHandler)
     : context_(context),
+      sha256_(kSha256ModuleFile, kSha256ModuleEntry, &context.log()),
       trashHandler_(std::move(trashHandler)),
       preTrashHandler_(std::move(preTrashHandler)),
       collator_(std::make_unique<LocalizedStandardCollator>(context.preferredLanguages())) {}
@@ -384,7 +385,8 @@ DuplicateFinderOutcome<DuplicateScanResult> DuplicateFinder::scan(const std::str
     report(DuplicateScanProgress::Phase::hashing, filesInspected,
            static_cast<int64_t>(candidates.list.size()), 0, 0, none ? nullptr : &current);
 
-    Hashed hashed = hashCandidates(files, candidates, filesInspected, report, stop, skipped);
+    Hashed hashed =
+        hashCandidates(files, sha256_, candidates, filesInspected, report, stop, skipped);
     if (hashed.cancelled) return DuplicateFinderCancelled{};
 
     DuplicateScanResult result;

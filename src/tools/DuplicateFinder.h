@@ -7,10 +7,12 @@
 #include <stop_token>
 #include <string>
 
+#include "platform/ProgramModule.h"
 #include "platform/Status.h"
 #include "platform/SystemContext.h"
 #include "tools/DuplicateFinderError.h"
 #include "tools/DuplicateRecords.h"
+#include "tools/Sha256Module.h"
 
 namespace sorvane {
 
@@ -78,6 +80,8 @@ public:
 
 private:
     SystemContext context_;
+    // The hashing module, for every hasher of the finder.
+    ProgramModule<Sha256Module> sha256_;
     TrashHandler trashHandler_;
     PreTrashHandler preTrashHandler_;
     std::unique_ptr<LocalizedStandardCollator> collator_;

@@ -75,13 +75,13 @@ DuplicateFinderOutcome<DuplicateTrashResult> moveFailure(const Verification& ver
 
 DuplicateFinderOutcome<std::monostate> DuplicateFinder::verifyKeeperUnchanged(
     const DuplicateFile& keeper, const std::string& digest, std::stop_token stop) const {
-    Sha256FileHasher hasher(context_.files());
+    Sha256FileHasher hasher(context_.files(), sha256_);
     return verifyKeeper(context_.files(), hasher, keeper, digest, stop);
 }
 
 DuplicateFinderOutcome<std::monostate> DuplicateFinder::verifySelectedCopyUnchanged(
     const DuplicateFile& file, const std::string& digest, std::stop_token stop) const {
-    Sha256FileHasher hasher(context_.files());
+    Sha256FileHasher hasher(context_.files(), sha256_);
     return verifyCopy(context_.files(), hasher, file, digest, stop);
 }
 
@@ -113,7 +113,7 @@ DuplicateFinderOutcome<DuplicateTrashResult> DuplicateFinder::moveSelectedCopies
 
     const DuplicateFile& keeper = group.files[0];
     const std::string& digest = group.digest;
-    Sha256FileHasher hasher(files);
+    Sha256FileHasher hasher(files, sha256_);
 
     // Before anything moves: the kept copy, every selected copy, and no two of them one file.
     if (auto checked = verifyKeeper(files, hasher, keeper, digest, stop); !checked.ok()) {

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <vector>
 
-#include "platform/ProgramFiles.h"
 #include "platform/UniqueFd.h"
 #include "tools/Sha256Module.h"
 
@@ -19,10 +18,8 @@ struct Sha256FileHasher::State {
     std::string folderPath;
     UniqueFd folder;
 
-    // Loading a module already loaded only counts a reference.
-    explicit State(const std::string& moduleFile)
-        : sha256(loadProgramModuleTable<Sha256Module>(moduleFile, kSha256ModuleEntry)),
-          buffer(kChunkBytes) {
+    explicit State(const ProgramModule<Sha256Module>& module)
+        : sha256(module.table()), buffer(kChunkBytes) {
         if (sha256) context = sha256->newContext();
     }
     ~State() {
@@ -30,8 +27,9 @@ struct Sha256FileHasher::State {
     }
 };
 
-Sha256FileHasher::Sha256FileHasher(const FileSystem& files, const std::string& moduleFile)
-    : files_(files), state_(std::make_unique<State>(moduleFile)) {}
+Sha256FileHasher::Sha256FileHasher(const FileSystem& files,
+                                   const ProgramModule<Sha256Module>& module)
+    : files_(files), state_(std::make_unique<State>(module)) {}
 
 Sha256FileHasher::~Sha256FileHasher() = default;
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/FileSystem.h"
+#include "platform/ProgramModule.h"
 #include "platform/UniqueFd.h"
 #include "tools/DuplicateRecords.h"
 #include "tools/Sha256Module.h"
@@ -20,7 +21,8 @@ std::string hexDigestString(const Sha256Digest& digest);
 
 // SHA-256 digests of whole files, read sequentially in chunks of 1 MiB through a FileSystem (the
 // computation is OpenSSL's, which uses the processor's SHA instructions, in a module of this
-// program: Sha256Module.h). Without the module every file is `unreadable` with ELIBACC.
+// program: Sha256Module.h, held by the hasher's owner). Without the module every file is
+// `unreadable` with ELIBACC.
 // Thread safety: one hasher keeps its buffer and digest state between files; use one per thread.
 class Sha256FileHasher {
 public:
@@ -38,9 +40,8 @@ public:
         int error = 0;
     };
 
-    // `moduleFile` names the hashing module among this program's modules.
-    explicit Sha256FileHasher(const FileSystem& files,
-                              const std::string& moduleFile = kSha256ModuleFile);
+    // The module must outlive the hasher.
+    Sha256FileHasher(const FileSystem& files, const ProgramModule<Sha256Module>& module);
     ~Sha256FileHasher();
     Sha256FileHasher(const Sha256FileHasher&) = delete;
     Sha256FileHasher& operator=(const Sha256FileHasher&) = delete;

@@ -10,9 +10,9 @@ namespace sorvane {
 // The libvips part of the image layer (codec/VipsPhotoCodec.cpp), built as a loadable module of
 // this program's own: libvips pulls in about a hundred libraries, and loading them would cost
 // every start of the program (the window's first frame, the command line) although only the
-// similar-photo finder decodes images. The module is loaded on first use, found as every module
-// of this program is (platform/ProgramFiles.h). Both sides are built together; kVersion guards
-// against a module of another build.
+// similar-photo finder decodes images. The finder holds it (platform/ProgramModule.h), loaded when
+// a scan first has photos to analyse. Both sides are built together; kVersion guards against a
+// module of another build.
 struct PhotoCodec {
     static constexpr int kVersion = 1;
     enum class Outcome { decoded, failed, notRecognised };
@@ -27,8 +27,7 @@ struct PhotoCodec {
                        std::vector<uint8_t>& jpeg);
 };
 
-// The loaded codec, or null when the module cannot be loaded (then only bitmaps decode). Loaded
-// once per process, on the first call. Thread safety: may be called from any thread.
-const PhotoCodec* photoCodec();
+inline constexpr const char* kPhotoCodecModuleFile = "sorvane-photo-codec.so";
+inline constexpr const char* kPhotoCodecModuleEntry = "sorvane_photo_codec";
 
 }  // namespace sorvane

@@ -110,26 +110,21 @@ std::pair<int, int> thumbnailSize(int64_t width, int64_t height) {
     return {scaled(width), scaled(height)};
 }
 
-std::optional<DecodedPhoto> decodePhoto(const FileSystem& files, int fd) {
-    // Without the codec only bitmaps can be read.
-    if (const PhotoCodec* codec = photoCodec()) {
-        DecodedPhoto photo;
-        const PhotoCodec::Outcome outcome = codec->decode(fd, photo);
-        if (outcome == PhotoCodec::Outcome::decoded) return photo;
-        if (outcome == PhotoCodec::Outcome::failed) return std::nullopt;
-    }
+std::optional<DecodedPhoto> decodePhoto(const PhotoCodec& codec, const FileSystem& files, int fd) {
+    DecodedPhoto photo;
+    const PhotoCodec::Outcome outcome = codec.decode(fd, photo);
+    if (outcome == PhotoCodec::Outcome::decoded) return photo;
+    if (outcome == PhotoCodec::Outcome::failed) return std::nullopt;
     // Not a format libvips decodes here: perhaps a bitmap, read again from the start.
     if (::lseek(fd, 0, SEEK_SET) != 0) return std::nullopt;
     return decodeBitmap(files, fd);
 }
 
-std::optional<std::vector<uint8_t>> jpegData(const RgbaImage& image) {
+std::optional<std::vector<uint8_t>> jpegData(const PhotoCodec& codec, const RgbaImage& image) {
     if (image.empty() ||
         image.pixels.size() != static_cast<size_t>(image.width) * image.height * 4) {
         return std::nullopt;
     }
-    const PhotoCodec* codec = photoCodec();
-    if (!codec) return std::nullopt;
     // JPEG has no transparency: flatten onto white.
     std::vector<uint8_t> rgb(static_cast<size_t>(image.width) * image.height * 3);
     for (size_t in = 0, out = 0; in < image.pixels.size(); in += 4, out += 3) {
@@ -140,8 +135,8 @@ std::optional<std::vector<uint8_t>> jpegData(const RgbaImage& image) {
         }
     }
     std::vector<uint8_t> jpeg;
-    if (!codec->encodeJpeg(rgb.data(), image.width, image.height,
-                           static_cast<int>(std::lround(kThumbnailJpegQuality * 100)), jpeg)) {
+    if (!codec.encodeJpeg(rgb.data(), image.width, image.height,
+                          static_cast<int>(std::lround(kThumbnailJpegQuality * 100)), jpeg)) {
         return std::nullopt;
     }
     return jpeg;

@@ -9,9 +9,11 @@
 
 namespace sorvane {
 
+struct PhotoCodec;
+
 // The image layer of the similar-photo finder, on libvips: it decodes one photo into its stored
 // size and a small upright thumbnail, and encodes thumbnails as JPEG. The libvips part is a module
-// loaded on first use (PhotoCodec.h); without it, only bitmaps decode and nothing encodes.
+// (PhotoCodec.h) that the caller holds and passes in.
 //
 // Only the decoders of the formats the finder collects are used (JPEG, PNG, WebP, TIFF, HEIF and
 // AVIF, GIF), and libvips' loaders marked untrusted are blocked for the whole process; bitmaps
@@ -44,11 +46,11 @@ struct DecodedPhoto {
 // Decodes the image in the regular file open for reading at `fd`, from its start, reading
 // through `files`. None when it is not a decodable image of one of those formats, has too many
 // pixels, or its decoding fails. The descriptor stays open and belongs to the caller.
-std::optional<DecodedPhoto> decodePhoto(const FileSystem& files, int fd);
+std::optional<DecodedPhoto> decodePhoto(const PhotoCodec& codec, const FileSystem& files, int fd);
 
 // The JPEG encoding of `image` at kThumbnailJpegQuality, transparent parts flattened onto white
 // and no metadata. None when encoding fails.
-std::optional<std::vector<uint8_t>> jpegData(const RgbaImage& image);
+std::optional<std::vector<uint8_t>> jpegData(const PhotoCodec& codec, const RgbaImage& image);
 
 // The size of the thumbnail of a width x height image: both fit in kThumbnailMaxPixelSize, the
 // proportions kept (rounded, at least 1), never larger than the image.

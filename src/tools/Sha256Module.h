@@ -6,9 +6,9 @@ namespace sorvane {
 
 // The OpenSSL part of the file hasher (digest/Sha256Module.cpp), built as a loadable module of
 // this program's own: libcrypto is large, and every start of the window would otherwise load and
-// relocate it although only the duplicate finder hashes files. The hasher loads it when the first
-// hasher is made, found as every module of this program is (platform/ProgramFiles.h). Both sides
-// are built together; kVersion guards against a module of another build.
+// relocate it although only the duplicate finder hashes files. The finder holds it
+// (platform/ProgramModule.h), loaded when its first hasher is made. Both sides are built together;
+// kVersion guards against a module of another build.
 // Thread safety: a context is used by one thread at a time; the functions may be called from any.
 struct Sha256Module {
     static constexpr int kVersion = 1;

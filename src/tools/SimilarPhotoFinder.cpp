@@ -110,13 +110,14 @@ private:
 }  // namespace
 
 SimilarPhotoFinder::SimilarPhotoFinder(const SystemContext& context, SimilarPhotoScanLimits limits,
-                                       int analysisThreads)
+                                       int analysisThreads, std::string codecModuleFile)
     : context_(context),
       limits_(limits),
       analysisThreads_(analysisThreads > 0
                            ? analysisThreads
                            : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u,
                                                          kMaxAutomaticThreads))),
+      codec_(std::move(codecModuleFile), kPhotoCodecModuleEntry, &context.log()),
       collator_(std::make_unique<LocalizedStandardCollator>(context.preferredLanguages())) {}
 
 SimilarPhotoFinder::~SimilarPhotoFinder() = default;
@@ -132,6 +133,8 @@ bool SimilarPhotoFinder::isCloudPlaceholder(const std::string& path) {
 }
 
 std::optional<AnalyzedPhoto> SimilarPhotoFinder::analyzePhoto(const Candidate& candidate) const {
+    const PhotoCodec* codec = codec_.table();
+    if (!codec) return std::nullopt;
     const FileSystem& files = context_.files();
     // Only the file that discovery found is read: a link or a pipe put in its place since then
     // is refused here without blocking.
@@ -142,7 +145,7 @@ std::optional<AnalyzedPhoto> SimilarPhotoFinder::analyzePhoto(const Candidate& c
         status.device != candidate.identity.device || status.inode != candidate.identity.inode) {
         return std::nullopt;
     }
-    std::optional<DecodedPhoto> decoded = decodePhoto(files, fd.get());
+    std::optional<DecodedPhoto> decoded = decodePhoto(*codec, files, fd.get());
     if (!decoded || decoded->pixelWidth <= 0 || decoded->pixelHeight <= 0) return std::nullopt;
 
     // The stored proportions, although the thumbnail is upright: a photo and a copy turned by a
@@ -151,7 +154,7 @@ std::optional<AnalyzedPhoto> SimilarPhotoFinder::analyzePhoto(const Candidate& c
         static_cast<double>(decoded->pixelWidth) / static_cast<double>(decoded->pixelHeight);
     std::optional<Signature> signature = makeSignature(decoded->thumbnail, aspectRatio);
     if (!signature) return std::nullopt;
-    std::optional<std::vector<uint8_t>> jpeg = jpegData(decoded->thumbnail);
+    std::optional<std::vector<uint8_t>> jpeg = jpegData(*codec, decoded->thumbnail);
     if (!jpeg) return std::nullopt;
 
     AnalyzedPhoto analyzed;
@@ -260,6 +263,11 @@ SimilarPhotoScanOutcome SimilarPhotoFinder::scan(const std::string& folder,
     std::sort(candidates.begin(), candidates.end(), [&](const Candidate& a, const Candidate& b) {
         return pathOrder(*collator_, a.url, b.url);
     });
+    // Without the image decoders no photo can be compared (not even a bitmap, whose thumbnail is
+    // kept as a JPEG): the run says why instead of counting every photo as skipped.
+    if (!candidates.empty() && !codec_.table()) {
+        return SimilarPhotoFinderError::decoderUnavailable(codec_.failure());
+    }
     std::vector<AnalyzedPhoto> analyzed;
     if (!analyzeInOrder(candidates, found, progress, stop, analyzed)) {
         return SimilarPhotoScanCancelled{};

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/ProgramModule.h"
 #include "platform/Status.h"
 #include "platform/SystemContext.h"
+#include "tools/PhotoCodec.h"
 #include "tools/SimilarPhotoRecords.h"
 #include "tools/SimilarPhotoScan.h"
 
@@ -37,9 +39,11 @@ public:
 
     // `analysisThreads` photos are decoded at once (0: the machine's cores, at most 8). Reports,
     // results and their order are those of analysing one photo after the other, whatever the
-    // number. The context's file system must outlive the finder.
+    // number. `codecModuleFile` names the image decoders' module among this program's modules.
+    // The context's file system and log must outlive the finder.
     SimilarPhotoFinder(const SystemContext& context, SimilarPhotoScanLimits limits,
-                       int analysisThreads = 0);
+                       int analysisThreads = 0,
+                       std::string codecModuleFile = kPhotoCodecModuleFile);
     ~SimilarPhotoFinder();
     SimilarPhotoFinder(const SimilarPhotoFinder&) = delete;
     SimilarPhotoFinder& operator=(const SimilarPhotoFinder&) = delete;
@@ -49,13 +53,16 @@ public:
     // Scans the folder at the absolute path `folder` (standardized lexically; a symbolic link,
     // a package or a cloud placeholder as the folder itself is refused with invalidFolder before
     // any report). Ends with cancellation at the next check after `stop` is requested; every
-    // problem below the folder is counted in skippedItems. `progress` may be empty.
+    // problem below the folder is counted in skippedItems. Photos found when the image decoders
+    // cannot be loaded end the scan after discovery with decoderUnavailable. `progress` may be
+    // empty.
     SimilarPhotoScanOutcome scan(const std::string& folder, const ProgressCallback& progress,
                                  std::stop_token stop = {}) const;
 
     // The analysis of one candidate: its stored size, thumbnail JPEG and signature; none when the
-    // file is no longer the regular file that was found, cannot be decoded, or has no positive
-    // pixel size. The file is opened without following a link or blocking on a pipe.
+    // file is no longer the regular file that was found, cannot be decoded (also without the image
+    // decoders), or has no positive pixel size. The file is opened without following a link or
+    // blocking on a pipe.
     std::optional<AnalyzedPhoto> analyzePhoto(const Candidate& candidate) const;
 
     // Whether the item is a cloud-drive placeholder whose content is not on the disk. Linux has
@@ -88,6 +95,7 @@ private:
     SystemContext context_;
     SimilarPhotoScanLimits limits_;
     int analysisThreads_;
+    ProgramModule<PhotoCodec> codec_;
     std::unique_ptr<LocalizedStandardCollator> collator_;
 };
 

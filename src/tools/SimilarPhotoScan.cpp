@@ -20,7 +20,8 @@ int64_t SimilarPhotoScanResult::groupedBytes() const {
 }
 
 std::string SimilarPhotoFinderError::message() const {
-    return "The selected folder cannot be scanned: " + path_;
+    if (kind_ == Kind::decoderUnavailable) return detail_;
+    return "The selected folder cannot be scanned: " + detail_;
 }
 
 }  // namespace sorvane

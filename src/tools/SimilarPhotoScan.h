@@ -12,7 +12,7 @@
 namespace sorvane {
 
 // The records of one similar-photo scan: its bounds, its progress reports, its result and its
-// one error.
+// errors.
 
 struct SimilarPhotoScanLimits {
     int64_t maxPhotos = 500;     // most image files one scan collects
@@ -52,22 +52,34 @@ struct SimilarPhotoScanResult {
     friend bool operator==(const SimilarPhotoScanResult&, const SimilarPhotoScanResult&) = default;
 };
 
-// The finder's one error: the chosen folder cannot be scanned.
+// The finder's errors: the chosen folder cannot be scanned, or the photos cannot be decoded.
 class SimilarPhotoFinderError {
 public:
+    enum class Kind { invalidFolder, decoderUnavailable };
+
     static SimilarPhotoFinderError invalidFolder(std::string path) {
-        return SimilarPhotoFinderError(std::move(path));
+        return SimilarPhotoFinderError(Kind::invalidFolder, std::move(path));
     }
-    const std::string& path() const { return path_; }
-    // "The selected folder cannot be scanned: " followed directly by the path.
+    // The program's image decoders, a module of its own, cannot be loaded; `reason` is the
+    // loader's.
+    static SimilarPhotoFinderError decoderUnavailable(std::string reason) {
+        return SimilarPhotoFinderError(Kind::decoderUnavailable, std::move(reason));
+    }
+    Kind kind() const { return kind_; }
+    // The folder (invalidFolder) or the loader's reason (decoderUnavailable).
+    const std::string& detail() const { return detail_; }
+    // "The selected folder cannot be scanned: " followed directly by the path; the loader's
+    // reason as it stands.
     std::string message() const;
 
     friend bool operator==(const SimilarPhotoFinderError&,
                            const SimilarPhotoFinderError&) = default;
 
 private:
-    explicit SimilarPhotoFinderError(std::string path) : path_(std::move(path)) {}
-    std::string path_;
+    SimilarPhotoFinderError(Kind kind, std::string detail)
+        : kind_(kind), detail_(std::move(detail)) {}
+    Kind kind_;
+    std::string detail_;
 };
 
 // The stop token of the scan was triggered: no result and no further report.

@@ -40,6 +40,7 @@ struct LiveParts {
                               std::string(why),
                           LogLevel::warning, "AppleSignIn");
                   }),
+          feedback(system.log()),
           scanner(scanEngine, pool, mainQueue),
           cleaner(cleaningEngine, pool, mainQueue),
           relatedFiles(system, mainQueue),

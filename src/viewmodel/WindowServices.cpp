@@ -2,7 +2,7 @@
 
 #include "cleanup/CleaningEngine.h"
 #include "platform/Paths.h"
-#include "viewmodel/SecretSnapshot.h"
+#include "system/SecretSnapshot.h"
 
 namespace sorvane {
 
@@ -13,9 +13,9 @@ WindowServices::WindowServices(Parts parts, std::shared_ptr<void> owned)
       language_(AppLanguage::current(context().defaults())),
       systemMonitor_(context(), timers(), mainQueue()) {}
 
-// Members go in reverse order: outliving work and the state container first, the parts' owner
-// last.
-WindowServices::~WindowServices() = default;
+// The keyring read is stopped before the pool, among the parts, waits for its tasks. Members go in
+// reverse order: outliving work and the state container first, the parts' owner last.
+WindowServices::~WindowServices() { signInReadStop_.request_stop(); }
 
 AppState& WindowServices::appState() {
     if (!appState_) {
@@ -41,9 +41,9 @@ void WindowServices::releaseSignInRead() {
 void WindowServices::startSignInRead() {
     if (std::exchange(signInReadStarted_, true)) return;  // the read is under way
     pool().post([&store = parts_.secrets, &main = mainQueue(),
-                 self = std::weak_ptr<WindowServices*>(self_)] {
+                 self = std::weak_ptr<WindowServices*>(self_), stop = signInReadStop_.get_token()] {
         SecretStore::Items items =
-            store.readItems(AppleSignIn::kService, {"userID", "name", "email"});
+            store.readItems(AppleSignIn::kService, {"userID", "name", "email"}, stop);
         main.post([self, items = std::move(items)]() mutable {
             const std::shared_ptr<WindowServices*> alive = self.lock();
             if (!alive) return;

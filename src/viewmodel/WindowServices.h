@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <vector>
 
 #include "core/FullDiskAccessManager.h"
@@ -85,10 +86,12 @@ public:
     ExternalUninstallCenter& uninstallRequests() { return parts_.state.uninstallRequests; }
     SystemMonitor& systemMonitor() { return systemMonitor_; }
     // The stored sign-in identity. Reading it from the keyring may be slow (a D-Bus round trip per
-    // item, a time-out where no Secret Service answers), so the first request starts the read on
-    // the pool and the window shows no identity until then: `ready` runs on the main thread once
-    // the identity exists, at once (inside the call) when it already does. A request made while
-    // the composition goes away is dropped.
+    // item, a time-out where no Secret Service answers) or never end (a locked keyring whose
+    // unlock prompt the user ignores), so the first request starts the read on the pool and the
+    // window shows no identity until then: `ready` runs on the main thread once the identity
+    // exists, at once (inside the call) when it already does. A request made while the
+    // composition goes away is dropped, and a read still under way is stopped: the program's end
+    // never waits for the keyring.
     void requestSignIn(std::function<void(AppleSignIn&)> ready);
     // The window's start holds back the keyring read until its first frame is drawn: the read
     // may start the keyring daemon over D-Bus, and the first picture shows no identity either way.
@@ -128,6 +131,7 @@ private:
     std::vector<std::function<void(AppleSignIn&)>> signInWaiters_;
     bool signInReadHeld_ = false;
     bool signInReadStarted_ = false;
+    std::stop_source signInReadStop_;
     // Held by the pool's read of the identity: gone with the composition.
     std::shared_ptr<WindowServices*> self_ = std::make_shared<WindowServices*>(this);
     std::unique_ptr<AppState> appState_;

@@ -9,7 +9,8 @@
 
 #include "DuplicateFixture.h"
 #include "platform/Collation.h"
-#include "platform/ProgramFiles.h"
+#include "platform/ProgramModule.h"
+#include "support/CapturingLog.h"
 #include "support/FileFlags.h"
 #include "tools/FileChecks.h"
 #include "tools/FileDigest.h"
@@ -342,7 +343,8 @@ TEST(Sha256FileHasherTest, DigestsWholeFilesAcrossChunksAndStopsWhenAsked) {
     for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>((i * 7 + i / 4096) & 0xFF);
     writeFile(dir / "big", big);
     writeFile(dir / "abc", "abc");
-    Sha256FileHasher hasher(posixFileSystem());
+    const ProgramModule<Sha256Module> sha256(kSha256ModuleFile, kSha256ModuleEntry);
+    Sha256FileHasher hasher(posixFileSystem(), sha256);
     auto digestOf = [&](const std::string& path, std::stop_token stop = {}) {
         auto identity = readFileIdentity(posixFileSystem(), path);
         return hasher.sha256FileDigest(path, {identity->device, identity->inode}, stop);
@@ -368,7 +370,8 @@ TEST(Sha256FileHasherTest, WithoutItsModuleEveryFileSaysTheLibraryIsMissing) {
     TempDir dir;
     writeFile(dir / "abc", "abc");
     auto identity = readFileIdentity(posixFileSystem(), dir / "abc");
-    Sha256FileHasher hasher(posixFileSystem(), "sorvane-no-such-module.so");
+    const ProgramModule<Sha256Module> missing("sorvane-no-such-module.so", kSha256ModuleEntry);
+    Sha256FileHasher hasher(posixFileSystem(), missing);
     auto result = hasher.sha256FileDigest(dir / "abc", {identity->device, identity->inode}, {});
     EXPECT_EQ(result.outcome, Sha256FileHasher::Result::Outcome::unreadable);
     EXPECT_EQ(result.error, ELIBACC);
@@ -380,23 +383,33 @@ struct OtherBuildSha256Module {
     int version;
 };
 
-// A module's table of another build is refused with the reason, whatever its entry returns.
-TEST(ProgramModuleTest, RefusesAMissingModuleOrATableOfAnotherBuild) {
-    std::string error;
-    EXPECT_EQ(loadProgramModuleTable<Sha256Module>("sorvane-no-such-module.so", kSha256ModuleEntry,
-                                                   &error),
-              nullptr);
-    EXPECT_NE(error.find("sorvane-no-such-module.so"), std::string::npos) << error;
-    error.clear();
-    EXPECT_EQ(loadProgramModuleTable<Sha256Module>(kSha256ModuleFile, "no_such_entry", &error),
-              nullptr);
-    EXPECT_NE(error.find("no_such_entry"), std::string::npos) << error;
-    error.clear();
-    EXPECT_EQ(loadProgramModuleTable<OtherBuildSha256Module>(kSha256ModuleFile, kSha256ModuleEntry,
-                                                             &error),
-              nullptr);
-    EXPECT_NE(error.find("belongs to another build"), std::string::npos) << error;
-    EXPECT_NE(loadProgramModuleTable<Sha256Module>(kSha256ModuleFile, kSha256ModuleEntry), nullptr);
+// A missing module, a missing entry or a table of another build is refused with the reason, which
+// the handle keeps and logs once however often it is asked; a module that loads logs nothing.
+TEST(ProgramModuleTest, RefusesAMissingModuleOrATableOfAnotherBuildAndLogsWhyOnce) {
+    CapturingLog log;
+    auto expectRefused = [&](const auto& module, const std::string& why) {
+        log.clear();
+        EXPECT_EQ(module.table(), nullptr);
+        EXPECT_EQ(module.table(), nullptr);
+        EXPECT_NE(module.failure().find(why), std::string::npos) << module.failure();
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].message.find(module.failure()), std::string::npos);
+        EXPECT_EQ(log.lines()[0].level, LogLevel::error);
+    };
+    expectRefused(
+        ProgramModule<Sha256Module>("sorvane-no-such-module.so", kSha256ModuleEntry, &log),
+        "sorvane-no-such-module.so");
+    expectRefused(ProgramModule<Sha256Module>(kSha256ModuleFile, "no_such_entry", &log),
+                  "no_such_entry");
+    expectRefused(
+        ProgramModule<OtherBuildSha256Module>(kSha256ModuleFile, kSha256ModuleEntry, &log),
+        "belongs to another build");
+
+    log.clear();
+    const ProgramModule<Sha256Module> sha256(kSha256ModuleFile, kSha256ModuleEntry, &log);
+    EXPECT_NE(sha256.table(), nullptr);
+    EXPECT_EQ(sha256.failure(), "");
+    EXPECT_TRUE(log.lines().empty());
 }
 
 }  // namespace

@@ -390,6 +390,29 @@ TEST_F(SimilarPhotoFinderTest, FoldersThatCannotBeScannedFailBeforeAnyReport) {
     }
 }
 
+// Without its image decoders (a broken install) a scan that found photos, bitmaps among them,
+// fails with the loader's reason instead of counting every photo as skipped; the reason is logged
+// once however many scans fail, and a folder without photos needs no decoder.
+TEST_F(SimilarPhotoFinderTest, WithoutItsDecodersAScanOfPhotosFailsWithTheLoadersReason) {
+    const std::string missing = "sorvane-no-such-codec.so";
+    SimilarPhotoFinder finder(system.context(), {}, 1, missing);
+    EXPECT_TRUE(finder.scan(folder(), {}).ok());
+    writeBytes(at("a.jpg"), encodePicture(testPicture(64, 48, 1), ".jpg"));
+    writeBytes(at("b.bmp"), test::encodeBmp24(testPicture(64, 48, 2)));
+    for (int run = 0; run < 2; ++run) {
+        const SimilarPhotoScanOutcome outcome = finder.scan(folder(), {});
+        ASSERT_TRUE(outcome.failed());
+        EXPECT_EQ(outcome.error().kind(), SimilarPhotoFinderError::Kind::decoderUnavailable);
+        EXPECT_NE(outcome.error().message().find(missing), std::string::npos)
+            << outcome.error().message();
+    }
+    const std::vector<std::string> lines = system.log.messages();
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [&](const std::string& line) { return line.find(missing) != std::string::npos; }),
+              1);
+}
+
 TEST_F(SimilarPhotoFinderTest, AnEmptyFolderReportsOnlyTheComparison) {
     const ScanRun run = scan(folder() + "/./");
     ASSERT_TRUE(run.outcome.ok());

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <cstdio>
 
+#include "platform/SingleInstanceSocket.h"
 #include "ui/shell/SingleInstance.h"
 
 namespace sorvane::ui {
@@ -13,7 +14,8 @@ std::optional<int> handOverToRunningInstance(const WindowStartRequest& start) {
         std::fprintf(stderr, "sorvane: %s\n", handOverRefusedText().toUtf8().constData());
         return 1;
     }
-    if (SingleInstance::forward(SingleInstance::defaultSocketPath(), start.path)) return 0;
+    if (SingleInstanceSocket::forward(SingleInstanceSocket::defaultSocketPath(), start.path))
+        return 0;
     return std::nullopt;
 }
 
@@ -22,12 +24,12 @@ std::unique_ptr<SingleInstance> listenAsSingleInstance(const WindowStartRequest&
                                                        bool& forwarded) {
     forwarded = false;
     std::string reason;
-    const std::string socketPath = SingleInstance::defaultSocketPath(&reason);
+    const std::string socketPath = SingleInstanceSocket::defaultSocketPath(&reason);
     if (!socketPath.empty()) {
         auto instance = std::make_unique<SingleInstance>(socketPath, timers);
         if (instance->listen()) return instance;
         // Two starts at once: the other one listens now.
-        if (SingleInstance::forward(socketPath, start.path)) {
+        if (SingleInstanceSocket::forward(socketPath, start.path)) {
             forwarded = true;
             return nullptr;
         }

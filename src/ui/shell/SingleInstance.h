@@ -1,119 +1,43 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <QObject>
-#include <chrono>
-#include <cstdint>
-#include <functional>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "platform/Scheduling.h"
-
-class QSocketNotifier;
+#include "platform/SingleInstanceSocket.h"
 
 namespace sorvane::ui {
 
-// One instance of the window per user: the first start listens on a local socket in the user's
-// runtime folder, later starts hand their request to it and end.
+// The single-instance socket (platform/SingleInstanceSocket.h) on the window's event loop: socket
+// notifiers of the main thread watch its descriptors, the window's timers limit its connections,
+// and a hand-over arrives as a signal.
 //
-// Trust rests on the kernel, never on what a message says, and goes both ways: the runtime folder
-// counts only when it belongs to the user and nobody else may enter it; a connection counts only
-// when its peer runs as the same user (SO_PEERCRED); and a start hands its request only to a
-// listener of its own user, checked the same way before it sends anything. A message is one
-// hand-over frame (viewmodel/shell/UninstallHandOver.h), answered with one byte once it is taken.
-//
-// Load: the listening socket is a plain Unix socket of this class, so nothing but release()
-// removes its file. At most kMaxConnections hand-overs are open at once (a new one closes the one
-// that has waited longest), each has kMessageTimeLimit to send its whole message, and when the
-// process has no descriptor left, a waiting connection is taken on a spare descriptor and closed,
-// so the queue keeps moving and later starts get through.
-//
-// A socket left behind by an instance that crashed is replaced; anything at the socket's path that
-// is not a socket of this user is left alone, and the instance then runs without the hand-over.
-//
-// Thread affinity: the main thread (its event loop watches the sockets); the timer service must
-// outlive the instance.
+// Thread affinity: the main thread; the timer service must outlive the instance.
 class SingleInstance final : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr size_t kMaxConnections = 32;
-    static constexpr std::chrono::milliseconds kMessageTimeLimit{5000};
-    // How long accepting rests when the process is out of descriptors and has no spare one.
-    static constexpr std::chrono::milliseconds kAcceptPause{250};
-
-    // True when the peer on this connected socket runs as the user of this process.
-    using PeerCheck = std::function<bool(int socket)>;
-    static bool samePeerUser(int socket);
-
-    // Why `folder` cannot hold the socket, or none when it can: it must be an absolute path to a
-    // folder itself (not a link), owned by this user, with no access for group or others.
-    static std::optional<std::string> runtimeFolderProblem(const std::string& folder);
-
-    // $XDG_RUNTIME_DIR/com.sorvane.app.socket when that folder passes runtimeFolderProblem();
-    // otherwise empty (there is no single instance then), with the reason in `whyNot`.
-    static std::string defaultSocketPath(std::string* whyNot = nullptr);
-
-    // Hands `path` (empty: only bring the window forward) to the instance listening at
-    // `socketPath` and waits up to `timeoutMs` for its answer. True once it took the message;
-    // false when none listens, the listener is not this user, or it did not answer. Plain POSIX
-    // calls: it needs no application object and no display.
-    static bool forward(const std::string& socketPath, std::string_view path, int timeoutMs = 3000);
-
-    SingleInstance(std::string socketPath, TimerService& timers, PeerCheck peerCheck = samePeerUser,
-                   QObject* parent = nullptr);
+    SingleInstance(std::string socketPath, TimerService& timers, QObject* parent = nullptr);
     ~SingleInstance() override;
 
     // Starts listening, replacing a stale socket. False (and the reason in errorText()) when it
     // cannot.
-    bool listen();
-    // Stops listening and removes the socket file (when it is still the one this instance made),
-    // so that a successor can take it.
-    void release();
-    bool isListening() const { return listener_ >= 0; }
-    const std::string& errorText() const { return error_; }
-    const std::string& socketPath() const { return socketPath_; }
+    bool listen() { return socket_.listen(); }
+    // Stops listening and removes the socket file, so that a successor can take it.
+    void release() { socket_.release(); }
+    bool isListening() const { return socket_.isListening(); }
+    const std::string& errorText() const { return socket_.errorText(); }
 
 signals:
     // A hand-over arrived; `path` is empty for a plain start.
     void received(const std::string& path);
 
 private:
-    struct Connection {
-        int fd = -1;
-        QSocketNotifier* notifier = nullptr;
-        std::unique_ptr<TimerHandle> deadline;
-        std::string buffer;
-    };
-
-    void acceptPending();
-    // Takes one waiting connection on the spare descriptor and closes it: 0, or accept's errno.
-    int shedOnSpare();
-    void pauseAccepting();
-    void admit(int fd);
-    void readFrom(uint64_t serial);
-    void drop(uint64_t serial);
-
-    std::string socketPath_;
-    TimerService& timers_;
-    PeerCheck peerCheck_;
-    int listener_ = -1;
-    // Held open to be given up when accept finds no descriptor free.
-    int spare_ = -1;
-    // The socket file this instance made.
-    dev_t device_ = 0;
-    ino_t inode_ = 0;
-    QSocketNotifier* listenNotifier_ = nullptr;
-    std::unique_ptr<TimerHandle> resume_;
-    // By arrival: the first is the one that has waited longest.
-    std::map<uint64_t, Connection> connections_;
-    uint64_t nextSerial_ = 0;
-    std::string error_;
+    class Notifiers;
+    // Declared first: the socket's watches go before their notifiers' owner.
+    std::unique_ptr<Notifiers> notifiers_;
+    SingleInstanceSocket socket_;
 };
 
 }  // namespace sorvane::ui

@@ -18,7 +18,7 @@ QString explorerText(const char* text, int64_t count = -1) {
                                        static_cast<int>(std::min<int64_t>(count, INT_MAX)));
 }
 
-QString bytes(int64_t count) { return QString::fromStdString(formatByteCount(count)); }
+QString explorerBytes(int64_t count) { return QString::fromStdString(formatByteCount(count)); }
 
 // A count followed by a fixed word in the plural form the number takes.
 QString counted(int64_t count, const char* word) {
@@ -46,7 +46,7 @@ ExplorerProgressCard presentProgress(const StorageScanProgress* progress) {
     card.chips = {
         {counted(p.scannedItemCount, QT_TRANSLATE_N_NOOP("SpaceExplorerViewModel", " items")),
          "doc.on.doc", ExplorerTint::brand},
-        {bytes(p.allocatedSize), "internaldrive", ExplorerTint::brand}};
+        {explorerBytes(p.allocatedSize), "internaldrive", ExplorerTint::brand}};
     if (p.skippedCount >= 1) {
         card.chips.push_back(
             {counted(p.skippedCount, QT_TRANSLATE_N_NOOP("SpaceExplorerViewModel", " skipped")),
@@ -63,7 +63,7 @@ ExplorerProgressCard presentProgress(const StorageScanProgress* progress) {
 
 ExplorerResultHeader presentResultHeader(const StorageScanResult& result) {
     ExplorerResultHeader header;
-    header.total = bytes(result.totalAllocatedSize);
+    header.total = explorerBytes(result.totalAllocatedSize);
     header.counts = {
         {counted(result.fileCount, QT_TRANSLATE_N_NOOP("SpaceExplorerViewModel", " files")), "doc",
          ExplorerTint::brand},
@@ -188,7 +188,7 @@ StorageEntryRowPresentation presentStorageEntry(const StorageEntry& entry, int64
                 .arg(entry.inaccessibleCount);
     }
     row.warning = entry.skippedCount > 0 || entry.inaccessibleCount > 0;
-    row.size = bytes(entry.allocatedSize);
+    row.size = explorerBytes(entry.allocatedSize);
     row.share = usageFraction(entry.allocatedSize, totalSize);
     row.accessibleLabel =
         explorerText(QT_TRANSLATE_NOOP("SpaceExplorerViewModel", "%1, %2")).arg(row.name, row.size);

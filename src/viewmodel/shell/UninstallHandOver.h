@@ -7,15 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/HandOverFrame.h"
+
 namespace sorvane {
 
 // The hand-over of an application to uninstall from the desktop: `sorvane --uninstall-app PATH`
 // gives PATH to the instance that runs, or to the one it starts.
-// The path is untrusted: it only preselects, through the state container's own rules.
+// The path is untrusted: it only preselects, through the state container's own rules. It reaches a
+// running instance in a hand-over frame (platform/HandOverFrame.h).
 
 inline constexpr std::string_view kUninstallAppFlag = "--uninstall-app";
-// Longer paths are refused: no file system takes them whole.
-inline constexpr size_t kMaxHandOverPath = 4096;
 
 // What the program's arguments ask of the window.
 struct WindowStartRequest {
@@ -45,19 +46,5 @@ std::optional<std::string> acceptedAppPath(std::string_view candidate);
 
 // The answer to a refused hand-over: "Select an application (.app) to uninstall."
 QString handOverRefusedText();
-
-// One message between two instances: a 4-byte big-endian length and that many bytes of path (none
-// for a plain start, which only brings the window forward).
-std::string encodeHandOver(std::string_view path);
-
-struct HandOverFrame {
-    enum class Status { incomplete, complete, invalid };
-    Status status = Status::incomplete;
-    // The path, when complete (empty for a plain start).
-    std::string path;
-};
-// Reads one message from what has arrived so far. A length beyond kMaxHandOverPath, or bytes
-// after the message, make it invalid.
-HandOverFrame decodeHandOver(std::string_view received);
 
 }  // namespace sorvane

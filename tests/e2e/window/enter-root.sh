@@ -2,7 +2,9 @@
 # Runs a program inside a disposable Mac-like root: a private mount namespace, an overlay of "/"
 # whose upper layer lives on a fresh tmpfs, /proc, /dev and /sys bound in, an empty /tmp, the
 # test's own folder (its runtime folder, X authority and logs) and the build folder bound at their
-# own paths, the staged fixture copied in and the listed paths removed; then chroot and exec.
+# own paths, the staged fixture copied in and the listed paths removed, and each file under
+# TEST_FOLDER/covers bound over the path it names below that folder (a fake of one of the
+# program's own files in the build folder, seen only inside this namespace); then chroot and exec.
 # Every write lands in the overlay and vanishes with the namespace; the real root is never
 # written.
 #
@@ -36,5 +38,10 @@ while IFS= read -r path; do
     [ -n "$path" ] && rm -f "$root$path"
 done <"$removals"
 cp -a "$stage/." "$root/"
+if [ -d "$folder/covers" ]; then
+    (cd "$folder/covers" && find . -type f) | while IFS= read -r path; do
+        mount --bind "$folder/covers/${path#./}" "$root/${path#./}"
+    done
+fi
 cd "$root"
 exec /usr/sbin/chroot "$root" "$executable" "$@"

@@ -791,15 +791,26 @@ class MacLikeRoot:
         """Hides a file of the real system inside the root."""
         self.removals.append(path)
 
+    def program_file(self, name, script):
+        """An executable script in place of the program's own file `name` beside its modules
+        (the keyring reader, say), inside the root only: the build folder stays as it is."""
+        built = os.path.join(_build_folder(), "modules", name)
+        if not os.path.exists(built):
+            raise Failure("the build has no %s" % built)
+        cover = os.path.join(self.folder, "covers") + built
+        os.makedirs(os.path.dirname(cover), exist_ok=True)
+        with open(cover, "w") as file:
+            file.write(script)
+        os.chmod(cover, 0o755)
+
     def command(self, executable, arguments):
         removals = os.path.join(self.folder, "removals")
         with open(removals, "w") as file:
             file.write("\n".join(self.removals) + "\n")
         script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "enter-root.sh")
         executable = os.path.realpath(executable)
-        build = os.path.realpath(os.environ.get("SORVANE_TEST_BINARY_DIR") or
-                                 os.path.dirname(executable))
-        return [script, self.folder, self.stage, removals, build, executable] + list(arguments)
+        return [script, self.folder, self.stage, removals, _build_folder(executable),
+                executable] + list(arguments)
 
     def run(self, arguments, environment):
         """Runs sorvane in a fresh copy of the root and returns (status, stdout, stderr)."""
@@ -826,6 +837,20 @@ def executable():
     if not path:
         raise Failure("SORVANE_EXECUTABLE names no sorvane executable")
     return path
+
+
+def _build_folder(executable_path=None):
+    return os.path.realpath(os.environ.get("SORVANE_TEST_BINARY_DIR") or
+                            os.path.dirname(os.path.realpath(executable_path or executable())))
+
+
+def process_ended(pid):
+    """Whether the process `pid` has ended (a zombie that nobody reaped yet counts as ended)."""
+    try:
+        with open("/proc/%d/stat" % pid) as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] in ("Z", "X")
+    except FileNotFoundError:
+        return True
 
 
 def store_keyring_items(environment, items):

@@ -6,10 +6,13 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
 #include "platform/FileSystem.h"
+#include "platform/ProgramModule.h"
+#include "tools/PhotoCodec.h"
 #include "tools/PhotoDecoder.h"
 
 using namespace sorvane;
@@ -43,7 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ::pwrite(fd, data, size, 0) != static_cast<ssize_t>(size) || ::lseek(fd, 0, SEEK_SET) != 0)
         std::abort();
 
-    const std::optional<DecodedPhoto> photo = decodePhoto(posixFileSystem(), fd);
+    // Without its decoders the harness would read bitmaps only: a broken build, said as such.
+    static const ProgramModule<PhotoCodec> codec(kPhotoCodecModuleFile, kPhotoCodecModuleEntry);
+    if (!codec.table()) {
+        std::fprintf(stderr, "%s\n", codec.failure().c_str());
+        std::abort();
+    }
+
+    const std::optional<DecodedPhoto> photo = decodePhoto(*codec.table(), posixFileSystem(), fd);
     if (!photo) return 0;
     if (photo->pixelWidth < 1 || photo->pixelHeight < 1 ||
         !withinPixelLimit(photo->pixelWidth, photo->pixelHeight))

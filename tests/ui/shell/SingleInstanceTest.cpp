@@ -1,349 +1,48 @@
-// The single-instance socket between real processes: the hand-over, the trust in the runtime
-// folder and in the peer on either side, a stale socket left by a crash, messages that are not
-// one hand-over, and load: idle connections and a process without a free descriptor.
+// The single-instance socket on the window's event loop: hand-overs from another process arrive
+// as signals, through socket notifiers that end inside their own signal. The socket's own rules
+// are tested without the toolkit (tests/platform/SingleInstanceSocketTest.cpp).
 
 #include "ui/shell/SingleInstance.h"
 
-#include <dirent.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QSignalSpy>
 #include <QTest>
-#include <cstring>
-#include <fstream>
 
-#include "core/ScopedEnvironment.h"
-#include "platform/UniqueFd.h"
+#include "support/HangLimit.h"
 #include "support/ManualScheduling.h"
 #include "support/TempDir.h"
-#include "viewmodel/shell/UninstallHandOver.h"
 
 namespace sorvane::ui {
 namespace {
 
-using namespace std::chrono_literals;
-
-// Runs `send` in a child process (another process of this user) and returns its exit status,
-// keeping this process's event loop turning meanwhile.
-int inChildProcess(const std::function<bool()>& send) {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(send() ? 0 : 1);
-    int status = -1;
-    const bool ended =
-        QTest::qWaitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 60000);
-    EXPECT_TRUE(ended);
-    return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::vector<std::string> paths(const QSignalSpy& spy) {
-    std::vector<std::string> out;
-    for (const QList<QVariant>& call : spy) out.push_back(call.at(0).value<std::string>());
-    return out;
-}
-
-sockaddr_un addressOf(const std::string& path) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
-    return address;
-}
-
-// A client connection that does not block this process, which also runs the listener.
-UniqueFd connectClient(const std::string& path) {
-    UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    const sockaddr_un address = addressOf(path);
-    if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
-        ADD_FAILURE() << "connect: " << std::strerror(errno);
-    ::fcntl(fd.get(), F_SETFL, O_NONBLOCK);
-    return fd;
-}
-
-// What the listener did with a client connection so far.
-enum class Peer { open, closed, answered };
-Peer peerOf(const UniqueFd& client) {
-    char byte;
-    const ssize_t got = ::recv(client.get(), &byte, 1, MSG_DONTWAIT);
-    if (got == 1) return Peer::answered;
-    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return Peer::open;
-    return Peer::closed;
-}
-
-class SingleInstanceTest : public ::testing::Test {
-protected:
+TEST(SingleInstanceTest, HandOversFromAnotherProcessArriveAsSignals) {
     sorvane::test::TempDir dir;
     sorvane::test::FakeTimerService timers;
     const std::string socketFile = dir / "instance.socket";
-};
-
-TEST_F(SingleInstanceTest, AnotherProcessOfThisUserHandsItsPathOrAPlainStartOver) {
     SingleInstance instance(socketFile, timers);
     ASSERT_TRUE(instance.listen()) << instance.errorText();
     QSignalSpy received(&instance, &SingleInstance::received);
 
-    EXPECT_EQ(inChildProcess([&] {
-                  return SingleInstance::forward(socketFile, "/Apps/My Tally.app") &&
-                         SingleInstance::forward(socketFile, "");
-              }),
-              0);
-    EXPECT_EQ(paths(received), (std::vector<std::string>{"/Apps/My Tally.app", ""}));
-    // Each connection ended with its message: none is left to time out.
-    EXPECT_EQ(timers.activeTimers(), 0u);
-}
-
-TEST_F(SingleInstanceTest, APeerOfAnotherUserIsRefusedUnanswered) {
-    std::vector<bool> descriptorsValid;
-    SingleInstance instance(socketFile, timers, [&](int socket) {
-        descriptorsValid.push_back(socket >= 0);
-        return false;
-    });
-    ASSERT_TRUE(instance.listen());
-    QSignalSpy received(&instance, &SingleInstance::received);
-
-    EXPECT_EQ(inChildProcess([&] { return SingleInstance::forward(socketFile, "/A/Tally.app"); }),
-              1);
-    EXPECT_EQ(descriptorsValid, std::vector<bool>{true});
-    EXPECT_EQ(received.count(), 0);
-    // The real check accepts a peer of this process's own user.
-    int pair[2];
-    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
-    EXPECT_TRUE(SingleInstance::samePeerUser(pair[0]));
-    ::close(pair[0]);
-    ::close(pair[1]);
-}
-
-TEST(SingleInstanceFolderTest, OnlyAPrivateRuntimeFolderOfThisUserHoldsTheSocket) {
-    sorvane::test::TempDir dir;
-    const struct {
-        const char* name;
-        mode_t mode;
-    } folders[] = {{"private", 0700}, {"group", 0750}, {"open", 0777}, {"passable", 0701}};
-    for (const auto& folder : folders) {
-        sorvane::test::makeDirs(dir / folder.name);
-        ASSERT_EQ(::chmod((dir / folder.name).c_str(), folder.mode), 0);
-    }
-    ASSERT_EQ(::symlink((dir / "private").c_str(), (dir / "link").c_str()), 0);
-    sorvane::test::writeFile(dir / "file", "");
-    const struct {
-        std::string folder;
-        bool trusted;
-    } cases[] = {
-        {dir / "private", true},   {dir / "group", false},  {dir / "open", false},
-        {dir / "passable", false}, {dir / "link", false},   {dir / "file", false},
-        {dir / "missing", false},  {"relative/run", false}, {"", false},
-    };
-    for (const auto& c : cases) {
-        const std::optional<std::string> problem = SingleInstance::runtimeFolderProblem(c.folder);
-        EXPECT_EQ(!problem, c.trusted) << c.folder << ": " << problem.value_or("");
-    }
-    if (::geteuid() == 0) {
-        sorvane::test::makeDirs(dir / "theirs");
-        ASSERT_EQ(::chmod((dir / "theirs").c_str(), 0700), 0);
-        ASSERT_EQ(::chown((dir / "theirs").c_str(), 65534, 65534), 0);
-        EXPECT_TRUE(SingleInstance::runtimeFolderProblem(dir / "theirs"));
-    }
-
-    // The socket's path comes from the environment, through the same rule.
-    std::string why;
-    {
-        sorvane::test::ScopedEnvironment runtime("XDG_RUNTIME_DIR", (dir / "open").c_str());
-        EXPECT_EQ(SingleInstance::defaultSocketPath(&why), "");
-        EXPECT_EQ(why, "others may use the runtime folder " + dir / "open");
-    }
-    {
-        sorvane::test::ScopedEnvironment runtime("XDG_RUNTIME_DIR", nullptr);
-        EXPECT_EQ(SingleInstance::defaultSocketPath(&why), "");
-        EXPECT_EQ(why, "no runtime folder is set (XDG_RUNTIME_DIR)");
-    }
-    sorvane::test::ScopedEnvironment runtime("XDG_RUNTIME_DIR", (dir / "private").c_str());
-    EXPECT_EQ(SingleInstance::defaultSocketPath(), dir / "private/com.sorvane.app.socket");
-}
-
-TEST_F(SingleInstanceTest, AStartSaysNothingToAListenerOfAnotherUser) {
-    if (::geteuid() != 0) GTEST_SKIP() << "a listener of another user needs root to start";
-    // A folder anyone may write, where another user took the socket's name first.
-    ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
-    const sockaddr_un address = addressOf(socketFile);
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();
     if (child == 0) {
-        // Only system calls here: the other user's listener, which answers whatever it hears.
-        ::close(ready[0]);
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
-            ::listen(fd, 1) != 0 || ::write(ready[1], "r", 1) != 1)
-            ::_exit(3);
-        const int peer = ::accept(fd, nullptr, nullptr);
-        char bytes[64];
-        if (::read(peer, bytes, sizeof(bytes)) <= 0) ::_exit(0);
-        const char answer = 1;
-        (void)::write(peer, &answer, 1);
-        ::_exit(1);
+        const bool taken = SingleInstanceSocket::forward(socketFile, "/Apps/My Tally.app") &&
+                           SingleInstanceSocket::forward(socketFile, "");
+        ::_exit(taken ? 0 : 1);
     }
-    ::close(ready[1]);
-    char byte;
-    const bool listening = ::read(ready[0], &byte, 1) == 1;
-    ::close(ready[0]);
     int status = -1;
-    if (!listening) {
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 2) GTEST_SKIP() << "cannot switch user";
-        FAIL() << "the other user's listener did not start";
-    }
-
-    EXPECT_FALSE(SingleInstance::forward(socketFile, "/Apps/Secret.app"));
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "it heard the request";
-}
-
-// What a crashed instance leaves: a socket file that nobody listens on.
-void leaveStaleSocket(const std::string& path) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    const sockaddr_un address = addressOf(path);
-    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-    ::close(fd);
-}
-
-TEST_F(SingleInstanceTest, AStaleSocketIsReplacedWhileALiveOneOrAnythingElseIsKept) {
-    leaveStaleSocket(socketFile);
-    EXPECT_FALSE(SingleInstance::forward(socketFile, "/A/Tally.app"));
-    SingleInstance first(socketFile, timers);
-    ASSERT_TRUE(first.listen()) << first.errorText();
-
-    // A second instance leaves the live socket alone.
-    SingleInstance second(socketFile, timers);
-    EXPECT_FALSE(second.listen());
-    EXPECT_TRUE(first.isListening());
-
-    // Released for a successor: the socket goes, and is taken again.
-    first.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; },
+                                sorvane::test::kHangLimitMs));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(received.count(), 2);
+    EXPECT_EQ(received.at(0).at(0).value<std::string>(), "/Apps/My Tally.app");
+    EXPECT_EQ(received.at(1).at(0).value<std::string>(), "");
+    // Each connection ended with its message: none is left to time out.
+    EXPECT_EQ(timers.activeTimers(), 0u);
+    instance.release();
     EXPECT_FALSE(sorvane::test::exists(socketFile));
-    EXPECT_TRUE(second.listen());
-
-    // A socket put in the place of its own meanwhile is not the instance's to remove.
-    ASSERT_EQ(::unlink(socketFile.c_str()), 0);
-    leaveStaleSocket(socketFile);
-    second.release();
-    EXPECT_TRUE(sorvane::test::exists(socketFile));
-    ASSERT_EQ(::unlink(socketFile.c_str()), 0);
-
-    // Not a socket: never removed, the instance runs without one.
-    std::ofstream(socketFile) << "kept";
-    SingleInstance third(socketFile, timers);
-    EXPECT_FALSE(third.listen());
-    EXPECT_EQ(sorvane::test::readFile(socketFile), "kept");
-}
-
-TEST_F(SingleInstanceTest, AMessageTooLongOrWithTrailingBytesIsDroppedUnanswered) {
-    SingleInstance instance(socketFile, timers);
-    ASSERT_TRUE(instance.listen());
-    QSignalSpy received(&instance, &SingleInstance::received);
-    const std::string tooLong = encodeHandOver(std::string(1 << 20, 'p'));
-    for (const std::string& message : {tooLong, encodeHandOver("/A/Tally.app") + "more"}) {
-        UniqueFd client = connectClient(socketFile);
-        // As much as the socket takes at once; the length at the front already decides.
-        ASSERT_GT(::send(client.get(), message.data(), message.size(), MSG_NOSIGNAL), 4);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return peerOf(client) != Peer::open; }, 60000));
-        EXPECT_EQ(peerOf(client), Peer::closed);
-    }
-    EXPECT_EQ(received.count(), 0);
-}
-
-TEST_F(SingleInstanceTest, IdleConnectionsGiveWayToAStartAndEndAfterTheTimeLimit) {
-    SingleInstance instance(socketFile, timers);
-    ASSERT_TRUE(instance.listen());
-    QSignalSpy received(&instance, &SingleInstance::received);
-    constexpr size_t kOver = 8;
-    std::vector<UniqueFd> idle;
-    for (size_t i = 0; i < SingleInstance::kMaxConnections + kOver; ++i)
-        idle.push_back(connectClient(socketFile));
-    auto closed = [&] {
-        std::vector<bool> out;
-        for (const UniqueFd& client : idle) out.push_back(peerOf(client) == Peer::closed);
-        return out;
-    };
-    std::vector<bool> longestWaitingClosed(idle.size(), false);
-    std::fill_n(longestWaitingClosed.begin(), kOver, true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return closed() == longestWaitingClosed; }, 60000));
-
-    // A start still gets through: the longest waiting makes room again.
-    EXPECT_EQ(inChildProcess([&] { return SingleInstance::forward(socketFile, "/A/Tally.app"); }),
-              0);
-    EXPECT_EQ(paths(received), std::vector<std::string>{"/A/Tally.app"});
-    EXPECT_EQ(peerOf(idle[kOver]), Peer::closed);
-
-    // Part of a message buys no time: every idle connection ends at the limit.
-    ASSERT_EQ(::send(idle.back().get(), "\0\0", 2, MSG_NOSIGNAL), 2);
-    QTest::qWait(0);
-    timers.advance(SingleInstance::kMessageTimeLimit - 1ms);
-    EXPECT_EQ(peerOf(idle[kOver + 1]), Peer::open);
-    EXPECT_EQ(peerOf(idle.back()), Peer::open);
-    timers.advance(1ms);
-    EXPECT_EQ(closed(), std::vector<bool>(idle.size(), true));
-    EXPECT_TRUE(instance.isListening());
-}
-
-// Lowers this process's descriptor limit to just above its highest open descriptor and fills
-// every free one below it; undone when it goes.
-class DescriptorsExhausted {
-public:
-    DescriptorsExhausted() {
-        ::getrlimit(RLIMIT_NOFILE, &saved_);
-        int highest = 0;
-        if (DIR* open = ::opendir("/proc/self/fd")) {
-            while (dirent* entry = ::readdir(open))
-                highest = std::max(highest, std::atoi(entry->d_name));
-            ::closedir(open);
-        }
-        rlimit lowered = saved_;
-        lowered.rlim_cur = static_cast<rlim_t>(highest) + 1;
-        ::setrlimit(RLIMIT_NOFILE, &lowered);
-        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) fillers_.push_back(fd);
-        exhausted_ = errno == EMFILE;
-    }
-    ~DescriptorsExhausted() {
-        freeAll();
-        ::setrlimit(RLIMIT_NOFILE, &saved_);
-    }
-    bool exhausted() const { return exhausted_; }
-    // In a child process too: only system calls.
-    void freeAll() {
-        for (int fd : fillers_) ::close(fd);
-    }
-
-private:
-    rlimit saved_{};
-    std::vector<int> fillers_;
-    bool exhausted_ = false;
-};
-
-TEST_F(SingleInstanceTest, WithoutAFreeDescriptorStartsAreTurnedAwayAndTheSocketStays) {
-    SingleInstance instance(socketFile, timers);
-    ASSERT_TRUE(instance.listen());
-    QSignalSpy received(&instance, &SingleInstance::received);
-    {
-        DescriptorsExhausted full;
-        ASSERT_TRUE(full.exhausted());
-        // Taken on the spare descriptor and closed unanswered, rather than left to wait.
-        EXPECT_EQ(inChildProcess([&] {
-                      full.freeAll();
-                      return SingleInstance::forward(socketFile, "/A/First.app");
-                  }),
-                  1);
-    }
-    EXPECT_TRUE(instance.isListening());
-    EXPECT_TRUE(sorvane::test::exists(socketFile));
-    EXPECT_EQ(inChildProcess([&] { return SingleInstance::forward(socketFile, "/A/Second.app"); }),
-              0);
-    EXPECT_EQ(paths(received), std::vector<std::string>{"/A/Second.app"});
 }
 
 }  // namespace

@@ -217,6 +217,28 @@ TEST_F(SimilarPhotosViewModelTest, OnlyTheLatestRunChangesTheState) {
     EXPECT_EQ(finder->scans[2].folder, "/B");
 }
 
+// Over the real finder: photos that cannot be decoded because the decoders' module is missing
+// fail the run, and the card shows the loader's reason unchanged.
+TEST(SimilarPhotosEngineTest, AMissingDecoderModuleFailsTheRunWithTheLoadersReason) {
+    const std::string missing = "sorvane-no-such-codec.so";
+    test::WindowTestKit kit;
+    const std::string folder = kit.state.system.root() + "/Pictures";
+    test::makeDirs(folder);
+    test::writeFile(folder + "/a.jpg", "a photo");
+    auto finder = std::make_shared<SimilarPhotoFinder>(kit.services().context(),
+                                                       SimilarPhotoScanLimits{}, 1, missing);
+    SimilarPhotosViewModel model(kit.desktop.services(),
+                                 std::make_shared<EngineSimilarPhotoFinder>(
+                                     finder, kit.services().pool(), kit.services().mainQueue()));
+    model.scan(folder);
+    kit.settle();
+    EXPECT_EQ(model.phase(), Phase::failed);
+    const ProgramModule<PhotoCodec> reference(missing, kPhotoCodecModuleEntry);
+    EXPECT_NE(reference.failure().find(missing), std::string::npos) << reference.failure();
+    EXPECT_EQ(model.message(), (PhotoMessage{QStringLiteral("Photos could not be compared"),
+                                             QString::fromStdString(reference.failure())}));
+}
+
 TEST_F(SimilarPhotosViewModelTest, ACancelledChooserChangesNothing) {
     model->scan("/A");
     finder->scans.finish(0, resultWith({}));

@@ -44,25 +44,5 @@ TEST(UninstallHandOverTest, ArgumentsAskToOpenToHandOverOrAreRefused) {
     EXPECT_EQ(parseWindowStart({"--uninstall-app", "/A.app"}), WindowStartRequest{});
 }
 
-TEST(UninstallHandOverTest, FramesRoundTripAndRefuseWhatIsTooLongOrTrails) {
-    using Status = HandOverFrame::Status;
-    for (const std::string& path :
-         {std::string(), std::string("/Apps/My Tally.app"), std::string(kMaxHandOverPath, 'p')}) {
-        const std::string frame = encodeHandOver(path);
-        // Every prefix is still incomplete.
-        for (size_t cut = 0; cut < frame.size(); cut += 1 + frame.size() / 7)
-            EXPECT_EQ(decodeHandOver(frame.substr(0, cut)).status, Status::incomplete);
-        const HandOverFrame whole = decodeHandOver(frame);
-        EXPECT_EQ(whole.status, Status::complete);
-        EXPECT_EQ(whole.path, path);
-        EXPECT_EQ(decodeHandOver(frame + "x").status, Status::invalid);
-    }
-    // A length beyond the limit is refused before its bytes arrive.
-    EXPECT_EQ(
-        decodeHandOver(encodeHandOver(std::string(kMaxHandOverPath + 1, 'p')).substr(0, 4)).status,
-        Status::invalid);
-    EXPECT_EQ(decodeHandOver(std::string("\xff\xff\xff\xff", 4)).status, Status::invalid);
-}
-
 }  // namespace
 }  // namespace sorvane

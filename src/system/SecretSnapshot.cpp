@@ -1,4 +1,4 @@
-#include "viewmodel/SecretSnapshot.h"
+#include "system/SecretSnapshot.h"
 
 namespace sorvane {
 

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Scheduling.h"
+
+namespace sorvane {
+
+// One instance of the window per user: the first start listens on a local socket in the user's
+// runtime folder, later starts hand their request to it and end.
+//
+// Trust rests on the kernel, never on what a message says, and goes both ways: the runtime folder
+// counts only when it belongs to the user and nobody else may enter it; a connection counts only
+// when its peer runs as the same user (SO_PEERCRED); and a start hands its request only to a
+// listener of its own user, checked the same way before it sends anything. A message is one
+// hand-over frame (HandOverFrame.h), answered with one byte once it is taken.
+//
+// Load: the listening socket is a plain Unix socket of this class, so nothing but release()
+// removes its file. At most kMaxConnections hand-overs are open at once (a new one closes the one
+// that has waited longest), each has kMessageTimeLimit to send its whole message, and when the
+// process has no descriptor left, a waiting connection is taken on a spare descriptor and closed,
+// so the queue keeps moving and later starts get through.
+//
+// A socket left behind by an instance that crashed is replaced; anything at the socket's path that
+// is not a socket of this user is left alone, and the instance then runs without the hand-over.
+//
+// Thread affinity: the thread that delivers the watcher's and the timers' tasks (the window's main
+// thread); `received` runs there too. The watcher and the timer service must outlive the socket.
+class SingleInstanceSocket {
+public:
+    static constexpr size_t kMaxConnections = 32;
+    static constexpr std::chrono::milliseconds kMessageTimeLimit{5000};
+    // How long accepting rests when the process is out of descriptors and has no spare one.
+    static constexpr std::chrono::milliseconds kAcceptPause{250};
+
+    // True when the peer on this connected socket runs as the user of this process.
+    using PeerCheck = std::function<bool(int socket)>;
+    static bool samePeerUser(int socket);
+    // Told of each hand-over taken; `path` is empty for a plain start.
+    using Receiver = std::function<void(const std::string& path)>;
+
+    // Why `folder` cannot hold the socket, or none when it can: it must be an absolute path to a
+    // folder itself (not a link), owned by this user, with no access for group or others.
+    static std::optional<std::string> runtimeFolderProblem(const std::string& folder);
+
+    // $XDG_RUNTIME_DIR/com.sorvane.app.socket when that folder passes runtimeFolderProblem();
+    // otherwise empty (there is no single instance then), with the reason in `whyNot`.
+    static std::string defaultSocketPath(std::string* whyNot = nullptr);
+
+    // Hands `path` (empty: only bring the window forward) to the instance listening at
+    // `socketPath` and waits up to `timeoutMs` for its answer. True once it took the message;
+    // false when none listens, the listener is not this user, or it did not answer. It needs
+    // no watcher, no timers and no display.
+    static bool forward(const std::string& socketPath, std::string_view path, int timeoutMs = 3000);
+
+    SingleInstanceSocket(std::string socketPath, DescriptorWatcher& watcher, TimerService& timers,
+                         Receiver received, PeerCheck peerCheck = samePeerUser);
+    ~SingleInstanceSocket();
+    SingleInstanceSocket(const SingleInstanceSocket&) = delete;
+    SingleInstanceSocket& operator=(const SingleInstanceSocket&) = delete;
+
+    // Starts listening, replacing a stale socket. False (and the reason in errorText()) when it
+    // cannot.
+    bool listen();
+    // Stops listening and removes the socket file (when it is still the one this instance made),
+    // so that a successor can take it. May be called from inside `received`.
+    void release();
+    bool isListening() const { return listener_ >= 0; }
+    const std::string& errorText() const { return error_; }
+    const std::string& socketPath() const { return socketPath_; }
+
+private:
+    struct Connection {
+        int fd = -1;
+        std::unique_ptr<WatchHandle> watch;
+        std::unique_ptr<TimerHandle> deadline;
+        std::string buffer;
+    };
+
+    void watchListener();
+    void acceptPending();
+    // Takes one waiting connection on the spare descriptor and closes it: 0, or accept's errno.
+    int shedOnSpare();
+    void pauseAccepting();
+    void admit(int fd);
+    void readFrom(uint64_t serial);
+    void drop(uint64_t serial);
+
+    std::string socketPath_;
+    DescriptorWatcher& watcher_;
+    TimerService& timers_;
+    Receiver received_;
+    PeerCheck peerCheck_;
+    int listener_ = -1;
+    // Held open to be given up when accept finds no descriptor free.
+    int spare_ = -1;
+    // The socket file this instance made.
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+    std::unique_ptr<WatchHandle> listenWatch_;
+    std::unique_ptr<TimerHandle> resume_;
+    // By arrival: the first is the one that has waited longest.
+    std::map<uint64_t, Connection> connections_;
+    uint64_t nextSerial_ = 0;
+    std::string error_;
+};
+
+}  // namespace sorvane
