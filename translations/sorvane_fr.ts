@@ -919,7 +919,7 @@
     </message>
     <message>
         <source>Open Settings &amp; reveal Velvoro</source>
-        <translation>Ouvrir les Réglages et montrer Velvoro</translation>
+        <translation>Ouvrir les Réglages et l’app</translation>
     </message>
     <message>
         <source>Tip: drag the icon on the left straight into the list.</source>
@@ -927,11 +927,11 @@
     </message>
     <message>
         <source>Reveal app again</source>
-        <translation>Montrer l’app à nouveau</translation>
+        <translation>Remontrer l’app</translation>
     </message>
     <message>
         <source>Reset permissions</source>
-        <translation>Réinitialiser les autorisations</translation>
+        <translation>Réinitialiser les accès</translation>
     </message>
     <message>
         <source>You&apos;re ready</source>
@@ -1065,7 +1065,7 @@
     </message>
     <message>
         <source>We auto-retry — no need to come back.</source>
-        <translation>Nous réessayons automatiquement : inutile de revenir.</translation>
+        <translation>Réessai automatique, inutile de revenir.</translation>
     </message>
     <message>
         <source>Reveal app</source>
@@ -1073,7 +1073,7 @@
     </message>
     <message>
         <source>Drag Velvoro.app into the list</source>
-        <translation>Faites glisser Velvoro.app dans la liste</translation>
+        <translation>Glissez Velvoro.app dans la liste</translation>
     </message>
     <message>
         <source>Reset + reprompt</source>
@@ -1085,7 +1085,7 @@
     </message>
     <message>
         <source>Open Settings &amp; reveal Velvoro</source>
-        <translation>Ouvrir les Réglages et montrer Velvoro</translation>
+        <translation>Ouvrir les Réglages et l’app</translation>
     </message>
     <message>
         <source>Or drag the icon on the left straight into Settings.</source>
@@ -1911,11 +1911,11 @@
     </message>
     <message>
         <source>Safari privacy guide</source>
-        <translation>Guide de confidentialité de Safari</translation>
+        <translation>Confidentialité de Safari</translation>
     </message>
     <message>
         <source>Chrome privacy guide</source>
-        <translation>Guide de confidentialité de Chrome</translation>
+        <translation>Confidentialité de Chrome</translation>
     </message>
 </context>
 <context>
