@@ -79,7 +79,7 @@ inline constexpr BooleanSetting skipHiddenFiles{"settings.cleaning.skipHiddenFil
 // Paths that cleanups never touch (the cleanup engine's exclusion list keeps their form).
 inline constexpr TextListSetting excludedPaths{"settings.cleaning.excludedPaths"};
 // Leftovers the user chose to ignore: absolute paths, compared exactly.
-inline constexpr TextListSetting ignoredLeftovers{"settings.orphans.ignored"};
+inline constexpr TextListSetting ignoredOrphans{"settings.orphans.ignored"};
 
 // The General tab of the Settings window.
 inline constexpr BooleanSetting launchAtLogin{"settings.general.launchAtLogin", false};

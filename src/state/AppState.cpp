@@ -10,7 +10,7 @@ namespace sorvane {
 AppState::AppState(StateServices services, bool startServices, QObject* parent)
     : QObject(parent), services_(std::move(services)) {
     selection_.loadExcludedPaths();
-    leftovers_.loadIgnoredLeftovers();
+    orphans_.loadIgnoredOrphans();
     subscribeToExternalUninstallRequests();
     if (!startServices) return;
     refresh_.refreshDiskInfoLater();

@@ -17,7 +17,7 @@
 #include "state/CleanupRuns.h"
 #include "state/CleanupSelection.h"
 #include "state/InstalledApplications.h"
-#include "state/LeftoverRuns.h"
+#include "state/OrphanRuns.h"
 #include "state/PermissionCoordinator.h"
 #include "state/PermissionRequest.h"
 #include "state/RelatedFileRuns.h"
@@ -45,7 +45,7 @@ namespace sorvane {
 // store: scan runs (ScanRuns), selection and exclusions (CleanupSelection), cleanup runs with
 // their access retry (CleanupRuns) and failure state (CleanupFailure), installed applications and
 // external uninstall requests (InstalledApplications), related-file searches and removal
-// (RelatedFileRuns), the leftover search (LeftoverRuns), scheduled scans (ScheduledScans) and the
+// (RelatedFileRuns), the leftover search (OrphanRuns), scheduled scans (ScheduledScans) and the
 // disk and access refreshes (StatusRefresh). The operations below forward to them.
 //
 // Thread affinity: the main thread only.
@@ -261,15 +261,15 @@ public:
         return relatedFiles_.makeCleanableItem(path);
     }
 
-    // ---- Leftover search ----
+    // ---- Orphan search ----
     // Lists the leftovers of removed applications off the main thread and publishes them sorted
     // by name; a newer search supersedes it, so an older one never overwrites a newer list.
-    void findOrphans() { leftovers_.findOrphans(); }
+    void findOrphans() { orphans_.findOrphans(); }
     // Adds the paths to the ignored list (stored sorted) and takes them off the leftover list.
-    void ignoreOrphans(const std::vector<std::string>& paths) { leftovers_.ignoreOrphans(paths); }
+    void ignoreOrphans(const std::vector<std::string>& paths) { orphans_.ignoreOrphans(paths); }
     // Removes the ignored list from the settings and publishes it empty. The current leftover
     // list stays; the next search shows what was ignored.
-    void forgetIgnoredOrphans() { leftovers_.forgetIgnoredOrphans(); }
+    void forgetIgnoredOrphans() { orphans_.forgetIgnoredOrphans(); }
 
 signals:
     // One per published field, in declaration order (generated from the field list).
@@ -298,7 +298,7 @@ private:
     RelatedFileRuns relatedFiles_{store_, services_, permission_};
     CleanupRuns cleanups_{store_, services_, failure_, refresh_, relatedFiles_, permission_};
     InstalledApplications apps_{store_, services_, relatedFiles_};
-    LeftoverRuns leftovers_{store_, services_};
+    OrphanRuns orphans_{store_, services_};
     ScheduledScans scheduled_{store_, services_, scans_, cleanups_, permission_};
 };
 

@@ -24,8 +24,8 @@ using CategoryResults = std::map<CleaningCategory, CategoryResult>;
 // enumeration and the order of emission all come from this list, so a new field is one line here
 // (and a setter on AppState when screens assign it). File paths stand for file URLs throughout.
 // `hasFullDiskAccess` starts true so that no access warning shows before the first probe answers.
-// `excludedPaths` and `ignoredLeftovers` are the two lists of the settings store that the
-// container keeps (settings::excludedPaths, settings::ignoredLeftovers), read when it is made and
+// `excludedPaths` and `ignoredOrphans` are the two lists of the settings store that the
+// container keeps (settings::excludedPaths, settings::ignoredOrphans), read when it is made and
 // published again whenever it changes them.
 #define SORVANE_APP_STATE_FIELDS(X)                                  \
     X(ScanState, scanState, ScanStateIdle{})                         \
@@ -62,7 +62,7 @@ using CategoryResults = std::map<CleaningCategory, CategoryResult>;
     X(int, appFileScanLocationCount, 0)                              \
     X(std::optional<InstalledApp>, pendingExternalApp, std::nullopt) \
     X(std::vector<std::string>, excludedPaths, {})                   \
-    X(std::vector<std::string>, ignoredLeftovers, {})
+    X(std::vector<std::string>, ignoredOrphans, {})
 
 // One entry per published field, in declaration order.
 enum class AppStateField {

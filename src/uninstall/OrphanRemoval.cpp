@@ -1,87 +1,83 @@
 #include "uninstall/OrphanRemoval.h"
 
-#include "platform/Paths.h"
-#include "uninstall/NameKeys.h"
-#include "uninstall/UninstallRules.h"
+#include <fcntl.h>
+
+#include <cerrno>
+
+#include "platform/Trash.h"
 
 namespace sorvane {
-namespace {
 
-const std::vector<std::string>& lowerForbiddenFragments() {
-    static const std::vector<std::string> lowered = [] {
-        std::vector<std::string> out;
-        for (const std::string& fragment : OrphanRemovalPolicy::orphanRemovalForbiddenFragments()) {
-            out.push_back(lowerCased(fragment));
-        }
-        return out;
-    }();
-    return lowered;
-}
-
-}  // namespace
-
-OrphanRemovalPolicy::OrphanRemovalPolicy(std::string_view home)
-    : home_(home), sensitivePaths_(makeSensitiveHomePaths(home)) {
-    for (std::string_view suffix :
-         {"/Library/Caches", "/Library/Logs", "/Library/Saved Application State",
-          "/Library/HTTPStorages", "/Library/WebKit",
-          "/Library/Application Support/CrashReporter"}) {
-        roots_.push_back(home_ + std::string(suffix));
+OrphanRemoval::OrphanRemoval(const SystemContext& context, PrivilegedRemoval privilegedRemoval,
+                             MoveToTrash moveToTrash)
+    : context_(context),
+      policy_(context.home()),
+      privilegedRemoval_(std::move(privilegedRemoval)),
+      moveToTrash_(std::move(moveToTrash)) {
+    if (!moveToTrash_) {
+        moveToTrash_ = [trash = Trash(context_)](const std::string& path) {
+            return trash.moveToTrash(path);
+        };
     }
-    roots_.push_back("/Library/Caches");
-    roots_.push_back("/Library/Logs");
-    for (const std::string& root : roots_) lowerRoots_.push_back(lowerCased(root) + "/");
 }
 
-const std::vector<std::string>& OrphanRemovalPolicy::orphanRemovalForbiddenFragments() {
-    static const std::vector<std::string> fragments = {
-        "/Library/Preferences",
-        "/Library/PreferencePanes",
-        "/Library/Containers",
-        "/Library/Group Containers",
-        "/Library/Application Scripts",
-        "/Library/LaunchAgents",
-        "/Library/LaunchDaemons",
-        "/Library/PrivilegedHelperTools",
-        "/Library/Keychains",
-        "/Library/Mail",
-        "/Library/Safari",
-        "/Library/Messages",
-        "/Library/Calendars",
-        "/Library/Accounts",
-        "/Library/Mobile Documents",
-        "/Library/CloudStorage",
-    };
-    return fragments;
-}
-
-bool OrphanRemovalPolicy::isOrphanRemovalAllowed(std::string_view path) const {
-    // A relative path would be judged against the working folder, which says nothing about what
-    // the caller meant to remove.
-    if (path.empty() || path.front() != '/') return false;
-
-    const std::string resolved = canonicalPath(path, home_);
-    if (isPathEqualOrBelowAny(resolved, sensitivePaths_)) return false;
-
-    const std::string lower = lowerCased(resolved);
-    bool insideRoot = false;
-    for (const std::string& root : lowerRoots_) {
-        if (lower.starts_with(root)) {
-            insideRoot = true;
-            break;
+OrphanRemovalResult OrphanRemoval::removeOrphans(const std::vector<std::string>& paths) const {
+    OrphanRemovalResult result;
+    std::vector<std::string> candidates;
+    for (const std::string& path : paths) {
+        if (!policy_.isOrphanRemovalAllowed(path)) {
+            result.failures.push_back({path, true});
+            continue;
+        }
+        switch (trashOrphan(path)) {
+            case OrphanRemoveOutcome::removed:
+                result.removed.push_back(path);
+                break;
+            case OrphanRemoveOutcome::needsAdmin:
+                candidates.push_back(path);
+                break;
+            case OrphanRemoveOutcome::failed:
+                result.failures.push_back({path, false});
+                break;
         }
     }
-    if (!insideRoot) return false;
-
-    for (const std::string& fragment : lowerForbiddenFragments()) {
-        if (lower.find(fragment) != std::string::npos) return false;
+    const std::set<std::string> gone = removeOrphansWithAdministratorPrivileges(candidates);
+    for (const std::string& path : candidates) {
+        if (gone.contains(path)) {
+            result.removed.push_back(path);
+        } else {
+            result.failures.push_back({path, false});
+        }
     }
+    return result;
+}
 
-    // The name as passed in: a link named like a system component is refused whatever it points
-    // to.
-    const std::string name = lowerCased(lastPathComponent(path));
-    if (name.starts_with("com.apple.") || name == ".globalpreferences.plist") return false;
-    return true;
+OrphanRemoveOutcome OrphanRemoval::trashOrphan(const std::string& path) const {
+    if (!policy_.isOrphanRemovalAllowed(path)) return OrphanRemoveOutcome::failed;
+    const Status moved = moveToTrash_(path);
+    if (moved.ok()) return OrphanRemoveOutcome::removed;
+    return moved.code() == StatusCode::permission ? OrphanRemoveOutcome::needsAdmin
+                                                  : OrphanRemoveOutcome::failed;
+}
+
+std::set<std::string> OrphanRemoval::removeOrphansWithAdministratorPrivileges(
+    const std::vector<std::string>& paths) const {
+    if (paths.empty()) return {};
+    for (const std::string& path : paths) {
+        if (!policy_.isOrphanRemovalAllowed(path)) return {};
+    }
+    std::set<std::string> gone;
+    for (const std::string& path : privilegedRemoval_(paths)) {
+        // The pass's word alone is not enough: what is still there was not removed.
+        if (!exists(path)) gone.insert(path);
+    }
+    return gone;
+}
+
+bool OrphanRemoval::exists(const std::string& path) const {
+    FileStatus status;
+    const int error = context_.files().status(AT_FDCWD, path.c_str(), Follow::no, status);
+    return error != ENOENT && error != ENOTDIR;
 }
 
 }  // namespace sorvane

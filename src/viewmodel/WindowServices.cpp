@@ -83,8 +83,8 @@ std::shared_ptr<StorageExplorer> WindowServices::makeStorageExplorer() {
     return std::make_shared<StorageExplorer>(context());
 }
 
-std::shared_ptr<LeftoverRemoval> WindowServices::makeLeftoverRemoval() {
-    return std::make_shared<LeftoverRemoval>(
+std::shared_ptr<OrphanRemoval> WindowServices::makeOrphanRemoval() {
+    return std::make_shared<OrphanRemoval>(
         context(), [context = context()](const std::vector<std::string>& paths) {
             std::vector<CleanableItem> items;
             for (const std::string& path : paths) {

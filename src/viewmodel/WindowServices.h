@@ -21,7 +21,7 @@
 #include "tools/DuplicateFinder.h"
 #include "tools/SimilarPhotoFinder.h"
 #include "tools/StorageExplorer.h"
-#include "uninstall/LeftoverRemoval.h"
+#include "uninstall/OrphanRemoval.h"
 #include "viewmodel/DesktopServices.h"
 #include "viewmodel/OutlivingWork.h"
 
@@ -112,7 +112,7 @@ public:
     std::shared_ptr<StorageExplorer> makeStorageExplorer();
     // Leftovers to the Trash of the system's data folder, and what the user may not move through
     // the cleanup engine's administrator pass.
-    std::shared_ptr<LeftoverRemoval> makeLeftoverRemoval();
+    std::shared_ptr<OrphanRemoval> makeOrphanRemoval();
     // The Full Disk Access probe, priming, reveal and reset, for the first-run introduction and
     // the permission sheet.
     std::shared_ptr<FullDiskAccessManager> makeFullDiskAccessManager();

@@ -31,8 +31,8 @@ std::unique_ptr<OrphanListViewModel> makeViewModel(WindowServices& services) {
         services.outlivingWork(),
         std::make_shared<EngineFileSizes>(services.context(), services.pool(),
                                           services.mainQueue()),
-        std::make_shared<EngineLeftoverRemover>(services.makeLeftoverRemoval(), services.pool(),
-                                                services.mainQueue()));
+        std::make_shared<EngineOrphanRemover>(services.makeOrphanRemoval(), services.pool(),
+                                              services.mainQueue()));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ CleaningSettingsViewModel::CleaningSettingsViewModel(const SystemContext& system
       largeFileThreshold_(settings::largeFileThreshold.read(defaults())),
       oldFileMonths_(settings::oldFileMonths.read(defaults())) {
     loadExcludedFolders();
-    for (auto signal : {&AppState::excludedPathsChanged, &AppState::ignoredLeftoversChanged,
+    for (auto signal : {&AppState::excludedPathsChanged, &AppState::ignoredOrphansChanged,
                         &AppState::scanStateChanged}) {
         connect(&state_, signal, this, &CleaningSettingsViewModel::present);
     }
@@ -56,7 +56,7 @@ void CleaningSettingsViewModel::present() {
     next.excludedFolders = rows(excludedFolders_, home);
     next.exclusions = rows(state_.excludedPaths(), home);
     next.canRemoveExclusions = !isBusy(state_.scanState());
-    next.ignoredOrphanCount = static_cast<int64_t>(state_.ignoredLeftovers().size());
+    next.ignoredOrphanCount = static_cast<int64_t>(state_.ignoredOrphans().size());
     next.ignoredOrphansLabel = ignoredOrphansLabel(next.ignoredOrphanCount);
     next.canForgetIgnored = next.ignoredOrphanCount > 0;
     if (presented_ && next == presentation_) return;

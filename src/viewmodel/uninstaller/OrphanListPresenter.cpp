@@ -43,7 +43,7 @@ QString removeItemsButton(size_t items) {
                     {QString::number(items)});
 }
 
-QString failureLine(const LeftoverRemovalFailure& failure) {
+QString failureLine(const OrphanRemovalFailure& failure) {
     QString line = displayText(failure.path);
     if (failure.blockedBySafetyPolicy) {
         line += QStringLiteral(" (") +

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "uninstall/LeftoverRemoval.h"
+#include "uninstall/OrphanRemoval.h"
 
 namespace sorvane {
 
@@ -23,7 +23,7 @@ QString removeItemsButton(size_t items);
 
 // One line per entry left in place: its path, followed by " (blocked by safety policy)" when the
 // leftover rule refused it.
-QString failureLine(const LeftoverRemovalFailure& failure);
+QString failureLine(const OrphanRemovalFailure& failure);
 // "N item(s) failed to delete." then an empty line and the first three lines, and a line "…"
 // when there are more.
 QString failureSummary(const std::vector<QString>& lines);

@@ -60,7 +60,7 @@ Qt::ItemFlags OrphanListModel::flags(const QModelIndex& index) const {
 OrphanListViewModel::OrphanListViewModel(AppState& state, const FileSystem& files,
                                          DesktopServices desktop, OutlivingWork& outliving,
                                          std::shared_ptr<FileSizeService> sizes,
-                                         std::shared_ptr<LeftoverRemover> remover, QObject* parent)
+                                         std::shared_ptr<OrphanRemover> remover, QObject* parent)
     : QObject(parent),
       state_(state),
       files_(files),
@@ -221,7 +221,7 @@ void OrphanListViewModel::removeOrphans(std::vector<std::string> paths) {
     // the screen hears the outcome only while it exists.
     std::shared_ptr<RunningJob> job = remover_->remove(
         &appState, std::move(paths),
-        [&appState, self = QPointer(this)](const LeftoverRemovalResult& result) {
+        [&appState, self = QPointer(this)](const OrphanRemovalResult& result) {
             const std::unordered_set<std::string> gone(result.removed.begin(),
                                                        result.removed.end());
             std::vector<std::string> kept = appState.orphanedFiles();
@@ -232,13 +232,13 @@ void OrphanListViewModel::removeOrphans(std::vector<std::string> paths) {
     outliving_.keep(std::move(job));
 }
 
-void OrphanListViewModel::removalFinished(const LeftoverRemovalResult& result) {
+void OrphanListViewModel::removalFinished(const OrphanRemovalResult& result) {
     for (const std::string& path : result.removed) selected_.erase(path);
     isRemoving_ = false;
     selectionChanged();
     if (result.failures.empty()) return;
     std::vector<QString> lines;
-    for (const LeftoverRemovalFailure& failure : result.failures) {
+    for (const OrphanRemovalFailure& failure : result.failures) {
         lines.push_back(failureLine(failure));
     }
     showFailure(failureSummary(lines));

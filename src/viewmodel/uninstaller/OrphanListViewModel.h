@@ -12,7 +12,7 @@
 #include "viewmodel/uninstaller/FileIconCache.h"
 #include "viewmodel/uninstaller/FileListRoles.h"
 #include "viewmodel/uninstaller/FileSizeService.h"
-#include "viewmodel/uninstaller/LeftoverRemover.h"
+#include "viewmodel/uninstaller/OrphanRemover.h"
 #include "viewmodel/uninstaller/RowListModel.h"
 
 namespace sorvane {
@@ -39,12 +39,12 @@ private:
 
 // The leftover screen: the leftovers that the state container's search found, their sizes, the
 // user's choice among them, ignoring entries, and removing them after a confirmation. The
-// removal (LeftoverRemover) runs away from the main thread and is kept by the window while it
+// removal (OrphanRemover) runs away from the main thread and is kept by the window while it
 // lasts: when the screen goes first, the removed entries still leave the shared list.
 //
 // Sound forms: a search that ends drops from the choice what it no longer lists, a confirmed
 // removal takes only the entries listed when it starts, and the removal's own rule is
-// asked again right before each step (uninstall/LeftoverRemoval.h).
+// asked again right before each step (uninstall/OrphanRemoval.h).
 //
 // Built and published the way viewmodel/ViewModel.h describes. Thread affinity: the main thread;
 // the services must outlive the view model.
@@ -71,7 +71,7 @@ public:
 
     OrphanListViewModel(AppState& state, const FileSystem& files, DesktopServices desktop,
                         OutlivingWork& outliving, std::shared_ptr<FileSizeService> sizes,
-                        std::shared_ptr<LeftoverRemover> remover, QObject* parent = nullptr);
+                        std::shared_ptr<OrphanRemover> remover, QObject* parent = nullptr);
     ~OrphanListViewModel() override;
 
     const QString& title() const { return title_; }
@@ -114,7 +114,7 @@ private:
     void measureSizes();
     void confirmRemoval(std::set<std::string> chosen);
     void removeOrphans(std::vector<std::string> paths);
-    void removalFinished(const LeftoverRemovalResult& result);
+    void removalFinished(const OrphanRemovalResult& result);
     void showFailure(QString message);
 
     AppState& state_;
@@ -122,7 +122,7 @@ private:
     DesktopServices desktop_;
     OutlivingWork& outliving_;
     std::shared_ptr<FileSizeService> sizeService_;
-    std::shared_ptr<LeftoverRemover> remover_;
+    std::shared_ptr<OrphanRemover> remover_;
     FieldPublisher<OrphanListViewModel, Field, 3> publisher_{
         *this,
         {&OrphanListViewModel::titleChanged, &OrphanListViewModel::contentChanged,

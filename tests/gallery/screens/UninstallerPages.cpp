@@ -247,7 +247,7 @@ QWidget* orphanList(GalleryScope& scope, const std::function<void(Scene&)>& prep
                     const std::function<void(Scene&, HostFrame&, OrphanListScreen&)>& after = {}) {
     Scene& scene = scope.keep(std::make_unique<Scene>());
     // Nothing may be moved and the administrator's password is not given: every entry stays.
-    auto removal = std::make_shared<LeftoverRemoval>(
+    auto removal = std::make_shared<OrphanRemoval>(
         scene.kit.state.system.context(),
         [](const std::vector<std::string>&) { return std::set<std::string>{}; },
         [](const std::string& path) {
@@ -258,8 +258,8 @@ QWidget* orphanList(GalleryScope& scope, const std::function<void(Scene&)>& prep
         *frame, std::make_unique<OrphanListViewModel>(
                     scene.kit.services().appState(), scene.kit.services().context().files(),
                     scene.kit.desktop.services(), scene.kit.services().outlivingWork(), scene.sizes,
-                    std::make_shared<EngineLeftoverRemover>(removal, scene.kit.services().pool(),
-                                                            scene.kit.services().mainQueue())));
+                    std::make_shared<EngineOrphanRemover>(removal, scene.kit.services().pool(),
+                                                          scene.kit.services().mainQueue())));
     frame->setScreen(screen);
     prepare(scene);
     if (after) after(scene, *frame, *screen);
@@ -267,14 +267,14 @@ QWidget* orphanList(GalleryScope& scope, const std::function<void(Scene&)>& prep
 }
 
 // Leftovers in the scene's own home, found by the state container's search, with sizes.
-void findLeftovers(Scene& scene) {
+void findOrphans(Scene& scene) {
     const std::string caches = scene.kit.state.system.home() + "/Library/Caches";
     const std::string logs = scene.kit.state.system.home() + "/Library/Logs";
     FileSizes measured;
     const struct {
         std::string path;
         int64_t size;
-    } leftovers[] = {
+    } orphans[] = {
         {caches + "/com.oldgame.Launcher", 734'000'000},
         {caches + "/com.retired.Mailer", 48'300'000},
         {caches + "/net.formerly.Sync", 2'100'000},
@@ -283,9 +283,9 @@ void findLeftovers(Scene& scene) {
         {logs + "/TrialVPN", 12'400},
         {caches + "/io.trialvpn.client", 9'600'000},
     };
-    for (const auto& leftover : leftovers) {
-        test::makeDirs(leftover.path);
-        measured[leftover.path] = leftover.size;
+    for (const auto& orphan : orphans) {
+        test::makeDirs(orphan.path);
+        measured[orphan.path] = orphan.size;
     }
     scene.kit.state.locations = [&kit = scene.kit, caches, logs] {
         Locations locations(kit.state.system.context());
@@ -416,8 +416,7 @@ const ScreenPages uninstallerPages([] {
         {QStringLiteral("uninstaller-orphans-listed"),
          [](GalleryScope& scope) {
              return orphanList(
-                 scope, findLeftovers,
-                 [](Scene& scene, HostFrame& frame, OrphanListScreen& screen) {
+                 scope, findOrphans, [](Scene& scene, HostFrame& frame, OrphanListScreen& screen) {
                      const std::string caches = scene.kit.state.system.home() + "/Library/Caches";
                      screen.viewModel().setSelected(caches + "/com.oldgame.Launcher", true);
                      screen.viewModel().setSelected(caches + "/com.retired.Mailer", true);
@@ -430,7 +429,7 @@ const ScreenPages uninstallerPages([] {
         {QStringLiteral("uninstaller-orphans-menu"),
          [](GalleryScope& scope) {
              return orphanList(
-                 scope, findLeftovers, [](Scene&, HostFrame& frame, OrphanListScreen& screen) {
+                 scope, findOrphans, [](Scene&, HostFrame& frame, OrphanListScreen& screen) {
                      showPopup(&frame, [&screen]() -> QWidget* {
                          ActionListView* list = screen.list();
                          const QPoint at = list->visualRect(list->model()->index(1, 0)).center();
@@ -444,8 +443,7 @@ const ScreenPages uninstallerPages([] {
         {QStringLiteral("uninstaller-orphans-failed"),
          [](GalleryScope& scope) {
              return orphanList(
-                 scope, findLeftovers,
-                 [](Scene& scene, HostFrame& frame, OrphanListScreen& screen) {
+                 scope, findOrphans, [](Scene& scene, HostFrame& frame, OrphanListScreen& screen) {
                      screen.viewModel().toggleSelectAllOrphans();
                      screen.viewModel().requestOrphanRemoval();
                      scene.kit.desktop.alerts.answer(0);

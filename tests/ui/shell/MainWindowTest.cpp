@@ -74,7 +74,7 @@ TEST_F(MainWindowTest, EveryVisitBuildsTheScreenAfreshAndTheLeftOneGoes) {
     EXPECT_FALSE(row("sidebar.protection")->isSelected());
 }
 
-TEST_F(MainWindowTest, TheUninstallerAndItsLeftoversHaveTheirScreensAndToolbars) {
+TEST_F(MainWindowTest, TheUninstallerAndItsOrphansHaveTheirScreensAndToolbars) {
     auto* toolbar = window.findChild<QWidget*>("detail.toolbar");
     auto button = [toolbar](const QString& text) -> QAbstractButton* {
         for (auto* shown : toolbar->findChildren<QAbstractButton*>()) {

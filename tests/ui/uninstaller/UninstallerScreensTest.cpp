@@ -350,7 +350,7 @@ protected:
     }
     std::string caches() const { return kit.state.system.home() + "/Library/Caches"; }
     // The list after a search that found the one leftover `name` in the caches.
-    ActionListView* listLeftover(const std::string& name) {
+    ActionListView* listOrphan(const std::string& name) {
         sorvane::test::makeDirs(caches() + "/" + name);
         screen->viewModel().findOrphans();
         kit.settle();
@@ -405,7 +405,7 @@ TEST_F(OrphanListScreenTest, TheToolbarShowsWhatTheListAndTheChoiceAllow) {
 }
 
 TEST_F(OrphanListScreenTest, ARowRevealsItsEntryFromItsButton) {
-    ActionListView* list = listLeftover("com.old.App");
+    ActionListView* list = listOrphan("com.old.App");
     list->setFocus();
     list->setCurrentIndex(list->model()->index(0, 0));
     auto* reveal = window.findChild<QAbstractButton*>(QStringLiteral("uninstaller.orphans.reveal"));
@@ -415,7 +415,7 @@ TEST_F(OrphanListScreenTest, ARowRevealsItsEntryFromItsButton) {
 }
 
 TEST_F(OrphanListScreenTest, TheRowMenusMoveToTrashIsDrawnAsADestructiveAction) {
-    ActionListView* list = listLeftover("com.old.App");
+    ActionListView* list = listOrphan("com.old.App");
     const QPoint at = list->visualRect(list->model()->index(0, 0)).center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
     QCoreApplication::sendEvent(list->viewport(), &event);

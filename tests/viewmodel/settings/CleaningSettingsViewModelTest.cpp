@@ -206,7 +206,7 @@ TEST_F(CleaningSettingsViewModelTest, ExclusionsCannotBeRemovedWhileAScanOrAClea
     EXPECT_TRUE(viewModel->presentation().exclusions.empty());
 }
 
-TEST_F(CleaningSettingsViewModelTest, ForgettingIgnoredLeftoversEmptiesTheCount) {
+TEST_F(CleaningSettingsViewModelTest, ForgettingIgnoredOrphansEmptiesTheCount) {
     const auto viewModel = make();
     EXPECT_FALSE(viewModel->presentation().canForgetIgnored);
     kit.services().appState().ignoreOrphans({home() + "/Library/a", home() + "/Library/b"});
@@ -214,7 +214,7 @@ TEST_F(CleaningSettingsViewModelTest, ForgettingIgnoredLeftoversEmptiesTheCount)
     EXPECT_TRUE(viewModel->presentation().canForgetIgnored);
 
     viewModel->forgetIgnoredOrphans();
-    EXPECT_TRUE(defaults().stringList(settings::ignoredLeftovers.key).absent());
+    EXPECT_TRUE(defaults().stringList(settings::ignoredOrphans.key).absent());
     EXPECT_EQ(viewModel->presentation().ignoredOrphansLabel, QStringLiteral("Ignored orphans: 0"));
     EXPECT_FALSE(viewModel->presentation().canForgetIgnored);
 }

@@ -28,13 +28,13 @@ protected:
         };
     }
     std::string caches() const { return kit.state.system.home() + "/Library/Caches"; }
-    std::string leftover(const std::string& name) {
+    std::string orphan(const std::string& name) {
         const std::string path = caches() + "/" + name;
         test::makeDirs(path);
         return path;
     }
     std::unique_ptr<OrphanListViewModel> makeScreen() {
-        auto removal = std::make_shared<LeftoverRemoval>(
+        auto removal = std::make_shared<OrphanRemoval>(
             kit.state.system.context(),
             [this](const Paths& paths) {
                 adminRuns.push_back(paths);
@@ -51,8 +51,8 @@ protected:
         return std::make_unique<OrphanListViewModel>(
             kit.services().appState(), kit.services().context().files(), kit.desktop.services(),
             kit.services().outlivingWork(), sizes,
-            std::make_shared<EngineLeftoverRemover>(removal, kit.services().pool(),
-                                                    kit.services().mainQueue()));
+            std::make_shared<EngineOrphanRemover>(removal, kit.services().pool(),
+                                                  kit.services().mainQueue()));
     }
     void search() {
         state().findOrphans();
@@ -77,9 +77,9 @@ TEST_F(OrphanListViewModelTest, TheToolbarFollowsTheListAndTheChoice) {
     EXPECT_FALSE(screen->toolbar().showsSelectAll);
     EXPECT_FALSE(screen->toolbar().showsSelectionActions);
 
-    const std::string a = leftover("Alpha");
-    const std::string b = leftover("Beta");
-    const std::string c = leftover("Gamma");
+    const std::string a = orphan("Alpha");
+    const std::string b = orphan("Beta");
+    const std::string c = orphan("Gamma");
     state().findOrphans();
     EXPECT_EQ(screen->content(), Content::searching);
     kit.settle();
@@ -113,8 +113,8 @@ TEST_F(OrphanListViewModelTest, TheToolbarFollowsTheListAndTheChoice) {
 
 TEST_F(OrphanListViewModelTest, ANewSearchDropsChoicesThatAreNoLongerListed) {
     auto screen = makeScreen();
-    const std::string a = leftover("Alpha");
-    const std::string b = leftover("Beta");
+    const std::string a = orphan("Alpha");
+    const std::string b = orphan("Beta");
     search();
     screen->toggleSelectAllOrphans();
     // The application of "Beta" is installed again: no longer a leftover.
@@ -127,8 +127,8 @@ TEST_F(OrphanListViewModelTest, ANewSearchDropsChoicesThatAreNoLongerListed) {
 
 TEST_F(OrphanListViewModelTest, AConfirmationRemovesOnlyWhatIsStillListed) {
     auto screen = makeScreen();
-    const std::string a = leftover("Alpha");
-    const std::string b = leftover("Beta");
+    const std::string a = orphan("Alpha");
+    const std::string b = orphan("Beta");
     search();
     screen->toggleSelectAllOrphans();
     screen->requestOrphanRemoval();
@@ -152,9 +152,9 @@ TEST_F(OrphanListViewModelTest, AConfirmationRemovesOnlyWhatIsStillListed) {
 
 TEST_F(OrphanListViewModelTest, EntriesThatCouldNotBeRemovedStayListedChosenAndSummarised) {
     auto screen = makeScreen();
-    const std::string a = leftover("Alpha");
-    const std::string b = leftover("Beta");
-    const std::string c = leftover("Gamma");
+    const std::string a = orphan("Alpha");
+    const std::string b = orphan("Beta");
+    const std::string c = orphan("Gamma");
     search();
     screen->toggleSelectAllOrphans();
     trashRefuses = {{a, EACCES}, {c, EPERM}};
@@ -176,8 +176,8 @@ TEST_F(OrphanListViewModelTest, EntriesThatCouldNotBeRemovedStayListedChosenAndS
 
 TEST_F(OrphanListViewModelTest, OneRowsRemovalLeavesTheChoiceAndOutlivesTheScreen) {
     auto screen = makeScreen();
-    const std::string a = leftover("Alpha");
-    const std::string b = leftover("Beta");
+    const std::string a = orphan("Alpha");
+    const std::string b = orphan("Beta");
     search();
     screen->setSelected(a, true);
     screen->requestRemoval(b);
@@ -199,7 +199,7 @@ TEST_F(OrphanListViewModelTest, OneRowsRemovalLeavesTheChoiceAndOutlivesTheScree
 
 TEST_F(OrphanListViewModelTest, RowsShowTheirSizeOnceMeasuredAndRevealOrCopyTheirPath) {
     auto screen = makeScreen();
-    const std::string a = leftover("Alpha");
+    const std::string a = orphan("Alpha");
     search();
     const QModelIndex row = screen->rows().index(0);
     EXPECT_FALSE(row.data(FileListRole::size).isValid());

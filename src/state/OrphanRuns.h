@@ -9,13 +9,13 @@
 
 namespace sorvane {
 
-// The leftover search as the container runs it: the search (uninstall/LeftoverSearch.h) off the
+// The leftover search as the container runs it: the search (uninstall/OrphanSearch.h) off the
 // main thread, its result published when it ends unless a newer search has begun since (a
 // generation token: an older search never overwrites a newer list), and the user's ignored list.
 // Thread affinity: the main thread. The store and the services must outlive it.
-class LeftoverRuns {
+class OrphanRuns {
 public:
-    LeftoverRuns(AppStateStore& store, StateServices& services)
+    OrphanRuns(AppStateStore& store, StateServices& services)
         : store_(store), services_(services) {}
 
     // Lists the leftovers of removed applications off the main thread and publishes them sorted
@@ -26,7 +26,7 @@ public:
     // Removes the ignored list from the settings and publishes it empty.
     void forgetIgnoredOrphans();
     // Publishes the stored ignored list.
-    void loadIgnoredLeftovers();
+    void loadIgnoredOrphans();
 
 private:
     AppStateStore& store_;

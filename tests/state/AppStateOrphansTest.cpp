@@ -11,9 +11,9 @@ using Paths = std::vector<std::string>;
 
 // A home whose user cache and log folders hold the entries each test names; the container's
 // search lists those two folders and one outside the removable roots.
-class AppStateLeftoversTest : public ::testing::Test {
+class AppStateOrphansTest : public ::testing::Test {
 protected:
-    AppStateLeftoversTest() {
+    AppStateOrphansTest() {
         test::makeDirs(caches());
         test::makeDirs(logs());
         test::makeDirs(preferences());
@@ -31,14 +31,14 @@ protected:
     test::StateTestKit kit;
 };
 
-TEST_F(AppStateLeftoversTest, TheContainerSearchesOffTheMainThreadAndKeepsTheIgnoredListSorted) {
+TEST_F(AppStateOrphansTest, TheContainerSearchesOffTheMainThreadAndKeepsTheIgnoredListSorted) {
     test::makeDirs(caches() + "/Leftover");
     test::makeDirs(caches() + "/Zombie");
     test::makeDirs(caches() + "/Ignored");
     kit.system.defaults.set("settings.orphans.ignored",
                             PlistValue::stringList({caches() + "/Ignored"}));
     auto state = kit.makeState();
-    EXPECT_EQ(state->ignoredLeftovers(), Paths{caches() + "/Ignored"});
+    EXPECT_EQ(state->ignoredOrphans(), Paths{caches() + "/Ignored"});
     state->setOrphanedFiles({"/old"});
     state->findOrphans();
     EXPECT_TRUE(state->isSearchingOrphans());
@@ -54,11 +54,11 @@ TEST_F(AppStateLeftoversTest, TheContainerSearchesOffTheMainThreadAndKeepsTheIgn
 
     test::AppStateSignalLog log(*state);
     state->ignoreOrphans({caches() + "/Zombie", caches() + "/Leftover"});
-    EXPECT_EQ(log.take(), (Paths{"orphanedFiles", "ignoredLeftovers", "changed"}));
+    EXPECT_EQ(log.take(), (Paths{"orphanedFiles", "ignoredOrphans", "changed"}));
     EXPECT_TRUE(state->orphanedFiles().empty());
     const Paths ignored{caches() + "/Ignored", caches() + "/Leftover", caches() + "/Zombie"};
     EXPECT_EQ(kit.system.defaults.stringList("settings.orphans.ignored").value, ignored);
-    EXPECT_EQ(state->ignoredLeftovers(), ignored);
+    EXPECT_EQ(state->ignoredOrphans(), ignored);
     EXPECT_TRUE(kit.system.log.contains("Ignoring 2 orphan(s) in future scans", LogLevel::info));
 
     // A stored value of another type counts as an empty list.
@@ -71,9 +71,9 @@ TEST_F(AppStateLeftoversTest, TheContainerSearchesOffTheMainThreadAndKeepsTheIgn
     state->setOrphanedFiles({caches() + "/Leftover"});
     log.take();
     state->forgetIgnoredOrphans();
-    EXPECT_EQ(log.take(), (Paths{"ignoredLeftovers", "changed"}));
+    EXPECT_EQ(log.take(), (Paths{"ignoredOrphans", "changed"}));
     EXPECT_TRUE(kit.system.defaults.object("settings.orphans.ignored") == std::nullopt);
-    EXPECT_TRUE(state->ignoredLeftovers().empty());
+    EXPECT_TRUE(state->ignoredOrphans().empty());
     EXPECT_EQ(state->orphanedFiles(), Paths{caches() + "/Leftover"});
 }
 

@@ -1,4 +1,4 @@
-#include "uninstall/LeftoverSearch.h"
+#include "uninstall/OrphanSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +21,9 @@ InstalledApp app(std::string name, std::string bundleIdentifier) {
 
 // A home whose user cache and log folders hold the entries each test names; the search lists
 // those two folders and one outside the removable roots.
-class LeftoverSearchTest : public ::testing::Test {
+class OrphanSearchTest : public ::testing::Test {
 protected:
-    LeftoverSearchTest() {
+    OrphanSearchTest() {
         test::makeDirs(caches());
         test::makeDirs(logs());
         test::makeDirs(preferences());
@@ -34,14 +34,14 @@ protected:
 
     Paths search(const std::vector<InstalledApp>& apps, const std::set<std::string>& ignored = {}) {
         const OrphanRemovalPolicy policy(system.home());
-        return findLeftovers({caches(), logs(), preferences(), system.root() + "/missing"},
-                             installedAppKeys(apps), ignored, policy, posixFileSystem());
+        return findOrphans({caches(), logs(), preferences(), system.root() + "/missing"},
+                           installedAppKeys(apps), ignored, policy, posixFileSystem());
     }
 
     test::TestSystem system;
 };
 
-TEST_F(LeftoverSearchTest, KeepsOnlyWhatBelongsToNoApplicationSystemOrTool) {
+TEST_F(OrphanSearchTest, KeepsOnlyWhatBelongsToNoApplicationSystemOrTool) {
     for (const char* name :
          {"com.example.Foo", "com.Example.foo.helper", "Zed Editor", "GoogleUpdater", ".DS_Store",
           "com.apple.Safari", "Old Tool", "old-tool.cache"}) {
@@ -56,7 +56,7 @@ TEST_F(LeftoverSearchTest, KeepsOnlyWhatBelongsToNoApplicationSystemOrTool) {
                             caches() + "/old-tool.cache"}));
 }
 
-TEST_F(LeftoverSearchTest, KeysOfInstalledApplicationsDecideAndAnEmptyKeyHidesNothing) {
+TEST_F(OrphanSearchTest, KeysOfInstalledApplicationsDecideAndAnEmptyKeyHidesNothing) {
     for (const char* name : {"Alpha", "Beta", "Gamma"}) test::makeDirs(caches() + "/" + name);
     struct Case {
         const char* name;
@@ -79,14 +79,14 @@ TEST_F(LeftoverSearchTest, KeysOfInstalledApplicationsDecideAndAnEmptyKeyHidesNo
     }
 }
 
-TEST_F(LeftoverSearchTest, IgnoredPathsAreSkippedExactly) {
+TEST_F(OrphanSearchTest, IgnoredPathsAreSkippedExactly) {
     test::makeDirs(caches() + "/Leftover");
     test::makeDirs(caches() + "/Other");
     EXPECT_EQ(search({}, {caches() + "/Leftover", caches() + "/other"}),
               Paths{caches() + "/Other"});
 }
 
-TEST_F(LeftoverSearchTest, TheSkipTableHasItsEntriesInOrder) {
+TEST_F(OrphanSearchTest, TheSkipTableHasItsEntriesInOrder) {
     const auto& prefixes = orphanSkipPrefixes();
     ASSERT_EQ(prefixes.size(), 145u);
     EXPECT_EQ(prefixes.front(), "apple");

@@ -1,9 +1,9 @@
-#include "state/LeftoverRuns.h"
+#include "state/OrphanRuns.h"
 
 #include <set>
 
 #include "state/OffMainThread.h"
-#include "uninstall/LeftoverSearch.h"
+#include "uninstall/OrphanSearch.h"
 
 namespace sorvane {
 namespace {
@@ -14,7 +14,7 @@ constexpr std::string_view kIgnoreSource = "ignoreOrphans(_:)";
 
 }  // namespace
 
-void LeftoverRuns::findOrphans() {
+void OrphanRuns::findOrphans() {
     const uint64_t generation = ++generation_;
     {
         AppStateStore::Batch batch(store_);
@@ -24,21 +24,23 @@ void LeftoverRuns::findOrphans() {
     runOffMainThread<std::vector<std::string>>(
         services_.background, services_.mainQueue,
         [provider = services_.locations, context = services_.context,
-         apps = store_.fields().installedApps] { return findLeftovers(provider(), apps, context); },
-        [this, guard = store_.guard(), generation](std::vector<std::string> leftovers) {
+         apps = store_.fields().installedApps] {
+            return sorvane::findOrphans(provider(), apps, context);
+        },
+        [this, guard = store_.guard(), generation](std::vector<std::string> orphans) {
             if (guard.expired() || generation != generation_) return;
             AppStateStore::Batch batch(store_);
-            store_.assign<Field::orphanedFiles>(std::move(leftovers));
+            store_.assign<Field::orphanedFiles>(std::move(orphans));
             store_.assign<Field::isSearchingOrphans>(false);
         });
 }
 
-void LeftoverRuns::ignoreOrphans(const std::vector<std::string>& paths) {
+void OrphanRuns::ignoreOrphans(const std::vector<std::string>& paths) {
     if (paths.empty()) return;
-    addIgnoredLeftoverPaths(services_.context.defaults(), paths);
+    addIgnoredOrphanPaths(services_.context.defaults(), paths);
     const std::set<std::string> gone(paths.begin(), paths.end());
     AppStateStore::Batch batch(store_);
-    loadIgnoredLeftovers();
+    loadIgnoredOrphans();
     store_.edit<Field::orphanedFiles>([&gone](std::vector<std::string>& orphans) {
         std::erase_if(orphans, [&gone](const std::string& path) { return gone.contains(path); });
     });
@@ -47,14 +49,14 @@ void LeftoverRuns::ignoreOrphans(const std::vector<std::string>& paths) {
         kIgnoreSource);
 }
 
-void LeftoverRuns::forgetIgnoredOrphans() {
-    services_.context.defaults().remove(settings::ignoredLeftovers.key);
-    store_.assign<Field::ignoredLeftovers>({});
+void OrphanRuns::forgetIgnoredOrphans() {
+    services_.context.defaults().remove(settings::ignoredOrphans.key);
+    store_.assign<Field::ignoredOrphans>({});
 }
 
-void LeftoverRuns::loadIgnoredLeftovers() {
-    store_.assign<Field::ignoredLeftovers>(
-        settings::ignoredLeftovers.read(services_.context.defaults()));
+void OrphanRuns::loadIgnoredOrphans() {
+    store_.assign<Field::ignoredOrphans>(
+        settings::ignoredOrphans.read(services_.context.defaults()));
 }
 
 }  // namespace sorvane

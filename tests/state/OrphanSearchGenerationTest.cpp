@@ -8,7 +8,7 @@ namespace {
 
 using Paths = std::vector<std::string>;
 
-TEST(LeftoverSearchGenerationTest, AnOlderSearchNeverOverwritesTheListOfANewerOne) {
+TEST(OrphanSearchGenerationTest, AnOlderSearchNeverOverwritesTheListOfANewerOne) {
     test::StateTestKit kit;
     const std::string caches = kit.system.home() + "/Library/Caches";
     test::makeDirs(caches + "/Old");

@@ -10,7 +10,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Settings.h"
 #include "platform/SystemContext.h"
-#include "uninstall/OrphanRemoval.h"
+#include "uninstall/OrphanRemovalPolicy.h"
 
 namespace sorvane {
 
@@ -34,22 +34,22 @@ InstalledAppKeys installedAppKeys(const std::vector<InstalledApp>& apps);
 // The leftovers among the direct entries (hidden ones included) of `folders`, searched in order;
 // a folder that cannot be listed adds nothing. Sorted by entry name (byte order), entries of equal
 // name in search order.
-std::vector<std::string> findLeftovers(const std::vector<std::string>& folders,
-                                       const InstalledAppKeys& keys,
-                                       const std::set<std::string>& ignoredPaths,
-                                       const OrphanRemovalPolicy& policy, const FileSystem& files);
+std::vector<std::string> findOrphans(const std::vector<std::string>& folders,
+                                     const InstalledAppKeys& keys,
+                                     const std::set<std::string>& ignoredPaths,
+                                     const OrphanRemovalPolicy& policy, const FileSystem& files);
 
 // The whole search as the leftover list runs it: the reverse-search folders of `locations`, the
 // keys of `apps`, the ignored list of the context's settings and the leftover rule of its home
 // folder, listing through its file system.
-std::vector<std::string> findLeftovers(const Locations& locations,
-                                       const std::vector<InstalledApp>& apps,
-                                       const SystemContext& context);
+std::vector<std::string> findOrphans(const Locations& locations,
+                                     const std::vector<InstalledApp>& apps,
+                                     const SystemContext& context);
 
-// The leftovers the user chose to ignore (settings::ignoredLeftovers) as a set.
-std::set<std::string> ignoredLeftoverPaths(const UserDefaults& defaults);
+// The leftovers the user chose to ignore (settings::ignoredOrphans) as a set.
+std::set<std::string> ignoredOrphanPaths(const UserDefaults& defaults);
 // Adds `paths` to the ignored leftovers, stored sorted so that the settings file does not change
 // order from one write to the next.
-void addIgnoredLeftoverPaths(UserDefaults& defaults, const std::vector<std::string>& paths);
+void addIgnoredOrphanPaths(UserDefaults& defaults, const std::vector<std::string>& paths);
 
 }  // namespace sorvane

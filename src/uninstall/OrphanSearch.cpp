@@ -1,4 +1,4 @@
-#include "uninstall/LeftoverSearch.h"
+#include "uninstall/OrphanSearch.h"
 
 #include <algorithm>
 
@@ -177,10 +177,10 @@ InstalledAppKeys installedAppKeys(const std::vector<InstalledApp>& apps) {
     return keys;
 }
 
-std::vector<std::string> findLeftovers(const std::vector<std::string>& folders,
-                                       const InstalledAppKeys& keys,
-                                       const std::set<std::string>& ignoredPaths,
-                                       const OrphanRemovalPolicy& policy, const FileSystem& files) {
+std::vector<std::string> findOrphans(const std::vector<std::string>& folders,
+                                     const InstalledAppKeys& keys,
+                                     const std::set<std::string>& ignoredPaths,
+                                     const OrphanRemovalPolicy& policy, const FileSystem& files) {
     const std::vector<std::string_view>& prefixes = orphanSkipPrefixes();
     std::vector<std::string> kept;
     for (const std::string& folder : folders) {
@@ -204,24 +204,24 @@ std::vector<std::string> findLeftovers(const std::vector<std::string>& folders,
     return kept;
 }
 
-std::vector<std::string> findLeftovers(const Locations& locations,
-                                       const std::vector<InstalledApp>& apps,
-                                       const SystemContext& context) {
-    return findLeftovers(locations.reverseSearch.paths, installedAppKeys(apps),
-                         ignoredLeftoverPaths(context.defaults()),
-                         OrphanRemovalPolicy(context.home()), context.files());
+std::vector<std::string> findOrphans(const Locations& locations,
+                                     const std::vector<InstalledApp>& apps,
+                                     const SystemContext& context) {
+    return findOrphans(locations.reverseSearch.paths, installedAppKeys(apps),
+                       ignoredOrphanPaths(context.defaults()), OrphanRemovalPolicy(context.home()),
+                       context.files());
 }
 
-std::set<std::string> ignoredLeftoverPaths(const UserDefaults& defaults) {
-    const std::vector<std::string> stored = settings::ignoredLeftovers.read(defaults);
+std::set<std::string> ignoredOrphanPaths(const UserDefaults& defaults) {
+    const std::vector<std::string> stored = settings::ignoredOrphans.read(defaults);
     return std::set<std::string>(stored.begin(), stored.end());
 }
 
-void addIgnoredLeftoverPaths(UserDefaults& defaults, const std::vector<std::string>& paths) {
-    std::set<std::string> ignored = ignoredLeftoverPaths(defaults);
+void addIgnoredOrphanPaths(UserDefaults& defaults, const std::vector<std::string>& paths) {
+    std::set<std::string> ignored = ignoredOrphanPaths(defaults);
     ignored.insert(paths.begin(), paths.end());
-    settings::ignoredLeftovers.write(defaults,
-                                     std::vector<std::string>(ignored.begin(), ignored.end()));
+    settings::ignoredOrphans.write(defaults,
+                                   std::vector<std::string>(ignored.begin(), ignored.end()));
 }
 
 }  // namespace sorvane
