@@ -115,6 +115,22 @@ QColor tinted(const QColor& color, FillRole role, const QPalette& palette) {
     return tinted(color, role, colorScheme(palette));
 }
 
+qreal hoverOpacity(HoverStep step) {
+    switch (step) {
+        case HoverStep::faint:
+            return 0.025;
+        case HoverStep::regular:
+            return 0.035;
+        case HoverStep::strong:
+            return 0.06;
+    }
+    return 0;
+}
+
+QColor hoverFill(const QPalette& palette, HoverStep step, qreal amount) {
+    return withOpacity(SystemColors::label(palette), hoverOpacity(step) * amount);
+}
+
 namespace SystemColors {
 QColor label(const QPalette& palette) { return palette.color(QPalette::WindowText); }
 QColor secondaryLabel(const QPalette& palette) {

@@ -56,6 +56,18 @@ qreal fillOpacity(FillRole role, ColorScheme scheme);
 QColor tinted(const QColor& color, FillRole role, ColorScheme scheme);
 QColor tinted(const QColor& color, FillRole role, const QPalette& palette);
 
+// The fill under the pointer: the primary label colour at one of three strengths, from the
+// faintest up. `faint` lies on a card's own fill (a startup item's row), `regular` on the sidebar
+// (its rows, group labels and footer buttons), `strong` where the row carries more of its own
+// (a file or leftover row, the banner's close button).
+enum class HoverStep { faint, regular, strong };
+
+// The alpha multiplier of `step`, the same in both appearances.
+qreal hoverOpacity(HoverStep step);
+
+// The hover fill of `step` in `palette`, at `amount` (0 to 1) of its strength while it fades.
+QColor hoverFill(const QPalette& palette, HoverStep step, qreal amount = 1);
+
 // The explicit light and dark palettes of the Fusion style (the toolkit has no scheme switch).
 QPalette designPalette(ColorScheme scheme);
 

@@ -113,9 +113,8 @@ void SidebarRow::paintEvent(QPaintEvent*) {
     const qreal selection = std::clamp(selection_.value(), 0.0, 1.0);
     const qreal hover = std::clamp(hover_.value(), 0.0, 1.0) * (1 - selection);
     if (hover > 0) {
-        painter.fillPath(
-            roundedRect(area, kSidebar.rowCorner),
-            withOpacity(SystemColors::label(palette()), kSidebar.hoverOpacity * hover));
+        painter.fillPath(roundedRect(area, kSidebar.rowCorner),
+                         hoverFill(palette(), HoverStep::regular, hover));
     }
     if (selection > 0) {
         painter.fillPath(roundedRect(area, kSidebar.rowCorner),
@@ -218,7 +217,7 @@ void SidebarGroupHeader::paintEvent(QPaintEvent*) {
     const QRectF area = rect();
     if (hovering_) {
         painter.fillPath(roundedRect(area, kSidebar.rowCorner),
-                         withOpacity(SystemColors::label(palette()), kSidebar.hoverOpacity));
+                         hoverFill(palette(), HoverStep::regular));
     }
     const QPointF chevron(area.right() - kSidebar.rowPadding - kSidebar.disclosureSize / 2,
                           area.center().y());

@@ -142,7 +142,7 @@ void FileListDelegate::paintFile(QPainter& painter, const QStyleOptionViewItem& 
     const FileRowGeometry g = fileRowGeometry(option.rect, option.font);
     if (highlighted(option, index)) {
         painter.fillPath(roundedRect(g.background, m.rowCorner),
-                         withOpacity(SystemColors::label(colors), m.hoverFillOpacity));
+                         hoverFill(colors, HoverStep::strong));
     }
     const bool on = index.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
     paintCheckboxBox(painter, g.box, on, tint_, SystemColors::label(colors));
@@ -187,8 +187,7 @@ void FileListDelegate::paintHeader(QPainter& painter, const QStyleOptionViewItem
     // Drawn from the left and mirrored right to left, chevron included.
     const MirroredPainting mirrored(painter, QGuiApplication::layoutDirection(), option.rect);
     if (highlighted(option, index)) {
-        painter.fillPath(roundedRect(row, m.rowCorner),
-                         withOpacity(SystemColors::label(colors), m.hoverFillOpacity));
+        painter.fillPath(roundedRect(row, m.rowCorner), hoverFill(colors, HoverStep::strong));
     }
     const qreal middle = row.center().y();
     qreal x = row.left() + m.rowPaddingSide;
