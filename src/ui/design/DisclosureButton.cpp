@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "ui/design/FocusRing.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
 #include "ui/design/Typography.h"
@@ -36,8 +37,10 @@ qreal DisclosureButton::slot() const {
 QSize DisclosureButton::sizeHint() const {
     const QFontMetricsF metrics(font());
     const qreal leading = (symbol_ ? 2 : 1) * (slot() + style_.spacing);
+    // The chevron's slot leads with room to spare; the text ends with room for the focus ring.
     return {
-        static_cast<int>(std::ceil(leading + metrics.horizontalAdvance(text()))),
+        static_cast<int>(std::ceil(leading + metrics.horizontalAdvance(text()))) +
+            kFocusRing.textRoom,
         QFontMetrics(font()).height() + static_cast<int>(std::ceil(2 * style_.verticalPadding))};
 }
 
@@ -58,6 +61,7 @@ void DisclosureButton::paintEvent(QPaintEvent*) {
     painter.setFont(font());
     painter.setPen(ink);
     painter.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+    if (showsKeyboardFocus(*this)) strokeFocusRing(painter, rect(), kFocusRing.cornerRadius);
 }
 
 }  // namespace sorvane::ui

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "ui/design/FocusRing.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/SymbolImages.h"
@@ -74,6 +75,13 @@ void IconButton::paintEvent(QPaintEvent*) {
     if (!isEnabled()) opacity *= style_.disabledOpacity;
     painter.setOpacity(opacity);
     paintSymbol(painter, symbol_, QRectF(rect()).center(), symbolSize_, inkColor(), weight_);
+    if (showsKeyboardFocus(*this)) {
+        painter.setOpacity(1);
+        // Around the capsule the close style draws, else around the frame.
+        strokeFocusRing(
+            painter, rect(),
+            style_.pressedBackdropOpacity > 0 ? height() / 2.0 : kFocusRing.cornerRadius);
+    }
 }
 
 }  // namespace sorvane::ui

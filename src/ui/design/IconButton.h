@@ -14,7 +14,7 @@ namespace sorvane::ui {
 // centred in a square frame (the hit area). Its name is both its tooltip and what assistive
 // technology reads. Fainter while held down and when disabled (or, in the close button's style,
 // on a capsule that answers the pointer); a row may show it faint (or not at all) until the
-// pointer is over the row.
+// pointer is over the row. Ringed while the keyboard focus is on it.
 class IconButton : public QAbstractButton {
     Q_OBJECT
 

@@ -193,6 +193,9 @@ struct CheckboxMetrics {
     qreal checkSize = 9;
     QFont::Weight checkWeight = QFont::Bold;
     qreal disabledOpacity = 0.45;
+    // The focus ring around the small box, narrower than a control's.
+    qreal ringWidth = 1.5;
+    qreal ringGap = 1;
 };
 inline constexpr CheckboxMetrics kCheckbox{};
 
@@ -335,6 +338,23 @@ struct BorderedButtonMetrics {
     QFont::Weight tintedWeight = QFont::Medium;
 };
 inline constexpr BorderedButtonMetrics kBorderedButton{};
+
+// The open list of a pop-up picker: a raised surface of the closed picker's family (its fill and
+// hairline border over the window colour, rounded, a soft shadow where the window can be
+// translucent), the entries in rows, the chosen one marked with a check mark, the one under the
+// pointer or the arrow keys on the accent with its text in white.
+struct PopUpListMetrics {
+    qreal cornerRadius = 8;
+    int padding = 5;  // between the surface's edge and the rows
+    qreal borderWidth = 1;
+    ShadowMetrics shadow{0.22, 14, 4};
+    int rowVerticalPadding = 3;
+    int rowHorizontalPadding = 8;
+    qreal rowCorner = 5;
+    qreal checkSize = 11;
+    int checkSpacing = 6;  // between the check mark's column and the text
+};
+inline constexpr PopUpListMetrics kPopUpList{};
 
 // Alerts and confirmations: a role symbol beside a bold title and its message, the buttons in a
 // row below at the trailing edge.

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "ui/design/DesignStyle.h"
+#include "ui/design/FocusRing.h"
 #include "ui/design/PaintedButtonAccessible.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Typography.h"
@@ -162,6 +163,7 @@ void applyAppearance(QApplication& app, std::optional<ColorScheme> scheme) {
     QApplication::setFont(textStyleFont(TextStyle::body));
     // The buttons paint their text as it stands, and assistive technology reads it the same way.
     installPaintedButtonAccessibility();
+    trackKeyboardFocus(app);
 }
 
 }  // namespace sorvane::ui

@@ -87,8 +87,9 @@ QColor underPageBackground(const QPalette& palette);
 }  // namespace SystemColors
 
 // Installs the window's style (Fusion with the design system's adjustments), the palette of
-// `scheme`, the body text size as the default font and the accessible interface of the painted
-// buttons (PaintedButtonAccessible.h). Call again when the appearance changes.
+// `scheme`, the body text size as the default font, the accessible interface of the painted
+// buttons (PaintedButtonAccessible.h) and the keyboard focus tracking of the focus ring
+// (FocusRing.h). Call again when the appearance changes.
 void applyDesignTheme(QApplication& app, ColorScheme scheme);
 
 // Installs an appearance: the design theme of `scheme`, or without one the same style and text
