@@ -7,7 +7,9 @@
 #include <QToolTip>
 
 #include "ui/design/CardSurface.h"
+#include "ui/design/FocusRing.h"
 #include "ui/design/IconTile.h"
+#include "ui/design/Metrics.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/SymbolImages.h"
@@ -150,6 +152,7 @@ void StorageEntryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     }
     paintSymbol(*painter, Symbol("arrow.forward.square"), g.reveal.center(),
                 kExplorer.revealSymbolSize, SystemColors::secondaryLabel(palette));
+    if (showsKeyboardFocus(option)) strokeFocusRing(*painter, g.card, kCard.cornerRadius);
     painter->restore();
 }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "ui/design/BorderedButton.h"
+#include "ui/design/FocusRing.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/SymbolImages.h"
@@ -164,6 +165,7 @@ void AppearanceMenuButton::paintEvent(QPaintEvent*) {
     painter.setPen(SystemColors::label(palette()));
     painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
                      metrics.elidedText(tr("Appearance"), Qt::ElideRight, textRect.width()));
+    if (showsKeyboardFocus(*this)) strokeFocusRing(painter, area, kSidebar.rowCorner);
 }
 
 void AppearanceMenuButton::changeEvent(QEvent* event) {

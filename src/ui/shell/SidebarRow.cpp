@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/design/FocusRing.h"
 #include "ui/design/IconTile.h"
 #include "ui/design/Mirroring.h"
 #include "ui/design/Motion.h"
@@ -143,6 +144,8 @@ void SidebarRow::paintEvent(QPaintEvent*) {
     paintTileAndLabel(painter, area, look_, rowTint, selected_, look_.emphasized,
                       systemFont(kSidebar.labelSize, selected_ ? QFont::DemiBold : QFont::Medium),
                       rowLabelColor(palette()), labelRight);
+    // Over the selection's tint and bar, which stay as they are.
+    if (showsKeyboardFocus(*this)) strokeFocusRing(painter, area, kSidebar.rowCorner);
 }
 
 void SidebarRow::mousePressEvent(QMouseEvent* event) {
@@ -226,6 +229,7 @@ void SidebarGroupHeader::paintEvent(QPaintEvent*) {
     paintTileAndLabel(painter, area, look_, tintOr(look_.tint, palette()), false, false,
                       systemFont(kSidebar.labelSize, QFont::Medium), rowLabelColor(palette()),
                       chevron.x() - kSidebar.disclosureSize / 2 - kSidebar.badgeMinimumGap);
+    if (showsKeyboardFocus(*this)) strokeFocusRing(painter, area, kSidebar.rowCorner);
 }
 
 void SidebarGroupHeader::mouseReleaseEvent(QMouseEvent* event) {

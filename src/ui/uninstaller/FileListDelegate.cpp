@@ -10,6 +10,7 @@
 
 #include "platform/ByteCount.h"
 #include "ui/design/AnimatedCheckbox.h"
+#include "ui/design/FocusRing.h"
 #include "ui/design/IconTile.h"
 #include "ui/design/Mirroring.h"
 #include "ui/design/Palette.h"
@@ -131,6 +132,13 @@ void FileListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         paintHeader(*painter, option, index);
     } else {
         paintFile(*painter, option, index);
+    }
+    if (showsKeyboardFocus(option)) {
+        painter->setOpacity(1);
+        strokeFocusRing(*painter,
+                        isHeader(index) ? QRectF(option.rect).adjusted(0, kRowInset, 0, -kRowInset)
+                                        : fileRowGeometry(option.rect, option.font).background,
+                        kFileRow.rowCorner);
     }
     painter->restore();
 }
