@@ -1,23 +1,32 @@
 #include "GalleryPages.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <functional>
 #include <memory>
 
 #include "ui/design/AmbientBackdrop.h"
 #include "ui/design/AnimatedCheckbox.h"
+#include "ui/design/BorderedButton.h"
 #include "ui/design/CardSurface.h"
 #include "ui/design/ConfettiView.h"
 #include "ui/design/CountUpBytes.h"
+#include "ui/design/DisclosureButton.h"
 #include "ui/design/EmptyStateView.h"
 #include "ui/design/GlowProminentButton.h"
+#include "ui/design/IconButton.h"
 #include "ui/design/IconTile.h"
+#include "ui/design/LinkButton.h"
 #include "ui/design/Palette.h"
+#include "ui/design/PopUpPicker.h"
 #include "ui/design/ProminentButton.h"
 #include "ui/design/ScanningGauge.h"
+#include "ui/design/SearchField.h"
 #include "ui/design/SectionHeader.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/StatusChip.h"
@@ -370,6 +379,123 @@ QWidget* progressPage() {
     return page.done();
 }
 
+// What `widget` paints, at twice the density, on a clear background.
+QLabel* pictureOf(QWidget& widget) {
+    constexpr qreal ratio = 2;
+    QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    widget.render(&image, {}, {}, QWidget::DrawChildren);
+    auto* label = new QLabel;
+    label->setPixmap(QPixmap::fromImage(image));
+    return label;
+}
+
+// `control` in a window of its own that the keyboard has just moved the focus into; `act` runs
+// with it shown and focused, before it goes.
+void withKeyboardFocus(QWidget* control, const std::function<void(QWidget&)>& act) {
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(control);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    window.setAttribute(Qt::WA_KeyboardFocusChange);
+    control->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    act(*control);
+}
+
+// A picture of `control` while the keyboard focus is on it.
+QWidget* focused(QWidget* control, const QString& text) {
+    QLabel* picture = nullptr;
+    withKeyboardFocus(control, [&](QWidget& shown) { picture = pictureOf(shown); });
+    return captioned(picture, text);
+}
+
+// Every focusable control of the design system, each as the keyboard leaves it: ringed in the
+// accent along its own shape.
+QWidget* focusPage() {
+    Page page;
+    page.layout->addWidget(new SectionHeader(QStringLiteral("Keyboard focus")));
+    auto* buttons = page.row(18);
+    buttons->addWidget(
+        focused(new GlowProminentButton(QStringLiteral("Scan this Mac"),
+                                        {Palette::brand(), Palette::brandGradient(), false, true}),
+                QStringLiteral("glow prominent")));
+    buttons->addWidget(
+        focused(new ProminentButton(QStringLiteral("Set up")), QStringLiteral("prominent")));
+    buttons->addWidget(
+        focused(new BorderedButton(QStringLiteral("Add Folder…")), QStringLiteral("bordered")));
+    auto* tinted = new BorderedButton(QStringLiteral("Set up"), ControlSize::small);
+    tinted->setTint(Palette::orange());
+    buttons->addWidget(focused(tinted, QStringLiteral("tinted")));
+    buttons->addStretch(1);
+
+    auto* small = page.row(18);
+    auto* refresh = new IconButton(Symbol("arrow.clockwise"), QStringLiteral("Refresh"), 13);
+    refresh->setFrameSide(24);
+    small->addWidget(focused(refresh, QStringLiteral("icon")));
+    auto* close = new IconButton(Symbol("xmark"), QStringLiteral("Dismiss"), 11, kCloseButton);
+    close->setFrameSide(22);
+    close->setWeight(QFont::DemiBold);
+    small->addWidget(focused(close, QStringLiteral("close")));
+    small->addWidget(
+        focused(new AnimatedCheckbox(QStringLiteral("Include hidden files"), {Palette::brand()}),
+                QStringLiteral("check box, off")));
+    auto* on = new AnimatedCheckbox(QString(), {Palette::brand()});
+    on->setChecked(true);
+    small->addWidget(focused(on, QStringLiteral("check box, on")));
+    small->addWidget(
+        focused(new LinkButton(QStringLiteral("Clear selection")), QStringLiteral("link")));
+    auto* disclosure = new DisclosureButton;
+    disclosure->setText(QStringLiteral("3 blocked paths"));
+    small->addWidget(focused(disclosure, QStringLiteral("disclosure")));
+    small->addStretch(1);
+
+    auto* fields = page.row(18);
+    auto* picker = new PopUpPicker;
+    picker->addItems({QStringLiteral("Largest first"), QStringLiteral("Oldest first")});
+    fields->addWidget(focused(picker, QStringLiteral("pop-up picker")));
+    auto* search = new SearchField(QStringLiteral("Search apps"), QStringLiteral("Search apps"));
+    search->setFixedWidth(220);
+    fields->addWidget(focused(search, QStringLiteral("search field")));
+    fields->addStretch(1);
+    return page.done();
+}
+
+// A pop-up picker with its list open, the chosen entry checked and the arrow keys on another.
+QWidget* popUpListPage() {
+    Page page;
+    page.layout->addWidget(new SectionHeader(QStringLiteral("Pop-up list")));
+    auto* stage = new QWidget;
+    auto* picker = new PopUpPicker;
+    picker->addItems({QStringLiteral("System Default"), QStringLiteral("English"),
+                      QStringLiteral("Français"), QStringLiteral("Español"),
+                      QStringLiteral("日本語"), QStringLiteral("العربية")});
+    picker->setCurrentIndex(2);
+    withKeyboardFocus(picker, [&](QWidget&) {
+        picker->showPopup();
+        QCoreApplication::processEvents();
+        picker->view()->setCurrentIndex(picker->model()->index(4, 0));
+        QWidget* list = picker->view()->parentWidget();
+        QLabel* closed = pictureOf(*picker);
+        QLabel* open = pictureOf(*list);
+        closed->setParent(stage);
+        open->setParent(stage);
+        // Where the list opened, beside where the picker stands.
+        const QPoint offset = list->mapToGlobal(QPoint()) - picker->mapToGlobal(QPoint());
+        const QPoint origin(std::max(0, -offset.x()), std::max(0, -offset.y()));
+        closed->move(origin);
+        open->move(origin + offset);
+        stage->setFixedSize(closed->geometry().united(open->geometry()).size() +
+                            QSize(origin.x(), origin.y()));
+        picker->hidePopup();
+    });
+    page.layout->addWidget(stage);
+    return page.done();
+}
+
 // Confetti laid over a card, seeded so every run draws the same picture.
 QWidget* confettiPage(ConfettiMode mode) {
     auto* root = new AmbientBackdrop;
@@ -395,6 +521,8 @@ std::vector<GalleryPage> statePages() {
         {QStringLiteral("cards"), {760, 470}, cardsPage},
         {QStringLiteral("empty-state"), {760, 420}, emptyStatePage},
         {QStringLiteral("progress"), {820, 620}, progressPage},
+        {QStringLiteral("focus"), {760, 300}, focusPage},
+        {QStringLiteral("pop-up-list"), {460, 380}, popUpListPage},
     };
 }
 

@@ -8,6 +8,7 @@
 
 #include "ui/account/AccountSheet.h"
 #include "ui/account/AccountStyle.h"
+#include "ui/design/FocusRing.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/SymbolImages.h"
@@ -90,6 +91,7 @@ void AccountRow::paintEvent(QPaintEvent*) {
                             subtitleMetrics.height()),
                      Qt::AlignLeft | Qt::AlignVCenter,
                      subtitleMetrics.elidedText(row.subtitle, Qt::ElideRight, width));
+    if (showsKeyboardFocus(*this)) strokeFocusRing(painter, area, kAccount.rowCorner);
 }
 
 void AccountRow::mouseReleaseEvent(QMouseEvent* event) {

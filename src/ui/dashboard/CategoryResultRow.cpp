@@ -10,6 +10,7 @@
 #include "ui/design/AnimatedCheckbox.h"
 #include "ui/design/CardSurface.h"
 #include "ui/design/Divider.h"
+#include "ui/design/FocusRing.h"
 #include "ui/design/IconTile.h"
 #include "ui/design/Palette.h"
 #include "ui/design/SymbolView.h"
@@ -30,7 +31,13 @@ public:
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-    void paintEvent(QPaintEvent*) override {}
+    // Nothing but the focus ring: the labels over it paint the rest.
+    void paintEvent(QPaintEvent*) override {
+        if (!showsKeyboardFocus(*this)) return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        strokeFocusRing(painter, rect(), kFocusRing.cornerRadius);
+    }
 };
 
 IconTileSpec tileSpec(const CategoryRowPresentation& row, const QPalette& palette) {
@@ -69,7 +76,7 @@ CategoryResultRow::CategoryResultRow(const CategoryRowPresentation& row,
     texts->addWidget(name_);
     texts->addWidget(count_);
     auto* bodyLayout = new QHBoxLayout(body_);
-    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->setContentsMargins(m.bodyInset, m.bodyInset, m.bodyInset, m.bodyInset);
     bodyLayout->setSpacing(m.bodySpacing);
     bodyLayout->addLayout(texts, 1);
     bodyLayout->addWidget(size_, 0, Qt::AlignVCenter);
@@ -80,12 +87,15 @@ CategoryResultRow::CategoryResultRow(const CategoryRowPresentation& row,
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
+    // The texts stand where the padding puts them; the body around them takes some of it.
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(m.paddingHorizontal, m.paddingVertical, m.paddingHorizontal,
-                               m.paddingVertical);
-    layout->setSpacing(m.spacing);
+    layout->setContentsMargins(m.paddingHorizontal, m.paddingVertical - m.bodyInset,
+                               m.paddingHorizontal - m.bodyInset, m.paddingVertical - m.bodyInset);
+    layout->setSpacing(0);
     layout->addWidget(check_, 0, Qt::AlignVCenter);
+    layout->addSpacing(m.spacing);
     layout->addWidget(tile_, 0, Qt::AlignVCenter);
+    layout->addSpacing(m.spacing - m.bodyInset);
     layout->addWidget(body_, 1);
 
     connect(check_, &QCheckBox::clicked, this,

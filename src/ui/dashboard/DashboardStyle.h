@@ -106,6 +106,8 @@ struct CategoryRowMetrics {
     int textSpacing = 2;
     // The platform's default spacing between the row's text, size and chevron.
     int bodySpacing = 8;
+    // The body reaches this far past its texts into the row's padding, room for its focus ring.
+    int bodyInset = 6;
     qreal nameSize = 13;
     QFont::Weight nameWeight = QFont::DemiBold;
     qreal countSize = 10.5;

@@ -53,8 +53,9 @@ DashboardToolCard::DashboardToolCard(const ToolCardSpec& spec, QWidget* parent)
         Qt::AlignVCenter);
     content->setMinimumHeight(m.minimumContentHeight);
     card_->setContent(content);
-    // The card paints; the button takes every click on it.
+    // The card paints, the button's focus ring included; the button takes every click on it.
     card_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    card_->setFocusRingOf(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "ui/design/FocusRing.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/SymbolImages.h"
@@ -49,6 +50,13 @@ void AnimatedCheckbox::paintEvent(QPaintEvent*) {
     const QColor label = SystemColors::label(palette());
     const QRectF box(0, (height() - kCheckbox.boxSide) / 2, kCheckbox.boxSide, kCheckbox.boxSide);
     paintCheckboxBox(painter, box, isChecked(), style_.tint, label);
+    if (showsKeyboardFocus(*this)) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        strokeFocusRingOnFill(painter, box, kCheckbox.boxRadius, palette(), kCheckbox.ringWidth,
+                              kCheckbox.ringGap);
+        painter.restore();
+    }
     if (text().isEmpty()) return;
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(label);

@@ -62,6 +62,14 @@ void BorderedButton::setDestructive(bool destructive) {
     update();
 }
 
+void BorderedButton::setTint(std::optional<QColor> tint) {
+    tint_ = std::move(tint);
+    setFont(systemFont(metricsOf(size_).fontSize,
+                       tint_ ? kBorderedButton.tintedWeight : QFont::Normal));
+    updateGeometry();
+    update();
+}
+
 void BorderedButton::setBusy(bool busy) {
     busy_ = busy;
     if (busy && !indicator_) indicator_ = new ActivityIndicator(ControlSize::small, {}, this);
@@ -73,6 +81,7 @@ void BorderedButton::setBusy(bool busy) {
 }
 
 QColor BorderedButton::inkColor() const {
+    if (tint_) return *tint_;
     const SchemeColors& colors = schemeColors(colorScheme(palette()));
     return destructive_ ? colors.destructiveLabel : colors.label;
 }
@@ -106,8 +115,20 @@ void BorderedButton::paintEvent(QPaintEvent*) {
     const QRectF shape(rect());
     QStyleOptionButton option;
     initStyleOption(&option);
-    paintBorderedBezel(painter, shape, corner, palette(), isDown(),
-                       isEnabled() && (isDefault() || showsKeyboardFocus(option)));
+    const bool ringed = isEnabled() && (isDefault() || showsKeyboardFocus(option));
+    if (tint_) {
+        painter.fillPath(roundedRect(shape, corner),
+                         withOpacity(tinted(*tint_, FillRole::control, palette()),
+                                     isDown() ? m.tintedPressedStrength : 1));
+        if (ringed) {
+            strokeFocusRing(painter, shape, corner, m.ringWidth);
+        } else {
+            strokeInnerBorder(painter, insetRoundedRect(shape, corner, m.borderWidth / 2),
+                              m.borderWidth, tinted(*tint_, FillRole::edge, palette()));
+        }
+    } else {
+        paintBorderedBezel(painter, shape, corner, palette(), isDown(), ringed);
+    }
     // The bezel alone while busy: the indicator stands where the label was.
     if (busy_) return;
 

@@ -7,11 +7,12 @@
 
 namespace sorvane::ui {
 
-BottomBar::BottomBar(QWidget* parent) : QWidget(parent) {}
+BottomBar::BottomBar(const BottomBarStyle& style, QWidget* parent)
+    : QWidget(parent), style_(style) {}
 
 void BottomBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), materialFill(Material::bar, palette()));
+    if (style_.material) painter.fillRect(rect(), materialFill(Material::bar, palette()));
     paintDivider(painter, QRectF(0, 0, width(), 1), palette());
 }
 

@@ -7,6 +7,7 @@
 
 #include "ui/design/AccessibleInterface.h"
 #include "ui/design/DropShadow.h"
+#include "ui/design/FocusRing.h"
 #include "ui/design/Metrics.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Shapes.h"
@@ -91,6 +92,14 @@ void CardSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     paintCard(painter, cardRect(), spec_, palette());
+    if (focusControl_ && showsKeyboardFocus(*focusControl_)) {
+        strokeFocusRing(painter, cardRect(), kCard.cornerRadius);
+    }
+}
+
+void CardSurface::setFocusRingOf(const QWidget* control) {
+    focusControl_ = control;
+    update();
 }
 
 }  // namespace sorvane::ui

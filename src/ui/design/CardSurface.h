@@ -59,6 +59,10 @@ public:
     // The card's visible rectangle, in widget coordinates.
     QRectF cardRect() const { return QRectF(layoutFrame()); }
 
+    // A card that is the face of a control (a tool tile) draws the control's focus ring along
+    // its edge while `control` shows keyboard focus.
+    void setFocusRingOf(const QWidget* control);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -66,6 +70,7 @@ private:
     void applyMargins();
 
     CardSpec spec_;
+    const QWidget* focusControl_ = nullptr;
     QVBoxLayout* layout_;
     QWidget* content_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "ui/design/FocusRing.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/Typography.h"
@@ -69,6 +70,10 @@ void GlowProminentButton::paintEvent(QPaintEvent*) {
     strokeInnerBorder(painter, insetCapsule(shape, kGlowButton.borderWidth / 2),
                       kGlowButton.borderWidth,
                       withOpacity(Qt::white, kGlowButton.borderWhiteOpacity));
+    if (showsKeyboardFocus(*this)) {
+        painter.setOpacity(1);
+        strokeFocusRingOnFill(painter, shape, shape.height() / 2, palette());
+    }
 }
 
 }  // namespace sorvane::ui

@@ -5,21 +5,24 @@
 #include <QFont>
 #include <optional>
 
+#include "ui/design/Metrics.h"
 #include "ui/design/Symbol.h"
 
 namespace sorvane::ui {
 
 // A borderless button that shows a symbol alone: in the secondary label colour or a tint,
 // centred in a square frame (the hit area). Its name is both its tooltip and what assistive
-// technology reads. Fainter while held down and when disabled; a row may show it faint (or not
-// at all) until the pointer is over the row.
+// technology reads. Fainter while held down and when disabled (or, in the close button's style,
+// on a capsule that answers the pointer); a row may show it faint (or not at all) until the
+// pointer is over the row. Ringed while the keyboard focus is on it.
 class IconButton : public QAbstractButton {
     Q_OBJECT
 
 public:
     // `symbolSize` is the size of the font the symbol stands in for; the frame is a little larger
     // unless set.
-    IconButton(Symbol symbol, const QString& name, qreal symbolSize, QWidget* parent = nullptr);
+    IconButton(Symbol symbol, const QString& name, qreal symbolSize,
+               const IconButtonMetrics& style = kIconButton, QWidget* parent = nullptr);
 
     void setSymbol(Symbol symbol);
     Symbol symbol() const { return symbol_; }
@@ -42,6 +45,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const IconButtonMetrics& style_;
     Symbol symbol_;
     qreal symbolSize_;
     int frameSide_ = 0;

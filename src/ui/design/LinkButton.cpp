@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "ui/design/FocusRing.h"
 #include "ui/design/Metrics.h"
 #include "ui/design/Theme.h"
 #include "ui/design/Typography.h"
@@ -37,7 +38,7 @@ QSize LinkButton::sizeHint() const {
     const QFontMetricsF metrics(font());
     const qreal content =
         metrics.horizontalAdvance(text()) + accessory_.width(font(), accessoryMetrics());
-    return {static_cast<int>(std::ceil(content)),
+    return {static_cast<int>(std::ceil(content)) + 2 * kFocusRing.textRoom,
             static_cast<int>(std::ceil(metrics.height() + 2 * kLinkButton.verticalPadding))};
 }
 
@@ -47,6 +48,11 @@ void LinkButton::paintEvent(QPaintEvent*) {
     if (isDown() || !isEnabled()) painter.setOpacity(kLinkButton.pressedOpacity);
     accessory_.paintWithLabel(painter, QRectF(rect()), text(), font(), inkColor(),
                               accessoryMetrics());
+    if (showsKeyboardFocus(*this)) {
+        painter.setOpacity(1);
+        painter.setRenderHint(QPainter::Antialiasing);
+        strokeFocusRing(painter, rect(), kFocusRing.cornerRadius);
+    }
 }
 
 }  // namespace sorvane::ui

@@ -142,11 +142,31 @@ inline constexpr LinkButtonMetrics kLinkButton{};
 
 // A borderless button that shows a symbol alone.
 struct IconButtonMetrics {
-    qreal padding = 2;  // around the symbol, when the frame is not given
-    qreal pressedOpacity = 0.6;
+    qreal padding = 2;           // around the symbol, when the frame is not given
+    qreal pressedOpacity = 0.6;  // of the symbol while held down
     qreal disabledOpacity = 0.45;
+    // A capsule of the primary label colour behind the symbol while the pointer is over the
+    // button (the strong hover step) or it is held down (this opacity); none when 0.
+    qreal pressedBackdropOpacity = 0;
 };
 inline constexpr IconButtonMetrics kIconButton{};
+// A close button: the symbol stays as it is and a capsule behind it answers the pointer.
+inline constexpr IconButtonMetrics kCloseButton{.pressedOpacity = 1,
+                                                .pressedBackdropOpacity = 0.12};
+
+// The label of a collapsible group: a chevron (right when closed, down when open), an optional
+// symbol and a text, each `spacing` after the one before. The chevron stands in a square slot as
+// wide as the text's line height (or its ascent), drawn at `chevronScale` of it in the secondary
+// label colour; the symbol fills a slot of the same side.
+struct DisclosureButtonMetrics {
+    qreal fontSize = 11.5;
+    QFont::Weight weight = QFont::Medium;
+    bool slotIsAscent = false;
+    qreal chevronScale = 0.6;
+    qreal spacing = 4;
+    qreal verticalPadding = 2;
+};
+inline constexpr DisclosureButtonMetrics kDisclosureButton{};
 
 // The search field: its fill, the room around its text and symbols, and its focus ring.
 struct SearchFieldMetrics {
@@ -173,6 +193,9 @@ struct CheckboxMetrics {
     qreal checkSize = 9;
     QFont::Weight checkWeight = QFont::Bold;
     qreal disabledOpacity = 0.45;
+    // The focus ring around the small box, narrower than a control's.
+    qreal ringWidth = 1.5;
+    qreal ringGap = 1;
 };
 inline constexpr CheckboxMetrics kCheckbox{};
 
@@ -225,9 +248,17 @@ struct GaugeMetrics {
 };
 inline constexpr GaugeMetrics kGauge{};
 
+// The determinate linear progress bar: a capsule filled in a tint over a track.
 struct LinearProgressMetrics {
     qreal height = 6;
     qreal idealWidth = 120;
+    // The track in the primary label colour at the track role; else in the separator colour.
+    bool trackRole = false;
+    // Above 0, the fill is at least this wide at every value, 0 included (a meter never reads
+    // empty); at 0 it shows only above 0, and then at least as wide as the bar is high.
+    qreal minimumFill = 0;
+    // The fill fades to this opacity of its tint towards its trailing end.
+    qreal fillEndOpacity = 1;
 };
 inline constexpr LinearProgressMetrics kLinearProgress{};
 
@@ -301,8 +332,29 @@ struct BorderedButtonMetrics {
     qreal disabledOpacity = 0.45;
     qreal symbolScale = 1.0;  // symbol size ÷ label font size
     qreal symbolSpacing = 5;
+    // A tinted button: its fill is the tint's control role (twice as strong while held down), its
+    // border the tint's edge role, its label in the tint at this weight.
+    qreal tintedPressedStrength = 2;
+    QFont::Weight tintedWeight = QFont::Medium;
 };
 inline constexpr BorderedButtonMetrics kBorderedButton{};
+
+// The open list of a pop-up picker: a raised surface of the closed picker's family (its fill and
+// hairline border over the window colour, rounded, a soft shadow where the window can be
+// translucent), the entries in rows, the chosen one marked with a check mark, the one under the
+// pointer or the arrow keys on the accent with its text in white.
+struct PopUpListMetrics {
+    qreal cornerRadius = 8;
+    int padding = 5;  // between the surface's edge and the rows
+    qreal borderWidth = 1;
+    ShadowMetrics shadow{0.22, 14, 4};
+    int rowVerticalPadding = 3;
+    int rowHorizontalPadding = 8;
+    qreal rowCorner = 5;
+    qreal checkSize = 11;
+    int checkSpacing = 6;  // between the check mark's column and the text
+};
+inline constexpr PopUpListMetrics kPopUpList{};
 
 // Alerts and confirmations: a role symbol beside a bold title and its message, the buttons in a
 // row below at the trailing edge.

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "ui/design/FocusRing.h"
 #include "ui/design/Metrics.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Shapes.h"
@@ -81,9 +82,11 @@ void ProminentButton::paintEvent(QPaintEvent*) {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     if (!isEnabled()) painter.setOpacity(m.disabledOpacity);
     const QRectF shape(rect());
-    const QPainterPath path = roundedRect(shape, large_ ? m.largeCornerRadius : m.cornerRadius);
+    const qreal corner = large_ ? m.largeCornerRadius : m.cornerRadius;
+    const QPainterPath path = roundedRect(shape, corner);
     painter.fillPath(path, tint_ ? *tint_ : palette().color(QPalette::Highlight));
     if (isDown()) painter.fillPath(path, withOpacity(Qt::black, m.pressedDarkening));
+    if (showsKeyboardFocus(*this)) strokeFocusRingOnFill(painter, shape, corner, palette());
     accessory_.paintWithLabel(painter, shape, text(), font(),
                               palette().color(QPalette::HighlightedText), accessoryMetrics());
 }

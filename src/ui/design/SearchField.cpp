@@ -29,10 +29,10 @@ void clearBase(QLineEdit& field) {
 
 SearchField::SearchField(const QString& placeholder, const QString& accessibleName, QWidget* parent)
     : QLineEdit(parent),
-      glass_(
-          new IconButton(Symbol("magnifyingglass"), accessibleName, kSearchField.symbolSize, this)),
+      glass_(new IconButton(Symbol("magnifyingglass"), accessibleName, kSearchField.symbolSize,
+                            kIconButton, this)),
       clear_(new IconButton(Symbol("xmark.circle.fill"), tr("Clear search"),
-                            kSearchField.symbolSize, this)) {
+                            kSearchField.symbolSize, kIconButton, this)) {
     setFrame(false);
     setPlaceholderText(placeholder);
     setAccessibleName(accessibleName);

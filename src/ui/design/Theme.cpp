@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "ui/design/DesignStyle.h"
+#include "ui/design/FocusRing.h"
 #include "ui/design/PaintedButtonAccessible.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Typography.h"
@@ -115,6 +116,22 @@ QColor tinted(const QColor& color, FillRole role, const QPalette& palette) {
     return tinted(color, role, colorScheme(palette));
 }
 
+qreal hoverOpacity(HoverStep step) {
+    switch (step) {
+        case HoverStep::faint:
+            return 0.025;
+        case HoverStep::regular:
+            return 0.035;
+        case HoverStep::strong:
+            return 0.06;
+    }
+    return 0;
+}
+
+QColor hoverFill(const QPalette& palette, HoverStep step, qreal amount) {
+    return withOpacity(SystemColors::label(palette), hoverOpacity(step) * amount);
+}
+
 namespace SystemColors {
 QColor label(const QPalette& palette) { return palette.color(QPalette::WindowText); }
 QColor secondaryLabel(const QPalette& palette) {
@@ -146,6 +163,7 @@ void applyAppearance(QApplication& app, std::optional<ColorScheme> scheme) {
     QApplication::setFont(textStyleFont(TextStyle::body));
     // The buttons paint their text as it stands, and assistive technology reads it the same way.
     installPaintedButtonAccessibility();
+    trackKeyboardFocus(app);
 }
 
 }  // namespace sorvane::ui

@@ -56,6 +56,18 @@ qreal fillOpacity(FillRole role, ColorScheme scheme);
 QColor tinted(const QColor& color, FillRole role, ColorScheme scheme);
 QColor tinted(const QColor& color, FillRole role, const QPalette& palette);
 
+// The fill under the pointer: the primary label colour at one of three strengths, from the
+// faintest up. `faint` lies on a card's own fill (a startup item's row), `regular` on the sidebar
+// (its rows, group labels and footer buttons), `strong` where the row carries more of its own
+// (a file or leftover row, the banner's close button).
+enum class HoverStep { faint, regular, strong };
+
+// The alpha multiplier of `step`, the same in both appearances.
+qreal hoverOpacity(HoverStep step);
+
+// The hover fill of `step` in `palette`, at `amount` (0 to 1) of its strength while it fades.
+QColor hoverFill(const QPalette& palette, HoverStep step, qreal amount = 1);
+
 // The explicit light and dark palettes of the Fusion style (the toolkit has no scheme switch).
 QPalette designPalette(ColorScheme scheme);
 
@@ -75,8 +87,9 @@ QColor underPageBackground(const QPalette& palette);
 }  // namespace SystemColors
 
 // Installs the window's style (Fusion with the design system's adjustments), the palette of
-// `scheme`, the body text size as the default font and the accessible interface of the painted
-// buttons (PaintedButtonAccessible.h). Call again when the appearance changes.
+// `scheme`, the body text size as the default font, the accessible interface of the painted
+// buttons (PaintedButtonAccessible.h) and the keyboard focus tracking of the focus ring
+// (FocusRing.h). Call again when the appearance changes.
 void applyDesignTheme(QApplication& app, ColorScheme scheme);
 
 // Installs an appearance: the design theme of `scheme`, or without one the same style and text

@@ -8,6 +8,7 @@
 
 #include "ui/design/AnimatedCheckbox.h"
 #include "ui/design/BorderedButton.h"
+#include "ui/design/FocusRing.h"
 #include "ui/design/IconTile.h"
 #include "ui/design/Metrics.h"
 #include "ui/design/Mirroring.h"
@@ -59,8 +60,8 @@ QString elided(const QString& text, const QFont& font, qreal width, Qt::TextElid
 }
 
 // The card's part of a row: rounded on top where the card starts, below where it ends.
-QPainterPath cardShape(const QRectF& card, bool starts, bool ends) {
-    const qreal radius = kCard.cornerRadius;
+QPainterPath cardShape(const QRectF& card, bool starts, bool ends,
+                       qreal radius = kCard.cornerRadius) {
     const qreal top = starts ? radius : 0;
     const qreal bottom = ends ? radius : 0;
     QPainterPath shape;
@@ -102,7 +103,7 @@ public:
           nameFont_(systemFont(kDuplicates.nameSize, QFont::DemiBold)),
           captionFont_(textStyleFont(TextStyle::caption)) {}
 
-    void card(const DuplicateRowPresentation& p, bool focused) const {
+    void card(const DuplicateRowPresentation& p) const {
         const bool groupCard =
             p.kind == DuplicateRow::Kind::group || p.kind == DuplicateRow::Kind::file;
         const QColor tint = groupCard ? Palette::brand() : Palette::orange();
@@ -112,10 +113,14 @@ public:
         painter_.setPen(QPen(tinted(label_, FillRole::hairline, palette_), kCard.borderWidth));
         painter_.setBrush(Qt::NoBrush);
         painter_.drawPath(shape);
-        if (focused) {
-            painter_.setPen(QPen(withOpacity(Palette::brand(), 0.5), 1.5));
-            painter_.drawPath(shape);
-        }
+    }
+
+    // The focus ring along the row's part of the card, over its content.
+    void focusRing(const DuplicateRowPresentation& p) const {
+        const qreal inset = kFocusRing.width / 2;
+        strokeFocusRing(painter_,
+                        cardShape(cardRect_.adjusted(inset, inset, -inset, -inset),
+                                  startsCard(p.kind), endsCard(p), kCard.cornerRadius - inset));
     }
 
     void group(const DuplicateRowPresentation& p, const DuplicateRowDelegate::Parts& at) const {
@@ -345,7 +350,7 @@ void DuplicateRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->setRenderHint(QPainter::Antialiasing);
     const MirroredPainting mirrored(*painter, option.direction, QRectF(option.rect));
     const RowPainter row(*painter, option.palette, at.card);
-    row.card(p, option.state & QStyle::State_HasFocus);
+    row.card(p);
     switch (p.kind) {
         case DuplicateRow::Kind::group:
             row.group(p, at);
@@ -360,6 +365,7 @@ void DuplicateRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
             row.skippedItem(p, at);
             break;
     }
+    if (showsKeyboardFocus(option)) row.focusRing(p);
     painter->restore();
 }
 

@@ -8,7 +8,9 @@
 #include <QToolTip>
 
 #include "ui/design/CardSurface.h"
+#include "ui/design/FocusRing.h"
 #include "ui/design/IconTile.h"
+#include "ui/design/Metrics.h"
 #include "ui/design/Mirroring.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Shapes.h"
@@ -170,6 +172,7 @@ void StorageEntryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     }
     paintSymbol(*painter, Symbol("arrow.forward.square"), g.reveal.center(),
                 kExplorer.revealSymbolSize, SystemColors::secondaryLabel(palette));
+    if (showsKeyboardFocus(option)) strokeFocusRing(*painter, g.card, kCard.cornerRadius);
     painter->restore();
 }
 

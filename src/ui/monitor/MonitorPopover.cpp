@@ -13,6 +13,7 @@
 #include "ui/design/CardSurface.h"
 #include "ui/design/Divider.h"
 #include "ui/design/DropShadow.h"
+#include "ui/design/LinearProgressBar.h"
 #include "ui/design/Metrics.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ProminentButton.h"
@@ -39,40 +40,6 @@ const QColor& tintColor(MonitorMeter::Tint tint) {
 }
 
 }  // namespace
-
-MonitorMeterBar::MonitorMeterBar(QWidget* parent) : QProgressBar(parent) {
-    setRange(0, 1000);
-    setTextVisible(false);
-    setFixedHeight(kMonitorPopover.barHeight);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-}
-
-void MonitorMeterBar::setMeter(const QColor& tint, double fraction) {
-    tint_ = tint;
-    fraction_ = fraction;
-    const double shown = std::isnan(fraction) ? 0 : std::clamp(fraction, 0.0, 1.0);
-    setValue(static_cast<int>(std::lround(shown * 1000)));
-    update();
-}
-
-QSize MonitorMeterBar::sizeHint() const { return {120, kMonitorPopover.barHeight}; }
-
-void MonitorMeterBar::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    const QRectF track = rect();
-    const qreal radius = track.height() / 2;
-    painter.setBrush(tinted(SystemColors::label(palette()), FillRole::track, palette()));
-    painter.drawRoundedRect(track, radius, radius);
-    QRectF filled = track;
-    filled.setWidth(monitorFillWidth(track.width(), fraction_));
-    QLinearGradient fade(filled.topLeft(), filled.topRight());
-    fade.setColorAt(0, tint_);
-    fade.setColorAt(1, withOpacity(tint_, kMonitorPopover.gradientEndOpacity));
-    painter.setBrush(fade);
-    painter.drawRoundedRect(filled, std::min(radius, filled.width() / 2), radius);
-}
 
 MonitorPopover::MonitorPopover(MenuBarMonitorViewModel& viewModel, QWidget* parent)
     : QWidget(parent), viewModel_(viewModel) {
@@ -113,7 +80,7 @@ MonitorPopover::MonitorPopover(MenuBarMonitorViewModel& viewModel, QWidget* pare
         meter.title->setObjectName(kNames[i] + QStringLiteral(".title"));
         meter.detail = textLabel({}, kMonitorPopover.meterLabelSize, QFont::DemiBold);
         meter.detail->setObjectName(kNames[i] + QStringLiteral(".detail"));
-        meter.bar = new MonitorMeterBar(this);
+        meter.bar = new LinearProgressBar(Palette::blue(), kMonitorMeter, this);
         meter.bar->setObjectName(kNames[i] + QStringLiteral(".bar"));
         auto* line = new QHBoxLayout;
         line->addWidget(meter.title);
@@ -206,7 +173,8 @@ void MonitorPopover::present() {
     for (size_t i = 0; i < meters_.size(); ++i) {
         meters_[i].title->setText(shown[i].title);
         meters_[i].detail->setText(shown[i].detail);
-        meters_[i].bar->setMeter(tintColor(shown[i].tint), shown[i].fraction);
+        meters_[i].bar->setTint(tintColor(shown[i].tint));
+        meters_[i].bar->setFill(shown[i].fraction);
         meters_[i].bar->setAccessibleName(shown[i].title);
     }
 }

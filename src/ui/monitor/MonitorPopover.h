@@ -10,7 +10,7 @@ class QLabel;
 
 namespace sorvane::ui {
 
-class MonitorMeterBar;
+class LinearProgressBar;
 
 // The tray monitor's popover: the application's icon and "System Monitor", the "CPU", "Memory"
 // and "Disk" meters, a divider, and the "Open Velvoro" and "Quit Velvoro" buttons. While it
@@ -50,7 +50,7 @@ private:
     struct Meter {
         QLabel* title;
         QLabel* detail;
-        MonitorMeterBar* bar;
+        LinearProgressBar* bar;
     };
     void present();
     QMargins shadowMargins() const;
@@ -59,25 +59,6 @@ private:
     std::array<Meter, 3> meters_{};
     bool transient_ = false;
     bool translucent_ = false;
-};
-
-// One meter's bar: a faint capsule track with a capsule filled in a tint fading to the right.
-// A progress bar for assistive technology (the share in thousandths).
-class MonitorMeterBar final : public QProgressBar {
-    Q_OBJECT
-
-public:
-    explicit MonitorMeterBar(QWidget* parent = nullptr);
-    void setMeter(const QColor& tint, double fraction);
-    double fraction() const { return fraction_; }
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor tint_;
-    double fraction_ = 0;
 };
 
 }  // namespace sorvane::ui

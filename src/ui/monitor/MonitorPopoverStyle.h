@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include "ui/design/Metrics.h"
+
 namespace sorvane::ui {
 
 // Metrics of the tray monitor's popover and its meters.
@@ -16,12 +18,13 @@ struct MonitorPopoverMetrics {
     int headerSpacing = 6;
     qreal titleSize = 13;
     qreal meterLabelSize = 11;
-    int barHeight = 6;
-    qreal minimumFill = 2;
-    qreal gradientEndOpacity = 0.65;
     // The tray icon's symbol, drawn at this size.
     int traySymbolSize = 22;
 };
 inline constexpr MonitorPopoverMetrics kMonitorPopover{};
+
+// A meter's bar: a faint track, and a fill that fades to the right and never reads empty.
+inline constexpr LinearProgressMetrics kMonitorMeter{
+    .trackRole = true, .minimumFill = 2, .fillEndOpacity = 0.65};
 
 }  // namespace sorvane::ui

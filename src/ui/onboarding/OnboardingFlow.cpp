@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "ui/design/AnimationClock.h"
-#include "ui/design/Divider.h"
+#include "ui/design/BottomBar.h"
 #include "ui/design/GlowProminentButton.h"
 #include "ui/design/LinkButton.h"
 #include "ui/design/Mirroring.h"
@@ -130,15 +130,6 @@ protected:
     }
 };
 
-// The bar of the page dots and buttons: no material of its own, only the hairline along its top.
-class ActionBar final : public QWidget {
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        paintDivider(painter, QRectF(0, 0, width(), 1), palette());
-    }
-};
-
 }  // namespace
 
 PageDots::PageDots(QWidget* parent)
@@ -238,7 +229,9 @@ OnboardingFlow::OnboardingFlow(std::unique_ptr<OnboardingViewModel> viewModel, Q
     connect(start_, &QPushButton::clicked, this,
             [this] { viewModel_->perform(BarAction::complete); });
 
-    auto* bar = new ActionBar;
+    // The bar of the page dots and buttons: no material of its own, only the hairline along its
+    // top.
+    auto* bar = new BottomBar(kClearBottomBar);
     bar->setFixedHeight(kOnboardingFlow.barHeight);
     auto* barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(kOnboardingFlow.barPadding, 0, kOnboardingFlow.barPadding, 0);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ui/design/BorderedButton.h"
+#include "ui/design/DisclosureButton.h"
 #include "ui/design/Divider.h"
 #include "ui/design/IconButton.h"
 #include "ui/design/IconTile.h"
@@ -36,53 +37,13 @@ ToneLabel* pathLine(const QString& content, qreal size, LabelTone tone, const QS
     return label;
 }
 
-// The group's label: a chevron, the warning symbol and the count, all in orange.
-class DisclosureButton final : public QAbstractButton {
-public:
-    DisclosureButton() {
-        setCheckable(true);
-        setFont(systemFont(kPerformance.issuesLabelSize, QFont::DemiBold));
-        setCursor(Qt::PointingHandCursor);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-    QSize sizeHint() const override {
-        const QFontMetrics metrics(font());
-        const int symbol = metrics.ascent();
-        return {2 * (symbol + kPerformance.disclosureSpacing) + metrics.horizontalAdvance(text()),
-                metrics.height()};
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        const QFontMetricsF metrics(font());
-        const qreal side = metrics.ascent();
-        const qreal middle = height() / 2.0;
-        paintSymbol(painter, isChecked() ? Symbol("chevron.down") : Symbol("chevron.right"),
-                    {side / 2, middle}, side * kPerformance.buttonSymbolScale,
-                    SystemColors::secondaryLabel(palette()), QFont::DemiBold);
-        qreal x = side + kPerformance.disclosureSpacing;
-        paintSymbol(painter, "exclamationmark.triangle.fill", {x + side / 2, middle}, side,
-                    Palette::orange());
-        x += side + kPerformance.disclosureSpacing;
-        painter.setFont(font());
-        painter.setPen(Palette::orange());
-        painter.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter,
-                         text());
-    }
-};
-
-// Fills `widget` with the faint shade of the primary colour (a hovered row, the footnote).
-void paintShade(QWidget* widget) {
-    QPainter(widget).fillRect(widget->rect(), withOpacity(SystemColors::label(widget->palette()),
-                                                          kPerformance.hoverOpacity));
-}
-
-// A block on the faint shade.
+// The footnote's block, on a faint shade of the primary colour.
 class Shaded : public QWidget {
 protected:
-    void paintEvent(QPaintEvent*) override { paintShade(this); }
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(
+            rect(), withOpacity(SystemColors::label(palette()), kPerformance.footnoteFillOpacity));
+    }
 };
 
 // "No launchd items found" and "No local snapshots reported".
@@ -159,7 +120,7 @@ void StartupItemRow::setHovering(bool hovering) {
 }
 
 void StartupItemRow::paintEvent(QPaintEvent*) {
-    if (hovering_) paintShade(this);
+    if (hovering_) QPainter(this).fillRect(rect(), hoverFill(palette(), HoverStep::faint));
 }
 
 SnapshotRow::SnapshotRow(const SnapshotRowPresentation& presentation,
@@ -221,11 +182,15 @@ IssuesCard::IssuesCard(QWidget* parent)
                    .elevation = CardElevation::flat,
                    .tint = Palette::orange()},
                   nullptr, parent),
-      toggle_(new DisclosureButton),
+      toggle_(new DisclosureButton(kIssuesDisclosure)),
       list_(new QWidget),
       listLayout_(column(kPerformance.issuesSpacing, list_)) {
     setObjectName(QStringLiteral("performance.issues"));
     toggle_->setObjectName(QStringLiteral("performance.issues.toggle"));
+    // The warning symbol and the count in orange.
+    toggle_->setSymbol(Symbol("exclamationmark.triangle.fill"));
+    toggle_->setTint(Palette::orange());
+    toggle_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     list_->setObjectName(QStringLiteral("performance.issues.list"));
     listLayout_->setContentsMargins(0, kPerformance.issuesTop, 0, 0);
     auto* content = new QWidget;

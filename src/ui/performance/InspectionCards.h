@@ -15,6 +15,7 @@ class QVBoxLayout;
 namespace sorvane::ui {
 
 class BorderedButton;
+class DisclosureButton;
 class IconButton;
 class StatusChip;
 class ToneLabel;
@@ -71,7 +72,7 @@ public:
     bool isExpanded() const;
 
 private:
-    QAbstractButton* toggle_;
+    DisclosureButton* toggle_;
     QWidget* list_;
     QVBoxLayout* listLayout_;
     std::vector<IssuePresentation> issues_;

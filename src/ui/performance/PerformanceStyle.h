@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include "ui/design/Metrics.h"
+
 namespace sorvane::ui {
 
 // Metrics of the performance screen around its live resources card.
@@ -27,13 +29,11 @@ struct PerformanceMetrics {
     qreal failureMessageSize = 12;
     // Issues card.
     qreal issuesPadding = 16;
-    qreal issuesLabelSize = 13;
     int issuesTop = 10;
     int issuesSpacing = 10;
     int issueSpacing = 2;
     qreal issueTitleSize = 12;
     qreal issueDetailSize = 11;
-    int disclosureSpacing = 6;
     // List cards.
     int cardHeaderPadding = 18;
     int cardHeaderSpacing = 10;
@@ -60,7 +60,6 @@ struct PerformanceMetrics {
     int revealSide = 18;
     qreal revealIdleOpacity = 0.55;
     qreal buttonSymbolScale = 0.8;  // symbol size ÷ the button's side (or the label's ascent)
-    qreal hoverOpacity = 0.025;     // of the primary label colour
     int trailingSpacing = 7;
     qreal sizeUnavailableSize = 11;
     // Footnote.
@@ -68,6 +67,8 @@ struct PerformanceMetrics {
     int footnoteVertical = 12;
     int footnoteSpacing = 6;
     qreal footnoteSize = 11;
+    // Fixed, not a role: the footnote's panel, as faint as a hovered row on the card.
+    qreal footnoteFillOpacity = 0.025;  // of the primary label colour
     // Empty row.
     int emptyPadding = 18;
     int emptySpacing = 12;
@@ -76,5 +77,13 @@ struct PerformanceMetrics {
     int emptyTextSpacing = 3;
 };
 inline constexpr PerformanceMetrics kPerformance{};
+
+// The issues card's label: its chevron and warning symbol as wide as the text's ascent.
+inline constexpr DisclosureButtonMetrics kIssuesDisclosure{.fontSize = 13,
+                                                           .weight = QFont::DemiBold,
+                                                           .slotIsAscent = true,
+                                                           .chevronScale = 0.8,
+                                                           .spacing = 6,
+                                                           .verticalPadding = 0};
 
 }  // namespace sorvane::ui

@@ -15,7 +15,7 @@ ResourceMeter::ResourceMeter(const QString& name, const QColor& tint, QWidget* p
     : QWidget(parent),
       title_(new QLabel(this)),
       detail_(new QLabel(this)),
-      bar_(new LinearProgressBar(tint, this)) {
+      bar_(new LinearProgressBar(tint, kLinearProgress, this)) {
     setObjectName(name);
     title_->setObjectName(name + QStringLiteral(".title"));
     detail_->setObjectName(name + QStringLiteral(".detail"));

@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "ui/design/DisclosureButton.h"
 #include "ui/design/Divider.h"
 #include "ui/design/LinkButton.h"
 #include "ui/design/Palette.h"

@@ -110,33 +110,6 @@ void StepNumber::paintEvent(QPaintEvent*) {
     painter.drawText(disc, Qt::AlignCenter, QString::number(number_));
 }
 
-DisclosureButton::DisclosureButton(QWidget* parent) : QAbstractButton(parent) {
-    setCheckable(true);
-    setCursor(Qt::PointingHandCursor);
-    setFont(systemFont(kPermissionSheet.statusSize, QFont::Medium));
-}
-
-QSize DisclosureButton::sizeHint() const {
-    const QFontMetricsF metrics(font());
-    const qreal chevron = metrics.height();
-    return {ceilInt(chevron + 4 + metrics.horizontalAdvance(text())),
-            ceilInt(metrics.height() + 4)};
-}
-
-void DisclosureButton::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    const QFontMetricsF metrics(font());
-    const qreal chevron = metrics.height();
-    const QColor ink = SystemColors::label(palette());
-    paintSymbol(painter, isChecked() ? Symbol("chevron.down") : Symbol("chevron.right"),
-                QPointF(chevron / 2, height() / 2.0), chevron * 0.6,
-                SystemColors::secondaryLabel(palette()), QFont::DemiBold);
-    painter.setPen(ink);
-    painter.drawText(QRectF(chevron + 4, 0, width() - chevron - 4, height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, text());
-}
-
 HelpTile::HelpTile(Symbol symbol, const QString& title, const QString& subtitle, QWidget* parent)
     : QAbstractButton(parent), symbol_(symbol), subtitle_(subtitle) {
     setText(title);

@@ -72,18 +72,6 @@ private:
     int number_;
 };
 
-// The label of a collapsible group: a chevron (right when closed, down when open) and a text.
-class DisclosureButton final : public QAbstractButton {
-    Q_OBJECT
-
-public:
-    explicit DisclosureButton(QWidget* parent = nullptr);
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
 // A tile of the advanced help: an orange icon tile, then a title over a subtitle; a button.
 class HelpTile final : public QAbstractButton {
     Q_OBJECT

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "ui/design/ActivityIndicator.h"
+#include "ui/design/BottomBar.h"
 #include "ui/design/CardSurface.h"
 #include "ui/design/Divider.h"
 #include "ui/design/EmptyStateView.h"
@@ -33,16 +34,6 @@
 
 namespace sorvane::ui {
 namespace {
-
-// The footer's bar material with a hairline along its top edge.
-class FooterBar final : public QWidget {
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), materialFill(Material::bar, palette()));
-        paintDivider(painter, QRect(0, 0, width(), 1), palette());
-    }
-};
 
 QLabel* label(const QString& name, const QFont& font) {
     auto* made = new QLabel;
@@ -285,7 +276,7 @@ QWidget* CategoryReviewScreen::buildFilterPanel() {
 }
 
 QWidget* CategoryReviewScreen::buildFooter() {
-    auto* footer = new FooterBar;
+    auto* footer = new BottomBar;
     auto* row = new QHBoxLayout(footer);
     row->setContentsMargins(
         kCategoryReview.horizontalPadding, kCategoryReview.footerVerticalPadding,

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "ui/design/AnimatedCheckbox.h"
+#include "ui/design/FocusRing.h"
 #include "ui/design/Mirroring.h"
 #include "ui/design/Palette.h"
 #include "ui/design/PlainToolTip.h"
@@ -132,6 +133,10 @@ void CleanupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
             QPen(schemeColors(colorScheme(colors)).separator, kCleanupRow.separatorWidth));
         painter->drawLine(QPointF(option.rect.left() + kCleanupRow.horizontalInset, y),
                           QPointF(option.rect.right() + 1 - kCleanupRow.horizontalInset, y));
+    }
+    if (showsKeyboardFocus(option)) {
+        painter->setOpacity(1);
+        strokeFocusRing(*painter, option.rect, kFocusRing.cornerRadius);
     }
     painter->restore();
 }

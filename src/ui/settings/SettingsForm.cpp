@@ -15,6 +15,7 @@
 #include "ui/design/AnimationClock.h"
 #include "ui/design/BorderedButton.h"
 #include "ui/design/Divider.h"
+#include "ui/design/FocusRing.h"
 #include "ui/design/Metrics.h"
 #include "ui/design/Mirroring.h"
 #include "ui/design/Palette.h"
@@ -167,18 +168,15 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
     painter.drawRoundedRect(trackRect, radius, radius);
+    // Along the track's edge, under the knob.
+    if (showsKeyboardFocus(*this)) strokeFocusRingOnFill(painter, trackRect, radius, colors);
     const qreal inset = kSettings.switchKnobInset;
     const qreal knob = track.height() - inset * 2;
     const qreal travel = track.width() - inset * 2 - knob;
+    painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
     painter.drawEllipse(
         QRectF(trackRect.left() + inset + travel * t, trackRect.top() + inset, knob, knob));
-    if (hasFocus()) {
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(withOpacity(Palette::brand(), 0.5), 2));
-        painter.drawRoundedRect(trackRect.adjusted(-1.5, -1.5, 1.5, 1.5), radius + 1.5,
-                                radius + 1.5);
-    }
 }
 
 ToggleSwitch* makeSwitch(const QString& title, const QString& name,
@@ -243,10 +241,9 @@ void ChoiceButton::paintEvent(QPaintEvent*) {
         painter.setBrush(withOpacity(label, kCheckbox.offFillOpacity));
         painter.drawEllipse(mark);
     }
-    if (hasFocus()) {
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(withOpacity(Palette::brand(), 0.5), 2));
-        painter.drawEllipse(mark.adjusted(-1.5, -1.5, 1.5, 1.5));
+    if (showsKeyboardFocus(*this)) {
+        strokeFocusRingOnFill(painter, mark, mark.width() / 2, colors, kCheckbox.ringWidth,
+                              kCheckbox.ringGap);
     }
     painter.setPen(isEnabled() ? label : SystemColors::tertiaryLabel(colors));
     const int textLeft = static_cast<int>(side + kCheckbox.spacing);
@@ -337,15 +334,14 @@ void SettingsStepper::focusOutEvent(QFocusEvent* event) {
 }
 
 void SettingsStepper::paintEvent(QPaintEvent*) {
-    if (!hasFocus()) return;
+    if (!showsKeyboardFocus(*this)) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // In the room left around the arrows.
     const qreal ring = kSettings.stepperFocusRing;
-    const QRectF arrows = QRectF(down_->geometry().united(up_->geometry()))
-                              .adjusted(-ring / 2, -ring / 2, ring / 2, ring / 2);
-    const qreal corner = kBorderedButton.small.cornerRadius + ring / 2;
-    painter.setPen(QPen(withOpacity(Palette::brand(), 0.5), 2));
-    painter.drawRoundedRect(arrows, corner, corner);
+    const QRectF arrows =
+        QRectF(down_->geometry().united(up_->geometry())).adjusted(-ring, -ring, ring, ring);
+    strokeFocusRing(painter, arrows, kBorderedButton.small.cornerRadius + ring, ring);
 }
 
 FormGroup::FormGroup(QWidget* parent, bool boxed)

@@ -9,7 +9,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidgetAction>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ui/design/FocusRing.h"
 #include "ui/design/Metrics.h"
@@ -146,6 +148,7 @@ void DetailColumn::setBanner(QWidget* banner) {
         banner->setParent(bannerSlot_);
         bannerSlot_->show();
         banner->show();
+        orderFocus();
         bannerMotion_.animateTo(1, Timing::springy(Motion::smooth));
     } else if (banner_) {
         bannerMotion_.animateTo(0, Timing::springy(Motion::smooth));
@@ -193,6 +196,7 @@ void DetailColumn::showScreen(Screen* screen) {
     if (!screen) return;
     screenLayout_->addWidget(screen, 1);
     screen->show();
+    orderFocus();
     entrance_.jumpTo(0);
     entrance_.animateTo(1, Timing::easeOut(kDetail.enterDuration));
 }
@@ -241,6 +245,30 @@ void DetailColumn::setToolbar(const QList<QAction*>& actions) {
         button->setVisible(action->isVisible());
         connect(action, &QAction::changed, button,
                 [button, action] { button->setVisible(action->isVisible()); });
+    }
+    orderFocus();
+}
+
+void DetailColumn::orderFocus() {
+    // The toolbar, the banner and the screen each come at a moment of their own, and whatever
+    // comes last would otherwise be last in the focus chain: the chain is made to read as the
+    // column does, from the header down, each part's controls keeping their own order.
+    const auto part = [this](const QWidget* widget) {
+        if (toolbarArea_->isAncestorOf(widget)) return 0;
+        if (banner_ && banner_->isAncestorOf(widget)) return 1;
+        if (screen_ && screen_->isAncestorOf(widget)) return 2;
+        return -1;
+    };
+    std::vector<std::pair<int, QWidget*>> stops;
+    for (QWidget* widget = nextInFocusChain(); widget && widget != this;
+         widget = widget->nextInFocusChain()) {
+        const int at = part(widget);
+        if (at >= 0 && (widget->focusPolicy() & Qt::TabFocus)) stops.emplace_back(at, widget);
+    }
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 1; i < stops.size(); ++i) {
+        QWidget::setTabOrder(stops[i - 1].second, stops[i].second);
     }
 }
 

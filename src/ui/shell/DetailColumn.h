@@ -53,6 +53,7 @@ protected:
 
 private:
     void applyBanner(double shown);
+    void orderFocus();
     void applyEntrance(double progress);
 
     QLabel* title_;

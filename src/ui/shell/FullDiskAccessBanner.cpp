@@ -3,45 +3,19 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/design/IconButton.h"
 #include "ui/design/IconTile.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ProminentButton.h"
 #include "ui/design/Shapes.h"
-#include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
 #include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 #include "ui/shell/ShellStyle.h"
 
 namespace sorvane::ui {
-namespace {
-
-// The plain close button: the "xmark" symbol alone.
-class CloseButton final : public QToolButton {
-public:
-    CloseButton() {
-        setAutoRaise(true);
-        setFixedSize(kBanner.closeSide, kBanner.closeSide);
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        if (underMouse() || isDown()) {
-            painter.fillPath(capsule(rect()), withOpacity(palette().color(QPalette::WindowText),
-                                                          isDown() ? 0.12 : 0.06));
-        }
-        paintSymbol(painter, Symbol("xmark"), QRectF(rect()).center(), kBanner.closeSize,
-                    SystemColors::secondaryLabel(palette()), QFont::DemiBold);
-    }
-};
-
-}  // namespace
 
 FullDiskAccessBanner::FullDiskAccessBanner(std::function<void()> setUp,
                                            std::function<void()> dismiss, QWidget* parent)
@@ -58,11 +32,12 @@ FullDiskAccessBanner::FullDiskAccessBanner(std::function<void()> setUp,
     auto* setUpButton = new ProminentButton(tr("Set up"));
     setUpButton->setObjectName(QStringLiteral("banner.fullDiskAccess.setUp"));
     connect(setUpButton, &QPushButton::clicked, this, [setUp = std::move(setUp)] { setUp(); });
-    auto* close = new CloseButton;
+    // The plain close button: the "xmark" symbol alone.
+    auto* close = new IconButton(Symbol("xmark"), tr("Dismiss"), kBanner.closeSize, kCloseButton);
     close->setObjectName(QStringLiteral("banner.fullDiskAccess.dismiss"));
-    close->setToolTip(tr("Dismiss"));
-    close->setAccessibleName(tr("Dismiss"));
-    connect(close, &QToolButton::clicked, this, [dismiss = std::move(dismiss)] { dismiss(); });
+    close->setFrameSide(kBanner.closeSide);
+    close->setWeight(QFont::DemiBold);
+    connect(close, &QAbstractButton::clicked, this, [dismiss = std::move(dismiss)] { dismiss(); });
 
     auto* texts = new QVBoxLayout;
     texts->setContentsMargins(0, 0, 0, 0);

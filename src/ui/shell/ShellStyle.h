@@ -37,7 +37,6 @@ struct SidebarStyle {
     qreal labelSize = 12.5;
     qreal darkLabelOpacity = 0.91;   // of white
     qreal lightLabelOpacity = 0.84;  // of black
-    qreal hoverOpacity = 0.035;      // of the primary label colour
     qreal barWidth = 2.5;
     qreal barHeight = 18;
     qreal barInset = 2;
@@ -58,10 +57,6 @@ struct SidebarStyle {
     qreal dotSize = 7;
     qreal cardTitleSize = 11.5;
     qreal cardSubtitleSize = 10;
-    qreal smallButtonSize = 11;
-    qreal smallButtonCorner = 5;
-    int smallButtonPaddingHorizontal = 8;
-    int smallButtonPaddingVertical = 3;
     int appearanceMinimumHeight = 26;
     qreal appearanceSymbolSize = 12;
     qreal appearanceTextSize = 11.5;

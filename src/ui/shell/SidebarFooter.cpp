@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "ui/design/BorderedButton.h"
+#include "ui/design/FocusRing.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/SymbolImages.h"
@@ -26,45 +28,18 @@ Symbol modeSymbol(AppearanceMode mode) {
 
 }  // namespace
 
-// ---- TintedBorderedButton ----
-
-TintedBorderedButton::TintedBorderedButton(const QString& text, const QColor& tint, QWidget* parent)
-    : QPushButton(text, parent), tint_(tint) {
-    setFont(systemFont(kSidebar.smallButtonSize, QFont::Medium));
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-}
-
-QSize TintedBorderedButton::sizeHint() const {
-    const QFontMetricsF metrics(font());
-    return {
-        static_cast<int>(std::ceil(metrics.horizontalAdvance(text()))) +
-            2 * kSidebar.smallButtonPaddingHorizontal,
-        static_cast<int>(std::ceil(metrics.height())) + 2 * kSidebar.smallButtonPaddingVertical};
-}
-
-void TintedBorderedButton::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF area(rect());
-    painter.fillPath(roundedRect(area, kSidebar.smallButtonCorner),
-                     withOpacity(tinted(tint_, FillRole::control, palette()), isDown() ? 2 : 1));
-    strokeInnerBorder(painter, insetRoundedRect(area, kSidebar.smallButtonCorner, 0.5), 1,
-                      tinted(tint_, FillRole::edge, palette()));
-    painter.setPen(tint_);
-    painter.drawText(area, Qt::AlignCenter, text());
-}
-
 // ---- AccessStatusCard ----
 
 AccessStatusCard::AccessStatusCard(std::function<void()> setUp, QWidget* parent)
     : QWidget(parent),
       title_(new QLabel),
       subtitle_(new ToneLabel(LabelTone::secondary)),
-      setUp_(new TintedBorderedButton(tr("Set up"), Palette::orange())) {
+      setUp_(new BorderedButton(tr("Set up"), ControlSize::small)) {
     setObjectName(QStringLiteral("sidebar.access"));
     title_->setObjectName(QStringLiteral("sidebar.access.title"));
     subtitle_->setObjectName(QStringLiteral("sidebar.access.subtitle"));
     setUp_->setObjectName(QStringLiteral("sidebar.access.setUp"));
+    setUp_->setTint(Palette::orange());
     title_->setFont(systemFont(kSidebar.cardTitleSize, QFont::DemiBold));
     // A longer language's title takes a second line beside "Set up".
     title_->setWordWrap(true);
@@ -165,7 +140,7 @@ void AppearanceMenuButton::paintEvent(QPaintEvent*) {
     const QRectF area(rect());
     if (underMouse() || isDown()) {
         painter.fillPath(roundedRect(area, kSidebar.rowCorner),
-                         withOpacity(SystemColors::label(palette()), kSidebar.hoverOpacity));
+                         hoverFill(palette(), HoverStep::regular));
     }
     const qreal pad = 6;
     const qreal symbol = kSidebar.appearanceSymbolSize;
@@ -190,6 +165,7 @@ void AppearanceMenuButton::paintEvent(QPaintEvent*) {
     painter.setPen(SystemColors::label(palette()));
     painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
                      metrics.elidedText(tr("Appearance"), Qt::ElideRight, textRect.width()));
+    if (showsKeyboardFocus(*this)) strokeFocusRing(painter, area, kSidebar.rowCorner);
 }
 
 void AppearanceMenuButton::changeEvent(QEvent* event) {

@@ -12,21 +12,7 @@ class QLabel;
 
 namespace sorvane::ui {
 
-// A small bordered button in a tint: a faint tinted fill, a tinted edge and tinted text.
-class TintedBorderedButton final : public QPushButton {
-    Q_OBJECT
-
-public:
-    TintedBorderedButton(const QString& text, const QColor& tint, QWidget* parent = nullptr);
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor tint_;
-};
+class BorderedButton;
 
 // The Full Disk Access status of the sidebar's footer: a green or orange dot, a title and a line
 // below it, and while access is missing the "Set up" button (`setUp` runs on its click).
@@ -46,7 +32,7 @@ private:
     bool granted_ = false;
     QLabel* title_;
     QLabel* subtitle_;
-    TintedBorderedButton* setUp_;
+    BorderedButton* setUp_;
 };
 
 // The appearance menu of the sidebar's footer: a plain button that shows the current mode's

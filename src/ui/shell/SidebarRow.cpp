@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/design/FocusRing.h"
 #include "ui/design/IconTile.h"
 #include "ui/design/Mirroring.h"
 #include "ui/design/Motion.h"
@@ -149,9 +150,8 @@ void SidebarRow::paintEvent(QPaintEvent*) {
     const qreal selection = std::clamp(selection_.value(), 0.0, 1.0);
     const qreal hover = std::clamp(hover_.value(), 0.0, 1.0) * (1 - selection);
     if (hover > 0) {
-        painter.fillPath(
-            roundedRect(area, kSidebar.rowCorner),
-            withOpacity(SystemColors::label(palette()), kSidebar.hoverOpacity * hover));
+        painter.fillPath(roundedRect(area, kSidebar.rowCorner),
+                         hoverFill(palette(), HoverStep::regular, hover));
     }
     if (selection > 0) {
         painter.fillPath(roundedRect(area, kSidebar.rowCorner),
@@ -173,6 +173,8 @@ void SidebarRow::paintEvent(QPaintEvent*) {
     paintTileAndLabel(painter, area, look_, rowTint, selected_, look_.emphasized,
                       rowLabelFont(selected_), rowLabelColor(palette()),
                       rowLabelRight(area, badge_));
+    // Over the selection's tint and bar, which stay as they are.
+    if (showsKeyboardFocus(*this)) strokeFocusRing(painter, area, kSidebar.rowCorner);
 }
 
 QString SidebarRow::shownLabel(bool selected) const {
@@ -252,7 +254,7 @@ void SidebarGroupHeader::paintEvent(QPaintEvent*) {
     const QRectF area = rect();
     if (hovering_) {
         painter.fillPath(roundedRect(area, kSidebar.rowCorner),
-                         withOpacity(SystemColors::label(palette()), kSidebar.hoverOpacity));
+                         hoverFill(palette(), HoverStep::regular));
     }
     const QPointF chevron(area.right() - kSidebar.rowPadding - kSidebar.disclosureSize / 2,
                           area.center().y());
@@ -260,6 +262,7 @@ void SidebarGroupHeader::paintEvent(QPaintEvent*) {
                 kSidebar.disclosureSize, SystemColors::secondaryLabel(palette()), QFont::DemiBold);
     paintTileAndLabel(painter, area, look_, tintOr(look_.tint, palette()), false, false,
                       rowLabelFont(false), rowLabelColor(palette()), headerLabelRight(area));
+    if (showsKeyboardFocus(*this)) strokeFocusRing(painter, area, kSidebar.rowCorner);
 }
 
 QString SidebarGroupHeader::shownLabel() const {

@@ -14,6 +14,7 @@
 
 #include "ui/design/ActivityIndicator.h"
 #include "ui/design/EmptyStateView.h"
+#include "ui/design/FocusRing.h"
 #include "ui/design/Mirroring.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ReduceMotion.h"
@@ -46,9 +47,11 @@ public:
                const QModelIndex& index) const override {
         QStyleOptionViewItem cell = option;
         initStyleOption(&cell, index);
-        // The selection and the alternate rows come from the style; the content is drawn here.
+        // The selection and the alternate rows come from the style; the content is drawn here,
+        // and the table rings the whole current row rather than the style a cell.
         cell.text.clear();
         cell.icon = QIcon();
+        cell.state &= ~QStyle::State_HasFocus;
         table_->style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, table_);
         painter->save();
         painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
@@ -89,6 +92,27 @@ public:
 
 private:
     QTableView* table_;
+};
+
+// The table of applications: one Tab stop whose arrows move the chosen row, the current row ringed
+// whole while the keyboard focus is on the table.
+class AppTable final : public QTableView {
+public:
+    AppTable() { setTabKeyNavigation(false); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QTableView::paintEvent(event);
+        const QModelIndex current = currentIndex();
+        if (!current.isValid() || !showsKeyboardFocus(*this)) return;
+        const QModelIndex first = current.siblingAtColumn(0);
+        const QModelIndex last = current.siblingAtColumn(model()->columnCount() - 1);
+        QPainter painter(viewport());
+        painter.setRenderHint(QPainter::Antialiasing);
+        // The chosen row is filled with the accent.
+        strokeFocusRingOnFill(painter, visualRect(first).united(visualRect(last)),
+                              kFocusRing.cornerRadius, palette());
+    }
 };
 
 }  // namespace
@@ -184,7 +208,7 @@ QWidget* AppListScreen::makeList() {
     loadingLayout->addStretch(1);
     list_->addWidget(loading_);
 
-    table_ = new QTableView;
+    table_ = new AppTable;
     table_->setObjectName(appsPart("table"));
     table_->setAccessibleName(tr("Installed apps"));
     table_->setModel(&viewModel_->apps());

@@ -10,6 +10,7 @@
 
 #include "platform/ByteCount.h"
 #include "ui/design/AnimatedCheckbox.h"
+#include "ui/design/FocusRing.h"
 #include "ui/design/IconTile.h"
 #include "ui/design/Mirroring.h"
 #include "ui/design/Palette.h"
@@ -132,6 +133,13 @@ void FileListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     } else {
         paintFile(*painter, option, index);
     }
+    if (showsKeyboardFocus(option)) {
+        painter->setOpacity(1);
+        strokeFocusRing(*painter,
+                        isHeader(index) ? QRectF(option.rect).adjusted(0, kRowInset, 0, -kRowInset)
+                                        : fileRowGeometry(option.rect, option.font).background,
+                        kFileRow.rowCorner);
+    }
     painter->restore();
 }
 
@@ -142,7 +150,7 @@ void FileListDelegate::paintFile(QPainter& painter, const QStyleOptionViewItem& 
     const FileRowGeometry g = fileRowGeometry(option.rect, option.font);
     if (highlighted(option, index)) {
         painter.fillPath(roundedRect(g.background, m.rowCorner),
-                         withOpacity(SystemColors::label(colors), m.hoverFillOpacity));
+                         hoverFill(colors, HoverStep::strong));
     }
     const bool on = index.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
     paintCheckboxBox(painter, g.box, on, tint_, SystemColors::label(colors));
@@ -187,8 +195,7 @@ void FileListDelegate::paintHeader(QPainter& painter, const QStyleOptionViewItem
     // Drawn from the left and mirrored right to left, chevron included.
     const MirroredPainting mirrored(painter, QGuiApplication::layoutDirection(), option.rect);
     if (highlighted(option, index)) {
-        painter.fillPath(roundedRect(row, m.rowCorner),
-                         withOpacity(SystemColors::label(colors), m.hoverFillOpacity));
+        painter.fillPath(roundedRect(row, m.rowCorner), hoverFill(colors, HoverStep::strong));
     }
     const qreal middle = row.center().y();
     qreal x = row.left() + m.rowPaddingSide;

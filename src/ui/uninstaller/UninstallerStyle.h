@@ -60,7 +60,8 @@ struct FileRowMetrics {
     qreal countSize = 11;
     qreal countPaddingSide = 6;
     qreal countPaddingVertical = 1;
-    // Fixed, not the quiet role: as strong as the hovered row's fill, so it shows on it too.
+    // Fixed, not the quiet role: as strong as the hovered row's fill (HoverStep::strong), so it
+    // shows on it too.
     qreal countFillOpacity = 0.06;  // of the primary label colour
     qreal totalSize = 12;
     qreal chevronSize = 10;
@@ -68,7 +69,6 @@ struct FileRowMetrics {
     int rowPaddingSide = 4;
     int rowSpacing = 8;  // the platform's default spacing
     qreal rowCorner = 6;
-    qreal hoverFillOpacity = 0.06;  // of the primary label colour
     qreal fileIconSide = 16;
     int nameSpacing = 2;
     int actionButtonSide = 22;

@@ -37,8 +37,4 @@ std::array<MonitorMeter, 3> monitorMeters(const MonitorFigures& figures) {
     }};
 }
 
-double monitorFillWidth(double rowWidth, double fraction) {
-    return std::max(2.0, rowWidth * meterFill(fraction));
-}
-
 }  // namespace sorvane

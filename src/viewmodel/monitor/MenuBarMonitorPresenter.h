@@ -37,8 +37,4 @@ QString monitorStatusTitle(double cpuUsage);
 // total, both in the memory style).
 std::array<MonitorMeter, 3> monitorMeters(const MonitorFigures& figures);
 
-// The width of a meter's filled capsule in a row `rowWidth` wide: the row × the fraction clamped
-// to 0…1 (not a number counts as 0), never less than 2.
-double monitorFillWidth(double rowWidth, double fraction);
-
 }  // namespace sorvane

@@ -4,23 +4,29 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 #include <memory>
 
 #include "ui/design/AmbientBackdrop.h"
 #include "ui/design/AnimatedCheckbox.h"
+#include "ui/design/BorderedButton.h"
 #include "ui/design/CardSurface.h"
+#include "ui/design/DisclosureButton.h"
 #include "ui/design/EmptyStateView.h"
 #include "ui/design/GlowProminentButton.h"
 #include "ui/design/IconButton.h"
 #include "ui/design/IconTile.h"
+#include "ui/design/LinkButton.h"
 #include "ui/design/Metrics.h"
 #include "ui/design/Palette.h"
 #include "ui/design/PopUpPicker.h"
+#include "ui/design/ProminentButton.h"
 #include "ui/design/SearchField.h"
 #include "ui/design/StatusChip.h"
 #include "ui/design/SymbolImages.h"
@@ -214,6 +220,70 @@ TEST_F(WidgetTest, EmptyStateShowsAButtonOnlyWithBothActionAndLabel) {
     both.show();
     QTest::mouseClick(both.actionButton(), Qt::LeftButton);
     EXPECT_EQ(runs, 1);
+}
+
+TEST_F(WidgetTest, EveryControlIsRingedWhenTheKeyboardReachesItAndNotAfterAClick) {
+    struct Case {
+        const char* name;
+        std::function<QWidget*()> make;
+    };
+    const std::vector<Case> cases{
+        {"glow prominent button",
+         [] {
+             return new GlowProminentButton(QStringLiteral("Scan this Mac"),
+                                            {Palette::brand(), Palette::brandGradient()});
+         }},
+        {"prominent button", [] { return new ProminentButton(QStringLiteral("Set up")); }},
+        {"icon button",
+         [] { return new IconButton(Symbol("arrow.clockwise"), QStringLiteral("Refresh"), 13); }},
+        {"close button",
+         [] {
+             return new IconButton(Symbol("xmark"), QStringLiteral("Dismiss"), 11, kCloseButton);
+         }},
+        {"check box, off",
+         [] { return new AnimatedCheckbox(QStringLiteral("Select"), {Palette::brand()}); }},
+        {"check box, on",
+         [] {
+             auto* box = new AnimatedCheckbox(QString(), {Palette::brand()});
+             box->setChecked(true);
+             return box;
+         }},
+        {"link button", [] { return new LinkButton(QStringLiteral("Clear selection")); }},
+        {"disclosure button",
+         [] {
+             auto* label = new DisclosureButton;
+             label->setText(QStringLiteral("3 blocked paths"));
+             return label;
+         }},
+        {"tinted bordered button",
+         [] {
+             auto* button = new BorderedButton(QStringLiteral("Set up"), ControlSize::small);
+             button->setTint(Palette::orange());
+             return button;
+         }},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        auto* layout = new QHBoxLayout(&window);
+        auto* before = new QPushButton(QStringLiteral("Before"));
+        QWidget* control = c.make();
+        layout->addWidget(before);
+        layout->addWidget(control);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        before->setFocus(Qt::MouseFocusReason);
+        const QImage rest = control->grab().toImage();
+
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_TRUE(control->hasFocus()) << c.name;
+        EXPECT_NE(control->grab().toImage(), rest) << c.name << ": no ring by keyboard";
+
+        // A press of the mouse elsewhere, and the focus comes back without the ring.
+        QTest::mouseClick(before, Qt::LeftButton);
+        control->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(control->hasFocus()) << c.name;
+        EXPECT_EQ(control->grab().toImage(), rest) << c.name << ": a ring after a click";
+    }
 }
 
 TEST_F(WidgetTest, APickerIsPaintedInTheDesignsLookAndStillWorksByKeyboard) {

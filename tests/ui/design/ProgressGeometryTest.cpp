@@ -6,6 +6,7 @@
 #include "ui/design/DonutGeometry.h"
 #include "ui/design/EmptyStateView.h"
 #include "ui/design/GaugeGeometry.h"
+#include "ui/design/LinearProgressBar.h"
 #include "ui/design/StaggeredReveal.h"
 #include "ui/design/SuccessMedal.h"
 #include "ui/support/WidgetTestEnvironment.h"
@@ -51,6 +52,23 @@ TEST(DonutGeometryTest, RevealScalesEveryArcFromTwelveAndHighlightDimsTheOthers)
     EXPECT_EQ(donutSliceOpacity("a", QString("a"), 0.22), 1.0);
     EXPECT_EQ(donutSliceOpacity("b", QString("a"), 0.22), 0.22);
     EXPECT_EQ(donutSliceOpacity("a", QString("missing"), 0.22), 0.22);
+}
+
+TEST(LinearProgressTest, FillIsClampedRoundAndAMeterNeverReadsEmpty) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr LinearProgressMetrics meter{.minimumFill = 2};
+    struct Case {
+        double fill;
+        qreal bar;    // the plain bar: nothing at 0, never narrower than its height
+        qreal meter;  // never narrower than its minimum, 0 included
+    };
+    for (const Case& c :
+         {Case{0, 0, 2}, Case{-0.3, 0, 2}, Case{nan, 0, 2}, Case{0.001, 6, 2}, Case{0.02, 6, 4.48},
+          Case{0.5, 112, 112}, Case{1, 224, 224}, Case{1.4, 224, 224}}) {
+        SCOPED_TRACE(c.fill);
+        EXPECT_DOUBLE_EQ(linearProgressFillWidth(224, 6, c.fill, kLinearProgress), c.bar);
+        EXPECT_DOUBLE_EQ(linearProgressFillWidth(224, 6, c.fill, meter), c.meter);
+    }
 }
 
 TEST(GaugeGeometryTest, WholePercentAndArc) {

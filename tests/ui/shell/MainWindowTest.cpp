@@ -194,7 +194,7 @@ TEST_F(MainWindowTest, BadgesAndTheBanner) {
     EXPECT_TRUE(banner->isVisible());
     EXPECT_EQ(banner->parentWidget()->height(), banner->sizeHint().height());
     EXPECT_TRUE(window.findChild<QWidget*>("sidebar.access.setUp")->isVisible());
-    QTest::mouseClick(window.findChild<QToolButton*>("banner.fullDiskAccess.dismiss"),
+    QTest::mouseClick(window.findChild<QAbstractButton*>("banner.fullDiskAccess.dismiss"),
                       Qt::LeftButton);
     // It slides away on its spring, then goes.
     EXPECT_EQ(window.detail()->banner(), nullptr);

@@ -162,6 +162,33 @@ TEST_F(AppListScreenTest, ChoosingARowShowsItsFilesAndTheToolbarFollowsTheChoice
     EXPECT_EQ(host.titles.back(), QStringLiteral("Installed Apps (2)"));
 }
 
+TEST_F(AppListScreenTest, TheTableIsOneTabStopRingedAroundTheWholeRowItsArrowsChoose) {
+    auto* search = part<QLineEdit>("uninstaller.apps.search");
+    auto* table = part<QTableView>("uninstaller.apps.table");
+    chooseEditor({{"/x/Editor.app", 1000}});
+    QApplication::setActiveWindow(&window);
+    search->setFocus();
+    const QImage before = table->viewport()->grab().toImage();
+
+    QTest::keyClick(search, Qt::Key_Tab);
+    ASSERT_TRUE(table->hasFocus());
+    const QImage focused = table->viewport()->grab().toImage();
+    // One ring around the chosen row, across both of its cells; the row below stays as it was.
+    for (int column : {0, 1}) {
+        const QRect cell = table->visualRect(table->model()->index(0, column));
+        const QRect under = table->visualRect(table->model()->index(1, column));
+        EXPECT_NE(focused.copy(cell), before.copy(cell)) << column;
+        EXPECT_EQ(focused.copy(under), before.copy(under)) << column;
+    }
+
+    // The arrows choose the application, as a click does; Tab then leaves the table at once.
+    QTest::keyClick(table, Qt::Key_Down);
+    EXPECT_EQ(state().selectedApp(), viewer);
+    QTest::keyClick(table, Qt::Key_Tab);
+    EXPECT_FALSE(table->hasFocus());
+    EXPECT_EQ(state().selectedApp(), viewer);
+}
+
 TEST_F(AppListScreenTest, RowsChooseByClickAndByKeyAndGroupsOpenFromTheirHeader) {
     const std::string a = "/u/Library/Caches/a";
     const std::string b = "/u/Library/Caches/b";

@@ -54,18 +54,6 @@ TEST(MenuBarMonitorPresenterTest, MetersInOrderWithMemoryStyleFiguresAndUnclampe
     EXPECT_EQ(empty[1].detail, "5 bytes / Zero KB");
 }
 
-TEST(MenuBarMonitorPresenterTest, FilledCapsuleIsClampedAndNeverNarrowerThanTwo) {
-    struct Case {
-        double fraction;
-        double width;
-    };
-    for (const Case& c : {Case{0, 2}, Case{-0.3, 2}, Case{kNaN, 2}, Case{0.001, 2}, Case{0.5, 112},
-                          Case{1, 224}, Case{1.4, 224}}) {
-        SCOPED_TRACE(c.fraction);
-        EXPECT_DOUBLE_EQ(monitorFillWidth(224, c.fraction), c.width);
-    }
-}
-
 class MenuBarMonitorViewModelTest : public ::testing::Test {
 protected:
     void advance(std::chrono::milliseconds step) {
