@@ -266,8 +266,8 @@ bool render(const std::function<QWidget*()>& build, QSize size, const Options& o
     // A still shows the settled page: the fades that reduce motion keeps (a screen's entrance)
     // run to their end first.
     AnimationClock::shared().advance(at.value_or(kStillSettleSeconds));
-
-    if (options.checkFit) fitFindings += warnOfClipping(*widget, file);
+    // A frame of an animation is no layout to check: its texts change size from frame to frame.
+    if (options.checkFit && !at) fitFindings += warnOfClipping(*widget, file);
     QImage image(size * options.ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(options.ratio);
     image.fill(Qt::transparent);

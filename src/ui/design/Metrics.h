@@ -120,6 +120,11 @@ struct ProminentButtonMetrics {
     qreal largeCornerRadius = 8;
     qreal largeHorizontalPadding = 16;
     qreal largeVerticalPadding = 8;
+    // The small control size, as the bordered button's.
+    qreal smallFontSize = 11;
+    qreal smallCornerRadius = 5;
+    qreal smallHorizontalPadding = 8;
+    qreal smallVerticalPadding = 3;
     // A symbol before the label: its size ÷ the label's font size, its weight, and the gap to
     // the label.
     qreal symbolScale = 1.0;

@@ -23,8 +23,8 @@ void ProminentButton::setSymbol(std::optional<Symbol> symbol) {
     update();
 }
 
-void ProminentButton::setLarge(bool large) {
-    large_ = large;
+void ProminentButton::setControlSize(ControlSize size) {
+    size_ = size;
     setFont(labelFont());
     updateGeometry();
     update();
@@ -48,9 +48,23 @@ void ProminentButton::setTint(std::optional<QColor> tint) {
     update();
 }
 
+ProminentButton::SizeMetrics ProminentButton::sizeMetrics() const {
+    const ProminentButtonMetrics& m = kProminentButton;
+    switch (size_) {
+        case ControlSize::small:
+            return {m.smallFontSize, m.smallHorizontalPadding, m.smallVerticalPadding,
+                    m.smallCornerRadius};
+        case ControlSize::large:
+            return {m.largeFontSize, m.largeHorizontalPadding, m.largeVerticalPadding,
+                    m.largeCornerRadius};
+        case ControlSize::regular:
+            break;
+    }
+    return {m.fontSize, m.horizontalPadding, m.verticalPadding, m.cornerRadius};
+}
+
 qreal ProminentButton::labelSize() const {
-    if (labelStyle_) return labelStyle_->first;
-    return large_ ? kProminentButton.largeFontSize : kProminentButton.fontSize;
+    return labelStyle_ ? labelStyle_->first : sizeMetrics().fontSize;
 }
 
 QFont ProminentButton::labelFont() const {
@@ -66,10 +80,10 @@ ButtonAccessoryMetrics ProminentButton::accessoryMetrics() const {
 }
 
 QSize ProminentButton::sizeHint() const {
-    const ProminentButtonMetrics& m = kProminentButton;
     const QFontMetricsF metrics(font());
-    const qreal horizontal = large_ ? m.largeHorizontalPadding : m.horizontalPadding;
-    const qreal vertical = large_ ? m.largeVerticalPadding : m.verticalPadding;
+    const SizeMetrics m = sizeMetrics();
+    const qreal horizontal = m.horizontalPadding;
+    const qreal vertical = m.verticalPadding;
     const qreal content =
         metrics.horizontalAdvance(text()) + accessory_.width(font(), accessoryMetrics());
     return {static_cast<int>(std::ceil(content + 2 * horizontal)),
@@ -82,7 +96,7 @@ void ProminentButton::paintEvent(QPaintEvent*) {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     if (!isEnabled()) painter.setOpacity(m.disabledOpacity);
     const QRectF shape(rect());
-    const qreal corner = large_ ? m.largeCornerRadius : m.cornerRadius;
+    const qreal corner = sizeMetrics().cornerRadius;
     const QPainterPath path = roundedRect(shape, corner);
     painter.fillPath(path, tint_ ? *tint_ : palette().color(QPalette::Highlight));
     if (isDown()) painter.fillPath(path, withOpacity(Qt::black, m.pressedDarkening));

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "ui/design/ActivityIndicator.h"
 #include "ui/design/ButtonAccessory.h"
 
 namespace sorvane::ui {
@@ -12,8 +13,8 @@ namespace sorvane::ui {
 // The platform's bordered prominent push button: a rounded rectangle in the accent colour (the
 // palette's highlight) or a tint, with a white label, optionally led by a symbol or, while busy, by
 // an activity indicator; darker while held down, faded when disabled. The large control size has a
-// bigger label and more room around it. Give it an expanding horizontal size policy to fill a
-// row; the content stays centred.
+// bigger label and more room around it, the small one a smaller label and less. Give it an
+// expanding horizontal size policy to fill a row; the content stays centred.
 class ProminentButton : public QPushButton {
     Q_OBJECT
 
@@ -21,8 +22,9 @@ public:
     explicit ProminentButton(const QString& text, QWidget* parent = nullptr);
 
     void setSymbol(std::optional<Symbol> symbol);
-    void setLarge(bool large);
-    bool isLarge() const { return large_; }
+    void setLarge(bool large) { setControlSize(large ? ControlSize::large : ControlSize::regular); }
+    bool isLarge() const { return size_ == ControlSize::large; }
+    void setControlSize(ControlSize size);
     // While busy an activity indicator leads the label.
     void setBusy(bool busy);
     bool isBusy() const { return accessory_.isBusy(); }
@@ -45,7 +47,13 @@ private:
 
     ButtonAccessory accessory_{this};
     std::optional<QColor> tint_;
-    bool large_ = false;
+    // The label size, the padding and the corner of the control size.
+    struct SizeMetrics {
+        qreal fontSize, horizontalPadding, verticalPadding, cornerRadius;
+    };
+    SizeMetrics sizeMetrics() const;
+
+    ControlSize size_ = ControlSize::regular;
     std::optional<std::pair<qreal, QFont::Weight>> labelStyle_;
 };
 

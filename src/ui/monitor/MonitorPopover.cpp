@@ -98,8 +98,9 @@ MonitorPopover::MonitorPopover(MenuBarMonitorViewModel& viewModel, QWidget* pare
 
     auto* buttons = new QHBoxLayout;
     auto* open = new ProminentButton(tr("Open Velvoro"), this);
+    open->setControlSize(ControlSize::small);
     open->setObjectName(QStringLiteral("monitor.open"));
-    auto* quit = new BorderedButton(tr("Quit Velvoro"), ControlSize::regular, this);
+    auto* quit = new BorderedButton(tr("Quit Velvoro"), ControlSize::small, this);
     quit->setObjectName(QStringLiteral("monitor.quit"));
     buttons->addWidget(open);
     buttons->addStretch(1);
