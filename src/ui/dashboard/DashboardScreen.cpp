@@ -12,6 +12,7 @@
 #include "ui/design/StatusChip.h"
 #include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
+#include "viewmodel/WindowServices.h"
 
 namespace sorvane::ui {
 namespace {

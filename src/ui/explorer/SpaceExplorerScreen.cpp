@@ -28,6 +28,7 @@
 #include "ui/explorer/StorageEntryDelegate.h"
 #include "ui/explorer/StorageEntryList.h"
 #include "ui/kit/Stacks.h"
+#include "viewmodel/WindowServices.h"
 #include "viewmodel/explorer/EngineStorageMeasurement.h"
 
 namespace sorvane::ui {

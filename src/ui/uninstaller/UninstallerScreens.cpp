@@ -2,6 +2,7 @@
 
 #include "ui/uninstaller/AppListScreen.h"
 #include "ui/uninstaller/OrphanListScreen.h"
+#include "viewmodel/WindowServices.h"
 
 namespace sorvane::ui {
 
