@@ -49,4 +49,5 @@
 #include "state/ChangeSignal.h"
 #include "state/EngineJob.h"
 #include "state/FieldPublisher.h"
-#include "viewmodel/WindowServices.h"
+#include "viewmodel/DesktopServices.h"
+#include "viewmodel/OutlivingWork.h"

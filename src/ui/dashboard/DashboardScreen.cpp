@@ -12,6 +12,7 @@
 #include "ui/design/StatusChip.h"
 #include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
+#include "viewmodel/WindowServices.h"
 
 namespace sorvane::ui {
 namespace {
@@ -47,15 +48,14 @@ StatusChipSpec chipSpec(const StatusChipPresentation& chip, const QPalette& pale
 
 }  // namespace
 
-DashboardScreen::DashboardScreen(ScreenHost& host, WindowServices& services,
-                                 DashboardViewModel::Navigate navigate, QWidget* parent)
+DashboardScreen::DashboardScreen(ScreenHost& host, std::unique_ptr<DashboardViewModel> viewModel,
+                                 QWidget* parent)
     : Screen(host, parent),
-      viewModel_(services.appState(), services.desktop().alerts, services.context().clock(),
-                 services.timers(), std::move(navigate)),
+      viewModel_(std::move(viewModel)),
       scroll_(new QScrollArea),
       subtitle_(
           new ToneLabel(QString(), systemFont(kDashboardPage.subtitleSize), LabelTone::secondary)),
-      chip_(new StatusChip(chipSpec(viewModel_.header().chip, palette()))),
+      chip_(new StatusChip(chipSpec(viewModel_->header().chip, palette()))),
       lastActivity_(new ToneLabel(QString(), systemFont(kDashboardPage.lastActivitySize),
                                   LabelTone::tertiary)) {
     setObjectName(QStringLiteral("dashboard"));
@@ -108,32 +108,33 @@ DashboardScreen::DashboardScreen(ScreenHost& host, WindowServices& services,
     layout->addWidget(scroll_);
 
     showHeader();
-    shown_ = viewModel_.content();
+    shown_ = viewModel_->content();
     showContent();
-    connect(&viewModel_, &DashboardViewModel::headerChanged, this, &DashboardScreen::showHeader);
-    connect(&viewModel_, &DashboardViewModel::lastActivityChanged, this,
+    connect(viewModel_.get(), &DashboardViewModel::headerChanged, this,
             &DashboardScreen::showHeader);
-    connect(&viewModel_, &DashboardViewModel::contentChanged, this, [this] {
-        if (viewModel_.content() == shown_) return;
-        shown_ = viewModel_.content();
+    connect(viewModel_.get(), &DashboardViewModel::lastActivityChanged, this,
+            &DashboardScreen::showHeader);
+    connect(viewModel_.get(), &DashboardViewModel::contentChanged, this, [this] {
+        if (viewModel_->content() == shown_) return;
+        shown_ = viewModel_->content();
         showContent();
     });
     // The completion card is made whole for what it shows.
-    connect(&viewModel_, &DashboardViewModel::completionChanged, this, [this] {
+    connect(viewModel_.get(), &DashboardViewModel::completionChanged, this, [this] {
         if (shown_ == DashboardContent::cleaned) showContent();
     });
 }
 
 DashboardScreen::~DashboardScreen() = default;
 
-void DashboardScreen::appeared() { viewModel_.appeared(); }
+void DashboardScreen::appeared() { viewModel_->appeared(); }
 
-void DashboardScreen::disappeared() { viewModel_.disappeared(); }
+void DashboardScreen::disappeared() { viewModel_->disappeared(); }
 
 void DashboardScreen::showHeader() {
-    subtitle_->setText(viewModel_.header().subtitle);
-    chip_->setSpec(chipSpec(viewModel_.header().chip, palette()));
-    lastActivity_->setText(viewModel_.lastActivity());
+    subtitle_->setText(viewModel_->header().subtitle);
+    chip_->setSpec(chipSpec(viewModel_->header().chip, palette()));
+    lastActivity_->setText(viewModel_->lastActivity());
 }
 
 void DashboardScreen::showContent() {
@@ -144,26 +145,30 @@ void DashboardScreen::showContent() {
     }
     switch (shown_) {
         case DashboardContent::idle:
-            block_ = new DashboardIdleBlock(viewModel_);
+            block_ = new DashboardIdleBlock(*viewModel_);
             break;
         case DashboardContent::scanning:
-            block_ = new ScanningBlock(viewModel_);
+            block_ = new ScanningBlock(*viewModel_);
             break;
         case DashboardContent::cleaning:
-            block_ = new CleaningBlock(viewModel_);
+            block_ = new CleaningBlock(*viewModel_);
             break;
         case DashboardContent::completed:
-            block_ = new ResultsBlock(viewModel_);
+            block_ = new ResultsBlock(*viewModel_);
             break;
         case DashboardContent::cleaned:
-            block_ = new CompletionBlock(viewModel_);
+            block_ = new CompletionBlock(*viewModel_);
             break;
     }
     column_->addWidget(block_, 1);
 }
 
 Screen* makeDashboardScreen(const ScreenContext& context) {
-    return new DashboardScreen(context.host, context.services, context.navigate);
+    WindowServices& services = context.services;
+    return new DashboardScreen(
+        context.host, std::make_unique<DashboardViewModel>(
+                          services.appState(), services.desktop().alerts,
+                          services.context().clock(), services.timers(), context.navigate));
 }
 
 }  // namespace sorvane::ui

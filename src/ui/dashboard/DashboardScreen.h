@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <memory>
 
 #include "ui/kit/Screen.h"
 #include "ui/kit/ScreenContext.h"
@@ -25,12 +25,12 @@ class DashboardScreen final : public Screen {
     Q_OBJECT
 
 public:
-    // The composition and the host must outlive the screen; `navigate` opens another destination.
-    DashboardScreen(ScreenHost& host, WindowServices& services,
-                    DashboardViewModel::Navigate navigate, QWidget* parent = nullptr);
+    // The host must outlive the screen.
+    DashboardScreen(ScreenHost& host, std::unique_ptr<DashboardViewModel> viewModel,
+                    QWidget* parent = nullptr);
     ~DashboardScreen() override;
 
-    DashboardViewModel& viewModel() { return viewModel_; }
+    DashboardViewModel& viewModel() { return *viewModel_; }
     // The block shown now.
     QWidget* block() const { return block_; }
 
@@ -42,7 +42,7 @@ private:
     void showHeader();
     void showContent();
 
-    DashboardViewModel viewModel_;
+    std::unique_ptr<DashboardViewModel> viewModel_;
     QScrollArea* scroll_;
     ToneLabel* subtitle_;
     StatusChip* chip_;

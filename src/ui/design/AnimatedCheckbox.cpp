@@ -29,11 +29,6 @@ AnimatedCheckbox::AnimatedCheckbox(const QString& text, const AnimatedCheckboxSt
                                    QWidget* parent)
     : QCheckBox(text, parent), style_(style) {}
 
-void AnimatedCheckbox::setCheckboxStyle(const AnimatedCheckboxStyle& style) {
-    style_ = style;
-    update();
-}
-
 QSize AnimatedCheckbox::sizeHint() const {
     const QFontMetricsF metrics(font());
     const qreal labelWidth =

@@ -28,7 +28,6 @@ public:
                      QWidget* parent = nullptr);
 
     const AnimatedCheckboxStyle& checkboxStyle() const { return style_; }
-    void setCheckboxStyle(const AnimatedCheckboxStyle& style);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

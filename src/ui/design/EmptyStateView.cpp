@@ -96,11 +96,6 @@ void EmptyStateView::setDescription(const QString& description) {
     description_->setFixedSize(width, description_->heightForWidth(width));
 }
 
-void EmptyStateView::setSystemImage(Symbol systemImage) {
-    systemImage_ = systemImage;
-    update();
-}
-
 void EmptyStateView::setTint(std::optional<QColor> tint) {
     tint_ = std::move(tint);
     update();

@@ -42,10 +42,9 @@ public:
                    std::optional<QString> actionLabel = std::nullopt,
                    std::optional<QColor> tint = std::nullopt, QWidget* parent = nullptr);
 
-    // New texts, symbol or tint redraw the view without replaying its animation.
+    // New texts or tint redraw the view without replaying its animation.
     void setTitle(const QString& title);
     void setDescription(const QString& description);
-    void setSystemImage(Symbol systemImage);
     void setTint(std::optional<QColor> tint);
 
     BadgeLook badgeLook() const;

@@ -18,13 +18,6 @@ GlowProminentButton::GlowProminentButton(const QString& text, const GlowProminen
     setFont(labelFont());
 }
 
-void GlowProminentButton::setButtonStyle(const GlowProminentButtonStyle& style) {
-    style_ = style;
-    setFont(labelFont());
-    updateGeometry();
-    update();
-}
-
 void GlowProminentButton::setLeadingSymbol(std::optional<Symbol> symbol) {
     accessory_.setSymbol(symbol);
     updateGeometry();

@@ -30,7 +30,6 @@ public:
                         QWidget* parent = nullptr);
 
     const GlowProminentButtonStyle& buttonStyle() const { return style_; }
-    void setButtonStyle(const GlowProminentButtonStyle& style);
 
     void setLeadingSymbol(std::optional<Symbol> symbol);
     // While busy a white activity indicator leads the label.

@@ -87,11 +87,6 @@ void ToneLabel::setColor(std::optional<QColor> color) {
     applyTone();
 }
 
-void ToneLabel::setTextOpacity(qreal opacity) {
-    opacity_ = opacity;
-    applyTone();
-}
-
 void ToneLabel::setElideMode(Qt::TextElideMode mode) {
     elide_ = mode;
     forgetLines();
@@ -274,7 +269,7 @@ void ToneLabel::paintEvent(QPaintEvent* event) {
 
 void ToneLabel::applyTone() {
     QPalette colors = palette();
-    QColor color = withOpacity(color_ ? *color_ : toneColor(tone_, colors), opacity_);
+    const QColor color = color_ ? *color_ : toneColor(tone_, colors);
     // Setting the colour is itself a palette change: stop once it is right.
     if (colors.color(QPalette::Active, QPalette::WindowText) == color &&
         colors.color(QPalette::Inactive, QPalette::WindowText) == color)

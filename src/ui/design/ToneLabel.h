@@ -33,8 +33,6 @@ public:
     void setTone(LabelTone tone);
     // A fixed colour in place of the tone; none goes back to the tone.
     void setColor(std::optional<QColor> color);
-    // Draws the text at this opacity of its colour (1 by default).
-    void setTextOpacity(qreal opacity);
     // One line, cut with an ellipsis where it does not fit (Qt::ElideNone: the label's own
     // behaviour).
     void setElideMode(Qt::TextElideMode mode);
@@ -85,7 +83,6 @@ private:
 
     LabelTone tone_;
     std::optional<QColor> color_;
-    qreal opacity_ = 1;
     Qt::TextElideMode elide_ = Qt::ElideNone;
     int maximumLines_ = 0;
     QString breaksAfter_;

@@ -22,6 +22,7 @@
 #include "ui/duplicates/DuplicateResultList.h"
 #include "ui/duplicates/DuplicatesStyle.h"
 #include "viewmodel/UserText.h"
+#include "viewmodel/WindowServices.h"
 #include "viewmodel/duplicates/DuplicateFinderService.h"
 
 namespace sorvane::ui {

@@ -28,6 +28,8 @@
 #include "ui/explorer/StorageEntryDelegate.h"
 #include "ui/explorer/StorageEntryList.h"
 #include "ui/kit/Stacks.h"
+#include "viewmodel/WindowServices.h"
+#include "viewmodel/explorer/EngineStorageMeasurement.h"
 
 namespace sorvane::ui {
 namespace {
@@ -467,7 +469,12 @@ void SpaceExplorerScreen::showProgress() {
 }
 
 Screen* makeSpaceExplorerScreen(const ScreenContext& context) {
-    return new SpaceExplorerScreen(context.host, makeSpaceExplorerModel(context.services));
+    WindowServices& services = context.services;
+    auto measurement = std::make_shared<EngineStorageMeasurement>(
+        services.makeStorageExplorer(), services.pool(), services.mainQueue());
+    return new SpaceExplorerScreen(
+        context.host, std::make_unique<SpaceExplorerViewModel>(
+                          std::move(measurement), services.desktop(), services.context().home()));
 }
 
 }  // namespace sorvane::ui

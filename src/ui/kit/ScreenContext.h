@@ -4,7 +4,10 @@
 
 #include "state/AppSection.h"
 #include "ui/kit/ScreenHost.h"
-#include "viewmodel/WindowServices.h"
+
+namespace sorvane {
+class WindowServices;
+}
 
 namespace sorvane::ui {
 

@@ -62,6 +62,4 @@ void ScrollingPage::fitContent() {
 
 void ScrollingPage::addBlock(QWidget* block) { column_->insertWidget(column_->count() - 1, block); }
 
-void ScrollingPage::insertBlock(int index, QWidget* block) { column_->insertWidget(index, block); }
-
 }  // namespace sorvane::ui

@@ -27,7 +27,6 @@ public:
 
     QVBoxLayout* column() const { return column_; }
     void addBlock(QWidget* block);
-    void insertBlock(int index, QWidget* block);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -60,12 +60,6 @@ FullDiskAccessDemoView::FullDiskAccessDemoView(std::unique_ptr<FullDiskAccessDem
 
 FullDiskAccessDemoView::~FullDiskAccessDemoView() { model_->stop(); }
 
-FullDiskAccessDemoView::RowMotion FullDiskAccessDemoView::rowMotion(size_t row) const {
-    const double now = AnimationClock::shared().now();
-    return {rows_[row].highlight.value(now), rows_[row].check.value(now),
-            rows_[row].switchOn.value(now)};
-}
-
 void FullDiskAccessDemoView::follow(bool animate) {
     const std::array<DemoRow, 3> rows = model_->rows();
     const double now = AnimationClock::shared().now();

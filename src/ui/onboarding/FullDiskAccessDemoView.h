@@ -26,13 +26,6 @@ public:
     ~FullDiskAccessDemoView() override;
 
     const FullDiskAccessDemo& model() const { return *model_; }
-    // How far each row's highlight, check and switch have come now (0 to 1).
-    struct RowMotion {
-        double highlight;
-        double check;
-        double switchOn;
-    };
-    RowMotion rowMotion(size_t row) const;
 
     QSize sizeHint() const override;
 

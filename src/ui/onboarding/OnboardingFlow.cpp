@@ -22,6 +22,7 @@
 #include "ui/onboarding/OnboardingScenes.h"
 #include "ui/onboarding/OnboardingStyle.h"
 #include "ui/onboarding/OnboardingTints.h"
+#include "viewmodel/WindowServices.h"
 #include "viewmodel/permission/EngineFullDiskAccess.h"
 
 namespace sorvane::ui {

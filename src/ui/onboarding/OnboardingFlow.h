@@ -8,8 +8,11 @@
 
 #include "ui/design/AnimatedValue.h"
 #include "ui/design/FrameRequester.h"
-#include "viewmodel/WindowServices.h"
 #include "viewmodel/onboarding/OnboardingViewModel.h"
+
+namespace sorvane {
+class WindowServices;
+}
 
 namespace sorvane::ui {
 

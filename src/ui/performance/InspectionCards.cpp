@@ -202,8 +202,6 @@ IssuesCard::IssuesCard(QWidget* parent)
     setContent(content);
 }
 
-bool IssuesCard::isExpanded() const { return toggle_->isChecked(); }
-
 void IssuesCard::setIssues(const QString& label, const std::vector<IssuePresentation>& issues) {
     toggle_->setText(label);
     toggle_->setAccessibleName(label);

@@ -69,7 +69,6 @@ public:
     explicit IssuesCard(QWidget* parent = nullptr);
     // New issues collapse the group again; the same ones leave it as it is.
     void setIssues(const QString& label, const std::vector<IssuePresentation>& issues);
-    bool isExpanded() const;
 
 private:
     DisclosureButton* toggle_;

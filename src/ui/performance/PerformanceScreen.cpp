@@ -19,6 +19,7 @@
 #include "ui/performance/InspectionCards.h"
 #include "ui/performance/LiveResourcesCard.h"
 #include "ui/performance/PerformanceStyle.h"
+#include "viewmodel/WindowServices.h"
 
 namespace sorvane::ui {
 namespace {}  // namespace

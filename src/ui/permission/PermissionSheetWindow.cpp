@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ui/permission/PermissionSheet.h"
+#include "viewmodel/WindowServices.h"
 #include "viewmodel/permission/EngineFullDiskAccess.h"
 
 namespace sorvane::ui {
@@ -12,18 +13,15 @@ namespace {
 // The sheet's window; it owns the view model, which outlives the content it shows.
 class SheetDialog final : public QDialog {
 public:
-    SheetDialog(WindowServices& services, QWidget* parent)
-        : QDialog(parent),
-          viewModel_(std::make_unique<PermissionSheetViewModel>(
-              PermissionSheetViewModel::Services::from(services),
-              std::make_shared<EngineFullDiskAccess>(services.makeFullDiskAccessManager(),
-                                                     services.desktop().workspace))) {
+    SheetDialog(std::unique_ptr<PermissionSheetViewModel> viewModel,
+                const std::string& executablePath, QWidget* parent)
+        : QDialog(parent), viewModel_(std::move(viewModel)) {
         setObjectName(QStringLiteral("permission.sheetWindow"));
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSizeConstraint(QLayout::SetFixedSize);
         layout->addWidget(
-            new PermissionSheet(*viewModel_, services.context().program().executablePath));
+            new PermissionSheet(*viewModel_, executablePath));
         showHeadline();
         connect(viewModel_.get(), &PermissionSheetViewModel::sheetChanged, this,
                 &SheetDialog::showHeadline);
@@ -43,7 +41,12 @@ private:
 }  // namespace
 
 QDialog* makePermissionSheet(WindowServices& services, QWidget* parent) {
-    return new SheetDialog(services, parent);
+    auto access = std::make_shared<EngineFullDiskAccess>(services.makeFullDiskAccessManager(),
+                                                         services.desktop().workspace);
+    return new SheetDialog(
+        std::make_unique<PermissionSheetViewModel>(
+            PermissionSheetViewModel::Services::from(services), std::move(access)),
+        services.context().program().executablePath, parent);
 }
 
 }  // namespace sorvane::ui

@@ -2,7 +2,9 @@
 
 #include <QDialog>
 
-#include "viewmodel/WindowServices.h"
+namespace sorvane {
+class WindowServices;
+}
 
 namespace sorvane::ui {
 

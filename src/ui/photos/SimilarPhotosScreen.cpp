@@ -23,6 +23,7 @@
 #include "ui/design/Typography.h"
 #include "ui/photos/PhotosStyle.h"
 #include "ui/photos/SimilarPhotoGroupCard.h"
+#include "viewmodel/WindowServices.h"
 #include "viewmodel/photos/SimilarPhotoFinderService.h"
 
 namespace sorvane::ui {

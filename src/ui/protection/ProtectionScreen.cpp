@@ -19,6 +19,7 @@
 #include "ui/kit/ScrollingPage.h"
 #include "ui/kit/Stacks.h"
 #include "ui/protection/ProtectionStyle.h"
+#include "viewmodel/WindowServices.h"
 
 namespace sorvane::ui {
 namespace {

@@ -31,6 +31,7 @@
 #include "ui/design/Typography.h"
 #include "ui/review/CleanupItemList.h"
 #include "ui/review/ReviewStyle.h"
+#include "viewmodel/WindowServices.h"
 
 namespace sorvane::ui {
 namespace {

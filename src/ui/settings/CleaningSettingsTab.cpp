@@ -37,10 +37,9 @@ void clear(QVBoxLayout* layout) {
 
 }  // namespace
 
-CleaningSettingsTab::CleaningSettingsTab(const SystemContext& system, AppState& state,
-                                         DesktopFolderChooser& chooser, QWidget* parent)
-    : QWidget(parent),
-      viewModel_(std::make_unique<CleaningSettingsViewModel>(system, state, chooser)) {
+CleaningSettingsTab::CleaningSettingsTab(std::unique_ptr<CleaningSettingsViewModel> viewModel,
+                                         QWidget* parent)
+    : QWidget(parent), viewModel_(std::move(viewModel)) {
     const CleaningSettingsTexts texts = cleaningSettingsTexts();
     auto* page = new FormPage;
     auto* layout = new QVBoxLayout(this);

@@ -30,9 +30,8 @@ class CleaningSettingsTab final : public QWidget {
     Q_OBJECT
 
 public:
-    // Everything handed in must outlive the tab.
-    CleaningSettingsTab(const SystemContext& system, AppState& state, DesktopFolderChooser& chooser,
-                        QWidget* parent = nullptr);
+    explicit CleaningSettingsTab(std::unique_ptr<CleaningSettingsViewModel> viewModel,
+                                 QWidget* parent = nullptr);
     ~CleaningSettingsTab() override;
 
     CleaningSettingsViewModel& viewModel() { return *viewModel_; }

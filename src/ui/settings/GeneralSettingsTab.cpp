@@ -20,12 +20,9 @@ QString generalPart(const char* name) { return QStringLiteral("settings.general.
 
 }  // namespace
 
-GeneralSettingsTab::GeneralSettingsTab(const SystemContext& system, LoginItemService& loginItem,
-                                       ProgramRelauncher& relauncher, SettingsHooks hooks,
+GeneralSettingsTab::GeneralSettingsTab(std::unique_ptr<GeneralSettingsViewModel> viewModel,
                                        QWidget* parent)
-    : QWidget(parent),
-      viewModel_(std::make_unique<GeneralSettingsViewModel>(system, loginItem, relauncher,
-                                                            std::move(hooks))) {
+    : QWidget(parent), viewModel_(std::move(viewModel)) {
     const GeneralSettingsTexts texts = generalSettingsTexts();
     auto* page = new FormPage;
     auto* layout = new QVBoxLayout(this);

@@ -15,7 +15,7 @@ class RevealPanel;
 class ToggleSwitch;
 
 // The General tab: "Startup", "App Scanning", "Language" (with the relaunch prompt once a
-// language was chosen), "System Monitor", "Sound" and "Safety". Its view model is made with it;
+// language was chosen), "System Monitor", "Sound" and "Safety". It owns its view model;
 // each time the tab comes into view it shows the stored values again.
 //
 // Object names, for tests: "settings.general.launchAtLogin", "settings.general.sensitivity.<raw
@@ -26,10 +26,8 @@ class GeneralSettingsTab final : public QWidget {
     Q_OBJECT
 
 public:
-    // Everything handed in must outlive the tab.
-    GeneralSettingsTab(const SystemContext& system, LoginItemService& loginItem,
-                       ProgramRelauncher& relauncher, SettingsHooks hooks,
-                       QWidget* parent = nullptr);
+    explicit GeneralSettingsTab(std::unique_ptr<GeneralSettingsViewModel> viewModel,
+                                QWidget* parent = nullptr);
     ~GeneralSettingsTab() override;
 
     GeneralSettingsViewModel& viewModel() { return *viewModel_; }

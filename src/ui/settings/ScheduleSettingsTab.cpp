@@ -27,9 +27,9 @@ void addLine(FormGroup* rows, QWidget* first, QWidget* last) {
 
 }  // namespace
 
-ScheduleSettingsTab::ScheduleSettingsTab(SchedulerService& scheduler, const Clock& clock,
+ScheduleSettingsTab::ScheduleSettingsTab(std::unique_ptr<ScheduleSettingsViewModel> viewModel,
                                          QWidget* parent)
-    : QWidget(parent), viewModel_(std::make_unique<ScheduleSettingsViewModel>(scheduler, clock)) {
+    : QWidget(parent), viewModel_(std::move(viewModel)) {
     const ScheduleSettingsTexts texts = scheduleSettingsTexts();
     auto* page = new FormPage;
     auto* layout = new QVBoxLayout(this);

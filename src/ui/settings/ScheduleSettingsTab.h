@@ -24,8 +24,8 @@ class ScheduleSettingsTab final : public QWidget {
     Q_OBJECT
 
 public:
-    // The scheduler and the clock must outlive the tab.
-    ScheduleSettingsTab(SchedulerService& scheduler, const Clock& clock, QWidget* parent = nullptr);
+    explicit ScheduleSettingsTab(std::unique_ptr<ScheduleSettingsViewModel> viewModel,
+                                 QWidget* parent = nullptr);
     ~ScheduleSettingsTab() override;
 
     ScheduleSettingsViewModel& viewModel() { return *viewModel_; }

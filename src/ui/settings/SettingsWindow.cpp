@@ -28,6 +28,7 @@
 #include "ui/settings/GeneralSettingsTab.h"
 #include "ui/settings/ScheduleSettingsTab.h"
 #include "ui/settings/SettingsStyle.h"
+#include "viewmodel/WindowServices.h"
 
 namespace sorvane::ui {
 namespace {
@@ -138,11 +139,37 @@ SettingsWindowKeeper& settingsWindowKeeper(QObject& owner) {
     return *new SettingsWindowKeeper(&owner);
 }
 
+// The desktop's login item and relauncher, which a window made by showSettingsWindow keeps.
+struct DesktopSettingsServices {
+    explicit DesktopSettingsServices(const SystemContext& context)
+        : loginItem(context), relauncher(context) {}
+
+    AutostartLoginItem loginItem;
+    ExecutableRelauncher relauncher;
+};
+
 }  // namespace
 
-SettingsWindow::SettingsWindow(WindowServices& services, LoginItemService& loginItem,
-                               ProgramRelauncher& relauncher, SettingsHooks hooks, QWidget* parent)
-    : QWidget(parent, Qt::Window), pages_(new QStackedWidget), tabs_(new QButtonGroup(this)) {
+SettingsViewModels makeSettingsViewModels(WindowServices& services, LoginItemService& loginItem,
+                                          ProgramRelauncher& relauncher, SettingsHooks hooks) {
+    const SystemContext& system = services.context();
+    AppState& state = services.appState();
+    SettingsViewModels viewModels;
+    viewModels.general =
+        std::make_unique<GeneralSettingsViewModel>(system, loginItem, relauncher, std::move(hooks));
+    viewModels.cleaning = std::make_unique<CleaningSettingsViewModel>(
+        system, state, services.desktop().folderChooser);
+    viewModels.schedule =
+        std::make_unique<ScheduleSettingsViewModel>(state.scheduler(), system.clock());
+    return viewModels;
+}
+
+SettingsWindow::SettingsWindow(SettingsViewModels viewModels, std::shared_ptr<void> owned,
+                               QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      owned_(std::move(owned)),
+      pages_(new QStackedWidget),
+      tabs_(new QButtonGroup(this)) {
     installAccessibleInterface<SettingsWindow, SettingsWindowAccessible>();
     setObjectName(QStringLiteral("settings.window"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -151,11 +178,9 @@ SettingsWindow::SettingsWindow(WindowServices& services, LoginItemService& login
          {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
     }
-    const SystemContext& system = services.context();
-    AppState& state = services.appState();
-    pages_->addWidget(new GeneralSettingsTab(system, loginItem, relauncher, std::move(hooks)));
-    pages_->addWidget(new CleaningSettingsTab(system, state, services.desktop().folderChooser));
-    pages_->addWidget(new ScheduleSettingsTab(state.scheduler(), system.clock()));
+    pages_->addWidget(new GeneralSettingsTab(std::move(viewModels.general)));
+    pages_->addWidget(new CleaningSettingsTab(std::move(viewModels.cleaning)));
+    pages_->addWidget(new ScheduleSettingsTab(std::move(viewModels.schedule)));
     pages_->addWidget(new AboutSettingsTab);
 
     auto* bar = new TabBar;
@@ -208,16 +233,7 @@ SettingsWindow::Tab SettingsWindow::currentTab() const {
     return static_cast<Tab>(pages_->currentIndex());
 }
 
-SettingsWindow::SettingsWindow(WindowServices& services,
-                               std::unique_ptr<LoginItemService> loginItem,
-                               std::unique_ptr<ProgramRelauncher> relauncher, SettingsHooks hooks,
-                               QWidget* parent)
-    : SettingsWindow(services, *loginItem, *relauncher, std::move(hooks), parent) {
-    ownLoginItem_ = std::move(loginItem);
-    ownRelauncher_ = std::move(relauncher);
-}
-
-// The tabs, which use the login item and the relauncher, go first.
+// The tabs, whose view models use what `owned_` keeps, go first.
 SettingsWindow::~SettingsWindow() { delete pages_; }
 
 SettingsWindow* showSettingsWindow(WindowServices& services, QObject& owner, SettingsHooks hooks) {
@@ -226,10 +242,10 @@ SettingsWindow* showSettingsWindow(WindowServices& services, QObject& owner, Set
     SettingsWindow* window =
         keeper.window && !keeper.window->isHidden() ? keeper.window.data() : nullptr;
     if (!window) {
-        const SystemContext& context = services.context();
-        window =
-            new SettingsWindow(services, std::make_unique<AutostartLoginItem>(context),
-                               std::make_unique<ExecutableRelauncher>(context), std::move(hooks));
+        auto desktop = std::make_shared<DesktopSettingsServices>(services.context());
+        window = new SettingsWindow(makeSettingsViewModels(services, desktop->loginItem,
+                                                           desktop->relauncher, std::move(hooks)),
+                                    desktop);
         keeper.window = window;
     }
     window->show();

@@ -4,14 +4,32 @@
 #include <array>
 #include <memory>
 
-#include "viewmodel/WindowServices.h"
+#include "viewmodel/settings/CleaningSettingsViewModel.h"
+#include "viewmodel/settings/GeneralSettingsViewModel.h"
+#include "viewmodel/settings/ScheduleSettingsViewModel.h"
 #include "viewmodel/settings/SettingsServices.h"
 
 class QButtonGroup;
 class QStackedWidget;
 class QToolButton;
 
+namespace sorvane {
+class WindowServices;
+}
+
 namespace sorvane::ui {
+
+// The view models of the Settings window's tabs, for one window.
+struct SettingsViewModels {
+    std::unique_ptr<GeneralSettingsViewModel> general;
+    std::unique_ptr<CleaningSettingsViewModel> cleaning;
+    std::unique_ptr<ScheduleSettingsViewModel> schedule;
+};
+
+// The tabs' view models over the composition. The login item and the relauncher must outlive
+// them.
+SettingsViewModels makeSettingsViewModels(WindowServices& services, LoginItemService& loginItem,
+                                          ProgramRelauncher& relauncher, SettingsHooks hooks);
 
 // The Settings window: a bar of four tabs ("General", "Cleaning", "Schedule", "About", each a
 // symbol above its title) over the selected tab's form, the content a fixed 480 × 430. The
@@ -27,21 +45,17 @@ class SettingsWindow final : public QWidget {
 public:
     enum class Tab { general, cleaning, schedule, about };
 
-    // The composition, the login item and the relauncher must outlive the window.
-    SettingsWindow(WindowServices& services, LoginItemService& loginItem,
-                   ProgramRelauncher& relauncher, SettingsHooks hooks, QWidget* parent = nullptr);
-    // The same with a login item and a relauncher of its own.
-    SettingsWindow(WindowServices& services, std::unique_ptr<LoginItemService> loginItem,
-                   std::unique_ptr<ProgramRelauncher> relauncher, SettingsHooks hooks,
-                   QWidget* parent = nullptr);
+    // The tabs own their view models. `owned` keeps alive whatever the view models refer to that
+    // nobody else owns; it goes after the tabs.
+    explicit SettingsWindow(SettingsViewModels viewModels, std::shared_ptr<void> owned = {},
+                            QWidget* parent = nullptr);
     ~SettingsWindow() override;
 
     void showTab(Tab tab);
     Tab currentTab() const;
 
 private:
-    std::unique_ptr<LoginItemService> ownLoginItem_;
-    std::unique_ptr<ProgramRelauncher> ownRelauncher_;
+    std::shared_ptr<void> owned_;
     QStackedWidget* pages_;
     QButtonGroup* tabs_;
     std::array<QToolButton*, 4> tabButtons_{};

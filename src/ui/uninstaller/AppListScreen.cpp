@@ -117,14 +117,6 @@ protected:
 
 }  // namespace
 
-AppListScreen::AppListScreen(WindowServices& services, ScreenHost& host, QWidget* parent)
-    : AppListScreen(host,
-                    std::make_unique<AppListViewModel>(
-                        services.appState(), services.desktop(), services.context().home(),
-                        std::make_shared<EngineFileSizes>(services.context(), services.pool(),
-                                                          services.mainQueue())),
-                    parent) {}
-
 AppListScreen::AppListScreen(ScreenHost& host, std::unique_ptr<AppListViewModel> viewModel,
                              QWidget* parent)
     : Screen(host, parent), viewModel_(std::move(viewModel)) {

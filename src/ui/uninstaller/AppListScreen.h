@@ -29,8 +29,7 @@ class AppListScreen final : public Screen {
     Q_OBJECT
 
 public:
-    AppListScreen(WindowServices& services, ScreenHost& host, QWidget* parent = nullptr);
-    // For tests: the view model, with the file sizes it measures with, comes from the caller.
+    // The host must outlive the screen.
     AppListScreen(ScreenHost& host, std::unique_ptr<AppListViewModel> viewModel,
                   QWidget* parent = nullptr);
     ~AppListScreen() override;

@@ -25,20 +25,7 @@ namespace {
 
 QString orphansPart(const char* part) { return QStringLiteral("uninstaller.orphans.") + part; }
 
-std::unique_ptr<OrphanListViewModel> makeViewModel(WindowServices& services) {
-    return std::make_unique<OrphanListViewModel>(
-        services.appState(), services.context().files(), services.desktop(),
-        services.outlivingWork(),
-        std::make_shared<EngineFileSizes>(services.context(), services.pool(),
-                                          services.mainQueue()),
-        std::make_shared<EngineOrphanRemover>(services.makeOrphanRemoval(), services.pool(),
-                                              services.mainQueue()));
-}
-
 }  // namespace
-
-OrphanListScreen::OrphanListScreen(WindowServices& services, ScreenHost& host, QWidget* parent)
-    : OrphanListScreen(host, makeViewModel(services), parent) {}
 
 OrphanListScreen::OrphanListScreen(ScreenHost& host, std::unique_ptr<OrphanListViewModel> viewModel,
                                    QWidget* parent)

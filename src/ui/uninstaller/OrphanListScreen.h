@@ -28,8 +28,7 @@ class OrphanListScreen final : public Screen {
     Q_OBJECT
 
 public:
-    OrphanListScreen(WindowServices& services, ScreenHost& host, QWidget* parent = nullptr);
-    // For tests: the view model, with its file sizes and removal, comes from the caller.
+    // The host must outlive the screen.
     OrphanListScreen(ScreenHost& host, std::unique_ptr<OrphanListViewModel> viewModel,
                      QWidget* parent = nullptr);
     ~OrphanListScreen() override;

@@ -22,6 +22,7 @@
 #include "ui/kit/Stacks.h"
 #include "ui/updates/UpdateList.h"
 #include "ui/updates/UpdatesStyle.h"
+#include "viewmodel/WindowServices.h"
 
 namespace sorvane::ui {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "state/ChangeSignal.h"
 #include "state/FieldPublisher.h"
-#include "viewmodel/WindowServices.h"
+#include "system/AppleSignIn.h"
 #include "viewmodel/account/AccountPresenter.h"
 
 namespace sorvane {

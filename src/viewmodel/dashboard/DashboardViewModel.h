@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "state/AppState.h"
+#include "state/ScanProgressTicker.h"
 #include "viewmodel/ViewModel.h"
 #include "viewmodel/dashboard/DashboardPresenter.h"
 

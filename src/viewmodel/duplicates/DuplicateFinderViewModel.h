@@ -168,7 +168,6 @@ private:
     void confirmMoveToTrash(std::set<std::string> selection);
     void continueTrashRun(const std::shared_ptr<TrashRun>& run);
     void endTrashRun(const std::shared_ptr<TrashRun>& run);
-    void setExpanded(std::set<std::string> expanded);
 
     DesktopServices desktop_;
     std::shared_ptr<DuplicateFinderService> finder_;

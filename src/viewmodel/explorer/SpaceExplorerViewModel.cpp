@@ -2,7 +2,6 @@
 
 #include "platform/Paths.h"
 #include "viewmodel/UserText.h"
-#include "viewmodel/explorer/EngineStorageMeasurement.h"
 
 namespace sorvane {
 namespace {
@@ -121,13 +120,6 @@ void SpaceExplorerViewModel::rescanSpaceExplorerFolder() {
 
 void SpaceExplorerViewModel::reveal(const std::string& url) {
     desktop_.workspace.revealInFileManager(url);
-}
-
-std::unique_ptr<SpaceExplorerViewModel> makeSpaceExplorerModel(WindowServices& services) {
-    return std::make_unique<SpaceExplorerViewModel>(
-        std::make_shared<EngineStorageMeasurement>(services.makeStorageExplorer(), services.pool(),
-                                                   services.mainQueue()),
-        services.desktop(), services.context().home());
 }
 
 }  // namespace sorvane

@@ -91,7 +91,4 @@ private:
     uint64_t scanID_ = 0;
 };
 
-// The screen's model for one visit, over a new storage explorer of the composition.
-std::unique_ptr<SpaceExplorerViewModel> makeSpaceExplorerModel(WindowServices& services);
-
 }  // namespace sorvane

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Settings.h"
+#include "viewmodel/WindowServices.h"
 #include "viewmodel/permission/PermissionSheetViewModel.h"
 
 namespace sorvane {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 
+#include "platform/SystemContext.h"
 #include "viewmodel/OneShotTimers.h"
 #include "viewmodel/ViewModel.h"
 #include "viewmodel/onboarding/FullDiskAccessDemo.h"
@@ -12,6 +13,8 @@
 #include "viewmodel/permission/FullDiskAccessService.h"
 
 namespace sorvane {
+
+class WindowServices;
 
 // The first-run introduction: four pages shown one at a time, the moves between them, the watch
 // for the Full Disk Access grant and completion.

@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include "viewmodel/DelayedStep.h"
+#include "viewmodel/WindowServices.h"
 
 namespace sorvane {
 

@@ -11,6 +11,8 @@
 
 namespace sorvane {
 
+class WindowServices;
+
 // The permission sheet over the application's one Full Disk Access request: it shows the
 // coordinator's state (why access is asked, which items wait, whether access arrived), keeps the
 // sheet's one flag of its own (the advanced help panel, closed whenever a sheet is built), and

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cleanup/CleanupReviewFilter.h"
+#include "state/AppState.h"
 #include "viewmodel/ViewModel.h"
 #include "viewmodel/review/CategoryReviewPresenter.h"
 #include "viewmodel/review/CleanupItemListModel.h"

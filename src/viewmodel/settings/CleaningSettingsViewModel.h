@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "state/AppState.h"
 #include "viewmodel/ViewModel.h"
 #include "viewmodel/settings/SettingsPresenter.h"
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include "state/SchedulerService.h"
 #include "viewmodel/ViewModel.h"
 #include "viewmodel/settings/SettingsPresenter.h"
 

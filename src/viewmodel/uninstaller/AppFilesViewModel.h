@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "state/AppState.h"
 #include "viewmodel/ViewModel.h"
 #include "viewmodel/uninstaller/FileIconCache.h"
 #include "viewmodel/uninstaller/FileListRoles.h"

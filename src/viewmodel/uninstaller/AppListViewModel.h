@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "state/AppState.h"
 #include "viewmodel/ViewModel.h"
 #include "viewmodel/uninstaller/AppFilesViewModel.h"
 #include "viewmodel/uninstaller/AppListPresenter.h"

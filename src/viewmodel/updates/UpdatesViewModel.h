@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "state/AppState.h"
 #include "viewmodel/ViewModel.h"
 #include "viewmodel/updates/CaskUpdates.h"
 #include "viewmodel/updates/UpdatesPresenter.h"

@@ -34,7 +34,8 @@ QWidget* settings(GalleryScope& scope, Tab tab,
                   const std::function<void(SettingsFakes&, SettingsWindow&)>& change = {},
                   bool atEnd = false) {
     auto& fakes = scope.keep(std::make_unique<SettingsFakes>());
-    auto* window = new SettingsWindow(fakes.kit.services(), fakes.loginItem, fakes.relauncher, {});
+    auto* window = new SettingsWindow(
+        makeSettingsViewModels(fakes.kit.services(), fakes.loginItem, fakes.relauncher, {}));
     if (change) change(fakes, *window);
     window->showTab(tab);
     if (atEnd) {

@@ -33,6 +33,15 @@ using test::WidgetTest;
 using sorvane::test::scannedItem;
 constexpr int64_t kGB = 1'000'000'000;
 
+// The dashboard's view model over the kit's composition.
+std::unique_ptr<DashboardViewModel> dashboardModel(sorvane::test::WindowTestKit& kit,
+                                                   DashboardViewModel::Navigate navigate) {
+    WindowServices& services = kit.services();
+    return std::make_unique<DashboardViewModel>(services.appState(), kit.desktop.alerts,
+                                                services.context().clock(), services.timers(),
+                                                std::move(navigate));
+}
+
 // Counts the paint events a widget receives.
 class PaintCounter final : public QObject {
 public:
@@ -80,8 +89,9 @@ protected:
     sorvane::test::WindowTestKit kit;
     sorvane::test::RecordingScreenHost host;
     std::vector<AppSection> navigated;
-    DashboardScreen screen{host, kit.services(),
-                           [this](const AppSection& section) { navigated.push_back(section); }};
+    DashboardScreen screen{host, dashboardModel(kit, [this](const AppSection& section) {
+                               navigated.push_back(section);
+                           })};
 };
 
 TEST_F(DashboardScreenTest, TheConfirmButtonStartsTheCapturedClean) {
@@ -177,7 +187,7 @@ TEST_F(WidgetTest, EveryToolCardShowsItsExplanationWholeAtEveryWidth) {
     {
         sorvane::test::WindowTestKit kit;
         sorvane::test::RecordingScreenHost host;
-        DashboardScreen screen{host, kit.services(), [](const AppSection&) {}};
+        DashboardScreen screen{host, dashboardModel(kit, [](const AppSection&) {})};
         screen.show();
         for (int width :
              {kDetailMinimumSize.width(), 790, kDetailDefaultSize.width(), 1000, 1300}) {

@@ -33,9 +33,9 @@ protected:
     void SetUp() override {
         test::WidgetTest::SetUp();
         ReduceMotion::setOverride(true);
-        window = std::make_unique<SettingsWindow>(
+        window = std::make_unique<SettingsWindow>(makeSettingsViewModels(
             kit.services(), loginItem, relauncher,
-            SettingsHooks{.menuBarMonitorChanged = [this] { ++monitorAnnouncements; }});
+            SettingsHooks{.menuBarMonitorChanged = [this] { ++monitorAnnouncements; }}));
         window->show();
     }
     template <class T = QWidget>

@@ -276,7 +276,11 @@ protected:
 
     std::string root() { return kit.state.system.root() + "/tree"; }
     std::unique_ptr<SpaceExplorerViewModel> makeViewModel() {
-        return makeSpaceExplorerModel(kit.services());
+        WindowServices& services = kit.services();
+        return std::make_unique<SpaceExplorerViewModel>(
+            std::make_shared<EngineStorageMeasurement>(services.makeStorageExplorer(),
+                                                       services.pool(), services.mainQueue()),
+            services.desktop(), services.context().home());
     }
     // Measures `folder` and runs everything to its end.
     SpaceExplorerPresentation measure(SpaceExplorerViewModel& vm, const std::string& folder) {
