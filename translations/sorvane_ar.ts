@@ -1831,6 +1831,101 @@
     </message>
 </context>
 <context>
+    <name>Updates</name>
+    <message>
+        <source>Check Again</source>
+        <translation>التحقق مجددًا</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>التحقق من وجود تحديثات</translation>
+    </message>
+    <message>
+        <source>Upgrade selected apps?</source>
+        <translation>تحديث التطبيقات المحددة؟</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>تحديد %1</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>جارٍ التحديث…</translation>
+    </message>
+    <message>
+        <source>App Updates</source>
+        <translation>تحديثات التطبيقات</translation>
+    </message>
+    <message>
+        <source>Review and update apps installed as Homebrew casks.</source>
+        <translation>راجع التطبيقات المثبتة كحزم cask في Homebrew وحدّثها.</translation>
+    </message>
+    <message>
+        <source>Last checked</source>
+        <translation>آخر تحقق</translation>
+    </message>
+    <message>
+        <source>Updates from Homebrew</source>
+        <translation>التحديثات من Homebrew</translation>
+    </message>
+    <message>
+        <source>Checking asks Homebrew to refresh its package data as needed and contacts Homebrew&apos;s configured sources. Velvoro only lists cask apps managed by this Homebrew installation.</source>
+        <translation>يطلب التحقق من Homebrew تحديث بيانات الحزم عند الحاجة ويتصل بالمصادر المهيأة في Homebrew. لا يعرض Velvoro إلا تطبيقات cask التي يديرها تثبيت Homebrew هذا.</translation>
+    </message>
+    <message>
+        <source>Apps outside Homebrew</source>
+        <translation>تطبيقات خارج Homebrew</translation>
+    </message>
+    <message>
+        <source>Open the App Store updates page. Direct-download apps may provide their own updater.</source>
+        <translation>افتح صفحة تحديثات App Store. قد يكون للتطبيقات المنزّلة مباشرة أداة تحديث خاصة بها.</translation>
+    </message>
+    <message>
+        <source>Open App Store Updates</source>
+        <translation>فتح تحديثات App Store</translation>
+    </message>
+    <message>
+        <source>Checking Homebrew casks</source>
+        <translation>جارٍ التحقق من حزم cask في Homebrew</translation>
+    </message>
+    <message>
+        <source>Refreshing package data and comparing installed versions.</source>
+        <translation>جارٍ تحديث بيانات الحزم ومقارنة الإصدارات المثبتة.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check for updates</source>
+        <translation>تعذّر التحقق من وجود تحديثات</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Check installed cask apps</source>
+        <translation>التحقق من تطبيقات cask المثبتة</translation>
+    </message>
+    <message>
+        <source>Velvoro will ask Homebrew for available versions when you start the check.</source>
+        <translation>سيطلب Velvoro من Homebrew الإصدارات المتاحة عند بدء التحقق.</translation>
+    </message>
+    <message>
+        <source>Select the apps Homebrew should upgrade.</source>
+        <translation>حدد التطبيقات التي يجب أن يحدّثها Homebrew.</translation>
+    </message>
+    <message>
+        <source>App bundle missing</source>
+        <translation>حزمة التطبيق مفقودة</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>متاح</translation>
+    </message>
+</context>
+<context>
     <name>sorvane::DuplicateFinderViewModel</name>
     <message>
         <source>Scan Another Folder</source>
@@ -2007,28 +2102,6 @@
     <message>
         <source>Scan Photos</source>
         <translation>فحص الصور</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesScreen</name>
-    <message>
-        <source>Check Again</source>
-        <translation>التحقق مجددًا</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>التحقق من وجود تحديثات</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesViewModel</name>
-    <message>
-        <source>Upgrade selected apps?</source>
-        <translation>تحديث التطبيقات المحددة؟</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -2643,95 +2716,6 @@
     <message>
         <source>System Monitor</source>
         <translation>مراقب النظام</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateList</name>
-    <message>
-        <source>Select the apps Homebrew should upgrade.</source>
-        <translation>حدد التطبيقات التي يجب أن يحدّثها Homebrew.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateRow</name>
-    <message>
-        <source>App bundle missing</source>
-        <translation>حزمة التطبيق مفقودة</translation>
-    </message>
-    <message>
-        <source>Available</source>
-        <translation>متاح</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>تحديد %1</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdatesScreen</name>
-    <message>
-        <source>Updates from Homebrew</source>
-        <translation>التحديثات من Homebrew</translation>
-    </message>
-    <message>
-        <source>Checking asks Homebrew to refresh its package data as needed and contacts Homebrew&apos;s configured sources. Velvoro only lists cask apps managed by this Homebrew installation.</source>
-        <translation>يطلب التحقق من Homebrew تحديث بيانات الحزم عند الحاجة ويتصل بالمصادر المهيأة في Homebrew. لا يعرض Velvoro إلا تطبيقات cask التي يديرها تثبيت Homebrew هذا.</translation>
-    </message>
-    <message>
-        <source>Apps outside Homebrew</source>
-        <translation>تطبيقات خارج Homebrew</translation>
-    </message>
-    <message>
-        <source>Open the App Store updates page. Direct-download apps may provide their own updater.</source>
-        <translation>افتح صفحة تحديثات App Store. قد يكون للتطبيقات المنزّلة مباشرة أداة تحديث خاصة بها.</translation>
-    </message>
-    <message>
-        <source>Open App Store Updates</source>
-        <translation>فتح تحديثات App Store</translation>
-    </message>
-    <message>
-        <source>App Updates</source>
-        <translation>تحديثات التطبيقات</translation>
-    </message>
-    <message>
-        <source>Review and update apps installed as Homebrew casks.</source>
-        <translation>راجع التطبيقات المثبتة كحزم cask في Homebrew وحدّثها.</translation>
-    </message>
-    <message>
-        <source>Last checked</source>
-        <translation>آخر تحقق</translation>
-    </message>
-    <message>
-        <source>Checking Homebrew casks</source>
-        <translation>جارٍ التحقق من حزم cask في Homebrew</translation>
-    </message>
-    <message>
-        <source>Refreshing package data and comparing installed versions.</source>
-        <translation>جارٍ تحديث بيانات الحزم ومقارنة الإصدارات المثبتة.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t check for updates</source>
-        <translation>تعذّر التحقق من وجود تحديثات</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>إعادة المحاولة</translation>
-    </message>
-    <message>
-        <source>Check installed cask apps</source>
-        <translation>التحقق من تطبيقات cask المثبتة</translation>
-    </message>
-    <message>
-        <source>Velvoro will ask Homebrew for available versions when you start the check.</source>
-        <translation>سيطلب Velvoro من Homebrew الإصدارات المتاحة عند بدء التحقق.</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>التحقق من وجود تحديثات</translation>
-    </message>
-    <message>
-        <source>Updating…</source>
-        <translation>جارٍ التحديث…</translation>
     </message>
 </context>
 </TS>

@@ -1771,6 +1771,101 @@
     </message>
 </context>
 <context>
+    <name>Updates</name>
+    <message>
+        <source>Check Again</source>
+        <translation>Volver a buscar</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Upgrade selected apps?</source>
+        <translation>¿Actualizar las apps seleccionadas?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Seleccionar %1</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Actualizando…</translation>
+    </message>
+    <message>
+        <source>App Updates</source>
+        <translation>Actualizaciones de apps</translation>
+    </message>
+    <message>
+        <source>Review and update apps installed as Homebrew casks.</source>
+        <translation>Revisa y actualiza las apps instaladas como casks de Homebrew.</translation>
+    </message>
+    <message>
+        <source>Last checked</source>
+        <translation>Última comprobación</translation>
+    </message>
+    <message>
+        <source>Updates from Homebrew</source>
+        <translation>Actualizaciones de Homebrew</translation>
+    </message>
+    <message>
+        <source>Checking asks Homebrew to refresh its package data as needed and contacts Homebrew&apos;s configured sources. Velvoro only lists cask apps managed by this Homebrew installation.</source>
+        <translation>Al comprobar, Homebrew actualiza sus datos de paquetes si hace falta y contacta con sus fuentes configuradas. Velvoro solo muestra las apps cask gestionadas por esta instalación de Homebrew.</translation>
+    </message>
+    <message>
+        <source>Apps outside Homebrew</source>
+        <translation>Apps fuera de Homebrew</translation>
+    </message>
+    <message>
+        <source>Open the App Store updates page. Direct-download apps may provide their own updater.</source>
+        <translation>Abre la página de actualizaciones de la App Store. Las apps descargadas directamente pueden tener su propio actualizador.</translation>
+    </message>
+    <message>
+        <source>Open App Store Updates</source>
+        <translation>Abrir actualizaciones de la App Store</translation>
+    </message>
+    <message>
+        <source>Checking Homebrew casks</source>
+        <translation>Comprobando casks de Homebrew</translation>
+    </message>
+    <message>
+        <source>Refreshing package data and comparing installed versions.</source>
+        <translation>Actualizando datos de paquetes y comparando versiones instaladas.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check for updates</source>
+        <translation>No se pudieron buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Check installed cask apps</source>
+        <translation>Comprobar apps cask instaladas</translation>
+    </message>
+    <message>
+        <source>Velvoro will ask Homebrew for available versions when you start the check.</source>
+        <translation>Velvoro pedirá a Homebrew las versiones disponibles cuando inicies la comprobación.</translation>
+    </message>
+    <message>
+        <source>Select the apps Homebrew should upgrade.</source>
+        <translation>Selecciona las apps que Homebrew debe actualizar.</translation>
+    </message>
+    <message>
+        <source>App bundle missing</source>
+        <translation>Falta el paquete de la app</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+</context>
+<context>
     <name>sorvane::DuplicateFinderViewModel</name>
     <message>
         <source>Scan Another Folder</source>
@@ -1939,28 +2034,6 @@
     <message>
         <source>Scan Photos</source>
         <translation>Analizar fotos</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesScreen</name>
-    <message>
-        <source>Check Again</source>
-        <translation>Volver a buscar</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Buscar actualizaciones</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesViewModel</name>
-    <message>
-        <source>Upgrade selected apps?</source>
-        <translation>¿Actualizar las apps seleccionadas?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2575,95 +2648,6 @@
     <message>
         <source>System Monitor</source>
         <translation>Monitor del sistema</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateList</name>
-    <message>
-        <source>Select the apps Homebrew should upgrade.</source>
-        <translation>Selecciona las apps que Homebrew debe actualizar.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateRow</name>
-    <message>
-        <source>App bundle missing</source>
-        <translation>Falta el paquete de la app</translation>
-    </message>
-    <message>
-        <source>Available</source>
-        <translation>Disponible</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Seleccionar %1</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdatesScreen</name>
-    <message>
-        <source>Updates from Homebrew</source>
-        <translation>Actualizaciones de Homebrew</translation>
-    </message>
-    <message>
-        <source>Checking asks Homebrew to refresh its package data as needed and contacts Homebrew&apos;s configured sources. Velvoro only lists cask apps managed by this Homebrew installation.</source>
-        <translation>Al comprobar, Homebrew actualiza sus datos de paquetes si hace falta y contacta con sus fuentes configuradas. Velvoro solo muestra las apps cask gestionadas por esta instalación de Homebrew.</translation>
-    </message>
-    <message>
-        <source>Apps outside Homebrew</source>
-        <translation>Apps fuera de Homebrew</translation>
-    </message>
-    <message>
-        <source>Open the App Store updates page. Direct-download apps may provide their own updater.</source>
-        <translation>Abre la página de actualizaciones de la App Store. Las apps descargadas directamente pueden tener su propio actualizador.</translation>
-    </message>
-    <message>
-        <source>Open App Store Updates</source>
-        <translation>Abrir actualizaciones de la App Store</translation>
-    </message>
-    <message>
-        <source>App Updates</source>
-        <translation>Actualizaciones de apps</translation>
-    </message>
-    <message>
-        <source>Review and update apps installed as Homebrew casks.</source>
-        <translation>Revisa y actualiza las apps instaladas como casks de Homebrew.</translation>
-    </message>
-    <message>
-        <source>Last checked</source>
-        <translation>Última comprobación</translation>
-    </message>
-    <message>
-        <source>Checking Homebrew casks</source>
-        <translation>Comprobando casks de Homebrew</translation>
-    </message>
-    <message>
-        <source>Refreshing package data and comparing installed versions.</source>
-        <translation>Actualizando datos de paquetes y comparando versiones instaladas.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t check for updates</source>
-        <translation>No se pudieron buscar actualizaciones</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Reintentar</translation>
-    </message>
-    <message>
-        <source>Check installed cask apps</source>
-        <translation>Comprobar apps cask instaladas</translation>
-    </message>
-    <message>
-        <source>Velvoro will ask Homebrew for available versions when you start the check.</source>
-        <translation>Velvoro pedirá a Homebrew las versiones disponibles cuando inicies la comprobación.</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Buscar actualizaciones</translation>
-    </message>
-    <message>
-        <source>Updating…</source>
-        <translation>Actualizando…</translation>
     </message>
 </context>
 </TS>

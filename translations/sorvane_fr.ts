@@ -1771,6 +1771,101 @@
     </message>
 </context>
 <context>
+    <name>Updates</name>
+    <message>
+        <source>Check Again</source>
+        <translation>Vérifier à nouveau</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Upgrade selected apps?</source>
+        <translation>Mettre à jour les apps sélectionnées ?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Sélectionner %1</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Mise à jour…</translation>
+    </message>
+    <message>
+        <source>App Updates</source>
+        <translation>Mises à jour d’apps</translation>
+    </message>
+    <message>
+        <source>Review and update apps installed as Homebrew casks.</source>
+        <translation>Vérifiez et mettez à jour les apps installées en tant que casks Homebrew.</translation>
+    </message>
+    <message>
+        <source>Last checked</source>
+        <translation>Dernière vérification</translation>
+    </message>
+    <message>
+        <source>Updates from Homebrew</source>
+        <translation>Mises à jour de Homebrew</translation>
+    </message>
+    <message>
+        <source>Checking asks Homebrew to refresh its package data as needed and contacts Homebrew&apos;s configured sources. Velvoro only lists cask apps managed by this Homebrew installation.</source>
+        <translation>La vérification demande à Homebrew d’actualiser ses données de paquets si besoin et contacte les sources configurées de Homebrew. Velvoro ne liste que les apps cask gérées par cette installation de Homebrew.</translation>
+    </message>
+    <message>
+        <source>Apps outside Homebrew</source>
+        <translation>Apps hors Homebrew</translation>
+    </message>
+    <message>
+        <source>Open the App Store updates page. Direct-download apps may provide their own updater.</source>
+        <translation>Ouvrez la page des mises à jour de l’App Store. Les apps téléchargées directement peuvent avoir leur propre outil de mise à jour.</translation>
+    </message>
+    <message>
+        <source>Open App Store Updates</source>
+        <translation>Ouvrir les mises à jour de l’App Store</translation>
+    </message>
+    <message>
+        <source>Checking Homebrew casks</source>
+        <translation>Vérification des casks Homebrew</translation>
+    </message>
+    <message>
+        <source>Refreshing package data and comparing installed versions.</source>
+        <translation>Actualisation des données de paquets et comparaison des versions installées.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check for updates</source>
+        <translation>Impossible de rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Check installed cask apps</source>
+        <translation>Vérifier les apps cask installées</translation>
+    </message>
+    <message>
+        <source>Velvoro will ask Homebrew for available versions when you start the check.</source>
+        <translation>Velvoro demandera à Homebrew les versions disponibles quand vous lancerez la vérification.</translation>
+    </message>
+    <message>
+        <source>Select the apps Homebrew should upgrade.</source>
+        <translation>Sélectionnez les apps que Homebrew doit mettre à jour.</translation>
+    </message>
+    <message>
+        <source>App bundle missing</source>
+        <translation>Paquet d’app manquant</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+</context>
+<context>
     <name>sorvane::DuplicateFinderViewModel</name>
     <message>
         <source>Scan Another Folder</source>
@@ -1939,28 +2034,6 @@
     <message>
         <source>Scan Photos</source>
         <translation>Analyser les photos</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesScreen</name>
-    <message>
-        <source>Check Again</source>
-        <translation>Vérifier à nouveau</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Rechercher des mises à jour</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesViewModel</name>
-    <message>
-        <source>Upgrade selected apps?</source>
-        <translation>Mettre à jour les apps sélectionnées ?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -2575,95 +2648,6 @@
     <message>
         <source>System Monitor</source>
         <translation>Moniteur système</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateList</name>
-    <message>
-        <source>Select the apps Homebrew should upgrade.</source>
-        <translation>Sélectionnez les apps que Homebrew doit mettre à jour.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateRow</name>
-    <message>
-        <source>App bundle missing</source>
-        <translation>Paquet d’app manquant</translation>
-    </message>
-    <message>
-        <source>Available</source>
-        <translation>Disponible</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Sélectionner %1</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdatesScreen</name>
-    <message>
-        <source>Updates from Homebrew</source>
-        <translation>Mises à jour de Homebrew</translation>
-    </message>
-    <message>
-        <source>Checking asks Homebrew to refresh its package data as needed and contacts Homebrew&apos;s configured sources. Velvoro only lists cask apps managed by this Homebrew installation.</source>
-        <translation>La vérification demande à Homebrew d’actualiser ses données de paquets si besoin et contacte les sources configurées de Homebrew. Velvoro ne liste que les apps cask gérées par cette installation de Homebrew.</translation>
-    </message>
-    <message>
-        <source>Apps outside Homebrew</source>
-        <translation>Apps hors Homebrew</translation>
-    </message>
-    <message>
-        <source>Open the App Store updates page. Direct-download apps may provide their own updater.</source>
-        <translation>Ouvrez la page des mises à jour de l’App Store. Les apps téléchargées directement peuvent avoir leur propre outil de mise à jour.</translation>
-    </message>
-    <message>
-        <source>Open App Store Updates</source>
-        <translation>Ouvrir les mises à jour de l’App Store</translation>
-    </message>
-    <message>
-        <source>App Updates</source>
-        <translation>Mises à jour d’apps</translation>
-    </message>
-    <message>
-        <source>Review and update apps installed as Homebrew casks.</source>
-        <translation>Vérifiez et mettez à jour les apps installées en tant que casks Homebrew.</translation>
-    </message>
-    <message>
-        <source>Last checked</source>
-        <translation>Dernière vérification</translation>
-    </message>
-    <message>
-        <source>Checking Homebrew casks</source>
-        <translation>Vérification des casks Homebrew</translation>
-    </message>
-    <message>
-        <source>Refreshing package data and comparing installed versions.</source>
-        <translation>Actualisation des données de paquets et comparaison des versions installées.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t check for updates</source>
-        <translation>Impossible de rechercher des mises à jour</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Réessayer</translation>
-    </message>
-    <message>
-        <source>Check installed cask apps</source>
-        <translation>Vérifier les apps cask installées</translation>
-    </message>
-    <message>
-        <source>Velvoro will ask Homebrew for available versions when you start the check.</source>
-        <translation>Velvoro demandera à Homebrew les versions disponibles quand vous lancerez la vérification.</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Rechercher des mises à jour</translation>
-    </message>
-    <message>
-        <source>Updating…</source>
-        <translation>Mise à jour…</translation>
     </message>
 </context>
 </TS>

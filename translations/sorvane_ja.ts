@@ -1756,6 +1756,101 @@
     </message>
 </context>
 <context>
+    <name>Updates</name>
+    <message>
+        <source>Check Again</source>
+        <translation>再確認</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>Upgrade selected apps?</source>
+        <translation>選択したアプリをアップデートしますか？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>%1 を選択</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>アップデート中…</translation>
+    </message>
+    <message>
+        <source>App Updates</source>
+        <translation>アプリのアップデート</translation>
+    </message>
+    <message>
+        <source>Review and update apps installed as Homebrew casks.</source>
+        <translation>Homebrewのcaskとしてインストールされたアプリを確認・アップデートします。</translation>
+    </message>
+    <message>
+        <source>Last checked</source>
+        <translation>最終確認</translation>
+    </message>
+    <message>
+        <source>Updates from Homebrew</source>
+        <translation>Homebrewのアップデート</translation>
+    </message>
+    <message>
+        <source>Checking asks Homebrew to refresh its package data as needed and contacts Homebrew&apos;s configured sources. Velvoro only lists cask apps managed by this Homebrew installation.</source>
+        <translation>確認時、Homebrewは必要に応じてパッケージデータを更新し、設定されたソースに接続します。Velvoroが表示するのは、このHomebrewで管理されているcaskアプリだけです。</translation>
+    </message>
+    <message>
+        <source>Apps outside Homebrew</source>
+        <translation>Homebrew以外のアプリ</translation>
+    </message>
+    <message>
+        <source>Open the App Store updates page. Direct-download apps may provide their own updater.</source>
+        <translation>App Storeのアップデートページを開きます。直接ダウンロードしたアプリには独自のアップデート機能がある場合があります。</translation>
+    </message>
+    <message>
+        <source>Open App Store Updates</source>
+        <translation>App Storeのアップデートを開く</translation>
+    </message>
+    <message>
+        <source>Checking Homebrew casks</source>
+        <translation>Homebrewのcaskを確認中</translation>
+    </message>
+    <message>
+        <source>Refreshing package data and comparing installed versions.</source>
+        <translation>パッケージデータを更新し、インストール済みのバージョンと比較しています。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check for updates</source>
+        <translation>アップデートを確認できませんでした</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Check installed cask apps</source>
+        <translation>インストール済みのcaskアプリを確認</translation>
+    </message>
+    <message>
+        <source>Velvoro will ask Homebrew for available versions when you start the check.</source>
+        <translation>確認を開始すると、VelvoroはHomebrewに利用可能なバージョンを問い合わせます。</translation>
+    </message>
+    <message>
+        <source>Select the apps Homebrew should upgrade.</source>
+        <translation>Homebrewでアップグレードするアプリを選択してください。</translation>
+    </message>
+    <message>
+        <source>App bundle missing</source>
+        <translation>アプリのバンドルがありません</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>利用可能</translation>
+    </message>
+</context>
+<context>
     <name>sorvane::DuplicateFinderViewModel</name>
     <message>
         <source>Scan Another Folder</source>
@@ -1922,28 +2017,6 @@
     <message>
         <source>Scan Photos</source>
         <translation>写真をスキャン</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesScreen</name>
-    <message>
-        <source>Check Again</source>
-        <translation>再確認</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>アップデートを確認</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesViewModel</name>
-    <message>
-        <source>Upgrade selected apps?</source>
-        <translation>選択したアプリをアップデートしますか？</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -2558,95 +2631,6 @@
     <message>
         <source>System Monitor</source>
         <translation>システムモニタ</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateList</name>
-    <message>
-        <source>Select the apps Homebrew should upgrade.</source>
-        <translation>Homebrewでアップグレードするアプリを選択してください。</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateRow</name>
-    <message>
-        <source>App bundle missing</source>
-        <translation>アプリのバンドルがありません</translation>
-    </message>
-    <message>
-        <source>Available</source>
-        <translation>利用可能</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>%1 を選択</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdatesScreen</name>
-    <message>
-        <source>Updates from Homebrew</source>
-        <translation>Homebrewのアップデート</translation>
-    </message>
-    <message>
-        <source>Checking asks Homebrew to refresh its package data as needed and contacts Homebrew&apos;s configured sources. Velvoro only lists cask apps managed by this Homebrew installation.</source>
-        <translation>確認時、Homebrewは必要に応じてパッケージデータを更新し、設定されたソースに接続します。Velvoroが表示するのは、このHomebrewで管理されているcaskアプリだけです。</translation>
-    </message>
-    <message>
-        <source>Apps outside Homebrew</source>
-        <translation>Homebrew以外のアプリ</translation>
-    </message>
-    <message>
-        <source>Open the App Store updates page. Direct-download apps may provide their own updater.</source>
-        <translation>App Storeのアップデートページを開きます。直接ダウンロードしたアプリには独自のアップデート機能がある場合があります。</translation>
-    </message>
-    <message>
-        <source>Open App Store Updates</source>
-        <translation>App Storeのアップデートを開く</translation>
-    </message>
-    <message>
-        <source>App Updates</source>
-        <translation>アプリのアップデート</translation>
-    </message>
-    <message>
-        <source>Review and update apps installed as Homebrew casks.</source>
-        <translation>Homebrewのcaskとしてインストールされたアプリを確認・アップデートします。</translation>
-    </message>
-    <message>
-        <source>Last checked</source>
-        <translation>最終確認</translation>
-    </message>
-    <message>
-        <source>Checking Homebrew casks</source>
-        <translation>Homebrewのcaskを確認中</translation>
-    </message>
-    <message>
-        <source>Refreshing package data and comparing installed versions.</source>
-        <translation>パッケージデータを更新し、インストール済みのバージョンと比較しています。</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t check for updates</source>
-        <translation>アップデートを確認できませんでした</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>再試行</translation>
-    </message>
-    <message>
-        <source>Check installed cask apps</source>
-        <translation>インストール済みのcaskアプリを確認</translation>
-    </message>
-    <message>
-        <source>Velvoro will ask Homebrew for available versions when you start the check.</source>
-        <translation>確認を開始すると、VelvoroはHomebrewに利用可能なバージョンを問い合わせます。</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>アップデートを確認</translation>
-    </message>
-    <message>
-        <source>Updating…</source>
-        <translation>アップデート中…</translation>
     </message>
 </context>
 </TS>

@@ -1786,6 +1786,101 @@
     </message>
 </context>
 <context>
+    <name>Updates</name>
+    <message>
+        <source>Check Again</source>
+        <translation>Sprawdź ponownie</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Sprawdź uaktualnienia</translation>
+    </message>
+    <message>
+        <source>Upgrade selected apps?</source>
+        <translation>Uaktualnić wybrane aplikacje?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Zaznacz %1</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Uaktualnianie…</translation>
+    </message>
+    <message>
+        <source>App Updates</source>
+        <translation>Uaktualnienia aplikacji</translation>
+    </message>
+    <message>
+        <source>Review and update apps installed as Homebrew casks.</source>
+        <translation>Przeglądaj i uaktualniaj aplikacje zainstalowane jako casks Homebrew.</translation>
+    </message>
+    <message>
+        <source>Last checked</source>
+        <translation>Ostatnio sprawdzono</translation>
+    </message>
+    <message>
+        <source>Updates from Homebrew</source>
+        <translation>Uaktualnienia z Homebrew</translation>
+    </message>
+    <message>
+        <source>Checking asks Homebrew to refresh its package data as needed and contacts Homebrew&apos;s configured sources. Velvoro only lists cask apps managed by this Homebrew installation.</source>
+        <translation>Sprawdzanie prosi Homebrew o odświeżenie danych pakietów w razie potrzeby i łączy się ze skonfigurowanymi źródłami Homebrew. Velvoro wyświetla tylko aplikacje cask zarządzane przez tę instalację Homebrew.</translation>
+    </message>
+    <message>
+        <source>Apps outside Homebrew</source>
+        <translation>Aplikacje spoza Homebrew</translation>
+    </message>
+    <message>
+        <source>Open the App Store updates page. Direct-download apps may provide their own updater.</source>
+        <translation>Otwórz stronę uaktualnień w App Store. Aplikacje pobierane bezpośrednio mogą mieć własne narzędzie do uaktualnień.</translation>
+    </message>
+    <message>
+        <source>Open App Store Updates</source>
+        <translation>Otwórz uaktualnienia App Store</translation>
+    </message>
+    <message>
+        <source>Checking Homebrew casks</source>
+        <translation>Sprawdzanie casks Homebrew</translation>
+    </message>
+    <message>
+        <source>Refreshing package data and comparing installed versions.</source>
+        <translation>Odświeżanie danych pakietów i porównywanie zainstalowanych wersji.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check for updates</source>
+        <translation>Nie udało się sprawdzić uaktualnień</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Check installed cask apps</source>
+        <translation>Sprawdź zainstalowane aplikacje cask</translation>
+    </message>
+    <message>
+        <source>Velvoro will ask Homebrew for available versions when you start the check.</source>
+        <translation>Velvoro zapyta Homebrew o dostępne wersje, gdy rozpoczniesz sprawdzanie.</translation>
+    </message>
+    <message>
+        <source>Select the apps Homebrew should upgrade.</source>
+        <translation>Wybierz aplikacje, które Homebrew ma uaktualnić.</translation>
+    </message>
+    <message>
+        <source>App bundle missing</source>
+        <translation>Brak pakietu aplikacji</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Dostępna</translation>
+    </message>
+</context>
+<context>
     <name>sorvane::DuplicateFinderViewModel</name>
     <message>
         <source>Scan Another Folder</source>
@@ -1956,28 +2051,6 @@
     <message>
         <source>Scan Photos</source>
         <translation>Skanuj zdjęcia</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesScreen</name>
-    <message>
-        <source>Check Again</source>
-        <translation>Sprawdź ponownie</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Sprawdź uaktualnienia</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesViewModel</name>
-    <message>
-        <source>Upgrade selected apps?</source>
-        <translation>Uaktualnić wybrane aplikacje?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -2592,95 +2665,6 @@
     <message>
         <source>System Monitor</source>
         <translation>Monitor systemu</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateList</name>
-    <message>
-        <source>Select the apps Homebrew should upgrade.</source>
-        <translation>Wybierz aplikacje, które Homebrew ma uaktualnić.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateRow</name>
-    <message>
-        <source>App bundle missing</source>
-        <translation>Brak pakietu aplikacji</translation>
-    </message>
-    <message>
-        <source>Available</source>
-        <translation>Dostępna</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Zaznacz %1</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdatesScreen</name>
-    <message>
-        <source>Updates from Homebrew</source>
-        <translation>Uaktualnienia z Homebrew</translation>
-    </message>
-    <message>
-        <source>Checking asks Homebrew to refresh its package data as needed and contacts Homebrew&apos;s configured sources. Velvoro only lists cask apps managed by this Homebrew installation.</source>
-        <translation>Sprawdzanie prosi Homebrew o odświeżenie danych pakietów w razie potrzeby i łączy się ze skonfigurowanymi źródłami Homebrew. Velvoro wyświetla tylko aplikacje cask zarządzane przez tę instalację Homebrew.</translation>
-    </message>
-    <message>
-        <source>Apps outside Homebrew</source>
-        <translation>Aplikacje spoza Homebrew</translation>
-    </message>
-    <message>
-        <source>Open the App Store updates page. Direct-download apps may provide their own updater.</source>
-        <translation>Otwórz stronę uaktualnień w App Store. Aplikacje pobierane bezpośrednio mogą mieć własne narzędzie do uaktualnień.</translation>
-    </message>
-    <message>
-        <source>Open App Store Updates</source>
-        <translation>Otwórz uaktualnienia App Store</translation>
-    </message>
-    <message>
-        <source>App Updates</source>
-        <translation>Uaktualnienia aplikacji</translation>
-    </message>
-    <message>
-        <source>Review and update apps installed as Homebrew casks.</source>
-        <translation>Przeglądaj i uaktualniaj aplikacje zainstalowane jako casks Homebrew.</translation>
-    </message>
-    <message>
-        <source>Last checked</source>
-        <translation>Ostatnio sprawdzono</translation>
-    </message>
-    <message>
-        <source>Checking Homebrew casks</source>
-        <translation>Sprawdzanie casks Homebrew</translation>
-    </message>
-    <message>
-        <source>Refreshing package data and comparing installed versions.</source>
-        <translation>Odświeżanie danych pakietów i porównywanie zainstalowanych wersji.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t check for updates</source>
-        <translation>Nie udało się sprawdzić uaktualnień</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Spróbuj ponownie</translation>
-    </message>
-    <message>
-        <source>Check installed cask apps</source>
-        <translation>Sprawdź zainstalowane aplikacje cask</translation>
-    </message>
-    <message>
-        <source>Velvoro will ask Homebrew for available versions when you start the check.</source>
-        <translation>Velvoro zapyta Homebrew o dostępne wersje, gdy rozpoczniesz sprawdzanie.</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Sprawdź uaktualnienia</translation>
-    </message>
-    <message>
-        <source>Updating…</source>
-        <translation>Uaktualnianie…</translation>
     </message>
 </context>
 </TS>

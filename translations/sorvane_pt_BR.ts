@@ -1771,6 +1771,101 @@
     </message>
 </context>
 <context>
+    <name>Updates</name>
+    <message>
+        <source>Check Again</source>
+        <translation>Verificar de Novo</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Buscar Atualizações</translation>
+    </message>
+    <message>
+        <source>Upgrade selected apps?</source>
+        <translation>Atualizar os apps selecionados?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Selecionar %1</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Atualizando…</translation>
+    </message>
+    <message>
+        <source>App Updates</source>
+        <translation>Atualizações de Apps</translation>
+    </message>
+    <message>
+        <source>Review and update apps installed as Homebrew casks.</source>
+        <translation>Revise e atualize apps instalados como casks do Homebrew.</translation>
+    </message>
+    <message>
+        <source>Last checked</source>
+        <translation>Última verificação</translation>
+    </message>
+    <message>
+        <source>Updates from Homebrew</source>
+        <translation>Atualizações do Homebrew</translation>
+    </message>
+    <message>
+        <source>Checking asks Homebrew to refresh its package data as needed and contacts Homebrew&apos;s configured sources. Velvoro only lists cask apps managed by this Homebrew installation.</source>
+        <translation>A verificação pede ao Homebrew que atualize seus dados de pacotes quando necessário e contata as fontes configuradas do Homebrew. O Velvoro lista apenas apps cask gerenciados por esta instalação do Homebrew.</translation>
+    </message>
+    <message>
+        <source>Apps outside Homebrew</source>
+        <translation>Apps fora do Homebrew</translation>
+    </message>
+    <message>
+        <source>Open the App Store updates page. Direct-download apps may provide their own updater.</source>
+        <translation>Abra a página de atualizações da App Store. Apps baixados diretamente podem ter o próprio atualizador.</translation>
+    </message>
+    <message>
+        <source>Open App Store Updates</source>
+        <translation>Abrir Atualizações da App Store</translation>
+    </message>
+    <message>
+        <source>Checking Homebrew casks</source>
+        <translation>Verificando casks do Homebrew</translation>
+    </message>
+    <message>
+        <source>Refreshing package data and comparing installed versions.</source>
+        <translation>Atualizando dados de pacotes e comparando versões instaladas.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check for updates</source>
+        <translation>Não foi possível buscar atualizações</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Tentar Novamente</translation>
+    </message>
+    <message>
+        <source>Check installed cask apps</source>
+        <translation>Verificar apps cask instalados</translation>
+    </message>
+    <message>
+        <source>Velvoro will ask Homebrew for available versions when you start the check.</source>
+        <translation>O Velvoro pedirá ao Homebrew as versões disponíveis quando você iniciar a verificação.</translation>
+    </message>
+    <message>
+        <source>Select the apps Homebrew should upgrade.</source>
+        <translation>Selecione os apps que o Homebrew deve atualizar.</translation>
+    </message>
+    <message>
+        <source>App bundle missing</source>
+        <translation>Pacote do app ausente</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponível</translation>
+    </message>
+</context>
+<context>
     <name>sorvane::DuplicateFinderViewModel</name>
     <message>
         <source>Scan Another Folder</source>
@@ -1939,28 +2034,6 @@
     <message>
         <source>Scan Photos</source>
         <translation>Analisar Fotos</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesScreen</name>
-    <message>
-        <source>Check Again</source>
-        <translation>Verificar de Novo</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Buscar Atualizações</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesViewModel</name>
-    <message>
-        <source>Upgrade selected apps?</source>
-        <translation>Atualizar os apps selecionados?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2575,95 +2648,6 @@
     <message>
         <source>System Monitor</source>
         <translation>Monitor do Sistema</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateList</name>
-    <message>
-        <source>Select the apps Homebrew should upgrade.</source>
-        <translation>Selecione os apps que o Homebrew deve atualizar.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateRow</name>
-    <message>
-        <source>App bundle missing</source>
-        <translation>Pacote do app ausente</translation>
-    </message>
-    <message>
-        <source>Available</source>
-        <translation>Disponível</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Selecionar %1</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdatesScreen</name>
-    <message>
-        <source>Updates from Homebrew</source>
-        <translation>Atualizações do Homebrew</translation>
-    </message>
-    <message>
-        <source>Checking asks Homebrew to refresh its package data as needed and contacts Homebrew&apos;s configured sources. Velvoro only lists cask apps managed by this Homebrew installation.</source>
-        <translation>A verificação pede ao Homebrew que atualize seus dados de pacotes quando necessário e contata as fontes configuradas do Homebrew. O Velvoro lista apenas apps cask gerenciados por esta instalação do Homebrew.</translation>
-    </message>
-    <message>
-        <source>Apps outside Homebrew</source>
-        <translation>Apps fora do Homebrew</translation>
-    </message>
-    <message>
-        <source>Open the App Store updates page. Direct-download apps may provide their own updater.</source>
-        <translation>Abra a página de atualizações da App Store. Apps baixados diretamente podem ter o próprio atualizador.</translation>
-    </message>
-    <message>
-        <source>Open App Store Updates</source>
-        <translation>Abrir Atualizações da App Store</translation>
-    </message>
-    <message>
-        <source>App Updates</source>
-        <translation>Atualizações de Apps</translation>
-    </message>
-    <message>
-        <source>Review and update apps installed as Homebrew casks.</source>
-        <translation>Revise e atualize apps instalados como casks do Homebrew.</translation>
-    </message>
-    <message>
-        <source>Last checked</source>
-        <translation>Última verificação</translation>
-    </message>
-    <message>
-        <source>Checking Homebrew casks</source>
-        <translation>Verificando casks do Homebrew</translation>
-    </message>
-    <message>
-        <source>Refreshing package data and comparing installed versions.</source>
-        <translation>Atualizando dados de pacotes e comparando versões instaladas.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t check for updates</source>
-        <translation>Não foi possível buscar atualizações</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Tentar Novamente</translation>
-    </message>
-    <message>
-        <source>Check installed cask apps</source>
-        <translation>Verificar apps cask instalados</translation>
-    </message>
-    <message>
-        <source>Velvoro will ask Homebrew for available versions when you start the check.</source>
-        <translation>O Velvoro pedirá ao Homebrew as versões disponíveis quando você iniciar a verificação.</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Buscar Atualizações</translation>
-    </message>
-    <message>
-        <source>Updating…</source>
-        <translation>Atualizando…</translation>
     </message>
 </context>
 </TS>

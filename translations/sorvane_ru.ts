@@ -1786,6 +1786,101 @@
     </message>
 </context>
 <context>
+    <name>Updates</name>
+    <message>
+        <source>Check Again</source>
+        <translation>Проверить снова</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>Upgrade selected apps?</source>
+        <translation>Обновить выбранные приложения?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Выбрать %1</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Обновление…</translation>
+    </message>
+    <message>
+        <source>App Updates</source>
+        <translation>Обновления приложений</translation>
+    </message>
+    <message>
+        <source>Review and update apps installed as Homebrew casks.</source>
+        <translation>Проверяйте и обновляйте приложения, установленные как casks Homebrew.</translation>
+    </message>
+    <message>
+        <source>Last checked</source>
+        <translation>Последняя проверка</translation>
+    </message>
+    <message>
+        <source>Updates from Homebrew</source>
+        <translation>Обновления из Homebrew</translation>
+    </message>
+    <message>
+        <source>Checking asks Homebrew to refresh its package data as needed and contacts Homebrew&apos;s configured sources. Velvoro only lists cask apps managed by this Homebrew installation.</source>
+        <translation>При проверке Homebrew при необходимости обновляет данные пакетов и обращается к своим настроенным источникам. Velvoro показывает только приложения cask, управляемые этой установкой Homebrew.</translation>
+    </message>
+    <message>
+        <source>Apps outside Homebrew</source>
+        <translation>Приложения не из Homebrew</translation>
+    </message>
+    <message>
+        <source>Open the App Store updates page. Direct-download apps may provide their own updater.</source>
+        <translation>Откройте страницу обновлений App Store. У приложений, загруженных напрямую, может быть свой механизм обновления.</translation>
+    </message>
+    <message>
+        <source>Open App Store Updates</source>
+        <translation>Открыть обновления App Store</translation>
+    </message>
+    <message>
+        <source>Checking Homebrew casks</source>
+        <translation>Проверка casks Homebrew</translation>
+    </message>
+    <message>
+        <source>Refreshing package data and comparing installed versions.</source>
+        <translation>Обновление данных пакетов и сравнение установленных версий.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check for updates</source>
+        <translation>Не удалось проверить обновления</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Check installed cask apps</source>
+        <translation>Проверить установленные приложения cask</translation>
+    </message>
+    <message>
+        <source>Velvoro will ask Homebrew for available versions when you start the check.</source>
+        <translation>Velvoro запросит у Homebrew доступные версии, когда вы начнете проверку.</translation>
+    </message>
+    <message>
+        <source>Select the apps Homebrew should upgrade.</source>
+        <translation>Выберите приложения, которые Homebrew должен обновить.</translation>
+    </message>
+    <message>
+        <source>App bundle missing</source>
+        <translation>Пакет приложения отсутствует</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Доступно</translation>
+    </message>
+</context>
+<context>
     <name>sorvane::DuplicateFinderViewModel</name>
     <message>
         <source>Scan Another Folder</source>
@@ -1956,28 +2051,6 @@
     <message>
         <source>Scan Photos</source>
         <translation>Сканировать фото</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesScreen</name>
-    <message>
-        <source>Check Again</source>
-        <translation>Проверить снова</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Проверить обновления</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesViewModel</name>
-    <message>
-        <source>Upgrade selected apps?</source>
-        <translation>Обновить выбранные приложения?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отменить</translation>
     </message>
 </context>
 <context>
@@ -2592,95 +2665,6 @@
     <message>
         <source>System Monitor</source>
         <translation>Системный монитор</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateList</name>
-    <message>
-        <source>Select the apps Homebrew should upgrade.</source>
-        <translation>Выберите приложения, которые Homebrew должен обновить.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateRow</name>
-    <message>
-        <source>App bundle missing</source>
-        <translation>Пакет приложения отсутствует</translation>
-    </message>
-    <message>
-        <source>Available</source>
-        <translation>Доступно</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Выбрать %1</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdatesScreen</name>
-    <message>
-        <source>Updates from Homebrew</source>
-        <translation>Обновления из Homebrew</translation>
-    </message>
-    <message>
-        <source>Checking asks Homebrew to refresh its package data as needed and contacts Homebrew&apos;s configured sources. Velvoro only lists cask apps managed by this Homebrew installation.</source>
-        <translation>При проверке Homebrew при необходимости обновляет данные пакетов и обращается к своим настроенным источникам. Velvoro показывает только приложения cask, управляемые этой установкой Homebrew.</translation>
-    </message>
-    <message>
-        <source>Apps outside Homebrew</source>
-        <translation>Приложения не из Homebrew</translation>
-    </message>
-    <message>
-        <source>Open the App Store updates page. Direct-download apps may provide their own updater.</source>
-        <translation>Откройте страницу обновлений App Store. У приложений, загруженных напрямую, может быть свой механизм обновления.</translation>
-    </message>
-    <message>
-        <source>Open App Store Updates</source>
-        <translation>Открыть обновления App Store</translation>
-    </message>
-    <message>
-        <source>App Updates</source>
-        <translation>Обновления приложений</translation>
-    </message>
-    <message>
-        <source>Review and update apps installed as Homebrew casks.</source>
-        <translation>Проверяйте и обновляйте приложения, установленные как casks Homebrew.</translation>
-    </message>
-    <message>
-        <source>Last checked</source>
-        <translation>Последняя проверка</translation>
-    </message>
-    <message>
-        <source>Checking Homebrew casks</source>
-        <translation>Проверка casks Homebrew</translation>
-    </message>
-    <message>
-        <source>Refreshing package data and comparing installed versions.</source>
-        <translation>Обновление данных пакетов и сравнение установленных версий.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t check for updates</source>
-        <translation>Не удалось проверить обновления</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Повторить</translation>
-    </message>
-    <message>
-        <source>Check installed cask apps</source>
-        <translation>Проверить установленные приложения cask</translation>
-    </message>
-    <message>
-        <source>Velvoro will ask Homebrew for available versions when you start the check.</source>
-        <translation>Velvoro запросит у Homebrew доступные версии, когда вы начнете проверку.</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Проверить обновления</translation>
-    </message>
-    <message>
-        <source>Updating…</source>
-        <translation>Обновление…</translation>
     </message>
 </context>
 </TS>

@@ -1786,6 +1786,101 @@
     </message>
 </context>
 <context>
+    <name>Updates</name>
+    <message>
+        <source>Check Again</source>
+        <translation>Перевірити знову</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Перевірити оновлення</translation>
+    </message>
+    <message>
+        <source>Upgrade selected apps?</source>
+        <translation>Оновити вибрані програми?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Вибрати %1</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Оновлення…</translation>
+    </message>
+    <message>
+        <source>App Updates</source>
+        <translation>Оновлення програм</translation>
+    </message>
+    <message>
+        <source>Review and update apps installed as Homebrew casks.</source>
+        <translation>Переглядайте й оновлюйте програми, встановлені як casks Homebrew.</translation>
+    </message>
+    <message>
+        <source>Last checked</source>
+        <translation>Остання перевірка</translation>
+    </message>
+    <message>
+        <source>Updates from Homebrew</source>
+        <translation>Оновлення з Homebrew</translation>
+    </message>
+    <message>
+        <source>Checking asks Homebrew to refresh its package data as needed and contacts Homebrew&apos;s configured sources. Velvoro only lists cask apps managed by this Homebrew installation.</source>
+        <translation>Під час перевірки Homebrew за потреби оновлює дані пакетів і звертається до своїх налаштованих джерел. Velvoro показує лише програми cask, якими керує це встановлення Homebrew.</translation>
+    </message>
+    <message>
+        <source>Apps outside Homebrew</source>
+        <translation>Програми поза Homebrew</translation>
+    </message>
+    <message>
+        <source>Open the App Store updates page. Direct-download apps may provide their own updater.</source>
+        <translation>Відкрийте сторінку оновлень App Store. Програми, завантажені напряму, можуть мати власний засіб оновлення.</translation>
+    </message>
+    <message>
+        <source>Open App Store Updates</source>
+        <translation>Відкрити оновлення App Store</translation>
+    </message>
+    <message>
+        <source>Checking Homebrew casks</source>
+        <translation>Перевірка casks Homebrew</translation>
+    </message>
+    <message>
+        <source>Refreshing package data and comparing installed versions.</source>
+        <translation>Оновлення даних пакетів і порівняння встановлених версій.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check for updates</source>
+        <translation>Не вдалося перевірити оновлення</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Спробувати ще раз</translation>
+    </message>
+    <message>
+        <source>Check installed cask apps</source>
+        <translation>Перевірити встановлені програми cask</translation>
+    </message>
+    <message>
+        <source>Velvoro will ask Homebrew for available versions when you start the check.</source>
+        <translation>Velvoro запитає в Homebrew доступні версії, коли ви почнете перевірку.</translation>
+    </message>
+    <message>
+        <source>Select the apps Homebrew should upgrade.</source>
+        <translation>Виберіть програми, які Homebrew має оновити.</translation>
+    </message>
+    <message>
+        <source>App bundle missing</source>
+        <translation>Пакет програми відсутній</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Доступно</translation>
+    </message>
+</context>
+<context>
     <name>sorvane::DuplicateFinderViewModel</name>
     <message>
         <source>Scan Another Folder</source>
@@ -1956,28 +2051,6 @@
     <message>
         <source>Scan Photos</source>
         <translation>Сканувати фото</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesScreen</name>
-    <message>
-        <source>Check Again</source>
-        <translation>Перевірити знову</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Перевірити оновлення</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesViewModel</name>
-    <message>
-        <source>Upgrade selected apps?</source>
-        <translation>Оновити вибрані програми?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
@@ -2592,95 +2665,6 @@
     <message>
         <source>System Monitor</source>
         <translation>Системний монітор</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateList</name>
-    <message>
-        <source>Select the apps Homebrew should upgrade.</source>
-        <translation>Виберіть програми, які Homebrew має оновити.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateRow</name>
-    <message>
-        <source>App bundle missing</source>
-        <translation>Пакет програми відсутній</translation>
-    </message>
-    <message>
-        <source>Available</source>
-        <translation>Доступно</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Вибрати %1</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdatesScreen</name>
-    <message>
-        <source>Updates from Homebrew</source>
-        <translation>Оновлення з Homebrew</translation>
-    </message>
-    <message>
-        <source>Checking asks Homebrew to refresh its package data as needed and contacts Homebrew&apos;s configured sources. Velvoro only lists cask apps managed by this Homebrew installation.</source>
-        <translation>Під час перевірки Homebrew за потреби оновлює дані пакетів і звертається до своїх налаштованих джерел. Velvoro показує лише програми cask, якими керує це встановлення Homebrew.</translation>
-    </message>
-    <message>
-        <source>Apps outside Homebrew</source>
-        <translation>Програми поза Homebrew</translation>
-    </message>
-    <message>
-        <source>Open the App Store updates page. Direct-download apps may provide their own updater.</source>
-        <translation>Відкрийте сторінку оновлень App Store. Програми, завантажені напряму, можуть мати власний засіб оновлення.</translation>
-    </message>
-    <message>
-        <source>Open App Store Updates</source>
-        <translation>Відкрити оновлення App Store</translation>
-    </message>
-    <message>
-        <source>App Updates</source>
-        <translation>Оновлення програм</translation>
-    </message>
-    <message>
-        <source>Review and update apps installed as Homebrew casks.</source>
-        <translation>Переглядайте й оновлюйте програми, встановлені як casks Homebrew.</translation>
-    </message>
-    <message>
-        <source>Last checked</source>
-        <translation>Остання перевірка</translation>
-    </message>
-    <message>
-        <source>Checking Homebrew casks</source>
-        <translation>Перевірка casks Homebrew</translation>
-    </message>
-    <message>
-        <source>Refreshing package data and comparing installed versions.</source>
-        <translation>Оновлення даних пакетів і порівняння встановлених версій.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t check for updates</source>
-        <translation>Не вдалося перевірити оновлення</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Спробувати ще раз</translation>
-    </message>
-    <message>
-        <source>Check installed cask apps</source>
-        <translation>Перевірити встановлені програми cask</translation>
-    </message>
-    <message>
-        <source>Velvoro will ask Homebrew for available versions when you start the check.</source>
-        <translation>Velvoro запитає в Homebrew доступні версії, коли ви почнете перевірку.</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Перевірити оновлення</translation>
-    </message>
-    <message>
-        <source>Updating…</source>
-        <translation>Оновлення…</translation>
     </message>
 </context>
 </TS>

@@ -1756,6 +1756,101 @@
     </message>
 </context>
 <context>
+    <name>Updates</name>
+    <message>
+        <source>Check Again</source>
+        <translation>再次检查</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Upgrade selected apps?</source>
+        <translation>更新所选应用？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>选择 %1</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>正在更新…</translation>
+    </message>
+    <message>
+        <source>App Updates</source>
+        <translation>应用更新</translation>
+    </message>
+    <message>
+        <source>Review and update apps installed as Homebrew casks.</source>
+        <translation>检查并更新以 Homebrew cask 形式安装的应用。</translation>
+    </message>
+    <message>
+        <source>Last checked</source>
+        <translation>上次检查</translation>
+    </message>
+    <message>
+        <source>Updates from Homebrew</source>
+        <translation>来自 Homebrew 的更新</translation>
+    </message>
+    <message>
+        <source>Checking asks Homebrew to refresh its package data as needed and contacts Homebrew&apos;s configured sources. Velvoro only lists cask apps managed by this Homebrew installation.</source>
+        <translation>检查时，Homebrew 会按需刷新软件包数据并连接其配置的来源。Velvoro 只列出由此 Homebrew 安装管理的 cask 应用。</translation>
+    </message>
+    <message>
+        <source>Apps outside Homebrew</source>
+        <translation>Homebrew 之外的应用</translation>
+    </message>
+    <message>
+        <source>Open the App Store updates page. Direct-download apps may provide their own updater.</source>
+        <translation>打开 App Store 更新页面。直接下载的应用可能有自己的更新程序。</translation>
+    </message>
+    <message>
+        <source>Open App Store Updates</source>
+        <translation>打开 App Store 更新</translation>
+    </message>
+    <message>
+        <source>Checking Homebrew casks</source>
+        <translation>正在检查 Homebrew cask</translation>
+    </message>
+    <message>
+        <source>Refreshing package data and comparing installed versions.</source>
+        <translation>正在刷新软件包数据并比较已安装的版本。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check for updates</source>
+        <translation>无法检查更新</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Check installed cask apps</source>
+        <translation>检查已安装的 cask 应用</translation>
+    </message>
+    <message>
+        <source>Velvoro will ask Homebrew for available versions when you start the check.</source>
+        <translation>开始检查时，Velvoro 会向 Homebrew 查询可用版本。</translation>
+    </message>
+    <message>
+        <source>Select the apps Homebrew should upgrade.</source>
+        <translation>选择 Homebrew 要升级的应用。</translation>
+    </message>
+    <message>
+        <source>App bundle missing</source>
+        <translation>缺少应用包</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>可用</translation>
+    </message>
+</context>
+<context>
     <name>sorvane::DuplicateFinderViewModel</name>
     <message>
         <source>Scan Another Folder</source>
@@ -1922,28 +2017,6 @@
     <message>
         <source>Scan Photos</source>
         <translation>扫描照片</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesScreen</name>
-    <message>
-        <source>Check Again</source>
-        <translation>再次检查</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>检查更新</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesViewModel</name>
-    <message>
-        <source>Upgrade selected apps?</source>
-        <translation>更新所选应用？</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -2558,95 +2631,6 @@
     <message>
         <source>System Monitor</source>
         <translation>系统监视器</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateList</name>
-    <message>
-        <source>Select the apps Homebrew should upgrade.</source>
-        <translation>选择 Homebrew 要升级的应用。</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateRow</name>
-    <message>
-        <source>App bundle missing</source>
-        <translation>缺少应用包</translation>
-    </message>
-    <message>
-        <source>Available</source>
-        <translation>可用</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>选择 %1</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdatesScreen</name>
-    <message>
-        <source>Updates from Homebrew</source>
-        <translation>来自 Homebrew 的更新</translation>
-    </message>
-    <message>
-        <source>Checking asks Homebrew to refresh its package data as needed and contacts Homebrew&apos;s configured sources. Velvoro only lists cask apps managed by this Homebrew installation.</source>
-        <translation>检查时，Homebrew 会按需刷新软件包数据并连接其配置的来源。Velvoro 只列出由此 Homebrew 安装管理的 cask 应用。</translation>
-    </message>
-    <message>
-        <source>Apps outside Homebrew</source>
-        <translation>Homebrew 之外的应用</translation>
-    </message>
-    <message>
-        <source>Open the App Store updates page. Direct-download apps may provide their own updater.</source>
-        <translation>打开 App Store 更新页面。直接下载的应用可能有自己的更新程序。</translation>
-    </message>
-    <message>
-        <source>Open App Store Updates</source>
-        <translation>打开 App Store 更新</translation>
-    </message>
-    <message>
-        <source>App Updates</source>
-        <translation>应用更新</translation>
-    </message>
-    <message>
-        <source>Review and update apps installed as Homebrew casks.</source>
-        <translation>检查并更新以 Homebrew cask 形式安装的应用。</translation>
-    </message>
-    <message>
-        <source>Last checked</source>
-        <translation>上次检查</translation>
-    </message>
-    <message>
-        <source>Checking Homebrew casks</source>
-        <translation>正在检查 Homebrew cask</translation>
-    </message>
-    <message>
-        <source>Refreshing package data and comparing installed versions.</source>
-        <translation>正在刷新软件包数据并比较已安装的版本。</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t check for updates</source>
-        <translation>无法检查更新</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>重试</translation>
-    </message>
-    <message>
-        <source>Check installed cask apps</source>
-        <translation>检查已安装的 cask 应用</translation>
-    </message>
-    <message>
-        <source>Velvoro will ask Homebrew for available versions when you start the check.</source>
-        <translation>开始检查时，Velvoro 会向 Homebrew 查询可用版本。</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>检查更新</translation>
-    </message>
-    <message>
-        <source>Updating…</source>
-        <translation>正在更新…</translation>
     </message>
 </context>
 </TS>

@@ -1756,6 +1756,101 @@
     </message>
 </context>
 <context>
+    <name>Updates</name>
+    <message>
+        <source>Check Again</source>
+        <translation>再檢查一次</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>檢查更新項目</translation>
+    </message>
+    <message>
+        <source>Upgrade selected apps?</source>
+        <translation>要更新所選的 App 嗎？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>選取 %1</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>正在更新⋯</translation>
+    </message>
+    <message>
+        <source>App Updates</source>
+        <translation>App 更新</translation>
+    </message>
+    <message>
+        <source>Review and update apps installed as Homebrew casks.</source>
+        <translation>檢查並更新以 Homebrew cask 安裝的 App。</translation>
+    </message>
+    <message>
+        <source>Last checked</source>
+        <translation>上次檢查</translation>
+    </message>
+    <message>
+        <source>Updates from Homebrew</source>
+        <translation>來自 Homebrew 的更新項目</translation>
+    </message>
+    <message>
+        <source>Checking asks Homebrew to refresh its package data as needed and contacts Homebrew&apos;s configured sources. Velvoro only lists cask apps managed by this Homebrew installation.</source>
+        <translation>檢查時，Homebrew 會視需要重新整理套件資料並連線到其設定的來源。Velvoro 只會列出由此 Homebrew 安裝所管理的 cask App。</translation>
+    </message>
+    <message>
+        <source>Apps outside Homebrew</source>
+        <translation>Homebrew 以外的 App</translation>
+    </message>
+    <message>
+        <source>Open the App Store updates page. Direct-download apps may provide their own updater.</source>
+        <translation>打開 App Store 更新項目頁面。直接下載的 App 可能有自己的更新程式。</translation>
+    </message>
+    <message>
+        <source>Open App Store Updates</source>
+        <translation>打開 App Store 更新項目</translation>
+    </message>
+    <message>
+        <source>Checking Homebrew casks</source>
+        <translation>正在檢查 Homebrew cask</translation>
+    </message>
+    <message>
+        <source>Refreshing package data and comparing installed versions.</source>
+        <translation>正在重新整理套件資料並比較已安裝的版本。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check for updates</source>
+        <translation>無法檢查更新項目</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>再試一次</translation>
+    </message>
+    <message>
+        <source>Check installed cask apps</source>
+        <translation>檢查已安裝的 cask App</translation>
+    </message>
+    <message>
+        <source>Velvoro will ask Homebrew for available versions when you start the check.</source>
+        <translation>開始檢查時，Velvoro 會向 Homebrew 查詢可用版本。</translation>
+    </message>
+    <message>
+        <source>Select the apps Homebrew should upgrade.</source>
+        <translation>選擇 Homebrew 要升級的 App。</translation>
+    </message>
+    <message>
+        <source>App bundle missing</source>
+        <translation>缺少 App 套件</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>可用</translation>
+    </message>
+</context>
+<context>
     <name>sorvane::DuplicateFinderViewModel</name>
     <message>
         <source>Scan Another Folder</source>
@@ -1922,28 +2017,6 @@
     <message>
         <source>Scan Photos</source>
         <translation>掃描照片</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesScreen</name>
-    <message>
-        <source>Check Again</source>
-        <translation>再檢查一次</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>檢查更新項目</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesViewModel</name>
-    <message>
-        <source>Upgrade selected apps?</source>
-        <translation>要更新所選的 App 嗎？</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -2558,95 +2631,6 @@
     <message>
         <source>System Monitor</source>
         <translation>系統監視器</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateList</name>
-    <message>
-        <source>Select the apps Homebrew should upgrade.</source>
-        <translation>選擇 Homebrew 要升級的 App。</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateRow</name>
-    <message>
-        <source>App bundle missing</source>
-        <translation>缺少 App 套件</translation>
-    </message>
-    <message>
-        <source>Available</source>
-        <translation>可用</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>選取 %1</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdatesScreen</name>
-    <message>
-        <source>Updates from Homebrew</source>
-        <translation>來自 Homebrew 的更新項目</translation>
-    </message>
-    <message>
-        <source>Checking asks Homebrew to refresh its package data as needed and contacts Homebrew&apos;s configured sources. Velvoro only lists cask apps managed by this Homebrew installation.</source>
-        <translation>檢查時，Homebrew 會視需要重新整理套件資料並連線到其設定的來源。Velvoro 只會列出由此 Homebrew 安裝所管理的 cask App。</translation>
-    </message>
-    <message>
-        <source>Apps outside Homebrew</source>
-        <translation>Homebrew 以外的 App</translation>
-    </message>
-    <message>
-        <source>Open the App Store updates page. Direct-download apps may provide their own updater.</source>
-        <translation>打開 App Store 更新項目頁面。直接下載的 App 可能有自己的更新程式。</translation>
-    </message>
-    <message>
-        <source>Open App Store Updates</source>
-        <translation>打開 App Store 更新項目</translation>
-    </message>
-    <message>
-        <source>App Updates</source>
-        <translation>App 更新</translation>
-    </message>
-    <message>
-        <source>Review and update apps installed as Homebrew casks.</source>
-        <translation>檢查並更新以 Homebrew cask 安裝的 App。</translation>
-    </message>
-    <message>
-        <source>Last checked</source>
-        <translation>上次檢查</translation>
-    </message>
-    <message>
-        <source>Checking Homebrew casks</source>
-        <translation>正在檢查 Homebrew cask</translation>
-    </message>
-    <message>
-        <source>Refreshing package data and comparing installed versions.</source>
-        <translation>正在重新整理套件資料並比較已安裝的版本。</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t check for updates</source>
-        <translation>無法檢查更新項目</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>再試一次</translation>
-    </message>
-    <message>
-        <source>Check installed cask apps</source>
-        <translation>檢查已安裝的 cask App</translation>
-    </message>
-    <message>
-        <source>Velvoro will ask Homebrew for available versions when you start the check.</source>
-        <translation>開始檢查時，Velvoro 會向 Homebrew 查詢可用版本。</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>檢查更新項目</translation>
-    </message>
-    <message>
-        <source>Updating…</source>
-        <translation>正在更新⋯</translation>
     </message>
 </context>
 </TS>

@@ -69,8 +69,9 @@ def problems_in(path, forms):
 
 LITERAL = r'"(?:[^"\\\n]|\\.)*"'
 LITERALS = r'%s(?:\s*%s)*' % (LITERAL, LITERAL)
-# Calls that name their context and text: (context, text) are their first two arguments.
-MARKED = re.compile(r'\b(?:QT_TRANSLATE_N?_?NOOP3?|SORVANE_TRANSLATABLE|'
+# Calls that name their context and text: (context, text) are their first two arguments (areaText
+# is the window's own lookup, read as translate).
+MARKED = re.compile(r'\b(?:QT_TRANSLATE_N?_?NOOP3?|SORVANE_TRANSLATABLE|areaText|'
                     r'(?:QCoreApplication|QApplication|QObject)::translate)\s*\(\s*(%s)\s*,\s*(%s)'
                     % (LITERALS, LITERALS))
 TR = re.compile(r'(?<![\w.>:])(?:(\w+)::)?tr\s*\(\s*(%s)' % LITERALS)
