@@ -837,7 +837,7 @@
     </message>
 </context>
 <context>
-    <name>MenuBarMonitor</name>
+    <name>Monitor</name>
     <message>
         <source>CPU</source>
         <translation>المعالج</translation>
@@ -849,6 +849,18 @@
     <message>
         <source>Disk</source>
         <translation>القرص</translation>
+    </message>
+    <message>
+        <source>System Monitor</source>
+        <translation>مراقب النظام</translation>
+    </message>
+    <message>
+        <source>Open Velvoro</source>
+        <translation>فتح Velvoro</translation>
+    </message>
+    <message>
+        <source>Quit Velvoro</source>
+        <translation>إنهاء Velvoro</translation>
     </message>
 </context>
 <context>
@@ -2415,21 +2427,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::MonitorPopover</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>مراقب النظام</translation>
-    </message>
-    <message>
-        <source>Open Velvoro</source>
-        <translation>فتح Velvoro</translation>
-    </message>
-    <message>
-        <source>Quit Velvoro</source>
-        <translation>إنهاء Velvoro</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::OrphanListScreen</name>
     <message>
         <source>Scanning for orphaned files...</source>
@@ -2699,13 +2696,6 @@
     <message>
         <source>Some contents were skipped or inaccessible</source>
         <translation>تُخطي بعض المحتوى أو يتعذر الوصول إليه</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::TrayMonitor</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>مراقب النظام</translation>
     </message>
 </context>
 </TS>

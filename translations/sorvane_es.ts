@@ -825,7 +825,7 @@
     </message>
 </context>
 <context>
-    <name>MenuBarMonitor</name>
+    <name>Monitor</name>
     <message>
         <source>CPU</source>
         <translation>CPU</translation>
@@ -837,6 +837,18 @@
     <message>
         <source>Disk</source>
         <translation>Disco</translation>
+    </message>
+    <message>
+        <source>System Monitor</source>
+        <translation>Monitor del sistema</translation>
+    </message>
+    <message>
+        <source>Open Velvoro</source>
+        <translation>Abrir Velvoro</translation>
+    </message>
+    <message>
+        <source>Quit Velvoro</source>
+        <translation>Salir de Velvoro</translation>
     </message>
 </context>
 <context>
@@ -2347,21 +2359,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::MonitorPopover</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>Monitor del sistema</translation>
-    </message>
-    <message>
-        <source>Open Velvoro</source>
-        <translation>Abrir Velvoro</translation>
-    </message>
-    <message>
-        <source>Quit Velvoro</source>
-        <translation>Salir de Velvoro</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::OrphanListScreen</name>
     <message>
         <source>Scanning for orphaned files...</source>
@@ -2631,13 +2628,6 @@
     <message>
         <source>Some contents were skipped or inaccessible</source>
         <translation>Parte del contenido se omitió o no es accesible</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::TrayMonitor</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>Monitor del sistema</translation>
     </message>
 </context>
 </TS>

@@ -825,7 +825,7 @@
     </message>
 </context>
 <context>
-    <name>MenuBarMonitor</name>
+    <name>Monitor</name>
     <message>
         <source>CPU</source>
         <translation>Processeur</translation>
@@ -837,6 +837,18 @@
     <message>
         <source>Disk</source>
         <translation>Disque</translation>
+    </message>
+    <message>
+        <source>System Monitor</source>
+        <translation>Moniteur système</translation>
+    </message>
+    <message>
+        <source>Open Velvoro</source>
+        <translation>Ouvrir Velvoro</translation>
+    </message>
+    <message>
+        <source>Quit Velvoro</source>
+        <translation>Quitter Velvoro</translation>
     </message>
 </context>
 <context>
@@ -2347,21 +2359,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::MonitorPopover</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>Moniteur système</translation>
-    </message>
-    <message>
-        <source>Open Velvoro</source>
-        <translation>Ouvrir Velvoro</translation>
-    </message>
-    <message>
-        <source>Quit Velvoro</source>
-        <translation>Quitter Velvoro</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::OrphanListScreen</name>
     <message>
         <source>Scanning for orphaned files...</source>
@@ -2631,13 +2628,6 @@
     <message>
         <source>Some contents were skipped or inaccessible</source>
         <translation>Certains contenus ont été ignorés ou sont inaccessibles</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::TrayMonitor</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>Moniteur système</translation>
     </message>
 </context>
 </TS>

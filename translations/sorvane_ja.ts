@@ -822,7 +822,7 @@
     </message>
 </context>
 <context>
-    <name>MenuBarMonitor</name>
+    <name>Monitor</name>
     <message>
         <source>CPU</source>
         <translation>CPU</translation>
@@ -834,6 +834,18 @@
     <message>
         <source>Disk</source>
         <translation>ディスク</translation>
+    </message>
+    <message>
+        <source>System Monitor</source>
+        <translation>システムモニタ</translation>
+    </message>
+    <message>
+        <source>Open Velvoro</source>
+        <translation>Velvoroを開く</translation>
+    </message>
+    <message>
+        <source>Quit Velvoro</source>
+        <translation>Velvoroを終了</translation>
     </message>
 </context>
 <context>
@@ -2330,21 +2342,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::MonitorPopover</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>システムモニタ</translation>
-    </message>
-    <message>
-        <source>Open Velvoro</source>
-        <translation>Velvoroを開く</translation>
-    </message>
-    <message>
-        <source>Quit Velvoro</source>
-        <translation>Velvoroを終了</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::OrphanListScreen</name>
     <message>
         <source>Scanning for orphaned files...</source>
@@ -2614,13 +2611,6 @@
     <message>
         <source>Some contents were skipped or inaccessible</source>
         <translation>一部の内容がスキップされたか、アクセスできません</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::TrayMonitor</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>システムモニタ</translation>
     </message>
 </context>
 </TS>

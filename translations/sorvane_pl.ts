@@ -828,7 +828,7 @@
     </message>
 </context>
 <context>
-    <name>MenuBarMonitor</name>
+    <name>Monitor</name>
     <message>
         <source>CPU</source>
         <translation>Procesor</translation>
@@ -840,6 +840,18 @@
     <message>
         <source>Disk</source>
         <translation>Dysk</translation>
+    </message>
+    <message>
+        <source>System Monitor</source>
+        <translation>Monitor systemu</translation>
+    </message>
+    <message>
+        <source>Open Velvoro</source>
+        <translation>Otwórz Velvoro</translation>
+    </message>
+    <message>
+        <source>Quit Velvoro</source>
+        <translation>Zakończ Velvoro</translation>
     </message>
 </context>
 <context>
@@ -2364,21 +2376,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::MonitorPopover</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>Monitor systemu</translation>
-    </message>
-    <message>
-        <source>Open Velvoro</source>
-        <translation>Otwórz Velvoro</translation>
-    </message>
-    <message>
-        <source>Quit Velvoro</source>
-        <translation>Zakończ Velvoro</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::OrphanListScreen</name>
     <message>
         <source>Scanning for orphaned files...</source>
@@ -2648,13 +2645,6 @@
     <message>
         <source>Some contents were skipped or inaccessible</source>
         <translation>Część zawartości pominięto lub jest niedostępna</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::TrayMonitor</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>Monitor systemu</translation>
     </message>
 </context>
 </TS>

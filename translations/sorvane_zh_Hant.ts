@@ -822,7 +822,7 @@
     </message>
 </context>
 <context>
-    <name>MenuBarMonitor</name>
+    <name>Monitor</name>
     <message>
         <source>CPU</source>
         <translation>CPU</translation>
@@ -834,6 +834,18 @@
     <message>
         <source>Disk</source>
         <translation>磁碟</translation>
+    </message>
+    <message>
+        <source>System Monitor</source>
+        <translation>系統監視器</translation>
+    </message>
+    <message>
+        <source>Open Velvoro</source>
+        <translation>打開 Velvoro</translation>
+    </message>
+    <message>
+        <source>Quit Velvoro</source>
+        <translation>結束 Velvoro</translation>
     </message>
 </context>
 <context>
@@ -2330,21 +2342,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::MonitorPopover</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>系統監視器</translation>
-    </message>
-    <message>
-        <source>Open Velvoro</source>
-        <translation>打開 Velvoro</translation>
-    </message>
-    <message>
-        <source>Quit Velvoro</source>
-        <translation>結束 Velvoro</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::OrphanListScreen</name>
     <message>
         <source>Scanning for orphaned files...</source>
@@ -2614,13 +2611,6 @@
     <message>
         <source>Some contents were skipped or inaccessible</source>
         <translation>部分內容已略過或無法取用</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::TrayMonitor</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>系統監視器</translation>
     </message>
 </context>
 </TS>

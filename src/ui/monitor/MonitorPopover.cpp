@@ -77,7 +77,7 @@ void MonitorMeterBar::paintEvent(QPaintEvent*) {
 MonitorPopover::MonitorPopover(MenuBarMonitorViewModel& viewModel, QWidget* parent)
     : QWidget(parent), viewModel_(viewModel) {
     setObjectName(QStringLiteral("monitor.popover"));
-    setAccessibleName(tr("System Monitor"));
+    setAccessibleName(MonitorTexts::title());
     setFixedWidth(kMonitorPopover.width);
 
     auto* layout = new QVBoxLayout(this);
@@ -95,7 +95,7 @@ MonitorPopover::MonitorPopover(MenuBarMonitorViewModel& viewModel, QWidget* pare
         icon->setFixedSize(kMonitorPopover.iconSize, kMonitorPopover.iconSize);
         header->addWidget(icon);
     }
-    QLabel* title = textLabel(tr("System Monitor"), kMonitorPopover.titleSize, QFont::DemiBold);
+    QLabel* title = textLabel(MonitorTexts::title(), kMonitorPopover.titleSize, QFont::DemiBold);
     title->setObjectName(QStringLiteral("monitor.title"));
     header->addWidget(title);
     header->addStretch(1);
@@ -130,9 +130,9 @@ MonitorPopover::MonitorPopover(MenuBarMonitorViewModel& viewModel, QWidget* pare
     layout->addWidget(new Divider(Qt::Horizontal, 0, this));
 
     auto* buttons = new QHBoxLayout;
-    auto* open = new ProminentButton(tr("Open Velvoro"), this);
+    auto* open = new ProminentButton(MonitorTexts::openApplication(), this);
     open->setObjectName(QStringLiteral("monitor.open"));
-    auto* quit = new BorderedButton(tr("Quit Velvoro"), ControlSize::regular, this);
+    auto* quit = new BorderedButton(MonitorTexts::quitApplication(), ControlSize::regular, this);
     quit->setObjectName(QStringLiteral("monitor.quit"));
     buttons->addWidget(open);
     buttons->addStretch(1);

@@ -41,4 +41,12 @@ std::array<MonitorMeter, 3> monitorMeters(const MonitorFigures& figures);
 // to 0…1 (not a number counts as 0), never less than 2.
 double monitorFillWidth(double rowWidth, double fraction);
 
+// The fixed texts of the tray item and its popover.
+namespace MonitorTexts {
+// The popover's title and accessible name; the tray item's tooltip begins with it.
+QString title();
+QString openApplication();
+QString quitApplication();
+}  // namespace MonitorTexts
+
 }  // namespace sorvane
