@@ -1169,6 +1169,61 @@
     </message>
 </context>
 <context>
+    <name>Protection</name>
+    <message>
+        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
+        <translation>فُحص في %1. تعني «غير معروف» أنه تعذّر تأكيد الإعداد.</translation>
+    </message>
+    <message>
+        <source>Safari privacy guide</source>
+        <translation>دليل خصوصية Safari</translation>
+    </message>
+    <message>
+        <source>Chrome privacy guide</source>
+        <translation>دليل خصوصية Chrome</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>الحماية</translation>
+    </message>
+    <message>
+        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
+        <translation>راجع وسائل حماية macOS التي تحمي التطبيقات والأقراص والوصول إلى الشبكة وملفات النظام.</translation>
+    </message>
+    <message>
+        <source>Check built-in safeguards</source>
+        <translation>التحقق من وسائل الحماية المدمجة</translation>
+    </message>
+    <message>
+        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
+        <translation>يقرأ التدقيق الإعدادات الحالية ولا يغيّر جهاز Mac. إنه مراجعة للإعدادات، وليس فحصًا للبرامج الضارة.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>جارٍ التحقق</translation>
+    </message>
+    <message>
+        <source>App permissions</source>
+        <translation>أذونات التطبيقات</translation>
+    </message>
+    <message>
+        <source>Review which apps can access private data and hardware.</source>
+        <translation>راجع التطبيقات التي يمكنها الوصول إلى البيانات الخاصة والأجهزة.</translation>
+    </message>
+    <message>
+        <source>Browser privacy</source>
+        <translation>خصوصية المتصفح</translation>
+    </message>
+    <message>
+        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
+        <translation>يجب مراجعة عناصر التحكم داخل كل متصفح. لا يغيّر Velvoro ملفات تعريف الارتباط أو السجل أو أذونات المواقع أو الإضافات.</translation>
+    </message>
+    <message>
+        <source>Safari: Settings &gt; Privacy</source>
+        <translation>في Safari: الإعدادات &gt; الخصوصية</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Find space to reclaim.</source>
@@ -2091,21 +2146,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ProtectionScreen</name>
-    <message>
-        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
-        <translation>فُحص في %1. تعني «غير معروف» أنه تعذّر تأكيد الإعداد.</translation>
-    </message>
-    <message>
-        <source>Safari privacy guide</source>
-        <translation>دليل خصوصية Safari</translation>
-    </message>
-    <message>
-        <source>Chrome privacy guide</source>
-        <translation>دليل خصوصية Chrome</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::SimilarPhotosViewModel</name>
     <message>
         <source>Choose Another Folder</source>
@@ -2498,49 +2538,6 @@
     <message>
         <source>Inspect startup items and local snapshots again</source>
         <translation>فحص عناصر بدء التشغيل واللقطات المحلية مجددًا</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ProtectionScreen</name>
-    <message>
-        <source>Protection</source>
-        <translation>الحماية</translation>
-    </message>
-    <message>
-        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
-        <translation>راجع وسائل حماية macOS التي تحمي التطبيقات والأقراص والوصول إلى الشبكة وملفات النظام.</translation>
-    </message>
-    <message>
-        <source>Check built-in safeguards</source>
-        <translation>التحقق من وسائل الحماية المدمجة</translation>
-    </message>
-    <message>
-        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
-        <translation>يقرأ التدقيق الإعدادات الحالية ولا يغيّر جهاز Mac. إنه مراجعة للإعدادات، وليس فحصًا للبرامج الضارة.</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>جارٍ التحقق</translation>
-    </message>
-    <message>
-        <source>App permissions</source>
-        <translation>أذونات التطبيقات</translation>
-    </message>
-    <message>
-        <source>Review which apps can access private data and hardware.</source>
-        <translation>راجع التطبيقات التي يمكنها الوصول إلى البيانات الخاصة والأجهزة.</translation>
-    </message>
-    <message>
-        <source>Browser privacy</source>
-        <translation>خصوصية المتصفح</translation>
-    </message>
-    <message>
-        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
-        <translation>يجب مراجعة عناصر التحكم داخل كل متصفح. لا يغيّر Velvoro ملفات تعريف الارتباط أو السجل أو أذونات المواقع أو الإضافات.</translation>
-    </message>
-    <message>
-        <source>Safari: Settings &gt; Privacy</source>
-        <translation>في Safari: الإعدادات &gt; الخصوصية</translation>
     </message>
 </context>
 <context>

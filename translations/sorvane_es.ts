@@ -1141,6 +1141,61 @@
     </message>
 </context>
 <context>
+    <name>Protection</name>
+    <message>
+        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
+        <translation>Comprobado %1. Desconocido significa que no se pudo confirmar el ajuste.</translation>
+    </message>
+    <message>
+        <source>Safari privacy guide</source>
+        <translation>Guía de privacidad de Safari</translation>
+    </message>
+    <message>
+        <source>Chrome privacy guide</source>
+        <translation>Guía de privacidad de Chrome</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protección</translation>
+    </message>
+    <message>
+        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
+        <translation>Revisa las protecciones de macOS que resguardan apps, discos, acceso a la red y archivos del sistema.</translation>
+    </message>
+    <message>
+        <source>Check built-in safeguards</source>
+        <translation>Comprobar protecciones integradas</translation>
+    </message>
+    <message>
+        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
+        <translation>La auditoría lee los ajustes actuales y no cambia tu Mac. Es una revisión de la configuración, no un análisis de malware.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Comprobando</translation>
+    </message>
+    <message>
+        <source>App permissions</source>
+        <translation>Permisos de apps</translation>
+    </message>
+    <message>
+        <source>Review which apps can access private data and hardware.</source>
+        <translation>Revisa qué apps pueden acceder a datos privados y al hardware.</translation>
+    </message>
+    <message>
+        <source>Browser privacy</source>
+        <translation>Privacidad del navegador</translation>
+    </message>
+    <message>
+        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
+        <translation>Los controles del navegador se revisan dentro de cada navegador. Velvoro no cambia cookies, historial, permisos de sitios ni extensiones.</translation>
+    </message>
+    <message>
+        <source>Safari: Settings &gt; Privacy</source>
+        <translation>Safari: Ajustes &gt; Privacidad</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Find space to reclaim.</source>
@@ -2023,21 +2078,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ProtectionScreen</name>
-    <message>
-        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
-        <translation>Comprobado %1. Desconocido significa que no se pudo confirmar el ajuste.</translation>
-    </message>
-    <message>
-        <source>Safari privacy guide</source>
-        <translation>Guía de privacidad de Safari</translation>
-    </message>
-    <message>
-        <source>Chrome privacy guide</source>
-        <translation>Guía de privacidad de Chrome</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::SimilarPhotosViewModel</name>
     <message>
         <source>Choose Another Folder</source>
@@ -2430,49 +2470,6 @@
     <message>
         <source>Inspect startup items and local snapshots again</source>
         <translation>Volver a inspeccionar ítems de inicio e instantáneas locales</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ProtectionScreen</name>
-    <message>
-        <source>Protection</source>
-        <translation>Protección</translation>
-    </message>
-    <message>
-        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
-        <translation>Revisa las protecciones de macOS que resguardan apps, discos, acceso a la red y archivos del sistema.</translation>
-    </message>
-    <message>
-        <source>Check built-in safeguards</source>
-        <translation>Comprobar protecciones integradas</translation>
-    </message>
-    <message>
-        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
-        <translation>La auditoría lee los ajustes actuales y no cambia tu Mac. Es una revisión de la configuración, no un análisis de malware.</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Comprobando</translation>
-    </message>
-    <message>
-        <source>App permissions</source>
-        <translation>Permisos de apps</translation>
-    </message>
-    <message>
-        <source>Review which apps can access private data and hardware.</source>
-        <translation>Revisa qué apps pueden acceder a datos privados y al hardware.</translation>
-    </message>
-    <message>
-        <source>Browser privacy</source>
-        <translation>Privacidad del navegador</translation>
-    </message>
-    <message>
-        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
-        <translation>Los controles del navegador se revisan dentro de cada navegador. Velvoro no cambia cookies, historial, permisos de sitios ni extensiones.</translation>
-    </message>
-    <message>
-        <source>Safari: Settings &gt; Privacy</source>
-        <translation>Safari: Ajustes &gt; Privacidad</translation>
     </message>
 </context>
 <context>

@@ -1141,6 +1141,61 @@
     </message>
 </context>
 <context>
+    <name>Protection</name>
+    <message>
+        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
+        <translation>Vérifié %1. Inconnu signifie que le réglage n’a pas pu être confirmé.</translation>
+    </message>
+    <message>
+        <source>Safari privacy guide</source>
+        <translation>Confidentialité de Safari</translation>
+    </message>
+    <message>
+        <source>Chrome privacy guide</source>
+        <translation>Confidentialité de Chrome</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
+        <translation>Passez en revue les protections de macOS qui sécurisent les apps, les disques, l’accès réseau et les fichiers système.</translation>
+    </message>
+    <message>
+        <source>Check built-in safeguards</source>
+        <translation>Vérifier les protections intégrées</translation>
+    </message>
+    <message>
+        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
+        <translation>L’audit lit les réglages actuels et ne modifie pas votre Mac. C’est une revue de configuration, pas une recherche de logiciels malveillants.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Vérification</translation>
+    </message>
+    <message>
+        <source>App permissions</source>
+        <translation>Autorisations des apps</translation>
+    </message>
+    <message>
+        <source>Review which apps can access private data and hardware.</source>
+        <translation>Vérifiez quelles apps peuvent accéder aux données privées et au matériel.</translation>
+    </message>
+    <message>
+        <source>Browser privacy</source>
+        <translation>Confidentialité du navigateur</translation>
+    </message>
+    <message>
+        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
+        <translation>Les contrôles des navigateurs se vérifient dans chaque navigateur. Velvoro ne modifie ni les cookies, ni l’historique, ni les autorisations des sites, ni les extensions.</translation>
+    </message>
+    <message>
+        <source>Safari: Settings &gt; Privacy</source>
+        <translation>Safari : Réglages &gt; Confidentialité</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Find space to reclaim.</source>
@@ -2023,21 +2078,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ProtectionScreen</name>
-    <message>
-        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
-        <translation>Vérifié %1. Inconnu signifie que le réglage n’a pas pu être confirmé.</translation>
-    </message>
-    <message>
-        <source>Safari privacy guide</source>
-        <translation>Confidentialité de Safari</translation>
-    </message>
-    <message>
-        <source>Chrome privacy guide</source>
-        <translation>Confidentialité de Chrome</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::SimilarPhotosViewModel</name>
     <message>
         <source>Choose Another Folder</source>
@@ -2430,49 +2470,6 @@
     <message>
         <source>Inspect startup items and local snapshots again</source>
         <translation>Inspecter à nouveau les éléments au démarrage et les instantanés locaux</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ProtectionScreen</name>
-    <message>
-        <source>Protection</source>
-        <translation>Protection</translation>
-    </message>
-    <message>
-        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
-        <translation>Passez en revue les protections de macOS qui sécurisent les apps, les disques, l’accès réseau et les fichiers système.</translation>
-    </message>
-    <message>
-        <source>Check built-in safeguards</source>
-        <translation>Vérifier les protections intégrées</translation>
-    </message>
-    <message>
-        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
-        <translation>L’audit lit les réglages actuels et ne modifie pas votre Mac. C’est une revue de configuration, pas une recherche de logiciels malveillants.</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Vérification</translation>
-    </message>
-    <message>
-        <source>App permissions</source>
-        <translation>Autorisations des apps</translation>
-    </message>
-    <message>
-        <source>Review which apps can access private data and hardware.</source>
-        <translation>Vérifiez quelles apps peuvent accéder aux données privées et au matériel.</translation>
-    </message>
-    <message>
-        <source>Browser privacy</source>
-        <translation>Confidentialité du navigateur</translation>
-    </message>
-    <message>
-        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
-        <translation>Les contrôles des navigateurs se vérifient dans chaque navigateur. Velvoro ne modifie ni les cookies, ni l’historique, ni les autorisations des sites, ni les extensions.</translation>
-    </message>
-    <message>
-        <source>Safari: Settings &gt; Privacy</source>
-        <translation>Safari : Réglages &gt; Confidentialité</translation>
     </message>
 </context>
 <context>

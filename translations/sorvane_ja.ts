@@ -1134,6 +1134,61 @@
     </message>
 </context>
 <context>
+    <name>Protection</name>
+    <message>
+        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
+        <translation>%1 に確認しました。「不明」は設定を確認できなかったことを意味します。</translation>
+    </message>
+    <message>
+        <source>Safari privacy guide</source>
+        <translation>Safariのプライバシーガイド</translation>
+    </message>
+    <message>
+        <source>Chrome privacy guide</source>
+        <translation>Chromeのプライバシーガイド</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
+        <translation>アプリ、ディスク、ネットワークアクセス、システムファイルを守るmacOSの保護機能を確認します。</translation>
+    </message>
+    <message>
+        <source>Check built-in safeguards</source>
+        <translation>内蔵の保護機能を確認</translation>
+    </message>
+    <message>
+        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
+        <translation>監査は現在の設定を読み取るだけで、Macを変更しません。これは設定の確認であり、マルウェアのスキャンではありません。</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>確認中</translation>
+    </message>
+    <message>
+        <source>App permissions</source>
+        <translation>アプリの権限</translation>
+    </message>
+    <message>
+        <source>Review which apps can access private data and hardware.</source>
+        <translation>個人データやハードウェアにアクセスできるアプリを確認します。</translation>
+    </message>
+    <message>
+        <source>Browser privacy</source>
+        <translation>ブラウザのプライバシー</translation>
+    </message>
+    <message>
+        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
+        <translation>ブラウザの設定は各ブラウザ内で確認する必要があります。VelvoroはCookie、履歴、サイトの許可、拡張機能を変更しません。</translation>
+    </message>
+    <message>
+        <source>Safari: Settings &gt; Privacy</source>
+        <translation>Safari：設定 &gt; プライバシー</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Find space to reclaim.</source>
@@ -2006,21 +2061,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ProtectionScreen</name>
-    <message>
-        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
-        <translation>%1 に確認しました。「不明」は設定を確認できなかったことを意味します。</translation>
-    </message>
-    <message>
-        <source>Safari privacy guide</source>
-        <translation>Safariのプライバシーガイド</translation>
-    </message>
-    <message>
-        <source>Chrome privacy guide</source>
-        <translation>Chromeのプライバシーガイド</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::SimilarPhotosViewModel</name>
     <message>
         <source>Choose Another Folder</source>
@@ -2413,49 +2453,6 @@
     <message>
         <source>Inspect startup items and local snapshots again</source>
         <translation>起動項目とローカルスナップショットを再検査</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ProtectionScreen</name>
-    <message>
-        <source>Protection</source>
-        <translation>保護</translation>
-    </message>
-    <message>
-        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
-        <translation>アプリ、ディスク、ネットワークアクセス、システムファイルを守るmacOSの保護機能を確認します。</translation>
-    </message>
-    <message>
-        <source>Check built-in safeguards</source>
-        <translation>内蔵の保護機能を確認</translation>
-    </message>
-    <message>
-        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
-        <translation>監査は現在の設定を読み取るだけで、Macを変更しません。これは設定の確認であり、マルウェアのスキャンではありません。</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>確認中</translation>
-    </message>
-    <message>
-        <source>App permissions</source>
-        <translation>アプリの権限</translation>
-    </message>
-    <message>
-        <source>Review which apps can access private data and hardware.</source>
-        <translation>個人データやハードウェアにアクセスできるアプリを確認します。</translation>
-    </message>
-    <message>
-        <source>Browser privacy</source>
-        <translation>ブラウザのプライバシー</translation>
-    </message>
-    <message>
-        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
-        <translation>ブラウザの設定は各ブラウザ内で確認する必要があります。VelvoroはCookie、履歴、サイトの許可、拡張機能を変更しません。</translation>
-    </message>
-    <message>
-        <source>Safari: Settings &gt; Privacy</source>
-        <translation>Safari：設定 &gt; プライバシー</translation>
     </message>
 </context>
 <context>

@@ -1148,6 +1148,61 @@
     </message>
 </context>
 <context>
+    <name>Protection</name>
+    <message>
+        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
+        <translation>Sprawdzono %1. Nieznany oznacza, że nie udało się potwierdzić ustawienia.</translation>
+    </message>
+    <message>
+        <source>Safari privacy guide</source>
+        <translation>Przewodnik prywatności Safari</translation>
+    </message>
+    <message>
+        <source>Chrome privacy guide</source>
+        <translation>Przewodnik prywatności Chrome</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Ochrona</translation>
+    </message>
+    <message>
+        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
+        <translation>Przejrzyj zabezpieczenia macOS chroniące aplikacje, dyski, dostęp do sieci i pliki systemowe.</translation>
+    </message>
+    <message>
+        <source>Check built-in safeguards</source>
+        <translation>Sprawdź wbudowane zabezpieczenia</translation>
+    </message>
+    <message>
+        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
+        <translation>Audyt odczytuje bieżące ustawienia i nie zmienia niczego na Macu. To przegląd konfiguracji, a nie skanowanie pod kątem złośliwego oprogramowania.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Sprawdzanie</translation>
+    </message>
+    <message>
+        <source>App permissions</source>
+        <translation>Uprawnienia aplikacji</translation>
+    </message>
+    <message>
+        <source>Review which apps can access private data and hardware.</source>
+        <translation>Sprawdź, które aplikacje mają dostęp do prywatnych danych i sprzętu.</translation>
+    </message>
+    <message>
+        <source>Browser privacy</source>
+        <translation>Prywatność przeglądarki</translation>
+    </message>
+    <message>
+        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
+        <translation>Ustawienia przeglądarek trzeba sprawdzić w każdej przeglądarce. Velvoro nie zmienia plików cookie, historii, uprawnień witryn ani rozszerzeń.</translation>
+    </message>
+    <message>
+        <source>Safari: Settings &gt; Privacy</source>
+        <translation>Safari: Ustawienia &gt; Prywatność</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Find space to reclaim.</source>
@@ -2040,21 +2095,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ProtectionScreen</name>
-    <message>
-        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
-        <translation>Sprawdzono %1. Nieznany oznacza, że nie udało się potwierdzić ustawienia.</translation>
-    </message>
-    <message>
-        <source>Safari privacy guide</source>
-        <translation>Przewodnik prywatności Safari</translation>
-    </message>
-    <message>
-        <source>Chrome privacy guide</source>
-        <translation>Przewodnik prywatności Chrome</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::SimilarPhotosViewModel</name>
     <message>
         <source>Choose Another Folder</source>
@@ -2447,49 +2487,6 @@
     <message>
         <source>Inspect startup items and local snapshots again</source>
         <translation>Sprawdź ponownie elementy startowe i lokalne migawki</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ProtectionScreen</name>
-    <message>
-        <source>Protection</source>
-        <translation>Ochrona</translation>
-    </message>
-    <message>
-        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
-        <translation>Przejrzyj zabezpieczenia macOS chroniące aplikacje, dyski, dostęp do sieci i pliki systemowe.</translation>
-    </message>
-    <message>
-        <source>Check built-in safeguards</source>
-        <translation>Sprawdź wbudowane zabezpieczenia</translation>
-    </message>
-    <message>
-        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
-        <translation>Audyt odczytuje bieżące ustawienia i nie zmienia niczego na Macu. To przegląd konfiguracji, a nie skanowanie pod kątem złośliwego oprogramowania.</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Sprawdzanie</translation>
-    </message>
-    <message>
-        <source>App permissions</source>
-        <translation>Uprawnienia aplikacji</translation>
-    </message>
-    <message>
-        <source>Review which apps can access private data and hardware.</source>
-        <translation>Sprawdź, które aplikacje mają dostęp do prywatnych danych i sprzętu.</translation>
-    </message>
-    <message>
-        <source>Browser privacy</source>
-        <translation>Prywatność przeglądarki</translation>
-    </message>
-    <message>
-        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
-        <translation>Ustawienia przeglądarek trzeba sprawdzić w każdej przeglądarce. Velvoro nie zmienia plików cookie, historii, uprawnień witryn ani rozszerzeń.</translation>
-    </message>
-    <message>
-        <source>Safari: Settings &gt; Privacy</source>
-        <translation>Safari: Ustawienia &gt; Prywatność</translation>
     </message>
 </context>
 <context>

@@ -1141,6 +1141,61 @@
     </message>
 </context>
 <context>
+    <name>Protection</name>
+    <message>
+        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
+        <translation>Verificado %1. Desconhecido significa que o ajuste não pôde ser confirmado.</translation>
+    </message>
+    <message>
+        <source>Safari privacy guide</source>
+        <translation>Guia de privacidade do Safari</translation>
+    </message>
+    <message>
+        <source>Chrome privacy guide</source>
+        <translation>Guia de privacidade do Chrome</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Proteção</translation>
+    </message>
+    <message>
+        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
+        <translation>Revise as proteções do macOS que resguardam apps, discos, acesso à rede e arquivos do sistema.</translation>
+    </message>
+    <message>
+        <source>Check built-in safeguards</source>
+        <translation>Verificar proteções integradas</translation>
+    </message>
+    <message>
+        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
+        <translation>A auditoria lê os ajustes atuais e não altera seu Mac. É uma revisão de configuração, não uma busca por malware.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Verificando</translation>
+    </message>
+    <message>
+        <source>App permissions</source>
+        <translation>Permissões de apps</translation>
+    </message>
+    <message>
+        <source>Review which apps can access private data and hardware.</source>
+        <translation>Revise quais apps podem acessar dados privados e o hardware.</translation>
+    </message>
+    <message>
+        <source>Browser privacy</source>
+        <translation>Privacidade do navegador</translation>
+    </message>
+    <message>
+        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
+        <translation>Os controles do navegador devem ser revisados dentro de cada navegador. O Velvoro não altera cookies, histórico, permissões de sites nem extensões.</translation>
+    </message>
+    <message>
+        <source>Safari: Settings &gt; Privacy</source>
+        <translation>Safari: Ajustes &gt; Privacidade</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Find space to reclaim.</source>
@@ -2023,21 +2078,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ProtectionScreen</name>
-    <message>
-        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
-        <translation>Verificado %1. Desconhecido significa que o ajuste não pôde ser confirmado.</translation>
-    </message>
-    <message>
-        <source>Safari privacy guide</source>
-        <translation>Guia de privacidade do Safari</translation>
-    </message>
-    <message>
-        <source>Chrome privacy guide</source>
-        <translation>Guia de privacidade do Chrome</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::SimilarPhotosViewModel</name>
     <message>
         <source>Choose Another Folder</source>
@@ -2430,49 +2470,6 @@
     <message>
         <source>Inspect startup items and local snapshots again</source>
         <translation>Inspecionar de novo os itens de inicialização e os instantâneos locais</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ProtectionScreen</name>
-    <message>
-        <source>Protection</source>
-        <translation>Proteção</translation>
-    </message>
-    <message>
-        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
-        <translation>Revise as proteções do macOS que resguardam apps, discos, acesso à rede e arquivos do sistema.</translation>
-    </message>
-    <message>
-        <source>Check built-in safeguards</source>
-        <translation>Verificar proteções integradas</translation>
-    </message>
-    <message>
-        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
-        <translation>A auditoria lê os ajustes atuais e não altera seu Mac. É uma revisão de configuração, não uma busca por malware.</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Verificando</translation>
-    </message>
-    <message>
-        <source>App permissions</source>
-        <translation>Permissões de apps</translation>
-    </message>
-    <message>
-        <source>Review which apps can access private data and hardware.</source>
-        <translation>Revise quais apps podem acessar dados privados e o hardware.</translation>
-    </message>
-    <message>
-        <source>Browser privacy</source>
-        <translation>Privacidade do navegador</translation>
-    </message>
-    <message>
-        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
-        <translation>Os controles do navegador devem ser revisados dentro de cada navegador. O Velvoro não altera cookies, histórico, permissões de sites nem extensões.</translation>
-    </message>
-    <message>
-        <source>Safari: Settings &gt; Privacy</source>
-        <translation>Safari: Ajustes &gt; Privacidade</translation>
     </message>
 </context>
 <context>

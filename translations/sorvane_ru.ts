@@ -1148,6 +1148,61 @@
     </message>
 </context>
 <context>
+    <name>Protection</name>
+    <message>
+        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
+        <translation>Проверено: %1. «Неизвестно» означает, что параметр не удалось подтвердить.</translation>
+    </message>
+    <message>
+        <source>Safari privacy guide</source>
+        <translation>Руководство по конфиденциальности Safari</translation>
+    </message>
+    <message>
+        <source>Chrome privacy guide</source>
+        <translation>Руководство по конфиденциальности Chrome</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Защита</translation>
+    </message>
+    <message>
+        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
+        <translation>Проверьте защитные механизмы macOS для приложений, дисков, доступа к сети и системных файлов.</translation>
+    </message>
+    <message>
+        <source>Check built-in safeguards</source>
+        <translation>Проверить встроенную защиту</translation>
+    </message>
+    <message>
+        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
+        <translation>Аудит читает текущие настройки и ничего не меняет на Mac. Это проверка конфигурации, а не поиск вредоносных программ.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>App permissions</source>
+        <translation>Разрешения приложений</translation>
+    </message>
+    <message>
+        <source>Review which apps can access private data and hardware.</source>
+        <translation>Проверьте, какие приложения имеют доступ к личным данным и оборудованию.</translation>
+    </message>
+    <message>
+        <source>Browser privacy</source>
+        <translation>Конфиденциальность браузера</translation>
+    </message>
+    <message>
+        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
+        <translation>Параметры браузера нужно проверять в каждом браузере. Velvoro не меняет файлы cookie, историю, разрешения сайтов и расширения.</translation>
+    </message>
+    <message>
+        <source>Safari: Settings &gt; Privacy</source>
+        <translation>Safari: Конфиденциальность</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Find space to reclaim.</source>
@@ -2040,21 +2095,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ProtectionScreen</name>
-    <message>
-        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
-        <translation>Проверено: %1. «Неизвестно» означает, что параметр не удалось подтвердить.</translation>
-    </message>
-    <message>
-        <source>Safari privacy guide</source>
-        <translation>Руководство по конфиденциальности Safari</translation>
-    </message>
-    <message>
-        <source>Chrome privacy guide</source>
-        <translation>Руководство по конфиденциальности Chrome</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::SimilarPhotosViewModel</name>
     <message>
         <source>Choose Another Folder</source>
@@ -2447,49 +2487,6 @@
     <message>
         <source>Inspect startup items and local snapshots again</source>
         <translation>Снова проверить объекты автозапуска и локальные снимки</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ProtectionScreen</name>
-    <message>
-        <source>Protection</source>
-        <translation>Защита</translation>
-    </message>
-    <message>
-        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
-        <translation>Проверьте защитные механизмы macOS для приложений, дисков, доступа к сети и системных файлов.</translation>
-    </message>
-    <message>
-        <source>Check built-in safeguards</source>
-        <translation>Проверить встроенную защиту</translation>
-    </message>
-    <message>
-        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
-        <translation>Аудит читает текущие настройки и ничего не меняет на Mac. Это проверка конфигурации, а не поиск вредоносных программ.</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Проверка</translation>
-    </message>
-    <message>
-        <source>App permissions</source>
-        <translation>Разрешения приложений</translation>
-    </message>
-    <message>
-        <source>Review which apps can access private data and hardware.</source>
-        <translation>Проверьте, какие приложения имеют доступ к личным данным и оборудованию.</translation>
-    </message>
-    <message>
-        <source>Browser privacy</source>
-        <translation>Конфиденциальность браузера</translation>
-    </message>
-    <message>
-        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
-        <translation>Параметры браузера нужно проверять в каждом браузере. Velvoro не меняет файлы cookie, историю, разрешения сайтов и расширения.</translation>
-    </message>
-    <message>
-        <source>Safari: Settings &gt; Privacy</source>
-        <translation>Safari: Конфиденциальность</translation>
     </message>
 </context>
 <context>

@@ -1148,6 +1148,61 @@
     </message>
 </context>
 <context>
+    <name>Protection</name>
+    <message>
+        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
+        <translation>Перевірено: %1. «Невідомо» означає, що параметр не вдалося підтвердити.</translation>
+    </message>
+    <message>
+        <source>Safari privacy guide</source>
+        <translation>Посібник із приватності Safari</translation>
+    </message>
+    <message>
+        <source>Chrome privacy guide</source>
+        <translation>Посібник із приватності Chrome</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Захист</translation>
+    </message>
+    <message>
+        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
+        <translation>Перегляньте засоби захисту macOS для програм, дисків, доступу до мережі й системних файлів.</translation>
+    </message>
+    <message>
+        <source>Check built-in safeguards</source>
+        <translation>Перевірити вбудований захист</translation>
+    </message>
+    <message>
+        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
+        <translation>Аудит читає поточні параметри й нічого не змінює на Mac. Це перевірка конфігурації, а не пошук шкідливих програм.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Перевірка</translation>
+    </message>
+    <message>
+        <source>App permissions</source>
+        <translation>Дозволи програм</translation>
+    </message>
+    <message>
+        <source>Review which apps can access private data and hardware.</source>
+        <translation>Перевірте, які програми мають доступ до особистих даних і обладнання.</translation>
+    </message>
+    <message>
+        <source>Browser privacy</source>
+        <translation>Приватність браузера</translation>
+    </message>
+    <message>
+        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
+        <translation>Параметри браузера слід перевіряти в кожному браузері. Velvoro не змінює файли cookie, історію, дозволи сайтів і розширення.</translation>
+    </message>
+    <message>
+        <source>Safari: Settings &gt; Privacy</source>
+        <translation>Safari: Параметри &gt; Приватність</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Find space to reclaim.</source>
@@ -2040,21 +2095,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ProtectionScreen</name>
-    <message>
-        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
-        <translation>Перевірено: %1. «Невідомо» означає, що параметр не вдалося підтвердити.</translation>
-    </message>
-    <message>
-        <source>Safari privacy guide</source>
-        <translation>Посібник із приватності Safari</translation>
-    </message>
-    <message>
-        <source>Chrome privacy guide</source>
-        <translation>Посібник із приватності Chrome</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::SimilarPhotosViewModel</name>
     <message>
         <source>Choose Another Folder</source>
@@ -2447,49 +2487,6 @@
     <message>
         <source>Inspect startup items and local snapshots again</source>
         <translation>Знову перевірити об’єкти запуску й локальні знімки</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ProtectionScreen</name>
-    <message>
-        <source>Protection</source>
-        <translation>Захист</translation>
-    </message>
-    <message>
-        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
-        <translation>Перегляньте засоби захисту macOS для програм, дисків, доступу до мережі й системних файлів.</translation>
-    </message>
-    <message>
-        <source>Check built-in safeguards</source>
-        <translation>Перевірити вбудований захист</translation>
-    </message>
-    <message>
-        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
-        <translation>Аудит читає поточні параметри й нічого не змінює на Mac. Це перевірка конфігурації, а не пошук шкідливих програм.</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Перевірка</translation>
-    </message>
-    <message>
-        <source>App permissions</source>
-        <translation>Дозволи програм</translation>
-    </message>
-    <message>
-        <source>Review which apps can access private data and hardware.</source>
-        <translation>Перевірте, які програми мають доступ до особистих даних і обладнання.</translation>
-    </message>
-    <message>
-        <source>Browser privacy</source>
-        <translation>Приватність браузера</translation>
-    </message>
-    <message>
-        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
-        <translation>Параметри браузера слід перевіряти в кожному браузері. Velvoro не змінює файли cookie, історію, дозволи сайтів і розширення.</translation>
-    </message>
-    <message>
-        <source>Safari: Settings &gt; Privacy</source>
-        <translation>Safari: Параметри &gt; Приватність</translation>
     </message>
 </context>
 <context>

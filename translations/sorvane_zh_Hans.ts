@@ -1134,6 +1134,61 @@
     </message>
 </context>
 <context>
+    <name>Protection</name>
+    <message>
+        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
+        <translation>检查于 %1。“未知”表示无法确认该设置。</translation>
+    </message>
+    <message>
+        <source>Safari privacy guide</source>
+        <translation>Safari 隐私指南</translation>
+    </message>
+    <message>
+        <source>Chrome privacy guide</source>
+        <translation>Chrome 隐私指南</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
+        <translation>查看保护应用、磁盘、网络访问和系统文件的 macOS 安全机制。</translation>
+    </message>
+    <message>
+        <source>Check built-in safeguards</source>
+        <translation>检查内置安全机制</translation>
+    </message>
+    <message>
+        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
+        <translation>审核只读取当前设置，不会更改你的 Mac。这是配置检查，不是恶意软件扫描。</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>正在检查</translation>
+    </message>
+    <message>
+        <source>App permissions</source>
+        <translation>应用权限</translation>
+    </message>
+    <message>
+        <source>Review which apps can access private data and hardware.</source>
+        <translation>查看哪些应用可以访问隐私数据和硬件。</translation>
+    </message>
+    <message>
+        <source>Browser privacy</source>
+        <translation>浏览器隐私</translation>
+    </message>
+    <message>
+        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
+        <translation>浏览器设置需在各浏览器内检查。Velvoro 不会更改 Cookie、历史记录、网站权限或扩展。</translation>
+    </message>
+    <message>
+        <source>Safari: Settings &gt; Privacy</source>
+        <translation>Safari：设置 &gt; 隐私</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Find space to reclaim.</source>
@@ -2006,21 +2061,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ProtectionScreen</name>
-    <message>
-        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
-        <translation>检查于 %1。“未知”表示无法确认该设置。</translation>
-    </message>
-    <message>
-        <source>Safari privacy guide</source>
-        <translation>Safari 隐私指南</translation>
-    </message>
-    <message>
-        <source>Chrome privacy guide</source>
-        <translation>Chrome 隐私指南</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::SimilarPhotosViewModel</name>
     <message>
         <source>Choose Another Folder</source>
@@ -2413,49 +2453,6 @@
     <message>
         <source>Inspect startup items and local snapshots again</source>
         <translation>再次检查启动项和本地快照</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ProtectionScreen</name>
-    <message>
-        <source>Protection</source>
-        <translation>保护</translation>
-    </message>
-    <message>
-        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
-        <translation>查看保护应用、磁盘、网络访问和系统文件的 macOS 安全机制。</translation>
-    </message>
-    <message>
-        <source>Check built-in safeguards</source>
-        <translation>检查内置安全机制</translation>
-    </message>
-    <message>
-        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
-        <translation>审核只读取当前设置，不会更改你的 Mac。这是配置检查，不是恶意软件扫描。</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>正在检查</translation>
-    </message>
-    <message>
-        <source>App permissions</source>
-        <translation>应用权限</translation>
-    </message>
-    <message>
-        <source>Review which apps can access private data and hardware.</source>
-        <translation>查看哪些应用可以访问隐私数据和硬件。</translation>
-    </message>
-    <message>
-        <source>Browser privacy</source>
-        <translation>浏览器隐私</translation>
-    </message>
-    <message>
-        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
-        <translation>浏览器设置需在各浏览器内检查。Velvoro 不会更改 Cookie、历史记录、网站权限或扩展。</translation>
-    </message>
-    <message>
-        <source>Safari: Settings &gt; Privacy</source>
-        <translation>Safari：设置 &gt; 隐私</translation>
     </message>
 </context>
 <context>

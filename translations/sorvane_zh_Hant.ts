@@ -1134,6 +1134,61 @@
     </message>
 </context>
 <context>
+    <name>Protection</name>
+    <message>
+        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
+        <translation>檢查於 %1。「不明」表示無法確認該設定。</translation>
+    </message>
+    <message>
+        <source>Safari privacy guide</source>
+        <translation>Safari 隱私權指南</translation>
+    </message>
+    <message>
+        <source>Chrome privacy guide</source>
+        <translation>Chrome 隱私權指南</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
+        <translation>檢查保護 App、磁碟、網路取用和系統檔案的 macOS 防護機制。</translation>
+    </message>
+    <message>
+        <source>Check built-in safeguards</source>
+        <translation>檢查內建防護機制</translation>
+    </message>
+    <message>
+        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
+        <translation>稽核只會讀取目前的設定，不會變更你的 Mac。這是設定檢查，不是惡意軟體掃描。</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>正在檢查</translation>
+    </message>
+    <message>
+        <source>App permissions</source>
+        <translation>App 權限</translation>
+    </message>
+    <message>
+        <source>Review which apps can access private data and hardware.</source>
+        <translation>檢查哪些 App 可以取用私人資料和硬體。</translation>
+    </message>
+    <message>
+        <source>Browser privacy</source>
+        <translation>瀏覽器隱私權</translation>
+    </message>
+    <message>
+        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
+        <translation>瀏覽器設定須在各瀏覽器內檢查。Velvoro 不會變更 Cookie、瀏覽記錄、網站權限或延伸功能。</translation>
+    </message>
+    <message>
+        <source>Safari: Settings &gt; Privacy</source>
+        <translation>Safari：設定 &gt; 隱私權</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Find space to reclaim.</source>
@@ -2006,21 +2061,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ProtectionScreen</name>
-    <message>
-        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
-        <translation>檢查於 %1。「不明」表示無法確認該設定。</translation>
-    </message>
-    <message>
-        <source>Safari privacy guide</source>
-        <translation>Safari 隱私權指南</translation>
-    </message>
-    <message>
-        <source>Chrome privacy guide</source>
-        <translation>Chrome 隱私權指南</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::SimilarPhotosViewModel</name>
     <message>
         <source>Choose Another Folder</source>
@@ -2413,49 +2453,6 @@
     <message>
         <source>Inspect startup items and local snapshots again</source>
         <translation>再次檢查啟動項目和本機快照</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ProtectionScreen</name>
-    <message>
-        <source>Protection</source>
-        <translation>保護</translation>
-    </message>
-    <message>
-        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
-        <translation>檢查保護 App、磁碟、網路取用和系統檔案的 macOS 防護機制。</translation>
-    </message>
-    <message>
-        <source>Check built-in safeguards</source>
-        <translation>檢查內建防護機制</translation>
-    </message>
-    <message>
-        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
-        <translation>稽核只會讀取目前的設定，不會變更你的 Mac。這是設定檢查，不是惡意軟體掃描。</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>正在檢查</translation>
-    </message>
-    <message>
-        <source>App permissions</source>
-        <translation>App 權限</translation>
-    </message>
-    <message>
-        <source>Review which apps can access private data and hardware.</source>
-        <translation>檢查哪些 App 可以取用私人資料和硬體。</translation>
-    </message>
-    <message>
-        <source>Browser privacy</source>
-        <translation>瀏覽器隱私權</translation>
-    </message>
-    <message>
-        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
-        <translation>瀏覽器設定須在各瀏覽器內檢查。Velvoro 不會變更 Cookie、瀏覽記錄、網站權限或延伸功能。</translation>
-    </message>
-    <message>
-        <source>Safari: Settings &gt; Privacy</source>
-        <translation>Safari：設定 &gt; 隱私權</translation>
     </message>
 </context>
 <context>
