@@ -1063,6 +1063,109 @@
     </message>
 </context>
 <context>
+    <name>Performance</name>
+    <message>
+        <source>Some information could not be read (%1)</source>
+        <translation>تعذّرت قراءة بعض المعلومات (%1)</translation>
+    </message>
+    <message>
+        <source>Delete local snapshot?</source>
+        <translation>حذف اللقطة المحلية؟</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Delete Snapshot</source>
+        <translation>حذف اللقطة</translation>
+    </message>
+    <message>
+        <source>Snapshot could not be deleted</source>
+        <translation>تعذّر حذف اللقطة</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>حسنًا</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>الأداء</translation>
+    </message>
+    <message>
+        <source>See current resource use and review what starts in the background.</source>
+        <translation>اطّلع على استخدام الموارد الحالي وراجع ما يبدأ في الخلفية.</translation>
+    </message>
+    <message>
+        <source>Open Activity Monitor</source>
+        <translation>فتح مراقب النشاط</translation>
+    </message>
+    <message>
+        <source>Inspecting startup items and local snapshots…</source>
+        <translation>جارٍ فحص عناصر بدء التشغيل واللقطات المحلية…</translation>
+    </message>
+    <message>
+        <source>Inspection stopped</source>
+        <translation>توقف الفحص</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Inspect startup items and local snapshots again</source>
+        <translation>فحص عناصر بدء التشغيل واللقطات المحلية مجددًا</translation>
+    </message>
+    <message>
+        <source>Reveal plist in Finder</source>
+        <translation>إظهار ملف plist في Finder</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Size unavailable</source>
+        <translation>الحجم غير متاح</translation>
+    </message>
+    <message>
+        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
+        <translation>لا يُبلغ macOS عن أحجام موثوقة لكل لقطة في هذه القائمة.</translation>
+    </message>
+    <message>
+        <source>Startup and background items</source>
+        <translation>عناصر بدء التشغيل والخلفية</translation>
+    </message>
+    <message>
+        <source>Launch agents and daemons installed outside macOS system folders</source>
+        <translation>وكلاء التشغيل والخدمات المثبتة خارج مجلدات نظام macOS</translation>
+    </message>
+    <message>
+        <source>Login Items Settings</source>
+        <translation>إعدادات عناصر تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>Local snapshots</source>
+        <translation>اللقطات المحلية</translation>
+    </message>
+    <message>
+        <source>Time Machine snapshots can be reviewed and removed individually</source>
+        <translation>يمكن مراجعة لقطات Time Machine وإزالتها كلًا على حدة</translation>
+    </message>
+    <message>
+        <source>Time Machine Settings</source>
+        <translation>إعدادات Time Machine</translation>
+    </message>
+    <message>
+        <source>Live resources</source>
+        <translation>الموارد الحية</translation>
+    </message>
+</context>
+<context>
     <name>PermissionSheet</name>
     <message numerus="yes">
         <source>%1 blocked path(s)</source>
@@ -2087,36 +2190,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::PerformanceScreen</name>
-    <message>
-        <source>Some information could not be read (%1)</source>
-        <translation>تعذّرت قراءة بعض المعلومات (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PerformanceViewModel</name>
-    <message>
-        <source>Delete local snapshot?</source>
-        <translation>حذف اللقطة المحلية؟</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>Delete Snapshot</source>
-        <translation>حذف اللقطة</translation>
-    </message>
-    <message>
-        <source>Snapshot could not be deleted</source>
-        <translation>تعذّر حذف اللقطة</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>حسنًا</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::PermissionCoordinator</name>
     <message>
         <source>Grant Full Disk Access</source>
@@ -2429,44 +2502,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::InspectionListCard</name>
-    <message>
-        <source>Startup and background items</source>
-        <translation>عناصر بدء التشغيل والخلفية</translation>
-    </message>
-    <message>
-        <source>Local snapshots</source>
-        <translation>اللقطات المحلية</translation>
-    </message>
-    <message>
-        <source>Launch agents and daemons installed outside macOS system folders</source>
-        <translation>وكلاء التشغيل والخدمات المثبتة خارج مجلدات نظام macOS</translation>
-    </message>
-    <message>
-        <source>Time Machine snapshots can be reviewed and removed individually</source>
-        <translation>يمكن مراجعة لقطات Time Machine وإزالتها كلًا على حدة</translation>
-    </message>
-    <message>
-        <source>Login Items Settings</source>
-        <translation>إعدادات عناصر تسجيل الدخول</translation>
-    </message>
-    <message>
-        <source>Time Machine Settings</source>
-        <translation>إعدادات Time Machine</translation>
-    </message>
-    <message>
-        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
-        <translation>لا يُبلغ macOS عن أحجام موثوقة لكل لقطة في هذه القائمة.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::LiveResourcesCard</name>
-    <message>
-        <source>Live resources</source>
-        <translation>الموارد الحية</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::OrphanListScreen</name>
     <message>
         <source>Scanning for orphaned files...</source>
@@ -2503,41 +2538,6 @@
     <message>
         <source>Move to Trash</source>
         <translation>نقل إلى سلة المهملات</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::PerformanceScreen</name>
-    <message>
-        <source>Performance</source>
-        <translation>الأداء</translation>
-    </message>
-    <message>
-        <source>See current resource use and review what starts in the background.</source>
-        <translation>اطّلع على استخدام الموارد الحالي وراجع ما يبدأ في الخلفية.</translation>
-    </message>
-    <message>
-        <source>Open Activity Monitor</source>
-        <translation>فتح مراقب النشاط</translation>
-    </message>
-    <message>
-        <source>Inspecting startup items and local snapshots…</source>
-        <translation>جارٍ فحص عناصر بدء التشغيل واللقطات المحلية…</translation>
-    </message>
-    <message>
-        <source>Inspection stopped</source>
-        <translation>توقف الفحص</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>إعادة المحاولة</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>تحديث</translation>
-    </message>
-    <message>
-        <source>Inspect startup items and local snapshots again</source>
-        <translation>فحص عناصر بدء التشغيل واللقطات المحلية مجددًا</translation>
     </message>
 </context>
 <context>
@@ -2597,17 +2597,6 @@
     <message>
         <source>Clear search</source>
         <translation>مسح البحث</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SnapshotRow</name>
-    <message>
-        <source>Delete</source>
-        <translation>حذف</translation>
-    </message>
-    <message>
-        <source>Size unavailable</source>
-        <translation>الحجم غير متاح</translation>
     </message>
 </context>
 <context>
@@ -2675,13 +2664,6 @@
     <message>
         <source>Open Folder</source>
         <translation>فتح المجلد</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StartupItemRow</name>
-    <message>
-        <source>Reveal plist in Finder</source>
-        <translation>إظهار ملف plist في Finder</translation>
     </message>
 </context>
 <context>

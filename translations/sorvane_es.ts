@@ -1039,6 +1039,109 @@
     </message>
 </context>
 <context>
+    <name>Performance</name>
+    <message>
+        <source>Some information could not be read (%1)</source>
+        <translation>No se pudo leer parte de la información (%1)</translation>
+    </message>
+    <message>
+        <source>Delete local snapshot?</source>
+        <translation>¿Eliminar la instantánea local?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete Snapshot</source>
+        <translation>Eliminar instantánea</translation>
+    </message>
+    <message>
+        <source>Snapshot could not be deleted</source>
+        <translation>No se pudo eliminar la instantánea</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Rendimiento</translation>
+    </message>
+    <message>
+        <source>See current resource use and review what starts in the background.</source>
+        <translation>Consulta el uso actual de recursos y revisa lo que se inicia en segundo plano.</translation>
+    </message>
+    <message>
+        <source>Open Activity Monitor</source>
+        <translation>Abrir Monitor de Actividad</translation>
+    </message>
+    <message>
+        <source>Inspecting startup items and local snapshots…</source>
+        <translation>Inspeccionando ítems de inicio e instantáneas locales…</translation>
+    </message>
+    <message>
+        <source>Inspection stopped</source>
+        <translation>Inspección detenida</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Inspect startup items and local snapshots again</source>
+        <translation>Volver a inspeccionar ítems de inicio e instantáneas locales</translation>
+    </message>
+    <message>
+        <source>Reveal plist in Finder</source>
+        <translation>Mostrar el plist en el Finder</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Size unavailable</source>
+        <translation>Tamaño no disponible</translation>
+    </message>
+    <message>
+        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
+        <translation>macOS no informa de tamaños fiables por instantánea en esta lista.</translation>
+    </message>
+    <message>
+        <source>Startup and background items</source>
+        <translation>Ítems de inicio y en segundo plano</translation>
+    </message>
+    <message>
+        <source>Launch agents and daemons installed outside macOS system folders</source>
+        <translation>Agentes y daemons de inicio instalados fuera de las carpetas del sistema de macOS</translation>
+    </message>
+    <message>
+        <source>Login Items Settings</source>
+        <translation>Ajustes de ítems de inicio</translation>
+    </message>
+    <message>
+        <source>Local snapshots</source>
+        <translation>Instantáneas locales</translation>
+    </message>
+    <message>
+        <source>Time Machine snapshots can be reviewed and removed individually</source>
+        <translation>Las instantáneas de Time Machine se pueden revisar y eliminar una a una</translation>
+    </message>
+    <message>
+        <source>Time Machine Settings</source>
+        <translation>Ajustes de Time Machine</translation>
+    </message>
+    <message>
+        <source>Live resources</source>
+        <translation>Recursos en tiempo real</translation>
+    </message>
+</context>
+<context>
     <name>PermissionSheet</name>
     <message numerus="yes">
         <source>%1 blocked path(s)</source>
@@ -2027,36 +2130,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::PerformanceScreen</name>
-    <message>
-        <source>Some information could not be read (%1)</source>
-        <translation>No se pudo leer parte de la información (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PerformanceViewModel</name>
-    <message>
-        <source>Delete local snapshot?</source>
-        <translation>¿Eliminar la instantánea local?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Delete Snapshot</source>
-        <translation>Eliminar instantánea</translation>
-    </message>
-    <message>
-        <source>Snapshot could not be deleted</source>
-        <translation>No se pudo eliminar la instantánea</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::PermissionCoordinator</name>
     <message>
         <source>Grant Full Disk Access</source>
@@ -2361,44 +2434,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::InspectionListCard</name>
-    <message>
-        <source>Startup and background items</source>
-        <translation>Ítems de inicio y en segundo plano</translation>
-    </message>
-    <message>
-        <source>Local snapshots</source>
-        <translation>Instantáneas locales</translation>
-    </message>
-    <message>
-        <source>Launch agents and daemons installed outside macOS system folders</source>
-        <translation>Agentes y daemons de inicio instalados fuera de las carpetas del sistema de macOS</translation>
-    </message>
-    <message>
-        <source>Time Machine snapshots can be reviewed and removed individually</source>
-        <translation>Las instantáneas de Time Machine se pueden revisar y eliminar una a una</translation>
-    </message>
-    <message>
-        <source>Login Items Settings</source>
-        <translation>Ajustes de ítems de inicio</translation>
-    </message>
-    <message>
-        <source>Time Machine Settings</source>
-        <translation>Ajustes de Time Machine</translation>
-    </message>
-    <message>
-        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
-        <translation>macOS no informa de tamaños fiables por instantánea en esta lista.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::LiveResourcesCard</name>
-    <message>
-        <source>Live resources</source>
-        <translation>Recursos en tiempo real</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::OrphanListScreen</name>
     <message>
         <source>Scanning for orphaned files...</source>
@@ -2435,41 +2470,6 @@
     <message>
         <source>Move to Trash</source>
         <translation>Mover a la Papelera</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::PerformanceScreen</name>
-    <message>
-        <source>Performance</source>
-        <translation>Rendimiento</translation>
-    </message>
-    <message>
-        <source>See current resource use and review what starts in the background.</source>
-        <translation>Consulta el uso actual de recursos y revisa lo que se inicia en segundo plano.</translation>
-    </message>
-    <message>
-        <source>Open Activity Monitor</source>
-        <translation>Abrir Monitor de Actividad</translation>
-    </message>
-    <message>
-        <source>Inspecting startup items and local snapshots…</source>
-        <translation>Inspeccionando ítems de inicio e instantáneas locales…</translation>
-    </message>
-    <message>
-        <source>Inspection stopped</source>
-        <translation>Inspección detenida</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Reintentar</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>Inspect startup items and local snapshots again</source>
-        <translation>Volver a inspeccionar ítems de inicio e instantáneas locales</translation>
     </message>
 </context>
 <context>
@@ -2529,17 +2529,6 @@
     <message>
         <source>Clear search</source>
         <translation>Borrar búsqueda</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SnapshotRow</name>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Size unavailable</source>
-        <translation>Tamaño no disponible</translation>
     </message>
 </context>
 <context>
@@ -2607,13 +2596,6 @@
     <message>
         <source>Open Folder</source>
         <translation>Abrir carpeta</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StartupItemRow</name>
-    <message>
-        <source>Reveal plist in Finder</source>
-        <translation>Mostrar el plist en el Finder</translation>
     </message>
 </context>
 <context>

@@ -1039,6 +1039,109 @@
     </message>
 </context>
 <context>
+    <name>Performance</name>
+    <message>
+        <source>Some information could not be read (%1)</source>
+        <translation>Certaines informations n’ont pas pu être lues (%1)</translation>
+    </message>
+    <message>
+        <source>Delete local snapshot?</source>
+        <translation>Supprimer l’instantané local ?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Delete Snapshot</source>
+        <translation>Supprimer l’instantané</translation>
+    </message>
+    <message>
+        <source>Snapshot could not be deleted</source>
+        <translation>Impossible de supprimer l’instantané</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Performances</translation>
+    </message>
+    <message>
+        <source>See current resource use and review what starts in the background.</source>
+        <translation>Consultez l’utilisation actuelle des ressources et ce qui démarre en arrière-plan.</translation>
+    </message>
+    <message>
+        <source>Open Activity Monitor</source>
+        <translation>Ouvrir le Moniteur d’activité</translation>
+    </message>
+    <message>
+        <source>Inspecting startup items and local snapshots…</source>
+        <translation>Inspection des éléments au démarrage et des instantanés locaux…</translation>
+    </message>
+    <message>
+        <source>Inspection stopped</source>
+        <translation>Inspection arrêtée</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Inspect startup items and local snapshots again</source>
+        <translation>Inspecter à nouveau les éléments au démarrage et les instantanés locaux</translation>
+    </message>
+    <message>
+        <source>Reveal plist in Finder</source>
+        <translation>Afficher le plist dans le Finder</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Size unavailable</source>
+        <translation>Taille indisponible</translation>
+    </message>
+    <message>
+        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
+        <translation>macOS ne fournit pas de taille fiable par instantané dans cette liste.</translation>
+    </message>
+    <message>
+        <source>Startup and background items</source>
+        <translation>Démarrage et arrière-plan</translation>
+    </message>
+    <message>
+        <source>Launch agents and daemons installed outside macOS system folders</source>
+        <translation>Agents et daemons de lancement installés hors des dossiers système de macOS</translation>
+    </message>
+    <message>
+        <source>Login Items Settings</source>
+        <translation>Réglages des éléments de connexion</translation>
+    </message>
+    <message>
+        <source>Local snapshots</source>
+        <translation>Instantanés locaux</translation>
+    </message>
+    <message>
+        <source>Time Machine snapshots can be reviewed and removed individually</source>
+        <translation>Les instantanés Time Machine peuvent être vérifiés et supprimés un par un</translation>
+    </message>
+    <message>
+        <source>Time Machine Settings</source>
+        <translation>Réglages de Time Machine</translation>
+    </message>
+    <message>
+        <source>Live resources</source>
+        <translation>Ressources en direct</translation>
+    </message>
+</context>
+<context>
     <name>PermissionSheet</name>
     <message numerus="yes">
         <source>%1 blocked path(s)</source>
@@ -2027,36 +2130,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::PerformanceScreen</name>
-    <message>
-        <source>Some information could not be read (%1)</source>
-        <translation>Certaines informations n’ont pas pu être lues (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PerformanceViewModel</name>
-    <message>
-        <source>Delete local snapshot?</source>
-        <translation>Supprimer l’instantané local ?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Delete Snapshot</source>
-        <translation>Supprimer l’instantané</translation>
-    </message>
-    <message>
-        <source>Snapshot could not be deleted</source>
-        <translation>Impossible de supprimer l’instantané</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::PermissionCoordinator</name>
     <message>
         <source>Grant Full Disk Access</source>
@@ -2361,44 +2434,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::InspectionListCard</name>
-    <message>
-        <source>Startup and background items</source>
-        <translation>Démarrage et arrière-plan</translation>
-    </message>
-    <message>
-        <source>Local snapshots</source>
-        <translation>Instantanés locaux</translation>
-    </message>
-    <message>
-        <source>Launch agents and daemons installed outside macOS system folders</source>
-        <translation>Agents et daemons de lancement installés hors des dossiers système de macOS</translation>
-    </message>
-    <message>
-        <source>Time Machine snapshots can be reviewed and removed individually</source>
-        <translation>Les instantanés Time Machine peuvent être vérifiés et supprimés un par un</translation>
-    </message>
-    <message>
-        <source>Login Items Settings</source>
-        <translation>Réglages des éléments de connexion</translation>
-    </message>
-    <message>
-        <source>Time Machine Settings</source>
-        <translation>Réglages de Time Machine</translation>
-    </message>
-    <message>
-        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
-        <translation>macOS ne fournit pas de taille fiable par instantané dans cette liste.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::LiveResourcesCard</name>
-    <message>
-        <source>Live resources</source>
-        <translation>Ressources en direct</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::OrphanListScreen</name>
     <message>
         <source>Scanning for orphaned files...</source>
@@ -2435,41 +2470,6 @@
     <message>
         <source>Move to Trash</source>
         <translation>Placer dans la Corbeille</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::PerformanceScreen</name>
-    <message>
-        <source>Performance</source>
-        <translation>Performances</translation>
-    </message>
-    <message>
-        <source>See current resource use and review what starts in the background.</source>
-        <translation>Consultez l’utilisation actuelle des ressources et ce qui démarre en arrière-plan.</translation>
-    </message>
-    <message>
-        <source>Open Activity Monitor</source>
-        <translation>Ouvrir le Moniteur d’activité</translation>
-    </message>
-    <message>
-        <source>Inspecting startup items and local snapshots…</source>
-        <translation>Inspection des éléments au démarrage et des instantanés locaux…</translation>
-    </message>
-    <message>
-        <source>Inspection stopped</source>
-        <translation>Inspection arrêtée</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Réessayer</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Actualiser</translation>
-    </message>
-    <message>
-        <source>Inspect startup items and local snapshots again</source>
-        <translation>Inspecter à nouveau les éléments au démarrage et les instantanés locaux</translation>
     </message>
 </context>
 <context>
@@ -2529,17 +2529,6 @@
     <message>
         <source>Clear search</source>
         <translation>Effacer la recherche</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SnapshotRow</name>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Size unavailable</source>
-        <translation>Taille indisponible</translation>
     </message>
 </context>
 <context>
@@ -2607,13 +2596,6 @@
     <message>
         <source>Open Folder</source>
         <translation>Ouvrir le dossier</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StartupItemRow</name>
-    <message>
-        <source>Reveal plist in Finder</source>
-        <translation>Afficher le plist dans le Finder</translation>
     </message>
 </context>
 <context>

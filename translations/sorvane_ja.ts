@@ -1033,6 +1033,109 @@
     </message>
 </context>
 <context>
+    <name>Performance</name>
+    <message>
+        <source>Some information could not be read (%1)</source>
+        <translation>一部の情報を読み取れませんでした（%1）</translation>
+    </message>
+    <message>
+        <source>Delete local snapshot?</source>
+        <translation>ローカルスナップショットを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Delete Snapshot</source>
+        <translation>スナップショットを削除</translation>
+    </message>
+    <message>
+        <source>Snapshot could not be deleted</source>
+        <translation>スナップショットを削除できませんでした</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>パフォーマンス</translation>
+    </message>
+    <message>
+        <source>See current resource use and review what starts in the background.</source>
+        <translation>現在のリソース使用状況と、バックグラウンドで起動するものを確認します。</translation>
+    </message>
+    <message>
+        <source>Open Activity Monitor</source>
+        <translation>アクティビティモニタを開く</translation>
+    </message>
+    <message>
+        <source>Inspecting startup items and local snapshots…</source>
+        <translation>起動項目とローカルスナップショットを検査中…</translation>
+    </message>
+    <message>
+        <source>Inspection stopped</source>
+        <translation>検査を停止しました</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Inspect startup items and local snapshots again</source>
+        <translation>起動項目とローカルスナップショットを再検査</translation>
+    </message>
+    <message>
+        <source>Reveal plist in Finder</source>
+        <translation>plistをFinderに表示</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Size unavailable</source>
+        <translation>サイズ不明</translation>
+    </message>
+    <message>
+        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
+        <translation>この一覧では、macOSはスナップショットごとの正確なサイズを報告しません。</translation>
+    </message>
+    <message>
+        <source>Startup and background items</source>
+        <translation>起動項目とバックグラウンド項目</translation>
+    </message>
+    <message>
+        <source>Launch agents and daemons installed outside macOS system folders</source>
+        <translation>macOSのシステムフォルダ以外にインストールされた起動エージェントとデーモン</translation>
+    </message>
+    <message>
+        <source>Login Items Settings</source>
+        <translation>ログイン項目の設定</translation>
+    </message>
+    <message>
+        <source>Local snapshots</source>
+        <translation>ローカルスナップショット</translation>
+    </message>
+    <message>
+        <source>Time Machine snapshots can be reviewed and removed individually</source>
+        <translation>Time Machineのスナップショットは個別に確認・削除できます</translation>
+    </message>
+    <message>
+        <source>Time Machine Settings</source>
+        <translation>Time Machineの設定</translation>
+    </message>
+    <message>
+        <source>Live resources</source>
+        <translation>リアルタイムのリソース</translation>
+    </message>
+</context>
+<context>
     <name>PermissionSheet</name>
     <message numerus="yes">
         <source>%1 blocked path(s)</source>
@@ -2012,36 +2115,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::PerformanceScreen</name>
-    <message>
-        <source>Some information could not be read (%1)</source>
-        <translation>一部の情報を読み取れませんでした（%1）</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PerformanceViewModel</name>
-    <message>
-        <source>Delete local snapshot?</source>
-        <translation>ローカルスナップショットを削除しますか？</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Delete Snapshot</source>
-        <translation>スナップショットを削除</translation>
-    </message>
-    <message>
-        <source>Snapshot could not be deleted</source>
-        <translation>スナップショットを削除できませんでした</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::PermissionCoordinator</name>
     <message>
         <source>Grant Full Disk Access</source>
@@ -2344,44 +2417,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::InspectionListCard</name>
-    <message>
-        <source>Startup and background items</source>
-        <translation>起動項目とバックグラウンド項目</translation>
-    </message>
-    <message>
-        <source>Local snapshots</source>
-        <translation>ローカルスナップショット</translation>
-    </message>
-    <message>
-        <source>Launch agents and daemons installed outside macOS system folders</source>
-        <translation>macOSのシステムフォルダ以外にインストールされた起動エージェントとデーモン</translation>
-    </message>
-    <message>
-        <source>Time Machine snapshots can be reviewed and removed individually</source>
-        <translation>Time Machineのスナップショットは個別に確認・削除できます</translation>
-    </message>
-    <message>
-        <source>Login Items Settings</source>
-        <translation>ログイン項目の設定</translation>
-    </message>
-    <message>
-        <source>Time Machine Settings</source>
-        <translation>Time Machineの設定</translation>
-    </message>
-    <message>
-        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
-        <translation>この一覧では、macOSはスナップショットごとの正確なサイズを報告しません。</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::LiveResourcesCard</name>
-    <message>
-        <source>Live resources</source>
-        <translation>リアルタイムのリソース</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::OrphanListScreen</name>
     <message>
         <source>Scanning for orphaned files...</source>
@@ -2418,41 +2453,6 @@
     <message>
         <source>Move to Trash</source>
         <translation>ゴミ箱に移動</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::PerformanceScreen</name>
-    <message>
-        <source>Performance</source>
-        <translation>パフォーマンス</translation>
-    </message>
-    <message>
-        <source>See current resource use and review what starts in the background.</source>
-        <translation>現在のリソース使用状況と、バックグラウンドで起動するものを確認します。</translation>
-    </message>
-    <message>
-        <source>Open Activity Monitor</source>
-        <translation>アクティビティモニタを開く</translation>
-    </message>
-    <message>
-        <source>Inspecting startup items and local snapshots…</source>
-        <translation>起動項目とローカルスナップショットを検査中…</translation>
-    </message>
-    <message>
-        <source>Inspection stopped</source>
-        <translation>検査を停止しました</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>再試行</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>更新</translation>
-    </message>
-    <message>
-        <source>Inspect startup items and local snapshots again</source>
-        <translation>起動項目とローカルスナップショットを再検査</translation>
     </message>
 </context>
 <context>
@@ -2512,17 +2512,6 @@
     <message>
         <source>Clear search</source>
         <translation>検索をクリア</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SnapshotRow</name>
-    <message>
-        <source>Delete</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>Size unavailable</source>
-        <translation>サイズ不明</translation>
     </message>
 </context>
 <context>
@@ -2590,13 +2579,6 @@
     <message>
         <source>Open Folder</source>
         <translation>フォルダを開く</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StartupItemRow</name>
-    <message>
-        <source>Reveal plist in Finder</source>
-        <translation>plistをFinderに表示</translation>
     </message>
 </context>
 <context>

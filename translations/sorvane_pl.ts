@@ -1045,6 +1045,109 @@
     </message>
 </context>
 <context>
+    <name>Performance</name>
+    <message>
+        <source>Some information could not be read (%1)</source>
+        <translation>Nie udało się odczytać części informacji (%1)</translation>
+    </message>
+    <message>
+        <source>Delete local snapshot?</source>
+        <translation>Usunąć lokalną migawkę?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Delete Snapshot</source>
+        <translation>Usuń migawkę</translation>
+    </message>
+    <message>
+        <source>Snapshot could not be deleted</source>
+        <translation>Nie można usunąć migawki</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Wydajność</translation>
+    </message>
+    <message>
+        <source>See current resource use and review what starts in the background.</source>
+        <translation>Zobacz bieżące użycie zasobów i sprawdź, co uruchamia się w tle.</translation>
+    </message>
+    <message>
+        <source>Open Activity Monitor</source>
+        <translation>Otwórz Monitor aktywności</translation>
+    </message>
+    <message>
+        <source>Inspecting startup items and local snapshots…</source>
+        <translation>Sprawdzanie elementów startowych i lokalnych migawek…</translation>
+    </message>
+    <message>
+        <source>Inspection stopped</source>
+        <translation>Sprawdzanie zatrzymane</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>Inspect startup items and local snapshots again</source>
+        <translation>Sprawdź ponownie elementy startowe i lokalne migawki</translation>
+    </message>
+    <message>
+        <source>Reveal plist in Finder</source>
+        <translation>Pokaż plik plist w Finderze</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Size unavailable</source>
+        <translation>Rozmiar niedostępny</translation>
+    </message>
+    <message>
+        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
+        <translation>macOS nie podaje na tej liście wiarygodnych rozmiarów poszczególnych migawek.</translation>
+    </message>
+    <message>
+        <source>Startup and background items</source>
+        <translation>Autostart i procesy w tle</translation>
+    </message>
+    <message>
+        <source>Launch agents and daemons installed outside macOS system folders</source>
+        <translation>Agenty i demony uruchamiania zainstalowane poza folderami systemowymi macOS</translation>
+    </message>
+    <message>
+        <source>Login Items Settings</source>
+        <translation>Ustawienia elementów logowania</translation>
+    </message>
+    <message>
+        <source>Local snapshots</source>
+        <translation>Lokalne migawki</translation>
+    </message>
+    <message>
+        <source>Time Machine snapshots can be reviewed and removed individually</source>
+        <translation>Migawki Time Machine można przeglądać i usuwać pojedynczo</translation>
+    </message>
+    <message>
+        <source>Time Machine Settings</source>
+        <translation>Ustawienia Time Machine</translation>
+    </message>
+    <message>
+        <source>Live resources</source>
+        <translation>Zasoby na żywo</translation>
+    </message>
+</context>
+<context>
     <name>PermissionSheet</name>
     <message numerus="yes">
         <source>%1 blocked path(s)</source>
@@ -2042,36 +2145,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::PerformanceScreen</name>
-    <message>
-        <source>Some information could not be read (%1)</source>
-        <translation>Nie udało się odczytać części informacji (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PerformanceViewModel</name>
-    <message>
-        <source>Delete local snapshot?</source>
-        <translation>Usunąć lokalną migawkę?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>Delete Snapshot</source>
-        <translation>Usuń migawkę</translation>
-    </message>
-    <message>
-        <source>Snapshot could not be deleted</source>
-        <translation>Nie można usunąć migawki</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::PermissionCoordinator</name>
     <message>
         <source>Grant Full Disk Access</source>
@@ -2378,44 +2451,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::InspectionListCard</name>
-    <message>
-        <source>Startup and background items</source>
-        <translation>Autostart i procesy w tle</translation>
-    </message>
-    <message>
-        <source>Local snapshots</source>
-        <translation>Lokalne migawki</translation>
-    </message>
-    <message>
-        <source>Launch agents and daemons installed outside macOS system folders</source>
-        <translation>Agenty i demony uruchamiania zainstalowane poza folderami systemowymi macOS</translation>
-    </message>
-    <message>
-        <source>Time Machine snapshots can be reviewed and removed individually</source>
-        <translation>Migawki Time Machine można przeglądać i usuwać pojedynczo</translation>
-    </message>
-    <message>
-        <source>Login Items Settings</source>
-        <translation>Ustawienia elementów logowania</translation>
-    </message>
-    <message>
-        <source>Time Machine Settings</source>
-        <translation>Ustawienia Time Machine</translation>
-    </message>
-    <message>
-        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
-        <translation>macOS nie podaje na tej liście wiarygodnych rozmiarów poszczególnych migawek.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::LiveResourcesCard</name>
-    <message>
-        <source>Live resources</source>
-        <translation>Zasoby na żywo</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::OrphanListScreen</name>
     <message>
         <source>Scanning for orphaned files...</source>
@@ -2452,41 +2487,6 @@
     <message>
         <source>Move to Trash</source>
         <translation>Przenieś do Kosza</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::PerformanceScreen</name>
-    <message>
-        <source>Performance</source>
-        <translation>Wydajność</translation>
-    </message>
-    <message>
-        <source>See current resource use and review what starts in the background.</source>
-        <translation>Zobacz bieżące użycie zasobów i sprawdź, co uruchamia się w tle.</translation>
-    </message>
-    <message>
-        <source>Open Activity Monitor</source>
-        <translation>Otwórz Monitor aktywności</translation>
-    </message>
-    <message>
-        <source>Inspecting startup items and local snapshots…</source>
-        <translation>Sprawdzanie elementów startowych i lokalnych migawek…</translation>
-    </message>
-    <message>
-        <source>Inspection stopped</source>
-        <translation>Sprawdzanie zatrzymane</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Spróbuj ponownie</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Odśwież</translation>
-    </message>
-    <message>
-        <source>Inspect startup items and local snapshots again</source>
-        <translation>Sprawdź ponownie elementy startowe i lokalne migawki</translation>
     </message>
 </context>
 <context>
@@ -2546,17 +2546,6 @@
     <message>
         <source>Clear search</source>
         <translation>Wyczyść wyszukiwanie</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SnapshotRow</name>
-    <message>
-        <source>Delete</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
-        <source>Size unavailable</source>
-        <translation>Rozmiar niedostępny</translation>
     </message>
 </context>
 <context>
@@ -2624,13 +2613,6 @@
     <message>
         <source>Open Folder</source>
         <translation>Otwórz folder</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StartupItemRow</name>
-    <message>
-        <source>Reveal plist in Finder</source>
-        <translation>Pokaż plik plist w Finderze</translation>
     </message>
 </context>
 <context>

@@ -1039,6 +1039,109 @@
     </message>
 </context>
 <context>
+    <name>Performance</name>
+    <message>
+        <source>Some information could not be read (%1)</source>
+        <translation>Algumas informações não puderam ser lidas (%1)</translation>
+    </message>
+    <message>
+        <source>Delete local snapshot?</source>
+        <translation>Apagar o instantâneo local?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete Snapshot</source>
+        <translation>Apagar Instantâneo</translation>
+    </message>
+    <message>
+        <source>Snapshot could not be deleted</source>
+        <translation>Não foi possível apagar o instantâneo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Desempenho</translation>
+    </message>
+    <message>
+        <source>See current resource use and review what starts in the background.</source>
+        <translation>Veja o uso atual de recursos e revise o que inicia em segundo plano.</translation>
+    </message>
+    <message>
+        <source>Open Activity Monitor</source>
+        <translation>Abrir o Monitor de Atividade</translation>
+    </message>
+    <message>
+        <source>Inspecting startup items and local snapshots…</source>
+        <translation>Inspecionando itens de inicialização e instantâneos locais…</translation>
+    </message>
+    <message>
+        <source>Inspection stopped</source>
+        <translation>Inspeção parada</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Tentar Novamente</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Inspect startup items and local snapshots again</source>
+        <translation>Inspecionar de novo os itens de inicialização e os instantâneos locais</translation>
+    </message>
+    <message>
+        <source>Reveal plist in Finder</source>
+        <translation>Mostrar o plist no Finder</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Size unavailable</source>
+        <translation>Tamanho indisponível</translation>
+    </message>
+    <message>
+        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
+        <translation>O macOS não informa tamanhos confiáveis por instantâneo nesta listagem.</translation>
+    </message>
+    <message>
+        <source>Startup and background items</source>
+        <translation>Inicialização e segundo plano</translation>
+    </message>
+    <message>
+        <source>Launch agents and daemons installed outside macOS system folders</source>
+        <translation>Agentes e daemons de inicialização instalados fora das pastas do sistema do macOS</translation>
+    </message>
+    <message>
+        <source>Login Items Settings</source>
+        <translation>Ajustes de Itens de Início</translation>
+    </message>
+    <message>
+        <source>Local snapshots</source>
+        <translation>Instantâneos locais</translation>
+    </message>
+    <message>
+        <source>Time Machine snapshots can be reviewed and removed individually</source>
+        <translation>Instantâneos do Time Machine podem ser revisados e removidos individualmente</translation>
+    </message>
+    <message>
+        <source>Time Machine Settings</source>
+        <translation>Ajustes do Time Machine</translation>
+    </message>
+    <message>
+        <source>Live resources</source>
+        <translation>Recursos em tempo real</translation>
+    </message>
+</context>
+<context>
     <name>PermissionSheet</name>
     <message numerus="yes">
         <source>%1 blocked path(s)</source>
@@ -2027,36 +2130,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::PerformanceScreen</name>
-    <message>
-        <source>Some information could not be read (%1)</source>
-        <translation>Algumas informações não puderam ser lidas (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PerformanceViewModel</name>
-    <message>
-        <source>Delete local snapshot?</source>
-        <translation>Apagar o instantâneo local?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Delete Snapshot</source>
-        <translation>Apagar Instantâneo</translation>
-    </message>
-    <message>
-        <source>Snapshot could not be deleted</source>
-        <translation>Não foi possível apagar o instantâneo</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::PermissionCoordinator</name>
     <message>
         <source>Grant Full Disk Access</source>
@@ -2361,44 +2434,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::InspectionListCard</name>
-    <message>
-        <source>Startup and background items</source>
-        <translation>Inicialização e segundo plano</translation>
-    </message>
-    <message>
-        <source>Local snapshots</source>
-        <translation>Instantâneos locais</translation>
-    </message>
-    <message>
-        <source>Launch agents and daemons installed outside macOS system folders</source>
-        <translation>Agentes e daemons de inicialização instalados fora das pastas do sistema do macOS</translation>
-    </message>
-    <message>
-        <source>Time Machine snapshots can be reviewed and removed individually</source>
-        <translation>Instantâneos do Time Machine podem ser revisados e removidos individualmente</translation>
-    </message>
-    <message>
-        <source>Login Items Settings</source>
-        <translation>Ajustes de Itens de Início</translation>
-    </message>
-    <message>
-        <source>Time Machine Settings</source>
-        <translation>Ajustes do Time Machine</translation>
-    </message>
-    <message>
-        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
-        <translation>O macOS não informa tamanhos confiáveis por instantâneo nesta listagem.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::LiveResourcesCard</name>
-    <message>
-        <source>Live resources</source>
-        <translation>Recursos em tempo real</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::OrphanListScreen</name>
     <message>
         <source>Scanning for orphaned files...</source>
@@ -2435,41 +2470,6 @@
     <message>
         <source>Move to Trash</source>
         <translation>Mover para a Lixeira</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::PerformanceScreen</name>
-    <message>
-        <source>Performance</source>
-        <translation>Desempenho</translation>
-    </message>
-    <message>
-        <source>See current resource use and review what starts in the background.</source>
-        <translation>Veja o uso atual de recursos e revise o que inicia em segundo plano.</translation>
-    </message>
-    <message>
-        <source>Open Activity Monitor</source>
-        <translation>Abrir o Monitor de Atividade</translation>
-    </message>
-    <message>
-        <source>Inspecting startup items and local snapshots…</source>
-        <translation>Inspecionando itens de inicialização e instantâneos locais…</translation>
-    </message>
-    <message>
-        <source>Inspection stopped</source>
-        <translation>Inspeção parada</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Tentar Novamente</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Atualizar</translation>
-    </message>
-    <message>
-        <source>Inspect startup items and local snapshots again</source>
-        <translation>Inspecionar de novo os itens de inicialização e os instantâneos locais</translation>
     </message>
 </context>
 <context>
@@ -2529,17 +2529,6 @@
     <message>
         <source>Clear search</source>
         <translation>Limpar busca</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SnapshotRow</name>
-    <message>
-        <source>Delete</source>
-        <translation>Apagar</translation>
-    </message>
-    <message>
-        <source>Size unavailable</source>
-        <translation>Tamanho indisponível</translation>
     </message>
 </context>
 <context>
@@ -2607,13 +2596,6 @@
     <message>
         <source>Open Folder</source>
         <translation>Abrir Pasta</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StartupItemRow</name>
-    <message>
-        <source>Reveal plist in Finder</source>
-        <translation>Mostrar o plist no Finder</translation>
     </message>
 </context>
 <context>

@@ -1045,6 +1045,109 @@
     </message>
 </context>
 <context>
+    <name>Performance</name>
+    <message>
+        <source>Some information could not be read (%1)</source>
+        <translation>Не удалось прочитать часть сведений (%1)</translation>
+    </message>
+    <message>
+        <source>Delete local snapshot?</source>
+        <translation>Удалить локальный снимок?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Delete Snapshot</source>
+        <translation>Удалить снимок</translation>
+    </message>
+    <message>
+        <source>Snapshot could not be deleted</source>
+        <translation>Не удалось удалить снимок</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Производительность</translation>
+    </message>
+    <message>
+        <source>See current resource use and review what starts in the background.</source>
+        <translation>Смотрите текущее использование ресурсов и проверяйте, что запускается в фоне.</translation>
+    </message>
+    <message>
+        <source>Open Activity Monitor</source>
+        <translation>Открыть Мониторинг системы</translation>
+    </message>
+    <message>
+        <source>Inspecting startup items and local snapshots…</source>
+        <translation>Проверка объектов автозапуска и локальных снимков…</translation>
+    </message>
+    <message>
+        <source>Inspection stopped</source>
+        <translation>Проверка остановлена</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Inspect startup items and local snapshots again</source>
+        <translation>Снова проверить объекты автозапуска и локальные снимки</translation>
+    </message>
+    <message>
+        <source>Reveal plist in Finder</source>
+        <translation>Показать plist в Finder</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Size unavailable</source>
+        <translation>Размер неизвестен</translation>
+    </message>
+    <message>
+        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
+        <translation>macOS не сообщает надежных размеров отдельных снимков в этом списке.</translation>
+    </message>
+    <message>
+        <source>Startup and background items</source>
+        <translation>Автозапуск и фоновые задачи</translation>
+    </message>
+    <message>
+        <source>Launch agents and daemons installed outside macOS system folders</source>
+        <translation>Агенты и демоны запуска, установленные вне системных папок macOS</translation>
+    </message>
+    <message>
+        <source>Login Items Settings</source>
+        <translation>Настройки объектов входа</translation>
+    </message>
+    <message>
+        <source>Local snapshots</source>
+        <translation>Локальные снимки</translation>
+    </message>
+    <message>
+        <source>Time Machine snapshots can be reviewed and removed individually</source>
+        <translation>Снимки Time Machine можно проверять и удалять по одному</translation>
+    </message>
+    <message>
+        <source>Time Machine Settings</source>
+        <translation>Настройки Time Machine</translation>
+    </message>
+    <message>
+        <source>Live resources</source>
+        <translation>Ресурсы в реальном времени</translation>
+    </message>
+</context>
+<context>
     <name>PermissionSheet</name>
     <message numerus="yes">
         <source>%1 blocked path(s)</source>
@@ -2042,36 +2145,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::PerformanceScreen</name>
-    <message>
-        <source>Some information could not be read (%1)</source>
-        <translation>Не удалось прочитать часть сведений (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PerformanceViewModel</name>
-    <message>
-        <source>Delete local snapshot?</source>
-        <translation>Удалить локальный снимок?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>Delete Snapshot</source>
-        <translation>Удалить снимок</translation>
-    </message>
-    <message>
-        <source>Snapshot could not be deleted</source>
-        <translation>Не удалось удалить снимок</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::PermissionCoordinator</name>
     <message>
         <source>Grant Full Disk Access</source>
@@ -2378,44 +2451,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::InspectionListCard</name>
-    <message>
-        <source>Startup and background items</source>
-        <translation>Автозапуск и фоновые задачи</translation>
-    </message>
-    <message>
-        <source>Local snapshots</source>
-        <translation>Локальные снимки</translation>
-    </message>
-    <message>
-        <source>Launch agents and daemons installed outside macOS system folders</source>
-        <translation>Агенты и демоны запуска, установленные вне системных папок macOS</translation>
-    </message>
-    <message>
-        <source>Time Machine snapshots can be reviewed and removed individually</source>
-        <translation>Снимки Time Machine можно проверять и удалять по одному</translation>
-    </message>
-    <message>
-        <source>Login Items Settings</source>
-        <translation>Настройки объектов входа</translation>
-    </message>
-    <message>
-        <source>Time Machine Settings</source>
-        <translation>Настройки Time Machine</translation>
-    </message>
-    <message>
-        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
-        <translation>macOS не сообщает надежных размеров отдельных снимков в этом списке.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::LiveResourcesCard</name>
-    <message>
-        <source>Live resources</source>
-        <translation>Ресурсы в реальном времени</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::OrphanListScreen</name>
     <message>
         <source>Scanning for orphaned files...</source>
@@ -2452,41 +2487,6 @@
     <message>
         <source>Move to Trash</source>
         <translation>Переместить в Корзину</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::PerformanceScreen</name>
-    <message>
-        <source>Performance</source>
-        <translation>Производительность</translation>
-    </message>
-    <message>
-        <source>See current resource use and review what starts in the background.</source>
-        <translation>Смотрите текущее использование ресурсов и проверяйте, что запускается в фоне.</translation>
-    </message>
-    <message>
-        <source>Open Activity Monitor</source>
-        <translation>Открыть Мониторинг системы</translation>
-    </message>
-    <message>
-        <source>Inspecting startup items and local snapshots…</source>
-        <translation>Проверка объектов автозапуска и локальных снимков…</translation>
-    </message>
-    <message>
-        <source>Inspection stopped</source>
-        <translation>Проверка остановлена</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Повторить</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Обновить</translation>
-    </message>
-    <message>
-        <source>Inspect startup items and local snapshots again</source>
-        <translation>Снова проверить объекты автозапуска и локальные снимки</translation>
     </message>
 </context>
 <context>
@@ -2546,17 +2546,6 @@
     <message>
         <source>Clear search</source>
         <translation>Очистить поиск</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SnapshotRow</name>
-    <message>
-        <source>Delete</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Size unavailable</source>
-        <translation>Размер неизвестен</translation>
     </message>
 </context>
 <context>
@@ -2624,13 +2613,6 @@
     <message>
         <source>Open Folder</source>
         <translation>Открыть папку</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StartupItemRow</name>
-    <message>
-        <source>Reveal plist in Finder</source>
-        <translation>Показать plist в Finder</translation>
     </message>
 </context>
 <context>

@@ -1045,6 +1045,109 @@
     </message>
 </context>
 <context>
+    <name>Performance</name>
+    <message>
+        <source>Some information could not be read (%1)</source>
+        <translation>Не вдалося прочитати частину відомостей (%1)</translation>
+    </message>
+    <message>
+        <source>Delete local snapshot?</source>
+        <translation>Видалити локальний знімок?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Delete Snapshot</source>
+        <translation>Видалити знімок</translation>
+    </message>
+    <message>
+        <source>Snapshot could not be deleted</source>
+        <translation>Не вдалося видалити знімок</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Продуктивність</translation>
+    </message>
+    <message>
+        <source>See current resource use and review what starts in the background.</source>
+        <translation>Дивіться поточне використання ресурсів і перевіряйте, що запускається у фоні.</translation>
+    </message>
+    <message>
+        <source>Open Activity Monitor</source>
+        <translation>Відкрити Монітор активності</translation>
+    </message>
+    <message>
+        <source>Inspecting startup items and local snapshots…</source>
+        <translation>Перевірка об’єктів запуску й локальних знімків…</translation>
+    </message>
+    <message>
+        <source>Inspection stopped</source>
+        <translation>Перевірку зупинено</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Спробувати ще раз</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Оновити</translation>
+    </message>
+    <message>
+        <source>Inspect startup items and local snapshots again</source>
+        <translation>Знову перевірити об’єкти запуску й локальні знімки</translation>
+    </message>
+    <message>
+        <source>Reveal plist in Finder</source>
+        <translation>Показати plist у Finder</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Size unavailable</source>
+        <translation>Розмір невідомий</translation>
+    </message>
+    <message>
+        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
+        <translation>macOS не повідомляє надійних розмірів окремих знімків у цьому списку.</translation>
+    </message>
+    <message>
+        <source>Startup and background items</source>
+        <translation>Об’єкти запуску й фонові об’єкти</translation>
+    </message>
+    <message>
+        <source>Launch agents and daemons installed outside macOS system folders</source>
+        <translation>Агенти й демони запуску, встановлені поза системними теками macOS</translation>
+    </message>
+    <message>
+        <source>Login Items Settings</source>
+        <translation>Параметри об’єктів входу</translation>
+    </message>
+    <message>
+        <source>Local snapshots</source>
+        <translation>Локальні знімки</translation>
+    </message>
+    <message>
+        <source>Time Machine snapshots can be reviewed and removed individually</source>
+        <translation>Знімки Time Machine можна переглядати й видаляти по одному</translation>
+    </message>
+    <message>
+        <source>Time Machine Settings</source>
+        <translation>Параметри Time Machine</translation>
+    </message>
+    <message>
+        <source>Live resources</source>
+        <translation>Ресурси в реальному часі</translation>
+    </message>
+</context>
+<context>
     <name>PermissionSheet</name>
     <message numerus="yes">
         <source>%1 blocked path(s)</source>
@@ -2042,36 +2145,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::PerformanceScreen</name>
-    <message>
-        <source>Some information could not be read (%1)</source>
-        <translation>Не вдалося прочитати частину відомостей (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PerformanceViewModel</name>
-    <message>
-        <source>Delete local snapshot?</source>
-        <translation>Видалити локальний знімок?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Скасувати</translation>
-    </message>
-    <message>
-        <source>Delete Snapshot</source>
-        <translation>Видалити знімок</translation>
-    </message>
-    <message>
-        <source>Snapshot could not be deleted</source>
-        <translation>Не вдалося видалити знімок</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::PermissionCoordinator</name>
     <message>
         <source>Grant Full Disk Access</source>
@@ -2378,44 +2451,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::InspectionListCard</name>
-    <message>
-        <source>Startup and background items</source>
-        <translation>Об’єкти запуску й фонові об’єкти</translation>
-    </message>
-    <message>
-        <source>Local snapshots</source>
-        <translation>Локальні знімки</translation>
-    </message>
-    <message>
-        <source>Launch agents and daemons installed outside macOS system folders</source>
-        <translation>Агенти й демони запуску, встановлені поза системними теками macOS</translation>
-    </message>
-    <message>
-        <source>Time Machine snapshots can be reviewed and removed individually</source>
-        <translation>Знімки Time Machine можна переглядати й видаляти по одному</translation>
-    </message>
-    <message>
-        <source>Login Items Settings</source>
-        <translation>Параметри об’єктів входу</translation>
-    </message>
-    <message>
-        <source>Time Machine Settings</source>
-        <translation>Параметри Time Machine</translation>
-    </message>
-    <message>
-        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
-        <translation>macOS не повідомляє надійних розмірів окремих знімків у цьому списку.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::LiveResourcesCard</name>
-    <message>
-        <source>Live resources</source>
-        <translation>Ресурси в реальному часі</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::OrphanListScreen</name>
     <message>
         <source>Scanning for orphaned files...</source>
@@ -2452,41 +2487,6 @@
     <message>
         <source>Move to Trash</source>
         <translation>Перемістити до Кошика</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::PerformanceScreen</name>
-    <message>
-        <source>Performance</source>
-        <translation>Продуктивність</translation>
-    </message>
-    <message>
-        <source>See current resource use and review what starts in the background.</source>
-        <translation>Дивіться поточне використання ресурсів і перевіряйте, що запускається у фоні.</translation>
-    </message>
-    <message>
-        <source>Open Activity Monitor</source>
-        <translation>Відкрити Монітор активності</translation>
-    </message>
-    <message>
-        <source>Inspecting startup items and local snapshots…</source>
-        <translation>Перевірка об’єктів запуску й локальних знімків…</translation>
-    </message>
-    <message>
-        <source>Inspection stopped</source>
-        <translation>Перевірку зупинено</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Спробувати ще раз</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Оновити</translation>
-    </message>
-    <message>
-        <source>Inspect startup items and local snapshots again</source>
-        <translation>Знову перевірити об’єкти запуску й локальні знімки</translation>
     </message>
 </context>
 <context>
@@ -2546,17 +2546,6 @@
     <message>
         <source>Clear search</source>
         <translation>Очистити пошук</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SnapshotRow</name>
-    <message>
-        <source>Delete</source>
-        <translation>Видалити</translation>
-    </message>
-    <message>
-        <source>Size unavailable</source>
-        <translation>Розмір невідомий</translation>
     </message>
 </context>
 <context>
@@ -2624,13 +2613,6 @@
     <message>
         <source>Open Folder</source>
         <translation>Відкрити теку</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StartupItemRow</name>
-    <message>
-        <source>Reveal plist in Finder</source>
-        <translation>Показати plist у Finder</translation>
     </message>
 </context>
 <context>

@@ -1033,6 +1033,109 @@
     </message>
 </context>
 <context>
+    <name>Performance</name>
+    <message>
+        <source>Some information could not be read (%1)</source>
+        <translation>部分信息无法读取（%1）</translation>
+    </message>
+    <message>
+        <source>Delete local snapshot?</source>
+        <translation>删除本地快照？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Delete Snapshot</source>
+        <translation>删除快照</translation>
+    </message>
+    <message>
+        <source>Snapshot could not be deleted</source>
+        <translation>无法删除快照</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>性能</translation>
+    </message>
+    <message>
+        <source>See current resource use and review what starts in the background.</source>
+        <translation>查看当前资源使用情况，检查在后台启动的内容。</translation>
+    </message>
+    <message>
+        <source>Open Activity Monitor</source>
+        <translation>打开活动监视器</translation>
+    </message>
+    <message>
+        <source>Inspecting startup items and local snapshots…</source>
+        <translation>正在检查启动项和本地快照…</translation>
+    </message>
+    <message>
+        <source>Inspection stopped</source>
+        <translation>检查已停止</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Inspect startup items and local snapshots again</source>
+        <translation>再次检查启动项和本地快照</translation>
+    </message>
+    <message>
+        <source>Reveal plist in Finder</source>
+        <translation>在访达中显示 plist</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Size unavailable</source>
+        <translation>大小不可用</translation>
+    </message>
+    <message>
+        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
+        <translation>macOS 在此列表中不报告每个快照的可靠大小。</translation>
+    </message>
+    <message>
+        <source>Startup and background items</source>
+        <translation>启动项和后台项目</translation>
+    </message>
+    <message>
+        <source>Launch agents and daemons installed outside macOS system folders</source>
+        <translation>安装在 macOS 系统文件夹之外的启动代理和守护进程</translation>
+    </message>
+    <message>
+        <source>Login Items Settings</source>
+        <translation>登录项设置</translation>
+    </message>
+    <message>
+        <source>Local snapshots</source>
+        <translation>本地快照</translation>
+    </message>
+    <message>
+        <source>Time Machine snapshots can be reviewed and removed individually</source>
+        <translation>可以逐个检查和移除 Time Machine 快照</translation>
+    </message>
+    <message>
+        <source>Time Machine Settings</source>
+        <translation>Time Machine 设置</translation>
+    </message>
+    <message>
+        <source>Live resources</source>
+        <translation>实时资源</translation>
+    </message>
+</context>
+<context>
     <name>PermissionSheet</name>
     <message numerus="yes">
         <source>%1 blocked path(s)</source>
@@ -2012,36 +2115,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::PerformanceScreen</name>
-    <message>
-        <source>Some information could not be read (%1)</source>
-        <translation>部分信息无法读取（%1）</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PerformanceViewModel</name>
-    <message>
-        <source>Delete local snapshot?</source>
-        <translation>删除本地快照？</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Delete Snapshot</source>
-        <translation>删除快照</translation>
-    </message>
-    <message>
-        <source>Snapshot could not be deleted</source>
-        <translation>无法删除快照</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>好</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::PermissionCoordinator</name>
     <message>
         <source>Grant Full Disk Access</source>
@@ -2344,44 +2417,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::InspectionListCard</name>
-    <message>
-        <source>Startup and background items</source>
-        <translation>启动项和后台项目</translation>
-    </message>
-    <message>
-        <source>Local snapshots</source>
-        <translation>本地快照</translation>
-    </message>
-    <message>
-        <source>Launch agents and daemons installed outside macOS system folders</source>
-        <translation>安装在 macOS 系统文件夹之外的启动代理和守护进程</translation>
-    </message>
-    <message>
-        <source>Time Machine snapshots can be reviewed and removed individually</source>
-        <translation>可以逐个检查和移除 Time Machine 快照</translation>
-    </message>
-    <message>
-        <source>Login Items Settings</source>
-        <translation>登录项设置</translation>
-    </message>
-    <message>
-        <source>Time Machine Settings</source>
-        <translation>Time Machine 设置</translation>
-    </message>
-    <message>
-        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
-        <translation>macOS 在此列表中不报告每个快照的可靠大小。</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::LiveResourcesCard</name>
-    <message>
-        <source>Live resources</source>
-        <translation>实时资源</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::OrphanListScreen</name>
     <message>
         <source>Scanning for orphaned files...</source>
@@ -2418,41 +2453,6 @@
     <message>
         <source>Move to Trash</source>
         <translation>移到废纸篓</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::PerformanceScreen</name>
-    <message>
-        <source>Performance</source>
-        <translation>性能</translation>
-    </message>
-    <message>
-        <source>See current resource use and review what starts in the background.</source>
-        <translation>查看当前资源使用情况，检查在后台启动的内容。</translation>
-    </message>
-    <message>
-        <source>Open Activity Monitor</source>
-        <translation>打开活动监视器</translation>
-    </message>
-    <message>
-        <source>Inspecting startup items and local snapshots…</source>
-        <translation>正在检查启动项和本地快照…</translation>
-    </message>
-    <message>
-        <source>Inspection stopped</source>
-        <translation>检查已停止</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>重试</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>刷新</translation>
-    </message>
-    <message>
-        <source>Inspect startup items and local snapshots again</source>
-        <translation>再次检查启动项和本地快照</translation>
     </message>
 </context>
 <context>
@@ -2512,17 +2512,6 @@
     <message>
         <source>Clear search</source>
         <translation>清除搜索</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SnapshotRow</name>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Size unavailable</source>
-        <translation>大小不可用</translation>
     </message>
 </context>
 <context>
@@ -2590,13 +2579,6 @@
     <message>
         <source>Open Folder</source>
         <translation>打开文件夹</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StartupItemRow</name>
-    <message>
-        <source>Reveal plist in Finder</source>
-        <translation>在访达中显示 plist</translation>
     </message>
 </context>
 <context>

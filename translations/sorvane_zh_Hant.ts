@@ -1033,6 +1033,109 @@
     </message>
 </context>
 <context>
+    <name>Performance</name>
+    <message>
+        <source>Some information could not be read (%1)</source>
+        <translation>部分資訊無法讀取（%1）</translation>
+    </message>
+    <message>
+        <source>Delete local snapshot?</source>
+        <translation>要刪除本機快照嗎？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Delete Snapshot</source>
+        <translation>刪除快照</translation>
+    </message>
+    <message>
+        <source>Snapshot could not be deleted</source>
+        <translation>無法刪除快照</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>效能</translation>
+    </message>
+    <message>
+        <source>See current resource use and review what starts in the background.</source>
+        <translation>查看目前的資源使用量，並檢查在背景啟動的項目。</translation>
+    </message>
+    <message>
+        <source>Open Activity Monitor</source>
+        <translation>打開活動監視器</translation>
+    </message>
+    <message>
+        <source>Inspecting startup items and local snapshots…</source>
+        <translation>正在檢查啟動項目和本機快照…</translation>
+    </message>
+    <message>
+        <source>Inspection stopped</source>
+        <translation>檢查已停止</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>再試一次</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>Inspect startup items and local snapshots again</source>
+        <translation>再次檢查啟動項目和本機快照</translation>
+    </message>
+    <message>
+        <source>Reveal plist in Finder</source>
+        <translation>在 Finder 中顯示 plist</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Size unavailable</source>
+        <translation>無法取得大小</translation>
+    </message>
+    <message>
+        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
+        <translation>macOS 在此列表中不會回報每個快照的可靠大小。</translation>
+    </message>
+    <message>
+        <source>Startup and background items</source>
+        <translation>啟動項目和背景項目</translation>
+    </message>
+    <message>
+        <source>Launch agents and daemons installed outside macOS system folders</source>
+        <translation>安裝在 macOS 系統檔案夾之外的啟動代理程式和常駐程式</translation>
+    </message>
+    <message>
+        <source>Login Items Settings</source>
+        <translation>登入項目設定</translation>
+    </message>
+    <message>
+        <source>Local snapshots</source>
+        <translation>本機快照</translation>
+    </message>
+    <message>
+        <source>Time Machine snapshots can be reviewed and removed individually</source>
+        <translation>可以逐一檢查和移除 Time Machine 快照</translation>
+    </message>
+    <message>
+        <source>Time Machine Settings</source>
+        <translation>Time Machine 設定</translation>
+    </message>
+    <message>
+        <source>Live resources</source>
+        <translation>即時資源</translation>
+    </message>
+</context>
+<context>
     <name>PermissionSheet</name>
     <message numerus="yes">
         <source>%1 blocked path(s)</source>
@@ -2012,36 +2115,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::PerformanceScreen</name>
-    <message>
-        <source>Some information could not be read (%1)</source>
-        <translation>部分資訊無法讀取（%1）</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PerformanceViewModel</name>
-    <message>
-        <source>Delete local snapshot?</source>
-        <translation>要刪除本機快照嗎？</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Delete Snapshot</source>
-        <translation>刪除快照</translation>
-    </message>
-    <message>
-        <source>Snapshot could not be deleted</source>
-        <translation>無法刪除快照</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>好</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::PermissionCoordinator</name>
     <message>
         <source>Grant Full Disk Access</source>
@@ -2344,44 +2417,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::InspectionListCard</name>
-    <message>
-        <source>Startup and background items</source>
-        <translation>啟動項目和背景項目</translation>
-    </message>
-    <message>
-        <source>Local snapshots</source>
-        <translation>本機快照</translation>
-    </message>
-    <message>
-        <source>Launch agents and daemons installed outside macOS system folders</source>
-        <translation>安裝在 macOS 系統檔案夾之外的啟動代理程式和常駐程式</translation>
-    </message>
-    <message>
-        <source>Time Machine snapshots can be reviewed and removed individually</source>
-        <translation>可以逐一檢查和移除 Time Machine 快照</translation>
-    </message>
-    <message>
-        <source>Login Items Settings</source>
-        <translation>登入項目設定</translation>
-    </message>
-    <message>
-        <source>Time Machine Settings</source>
-        <translation>Time Machine 設定</translation>
-    </message>
-    <message>
-        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
-        <translation>macOS 在此列表中不會回報每個快照的可靠大小。</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::LiveResourcesCard</name>
-    <message>
-        <source>Live resources</source>
-        <translation>即時資源</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::OrphanListScreen</name>
     <message>
         <source>Scanning for orphaned files...</source>
@@ -2418,41 +2453,6 @@
     <message>
         <source>Move to Trash</source>
         <translation>移到垃圾桶</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::PerformanceScreen</name>
-    <message>
-        <source>Performance</source>
-        <translation>效能</translation>
-    </message>
-    <message>
-        <source>See current resource use and review what starts in the background.</source>
-        <translation>查看目前的資源使用量，並檢查在背景啟動的項目。</translation>
-    </message>
-    <message>
-        <source>Open Activity Monitor</source>
-        <translation>打開活動監視器</translation>
-    </message>
-    <message>
-        <source>Inspecting startup items and local snapshots…</source>
-        <translation>正在檢查啟動項目和本機快照…</translation>
-    </message>
-    <message>
-        <source>Inspection stopped</source>
-        <translation>檢查已停止</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>再試一次</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>重新整理</translation>
-    </message>
-    <message>
-        <source>Inspect startup items and local snapshots again</source>
-        <translation>再次檢查啟動項目和本機快照</translation>
     </message>
 </context>
 <context>
@@ -2512,17 +2512,6 @@
     <message>
         <source>Clear search</source>
         <translation>清除搜尋</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SnapshotRow</name>
-    <message>
-        <source>Delete</source>
-        <translation>刪除</translation>
-    </message>
-    <message>
-        <source>Size unavailable</source>
-        <translation>無法取得大小</translation>
     </message>
 </context>
 <context>
@@ -2590,13 +2579,6 @@
     <message>
         <source>Open Folder</source>
         <translation>打開檔案夾</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StartupItemRow</name>
-    <message>
-        <source>Reveal plist in Finder</source>
-        <translation>在 Finder 中顯示 plist</translation>
     </message>
 </context>
 <context>
