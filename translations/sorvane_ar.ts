@@ -768,6 +768,202 @@
     </message>
 </context>
 <context>
+    <name>Explorer</name>
+    <message>
+        <source>Preparing scan</source>
+        <translation>جارٍ تحضير الفحص</translation>
+    </message>
+    <message numerus="yes">
+        <source> items</source>
+        <translation>
+            <numerusform> عنصر</numerusform>
+            <numerusform> عنصر</numerusform>
+            <numerusform> عنصر</numerusform>
+            <numerusform> عنصر</numerusform>
+            <numerusform> عنصر</numerusform>
+            <numerusform> عنصر</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> skipped</source>
+        <translation>
+            <numerusform> متخطى</numerusform>
+            <numerusform> متخطى</numerusform>
+            <numerusform> متخطى</numerusform>
+            <numerusform> متخطى</numerusform>
+            <numerusform> متخطى</numerusform>
+            <numerusform> متخطى</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> inaccessible</source>
+        <translation>
+            <numerusform> يتعذر الوصول إليه</numerusform>
+            <numerusform> يتعذر الوصول إليه</numerusform>
+            <numerusform> يتعذر الوصول إليه</numerusform>
+            <numerusform> يتعذر الوصول إليه</numerusform>
+            <numerusform> يتعذر الوصول إليه</numerusform>
+            <numerusform> يتعذر الوصول إليه</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> files</source>
+        <translation>
+            <numerusform> ملف</numerusform>
+            <numerusform> ملف</numerusform>
+            <numerusform> ملف</numerusform>
+            <numerusform> ملف</numerusform>
+            <numerusform> ملف</numerusform>
+            <numerusform> ملف</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> folders</source>
+        <translation>
+            <numerusform> مجلد</numerusform>
+            <numerusform> مجلد</numerusform>
+            <numerusform> مجلد</numerusform>
+            <numerusform> مجلد</numerusform>
+            <numerusform> مجلد</numerusform>
+            <numerusform> مجلد</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>مكتمل</translation>
+    </message>
+    <message>
+        <source>Partial result</source>
+        <translation>نتيجة جزئية</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>اختيار مجلد آخر</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>اختيار مجلد</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>توقف الفحص</translation>
+    </message>
+    <message>
+        <source>No files were changed. Rescan this folder when you are ready.</source>
+        <translation>لم يتغير أي ملف. أعد فحص هذا المجلد متى شئت.</translation>
+    </message>
+    <message>
+        <source>Folder could not be inspected</source>
+        <translation>تعذّر فحص المجلد</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>حزمة</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ملف</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 skipped</source>
+        <translation>
+            <numerusform>المتخطى: %1</numerusform>
+            <numerusform>المتخطى: %1</numerusform>
+            <numerusform>المتخطى: %1</numerusform>
+            <numerusform>المتخطى: %1</numerusform>
+            <numerusform>المتخطى: %1</numerusform>
+            <numerusform>المتخطى: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 inaccessible</source>
+        <translation>
+            <numerusform>يتعذر الوصول: %1</numerusform>
+            <numerusform>يتعذر الوصول: %1</numerusform>
+            <numerusform>يتعذر الوصول: %1</numerusform>
+            <numerusform>يتعذر الوصول: %1</numerusform>
+            <numerusform>يتعذر الوصول: %1</numerusform>
+            <numerusform>يتعذر الوصول: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>إظهار %1 في Finder</translation>
+    </message>
+    <message>
+        <source>Space Explorer</source>
+        <translation>مستكشف المساحة</translation>
+    </message>
+    <message>
+        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
+        <translation>افحص مجلدًا حسب مساحة القرص المخصصة. لا تتغير ملفاتك أبدًا.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>إظهار في Finder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>إعادة الفحص</translation>
+    </message>
+    <message>
+        <source>Choose where to look</source>
+        <translation>اختر مكان البحث</translation>
+    </message>
+    <message>
+        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
+        <translation>اختر أي مجلد لمعرفة الملفات والمجلدات الفرعية التي تشغل أكبر مساحة.</translation>
+    </message>
+    <message>
+        <source>Symbolic links and cloud-only items are excluded.</source>
+        <translation>تُستبعد الروابط الرمزية والعناصر الموجودة في السحابة فقط.</translation>
+    </message>
+    <message>
+        <source>Measuring allocated space</source>
+        <translation>جارٍ قياس المساحة المخصصة</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>allocated in this folder</source>
+        <translation>مخصصة في هذا المجلد</translation>
+    </message>
+    <message>
+        <source>No measurable items</source>
+        <translation>لا توجد عناصر قابلة للقياس</translation>
+    </message>
+    <message>
+        <source>This folder is empty or its contents were excluded from the scan.</source>
+        <translation>هذا المجلد فارغ أو استُبعدت محتوياته من الفحص.</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>أكبر العناصر</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <source>Some contents were skipped or inaccessible</source>
+        <translation>تُخطي بعض المحتوى أو يتعذر الوصول إليه</translation>
+    </message>
+</context>
+<context>
     <name>FDADemoView</name>
     <message>
         <source>Finder</source>
@@ -1881,138 +2077,6 @@
     </message>
 </context>
 <context>
-    <name>SpaceExplorerViewModel</name>
-    <message>
-        <source>Preparing scan</source>
-        <translation>جارٍ تحضير الفحص</translation>
-    </message>
-    <message numerus="yes">
-        <source> items</source>
-        <translation>
-            <numerusform> عنصر</numerusform>
-            <numerusform> عنصر</numerusform>
-            <numerusform> عنصر</numerusform>
-            <numerusform> عنصر</numerusform>
-            <numerusform> عنصر</numerusform>
-            <numerusform> عنصر</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> skipped</source>
-        <translation>
-            <numerusform> متخطى</numerusform>
-            <numerusform> متخطى</numerusform>
-            <numerusform> متخطى</numerusform>
-            <numerusform> متخطى</numerusform>
-            <numerusform> متخطى</numerusform>
-            <numerusform> متخطى</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> inaccessible</source>
-        <translation>
-            <numerusform> يتعذر الوصول إليه</numerusform>
-            <numerusform> يتعذر الوصول إليه</numerusform>
-            <numerusform> يتعذر الوصول إليه</numerusform>
-            <numerusform> يتعذر الوصول إليه</numerusform>
-            <numerusform> يتعذر الوصول إليه</numerusform>
-            <numerusform> يتعذر الوصول إليه</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> files</source>
-        <translation>
-            <numerusform> ملف</numerusform>
-            <numerusform> ملف</numerusform>
-            <numerusform> ملف</numerusform>
-            <numerusform> ملف</numerusform>
-            <numerusform> ملف</numerusform>
-            <numerusform> ملف</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> folders</source>
-        <translation>
-            <numerusform> مجلد</numerusform>
-            <numerusform> مجلد</numerusform>
-            <numerusform> مجلد</numerusform>
-            <numerusform> مجلد</numerusform>
-            <numerusform> مجلد</numerusform>
-            <numerusform> مجلد</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Complete</source>
-        <translation>مكتمل</translation>
-    </message>
-    <message>
-        <source>Partial result</source>
-        <translation>نتيجة جزئية</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>اختيار مجلد آخر</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>اختيار مجلد</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>توقف الفحص</translation>
-    </message>
-    <message>
-        <source>No files were changed. Rescan this folder when you are ready.</source>
-        <translation>لم يتغير أي ملف. أعد فحص هذا المجلد متى شئت.</translation>
-    </message>
-    <message>
-        <source>Folder could not be inspected</source>
-        <translation>تعذّر فحص المجلد</translation>
-    </message>
-    <message>
-        <source>Open folder</source>
-        <translation>فتح المجلد</translation>
-    </message>
-    <message>
-        <source>Package</source>
-        <translation>حزمة</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>ملف</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 skipped</source>
-        <translation>
-            <numerusform>المتخطى: %1</numerusform>
-            <numerusform>المتخطى: %1</numerusform>
-            <numerusform>المتخطى: %1</numerusform>
-            <numerusform>المتخطى: %1</numerusform>
-            <numerusform>المتخطى: %1</numerusform>
-            <numerusform>المتخطى: %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 inaccessible</source>
-        <translation>
-            <numerusform>يتعذر الوصول: %1</numerusform>
-            <numerusform>يتعذر الوصول: %1</numerusform>
-            <numerusform>يتعذر الوصول: %1</numerusform>
-            <numerusform>يتعذر الوصول: %1</numerusform>
-            <numerusform>يتعذر الوصول: %1</numerusform>
-            <numerusform>يتعذر الوصول: %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1، %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>إظهار %1 في Finder</translation>
-    </message>
-</context>
-<context>
     <name>Updates</name>
     <message>
         <source>Check Again</source>
@@ -2597,84 +2661,6 @@
     <message>
         <source>Clear search</source>
         <translation>مسح البحث</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SpaceExplorerScreen</name>
-    <message>
-        <source>Space Explorer</source>
-        <translation>مستكشف المساحة</translation>
-    </message>
-    <message>
-        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
-        <translation>افحص مجلدًا حسب مساحة القرص المخصصة. لا تتغير ملفاتك أبدًا.</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>اختيار مجلد</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>رجوع</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>إظهار في Finder</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>إعادة الفحص</translation>
-    </message>
-    <message>
-        <source>Choose where to look</source>
-        <translation>اختر مكان البحث</translation>
-    </message>
-    <message>
-        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
-        <translation>اختر أي مجلد لمعرفة الملفات والمجلدات الفرعية التي تشغل أكبر مساحة.</translation>
-    </message>
-    <message>
-        <source>Symbolic links and cloud-only items are excluded.</source>
-        <translation>تُستبعد الروابط الرمزية والعناصر الموجودة في السحابة فقط.</translation>
-    </message>
-    <message>
-        <source>Measuring allocated space</source>
-        <translation>جارٍ قياس المساحة المخصصة</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>إيقاف</translation>
-    </message>
-    <message>
-        <source>allocated in this folder</source>
-        <translation>مخصصة في هذا المجلد</translation>
-    </message>
-    <message>
-        <source>No measurable items</source>
-        <translation>لا توجد عناصر قابلة للقياس</translation>
-    </message>
-    <message>
-        <source>This folder is empty or its contents were excluded from the scan.</source>
-        <translation>هذا المجلد فارغ أو استُبعدت محتوياته من الفحص.</translation>
-    </message>
-    <message>
-        <source>Largest items</source>
-        <translation>أكبر العناصر</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>فتح المجلد</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StorageEntryDelegate</name>
-    <message>
-        <source>Show in Finder</source>
-        <translation>إظهار في Finder</translation>
-    </message>
-    <message>
-        <source>Some contents were skipped or inaccessible</source>
-        <translation>تُخطي بعض المحتوى أو يتعذر الوصول إليه</translation>
     </message>
 </context>
 </TS>

@@ -756,6 +756,174 @@
     </message>
 </context>
 <context>
+    <name>Explorer</name>
+    <message>
+        <source>Preparing scan</source>
+        <translation>Preparando el análisis</translation>
+    </message>
+    <message numerus="yes">
+        <source> items</source>
+        <translation>
+            <numerusform> elemento</numerusform>
+            <numerusform> elementos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> skipped</source>
+        <translation>
+            <numerusform> omitido</numerusform>
+            <numerusform> omitidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> inaccessible</source>
+        <translation>
+            <numerusform> inaccesible</numerusform>
+            <numerusform> inaccesibles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> files</source>
+        <translation>
+            <numerusform> archivo</numerusform>
+            <numerusform> archivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> folders</source>
+        <translation>
+            <numerusform> carpeta</numerusform>
+            <numerusform> carpetas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Completado</translation>
+    </message>
+    <message>
+        <source>Partial result</source>
+        <translation>Resultado parcial</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Elegir otra carpeta</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Elegir carpeta</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>Análisis detenido</translation>
+    </message>
+    <message>
+        <source>No files were changed. Rescan this folder when you are ready.</source>
+        <translation>No se cambió ningún archivo. Vuelve a analizar esta carpeta cuando quieras.</translation>
+    </message>
+    <message>
+        <source>Folder could not be inspected</source>
+        <translation>No se pudo inspeccionar la carpeta</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>Paquete</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 skipped</source>
+        <translation>
+            <numerusform>%1 omitido</numerusform>
+            <numerusform>%1 omitidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 inaccessible</source>
+        <translation>
+            <numerusform>%1 inaccesible</numerusform>
+            <numerusform>%1 inaccesibles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>Mostrar %1 en el Finder</translation>
+    </message>
+    <message>
+        <source>Space Explorer</source>
+        <translation>Explorador de espacio</translation>
+    </message>
+    <message>
+        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
+        <translation>Inspecciona una carpeta según el espacio asignado en disco. Tus archivos nunca se modifican.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Mostrar en el Finder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Volver a analizar</translation>
+    </message>
+    <message>
+        <source>Choose where to look</source>
+        <translation>Elige dónde buscar</translation>
+    </message>
+    <message>
+        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
+        <translation>Selecciona una carpeta para ver qué archivos y subcarpetas ocupan más espacio en disco.</translation>
+    </message>
+    <message>
+        <source>Symbolic links and cloud-only items are excluded.</source>
+        <translation>Se excluyen los enlaces simbólicos y los elementos solo en la nube.</translation>
+    </message>
+    <message>
+        <source>Measuring allocated space</source>
+        <translation>Midiendo el espacio asignado</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>allocated in this folder</source>
+        <translation>asignados en esta carpeta</translation>
+    </message>
+    <message>
+        <source>No measurable items</source>
+        <translation>No hay elementos medibles</translation>
+    </message>
+    <message>
+        <source>This folder is empty or its contents were excluded from the scan.</source>
+        <translation>Esta carpeta está vacía o su contenido se excluyó del análisis.</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>Elementos más grandes</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Some contents were skipped or inaccessible</source>
+        <translation>Parte del contenido se omitió o no es accesible</translation>
+    </message>
+</context>
+<context>
     <name>FDADemoView</name>
     <message>
         <source>Finder</source>
@@ -1849,110 +2017,6 @@
     </message>
 </context>
 <context>
-    <name>SpaceExplorerViewModel</name>
-    <message>
-        <source>Preparing scan</source>
-        <translation>Preparando el análisis</translation>
-    </message>
-    <message numerus="yes">
-        <source> items</source>
-        <translation>
-            <numerusform> elemento</numerusform>
-            <numerusform> elementos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> skipped</source>
-        <translation>
-            <numerusform> omitido</numerusform>
-            <numerusform> omitidos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> inaccessible</source>
-        <translation>
-            <numerusform> inaccesible</numerusform>
-            <numerusform> inaccesibles</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> files</source>
-        <translation>
-            <numerusform> archivo</numerusform>
-            <numerusform> archivos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> folders</source>
-        <translation>
-            <numerusform> carpeta</numerusform>
-            <numerusform> carpetas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Complete</source>
-        <translation>Completado</translation>
-    </message>
-    <message>
-        <source>Partial result</source>
-        <translation>Resultado parcial</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>Elegir otra carpeta</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Elegir carpeta</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>Análisis detenido</translation>
-    </message>
-    <message>
-        <source>No files were changed. Rescan this folder when you are ready.</source>
-        <translation>No se cambió ningún archivo. Vuelve a analizar esta carpeta cuando quieras.</translation>
-    </message>
-    <message>
-        <source>Folder could not be inspected</source>
-        <translation>No se pudo inspeccionar la carpeta</translation>
-    </message>
-    <message>
-        <source>Open folder</source>
-        <translation>Abrir carpeta</translation>
-    </message>
-    <message>
-        <source>Package</source>
-        <translation>Paquete</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Archivo</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 skipped</source>
-        <translation>
-            <numerusform>%1 omitido</numerusform>
-            <numerusform>%1 omitidos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 inaccessible</source>
-        <translation>
-            <numerusform>%1 inaccesible</numerusform>
-            <numerusform>%1 inaccesibles</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>Mostrar %1 en el Finder</translation>
-    </message>
-</context>
-<context>
     <name>Updates</name>
     <message>
         <source>Check Again</source>
@@ -2529,84 +2593,6 @@
     <message>
         <source>Clear search</source>
         <translation>Borrar búsqueda</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SpaceExplorerScreen</name>
-    <message>
-        <source>Space Explorer</source>
-        <translation>Explorador de espacio</translation>
-    </message>
-    <message>
-        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
-        <translation>Inspecciona una carpeta según el espacio asignado en disco. Tus archivos nunca se modifican.</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Elegir carpeta</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Atrás</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Mostrar en el Finder</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Volver a analizar</translation>
-    </message>
-    <message>
-        <source>Choose where to look</source>
-        <translation>Elige dónde buscar</translation>
-    </message>
-    <message>
-        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
-        <translation>Selecciona una carpeta para ver qué archivos y subcarpetas ocupan más espacio en disco.</translation>
-    </message>
-    <message>
-        <source>Symbolic links and cloud-only items are excluded.</source>
-        <translation>Se excluyen los enlaces simbólicos y los elementos solo en la nube.</translation>
-    </message>
-    <message>
-        <source>Measuring allocated space</source>
-        <translation>Midiendo el espacio asignado</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>allocated in this folder</source>
-        <translation>asignados en esta carpeta</translation>
-    </message>
-    <message>
-        <source>No measurable items</source>
-        <translation>No hay elementos medibles</translation>
-    </message>
-    <message>
-        <source>This folder is empty or its contents were excluded from the scan.</source>
-        <translation>Esta carpeta está vacía o su contenido se excluyó del análisis.</translation>
-    </message>
-    <message>
-        <source>Largest items</source>
-        <translation>Elementos más grandes</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>Abrir carpeta</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StorageEntryDelegate</name>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Mostrar en el Finder</translation>
-    </message>
-    <message>
-        <source>Some contents were skipped or inaccessible</source>
-        <translation>Parte del contenido se omitió o no es accesible</translation>
     </message>
 </context>
 </TS>

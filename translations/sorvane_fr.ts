@@ -756,6 +756,174 @@
     </message>
 </context>
 <context>
+    <name>Explorer</name>
+    <message>
+        <source>Preparing scan</source>
+        <translation>Préparation de l’analyse</translation>
+    </message>
+    <message numerus="yes">
+        <source> items</source>
+        <translation>
+            <numerusform> élément</numerusform>
+            <numerusform> éléments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> skipped</source>
+        <translation>
+            <numerusform> ignoré</numerusform>
+            <numerusform> ignorés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> inaccessible</source>
+        <translation>
+            <numerusform> inaccessible</numerusform>
+            <numerusform> inaccessibles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> files</source>
+        <translation>
+            <numerusform> fichier</numerusform>
+            <numerusform> fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> folders</source>
+        <translation>
+            <numerusform> dossier</numerusform>
+            <numerusform> dossiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Partial result</source>
+        <translation>Résultat partiel</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Choisir un autre dossier</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>Analyse arrêtée</translation>
+    </message>
+    <message>
+        <source>No files were changed. Rescan this folder when you are ready.</source>
+        <translation>Aucun fichier n’a été modifié. Relancez l’analyse de ce dossier quand vous le souhaitez.</translation>
+    </message>
+    <message>
+        <source>Folder could not be inspected</source>
+        <translation>Impossible d’inspecter le dossier</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>Paquet</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 skipped</source>
+        <translation>
+            <numerusform>%1 ignoré</numerusform>
+            <numerusform>%1 ignorés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 inaccessible</source>
+        <translation>
+            <numerusform>%1 inaccessible</numerusform>
+            <numerusform>%1 inaccessibles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>Afficher %1 dans le Finder</translation>
+    </message>
+    <message>
+        <source>Space Explorer</source>
+        <translation>Explorateur d’espace</translation>
+    </message>
+    <message>
+        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
+        <translation>Inspectez un dossier selon l’espace disque alloué. Vos fichiers ne sont jamais modifiés.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Afficher dans le Finder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Relancer l’analyse</translation>
+    </message>
+    <message>
+        <source>Choose where to look</source>
+        <translation>Choisissez où chercher</translation>
+    </message>
+    <message>
+        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
+        <translation>Sélectionnez un dossier pour voir quels fichiers et sous-dossiers occupent le plus d’espace.</translation>
+    </message>
+    <message>
+        <source>Symbolic links and cloud-only items are excluded.</source>
+        <translation>Les liens symboliques et les éléments uniquement dans le cloud sont exclus.</translation>
+    </message>
+    <message>
+        <source>Measuring allocated space</source>
+        <translation>Mesure de l’espace alloué</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>allocated in this folder</source>
+        <translation>alloués dans ce dossier</translation>
+    </message>
+    <message>
+        <source>No measurable items</source>
+        <translation>Aucun élément mesurable</translation>
+    </message>
+    <message>
+        <source>This folder is empty or its contents were excluded from the scan.</source>
+        <translation>Ce dossier est vide ou son contenu a été exclu de l’analyse.</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>Éléments les plus volumineux</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Some contents were skipped or inaccessible</source>
+        <translation>Certains contenus ont été ignorés ou sont inaccessibles</translation>
+    </message>
+</context>
+<context>
     <name>FDADemoView</name>
     <message>
         <source>Finder</source>
@@ -1849,110 +2017,6 @@
     </message>
 </context>
 <context>
-    <name>SpaceExplorerViewModel</name>
-    <message>
-        <source>Preparing scan</source>
-        <translation>Préparation de l’analyse</translation>
-    </message>
-    <message numerus="yes">
-        <source> items</source>
-        <translation>
-            <numerusform> élément</numerusform>
-            <numerusform> éléments</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> skipped</source>
-        <translation>
-            <numerusform> ignoré</numerusform>
-            <numerusform> ignorés</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> inaccessible</source>
-        <translation>
-            <numerusform> inaccessible</numerusform>
-            <numerusform> inaccessibles</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> files</source>
-        <translation>
-            <numerusform> fichier</numerusform>
-            <numerusform> fichiers</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> folders</source>
-        <translation>
-            <numerusform> dossier</numerusform>
-            <numerusform> dossiers</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Complete</source>
-        <translation>Terminé</translation>
-    </message>
-    <message>
-        <source>Partial result</source>
-        <translation>Résultat partiel</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>Choisir un autre dossier</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Choisir un dossier</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>Analyse arrêtée</translation>
-    </message>
-    <message>
-        <source>No files were changed. Rescan this folder when you are ready.</source>
-        <translation>Aucun fichier n’a été modifié. Relancez l’analyse de ce dossier quand vous le souhaitez.</translation>
-    </message>
-    <message>
-        <source>Folder could not be inspected</source>
-        <translation>Impossible d’inspecter le dossier</translation>
-    </message>
-    <message>
-        <source>Open folder</source>
-        <translation>Ouvrir le dossier</translation>
-    </message>
-    <message>
-        <source>Package</source>
-        <translation>Paquet</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 skipped</source>
-        <translation>
-            <numerusform>%1 ignoré</numerusform>
-            <numerusform>%1 ignorés</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 inaccessible</source>
-        <translation>
-            <numerusform>%1 inaccessible</numerusform>
-            <numerusform>%1 inaccessibles</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>Afficher %1 dans le Finder</translation>
-    </message>
-</context>
-<context>
     <name>Updates</name>
     <message>
         <source>Check Again</source>
@@ -2529,84 +2593,6 @@
     <message>
         <source>Clear search</source>
         <translation>Effacer la recherche</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SpaceExplorerScreen</name>
-    <message>
-        <source>Space Explorer</source>
-        <translation>Explorateur d’espace</translation>
-    </message>
-    <message>
-        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
-        <translation>Inspectez un dossier selon l’espace disque alloué. Vos fichiers ne sont jamais modifiés.</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Choisir un dossier</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Retour</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Afficher dans le Finder</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Relancer l’analyse</translation>
-    </message>
-    <message>
-        <source>Choose where to look</source>
-        <translation>Choisissez où chercher</translation>
-    </message>
-    <message>
-        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
-        <translation>Sélectionnez un dossier pour voir quels fichiers et sous-dossiers occupent le plus d’espace.</translation>
-    </message>
-    <message>
-        <source>Symbolic links and cloud-only items are excluded.</source>
-        <translation>Les liens symboliques et les éléments uniquement dans le cloud sont exclus.</translation>
-    </message>
-    <message>
-        <source>Measuring allocated space</source>
-        <translation>Mesure de l’espace alloué</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>allocated in this folder</source>
-        <translation>alloués dans ce dossier</translation>
-    </message>
-    <message>
-        <source>No measurable items</source>
-        <translation>Aucun élément mesurable</translation>
-    </message>
-    <message>
-        <source>This folder is empty or its contents were excluded from the scan.</source>
-        <translation>Ce dossier est vide ou son contenu a été exclu de l’analyse.</translation>
-    </message>
-    <message>
-        <source>Largest items</source>
-        <translation>Éléments les plus volumineux</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>Ouvrir le dossier</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StorageEntryDelegate</name>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Afficher dans le Finder</translation>
-    </message>
-    <message>
-        <source>Some contents were skipped or inaccessible</source>
-        <translation>Certains contenus ont été ignorés ou sont inaccessibles</translation>
     </message>
 </context>
 </TS>

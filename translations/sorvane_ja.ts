@@ -753,6 +753,167 @@
     </message>
 </context>
 <context>
+    <name>Explorer</name>
+    <message>
+        <source>Preparing scan</source>
+        <translation>スキャンを準備中</translation>
+    </message>
+    <message numerus="yes">
+        <source> items</source>
+        <translation>
+            <numerusform> 項目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> skipped</source>
+        <translation>
+            <numerusform> スキップ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> inaccessible</source>
+        <translation>
+            <numerusform> アクセス不可</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> files</source>
+        <translation>
+            <numerusform> ファイル</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> folders</source>
+        <translation>
+            <numerusform> フォルダ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Partial result</source>
+        <translation>一部の結果</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>別のフォルダを選択</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>フォルダを選択</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>スキャンを停止しました</translation>
+    </message>
+    <message>
+        <source>No files were changed. Rescan this folder when you are ready.</source>
+        <translation>ファイルは変更されていません。準備ができたらこのフォルダを再スキャンしてください。</translation>
+    </message>
+    <message>
+        <source>Folder could not be inspected</source>
+        <translation>フォルダを検査できませんでした</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>フォルダを開く</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>パッケージ</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 skipped</source>
+        <translation>
+            <numerusform>%1 スキップ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 inaccessible</source>
+        <translation>
+            <numerusform>%1 アクセス不可</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>%1 をFinderに表示</translation>
+    </message>
+    <message>
+        <source>Space Explorer</source>
+        <translation>容量エクスプローラ</translation>
+    </message>
+    <message>
+        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
+        <translation>割り当てられたディスク容量でフォルダを検査します。ファイルが変更されることはありません。</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Finderに表示</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>再スキャン</translation>
+    </message>
+    <message>
+        <source>Choose where to look</source>
+        <translation>検索する場所を選択</translation>
+    </message>
+    <message>
+        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
+        <translation>フォルダを選択すると、最も容量を使っているファイルとサブフォルダが表示されます。</translation>
+    </message>
+    <message>
+        <source>Symbolic links and cloud-only items are excluded.</source>
+        <translation>シンボリックリンクとクラウドのみの項目は除外されます。</translation>
+    </message>
+    <message>
+        <source>Measuring allocated space</source>
+        <translation>割り当て容量を測定中</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>allocated in this folder</source>
+        <translation>このフォルダに割り当て済み</translation>
+    </message>
+    <message>
+        <source>No measurable items</source>
+        <translation>測定できる項目はありません</translation>
+    </message>
+    <message>
+        <source>This folder is empty or its contents were excluded from the scan.</source>
+        <translation>このフォルダは空か、内容がスキャンから除外されています。</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>大きい項目</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>フォルダを開く</translation>
+    </message>
+    <message>
+        <source>Some contents were skipped or inaccessible</source>
+        <translation>一部の内容がスキップされたか、アクセスできません</translation>
+    </message>
+</context>
+<context>
     <name>FDADemoView</name>
     <message>
         <source>Finder</source>
@@ -1841,103 +2002,6 @@
     </message>
 </context>
 <context>
-    <name>SpaceExplorerViewModel</name>
-    <message>
-        <source>Preparing scan</source>
-        <translation>スキャンを準備中</translation>
-    </message>
-    <message numerus="yes">
-        <source> items</source>
-        <translation>
-            <numerusform> 項目</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> skipped</source>
-        <translation>
-            <numerusform> スキップ</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> inaccessible</source>
-        <translation>
-            <numerusform> アクセス不可</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> files</source>
-        <translation>
-            <numerusform> ファイル</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> folders</source>
-        <translation>
-            <numerusform> フォルダ</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Complete</source>
-        <translation>完了</translation>
-    </message>
-    <message>
-        <source>Partial result</source>
-        <translation>一部の結果</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>別のフォルダを選択</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>フォルダを選択</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>スキャンを停止しました</translation>
-    </message>
-    <message>
-        <source>No files were changed. Rescan this folder when you are ready.</source>
-        <translation>ファイルは変更されていません。準備ができたらこのフォルダを再スキャンしてください。</translation>
-    </message>
-    <message>
-        <source>Folder could not be inspected</source>
-        <translation>フォルダを検査できませんでした</translation>
-    </message>
-    <message>
-        <source>Open folder</source>
-        <translation>フォルダを開く</translation>
-    </message>
-    <message>
-        <source>Package</source>
-        <translation>パッケージ</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>ファイル</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 skipped</source>
-        <translation>
-            <numerusform>%1 スキップ</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 inaccessible</source>
-        <translation>
-            <numerusform>%1 アクセス不可</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1、%2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>%1 をFinderに表示</translation>
-    </message>
-</context>
-<context>
     <name>Updates</name>
     <message>
         <source>Check Again</source>
@@ -2512,84 +2576,6 @@
     <message>
         <source>Clear search</source>
         <translation>検索をクリア</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SpaceExplorerScreen</name>
-    <message>
-        <source>Space Explorer</source>
-        <translation>容量エクスプローラ</translation>
-    </message>
-    <message>
-        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
-        <translation>割り当てられたディスク容量でフォルダを検査します。ファイルが変更されることはありません。</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>フォルダを選択</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Finderに表示</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>再スキャン</translation>
-    </message>
-    <message>
-        <source>Choose where to look</source>
-        <translation>検索する場所を選択</translation>
-    </message>
-    <message>
-        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
-        <translation>フォルダを選択すると、最も容量を使っているファイルとサブフォルダが表示されます。</translation>
-    </message>
-    <message>
-        <source>Symbolic links and cloud-only items are excluded.</source>
-        <translation>シンボリックリンクとクラウドのみの項目は除外されます。</translation>
-    </message>
-    <message>
-        <source>Measuring allocated space</source>
-        <translation>割り当て容量を測定中</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>allocated in this folder</source>
-        <translation>このフォルダに割り当て済み</translation>
-    </message>
-    <message>
-        <source>No measurable items</source>
-        <translation>測定できる項目はありません</translation>
-    </message>
-    <message>
-        <source>This folder is empty or its contents were excluded from the scan.</source>
-        <translation>このフォルダは空か、内容がスキャンから除外されています。</translation>
-    </message>
-    <message>
-        <source>Largest items</source>
-        <translation>大きい項目</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>フォルダを開く</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StorageEntryDelegate</name>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Finderに表示</translation>
-    </message>
-    <message>
-        <source>Some contents were skipped or inaccessible</source>
-        <translation>一部の内容がスキップされたか、アクセスできません</translation>
     </message>
 </context>
 </TS>

@@ -759,6 +759,181 @@
     </message>
 </context>
 <context>
+    <name>Explorer</name>
+    <message>
+        <source>Preparing scan</source>
+        <translation>Przygotowywanie skanowania</translation>
+    </message>
+    <message numerus="yes">
+        <source> items</source>
+        <translation>
+            <numerusform> element</numerusform>
+            <numerusform> elementy</numerusform>
+            <numerusform> elementów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> skipped</source>
+        <translation>
+            <numerusform> pominięty</numerusform>
+            <numerusform> pominięte</numerusform>
+            <numerusform> pominiętych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> inaccessible</source>
+        <translation>
+            <numerusform> niedostępny</numerusform>
+            <numerusform> niedostępne</numerusform>
+            <numerusform> niedostępnych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> files</source>
+        <translation>
+            <numerusform> plik</numerusform>
+            <numerusform> pliki</numerusform>
+            <numerusform> plików</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> folders</source>
+        <translation>
+            <numerusform> folder</numerusform>
+            <numerusform> foldery</numerusform>
+            <numerusform> folderów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Zakończono</translation>
+    </message>
+    <message>
+        <source>Partial result</source>
+        <translation>Wynik częściowy</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Wybierz inny folder</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Wybierz folder</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>Skanowanie zatrzymane</translation>
+    </message>
+    <message>
+        <source>No files were changed. Rescan this folder when you are ready.</source>
+        <translation>Żadne pliki nie zostały zmienione. Przeskanuj ten folder ponownie, gdy zechcesz.</translation>
+    </message>
+    <message>
+        <source>Folder could not be inspected</source>
+        <translation>Nie można sprawdzić folderu</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>Pakiet</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 skipped</source>
+        <translation>
+            <numerusform>%1 pominięty</numerusform>
+            <numerusform>%1 pominięte</numerusform>
+            <numerusform>%1 pominiętych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 inaccessible</source>
+        <translation>
+            <numerusform>%1 niedostępny</numerusform>
+            <numerusform>%1 niedostępne</numerusform>
+            <numerusform>%1 niedostępnych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>Pokaż %1 w Finderze</translation>
+    </message>
+    <message>
+        <source>Space Explorer</source>
+        <translation>Eksplorator miejsca</translation>
+    </message>
+    <message>
+        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
+        <translation>Sprawdź folder według przydzielonego miejsca na dysku. Twoje pliki nigdy nie są zmieniane.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Pokaż w Finderze</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Skanuj ponownie</translation>
+    </message>
+    <message>
+        <source>Choose where to look</source>
+        <translation>Wybierz, gdzie szukać</translation>
+    </message>
+    <message>
+        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
+        <translation>Wybierz dowolny folder, aby zobaczyć, które pliki i podfoldery zajmują najwięcej miejsca.</translation>
+    </message>
+    <message>
+        <source>Symbolic links and cloud-only items are excluded.</source>
+        <translation>Dowiązania symboliczne i elementy tylko w chmurze są wykluczone.</translation>
+    </message>
+    <message>
+        <source>Measuring allocated space</source>
+        <translation>Mierzenie przydzielonego miejsca</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>allocated in this folder</source>
+        <translation>przydzielono w tym folderze</translation>
+    </message>
+    <message>
+        <source>No measurable items</source>
+        <translation>Brak elementów do zmierzenia</translation>
+    </message>
+    <message>
+        <source>This folder is empty or its contents were excluded from the scan.</source>
+        <translation>Ten folder jest pusty lub jego zawartość wykluczono ze skanowania.</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>Największe elementy</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Some contents were skipped or inaccessible</source>
+        <translation>Część zawartości pominięto lub jest niedostępna</translation>
+    </message>
+</context>
+<context>
     <name>FDADemoView</name>
     <message>
         <source>Finder</source>
@@ -1857,117 +2032,6 @@
     </message>
 </context>
 <context>
-    <name>SpaceExplorerViewModel</name>
-    <message>
-        <source>Preparing scan</source>
-        <translation>Przygotowywanie skanowania</translation>
-    </message>
-    <message numerus="yes">
-        <source> items</source>
-        <translation>
-            <numerusform> element</numerusform>
-            <numerusform> elementy</numerusform>
-            <numerusform> elementów</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> skipped</source>
-        <translation>
-            <numerusform> pominięty</numerusform>
-            <numerusform> pominięte</numerusform>
-            <numerusform> pominiętych</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> inaccessible</source>
-        <translation>
-            <numerusform> niedostępny</numerusform>
-            <numerusform> niedostępne</numerusform>
-            <numerusform> niedostępnych</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> files</source>
-        <translation>
-            <numerusform> plik</numerusform>
-            <numerusform> pliki</numerusform>
-            <numerusform> plików</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> folders</source>
-        <translation>
-            <numerusform> folder</numerusform>
-            <numerusform> foldery</numerusform>
-            <numerusform> folderów</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Complete</source>
-        <translation>Zakończono</translation>
-    </message>
-    <message>
-        <source>Partial result</source>
-        <translation>Wynik częściowy</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>Wybierz inny folder</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Wybierz folder</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>Skanowanie zatrzymane</translation>
-    </message>
-    <message>
-        <source>No files were changed. Rescan this folder when you are ready.</source>
-        <translation>Żadne pliki nie zostały zmienione. Przeskanuj ten folder ponownie, gdy zechcesz.</translation>
-    </message>
-    <message>
-        <source>Folder could not be inspected</source>
-        <translation>Nie można sprawdzić folderu</translation>
-    </message>
-    <message>
-        <source>Open folder</source>
-        <translation>Otwórz folder</translation>
-    </message>
-    <message>
-        <source>Package</source>
-        <translation>Pakiet</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Plik</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 skipped</source>
-        <translation>
-            <numerusform>%1 pominięty</numerusform>
-            <numerusform>%1 pominięte</numerusform>
-            <numerusform>%1 pominiętych</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 inaccessible</source>
-        <translation>
-            <numerusform>%1 niedostępny</numerusform>
-            <numerusform>%1 niedostępne</numerusform>
-            <numerusform>%1 niedostępnych</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>Pokaż %1 w Finderze</translation>
-    </message>
-</context>
-<context>
     <name>Updates</name>
     <message>
         <source>Check Again</source>
@@ -2546,84 +2610,6 @@
     <message>
         <source>Clear search</source>
         <translation>Wyczyść wyszukiwanie</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SpaceExplorerScreen</name>
-    <message>
-        <source>Space Explorer</source>
-        <translation>Eksplorator miejsca</translation>
-    </message>
-    <message>
-        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
-        <translation>Sprawdź folder według przydzielonego miejsca na dysku. Twoje pliki nigdy nie są zmieniane.</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Wybierz folder</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Wstecz</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Pokaż w Finderze</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Skanuj ponownie</translation>
-    </message>
-    <message>
-        <source>Choose where to look</source>
-        <translation>Wybierz, gdzie szukać</translation>
-    </message>
-    <message>
-        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
-        <translation>Wybierz dowolny folder, aby zobaczyć, które pliki i podfoldery zajmują najwięcej miejsca.</translation>
-    </message>
-    <message>
-        <source>Symbolic links and cloud-only items are excluded.</source>
-        <translation>Dowiązania symboliczne i elementy tylko w chmurze są wykluczone.</translation>
-    </message>
-    <message>
-        <source>Measuring allocated space</source>
-        <translation>Mierzenie przydzielonego miejsca</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Zatrzymaj</translation>
-    </message>
-    <message>
-        <source>allocated in this folder</source>
-        <translation>przydzielono w tym folderze</translation>
-    </message>
-    <message>
-        <source>No measurable items</source>
-        <translation>Brak elementów do zmierzenia</translation>
-    </message>
-    <message>
-        <source>This folder is empty or its contents were excluded from the scan.</source>
-        <translation>Ten folder jest pusty lub jego zawartość wykluczono ze skanowania.</translation>
-    </message>
-    <message>
-        <source>Largest items</source>
-        <translation>Największe elementy</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>Otwórz folder</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StorageEntryDelegate</name>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Pokaż w Finderze</translation>
-    </message>
-    <message>
-        <source>Some contents were skipped or inaccessible</source>
-        <translation>Część zawartości pominięto lub jest niedostępna</translation>
     </message>
 </context>
 </TS>

@@ -756,6 +756,174 @@
     </message>
 </context>
 <context>
+    <name>Explorer</name>
+    <message>
+        <source>Preparing scan</source>
+        <translation>Preparando a análise</translation>
+    </message>
+    <message numerus="yes">
+        <source> items</source>
+        <translation>
+            <numerusform> item</numerusform>
+            <numerusform> itens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> skipped</source>
+        <translation>
+            <numerusform> ignorado</numerusform>
+            <numerusform> ignorados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> inaccessible</source>
+        <translation>
+            <numerusform> inacessível</numerusform>
+            <numerusform> inacessíveis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> files</source>
+        <translation>
+            <numerusform> arquivo</numerusform>
+            <numerusform> arquivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> folders</source>
+        <translation>
+            <numerusform> pasta</numerusform>
+            <numerusform> pastas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Partial result</source>
+        <translation>Resultado parcial</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Escolher Outra Pasta</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Escolher Pasta</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>Análise parada</translation>
+    </message>
+    <message>
+        <source>No files were changed. Rescan this folder when you are ready.</source>
+        <translation>Nenhum arquivo foi alterado. Analise esta pasta novamente quando quiser.</translation>
+    </message>
+    <message>
+        <source>Folder could not be inspected</source>
+        <translation>Não foi possível inspecionar a pasta</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>Pacote</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 skipped</source>
+        <translation>
+            <numerusform>%1 ignorado</numerusform>
+            <numerusform>%1 ignorados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 inaccessible</source>
+        <translation>
+            <numerusform>%1 inacessível</numerusform>
+            <numerusform>%1 inacessíveis</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>Mostrar %1 no Finder</translation>
+    </message>
+    <message>
+        <source>Space Explorer</source>
+        <translation>Explorador de Espaço</translation>
+    </message>
+    <message>
+        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
+        <translation>Inspecione uma pasta pelo espaço alocado em disco. Seus arquivos nunca são alterados.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Mostrar no Finder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Analisar novamente</translation>
+    </message>
+    <message>
+        <source>Choose where to look</source>
+        <translation>Escolha onde procurar</translation>
+    </message>
+    <message>
+        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
+        <translation>Selecione uma pasta para ver quais arquivos e subpastas ocupam mais espaço em disco.</translation>
+    </message>
+    <message>
+        <source>Symbolic links and cloud-only items are excluded.</source>
+        <translation>Links simbólicos e itens só na nuvem são excluídos.</translation>
+    </message>
+    <message>
+        <source>Measuring allocated space</source>
+        <translation>Medindo o espaço alocado</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>allocated in this folder</source>
+        <translation>alocados nesta pasta</translation>
+    </message>
+    <message>
+        <source>No measurable items</source>
+        <translation>Nenhum item mensurável</translation>
+    </message>
+    <message>
+        <source>This folder is empty or its contents were excluded from the scan.</source>
+        <translation>Esta pasta está vazia ou seu conteúdo foi excluído da análise.</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>Maiores itens</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir Pasta</translation>
+    </message>
+    <message>
+        <source>Some contents were skipped or inaccessible</source>
+        <translation>Parte do conteúdo foi ignorada ou está inacessível</translation>
+    </message>
+</context>
+<context>
     <name>FDADemoView</name>
     <message>
         <source>Finder</source>
@@ -1849,110 +2017,6 @@
     </message>
 </context>
 <context>
-    <name>SpaceExplorerViewModel</name>
-    <message>
-        <source>Preparing scan</source>
-        <translation>Preparando a análise</translation>
-    </message>
-    <message numerus="yes">
-        <source> items</source>
-        <translation>
-            <numerusform> item</numerusform>
-            <numerusform> itens</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> skipped</source>
-        <translation>
-            <numerusform> ignorado</numerusform>
-            <numerusform> ignorados</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> inaccessible</source>
-        <translation>
-            <numerusform> inacessível</numerusform>
-            <numerusform> inacessíveis</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> files</source>
-        <translation>
-            <numerusform> arquivo</numerusform>
-            <numerusform> arquivos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> folders</source>
-        <translation>
-            <numerusform> pasta</numerusform>
-            <numerusform> pastas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Complete</source>
-        <translation>Concluído</translation>
-    </message>
-    <message>
-        <source>Partial result</source>
-        <translation>Resultado parcial</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>Escolher Outra Pasta</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Escolher Pasta</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>Análise parada</translation>
-    </message>
-    <message>
-        <source>No files were changed. Rescan this folder when you are ready.</source>
-        <translation>Nenhum arquivo foi alterado. Analise esta pasta novamente quando quiser.</translation>
-    </message>
-    <message>
-        <source>Folder could not be inspected</source>
-        <translation>Não foi possível inspecionar a pasta</translation>
-    </message>
-    <message>
-        <source>Open folder</source>
-        <translation>Abrir pasta</translation>
-    </message>
-    <message>
-        <source>Package</source>
-        <translation>Pacote</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Arquivo</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 skipped</source>
-        <translation>
-            <numerusform>%1 ignorado</numerusform>
-            <numerusform>%1 ignorados</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 inaccessible</source>
-        <translation>
-            <numerusform>%1 inacessível</numerusform>
-            <numerusform>%1 inacessíveis</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>Mostrar %1 no Finder</translation>
-    </message>
-</context>
-<context>
     <name>Updates</name>
     <message>
         <source>Check Again</source>
@@ -2529,84 +2593,6 @@
     <message>
         <source>Clear search</source>
         <translation>Limpar busca</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SpaceExplorerScreen</name>
-    <message>
-        <source>Space Explorer</source>
-        <translation>Explorador de Espaço</translation>
-    </message>
-    <message>
-        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
-        <translation>Inspecione uma pasta pelo espaço alocado em disco. Seus arquivos nunca são alterados.</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Escolher Pasta</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Voltar</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Mostrar no Finder</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Analisar novamente</translation>
-    </message>
-    <message>
-        <source>Choose where to look</source>
-        <translation>Escolha onde procurar</translation>
-    </message>
-    <message>
-        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
-        <translation>Selecione uma pasta para ver quais arquivos e subpastas ocupam mais espaço em disco.</translation>
-    </message>
-    <message>
-        <source>Symbolic links and cloud-only items are excluded.</source>
-        <translation>Links simbólicos e itens só na nuvem são excluídos.</translation>
-    </message>
-    <message>
-        <source>Measuring allocated space</source>
-        <translation>Medindo o espaço alocado</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <source>allocated in this folder</source>
-        <translation>alocados nesta pasta</translation>
-    </message>
-    <message>
-        <source>No measurable items</source>
-        <translation>Nenhum item mensurável</translation>
-    </message>
-    <message>
-        <source>This folder is empty or its contents were excluded from the scan.</source>
-        <translation>Esta pasta está vazia ou seu conteúdo foi excluído da análise.</translation>
-    </message>
-    <message>
-        <source>Largest items</source>
-        <translation>Maiores itens</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>Abrir Pasta</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StorageEntryDelegate</name>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Mostrar no Finder</translation>
-    </message>
-    <message>
-        <source>Some contents were skipped or inaccessible</source>
-        <translation>Parte do conteúdo foi ignorada ou está inacessível</translation>
     </message>
 </context>
 </TS>

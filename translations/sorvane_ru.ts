@@ -759,6 +759,181 @@
     </message>
 </context>
 <context>
+    <name>Explorer</name>
+    <message>
+        <source>Preparing scan</source>
+        <translation>Подготовка сканирования</translation>
+    </message>
+    <message numerus="yes">
+        <source> items</source>
+        <translation>
+            <numerusform> объект</numerusform>
+            <numerusform> объекта</numerusform>
+            <numerusform> объектов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> skipped</source>
+        <translation>
+            <numerusform> пропущен</numerusform>
+            <numerusform> пропущено</numerusform>
+            <numerusform> пропущено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> inaccessible</source>
+        <translation>
+            <numerusform> недоступен</numerusform>
+            <numerusform> недоступно</numerusform>
+            <numerusform> недоступно</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> files</source>
+        <translation>
+            <numerusform> файл</numerusform>
+            <numerusform> файла</numerusform>
+            <numerusform> файлов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> folders</source>
+        <translation>
+            <numerusform> папка</numerusform>
+            <numerusform> папки</numerusform>
+            <numerusform> папок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Завершено</translation>
+    </message>
+    <message>
+        <source>Partial result</source>
+        <translation>Частичный результат</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Выбрать другую папку</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Выбрать папку</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>Сканирование остановлено</translation>
+    </message>
+    <message>
+        <source>No files were changed. Rescan this folder when you are ready.</source>
+        <translation>Файлы не изменены. Просканируйте эту папку снова, когда будете готовы.</translation>
+    </message>
+    <message>
+        <source>Folder could not be inspected</source>
+        <translation>Не удалось проверить папку</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>Пакет</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 skipped</source>
+        <translation>
+            <numerusform>%1 пропущен</numerusform>
+            <numerusform>%1 пропущено</numerusform>
+            <numerusform>%1 пропущено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 inaccessible</source>
+        <translation>
+            <numerusform>%1 недоступен</numerusform>
+            <numerusform>%1 недоступно</numerusform>
+            <numerusform>%1 недоступно</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>Показать %1 в Finder</translation>
+    </message>
+    <message>
+        <source>Space Explorer</source>
+        <translation>Обзор места</translation>
+    </message>
+    <message>
+        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
+        <translation>Проверьте папку по выделенному месту на диске. Ваши файлы никогда не изменяются.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Показать в Finder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Сканировать снова</translation>
+    </message>
+    <message>
+        <source>Choose where to look</source>
+        <translation>Выберите, где искать</translation>
+    </message>
+    <message>
+        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
+        <translation>Выберите любую папку, чтобы увидеть, какие файлы и подпапки занимают больше всего места.</translation>
+    </message>
+    <message>
+        <source>Symbolic links and cloud-only items are excluded.</source>
+        <translation>Символические ссылки и объекты только в облаке исключены.</translation>
+    </message>
+    <message>
+        <source>Measuring allocated space</source>
+        <translation>Измерение выделенного места</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>allocated in this folder</source>
+        <translation>выделено в этой папке</translation>
+    </message>
+    <message>
+        <source>No measurable items</source>
+        <translation>Нет измеримых объектов</translation>
+    </message>
+    <message>
+        <source>This folder is empty or its contents were excluded from the scan.</source>
+        <translation>Папка пуста, или ее содержимое исключено из сканирования.</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>Самые крупные объекты</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Some contents were skipped or inaccessible</source>
+        <translation>Часть содержимого пропущена или недоступна</translation>
+    </message>
+</context>
+<context>
     <name>FDADemoView</name>
     <message>
         <source>Finder</source>
@@ -1857,117 +2032,6 @@
     </message>
 </context>
 <context>
-    <name>SpaceExplorerViewModel</name>
-    <message>
-        <source>Preparing scan</source>
-        <translation>Подготовка сканирования</translation>
-    </message>
-    <message numerus="yes">
-        <source> items</source>
-        <translation>
-            <numerusform> объект</numerusform>
-            <numerusform> объекта</numerusform>
-            <numerusform> объектов</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> skipped</source>
-        <translation>
-            <numerusform> пропущен</numerusform>
-            <numerusform> пропущено</numerusform>
-            <numerusform> пропущено</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> inaccessible</source>
-        <translation>
-            <numerusform> недоступен</numerusform>
-            <numerusform> недоступно</numerusform>
-            <numerusform> недоступно</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> files</source>
-        <translation>
-            <numerusform> файл</numerusform>
-            <numerusform> файла</numerusform>
-            <numerusform> файлов</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> folders</source>
-        <translation>
-            <numerusform> папка</numerusform>
-            <numerusform> папки</numerusform>
-            <numerusform> папок</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Complete</source>
-        <translation>Завершено</translation>
-    </message>
-    <message>
-        <source>Partial result</source>
-        <translation>Частичный результат</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>Выбрать другую папку</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Выбрать папку</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>Сканирование остановлено</translation>
-    </message>
-    <message>
-        <source>No files were changed. Rescan this folder when you are ready.</source>
-        <translation>Файлы не изменены. Просканируйте эту папку снова, когда будете готовы.</translation>
-    </message>
-    <message>
-        <source>Folder could not be inspected</source>
-        <translation>Не удалось проверить папку</translation>
-    </message>
-    <message>
-        <source>Open folder</source>
-        <translation>Открыть папку</translation>
-    </message>
-    <message>
-        <source>Package</source>
-        <translation>Пакет</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Файл</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 skipped</source>
-        <translation>
-            <numerusform>%1 пропущен</numerusform>
-            <numerusform>%1 пропущено</numerusform>
-            <numerusform>%1 пропущено</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 inaccessible</source>
-        <translation>
-            <numerusform>%1 недоступен</numerusform>
-            <numerusform>%1 недоступно</numerusform>
-            <numerusform>%1 недоступно</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>Показать %1 в Finder</translation>
-    </message>
-</context>
-<context>
     <name>Updates</name>
     <message>
         <source>Check Again</source>
@@ -2546,84 +2610,6 @@
     <message>
         <source>Clear search</source>
         <translation>Очистить поиск</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SpaceExplorerScreen</name>
-    <message>
-        <source>Space Explorer</source>
-        <translation>Обзор места</translation>
-    </message>
-    <message>
-        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
-        <translation>Проверьте папку по выделенному месту на диске. Ваши файлы никогда не изменяются.</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Выбрать папку</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Назад</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Показать в Finder</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Сканировать снова</translation>
-    </message>
-    <message>
-        <source>Choose where to look</source>
-        <translation>Выберите, где искать</translation>
-    </message>
-    <message>
-        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
-        <translation>Выберите любую папку, чтобы увидеть, какие файлы и подпапки занимают больше всего места.</translation>
-    </message>
-    <message>
-        <source>Symbolic links and cloud-only items are excluded.</source>
-        <translation>Символические ссылки и объекты только в облаке исключены.</translation>
-    </message>
-    <message>
-        <source>Measuring allocated space</source>
-        <translation>Измерение выделенного места</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Остановить</translation>
-    </message>
-    <message>
-        <source>allocated in this folder</source>
-        <translation>выделено в этой папке</translation>
-    </message>
-    <message>
-        <source>No measurable items</source>
-        <translation>Нет измеримых объектов</translation>
-    </message>
-    <message>
-        <source>This folder is empty or its contents were excluded from the scan.</source>
-        <translation>Папка пуста, или ее содержимое исключено из сканирования.</translation>
-    </message>
-    <message>
-        <source>Largest items</source>
-        <translation>Самые крупные объекты</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>Открыть папку</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StorageEntryDelegate</name>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Показать в Finder</translation>
-    </message>
-    <message>
-        <source>Some contents were skipped or inaccessible</source>
-        <translation>Часть содержимого пропущена или недоступна</translation>
     </message>
 </context>
 </TS>

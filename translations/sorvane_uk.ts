@@ -759,6 +759,181 @@
     </message>
 </context>
 <context>
+    <name>Explorer</name>
+    <message>
+        <source>Preparing scan</source>
+        <translation>Підготовка сканування</translation>
+    </message>
+    <message numerus="yes">
+        <source> items</source>
+        <translation>
+            <numerusform> об’єкт</numerusform>
+            <numerusform> об’єкти</numerusform>
+            <numerusform> об’єктів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> skipped</source>
+        <translation>
+            <numerusform> пропущено</numerusform>
+            <numerusform> пропущено</numerusform>
+            <numerusform> пропущено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> inaccessible</source>
+        <translation>
+            <numerusform> недоступно</numerusform>
+            <numerusform> недоступно</numerusform>
+            <numerusform> недоступно</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> files</source>
+        <translation>
+            <numerusform> файл</numerusform>
+            <numerusform> файли</numerusform>
+            <numerusform> файлів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> folders</source>
+        <translation>
+            <numerusform> тека</numerusform>
+            <numerusform> теки</numerusform>
+            <numerusform> тек</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Завершено</translation>
+    </message>
+    <message>
+        <source>Partial result</source>
+        <translation>Частковий результат</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Вибрати іншу теку</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Вибрати теку</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>Сканування зупинено</translation>
+    </message>
+    <message>
+        <source>No files were changed. Rescan this folder when you are ready.</source>
+        <translation>Файли не змінено. Проскануйте цю теку знову, коли будете готові.</translation>
+    </message>
+    <message>
+        <source>Folder could not be inspected</source>
+        <translation>Не вдалося перевірити теку</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Відкрити теку</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>Пакет</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 skipped</source>
+        <translation>
+            <numerusform>%1 пропущено</numerusform>
+            <numerusform>%1 пропущено</numerusform>
+            <numerusform>%1 пропущено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 inaccessible</source>
+        <translation>
+            <numerusform>%1 недоступно</numerusform>
+            <numerusform>%1 недоступно</numerusform>
+            <numerusform>%1 недоступно</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>Показати %1 у Finder</translation>
+    </message>
+    <message>
+        <source>Space Explorer</source>
+        <translation>Огляд місця</translation>
+    </message>
+    <message>
+        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
+        <translation>Перевірте теку за виділеним місцем на диску. Ваші файли ніколи не змінюються.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Показати у Finder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Сканувати знову</translation>
+    </message>
+    <message>
+        <source>Choose where to look</source>
+        <translation>Виберіть, де шукати</translation>
+    </message>
+    <message>
+        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
+        <translation>Виберіть будь-яку теку, щоб побачити, які файли й підтеки займають найбільше місця.</translation>
+    </message>
+    <message>
+        <source>Symbolic links and cloud-only items are excluded.</source>
+        <translation>Символічні посилання й об’єкти лише в хмарі виключено.</translation>
+    </message>
+    <message>
+        <source>Measuring allocated space</source>
+        <translation>Вимірювання виділеного місця</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Зупинити</translation>
+    </message>
+    <message>
+        <source>allocated in this folder</source>
+        <translation>виділено в цій теці</translation>
+    </message>
+    <message>
+        <source>No measurable items</source>
+        <translation>Немає вимірюваних об’єктів</translation>
+    </message>
+    <message>
+        <source>This folder is empty or its contents were excluded from the scan.</source>
+        <translation>Тека порожня, або її вміст виключено зі сканування.</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>Найбільші об’єкти</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Відкрити теку</translation>
+    </message>
+    <message>
+        <source>Some contents were skipped or inaccessible</source>
+        <translation>Частину вмісту пропущено або вона недоступна</translation>
+    </message>
+</context>
+<context>
     <name>FDADemoView</name>
     <message>
         <source>Finder</source>
@@ -1857,117 +2032,6 @@
     </message>
 </context>
 <context>
-    <name>SpaceExplorerViewModel</name>
-    <message>
-        <source>Preparing scan</source>
-        <translation>Підготовка сканування</translation>
-    </message>
-    <message numerus="yes">
-        <source> items</source>
-        <translation>
-            <numerusform> об’єкт</numerusform>
-            <numerusform> об’єкти</numerusform>
-            <numerusform> об’єктів</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> skipped</source>
-        <translation>
-            <numerusform> пропущено</numerusform>
-            <numerusform> пропущено</numerusform>
-            <numerusform> пропущено</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> inaccessible</source>
-        <translation>
-            <numerusform> недоступно</numerusform>
-            <numerusform> недоступно</numerusform>
-            <numerusform> недоступно</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> files</source>
-        <translation>
-            <numerusform> файл</numerusform>
-            <numerusform> файли</numerusform>
-            <numerusform> файлів</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> folders</source>
-        <translation>
-            <numerusform> тека</numerusform>
-            <numerusform> теки</numerusform>
-            <numerusform> тек</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Complete</source>
-        <translation>Завершено</translation>
-    </message>
-    <message>
-        <source>Partial result</source>
-        <translation>Частковий результат</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>Вибрати іншу теку</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Вибрати теку</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>Сканування зупинено</translation>
-    </message>
-    <message>
-        <source>No files were changed. Rescan this folder when you are ready.</source>
-        <translation>Файли не змінено. Проскануйте цю теку знову, коли будете готові.</translation>
-    </message>
-    <message>
-        <source>Folder could not be inspected</source>
-        <translation>Не вдалося перевірити теку</translation>
-    </message>
-    <message>
-        <source>Open folder</source>
-        <translation>Відкрити теку</translation>
-    </message>
-    <message>
-        <source>Package</source>
-        <translation>Пакет</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Файл</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 skipped</source>
-        <translation>
-            <numerusform>%1 пропущено</numerusform>
-            <numerusform>%1 пропущено</numerusform>
-            <numerusform>%1 пропущено</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 inaccessible</source>
-        <translation>
-            <numerusform>%1 недоступно</numerusform>
-            <numerusform>%1 недоступно</numerusform>
-            <numerusform>%1 недоступно</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>Показати %1 у Finder</translation>
-    </message>
-</context>
-<context>
     <name>Updates</name>
     <message>
         <source>Check Again</source>
@@ -2546,84 +2610,6 @@
     <message>
         <source>Clear search</source>
         <translation>Очистити пошук</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SpaceExplorerScreen</name>
-    <message>
-        <source>Space Explorer</source>
-        <translation>Огляд місця</translation>
-    </message>
-    <message>
-        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
-        <translation>Перевірте теку за виділеним місцем на диску. Ваші файли ніколи не змінюються.</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Вибрати теку</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Назад</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Показати у Finder</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Сканувати знову</translation>
-    </message>
-    <message>
-        <source>Choose where to look</source>
-        <translation>Виберіть, де шукати</translation>
-    </message>
-    <message>
-        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
-        <translation>Виберіть будь-яку теку, щоб побачити, які файли й підтеки займають найбільше місця.</translation>
-    </message>
-    <message>
-        <source>Symbolic links and cloud-only items are excluded.</source>
-        <translation>Символічні посилання й об’єкти лише в хмарі виключено.</translation>
-    </message>
-    <message>
-        <source>Measuring allocated space</source>
-        <translation>Вимірювання виділеного місця</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Зупинити</translation>
-    </message>
-    <message>
-        <source>allocated in this folder</source>
-        <translation>виділено в цій теці</translation>
-    </message>
-    <message>
-        <source>No measurable items</source>
-        <translation>Немає вимірюваних об’єктів</translation>
-    </message>
-    <message>
-        <source>This folder is empty or its contents were excluded from the scan.</source>
-        <translation>Тека порожня, або її вміст виключено зі сканування.</translation>
-    </message>
-    <message>
-        <source>Largest items</source>
-        <translation>Найбільші об’єкти</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>Відкрити теку</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StorageEntryDelegate</name>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Показати у Finder</translation>
-    </message>
-    <message>
-        <source>Some contents were skipped or inaccessible</source>
-        <translation>Частину вмісту пропущено або вона недоступна</translation>
     </message>
 </context>
 </TS>

@@ -753,6 +753,167 @@
     </message>
 </context>
 <context>
+    <name>Explorer</name>
+    <message>
+        <source>Preparing scan</source>
+        <translation>正在準備掃描</translation>
+    </message>
+    <message numerus="yes">
+        <source> items</source>
+        <translation>
+            <numerusform> 個項目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> skipped</source>
+        <translation>
+            <numerusform> 個已略過</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> inaccessible</source>
+        <translation>
+            <numerusform> 個無法取用</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> files</source>
+        <translation>
+            <numerusform> 個檔案</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> folders</source>
+        <translation>
+            <numerusform> 個檔案夾</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Partial result</source>
+        <translation>部分結果</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>選擇其他檔案夾</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>選擇檔案夾</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>掃描已停止</translation>
+    </message>
+    <message>
+        <source>No files were changed. Rescan this folder when you are ready.</source>
+        <translation>沒有變更任何檔案。準備好時可以重新掃描此檔案夾。</translation>
+    </message>
+    <message>
+        <source>Folder could not be inspected</source>
+        <translation>無法檢查檔案夾</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>打開檔案夾</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>套件</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>檔案</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 skipped</source>
+        <translation>
+            <numerusform>%1 個已略過</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 inaccessible</source>
+        <translation>
+            <numerusform>%1 個無法取用</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>在 Finder 中顯示 %1</translation>
+    </message>
+    <message>
+        <source>Space Explorer</source>
+        <translation>空間瀏覽器</translation>
+    </message>
+    <message>
+        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
+        <translation>依已配置的磁碟空間檢查檔案夾。你的檔案絕不會被變更。</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>在 Finder 中顯示</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新掃描</translation>
+    </message>
+    <message>
+        <source>Choose where to look</source>
+        <translation>選擇尋找位置</translation>
+    </message>
+    <message>
+        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
+        <translation>選擇任一檔案夾，查看哪些檔案和子檔案夾占用最多磁碟空間。</translation>
+    </message>
+    <message>
+        <source>Symbolic links and cloud-only items are excluded.</source>
+        <translation>已排除符號連結和僅限雲端的項目。</translation>
+    </message>
+    <message>
+        <source>Measuring allocated space</source>
+        <translation>正在測量已配置空間</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>allocated in this folder</source>
+        <translation>已配置在此檔案夾</translation>
+    </message>
+    <message>
+        <source>No measurable items</source>
+        <translation>沒有可測量的項目</translation>
+    </message>
+    <message>
+        <source>This folder is empty or its contents were excluded from the scan.</source>
+        <translation>此檔案夾是空的，或其內容已從掃描中排除。</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>最大的項目</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>打開檔案夾</translation>
+    </message>
+    <message>
+        <source>Some contents were skipped or inaccessible</source>
+        <translation>部分內容已略過或無法取用</translation>
+    </message>
+</context>
+<context>
     <name>FDADemoView</name>
     <message>
         <source>Finder</source>
@@ -1841,103 +2002,6 @@
     </message>
 </context>
 <context>
-    <name>SpaceExplorerViewModel</name>
-    <message>
-        <source>Preparing scan</source>
-        <translation>正在準備掃描</translation>
-    </message>
-    <message numerus="yes">
-        <source> items</source>
-        <translation>
-            <numerusform> 個項目</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> skipped</source>
-        <translation>
-            <numerusform> 個已略過</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> inaccessible</source>
-        <translation>
-            <numerusform> 個無法取用</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> files</source>
-        <translation>
-            <numerusform> 個檔案</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> folders</source>
-        <translation>
-            <numerusform> 個檔案夾</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Complete</source>
-        <translation>已完成</translation>
-    </message>
-    <message>
-        <source>Partial result</source>
-        <translation>部分結果</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>選擇其他檔案夾</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>選擇檔案夾</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>掃描已停止</translation>
-    </message>
-    <message>
-        <source>No files were changed. Rescan this folder when you are ready.</source>
-        <translation>沒有變更任何檔案。準備好時可以重新掃描此檔案夾。</translation>
-    </message>
-    <message>
-        <source>Folder could not be inspected</source>
-        <translation>無法檢查檔案夾</translation>
-    </message>
-    <message>
-        <source>Open folder</source>
-        <translation>打開檔案夾</translation>
-    </message>
-    <message>
-        <source>Package</source>
-        <translation>套件</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>檔案</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 skipped</source>
-        <translation>
-            <numerusform>%1 個已略過</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 inaccessible</source>
-        <translation>
-            <numerusform>%1 個無法取用</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1，%2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>在 Finder 中顯示 %1</translation>
-    </message>
-</context>
-<context>
     <name>Updates</name>
     <message>
         <source>Check Again</source>
@@ -2512,84 +2576,6 @@
     <message>
         <source>Clear search</source>
         <translation>清除搜尋</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SpaceExplorerScreen</name>
-    <message>
-        <source>Space Explorer</source>
-        <translation>空間瀏覽器</translation>
-    </message>
-    <message>
-        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
-        <translation>依已配置的磁碟空間檢查檔案夾。你的檔案絕不會被變更。</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>選擇檔案夾</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>在 Finder 中顯示</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>重新掃描</translation>
-    </message>
-    <message>
-        <source>Choose where to look</source>
-        <translation>選擇尋找位置</translation>
-    </message>
-    <message>
-        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
-        <translation>選擇任一檔案夾，查看哪些檔案和子檔案夾占用最多磁碟空間。</translation>
-    </message>
-    <message>
-        <source>Symbolic links and cloud-only items are excluded.</source>
-        <translation>已排除符號連結和僅限雲端的項目。</translation>
-    </message>
-    <message>
-        <source>Measuring allocated space</source>
-        <translation>正在測量已配置空間</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>allocated in this folder</source>
-        <translation>已配置在此檔案夾</translation>
-    </message>
-    <message>
-        <source>No measurable items</source>
-        <translation>沒有可測量的項目</translation>
-    </message>
-    <message>
-        <source>This folder is empty or its contents were excluded from the scan.</source>
-        <translation>此檔案夾是空的，或其內容已從掃描中排除。</translation>
-    </message>
-    <message>
-        <source>Largest items</source>
-        <translation>最大的項目</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>打開檔案夾</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StorageEntryDelegate</name>
-    <message>
-        <source>Show in Finder</source>
-        <translation>在 Finder 中顯示</translation>
-    </message>
-    <message>
-        <source>Some contents were skipped or inaccessible</source>
-        <translation>部分內容已略過或無法取用</translation>
     </message>
 </context>
 </TS>
