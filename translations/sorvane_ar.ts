@@ -766,6 +766,150 @@
         <source>Reveal in Finder</source>
         <translation>إظهار في Finder</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>Select copies</source>
+        <translation>تحديد النسخ</translation>
+    </message>
+    <message>
+        <source>Collapse duplicate group</source>
+        <translation>طي مجموعة التكرارات</translation>
+    </message>
+    <message>
+        <source>Expand duplicate group</source>
+        <translation>توسيع مجموعة التكرارات</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>تحديد %1</translation>
+    </message>
+    <message>
+        <source>Protected copy</source>
+        <translation>نسخة محمية</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>إظهار %1 في Finder</translation>
+    </message>
+    <message>
+        <source>Skipped items</source>
+        <translation>العناصر المتخطاة</translation>
+    </message>
+    <message>
+        <source>%1 unsafe or unavailable items were not scanned</source>
+        <translation>لم تُفحص عناصر غير آمنة أو غير متاحة: %1</translation>
+    </message>
+    <message>
+        <source>Reveal skipped item in Finder</source>
+        <translation>إظهار العنصر المتخطى في Finder</translation>
+    </message>
+    <message>
+        <source>Scan Another Folder</source>
+        <translation>فحص مجلد آخر</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>اختيار مجلد</translation>
+    </message>
+    <message>
+        <source>Choose a folder to check for duplicate files</source>
+        <translation>اختر مجلدًا للبحث فيه عن الملفات المكررة</translation>
+    </message>
+    <message>
+        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
+        <translation>يقرأ Velvoro المجلد المحدد ولا يغيّر شيئًا أثناء الفحص.</translation>
+    </message>
+    <message>
+        <source>Scan Folder</source>
+        <translation>فحص المجلد</translation>
+    </message>
+    <message>
+        <source>Move selected duplicates to Trash?</source>
+        <translation>نقل التكرارات المحددة إلى سلة المهملات؟</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>نقل إلى سلة المهملات</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>حسنًا</translation>
+    </message>
+    <message>
+        <source>Duplicate Finder</source>
+        <translation>مكتشف التكرارات</translation>
+    </message>
+    <message>
+        <source>Stops scanning without changing any files</source>
+        <translation>يوقف الفحص دون تغيير أي ملف</translation>
+    </message>
+    <message>
+        <source>Opens a folder picker</source>
+        <translation>يفتح منتقي المجلدات</translation>
+    </message>
+    <message>
+        <source>Find copies that are exactly the same</source>
+        <translation>اعثر على النسخ المتطابقة تمامًا</translation>
+    </message>
+    <message>
+        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
+        <translation>اختر مجلدًا. يقارن Velvoro أحجام الملفات أولًا، ثم يتحقق من الملفات المتطابقة بايتًا ببايت. لا يُحدَّد أو يُزال أي شيء تلقائيًا.</translation>
+    </message>
+    <message>
+        <source>Choose a Folder</source>
+        <translation>اختيار مجلد</translation>
+    </message>
+    <message>
+        <source>Scan could not finish</source>
+        <translation>تعذّر إكمال الفحص</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>اختيار مجلد آخر</translation>
+    </message>
+    <message>
+        <source>No exact duplicates found</source>
+        <translation>لم يُعثر على تكرارات متطابقة</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>الفحص مجددًا</translation>
+    </message>
+    <message>
+        <source>Duplicate groups</source>
+        <translation>مجموعات التكرارات</translation>
+    </message>
+    <message>
+        <source>Matching files</source>
+        <translation>الملفات المتطابقة</translation>
+    </message>
+    <message>
+        <source>Available to review</source>
+        <translation>متاح للمراجعة</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>إعادة الفحص</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>مسح التحديد</translation>
+    </message>
+    <message>
+        <source>Shows a confirmation before moving the selected copies</source>
+        <translation>يعرض تأكيدًا قبل نقل النسخ المحددة</translation>
+    </message>
 </context>
 <context>
     <name>Explorer</name>
@@ -2172,88 +2316,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::DuplicateFinderViewModel</name>
-    <message>
-        <source>Scan Another Folder</source>
-        <translation>فحص مجلد آخر</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>اختيار مجلد</translation>
-    </message>
-    <message>
-        <source>Choose a folder to check for duplicate files</source>
-        <translation>اختر مجلدًا للبحث فيه عن الملفات المكررة</translation>
-    </message>
-    <message>
-        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
-        <translation>يقرأ Velvoro المجلد المحدد ولا يغيّر شيئًا أثناء الفحص.</translation>
-    </message>
-    <message>
-        <source>Scan Folder</source>
-        <translation>فحص المجلد</translation>
-    </message>
-    <message>
-        <source>Move selected duplicates to Trash?</source>
-        <translation>نقل التكرارات المحددة إلى سلة المهملات؟</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>نقل إلى سلة المهملات</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>حسنًا</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::DuplicateRowsModel</name>
-    <message>
-        <source>Clear</source>
-        <translation>مسح</translation>
-    </message>
-    <message>
-        <source>Select copies</source>
-        <translation>تحديد النسخ</translation>
-    </message>
-    <message>
-        <source>Protected copy</source>
-        <translation>نسخة محمية</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>تحديد %1</translation>
-    </message>
-    <message>
-        <source>Skipped items</source>
-        <translation>العناصر المتخطاة</translation>
-    </message>
-    <message>
-        <source>%1 unsafe or unavailable items were not scanned</source>
-        <translation>لم تُفحص عناصر غير آمنة أو غير متاحة: %1</translation>
-    </message>
-    <message>
-        <source>Collapse duplicate group</source>
-        <translation>طي مجموعة التكرارات</translation>
-    </message>
-    <message>
-        <source>Expand duplicate group</source>
-        <translation>توسيع مجموعة التكرارات</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>إظهار %1 في Finder</translation>
-    </message>
-    <message>
-        <source>Reveal skipped item in Finder</source>
-        <translation>إظهار العنصر المتخطى في Finder</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::PermissionCoordinator</name>
     <message>
         <source>Grant Full Disk Access</source>
@@ -2461,89 +2523,6 @@
     <message>
         <source>USED</source>
         <translation>مستخدم</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DuplicateFinderScreen</name>
-    <message>
-        <source>Duplicate Finder</source>
-        <translation>مكتشف التكرارات</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>Stops scanning without changing any files</source>
-        <translation>يوقف الفحص دون تغيير أي ملف</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>اختيار مجلد</translation>
-    </message>
-    <message>
-        <source>Opens a folder picker</source>
-        <translation>يفتح منتقي المجلدات</translation>
-    </message>
-    <message>
-        <source>Find copies that are exactly the same</source>
-        <translation>اعثر على النسخ المتطابقة تمامًا</translation>
-    </message>
-    <message>
-        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
-        <translation>اختر مجلدًا. يقارن Velvoro أحجام الملفات أولًا، ثم يتحقق من الملفات المتطابقة بايتًا ببايت. لا يُحدَّد أو يُزال أي شيء تلقائيًا.</translation>
-    </message>
-    <message>
-        <source>Choose a Folder</source>
-        <translation>اختيار مجلد</translation>
-    </message>
-    <message>
-        <source>Scan could not finish</source>
-        <translation>تعذّر إكمال الفحص</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>إعادة المحاولة</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>اختيار مجلد آخر</translation>
-    </message>
-    <message>
-        <source>No exact duplicates found</source>
-        <translation>لم يُعثر على تكرارات متطابقة</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>الفحص مجددًا</translation>
-    </message>
-    <message>
-        <source>Duplicate groups</source>
-        <translation>مجموعات التكرارات</translation>
-    </message>
-    <message>
-        <source>Matching files</source>
-        <translation>الملفات المتطابقة</translation>
-    </message>
-    <message>
-        <source>Available to review</source>
-        <translation>متاح للمراجعة</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>إعادة الفحص</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>مسح التحديد</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>نقل إلى سلة المهملات</translation>
-    </message>
-    <message>
-        <source>Shows a confirmation before moving the selected copies</source>
-        <translation>يعرض تأكيدًا قبل نقل النسخ المحددة</translation>
     </message>
 </context>
 <context>

@@ -754,6 +754,150 @@
         <source>Reveal in Finder</source>
         <translation>Mostrar en el Finder</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Select copies</source>
+        <translation>Seleccionar copias</translation>
+    </message>
+    <message>
+        <source>Collapse duplicate group</source>
+        <translation>Contraer grupo de duplicados</translation>
+    </message>
+    <message>
+        <source>Expand duplicate group</source>
+        <translation>Expandir grupo de duplicados</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Seleccionar %1</translation>
+    </message>
+    <message>
+        <source>Protected copy</source>
+        <translation>Copia protegida</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Mostrar %1 en el Finder</translation>
+    </message>
+    <message>
+        <source>Skipped items</source>
+        <translation>Elementos omitidos</translation>
+    </message>
+    <message>
+        <source>%1 unsafe or unavailable items were not scanned</source>
+        <translation>%1 elementos no seguros o no disponibles no se analizaron</translation>
+    </message>
+    <message>
+        <source>Reveal skipped item in Finder</source>
+        <translation>Mostrar el elemento omitido en el Finder</translation>
+    </message>
+    <message>
+        <source>Scan Another Folder</source>
+        <translation>Analizar otra carpeta</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Elegir carpeta</translation>
+    </message>
+    <message>
+        <source>Choose a folder to check for duplicate files</source>
+        <translation>Elige una carpeta para buscar archivos duplicados</translation>
+    </message>
+    <message>
+        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
+        <translation>Velvoro lee la carpeta seleccionada y no cambia nada durante un análisis.</translation>
+    </message>
+    <message>
+        <source>Scan Folder</source>
+        <translation>Analizar carpeta</translation>
+    </message>
+    <message>
+        <source>Move selected duplicates to Trash?</source>
+        <translation>¿Mover los duplicados seleccionados a la Papelera?</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mover a la Papelera</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Duplicate Finder</source>
+        <translation>Buscador de duplicados</translation>
+    </message>
+    <message>
+        <source>Stops scanning without changing any files</source>
+        <translation>Detiene el análisis sin cambiar ningún archivo</translation>
+    </message>
+    <message>
+        <source>Opens a folder picker</source>
+        <translation>Abre un selector de carpetas</translation>
+    </message>
+    <message>
+        <source>Find copies that are exactly the same</source>
+        <translation>Encuentra copias exactamente iguales</translation>
+    </message>
+    <message>
+        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
+        <translation>Elige una carpeta. Velvoro compara primero el tamaño de los archivos y luego verifica byte a byte los que coinciden. No se selecciona ni se elimina nada automáticamente.</translation>
+    </message>
+    <message>
+        <source>Choose a Folder</source>
+        <translation>Elegir una carpeta</translation>
+    </message>
+    <message>
+        <source>Scan could not finish</source>
+        <translation>El análisis no pudo terminar</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Elegir otra carpeta</translation>
+    </message>
+    <message>
+        <source>No exact duplicates found</source>
+        <translation>No se encontraron duplicados exactos</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Analizar de nuevo</translation>
+    </message>
+    <message>
+        <source>Duplicate groups</source>
+        <translation>Grupos de duplicados</translation>
+    </message>
+    <message>
+        <source>Matching files</source>
+        <translation>Archivos coincidentes</translation>
+    </message>
+    <message>
+        <source>Available to review</source>
+        <translation>Disponible para revisar</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Volver a analizar</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Borrar selección</translation>
+    </message>
+    <message>
+        <source>Shows a confirmation before moving the selected copies</source>
+        <translation>Muestra una confirmación antes de mover las copias seleccionadas</translation>
+    </message>
 </context>
 <context>
     <name>Explorer</name>
@@ -2112,88 +2256,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::DuplicateFinderViewModel</name>
-    <message>
-        <source>Scan Another Folder</source>
-        <translation>Analizar otra carpeta</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Elegir carpeta</translation>
-    </message>
-    <message>
-        <source>Choose a folder to check for duplicate files</source>
-        <translation>Elige una carpeta para buscar archivos duplicados</translation>
-    </message>
-    <message>
-        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
-        <translation>Velvoro lee la carpeta seleccionada y no cambia nada durante un análisis.</translation>
-    </message>
-    <message>
-        <source>Scan Folder</source>
-        <translation>Analizar carpeta</translation>
-    </message>
-    <message>
-        <source>Move selected duplicates to Trash?</source>
-        <translation>¿Mover los duplicados seleccionados a la Papelera?</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>Mover a la Papelera</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::DuplicateRowsModel</name>
-    <message>
-        <source>Clear</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
-        <source>Select copies</source>
-        <translation>Seleccionar copias</translation>
-    </message>
-    <message>
-        <source>Protected copy</source>
-        <translation>Copia protegida</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Seleccionar %1</translation>
-    </message>
-    <message>
-        <source>Skipped items</source>
-        <translation>Elementos omitidos</translation>
-    </message>
-    <message>
-        <source>%1 unsafe or unavailable items were not scanned</source>
-        <translation>%1 elementos no seguros o no disponibles no se analizaron</translation>
-    </message>
-    <message>
-        <source>Collapse duplicate group</source>
-        <translation>Contraer grupo de duplicados</translation>
-    </message>
-    <message>
-        <source>Expand duplicate group</source>
-        <translation>Expandir grupo de duplicados</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>Mostrar %1 en el Finder</translation>
-    </message>
-    <message>
-        <source>Reveal skipped item in Finder</source>
-        <translation>Mostrar el elemento omitido en el Finder</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::PermissionCoordinator</name>
     <message>
         <source>Grant Full Disk Access</source>
@@ -2393,89 +2455,6 @@
     <message>
         <source>USED</source>
         <translation>USADO</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DuplicateFinderScreen</name>
-    <message>
-        <source>Duplicate Finder</source>
-        <translation>Buscador de duplicados</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Stops scanning without changing any files</source>
-        <translation>Detiene el análisis sin cambiar ningún archivo</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Elegir carpeta</translation>
-    </message>
-    <message>
-        <source>Opens a folder picker</source>
-        <translation>Abre un selector de carpetas</translation>
-    </message>
-    <message>
-        <source>Find copies that are exactly the same</source>
-        <translation>Encuentra copias exactamente iguales</translation>
-    </message>
-    <message>
-        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
-        <translation>Elige una carpeta. Velvoro compara primero el tamaño de los archivos y luego verifica byte a byte los que coinciden. No se selecciona ni se elimina nada automáticamente.</translation>
-    </message>
-    <message>
-        <source>Choose a Folder</source>
-        <translation>Elegir una carpeta</translation>
-    </message>
-    <message>
-        <source>Scan could not finish</source>
-        <translation>El análisis no pudo terminar</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Reintentar</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>Elegir otra carpeta</translation>
-    </message>
-    <message>
-        <source>No exact duplicates found</source>
-        <translation>No se encontraron duplicados exactos</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>Analizar de nuevo</translation>
-    </message>
-    <message>
-        <source>Duplicate groups</source>
-        <translation>Grupos de duplicados</translation>
-    </message>
-    <message>
-        <source>Matching files</source>
-        <translation>Archivos coincidentes</translation>
-    </message>
-    <message>
-        <source>Available to review</source>
-        <translation>Disponible para revisar</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Volver a analizar</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>Borrar selección</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>Mover a la Papelera</translation>
-    </message>
-    <message>
-        <source>Shows a confirmation before moving the selected copies</source>
-        <translation>Muestra una confirmación antes de mover las copias seleccionadas</translation>
     </message>
 </context>
 <context>

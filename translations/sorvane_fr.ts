@@ -754,6 +754,150 @@
         <source>Reveal in Finder</source>
         <translation>Afficher dans le Finder</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Select copies</source>
+        <translation>Sélectionner les copies</translation>
+    </message>
+    <message>
+        <source>Collapse duplicate group</source>
+        <translation>Replier le groupe de doublons</translation>
+    </message>
+    <message>
+        <source>Expand duplicate group</source>
+        <translation>Déplier le groupe de doublons</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Sélectionner %1</translation>
+    </message>
+    <message>
+        <source>Protected copy</source>
+        <translation>Copie protégée</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Afficher %1 dans le Finder</translation>
+    </message>
+    <message>
+        <source>Skipped items</source>
+        <translation>Éléments ignorés</translation>
+    </message>
+    <message>
+        <source>%1 unsafe or unavailable items were not scanned</source>
+        <translation>%1 éléments non sûrs ou indisponibles n’ont pas été analysés</translation>
+    </message>
+    <message>
+        <source>Reveal skipped item in Finder</source>
+        <translation>Afficher l’élément ignoré dans le Finder</translation>
+    </message>
+    <message>
+        <source>Scan Another Folder</source>
+        <translation>Analyser un autre dossier</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Choose a folder to check for duplicate files</source>
+        <translation>Choisissez un dossier où chercher des doublons</translation>
+    </message>
+    <message>
+        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
+        <translation>Velvoro lit le dossier choisi et ne modifie rien pendant une analyse.</translation>
+    </message>
+    <message>
+        <source>Scan Folder</source>
+        <translation>Analyser le dossier</translation>
+    </message>
+    <message>
+        <source>Move selected duplicates to Trash?</source>
+        <translation>Placer les doublons sélectionnés dans la Corbeille ?</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Placer dans la Corbeille</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Duplicate Finder</source>
+        <translation>Recherche de doublons</translation>
+    </message>
+    <message>
+        <source>Stops scanning without changing any files</source>
+        <translation>Arrête l’analyse sans modifier de fichier</translation>
+    </message>
+    <message>
+        <source>Opens a folder picker</source>
+        <translation>Ouvre un sélecteur de dossier</translation>
+    </message>
+    <message>
+        <source>Find copies that are exactly the same</source>
+        <translation>Trouvez les copies strictement identiques</translation>
+    </message>
+    <message>
+        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
+        <translation>Choisissez un dossier. Velvoro compare d’abord la taille des fichiers, puis vérifie octet par octet les fichiers qui correspondent. Rien n’est sélectionné ni supprimé automatiquement.</translation>
+    </message>
+    <message>
+        <source>Choose a Folder</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Scan could not finish</source>
+        <translation>L’analyse n’a pas pu aboutir</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Choisir un autre dossier</translation>
+    </message>
+    <message>
+        <source>No exact duplicates found</source>
+        <translation>Aucun doublon exact trouvé</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Analyser à nouveau</translation>
+    </message>
+    <message>
+        <source>Duplicate groups</source>
+        <translation>Groupes de doublons</translation>
+    </message>
+    <message>
+        <source>Matching files</source>
+        <translation>Fichiers identiques</translation>
+    </message>
+    <message>
+        <source>Available to review</source>
+        <translation>À vérifier</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Relancer l’analyse</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Effacer la sélection</translation>
+    </message>
+    <message>
+        <source>Shows a confirmation before moving the selected copies</source>
+        <translation>Affiche une confirmation avant de déplacer les copies sélectionnées</translation>
+    </message>
 </context>
 <context>
     <name>Explorer</name>
@@ -2112,88 +2256,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::DuplicateFinderViewModel</name>
-    <message>
-        <source>Scan Another Folder</source>
-        <translation>Analyser un autre dossier</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Choisir un dossier</translation>
-    </message>
-    <message>
-        <source>Choose a folder to check for duplicate files</source>
-        <translation>Choisissez un dossier où chercher des doublons</translation>
-    </message>
-    <message>
-        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
-        <translation>Velvoro lit le dossier choisi et ne modifie rien pendant une analyse.</translation>
-    </message>
-    <message>
-        <source>Scan Folder</source>
-        <translation>Analyser le dossier</translation>
-    </message>
-    <message>
-        <source>Move selected duplicates to Trash?</source>
-        <translation>Placer les doublons sélectionnés dans la Corbeille ?</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>Placer dans la Corbeille</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::DuplicateRowsModel</name>
-    <message>
-        <source>Clear</source>
-        <translation>Effacer</translation>
-    </message>
-    <message>
-        <source>Select copies</source>
-        <translation>Sélectionner les copies</translation>
-    </message>
-    <message>
-        <source>Protected copy</source>
-        <translation>Copie protégée</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Sélectionner %1</translation>
-    </message>
-    <message>
-        <source>Skipped items</source>
-        <translation>Éléments ignorés</translation>
-    </message>
-    <message>
-        <source>%1 unsafe or unavailable items were not scanned</source>
-        <translation>%1 éléments non sûrs ou indisponibles n’ont pas été analysés</translation>
-    </message>
-    <message>
-        <source>Collapse duplicate group</source>
-        <translation>Replier le groupe de doublons</translation>
-    </message>
-    <message>
-        <source>Expand duplicate group</source>
-        <translation>Déplier le groupe de doublons</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>Afficher %1 dans le Finder</translation>
-    </message>
-    <message>
-        <source>Reveal skipped item in Finder</source>
-        <translation>Afficher l’élément ignoré dans le Finder</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::PermissionCoordinator</name>
     <message>
         <source>Grant Full Disk Access</source>
@@ -2393,89 +2455,6 @@
     <message>
         <source>USED</source>
         <translation>UTILISÉ</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DuplicateFinderScreen</name>
-    <message>
-        <source>Duplicate Finder</source>
-        <translation>Recherche de doublons</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Stops scanning without changing any files</source>
-        <translation>Arrête l’analyse sans modifier de fichier</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Choisir un dossier</translation>
-    </message>
-    <message>
-        <source>Opens a folder picker</source>
-        <translation>Ouvre un sélecteur de dossier</translation>
-    </message>
-    <message>
-        <source>Find copies that are exactly the same</source>
-        <translation>Trouvez les copies strictement identiques</translation>
-    </message>
-    <message>
-        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
-        <translation>Choisissez un dossier. Velvoro compare d’abord la taille des fichiers, puis vérifie octet par octet les fichiers qui correspondent. Rien n’est sélectionné ni supprimé automatiquement.</translation>
-    </message>
-    <message>
-        <source>Choose a Folder</source>
-        <translation>Choisir un dossier</translation>
-    </message>
-    <message>
-        <source>Scan could not finish</source>
-        <translation>L’analyse n’a pas pu aboutir</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Réessayer</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>Choisir un autre dossier</translation>
-    </message>
-    <message>
-        <source>No exact duplicates found</source>
-        <translation>Aucun doublon exact trouvé</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>Analyser à nouveau</translation>
-    </message>
-    <message>
-        <source>Duplicate groups</source>
-        <translation>Groupes de doublons</translation>
-    </message>
-    <message>
-        <source>Matching files</source>
-        <translation>Fichiers identiques</translation>
-    </message>
-    <message>
-        <source>Available to review</source>
-        <translation>À vérifier</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Relancer l’analyse</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>Effacer la sélection</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>Placer dans la Corbeille</translation>
-    </message>
-    <message>
-        <source>Shows a confirmation before moving the selected copies</source>
-        <translation>Affiche une confirmation avant de déplacer les copies sélectionnées</translation>
     </message>
 </context>
 <context>

@@ -751,6 +751,150 @@
         <source>Reveal in Finder</source>
         <translation>Finderに表示</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Select copies</source>
+        <translation>コピーを選択</translation>
+    </message>
+    <message>
+        <source>Collapse duplicate group</source>
+        <translation>重複グループを折りたたむ</translation>
+    </message>
+    <message>
+        <source>Expand duplicate group</source>
+        <translation>重複グループを展開</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>%1 を選択</translation>
+    </message>
+    <message>
+        <source>Protected copy</source>
+        <translation>保護されたコピー</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>%1 をFinderに表示</translation>
+    </message>
+    <message>
+        <source>Skipped items</source>
+        <translation>スキップした項目</translation>
+    </message>
+    <message>
+        <source>%1 unsafe or unavailable items were not scanned</source>
+        <translation>安全でないか利用できない %1 個の項目はスキャンされませんでした</translation>
+    </message>
+    <message>
+        <source>Reveal skipped item in Finder</source>
+        <translation>スキップした項目をFinderに表示</translation>
+    </message>
+    <message>
+        <source>Scan Another Folder</source>
+        <translation>別のフォルダをスキャン</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>フォルダを選択</translation>
+    </message>
+    <message>
+        <source>Choose a folder to check for duplicate files</source>
+        <translation>重複ファイルを探すフォルダを選択してください</translation>
+    </message>
+    <message>
+        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
+        <translation>Velvoroは選択したフォルダを読み取るだけで、スキャン中に何も変更しません。</translation>
+    </message>
+    <message>
+        <source>Scan Folder</source>
+        <translation>フォルダをスキャン</translation>
+    </message>
+    <message>
+        <source>Move selected duplicates to Trash?</source>
+        <translation>選択した重複ファイルをゴミ箱に移動しますか？</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>ゴミ箱に移動</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Duplicate Finder</source>
+        <translation>重複ファイル検出</translation>
+    </message>
+    <message>
+        <source>Stops scanning without changing any files</source>
+        <translation>ファイルを変更せずにスキャンを停止します</translation>
+    </message>
+    <message>
+        <source>Opens a folder picker</source>
+        <translation>フォルダ選択を開きます</translation>
+    </message>
+    <message>
+        <source>Find copies that are exactly the same</source>
+        <translation>完全に同じコピーを見つける</translation>
+    </message>
+    <message>
+        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
+        <translation>フォルダを選択してください。Velvoroはまずファイルサイズを比較し、次に一致するファイルを1バイトずつ検証します。自動で選択や削除をすることはありません。</translation>
+    </message>
+    <message>
+        <source>Choose a Folder</source>
+        <translation>フォルダを選択</translation>
+    </message>
+    <message>
+        <source>Scan could not finish</source>
+        <translation>スキャンを完了できませんでした</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>別のフォルダを選択</translation>
+    </message>
+    <message>
+        <source>No exact duplicates found</source>
+        <translation>完全一致の重複は見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>もう一度スキャン</translation>
+    </message>
+    <message>
+        <source>Duplicate groups</source>
+        <translation>重複グループ</translation>
+    </message>
+    <message>
+        <source>Matching files</source>
+        <translation>一致するファイル</translation>
+    </message>
+    <message>
+        <source>Available to review</source>
+        <translation>確認可能</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>再スキャン</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>選択を解除</translation>
+    </message>
+    <message>
+        <source>Shows a confirmation before moving the selected copies</source>
+        <translation>選択したコピーを移動する前に確認を表示します</translation>
+    </message>
 </context>
 <context>
     <name>Explorer</name>
@@ -2097,88 +2241,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::DuplicateFinderViewModel</name>
-    <message>
-        <source>Scan Another Folder</source>
-        <translation>別のフォルダをスキャン</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>フォルダを選択</translation>
-    </message>
-    <message>
-        <source>Choose a folder to check for duplicate files</source>
-        <translation>重複ファイルを探すフォルダを選択してください</translation>
-    </message>
-    <message>
-        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
-        <translation>Velvoroは選択したフォルダを読み取るだけで、スキャン中に何も変更しません。</translation>
-    </message>
-    <message>
-        <source>Scan Folder</source>
-        <translation>フォルダをスキャン</translation>
-    </message>
-    <message>
-        <source>Move selected duplicates to Trash?</source>
-        <translation>選択した重複ファイルをゴミ箱に移動しますか？</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>ゴミ箱に移動</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::DuplicateRowsModel</name>
-    <message>
-        <source>Clear</source>
-        <translation>クリア</translation>
-    </message>
-    <message>
-        <source>Select copies</source>
-        <translation>コピーを選択</translation>
-    </message>
-    <message>
-        <source>Protected copy</source>
-        <translation>保護されたコピー</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>%1 を選択</translation>
-    </message>
-    <message>
-        <source>Skipped items</source>
-        <translation>スキップした項目</translation>
-    </message>
-    <message>
-        <source>%1 unsafe or unavailable items were not scanned</source>
-        <translation>安全でないか利用できない %1 個の項目はスキャンされませんでした</translation>
-    </message>
-    <message>
-        <source>Collapse duplicate group</source>
-        <translation>重複グループを折りたたむ</translation>
-    </message>
-    <message>
-        <source>Expand duplicate group</source>
-        <translation>重複グループを展開</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>%1 をFinderに表示</translation>
-    </message>
-    <message>
-        <source>Reveal skipped item in Finder</source>
-        <translation>スキップした項目をFinderに表示</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::PermissionCoordinator</name>
     <message>
         <source>Grant Full Disk Access</source>
@@ -2376,89 +2438,6 @@
     <message>
         <source>USED</source>
         <translation>使用済み</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DuplicateFinderScreen</name>
-    <message>
-        <source>Duplicate Finder</source>
-        <translation>重複ファイル検出</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Stops scanning without changing any files</source>
-        <translation>ファイルを変更せずにスキャンを停止します</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>フォルダを選択</translation>
-    </message>
-    <message>
-        <source>Opens a folder picker</source>
-        <translation>フォルダ選択を開きます</translation>
-    </message>
-    <message>
-        <source>Find copies that are exactly the same</source>
-        <translation>完全に同じコピーを見つける</translation>
-    </message>
-    <message>
-        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
-        <translation>フォルダを選択してください。Velvoroはまずファイルサイズを比較し、次に一致するファイルを1バイトずつ検証します。自動で選択や削除をすることはありません。</translation>
-    </message>
-    <message>
-        <source>Choose a Folder</source>
-        <translation>フォルダを選択</translation>
-    </message>
-    <message>
-        <source>Scan could not finish</source>
-        <translation>スキャンを完了できませんでした</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>再試行</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>別のフォルダを選択</translation>
-    </message>
-    <message>
-        <source>No exact duplicates found</source>
-        <translation>完全一致の重複は見つかりませんでした</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>もう一度スキャン</translation>
-    </message>
-    <message>
-        <source>Duplicate groups</source>
-        <translation>重複グループ</translation>
-    </message>
-    <message>
-        <source>Matching files</source>
-        <translation>一致するファイル</translation>
-    </message>
-    <message>
-        <source>Available to review</source>
-        <translation>確認可能</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>再スキャン</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>選択を解除</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>ゴミ箱に移動</translation>
-    </message>
-    <message>
-        <source>Shows a confirmation before moving the selected copies</source>
-        <translation>選択したコピーを移動する前に確認を表示します</translation>
     </message>
 </context>
 <context>

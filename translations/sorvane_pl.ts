@@ -757,6 +757,150 @@
         <source>Reveal in Finder</source>
         <translation>Pokaż w Finderze</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Select copies</source>
+        <translation>Zaznacz kopie</translation>
+    </message>
+    <message>
+        <source>Collapse duplicate group</source>
+        <translation>Zwiń grupę duplikatów</translation>
+    </message>
+    <message>
+        <source>Expand duplicate group</source>
+        <translation>Rozwiń grupę duplikatów</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Zaznacz %1</translation>
+    </message>
+    <message>
+        <source>Protected copy</source>
+        <translation>Chroniona kopia</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Pokaż %1 w Finderze</translation>
+    </message>
+    <message>
+        <source>Skipped items</source>
+        <translation>Pominięte elementy</translation>
+    </message>
+    <message>
+        <source>%1 unsafe or unavailable items were not scanned</source>
+        <translation>Niezeskanowane elementy niebezpieczne lub niedostępne: %1</translation>
+    </message>
+    <message>
+        <source>Reveal skipped item in Finder</source>
+        <translation>Pokaż pominięty element w Finderze</translation>
+    </message>
+    <message>
+        <source>Scan Another Folder</source>
+        <translation>Skanuj inny folder</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Wybierz folder</translation>
+    </message>
+    <message>
+        <source>Choose a folder to check for duplicate files</source>
+        <translation>Wybierz folder do sprawdzenia pod kątem duplikatów</translation>
+    </message>
+    <message>
+        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
+        <translation>Velvoro odczytuje wybrany folder i niczego nie zmienia podczas skanowania.</translation>
+    </message>
+    <message>
+        <source>Scan Folder</source>
+        <translation>Skanuj folder</translation>
+    </message>
+    <message>
+        <source>Move selected duplicates to Trash?</source>
+        <translation>Przenieść wybrane duplikaty do Kosza?</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Przenieś do Kosza</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Duplicate Finder</source>
+        <translation>Wyszukiwarka duplikatów</translation>
+    </message>
+    <message>
+        <source>Stops scanning without changing any files</source>
+        <translation>Zatrzymuje skanowanie bez zmieniania plików</translation>
+    </message>
+    <message>
+        <source>Opens a folder picker</source>
+        <translation>Otwiera okno wyboru folderu</translation>
+    </message>
+    <message>
+        <source>Find copies that are exactly the same</source>
+        <translation>Znajdź kopie, które są dokładnie takie same</translation>
+    </message>
+    <message>
+        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
+        <translation>Wybierz folder. Velvoro najpierw porównuje rozmiary plików, a potem sprawdza pasujące pliki bajt po bajcie. Nic nie jest zaznaczane ani usuwane automatycznie.</translation>
+    </message>
+    <message>
+        <source>Choose a Folder</source>
+        <translation>Wybierz folder</translation>
+    </message>
+    <message>
+        <source>Scan could not finish</source>
+        <translation>Nie udało się dokończyć skanowania</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Wybierz inny folder</translation>
+    </message>
+    <message>
+        <source>No exact duplicates found</source>
+        <translation>Nie znaleziono identycznych duplikatów</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Skanuj ponownie</translation>
+    </message>
+    <message>
+        <source>Duplicate groups</source>
+        <translation>Grupy duplikatów</translation>
+    </message>
+    <message>
+        <source>Matching files</source>
+        <translation>Pasujące pliki</translation>
+    </message>
+    <message>
+        <source>Available to review</source>
+        <translation>Do przejrzenia</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Skanuj ponownie</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Wyczyść zaznaczenie</translation>
+    </message>
+    <message>
+        <source>Shows a confirmation before moving the selected copies</source>
+        <translation>Wyświetla potwierdzenie przed przeniesieniem zaznaczonych kopii</translation>
+    </message>
 </context>
 <context>
     <name>Explorer</name>
@@ -2127,88 +2271,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::DuplicateFinderViewModel</name>
-    <message>
-        <source>Scan Another Folder</source>
-        <translation>Skanuj inny folder</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Wybierz folder</translation>
-    </message>
-    <message>
-        <source>Choose a folder to check for duplicate files</source>
-        <translation>Wybierz folder do sprawdzenia pod kątem duplikatów</translation>
-    </message>
-    <message>
-        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
-        <translation>Velvoro odczytuje wybrany folder i niczego nie zmienia podczas skanowania.</translation>
-    </message>
-    <message>
-        <source>Scan Folder</source>
-        <translation>Skanuj folder</translation>
-    </message>
-    <message>
-        <source>Move selected duplicates to Trash?</source>
-        <translation>Przenieść wybrane duplikaty do Kosza?</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>Przenieś do Kosza</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::DuplicateRowsModel</name>
-    <message>
-        <source>Clear</source>
-        <translation>Wyczyść</translation>
-    </message>
-    <message>
-        <source>Select copies</source>
-        <translation>Zaznacz kopie</translation>
-    </message>
-    <message>
-        <source>Protected copy</source>
-        <translation>Chroniona kopia</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Zaznacz %1</translation>
-    </message>
-    <message>
-        <source>Skipped items</source>
-        <translation>Pominięte elementy</translation>
-    </message>
-    <message>
-        <source>%1 unsafe or unavailable items were not scanned</source>
-        <translation>Niezeskanowane elementy niebezpieczne lub niedostępne: %1</translation>
-    </message>
-    <message>
-        <source>Collapse duplicate group</source>
-        <translation>Zwiń grupę duplikatów</translation>
-    </message>
-    <message>
-        <source>Expand duplicate group</source>
-        <translation>Rozwiń grupę duplikatów</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>Pokaż %1 w Finderze</translation>
-    </message>
-    <message>
-        <source>Reveal skipped item in Finder</source>
-        <translation>Pokaż pominięty element w Finderze</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::PermissionCoordinator</name>
     <message>
         <source>Grant Full Disk Access</source>
@@ -2410,89 +2472,6 @@
     <message>
         <source>USED</source>
         <translation>ZAJĘTE</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DuplicateFinderScreen</name>
-    <message>
-        <source>Duplicate Finder</source>
-        <translation>Wyszukiwarka duplikatów</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>Stops scanning without changing any files</source>
-        <translation>Zatrzymuje skanowanie bez zmieniania plików</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Wybierz folder</translation>
-    </message>
-    <message>
-        <source>Opens a folder picker</source>
-        <translation>Otwiera okno wyboru folderu</translation>
-    </message>
-    <message>
-        <source>Find copies that are exactly the same</source>
-        <translation>Znajdź kopie, które są dokładnie takie same</translation>
-    </message>
-    <message>
-        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
-        <translation>Wybierz folder. Velvoro najpierw porównuje rozmiary plików, a potem sprawdza pasujące pliki bajt po bajcie. Nic nie jest zaznaczane ani usuwane automatycznie.</translation>
-    </message>
-    <message>
-        <source>Choose a Folder</source>
-        <translation>Wybierz folder</translation>
-    </message>
-    <message>
-        <source>Scan could not finish</source>
-        <translation>Nie udało się dokończyć skanowania</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Spróbuj ponownie</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>Wybierz inny folder</translation>
-    </message>
-    <message>
-        <source>No exact duplicates found</source>
-        <translation>Nie znaleziono identycznych duplikatów</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>Skanuj ponownie</translation>
-    </message>
-    <message>
-        <source>Duplicate groups</source>
-        <translation>Grupy duplikatów</translation>
-    </message>
-    <message>
-        <source>Matching files</source>
-        <translation>Pasujące pliki</translation>
-    </message>
-    <message>
-        <source>Available to review</source>
-        <translation>Do przejrzenia</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Skanuj ponownie</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>Wyczyść zaznaczenie</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>Przenieś do Kosza</translation>
-    </message>
-    <message>
-        <source>Shows a confirmation before moving the selected copies</source>
-        <translation>Wyświetla potwierdzenie przed przeniesieniem zaznaczonych kopii</translation>
     </message>
 </context>
 <context>

@@ -754,6 +754,150 @@
         <source>Reveal in Finder</source>
         <translation>Mostrar no Finder</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Select copies</source>
+        <translation>Selecionar cópias</translation>
+    </message>
+    <message>
+        <source>Collapse duplicate group</source>
+        <translation>Recolher grupo de duplicatas</translation>
+    </message>
+    <message>
+        <source>Expand duplicate group</source>
+        <translation>Expandir grupo de duplicatas</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Selecionar %1</translation>
+    </message>
+    <message>
+        <source>Protected copy</source>
+        <translation>Cópia protegida</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Mostrar %1 no Finder</translation>
+    </message>
+    <message>
+        <source>Skipped items</source>
+        <translation>Itens ignorados</translation>
+    </message>
+    <message>
+        <source>%1 unsafe or unavailable items were not scanned</source>
+        <translation>%1 itens inseguros ou indisponíveis não foram analisados</translation>
+    </message>
+    <message>
+        <source>Reveal skipped item in Finder</source>
+        <translation>Mostrar item ignorado no Finder</translation>
+    </message>
+    <message>
+        <source>Scan Another Folder</source>
+        <translation>Analisar Outra Pasta</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Escolher Pasta</translation>
+    </message>
+    <message>
+        <source>Choose a folder to check for duplicate files</source>
+        <translation>Escolha uma pasta para procurar arquivos duplicados</translation>
+    </message>
+    <message>
+        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
+        <translation>O Velvoro lê a pasta selecionada e não altera nada durante uma análise.</translation>
+    </message>
+    <message>
+        <source>Scan Folder</source>
+        <translation>Analisar Pasta</translation>
+    </message>
+    <message>
+        <source>Move selected duplicates to Trash?</source>
+        <translation>Mover os duplicados selecionados para a Lixeira?</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mover para a Lixeira</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Duplicate Finder</source>
+        <translation>Localizador de Duplicados</translation>
+    </message>
+    <message>
+        <source>Stops scanning without changing any files</source>
+        <translation>Para a análise sem alterar nenhum arquivo</translation>
+    </message>
+    <message>
+        <source>Opens a folder picker</source>
+        <translation>Abre um seletor de pastas</translation>
+    </message>
+    <message>
+        <source>Find copies that are exactly the same</source>
+        <translation>Encontre cópias exatamente iguais</translation>
+    </message>
+    <message>
+        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
+        <translation>Escolha uma pasta. O Velvoro compara primeiro o tamanho dos arquivos e depois verifica byte a byte os que coincidem. Nada é selecionado ou removido automaticamente.</translation>
+    </message>
+    <message>
+        <source>Choose a Folder</source>
+        <translation>Escolher uma Pasta</translation>
+    </message>
+    <message>
+        <source>Scan could not finish</source>
+        <translation>Não foi possível concluir a análise</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Tentar Novamente</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Escolher Outra Pasta</translation>
+    </message>
+    <message>
+        <source>No exact duplicates found</source>
+        <translation>Nenhum duplicado exato encontrado</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Analisar de Novo</translation>
+    </message>
+    <message>
+        <source>Duplicate groups</source>
+        <translation>Grupos de duplicados</translation>
+    </message>
+    <message>
+        <source>Matching files</source>
+        <translation>Arquivos iguais</translation>
+    </message>
+    <message>
+        <source>Available to review</source>
+        <translation>Disponível para revisão</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Analisar novamente</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Limpar Seleção</translation>
+    </message>
+    <message>
+        <source>Shows a confirmation before moving the selected copies</source>
+        <translation>Mostra uma confirmação antes de mover as cópias selecionadas</translation>
+    </message>
 </context>
 <context>
     <name>Explorer</name>
@@ -2112,88 +2256,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::DuplicateFinderViewModel</name>
-    <message>
-        <source>Scan Another Folder</source>
-        <translation>Analisar Outra Pasta</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Escolher Pasta</translation>
-    </message>
-    <message>
-        <source>Choose a folder to check for duplicate files</source>
-        <translation>Escolha uma pasta para procurar arquivos duplicados</translation>
-    </message>
-    <message>
-        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
-        <translation>O Velvoro lê a pasta selecionada e não altera nada durante uma análise.</translation>
-    </message>
-    <message>
-        <source>Scan Folder</source>
-        <translation>Analisar Pasta</translation>
-    </message>
-    <message>
-        <source>Move selected duplicates to Trash?</source>
-        <translation>Mover os duplicados selecionados para a Lixeira?</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>Mover para a Lixeira</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::DuplicateRowsModel</name>
-    <message>
-        <source>Clear</source>
-        <translation>Limpar</translation>
-    </message>
-    <message>
-        <source>Select copies</source>
-        <translation>Selecionar cópias</translation>
-    </message>
-    <message>
-        <source>Protected copy</source>
-        <translation>Cópia protegida</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Selecionar %1</translation>
-    </message>
-    <message>
-        <source>Skipped items</source>
-        <translation>Itens ignorados</translation>
-    </message>
-    <message>
-        <source>%1 unsafe or unavailable items were not scanned</source>
-        <translation>%1 itens inseguros ou indisponíveis não foram analisados</translation>
-    </message>
-    <message>
-        <source>Collapse duplicate group</source>
-        <translation>Recolher grupo de duplicatas</translation>
-    </message>
-    <message>
-        <source>Expand duplicate group</source>
-        <translation>Expandir grupo de duplicatas</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>Mostrar %1 no Finder</translation>
-    </message>
-    <message>
-        <source>Reveal skipped item in Finder</source>
-        <translation>Mostrar item ignorado no Finder</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::PermissionCoordinator</name>
     <message>
         <source>Grant Full Disk Access</source>
@@ -2393,89 +2455,6 @@
     <message>
         <source>USED</source>
         <translation>USADO</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DuplicateFinderScreen</name>
-    <message>
-        <source>Duplicate Finder</source>
-        <translation>Localizador de Duplicados</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Stops scanning without changing any files</source>
-        <translation>Para a análise sem alterar nenhum arquivo</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Escolher Pasta</translation>
-    </message>
-    <message>
-        <source>Opens a folder picker</source>
-        <translation>Abre um seletor de pastas</translation>
-    </message>
-    <message>
-        <source>Find copies that are exactly the same</source>
-        <translation>Encontre cópias exatamente iguais</translation>
-    </message>
-    <message>
-        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
-        <translation>Escolha uma pasta. O Velvoro compara primeiro o tamanho dos arquivos e depois verifica byte a byte os que coincidem. Nada é selecionado ou removido automaticamente.</translation>
-    </message>
-    <message>
-        <source>Choose a Folder</source>
-        <translation>Escolher uma Pasta</translation>
-    </message>
-    <message>
-        <source>Scan could not finish</source>
-        <translation>Não foi possível concluir a análise</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Tentar Novamente</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>Escolher Outra Pasta</translation>
-    </message>
-    <message>
-        <source>No exact duplicates found</source>
-        <translation>Nenhum duplicado exato encontrado</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>Analisar de Novo</translation>
-    </message>
-    <message>
-        <source>Duplicate groups</source>
-        <translation>Grupos de duplicados</translation>
-    </message>
-    <message>
-        <source>Matching files</source>
-        <translation>Arquivos iguais</translation>
-    </message>
-    <message>
-        <source>Available to review</source>
-        <translation>Disponível para revisão</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Analisar novamente</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>Limpar Seleção</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>Mover para a Lixeira</translation>
-    </message>
-    <message>
-        <source>Shows a confirmation before moving the selected copies</source>
-        <translation>Mostra uma confirmação antes de mover as cópias selecionadas</translation>
     </message>
 </context>
 <context>

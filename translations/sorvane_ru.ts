@@ -757,6 +757,150 @@
         <source>Reveal in Finder</source>
         <translation>Показать в Finder</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Select copies</source>
+        <translation>Выбрать копии</translation>
+    </message>
+    <message>
+        <source>Collapse duplicate group</source>
+        <translation>Свернуть группу дубликатов</translation>
+    </message>
+    <message>
+        <source>Expand duplicate group</source>
+        <translation>Развернуть группу дубликатов</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Выбрать %1</translation>
+    </message>
+    <message>
+        <source>Protected copy</source>
+        <translation>Защищенная копия</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Показать %1 в Finder</translation>
+    </message>
+    <message>
+        <source>Skipped items</source>
+        <translation>Пропущенные объекты</translation>
+    </message>
+    <message>
+        <source>%1 unsafe or unavailable items were not scanned</source>
+        <translation>Не просканировано небезопасных или недоступных объектов: %1</translation>
+    </message>
+    <message>
+        <source>Reveal skipped item in Finder</source>
+        <translation>Показать пропущенный объект в Finder</translation>
+    </message>
+    <message>
+        <source>Scan Another Folder</source>
+        <translation>Сканировать другую папку</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Выбрать папку</translation>
+    </message>
+    <message>
+        <source>Choose a folder to check for duplicate files</source>
+        <translation>Выберите папку для поиска дубликатов</translation>
+    </message>
+    <message>
+        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
+        <translation>Velvoro читает выбранную папку и ничего не меняет во время сканирования.</translation>
+    </message>
+    <message>
+        <source>Scan Folder</source>
+        <translation>Сканировать папку</translation>
+    </message>
+    <message>
+        <source>Move selected duplicates to Trash?</source>
+        <translation>Переместить выбранные дубликаты в Корзину?</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Переместить в Корзину</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Duplicate Finder</source>
+        <translation>Поиск дубликатов</translation>
+    </message>
+    <message>
+        <source>Stops scanning without changing any files</source>
+        <translation>Останавливает сканирование, не изменяя файлы</translation>
+    </message>
+    <message>
+        <source>Opens a folder picker</source>
+        <translation>Открывает выбор папки</translation>
+    </message>
+    <message>
+        <source>Find copies that are exactly the same</source>
+        <translation>Найдите полностью одинаковые копии</translation>
+    </message>
+    <message>
+        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
+        <translation>Выберите папку. Velvoro сначала сравнивает размеры файлов, а затем побайтно проверяет совпадающие. Ничего не выбирается и не удаляется автоматически.</translation>
+    </message>
+    <message>
+        <source>Choose a Folder</source>
+        <translation>Выбрать папку</translation>
+    </message>
+    <message>
+        <source>Scan could not finish</source>
+        <translation>Не удалось завершить сканирование</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Выбрать другую папку</translation>
+    </message>
+    <message>
+        <source>No exact duplicates found</source>
+        <translation>Точных дубликатов не найдено</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Сканировать снова</translation>
+    </message>
+    <message>
+        <source>Duplicate groups</source>
+        <translation>Группы дубликатов</translation>
+    </message>
+    <message>
+        <source>Matching files</source>
+        <translation>Совпадающие файлы</translation>
+    </message>
+    <message>
+        <source>Available to review</source>
+        <translation>Можно проверить</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Сканировать снова</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Снять выбор</translation>
+    </message>
+    <message>
+        <source>Shows a confirmation before moving the selected copies</source>
+        <translation>Показывает подтверждение перед перемещением выбранных копий</translation>
+    </message>
 </context>
 <context>
     <name>Explorer</name>
@@ -2127,88 +2271,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::DuplicateFinderViewModel</name>
-    <message>
-        <source>Scan Another Folder</source>
-        <translation>Сканировать другую папку</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Выбрать папку</translation>
-    </message>
-    <message>
-        <source>Choose a folder to check for duplicate files</source>
-        <translation>Выберите папку для поиска дубликатов</translation>
-    </message>
-    <message>
-        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
-        <translation>Velvoro читает выбранную папку и ничего не меняет во время сканирования.</translation>
-    </message>
-    <message>
-        <source>Scan Folder</source>
-        <translation>Сканировать папку</translation>
-    </message>
-    <message>
-        <source>Move selected duplicates to Trash?</source>
-        <translation>Переместить выбранные дубликаты в Корзину?</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>Переместить в Корзину</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::DuplicateRowsModel</name>
-    <message>
-        <source>Clear</source>
-        <translation>Очистить</translation>
-    </message>
-    <message>
-        <source>Select copies</source>
-        <translation>Выбрать копии</translation>
-    </message>
-    <message>
-        <source>Protected copy</source>
-        <translation>Защищенная копия</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Выбрать %1</translation>
-    </message>
-    <message>
-        <source>Skipped items</source>
-        <translation>Пропущенные объекты</translation>
-    </message>
-    <message>
-        <source>%1 unsafe or unavailable items were not scanned</source>
-        <translation>Не просканировано небезопасных или недоступных объектов: %1</translation>
-    </message>
-    <message>
-        <source>Collapse duplicate group</source>
-        <translation>Свернуть группу дубликатов</translation>
-    </message>
-    <message>
-        <source>Expand duplicate group</source>
-        <translation>Развернуть группу дубликатов</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>Показать %1 в Finder</translation>
-    </message>
-    <message>
-        <source>Reveal skipped item in Finder</source>
-        <translation>Показать пропущенный объект в Finder</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::PermissionCoordinator</name>
     <message>
         <source>Grant Full Disk Access</source>
@@ -2410,89 +2472,6 @@
     <message>
         <source>USED</source>
         <translation>ЗАНЯТО</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DuplicateFinderScreen</name>
-    <message>
-        <source>Duplicate Finder</source>
-        <translation>Поиск дубликатов</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>Stops scanning without changing any files</source>
-        <translation>Останавливает сканирование, не изменяя файлы</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Выбрать папку</translation>
-    </message>
-    <message>
-        <source>Opens a folder picker</source>
-        <translation>Открывает выбор папки</translation>
-    </message>
-    <message>
-        <source>Find copies that are exactly the same</source>
-        <translation>Найдите полностью одинаковые копии</translation>
-    </message>
-    <message>
-        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
-        <translation>Выберите папку. Velvoro сначала сравнивает размеры файлов, а затем побайтно проверяет совпадающие. Ничего не выбирается и не удаляется автоматически.</translation>
-    </message>
-    <message>
-        <source>Choose a Folder</source>
-        <translation>Выбрать папку</translation>
-    </message>
-    <message>
-        <source>Scan could not finish</source>
-        <translation>Не удалось завершить сканирование</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Повторить</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>Выбрать другую папку</translation>
-    </message>
-    <message>
-        <source>No exact duplicates found</source>
-        <translation>Точных дубликатов не найдено</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>Сканировать снова</translation>
-    </message>
-    <message>
-        <source>Duplicate groups</source>
-        <translation>Группы дубликатов</translation>
-    </message>
-    <message>
-        <source>Matching files</source>
-        <translation>Совпадающие файлы</translation>
-    </message>
-    <message>
-        <source>Available to review</source>
-        <translation>Можно проверить</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Сканировать снова</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>Снять выбор</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>Переместить в Корзину</translation>
-    </message>
-    <message>
-        <source>Shows a confirmation before moving the selected copies</source>
-        <translation>Показывает подтверждение перед перемещением выбранных копий</translation>
     </message>
 </context>
 <context>

@@ -757,6 +757,150 @@
         <source>Reveal in Finder</source>
         <translation>Показати у Finder</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистити</translation>
+    </message>
+    <message>
+        <source>Select copies</source>
+        <translation>Вибрати копії</translation>
+    </message>
+    <message>
+        <source>Collapse duplicate group</source>
+        <translation>Згорнути групу дублікатів</translation>
+    </message>
+    <message>
+        <source>Expand duplicate group</source>
+        <translation>Розгорнути групу дублікатів</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Вибрати %1</translation>
+    </message>
+    <message>
+        <source>Protected copy</source>
+        <translation>Захищена копія</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Показати %1 у Finder</translation>
+    </message>
+    <message>
+        <source>Skipped items</source>
+        <translation>Пропущені об’єкти</translation>
+    </message>
+    <message>
+        <source>%1 unsafe or unavailable items were not scanned</source>
+        <translation>Не проскановано небезпечних або недоступних об’єктів: %1</translation>
+    </message>
+    <message>
+        <source>Reveal skipped item in Finder</source>
+        <translation>Показати пропущений об’єкт у Finder</translation>
+    </message>
+    <message>
+        <source>Scan Another Folder</source>
+        <translation>Сканувати іншу теку</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Вибрати теку</translation>
+    </message>
+    <message>
+        <source>Choose a folder to check for duplicate files</source>
+        <translation>Виберіть теку для пошуку дублікатів</translation>
+    </message>
+    <message>
+        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
+        <translation>Velvoro читає вибрану теку й нічого не змінює під час сканування.</translation>
+    </message>
+    <message>
+        <source>Scan Folder</source>
+        <translation>Сканувати теку</translation>
+    </message>
+    <message>
+        <source>Move selected duplicates to Trash?</source>
+        <translation>Перемістити вибрані дублікати до Кошика?</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Перемістити до Кошика</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Duplicate Finder</source>
+        <translation>Пошук дублікатів</translation>
+    </message>
+    <message>
+        <source>Stops scanning without changing any files</source>
+        <translation>Зупиняє сканування, не змінюючи файли</translation>
+    </message>
+    <message>
+        <source>Opens a folder picker</source>
+        <translation>Відкриває вибір теки</translation>
+    </message>
+    <message>
+        <source>Find copies that are exactly the same</source>
+        <translation>Знайдіть повністю однакові копії</translation>
+    </message>
+    <message>
+        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
+        <translation>Виберіть теку. Velvoro спершу порівнює розміри файлів, а потім побайтно перевіряє ті, що збігаються. Нічого не вибирається й не видаляється автоматично.</translation>
+    </message>
+    <message>
+        <source>Choose a Folder</source>
+        <translation>Вибрати теку</translation>
+    </message>
+    <message>
+        <source>Scan could not finish</source>
+        <translation>Не вдалося завершити сканування</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Спробувати ще раз</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Вибрати іншу теку</translation>
+    </message>
+    <message>
+        <source>No exact duplicates found</source>
+        <translation>Точних дублікатів не знайдено</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Сканувати знову</translation>
+    </message>
+    <message>
+        <source>Duplicate groups</source>
+        <translation>Групи дублікатів</translation>
+    </message>
+    <message>
+        <source>Matching files</source>
+        <translation>Однакові файли</translation>
+    </message>
+    <message>
+        <source>Available to review</source>
+        <translation>Можна переглянути</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Сканувати знову</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Зняти вибір</translation>
+    </message>
+    <message>
+        <source>Shows a confirmation before moving the selected copies</source>
+        <translation>Показує підтвердження перед переміщенням вибраних копій</translation>
+    </message>
 </context>
 <context>
     <name>Explorer</name>
@@ -2127,88 +2271,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::DuplicateFinderViewModel</name>
-    <message>
-        <source>Scan Another Folder</source>
-        <translation>Сканувати іншу теку</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Вибрати теку</translation>
-    </message>
-    <message>
-        <source>Choose a folder to check for duplicate files</source>
-        <translation>Виберіть теку для пошуку дублікатів</translation>
-    </message>
-    <message>
-        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
-        <translation>Velvoro читає вибрану теку й нічого не змінює під час сканування.</translation>
-    </message>
-    <message>
-        <source>Scan Folder</source>
-        <translation>Сканувати теку</translation>
-    </message>
-    <message>
-        <source>Move selected duplicates to Trash?</source>
-        <translation>Перемістити вибрані дублікати до Кошика?</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>Перемістити до Кошика</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Скасувати</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::DuplicateRowsModel</name>
-    <message>
-        <source>Clear</source>
-        <translation>Очистити</translation>
-    </message>
-    <message>
-        <source>Select copies</source>
-        <translation>Вибрати копії</translation>
-    </message>
-    <message>
-        <source>Protected copy</source>
-        <translation>Захищена копія</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Вибрати %1</translation>
-    </message>
-    <message>
-        <source>Skipped items</source>
-        <translation>Пропущені об’єкти</translation>
-    </message>
-    <message>
-        <source>%1 unsafe or unavailable items were not scanned</source>
-        <translation>Не проскановано небезпечних або недоступних об’єктів: %1</translation>
-    </message>
-    <message>
-        <source>Collapse duplicate group</source>
-        <translation>Згорнути групу дублікатів</translation>
-    </message>
-    <message>
-        <source>Expand duplicate group</source>
-        <translation>Розгорнути групу дублікатів</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>Показати %1 у Finder</translation>
-    </message>
-    <message>
-        <source>Reveal skipped item in Finder</source>
-        <translation>Показати пропущений об’єкт у Finder</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::PermissionCoordinator</name>
     <message>
         <source>Grant Full Disk Access</source>
@@ -2410,89 +2472,6 @@
     <message>
         <source>USED</source>
         <translation>ЗАЙНЯТО</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DuplicateFinderScreen</name>
-    <message>
-        <source>Duplicate Finder</source>
-        <translation>Пошук дублікатів</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Скасувати</translation>
-    </message>
-    <message>
-        <source>Stops scanning without changing any files</source>
-        <translation>Зупиняє сканування, не змінюючи файли</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Вибрати теку</translation>
-    </message>
-    <message>
-        <source>Opens a folder picker</source>
-        <translation>Відкриває вибір теки</translation>
-    </message>
-    <message>
-        <source>Find copies that are exactly the same</source>
-        <translation>Знайдіть повністю однакові копії</translation>
-    </message>
-    <message>
-        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
-        <translation>Виберіть теку. Velvoro спершу порівнює розміри файлів, а потім побайтно перевіряє ті, що збігаються. Нічого не вибирається й не видаляється автоматично.</translation>
-    </message>
-    <message>
-        <source>Choose a Folder</source>
-        <translation>Вибрати теку</translation>
-    </message>
-    <message>
-        <source>Scan could not finish</source>
-        <translation>Не вдалося завершити сканування</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Спробувати ще раз</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>Вибрати іншу теку</translation>
-    </message>
-    <message>
-        <source>No exact duplicates found</source>
-        <translation>Точних дублікатів не знайдено</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>Сканувати знову</translation>
-    </message>
-    <message>
-        <source>Duplicate groups</source>
-        <translation>Групи дублікатів</translation>
-    </message>
-    <message>
-        <source>Matching files</source>
-        <translation>Однакові файли</translation>
-    </message>
-    <message>
-        <source>Available to review</source>
-        <translation>Можна переглянути</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Сканувати знову</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>Зняти вибір</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>Перемістити до Кошика</translation>
-    </message>
-    <message>
-        <source>Shows a confirmation before moving the selected copies</source>
-        <translation>Показує підтвердження перед переміщенням вибраних копій</translation>
     </message>
 </context>
 <context>

@@ -751,6 +751,150 @@
         <source>Reveal in Finder</source>
         <translation>在访达中显示</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Select copies</source>
+        <translation>选择副本</translation>
+    </message>
+    <message>
+        <source>Collapse duplicate group</source>
+        <translation>折叠重复项组</translation>
+    </message>
+    <message>
+        <source>Expand duplicate group</source>
+        <translation>展开重复项组</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>选择 %1</translation>
+    </message>
+    <message>
+        <source>Protected copy</source>
+        <translation>受保护的副本</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>在访达中显示 %1</translation>
+    </message>
+    <message>
+        <source>Skipped items</source>
+        <translation>已跳过的项目</translation>
+    </message>
+    <message>
+        <source>%1 unsafe or unavailable items were not scanned</source>
+        <translation>%1 个不安全或不可用的项目未被扫描</translation>
+    </message>
+    <message>
+        <source>Reveal skipped item in Finder</source>
+        <translation>在访达中显示已跳过的项目</translation>
+    </message>
+    <message>
+        <source>Scan Another Folder</source>
+        <translation>扫描其他文件夹</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>Choose a folder to check for duplicate files</source>
+        <translation>选择要查找重复文件的文件夹</translation>
+    </message>
+    <message>
+        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
+        <translation>Velvoro 只读取所选文件夹，扫描期间不会更改任何内容。</translation>
+    </message>
+    <message>
+        <source>Scan Folder</source>
+        <translation>扫描文件夹</translation>
+    </message>
+    <message>
+        <source>Move selected duplicates to Trash?</source>
+        <translation>将所选重复文件移到废纸篓？</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>移到废纸篓</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>Duplicate Finder</source>
+        <translation>重复文件查找</translation>
+    </message>
+    <message>
+        <source>Stops scanning without changing any files</source>
+        <translation>停止扫描，不更改任何文件</translation>
+    </message>
+    <message>
+        <source>Opens a folder picker</source>
+        <translation>打开文件夹选择器</translation>
+    </message>
+    <message>
+        <source>Find copies that are exactly the same</source>
+        <translation>查找完全相同的副本</translation>
+    </message>
+    <message>
+        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
+        <translation>选择一个文件夹。Velvoro 先比较文件大小，再逐字节验证匹配的文件。不会自动选择或移除任何内容。</translation>
+    </message>
+    <message>
+        <source>Choose a Folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>Scan could not finish</source>
+        <translation>扫描未能完成</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>选择其他文件夹</translation>
+    </message>
+    <message>
+        <source>No exact duplicates found</source>
+        <translation>未找到完全相同的重复文件</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>再次扫描</translation>
+    </message>
+    <message>
+        <source>Duplicate groups</source>
+        <translation>重复文件组</translation>
+    </message>
+    <message>
+        <source>Matching files</source>
+        <translation>相同的文件</translation>
+    </message>
+    <message>
+        <source>Available to review</source>
+        <translation>可供检查</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新扫描</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>清除所选</translation>
+    </message>
+    <message>
+        <source>Shows a confirmation before moving the selected copies</source>
+        <translation>移动所选副本前显示确认</translation>
+    </message>
 </context>
 <context>
     <name>Explorer</name>
@@ -2097,88 +2241,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::DuplicateFinderViewModel</name>
-    <message>
-        <source>Scan Another Folder</source>
-        <translation>扫描其他文件夹</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>选择文件夹</translation>
-    </message>
-    <message>
-        <source>Choose a folder to check for duplicate files</source>
-        <translation>选择要查找重复文件的文件夹</translation>
-    </message>
-    <message>
-        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
-        <translation>Velvoro 只读取所选文件夹，扫描期间不会更改任何内容。</translation>
-    </message>
-    <message>
-        <source>Scan Folder</source>
-        <translation>扫描文件夹</translation>
-    </message>
-    <message>
-        <source>Move selected duplicates to Trash?</source>
-        <translation>将所选重复文件移到废纸篓？</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>移到废纸篓</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>好</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::DuplicateRowsModel</name>
-    <message>
-        <source>Clear</source>
-        <translation>清除</translation>
-    </message>
-    <message>
-        <source>Select copies</source>
-        <translation>选择副本</translation>
-    </message>
-    <message>
-        <source>Protected copy</source>
-        <translation>受保护的副本</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>选择 %1</translation>
-    </message>
-    <message>
-        <source>Skipped items</source>
-        <translation>已跳过的项目</translation>
-    </message>
-    <message>
-        <source>%1 unsafe or unavailable items were not scanned</source>
-        <translation>%1 个不安全或不可用的项目未被扫描</translation>
-    </message>
-    <message>
-        <source>Collapse duplicate group</source>
-        <translation>折叠重复项组</translation>
-    </message>
-    <message>
-        <source>Expand duplicate group</source>
-        <translation>展开重复项组</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>在访达中显示 %1</translation>
-    </message>
-    <message>
-        <source>Reveal skipped item in Finder</source>
-        <translation>在访达中显示已跳过的项目</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::PermissionCoordinator</name>
     <message>
         <source>Grant Full Disk Access</source>
@@ -2376,89 +2438,6 @@
     <message>
         <source>USED</source>
         <translation>已用</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DuplicateFinderScreen</name>
-    <message>
-        <source>Duplicate Finder</source>
-        <translation>重复文件查找</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Stops scanning without changing any files</source>
-        <translation>停止扫描，不更改任何文件</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>选择文件夹</translation>
-    </message>
-    <message>
-        <source>Opens a folder picker</source>
-        <translation>打开文件夹选择器</translation>
-    </message>
-    <message>
-        <source>Find copies that are exactly the same</source>
-        <translation>查找完全相同的副本</translation>
-    </message>
-    <message>
-        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
-        <translation>选择一个文件夹。Velvoro 先比较文件大小，再逐字节验证匹配的文件。不会自动选择或移除任何内容。</translation>
-    </message>
-    <message>
-        <source>Choose a Folder</source>
-        <translation>选择文件夹</translation>
-    </message>
-    <message>
-        <source>Scan could not finish</source>
-        <translation>扫描未能完成</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>重试</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>选择其他文件夹</translation>
-    </message>
-    <message>
-        <source>No exact duplicates found</source>
-        <translation>未找到完全相同的重复文件</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>再次扫描</translation>
-    </message>
-    <message>
-        <source>Duplicate groups</source>
-        <translation>重复文件组</translation>
-    </message>
-    <message>
-        <source>Matching files</source>
-        <translation>相同的文件</translation>
-    </message>
-    <message>
-        <source>Available to review</source>
-        <translation>可供检查</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>重新扫描</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>清除所选</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>移到废纸篓</translation>
-    </message>
-    <message>
-        <source>Shows a confirmation before moving the selected copies</source>
-        <translation>移动所选副本前显示确认</translation>
     </message>
 </context>
 <context>

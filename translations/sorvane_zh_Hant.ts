@@ -751,6 +751,150 @@
         <source>Reveal in Finder</source>
         <translation>在 Finder 中顯示</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Select copies</source>
+        <translation>選取副本</translation>
+    </message>
+    <message>
+        <source>Collapse duplicate group</source>
+        <translation>收合重複項目群組</translation>
+    </message>
+    <message>
+        <source>Expand duplicate group</source>
+        <translation>展開重複項目群組</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>選取 %1</translation>
+    </message>
+    <message>
+        <source>Protected copy</source>
+        <translation>受保護的副本</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>在 Finder 中顯示 %1</translation>
+    </message>
+    <message>
+        <source>Skipped items</source>
+        <translation>已略過的項目</translation>
+    </message>
+    <message>
+        <source>%1 unsafe or unavailable items were not scanned</source>
+        <translation>%1 個不安全或無法使用的項目未被掃描</translation>
+    </message>
+    <message>
+        <source>Reveal skipped item in Finder</source>
+        <translation>在 Finder 中顯示已略過的項目</translation>
+    </message>
+    <message>
+        <source>Scan Another Folder</source>
+        <translation>掃描其他檔案夾</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>選擇檔案夾</translation>
+    </message>
+    <message>
+        <source>Choose a folder to check for duplicate files</source>
+        <translation>選擇要尋找重複檔案的檔案夾</translation>
+    </message>
+    <message>
+        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
+        <translation>Velvoro 只會讀取所選檔案夾，掃描期間不會變更任何內容。</translation>
+    </message>
+    <message>
+        <source>Scan Folder</source>
+        <translation>掃描檔案夾</translation>
+    </message>
+    <message>
+        <source>Move selected duplicates to Trash?</source>
+        <translation>要將所選重複檔案移到垃圾桶嗎？</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>移到垃圾桶</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>Duplicate Finder</source>
+        <translation>重複檔案尋找</translation>
+    </message>
+    <message>
+        <source>Stops scanning without changing any files</source>
+        <translation>停止掃描，不變更任何檔案</translation>
+    </message>
+    <message>
+        <source>Opens a folder picker</source>
+        <translation>打開檔案夾選擇器</translation>
+    </message>
+    <message>
+        <source>Find copies that are exactly the same</source>
+        <translation>尋找完全相同的副本</translation>
+    </message>
+    <message>
+        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
+        <translation>選擇一個檔案夾。Velvoro 會先比較檔案大小，再逐位元組驗證相符的檔案。不會自動選取或移除任何項目。</translation>
+    </message>
+    <message>
+        <source>Choose a Folder</source>
+        <translation>選擇檔案夾</translation>
+    </message>
+    <message>
+        <source>Scan could not finish</source>
+        <translation>掃描無法完成</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>再試一次</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>選擇其他檔案夾</translation>
+    </message>
+    <message>
+        <source>No exact duplicates found</source>
+        <translation>找不到完全相同的重複檔案</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>再掃描一次</translation>
+    </message>
+    <message>
+        <source>Duplicate groups</source>
+        <translation>重複檔案群組</translation>
+    </message>
+    <message>
+        <source>Matching files</source>
+        <translation>相符的檔案</translation>
+    </message>
+    <message>
+        <source>Available to review</source>
+        <translation>可供檢查</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新掃描</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>清除選取</translation>
+    </message>
+    <message>
+        <source>Shows a confirmation before moving the selected copies</source>
+        <translation>移動所選副本前顯示確認</translation>
+    </message>
 </context>
 <context>
     <name>Explorer</name>
@@ -2097,88 +2241,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::DuplicateFinderViewModel</name>
-    <message>
-        <source>Scan Another Folder</source>
-        <translation>掃描其他檔案夾</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>選擇檔案夾</translation>
-    </message>
-    <message>
-        <source>Choose a folder to check for duplicate files</source>
-        <translation>選擇要尋找重複檔案的檔案夾</translation>
-    </message>
-    <message>
-        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
-        <translation>Velvoro 只會讀取所選檔案夾，掃描期間不會變更任何內容。</translation>
-    </message>
-    <message>
-        <source>Scan Folder</source>
-        <translation>掃描檔案夾</translation>
-    </message>
-    <message>
-        <source>Move selected duplicates to Trash?</source>
-        <translation>要將所選重複檔案移到垃圾桶嗎？</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>移到垃圾桶</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>好</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::DuplicateRowsModel</name>
-    <message>
-        <source>Clear</source>
-        <translation>清除</translation>
-    </message>
-    <message>
-        <source>Select copies</source>
-        <translation>選取副本</translation>
-    </message>
-    <message>
-        <source>Protected copy</source>
-        <translation>受保護的副本</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>選取 %1</translation>
-    </message>
-    <message>
-        <source>Skipped items</source>
-        <translation>已略過的項目</translation>
-    </message>
-    <message>
-        <source>%1 unsafe or unavailable items were not scanned</source>
-        <translation>%1 個不安全或無法使用的項目未被掃描</translation>
-    </message>
-    <message>
-        <source>Collapse duplicate group</source>
-        <translation>收合重複項目群組</translation>
-    </message>
-    <message>
-        <source>Expand duplicate group</source>
-        <translation>展開重複項目群組</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>在 Finder 中顯示 %1</translation>
-    </message>
-    <message>
-        <source>Reveal skipped item in Finder</source>
-        <translation>在 Finder 中顯示已略過的項目</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::PermissionCoordinator</name>
     <message>
         <source>Grant Full Disk Access</source>
@@ -2376,89 +2438,6 @@
     <message>
         <source>USED</source>
         <translation>已使用</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DuplicateFinderScreen</name>
-    <message>
-        <source>Duplicate Finder</source>
-        <translation>重複檔案尋找</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Stops scanning without changing any files</source>
-        <translation>停止掃描，不變更任何檔案</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>選擇檔案夾</translation>
-    </message>
-    <message>
-        <source>Opens a folder picker</source>
-        <translation>打開檔案夾選擇器</translation>
-    </message>
-    <message>
-        <source>Find copies that are exactly the same</source>
-        <translation>尋找完全相同的副本</translation>
-    </message>
-    <message>
-        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
-        <translation>選擇一個檔案夾。Velvoro 會先比較檔案大小，再逐位元組驗證相符的檔案。不會自動選取或移除任何項目。</translation>
-    </message>
-    <message>
-        <source>Choose a Folder</source>
-        <translation>選擇檔案夾</translation>
-    </message>
-    <message>
-        <source>Scan could not finish</source>
-        <translation>掃描無法完成</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>再試一次</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>選擇其他檔案夾</translation>
-    </message>
-    <message>
-        <source>No exact duplicates found</source>
-        <translation>找不到完全相同的重複檔案</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>再掃描一次</translation>
-    </message>
-    <message>
-        <source>Duplicate groups</source>
-        <translation>重複檔案群組</translation>
-    </message>
-    <message>
-        <source>Matching files</source>
-        <translation>相符的檔案</translation>
-    </message>
-    <message>
-        <source>Available to review</source>
-        <translation>可供檢查</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>重新掃描</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>清除選取</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>移到垃圾桶</translation>
-    </message>
-    <message>
-        <source>Shows a confirmation before moving the selected copies</source>
-        <translation>移動所選副本前顯示確認</translation>
     </message>
 </context>
 <context>
