@@ -1612,6 +1612,168 @@
     </message>
 </context>
 <context>
+    <name>Photos</name>
+    <message>
+        <source>Review only</source>
+        <translation>للمراجعة فقط</translation>
+    </message>
+    <message>
+        <source>500 photo limit</source>
+        <translation>حد 500 صورة</translation>
+    </message>
+    <message>
+        <source>Local files</source>
+        <translation>ملفات محلية</translation>
+    </message>
+    <message>
+        <source>Building visual signatures</source>
+        <translation>جارٍ إنشاء البصمات المرئية</translation>
+    </message>
+    <message>
+        <source>Grouping similar shots</source>
+        <translation>جارٍ تجميع اللقطات المتشابهة</translation>
+    </message>
+    <message>
+        <source>Finding local photos</source>
+        <translation>جارٍ البحث عن الصور المحلية</translation>
+    </message>
+    <message>
+        <source>Preparing visual comparison</source>
+        <translation>جارٍ تحضير المقارنة المرئية</translation>
+    </message>
+    <message>
+        <source>similar group</source>
+        <translation>مجموعة متشابهة</translation>
+    </message>
+    <message numerus="yes">
+        <source>similar groups</source>
+        <translation>
+            <numerusform>مجموعات متشابهة</numerusform>
+            <numerusform>مجموعة متشابهة</numerusform>
+            <numerusform>مجموعتان متشابهتان</numerusform>
+            <numerusform>مجموعات متشابهة</numerusform>
+            <numerusform>مجموعة متشابهة</numerusform>
+            <numerusform>مجموعة متشابهة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sample limit reached</source>
+        <translation>تم بلوغ حد العينة</translation>
+    </message>
+    <message>
+        <source>Scan complete</source>
+        <translation>اكتمل الفحص</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>إظهار %1 في Finder</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>المجموعة %1</translation>
+    </message>
+    <message>
+        <source>%1 photos · %2</source>
+        <translation>الصور: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>توقف الفحص</translation>
+    </message>
+    <message>
+        <source>No photos were changed. You can scan the folder again at any time.</source>
+        <translation>لم تتغير أي صورة. يمكنك فحص المجلد مجددًا في أي وقت.</translation>
+    </message>
+    <message>
+        <source>Photos could not be compared</source>
+        <translation>تعذّرت مقارنة الصور</translation>
+    </message>
+    <message>
+        <source>%1% visual score</source>
+        <translation>النتيجة المرئية: %1%</translation>
+    </message>
+    <message>
+        <source>Similar Photos</source>
+        <translation>الصور المتشابهة</translation>
+    </message>
+    <message>
+        <source>Find visually related shots in a folder and review them side by side.</source>
+        <translation>اعثر على اللقطات المتقاربة بصريًا في مجلد وراجعها جنبًا إلى جنب.</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>إظهار في Finder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>إعادة الفحص</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>الفحص مجددًا</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>اختر مجلد صور</translation>
+    </message>
+    <message>
+        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
+        <translation>ينشئ Velvoro صورًا مصغرة محلية صغيرة، ويقارن بنيتها المرئية وألوانها، ثم يجمع التطابقات المرجحة لمراجعتها.</translation>
+    </message>
+    <message>
+        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
+        <translation>تُتخطى الروابط الرمزية وحزم التطبيقات والملفات المخفية والملفات الموجودة في السحابة فقط. لا تُرفع الصور ولا تُحذف أبدًا.</translation>
+    </message>
+    <message>
+        <source>Review the groups before acting</source>
+        <translation>راجع المجموعات قبل التصرف</translation>
+    </message>
+    <message>
+        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
+        <translation>التشابه تقدير مرئي، وليس دليلًا على أن الملفين متطابقان. استخدم إظهار في Finder لمقارنة الأصول بجودتها الكاملة.</translation>
+    </message>
+    <message>
+        <source>Suggested groups</source>
+        <translation>المجموعات المقترحة</translation>
+    </message>
+    <message>
+        <source>No similar groups found</source>
+        <translation>لم يُعثر على مجموعات متشابهة</translation>
+    </message>
+    <message>
+        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
+        <translation>لم تبلغ الصور التي حُللت حد التشابه المرئي في Velvoro.</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>اختيار مجلد آخر</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>اختيار مجلد</translation>
+    </message>
+    <message>
+        <source>Choose a photo folder</source>
+        <translation>اختر مجلد صور</translation>
+    </message>
+    <message>
+        <source>Velvoro compares local image thumbnails without changing your photos.</source>
+        <translation>يقارن Velvoro الصور المصغرة المحلية دون تغيير صورك.</translation>
+    </message>
+    <message>
+        <source>Scan Photos</source>
+        <translation>فحص الصور</translation>
+    </message>
+</context>
+<context>
     <name>Protection</name>
     <message>
         <source>Checked %1. Unknown means the setting could not be confirmed.</source>
@@ -2079,148 +2241,6 @@
     </message>
 </context>
 <context>
-    <name>SimilarPhotos</name>
-    <message>
-        <source>Review only</source>
-        <translation>للمراجعة فقط</translation>
-    </message>
-    <message>
-        <source>500 photo limit</source>
-        <translation>حد 500 صورة</translation>
-    </message>
-    <message>
-        <source>Local files</source>
-        <translation>ملفات محلية</translation>
-    </message>
-    <message>
-        <source>Finding local photos</source>
-        <translation>جارٍ البحث عن الصور المحلية</translation>
-    </message>
-    <message>
-        <source>Building visual signatures</source>
-        <translation>جارٍ إنشاء البصمات المرئية</translation>
-    </message>
-    <message>
-        <source>Grouping similar shots</source>
-        <translation>جارٍ تجميع اللقطات المتشابهة</translation>
-    </message>
-    <message>
-        <source>Preparing visual comparison</source>
-        <translation>جارٍ تحضير المقارنة المرئية</translation>
-    </message>
-    <message>
-        <source>similar group</source>
-        <translation>مجموعة متشابهة</translation>
-    </message>
-    <message numerus="yes">
-        <source>similar groups</source>
-        <translation>
-            <numerusform>مجموعات متشابهة</numerusform>
-            <numerusform>مجموعة متشابهة</numerusform>
-            <numerusform>مجموعتان متشابهتان</numerusform>
-            <numerusform>مجموعات متشابهة</numerusform>
-            <numerusform>مجموعة متشابهة</numerusform>
-            <numerusform>مجموعة متشابهة</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Sample limit reached</source>
-        <translation>تم بلوغ حد العينة</translation>
-    </message>
-    <message>
-        <source>Scan complete</source>
-        <translation>اكتمل الفحص</translation>
-    </message>
-    <message>
-        <source>Group %1</source>
-        <translation>المجموعة %1</translation>
-    </message>
-    <message>
-        <source>%1 photos · %2</source>
-        <translation>الصور: %1 · %2</translation>
-    </message>
-    <message>
-        <source>%1% visual score</source>
-        <translation>النتيجة المرئية: %1%</translation>
-    </message>
-    <message>
-        <source>%1 × %2</source>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>إظهار %1 في Finder</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>توقف الفحص</translation>
-    </message>
-    <message>
-        <source>No photos were changed. You can scan the folder again at any time.</source>
-        <translation>لم تتغير أي صورة. يمكنك فحص المجلد مجددًا في أي وقت.</translation>
-    </message>
-    <message>
-        <source>Photos could not be compared</source>
-        <translation>تعذّرت مقارنة الصور</translation>
-    </message>
-    <message>
-        <source>Similar Photos</source>
-        <translation>الصور المتشابهة</translation>
-    </message>
-    <message>
-        <source>Find visually related shots in a folder and review them side by side.</source>
-        <translation>اعثر على اللقطات المتقاربة بصريًا في مجلد وراجعها جنبًا إلى جنب.</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>إظهار في Finder</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>إعادة الفحص</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>إيقاف</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>الفحص مجددًا</translation>
-    </message>
-    <message>
-        <source>Choose a folder of photos</source>
-        <translation>اختر مجلد صور</translation>
-    </message>
-    <message>
-        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
-        <translation>ينشئ Velvoro صورًا مصغرة محلية صغيرة، ويقارن بنيتها المرئية وألوانها، ثم يجمع التطابقات المرجحة لمراجعتها.</translation>
-    </message>
-    <message>
-        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
-        <translation>تُتخطى الروابط الرمزية وحزم التطبيقات والملفات المخفية والملفات الموجودة في السحابة فقط. لا تُرفع الصور ولا تُحذف أبدًا.</translation>
-    </message>
-    <message>
-        <source>Review the groups before acting</source>
-        <translation>راجع المجموعات قبل التصرف</translation>
-    </message>
-    <message>
-        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
-        <translation>التشابه تقدير مرئي، وليس دليلًا على أن الملفين متطابقان. استخدم إظهار في Finder لمقارنة الأصول بجودتها الكاملة.</translation>
-    </message>
-    <message>
-        <source>Suggested groups</source>
-        <translation>المجموعات المقترحة</translation>
-    </message>
-    <message>
-        <source>No similar groups found</source>
-        <translation>لم يُعثر على مجموعات متشابهة</translation>
-    </message>
-    <message>
-        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
-        <translation>لم تبلغ الصور التي حُللت حد التشابه المرئي في Velvoro.</translation>
-    </message>
-</context>
-<context>
     <name>Updates</name>
     <message>
         <source>Check Again</source>
@@ -2342,29 +2362,6 @@
             <numerusform>إلغاء تثبيت %1: يحتاج %2 ملفًا إلى الوصول الكامل إلى القرص</numerusform>
             <numerusform>إلغاء تثبيت %1: يحتاج %2 ملف إلى الوصول الكامل إلى القرص</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::SimilarPhotosViewModel</name>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>اختيار مجلد آخر</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>اختيار مجلد</translation>
-    </message>
-    <message>
-        <source>Choose a photo folder</source>
-        <translation>اختر مجلد صور</translation>
-    </message>
-    <message>
-        <source>Velvoro compares local image thumbnails without changing your photos.</source>
-        <translation>يقارن Velvoro الصور المصغرة المحلية دون تغيير صورك.</translation>
-    </message>
-    <message>
-        <source>Scan Photos</source>
-        <translation>فحص الصور</translation>
     </message>
 </context>
 <context>

@@ -1556,6 +1556,164 @@
     </message>
 </context>
 <context>
+    <name>Photos</name>
+    <message>
+        <source>Review only</source>
+        <translation>Solo revisión</translation>
+    </message>
+    <message>
+        <source>500 photo limit</source>
+        <translation>Límite de 500 fotos</translation>
+    </message>
+    <message>
+        <source>Local files</source>
+        <translation>Archivos locales</translation>
+    </message>
+    <message>
+        <source>Building visual signatures</source>
+        <translation>Creando firmas visuales</translation>
+    </message>
+    <message>
+        <source>Grouping similar shots</source>
+        <translation>Agrupando fotos parecidas</translation>
+    </message>
+    <message>
+        <source>Finding local photos</source>
+        <translation>Buscando fotos locales</translation>
+    </message>
+    <message>
+        <source>Preparing visual comparison</source>
+        <translation>Preparando la comparación visual</translation>
+    </message>
+    <message>
+        <source>similar group</source>
+        <translation>grupo similar</translation>
+    </message>
+    <message numerus="yes">
+        <source>similar groups</source>
+        <translation>
+            <numerusform>grupo similar</numerusform>
+            <numerusform>grupos similares</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sample limit reached</source>
+        <translation>Límite de muestra alcanzado</translation>
+    </message>
+    <message>
+        <source>Scan complete</source>
+        <translation>Análisis completado</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>Mostrar %1 en el Finder</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Grupo %1</translation>
+    </message>
+    <message>
+        <source>%1 photos · %2</source>
+        <translation>%1 fotos · %2</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>Análisis detenido</translation>
+    </message>
+    <message>
+        <source>No photos were changed. You can scan the folder again at any time.</source>
+        <translation>No se cambió ninguna foto. Puedes volver a analizar la carpeta cuando quieras.</translation>
+    </message>
+    <message>
+        <source>Photos could not be compared</source>
+        <translation>No se pudieron comparar las fotos</translation>
+    </message>
+    <message>
+        <source>%1% visual score</source>
+        <translation>Puntuación visual del %1 %</translation>
+    </message>
+    <message>
+        <source>Similar Photos</source>
+        <translation>Fotos similares</translation>
+    </message>
+    <message>
+        <source>Find visually related shots in a folder and review them side by side.</source>
+        <translation>Encuentra fotos visualmente relacionadas en una carpeta y revísalas una al lado de la otra.</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Mostrar en el Finder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Volver a analizar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Analizar de nuevo</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Elige una carpeta de fotos</translation>
+    </message>
+    <message>
+        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
+        <translation>Velvoro crea pequeñas miniaturas locales, compara su estructura visual y su color, y agrupa las coincidencias probables para que las revises.</translation>
+    </message>
+    <message>
+        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
+        <translation>Se omiten los enlaces simbólicos, los paquetes de apps, los archivos ocultos y los archivos solo en la nube. Las fotos nunca se suben ni se eliminan.</translation>
+    </message>
+    <message>
+        <source>Review the groups before acting</source>
+        <translation>Revisa los grupos antes de actuar</translation>
+    </message>
+    <message>
+        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
+        <translation>La similitud es una estimación visual, no una prueba de que dos archivos sean idénticos. Usa Mostrar en el Finder para comparar los originales con toda su calidad.</translation>
+    </message>
+    <message>
+        <source>Suggested groups</source>
+        <translation>Grupos sugeridos</translation>
+    </message>
+    <message>
+        <source>No similar groups found</source>
+        <translation>No se encontraron grupos similares</translation>
+    </message>
+    <message>
+        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
+        <translation>Las fotos analizadas no alcanzaron el umbral de similitud visual de Velvoro.</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Elegir otra carpeta</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Elegir carpeta</translation>
+    </message>
+    <message>
+        <source>Choose a photo folder</source>
+        <translation>Elige una carpeta de fotos</translation>
+    </message>
+    <message>
+        <source>Velvoro compares local image thumbnails without changing your photos.</source>
+        <translation>Velvoro compara miniaturas locales sin cambiar tus fotos.</translation>
+    </message>
+    <message>
+        <source>Scan Photos</source>
+        <translation>Analizar fotos</translation>
+    </message>
+</context>
+<context>
     <name>Protection</name>
     <message>
         <source>Checked %1. Unknown means the setting could not be confirmed.</source>
@@ -2023,144 +2181,6 @@
     </message>
 </context>
 <context>
-    <name>SimilarPhotos</name>
-    <message>
-        <source>Review only</source>
-        <translation>Solo revisión</translation>
-    </message>
-    <message>
-        <source>500 photo limit</source>
-        <translation>Límite de 500 fotos</translation>
-    </message>
-    <message>
-        <source>Local files</source>
-        <translation>Archivos locales</translation>
-    </message>
-    <message>
-        <source>Finding local photos</source>
-        <translation>Buscando fotos locales</translation>
-    </message>
-    <message>
-        <source>Building visual signatures</source>
-        <translation>Creando firmas visuales</translation>
-    </message>
-    <message>
-        <source>Grouping similar shots</source>
-        <translation>Agrupando fotos parecidas</translation>
-    </message>
-    <message>
-        <source>Preparing visual comparison</source>
-        <translation>Preparando la comparación visual</translation>
-    </message>
-    <message>
-        <source>similar group</source>
-        <translation>grupo similar</translation>
-    </message>
-    <message numerus="yes">
-        <source>similar groups</source>
-        <translation>
-            <numerusform>grupo similar</numerusform>
-            <numerusform>grupos similares</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Sample limit reached</source>
-        <translation>Límite de muestra alcanzado</translation>
-    </message>
-    <message>
-        <source>Scan complete</source>
-        <translation>Análisis completado</translation>
-    </message>
-    <message>
-        <source>Group %1</source>
-        <translation>Grupo %1</translation>
-    </message>
-    <message>
-        <source>%1 photos · %2</source>
-        <translation>%1 fotos · %2</translation>
-    </message>
-    <message>
-        <source>%1% visual score</source>
-        <translation>Puntuación visual del %1 %</translation>
-    </message>
-    <message>
-        <source>%1 × %2</source>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>Mostrar %1 en el Finder</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>Análisis detenido</translation>
-    </message>
-    <message>
-        <source>No photos were changed. You can scan the folder again at any time.</source>
-        <translation>No se cambió ninguna foto. Puedes volver a analizar la carpeta cuando quieras.</translation>
-    </message>
-    <message>
-        <source>Photos could not be compared</source>
-        <translation>No se pudieron comparar las fotos</translation>
-    </message>
-    <message>
-        <source>Similar Photos</source>
-        <translation>Fotos similares</translation>
-    </message>
-    <message>
-        <source>Find visually related shots in a folder and review them side by side.</source>
-        <translation>Encuentra fotos visualmente relacionadas en una carpeta y revísalas una al lado de la otra.</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Mostrar en el Finder</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Volver a analizar</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>Analizar de nuevo</translation>
-    </message>
-    <message>
-        <source>Choose a folder of photos</source>
-        <translation>Elige una carpeta de fotos</translation>
-    </message>
-    <message>
-        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
-        <translation>Velvoro crea pequeñas miniaturas locales, compara su estructura visual y su color, y agrupa las coincidencias probables para que las revises.</translation>
-    </message>
-    <message>
-        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
-        <translation>Se omiten los enlaces simbólicos, los paquetes de apps, los archivos ocultos y los archivos solo en la nube. Las fotos nunca se suben ni se eliminan.</translation>
-    </message>
-    <message>
-        <source>Review the groups before acting</source>
-        <translation>Revisa los grupos antes de actuar</translation>
-    </message>
-    <message>
-        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
-        <translation>La similitud es una estimación visual, no una prueba de que dos archivos sean idénticos. Usa Mostrar en el Finder para comparar los originales con toda su calidad.</translation>
-    </message>
-    <message>
-        <source>Suggested groups</source>
-        <translation>Grupos sugeridos</translation>
-    </message>
-    <message>
-        <source>No similar groups found</source>
-        <translation>No se encontraron grupos similares</translation>
-    </message>
-    <message>
-        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
-        <translation>Las fotos analizadas no alcanzaron el umbral de similitud visual de Velvoro.</translation>
-    </message>
-</context>
-<context>
     <name>Updates</name>
     <message>
         <source>Check Again</source>
@@ -2274,29 +2294,6 @@
             <numerusform>Desinstalando %1: %2 archivo necesita Acceso total al disco</numerusform>
             <numerusform>Desinstalando %1: %2 archivos necesitan Acceso total al disco</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::SimilarPhotosViewModel</name>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>Elegir otra carpeta</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Elegir carpeta</translation>
-    </message>
-    <message>
-        <source>Choose a photo folder</source>
-        <translation>Elige una carpeta de fotos</translation>
-    </message>
-    <message>
-        <source>Velvoro compares local image thumbnails without changing your photos.</source>
-        <translation>Velvoro compara miniaturas locales sin cambiar tus fotos.</translation>
-    </message>
-    <message>
-        <source>Scan Photos</source>
-        <translation>Analizar fotos</translation>
     </message>
 </context>
 <context>

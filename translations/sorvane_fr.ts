@@ -1556,6 +1556,164 @@
     </message>
 </context>
 <context>
+    <name>Photos</name>
+    <message>
+        <source>Review only</source>
+        <translation>Consultation seule</translation>
+    </message>
+    <message>
+        <source>500 photo limit</source>
+        <translation>Limite de 500 photos</translation>
+    </message>
+    <message>
+        <source>Local files</source>
+        <translation>Fichiers locaux</translation>
+    </message>
+    <message>
+        <source>Building visual signatures</source>
+        <translation>Calcul des signatures visuelles</translation>
+    </message>
+    <message>
+        <source>Grouping similar shots</source>
+        <translation>Regroupement des clichés similaires</translation>
+    </message>
+    <message>
+        <source>Finding local photos</source>
+        <translation>Recherche des photos locales</translation>
+    </message>
+    <message>
+        <source>Preparing visual comparison</source>
+        <translation>Préparation de la comparaison visuelle</translation>
+    </message>
+    <message>
+        <source>similar group</source>
+        <translation>groupe similaire</translation>
+    </message>
+    <message numerus="yes">
+        <source>similar groups</source>
+        <translation>
+            <numerusform>groupe similaire</numerusform>
+            <numerusform>groupes similaires</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sample limit reached</source>
+        <translation>Limite d’échantillon atteinte</translation>
+    </message>
+    <message>
+        <source>Scan complete</source>
+        <translation>Analyse terminée</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>Afficher %1 dans le Finder</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Groupe %1</translation>
+    </message>
+    <message>
+        <source>%1 photos · %2</source>
+        <translation>%1 photos · %2</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>Analyse arrêtée</translation>
+    </message>
+    <message>
+        <source>No photos were changed. You can scan the folder again at any time.</source>
+        <translation>Aucune photo n’a été modifiée. Vous pouvez analyser le dossier à nouveau à tout moment.</translation>
+    </message>
+    <message>
+        <source>Photos could not be compared</source>
+        <translation>Impossible de comparer les photos</translation>
+    </message>
+    <message>
+        <source>%1% visual score</source>
+        <translation>Score visuel de %1 %</translation>
+    </message>
+    <message>
+        <source>Similar Photos</source>
+        <translation>Photos similaires</translation>
+    </message>
+    <message>
+        <source>Find visually related shots in a folder and review them side by side.</source>
+        <translation>Trouvez les clichés visuellement proches dans un dossier et comparez-les côte à côte.</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Afficher dans le Finder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Relancer l’analyse</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Analyser à nouveau</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Choisissez un dossier de photos</translation>
+    </message>
+    <message>
+        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
+        <translation>Velvoro crée de petites miniatures locales, compare leur structure visuelle et leurs couleurs, puis regroupe les correspondances probables pour que vous les vérifiiez.</translation>
+    </message>
+    <message>
+        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
+        <translation>Les liens symboliques, les paquets d’apps, les fichiers cachés et les fichiers uniquement dans le cloud sont ignorés. Les photos ne sont jamais envoyées ni supprimées.</translation>
+    </message>
+    <message>
+        <source>Review the groups before acting</source>
+        <translation>Vérifiez les groupes avant d’agir</translation>
+    </message>
+    <message>
+        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
+        <translation>La similarité est une estimation visuelle, pas une preuve que deux fichiers sont identiques. Utilisez Afficher dans le Finder pour comparer les originaux en pleine qualité.</translation>
+    </message>
+    <message>
+        <source>Suggested groups</source>
+        <translation>Groupes suggérés</translation>
+    </message>
+    <message>
+        <source>No similar groups found</source>
+        <translation>Aucun groupe similaire trouvé</translation>
+    </message>
+    <message>
+        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
+        <translation>Les photos analysées n’ont pas atteint le seuil de similarité visuelle de Velvoro.</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Choisir un autre dossier</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Choose a photo folder</source>
+        <translation>Choisissez un dossier de photos</translation>
+    </message>
+    <message>
+        <source>Velvoro compares local image thumbnails without changing your photos.</source>
+        <translation>Velvoro compare des miniatures locales sans modifier vos photos.</translation>
+    </message>
+    <message>
+        <source>Scan Photos</source>
+        <translation>Analyser les photos</translation>
+    </message>
+</context>
+<context>
     <name>Protection</name>
     <message>
         <source>Checked %1. Unknown means the setting could not be confirmed.</source>
@@ -2023,144 +2181,6 @@
     </message>
 </context>
 <context>
-    <name>SimilarPhotos</name>
-    <message>
-        <source>Review only</source>
-        <translation>Consultation seule</translation>
-    </message>
-    <message>
-        <source>500 photo limit</source>
-        <translation>Limite de 500 photos</translation>
-    </message>
-    <message>
-        <source>Local files</source>
-        <translation>Fichiers locaux</translation>
-    </message>
-    <message>
-        <source>Finding local photos</source>
-        <translation>Recherche des photos locales</translation>
-    </message>
-    <message>
-        <source>Building visual signatures</source>
-        <translation>Calcul des signatures visuelles</translation>
-    </message>
-    <message>
-        <source>Grouping similar shots</source>
-        <translation>Regroupement des clichés similaires</translation>
-    </message>
-    <message>
-        <source>Preparing visual comparison</source>
-        <translation>Préparation de la comparaison visuelle</translation>
-    </message>
-    <message>
-        <source>similar group</source>
-        <translation>groupe similaire</translation>
-    </message>
-    <message numerus="yes">
-        <source>similar groups</source>
-        <translation>
-            <numerusform>groupe similaire</numerusform>
-            <numerusform>groupes similaires</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Sample limit reached</source>
-        <translation>Limite d’échantillon atteinte</translation>
-    </message>
-    <message>
-        <source>Scan complete</source>
-        <translation>Analyse terminée</translation>
-    </message>
-    <message>
-        <source>Group %1</source>
-        <translation>Groupe %1</translation>
-    </message>
-    <message>
-        <source>%1 photos · %2</source>
-        <translation>%1 photos · %2</translation>
-    </message>
-    <message>
-        <source>%1% visual score</source>
-        <translation>Score visuel de %1 %</translation>
-    </message>
-    <message>
-        <source>%1 × %2</source>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>Afficher %1 dans le Finder</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>Analyse arrêtée</translation>
-    </message>
-    <message>
-        <source>No photos were changed. You can scan the folder again at any time.</source>
-        <translation>Aucune photo n’a été modifiée. Vous pouvez analyser le dossier à nouveau à tout moment.</translation>
-    </message>
-    <message>
-        <source>Photos could not be compared</source>
-        <translation>Impossible de comparer les photos</translation>
-    </message>
-    <message>
-        <source>Similar Photos</source>
-        <translation>Photos similaires</translation>
-    </message>
-    <message>
-        <source>Find visually related shots in a folder and review them side by side.</source>
-        <translation>Trouvez les clichés visuellement proches dans un dossier et comparez-les côte à côte.</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Afficher dans le Finder</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Relancer l’analyse</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>Analyser à nouveau</translation>
-    </message>
-    <message>
-        <source>Choose a folder of photos</source>
-        <translation>Choisissez un dossier de photos</translation>
-    </message>
-    <message>
-        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
-        <translation>Velvoro crée de petites miniatures locales, compare leur structure visuelle et leurs couleurs, puis regroupe les correspondances probables pour que vous les vérifiiez.</translation>
-    </message>
-    <message>
-        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
-        <translation>Les liens symboliques, les paquets d’apps, les fichiers cachés et les fichiers uniquement dans le cloud sont ignorés. Les photos ne sont jamais envoyées ni supprimées.</translation>
-    </message>
-    <message>
-        <source>Review the groups before acting</source>
-        <translation>Vérifiez les groupes avant d’agir</translation>
-    </message>
-    <message>
-        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
-        <translation>La similarité est une estimation visuelle, pas une preuve que deux fichiers sont identiques. Utilisez Afficher dans le Finder pour comparer les originaux en pleine qualité.</translation>
-    </message>
-    <message>
-        <source>Suggested groups</source>
-        <translation>Groupes suggérés</translation>
-    </message>
-    <message>
-        <source>No similar groups found</source>
-        <translation>Aucun groupe similaire trouvé</translation>
-    </message>
-    <message>
-        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
-        <translation>Les photos analysées n’ont pas atteint le seuil de similarité visuelle de Velvoro.</translation>
-    </message>
-</context>
-<context>
     <name>Updates</name>
     <message>
         <source>Check Again</source>
@@ -2274,29 +2294,6 @@
             <numerusform>Désinstallation de %1 : %2 fichier nécessite l’Accès complet au disque</numerusform>
             <numerusform>Désinstallation de %1 : %2 fichiers nécessitent l’Accès complet au disque</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::SimilarPhotosViewModel</name>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>Choisir un autre dossier</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Choisir un dossier</translation>
-    </message>
-    <message>
-        <source>Choose a photo folder</source>
-        <translation>Choisissez un dossier de photos</translation>
-    </message>
-    <message>
-        <source>Velvoro compares local image thumbnails without changing your photos.</source>
-        <translation>Velvoro compare des miniatures locales sans modifier vos photos.</translation>
-    </message>
-    <message>
-        <source>Scan Photos</source>
-        <translation>Analyser les photos</translation>
     </message>
 </context>
 <context>

@@ -1542,6 +1542,163 @@
     </message>
 </context>
 <context>
+    <name>Photos</name>
+    <message>
+        <source>Review only</source>
+        <translation>確認のみ</translation>
+    </message>
+    <message>
+        <source>500 photo limit</source>
+        <translation>写真は500枚まで</translation>
+    </message>
+    <message>
+        <source>Local files</source>
+        <translation>ローカルファイル</translation>
+    </message>
+    <message>
+        <source>Building visual signatures</source>
+        <translation>視覚的特徴を作成中</translation>
+    </message>
+    <message>
+        <source>Grouping similar shots</source>
+        <translation>似たショットをグループ化中</translation>
+    </message>
+    <message>
+        <source>Finding local photos</source>
+        <translation>ローカルの写真を検索中</translation>
+    </message>
+    <message>
+        <source>Preparing visual comparison</source>
+        <translation>視覚的比較を準備中</translation>
+    </message>
+    <message>
+        <source>similar group</source>
+        <translation>類似グループ</translation>
+    </message>
+    <message numerus="yes">
+        <source>similar groups</source>
+        <translation>
+            <numerusform>類似グループ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sample limit reached</source>
+        <translation>サンプルの上限に達しました</translation>
+    </message>
+    <message>
+        <source>Scan complete</source>
+        <translation>スキャン完了</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>%1 をFinderに表示</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>グループ %1</translation>
+    </message>
+    <message>
+        <source>%1 photos · %2</source>
+        <translation>%1 枚の写真 · %2</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>スキャンを停止しました</translation>
+    </message>
+    <message>
+        <source>No photos were changed. You can scan the folder again at any time.</source>
+        <translation>写真は変更されていません。いつでもフォルダを再スキャンできます。</translation>
+    </message>
+    <message>
+        <source>Photos could not be compared</source>
+        <translation>写真を比較できませんでした</translation>
+    </message>
+    <message>
+        <source>%1% visual score</source>
+        <translation>視覚スコア %1%</translation>
+    </message>
+    <message>
+        <source>Similar Photos</source>
+        <translation>類似写真</translation>
+    </message>
+    <message>
+        <source>Find visually related shots in a folder and review them side by side.</source>
+        <translation>フォルダ内の見た目が似たショットを見つけ、並べて確認します。</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Finderに表示</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>再スキャン</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>もう一度スキャン</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>写真のフォルダを選択</translation>
+    </message>
+    <message>
+        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
+        <translation>Velvoroは小さなローカルサムネールを作成し、構図と色を比較して、似ている可能性が高いものをグループにまとめます。</translation>
+    </message>
+    <message>
+        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
+        <translation>シンボリックリンク、アプリのパッケージ、隠しファイル、クラウドのみの項目はスキップされます。写真がアップロードや削除されることはありません。</translation>
+    </message>
+    <message>
+        <source>Review the groups before acting</source>
+        <translation>操作する前にグループを確認</translation>
+    </message>
+    <message>
+        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
+        <translation>類似度は見た目の推定であり、2つのファイルが同一である証明ではありません。「Finderに表示」で元のファイルをフル画質で比較してください。</translation>
+    </message>
+    <message>
+        <source>Suggested groups</source>
+        <translation>おすすめのグループ</translation>
+    </message>
+    <message>
+        <source>No similar groups found</source>
+        <translation>類似グループは見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
+        <translation>分析した写真はVelvoroの類似度のしきい値に達しませんでした。</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>別のフォルダを選択</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>フォルダを選択</translation>
+    </message>
+    <message>
+        <source>Choose a photo folder</source>
+        <translation>写真フォルダを選択</translation>
+    </message>
+    <message>
+        <source>Velvoro compares local image thumbnails without changing your photos.</source>
+        <translation>Velvoroは写真を変更せずにローカルのサムネールを比較します。</translation>
+    </message>
+    <message>
+        <source>Scan Photos</source>
+        <translation>写真をスキャン</translation>
+    </message>
+</context>
+<context>
     <name>Protection</name>
     <message>
         <source>Checked %1. Unknown means the setting could not be confirmed.</source>
@@ -2009,143 +2166,6 @@
     </message>
 </context>
 <context>
-    <name>SimilarPhotos</name>
-    <message>
-        <source>Review only</source>
-        <translation>確認のみ</translation>
-    </message>
-    <message>
-        <source>500 photo limit</source>
-        <translation>写真は500枚まで</translation>
-    </message>
-    <message>
-        <source>Local files</source>
-        <translation>ローカルファイル</translation>
-    </message>
-    <message>
-        <source>Finding local photos</source>
-        <translation>ローカルの写真を検索中</translation>
-    </message>
-    <message>
-        <source>Building visual signatures</source>
-        <translation>視覚的特徴を作成中</translation>
-    </message>
-    <message>
-        <source>Grouping similar shots</source>
-        <translation>似たショットをグループ化中</translation>
-    </message>
-    <message>
-        <source>Preparing visual comparison</source>
-        <translation>視覚的比較を準備中</translation>
-    </message>
-    <message>
-        <source>similar group</source>
-        <translation>類似グループ</translation>
-    </message>
-    <message numerus="yes">
-        <source>similar groups</source>
-        <translation>
-            <numerusform>類似グループ</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Sample limit reached</source>
-        <translation>サンプルの上限に達しました</translation>
-    </message>
-    <message>
-        <source>Scan complete</source>
-        <translation>スキャン完了</translation>
-    </message>
-    <message>
-        <source>Group %1</source>
-        <translation>グループ %1</translation>
-    </message>
-    <message>
-        <source>%1 photos · %2</source>
-        <translation>%1 枚の写真 · %2</translation>
-    </message>
-    <message>
-        <source>%1% visual score</source>
-        <translation>視覚スコア %1%</translation>
-    </message>
-    <message>
-        <source>%1 × %2</source>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>%1 をFinderに表示</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>スキャンを停止しました</translation>
-    </message>
-    <message>
-        <source>No photos were changed. You can scan the folder again at any time.</source>
-        <translation>写真は変更されていません。いつでもフォルダを再スキャンできます。</translation>
-    </message>
-    <message>
-        <source>Photos could not be compared</source>
-        <translation>写真を比較できませんでした</translation>
-    </message>
-    <message>
-        <source>Similar Photos</source>
-        <translation>類似写真</translation>
-    </message>
-    <message>
-        <source>Find visually related shots in a folder and review them side by side.</source>
-        <translation>フォルダ内の見た目が似たショットを見つけ、並べて確認します。</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Finderに表示</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>再スキャン</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>もう一度スキャン</translation>
-    </message>
-    <message>
-        <source>Choose a folder of photos</source>
-        <translation>写真のフォルダを選択</translation>
-    </message>
-    <message>
-        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
-        <translation>Velvoroは小さなローカルサムネールを作成し、構図と色を比較して、似ている可能性が高いものをグループにまとめます。</translation>
-    </message>
-    <message>
-        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
-        <translation>シンボリックリンク、アプリのパッケージ、隠しファイル、クラウドのみの項目はスキップされます。写真がアップロードや削除されることはありません。</translation>
-    </message>
-    <message>
-        <source>Review the groups before acting</source>
-        <translation>操作する前にグループを確認</translation>
-    </message>
-    <message>
-        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
-        <translation>類似度は見た目の推定であり、2つのファイルが同一である証明ではありません。「Finderに表示」で元のファイルをフル画質で比較してください。</translation>
-    </message>
-    <message>
-        <source>Suggested groups</source>
-        <translation>おすすめのグループ</translation>
-    </message>
-    <message>
-        <source>No similar groups found</source>
-        <translation>類似グループは見つかりませんでした</translation>
-    </message>
-    <message>
-        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
-        <translation>分析した写真はVelvoroの類似度のしきい値に達しませんでした。</translation>
-    </message>
-</context>
-<context>
     <name>Updates</name>
     <message>
         <source>Check Again</source>
@@ -2257,29 +2277,6 @@
         <translation>
             <numerusform>%1 のアンインストール：%2 個のファイルにフルディスクアクセスが必要です</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::SimilarPhotosViewModel</name>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>別のフォルダを選択</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>フォルダを選択</translation>
-    </message>
-    <message>
-        <source>Choose a photo folder</source>
-        <translation>写真フォルダを選択</translation>
-    </message>
-    <message>
-        <source>Velvoro compares local image thumbnails without changing your photos.</source>
-        <translation>Velvoroは写真を変更せずにローカルのサムネールを比較します。</translation>
-    </message>
-    <message>
-        <source>Scan Photos</source>
-        <translation>写真をスキャン</translation>
     </message>
 </context>
 <context>

@@ -1570,6 +1570,165 @@
     </message>
 </context>
 <context>
+    <name>Photos</name>
+    <message>
+        <source>Review only</source>
+        <translation>Tylko przegląd</translation>
+    </message>
+    <message>
+        <source>500 photo limit</source>
+        <translation>Limit 500 zdjęć</translation>
+    </message>
+    <message>
+        <source>Local files</source>
+        <translation>Pliki lokalne</translation>
+    </message>
+    <message>
+        <source>Building visual signatures</source>
+        <translation>Tworzenie sygnatur wizualnych</translation>
+    </message>
+    <message>
+        <source>Grouping similar shots</source>
+        <translation>Grupowanie podobnych ujęć</translation>
+    </message>
+    <message>
+        <source>Finding local photos</source>
+        <translation>Wyszukiwanie lokalnych zdjęć</translation>
+    </message>
+    <message>
+        <source>Preparing visual comparison</source>
+        <translation>Przygotowywanie porównania wizualnego</translation>
+    </message>
+    <message>
+        <source>similar group</source>
+        <translation>podobna grupa</translation>
+    </message>
+    <message numerus="yes">
+        <source>similar groups</source>
+        <translation>
+            <numerusform>podobna grupa</numerusform>
+            <numerusform>podobne grupy</numerusform>
+            <numerusform>podobnych grup</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sample limit reached</source>
+        <translation>Osiągnięto limit próbki</translation>
+    </message>
+    <message>
+        <source>Scan complete</source>
+        <translation>Skanowanie zakończone</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>Pokaż %1 w Finderze</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Grupa %1</translation>
+    </message>
+    <message>
+        <source>%1 photos · %2</source>
+        <translation>Zdjęcia: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>Skanowanie zatrzymane</translation>
+    </message>
+    <message>
+        <source>No photos were changed. You can scan the folder again at any time.</source>
+        <translation>Żadne zdjęcia nie zostały zmienione. Folder możesz przeskanować ponownie w dowolnej chwili.</translation>
+    </message>
+    <message>
+        <source>Photos could not be compared</source>
+        <translation>Nie udało się porównać zdjęć</translation>
+    </message>
+    <message>
+        <source>%1% visual score</source>
+        <translation>Wynik wizualny: %1%</translation>
+    </message>
+    <message>
+        <source>Similar Photos</source>
+        <translation>Podobne zdjęcia</translation>
+    </message>
+    <message>
+        <source>Find visually related shots in a folder and review them side by side.</source>
+        <translation>Znajdź wizualnie podobne ujęcia w folderze i porównaj je obok siebie.</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Pokaż w Finderze</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Skanuj ponownie</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Skanuj ponownie</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Wybierz folder ze zdjęciami</translation>
+    </message>
+    <message>
+        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
+        <translation>Velvoro tworzy małe lokalne miniatury, porównuje ich strukturę wizualną i kolory, a potem grupuje prawdopodobne dopasowania do przejrzenia.</translation>
+    </message>
+    <message>
+        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
+        <translation>Dowiązania symboliczne, pakiety aplikacji, ukryte pliki i pliki tylko w chmurze są pomijane. Zdjęcia nigdy nie są wysyłane ani usuwane.</translation>
+    </message>
+    <message>
+        <source>Review the groups before acting</source>
+        <translation>Przejrzyj grupy, zanim coś zrobisz</translation>
+    </message>
+    <message>
+        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
+        <translation>Podobieństwo to ocena wizualna, a nie dowód, że dwa pliki są identyczne. Użyj Pokaż w Finderze, aby porównać oryginały w pełnej jakości.</translation>
+    </message>
+    <message>
+        <source>Suggested groups</source>
+        <translation>Sugerowane grupy</translation>
+    </message>
+    <message>
+        <source>No similar groups found</source>
+        <translation>Nie znaleziono podobnych grup</translation>
+    </message>
+    <message>
+        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
+        <translation>Przeanalizowane zdjęcia nie osiągnęły progu podobieństwa wizualnego Velvoro.</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Wybierz inny folder</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Wybierz folder</translation>
+    </message>
+    <message>
+        <source>Choose a photo folder</source>
+        <translation>Wybierz folder ze zdjęciami</translation>
+    </message>
+    <message>
+        <source>Velvoro compares local image thumbnails without changing your photos.</source>
+        <translation>Velvoro porównuje lokalne miniatury, nie zmieniając zdjęć.</translation>
+    </message>
+    <message>
+        <source>Scan Photos</source>
+        <translation>Skanuj zdjęcia</translation>
+    </message>
+</context>
+<context>
     <name>Protection</name>
     <message>
         <source>Checked %1. Unknown means the setting could not be confirmed.</source>
@@ -2037,145 +2196,6 @@
     </message>
 </context>
 <context>
-    <name>SimilarPhotos</name>
-    <message>
-        <source>Review only</source>
-        <translation>Tylko przegląd</translation>
-    </message>
-    <message>
-        <source>500 photo limit</source>
-        <translation>Limit 500 zdjęć</translation>
-    </message>
-    <message>
-        <source>Local files</source>
-        <translation>Pliki lokalne</translation>
-    </message>
-    <message>
-        <source>Finding local photos</source>
-        <translation>Wyszukiwanie lokalnych zdjęć</translation>
-    </message>
-    <message>
-        <source>Building visual signatures</source>
-        <translation>Tworzenie sygnatur wizualnych</translation>
-    </message>
-    <message>
-        <source>Grouping similar shots</source>
-        <translation>Grupowanie podobnych ujęć</translation>
-    </message>
-    <message>
-        <source>Preparing visual comparison</source>
-        <translation>Przygotowywanie porównania wizualnego</translation>
-    </message>
-    <message>
-        <source>similar group</source>
-        <translation>podobna grupa</translation>
-    </message>
-    <message numerus="yes">
-        <source>similar groups</source>
-        <translation>
-            <numerusform>podobna grupa</numerusform>
-            <numerusform>podobne grupy</numerusform>
-            <numerusform>podobnych grup</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Sample limit reached</source>
-        <translation>Osiągnięto limit próbki</translation>
-    </message>
-    <message>
-        <source>Scan complete</source>
-        <translation>Skanowanie zakończone</translation>
-    </message>
-    <message>
-        <source>Group %1</source>
-        <translation>Grupa %1</translation>
-    </message>
-    <message>
-        <source>%1 photos · %2</source>
-        <translation>Zdjęcia: %1 · %2</translation>
-    </message>
-    <message>
-        <source>%1% visual score</source>
-        <translation>Wynik wizualny: %1%</translation>
-    </message>
-    <message>
-        <source>%1 × %2</source>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>Pokaż %1 w Finderze</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>Skanowanie zatrzymane</translation>
-    </message>
-    <message>
-        <source>No photos were changed. You can scan the folder again at any time.</source>
-        <translation>Żadne zdjęcia nie zostały zmienione. Folder możesz przeskanować ponownie w dowolnej chwili.</translation>
-    </message>
-    <message>
-        <source>Photos could not be compared</source>
-        <translation>Nie udało się porównać zdjęć</translation>
-    </message>
-    <message>
-        <source>Similar Photos</source>
-        <translation>Podobne zdjęcia</translation>
-    </message>
-    <message>
-        <source>Find visually related shots in a folder and review them side by side.</source>
-        <translation>Znajdź wizualnie podobne ujęcia w folderze i porównaj je obok siebie.</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Pokaż w Finderze</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Skanuj ponownie</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Zatrzymaj</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>Skanuj ponownie</translation>
-    </message>
-    <message>
-        <source>Choose a folder of photos</source>
-        <translation>Wybierz folder ze zdjęciami</translation>
-    </message>
-    <message>
-        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
-        <translation>Velvoro tworzy małe lokalne miniatury, porównuje ich strukturę wizualną i kolory, a potem grupuje prawdopodobne dopasowania do przejrzenia.</translation>
-    </message>
-    <message>
-        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
-        <translation>Dowiązania symboliczne, pakiety aplikacji, ukryte pliki i pliki tylko w chmurze są pomijane. Zdjęcia nigdy nie są wysyłane ani usuwane.</translation>
-    </message>
-    <message>
-        <source>Review the groups before acting</source>
-        <translation>Przejrzyj grupy, zanim coś zrobisz</translation>
-    </message>
-    <message>
-        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
-        <translation>Podobieństwo to ocena wizualna, a nie dowód, że dwa pliki są identyczne. Użyj Pokaż w Finderze, aby porównać oryginały w pełnej jakości.</translation>
-    </message>
-    <message>
-        <source>Suggested groups</source>
-        <translation>Sugerowane grupy</translation>
-    </message>
-    <message>
-        <source>No similar groups found</source>
-        <translation>Nie znaleziono podobnych grup</translation>
-    </message>
-    <message>
-        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
-        <translation>Przeanalizowane zdjęcia nie osiągnęły progu podobieństwa wizualnego Velvoro.</translation>
-    </message>
-</context>
-<context>
     <name>Updates</name>
     <message>
         <source>Check Again</source>
@@ -2291,29 +2311,6 @@
             <numerusform>Odinstalowywanie %1: %2 pliki wymagają pełnego dostępu do dysku</numerusform>
             <numerusform>Odinstalowywanie %1: %2 plików wymaga pełnego dostępu do dysku</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::SimilarPhotosViewModel</name>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>Wybierz inny folder</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Wybierz folder</translation>
-    </message>
-    <message>
-        <source>Choose a photo folder</source>
-        <translation>Wybierz folder ze zdjęciami</translation>
-    </message>
-    <message>
-        <source>Velvoro compares local image thumbnails without changing your photos.</source>
-        <translation>Velvoro porównuje lokalne miniatury, nie zmieniając zdjęć.</translation>
-    </message>
-    <message>
-        <source>Scan Photos</source>
-        <translation>Skanuj zdjęcia</translation>
     </message>
 </context>
 <context>

@@ -1556,6 +1556,164 @@
     </message>
 </context>
 <context>
+    <name>Photos</name>
+    <message>
+        <source>Review only</source>
+        <translation>Somente revisão</translation>
+    </message>
+    <message>
+        <source>500 photo limit</source>
+        <translation>Limite de 500 fotos</translation>
+    </message>
+    <message>
+        <source>Local files</source>
+        <translation>Arquivos locais</translation>
+    </message>
+    <message>
+        <source>Building visual signatures</source>
+        <translation>Criando assinaturas visuais</translation>
+    </message>
+    <message>
+        <source>Grouping similar shots</source>
+        <translation>Agrupando fotos parecidas</translation>
+    </message>
+    <message>
+        <source>Finding local photos</source>
+        <translation>Procurando fotos locais</translation>
+    </message>
+    <message>
+        <source>Preparing visual comparison</source>
+        <translation>Preparando a comparação visual</translation>
+    </message>
+    <message>
+        <source>similar group</source>
+        <translation>grupo parecido</translation>
+    </message>
+    <message numerus="yes">
+        <source>similar groups</source>
+        <translation>
+            <numerusform>grupo parecido</numerusform>
+            <numerusform>grupos parecidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sample limit reached</source>
+        <translation>Limite de amostra atingido</translation>
+    </message>
+    <message>
+        <source>Scan complete</source>
+        <translation>Análise concluída</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>Mostrar %1 no Finder</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Grupo %1</translation>
+    </message>
+    <message>
+        <source>%1 photos · %2</source>
+        <translation>%1 fotos · %2</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>Análise parada</translation>
+    </message>
+    <message>
+        <source>No photos were changed. You can scan the folder again at any time.</source>
+        <translation>Nenhuma foto foi alterada. Você pode analisar a pasta novamente a qualquer momento.</translation>
+    </message>
+    <message>
+        <source>Photos could not be compared</source>
+        <translation>Não foi possível comparar as fotos</translation>
+    </message>
+    <message>
+        <source>%1% visual score</source>
+        <translation>Pontuação visual de %1%</translation>
+    </message>
+    <message>
+        <source>Similar Photos</source>
+        <translation>Fotos Parecidas</translation>
+    </message>
+    <message>
+        <source>Find visually related shots in a folder and review them side by side.</source>
+        <translation>Encontre fotos visualmente relacionadas em uma pasta e revise-as lado a lado.</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Mostrar no Finder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Analisar novamente</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Analisar de Novo</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Escolha uma pasta de fotos</translation>
+    </message>
+    <message>
+        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
+        <translation>O Velvoro cria pequenas miniaturas locais, compara sua estrutura visual e suas cores e agrupa as prováveis correspondências para revisão.</translation>
+    </message>
+    <message>
+        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
+        <translation>Links simbólicos, pacotes de apps, arquivos ocultos e arquivos só na nuvem são ignorados. As fotos nunca são enviadas nem apagadas.</translation>
+    </message>
+    <message>
+        <source>Review the groups before acting</source>
+        <translation>Revise os grupos antes de agir</translation>
+    </message>
+    <message>
+        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
+        <translation>A semelhança é uma estimativa visual, não uma prova de que dois arquivos são idênticos. Use Mostrar no Finder para comparar os originais em qualidade total.</translation>
+    </message>
+    <message>
+        <source>Suggested groups</source>
+        <translation>Grupos sugeridos</translation>
+    </message>
+    <message>
+        <source>No similar groups found</source>
+        <translation>Nenhum grupo parecido encontrado</translation>
+    </message>
+    <message>
+        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
+        <translation>As fotos analisadas não atingiram o limite de semelhança visual do Velvoro.</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Escolher Outra Pasta</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Escolher Pasta</translation>
+    </message>
+    <message>
+        <source>Choose a photo folder</source>
+        <translation>Escolha uma pasta de fotos</translation>
+    </message>
+    <message>
+        <source>Velvoro compares local image thumbnails without changing your photos.</source>
+        <translation>O Velvoro compara miniaturas locais sem alterar suas fotos.</translation>
+    </message>
+    <message>
+        <source>Scan Photos</source>
+        <translation>Analisar Fotos</translation>
+    </message>
+</context>
+<context>
     <name>Protection</name>
     <message>
         <source>Checked %1. Unknown means the setting could not be confirmed.</source>
@@ -2023,144 +2181,6 @@
     </message>
 </context>
 <context>
-    <name>SimilarPhotos</name>
-    <message>
-        <source>Review only</source>
-        <translation>Somente revisão</translation>
-    </message>
-    <message>
-        <source>500 photo limit</source>
-        <translation>Limite de 500 fotos</translation>
-    </message>
-    <message>
-        <source>Local files</source>
-        <translation>Arquivos locais</translation>
-    </message>
-    <message>
-        <source>Finding local photos</source>
-        <translation>Procurando fotos locais</translation>
-    </message>
-    <message>
-        <source>Building visual signatures</source>
-        <translation>Criando assinaturas visuais</translation>
-    </message>
-    <message>
-        <source>Grouping similar shots</source>
-        <translation>Agrupando fotos parecidas</translation>
-    </message>
-    <message>
-        <source>Preparing visual comparison</source>
-        <translation>Preparando a comparação visual</translation>
-    </message>
-    <message>
-        <source>similar group</source>
-        <translation>grupo parecido</translation>
-    </message>
-    <message numerus="yes">
-        <source>similar groups</source>
-        <translation>
-            <numerusform>grupo parecido</numerusform>
-            <numerusform>grupos parecidos</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Sample limit reached</source>
-        <translation>Limite de amostra atingido</translation>
-    </message>
-    <message>
-        <source>Scan complete</source>
-        <translation>Análise concluída</translation>
-    </message>
-    <message>
-        <source>Group %1</source>
-        <translation>Grupo %1</translation>
-    </message>
-    <message>
-        <source>%1 photos · %2</source>
-        <translation>%1 fotos · %2</translation>
-    </message>
-    <message>
-        <source>%1% visual score</source>
-        <translation>Pontuação visual de %1%</translation>
-    </message>
-    <message>
-        <source>%1 × %2</source>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>Mostrar %1 no Finder</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>Análise parada</translation>
-    </message>
-    <message>
-        <source>No photos were changed. You can scan the folder again at any time.</source>
-        <translation>Nenhuma foto foi alterada. Você pode analisar a pasta novamente a qualquer momento.</translation>
-    </message>
-    <message>
-        <source>Photos could not be compared</source>
-        <translation>Não foi possível comparar as fotos</translation>
-    </message>
-    <message>
-        <source>Similar Photos</source>
-        <translation>Fotos Parecidas</translation>
-    </message>
-    <message>
-        <source>Find visually related shots in a folder and review them side by side.</source>
-        <translation>Encontre fotos visualmente relacionadas em uma pasta e revise-as lado a lado.</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Mostrar no Finder</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Analisar novamente</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>Analisar de Novo</translation>
-    </message>
-    <message>
-        <source>Choose a folder of photos</source>
-        <translation>Escolha uma pasta de fotos</translation>
-    </message>
-    <message>
-        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
-        <translation>O Velvoro cria pequenas miniaturas locais, compara sua estrutura visual e suas cores e agrupa as prováveis correspondências para revisão.</translation>
-    </message>
-    <message>
-        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
-        <translation>Links simbólicos, pacotes de apps, arquivos ocultos e arquivos só na nuvem são ignorados. As fotos nunca são enviadas nem apagadas.</translation>
-    </message>
-    <message>
-        <source>Review the groups before acting</source>
-        <translation>Revise os grupos antes de agir</translation>
-    </message>
-    <message>
-        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
-        <translation>A semelhança é uma estimativa visual, não uma prova de que dois arquivos são idênticos. Use Mostrar no Finder para comparar os originais em qualidade total.</translation>
-    </message>
-    <message>
-        <source>Suggested groups</source>
-        <translation>Grupos sugeridos</translation>
-    </message>
-    <message>
-        <source>No similar groups found</source>
-        <translation>Nenhum grupo parecido encontrado</translation>
-    </message>
-    <message>
-        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
-        <translation>As fotos analisadas não atingiram o limite de semelhança visual do Velvoro.</translation>
-    </message>
-</context>
-<context>
     <name>Updates</name>
     <message>
         <source>Check Again</source>
@@ -2274,29 +2294,6 @@
             <numerusform>Desinstalando %1: %2 arquivo precisa de Acesso Total ao Disco</numerusform>
             <numerusform>Desinstalando %1: %2 arquivos precisam de Acesso Total ao Disco</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::SimilarPhotosViewModel</name>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>Escolher Outra Pasta</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Escolher Pasta</translation>
-    </message>
-    <message>
-        <source>Choose a photo folder</source>
-        <translation>Escolha uma pasta de fotos</translation>
-    </message>
-    <message>
-        <source>Velvoro compares local image thumbnails without changing your photos.</source>
-        <translation>O Velvoro compara miniaturas locais sem alterar suas fotos.</translation>
-    </message>
-    <message>
-        <source>Scan Photos</source>
-        <translation>Analisar Fotos</translation>
     </message>
 </context>
 <context>

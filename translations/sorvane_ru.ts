@@ -1570,6 +1570,165 @@
     </message>
 </context>
 <context>
+    <name>Photos</name>
+    <message>
+        <source>Review only</source>
+        <translation>Только просмотр</translation>
+    </message>
+    <message>
+        <source>500 photo limit</source>
+        <translation>Не более 500 фото</translation>
+    </message>
+    <message>
+        <source>Local files</source>
+        <translation>Локальные файлы</translation>
+    </message>
+    <message>
+        <source>Building visual signatures</source>
+        <translation>Создание визуальных подписей</translation>
+    </message>
+    <message>
+        <source>Grouping similar shots</source>
+        <translation>Группировка похожих снимков</translation>
+    </message>
+    <message>
+        <source>Finding local photos</source>
+        <translation>Поиск локальных фото</translation>
+    </message>
+    <message>
+        <source>Preparing visual comparison</source>
+        <translation>Подготовка визуального сравнения</translation>
+    </message>
+    <message>
+        <source>similar group</source>
+        <translation>похожая группа</translation>
+    </message>
+    <message numerus="yes">
+        <source>similar groups</source>
+        <translation>
+            <numerusform>похожая группа</numerusform>
+            <numerusform>похожие группы</numerusform>
+            <numerusform>похожих групп</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sample limit reached</source>
+        <translation>Достигнут предел выборки</translation>
+    </message>
+    <message>
+        <source>Scan complete</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>Показать %1 в Finder</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Группа %1</translation>
+    </message>
+    <message>
+        <source>%1 photos · %2</source>
+        <translation>Фото: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>Сканирование остановлено</translation>
+    </message>
+    <message>
+        <source>No photos were changed. You can scan the folder again at any time.</source>
+        <translation>Фото не изменены. Папку можно просканировать снова в любое время.</translation>
+    </message>
+    <message>
+        <source>Photos could not be compared</source>
+        <translation>Не удалось сравнить фото</translation>
+    </message>
+    <message>
+        <source>%1% visual score</source>
+        <translation>Визуальная оценка: %1%</translation>
+    </message>
+    <message>
+        <source>Similar Photos</source>
+        <translation>Похожие фото</translation>
+    </message>
+    <message>
+        <source>Find visually related shots in a folder and review them side by side.</source>
+        <translation>Находите визуально похожие снимки в папке и сравнивайте их рядом.</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Показать в Finder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Сканировать снова</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Сканировать снова</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Выберите папку с фото</translation>
+    </message>
+    <message>
+        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
+        <translation>Velvoro создает небольшие локальные миниатюры, сравнивает их структуру и цвет, а затем группирует вероятные совпадения для проверки.</translation>
+    </message>
+    <message>
+        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
+        <translation>Символические ссылки, пакеты приложений, скрытые файлы и файлы только в облаке пропускаются. Фото никогда не выгружаются и не удаляются.</translation>
+    </message>
+    <message>
+        <source>Review the groups before acting</source>
+        <translation>Проверьте группы, прежде чем действовать</translation>
+    </message>
+    <message>
+        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
+        <translation>Сходство — это визуальная оценка, а не доказательство идентичности файлов. Используйте «Показать в Finder», чтобы сравнить оригиналы в полном качестве.</translation>
+    </message>
+    <message>
+        <source>Suggested groups</source>
+        <translation>Предлагаемые группы</translation>
+    </message>
+    <message>
+        <source>No similar groups found</source>
+        <translation>Похожих групп не найдено</translation>
+    </message>
+    <message>
+        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
+        <translation>Проанализированные фото не достигли порога визуального сходства Velvoro.</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Выбрать другую папку</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Выбрать папку</translation>
+    </message>
+    <message>
+        <source>Choose a photo folder</source>
+        <translation>Выберите папку с фото</translation>
+    </message>
+    <message>
+        <source>Velvoro compares local image thumbnails without changing your photos.</source>
+        <translation>Velvoro сравнивает локальные миниатюры, не изменяя фото.</translation>
+    </message>
+    <message>
+        <source>Scan Photos</source>
+        <translation>Сканировать фото</translation>
+    </message>
+</context>
+<context>
     <name>Protection</name>
     <message>
         <source>Checked %1. Unknown means the setting could not be confirmed.</source>
@@ -2037,145 +2196,6 @@
     </message>
 </context>
 <context>
-    <name>SimilarPhotos</name>
-    <message>
-        <source>Review only</source>
-        <translation>Только просмотр</translation>
-    </message>
-    <message>
-        <source>500 photo limit</source>
-        <translation>Не более 500 фото</translation>
-    </message>
-    <message>
-        <source>Local files</source>
-        <translation>Локальные файлы</translation>
-    </message>
-    <message>
-        <source>Finding local photos</source>
-        <translation>Поиск локальных фото</translation>
-    </message>
-    <message>
-        <source>Building visual signatures</source>
-        <translation>Создание визуальных подписей</translation>
-    </message>
-    <message>
-        <source>Grouping similar shots</source>
-        <translation>Группировка похожих снимков</translation>
-    </message>
-    <message>
-        <source>Preparing visual comparison</source>
-        <translation>Подготовка визуального сравнения</translation>
-    </message>
-    <message>
-        <source>similar group</source>
-        <translation>похожая группа</translation>
-    </message>
-    <message numerus="yes">
-        <source>similar groups</source>
-        <translation>
-            <numerusform>похожая группа</numerusform>
-            <numerusform>похожие группы</numerusform>
-            <numerusform>похожих групп</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Sample limit reached</source>
-        <translation>Достигнут предел выборки</translation>
-    </message>
-    <message>
-        <source>Scan complete</source>
-        <translation>Готово</translation>
-    </message>
-    <message>
-        <source>Group %1</source>
-        <translation>Группа %1</translation>
-    </message>
-    <message>
-        <source>%1 photos · %2</source>
-        <translation>Фото: %1 · %2</translation>
-    </message>
-    <message>
-        <source>%1% visual score</source>
-        <translation>Визуальная оценка: %1%</translation>
-    </message>
-    <message>
-        <source>%1 × %2</source>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>Показать %1 в Finder</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>Сканирование остановлено</translation>
-    </message>
-    <message>
-        <source>No photos were changed. You can scan the folder again at any time.</source>
-        <translation>Фото не изменены. Папку можно просканировать снова в любое время.</translation>
-    </message>
-    <message>
-        <source>Photos could not be compared</source>
-        <translation>Не удалось сравнить фото</translation>
-    </message>
-    <message>
-        <source>Similar Photos</source>
-        <translation>Похожие фото</translation>
-    </message>
-    <message>
-        <source>Find visually related shots in a folder and review them side by side.</source>
-        <translation>Находите визуально похожие снимки в папке и сравнивайте их рядом.</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Показать в Finder</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Сканировать снова</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Остановить</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>Сканировать снова</translation>
-    </message>
-    <message>
-        <source>Choose a folder of photos</source>
-        <translation>Выберите папку с фото</translation>
-    </message>
-    <message>
-        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
-        <translation>Velvoro создает небольшие локальные миниатюры, сравнивает их структуру и цвет, а затем группирует вероятные совпадения для проверки.</translation>
-    </message>
-    <message>
-        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
-        <translation>Символические ссылки, пакеты приложений, скрытые файлы и файлы только в облаке пропускаются. Фото никогда не выгружаются и не удаляются.</translation>
-    </message>
-    <message>
-        <source>Review the groups before acting</source>
-        <translation>Проверьте группы, прежде чем действовать</translation>
-    </message>
-    <message>
-        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
-        <translation>Сходство — это визуальная оценка, а не доказательство идентичности файлов. Используйте «Показать в Finder», чтобы сравнить оригиналы в полном качестве.</translation>
-    </message>
-    <message>
-        <source>Suggested groups</source>
-        <translation>Предлагаемые группы</translation>
-    </message>
-    <message>
-        <source>No similar groups found</source>
-        <translation>Похожих групп не найдено</translation>
-    </message>
-    <message>
-        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
-        <translation>Проанализированные фото не достигли порога визуального сходства Velvoro.</translation>
-    </message>
-</context>
-<context>
     <name>Updates</name>
     <message>
         <source>Check Again</source>
@@ -2291,29 +2311,6 @@
             <numerusform>Удаление %1: %2 файлам нужен доступ к диску</numerusform>
             <numerusform>Удаление %1: %2 файлам нужен доступ к диску</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::SimilarPhotosViewModel</name>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>Выбрать другую папку</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Выбрать папку</translation>
-    </message>
-    <message>
-        <source>Choose a photo folder</source>
-        <translation>Выберите папку с фото</translation>
-    </message>
-    <message>
-        <source>Velvoro compares local image thumbnails without changing your photos.</source>
-        <translation>Velvoro сравнивает локальные миниатюры, не изменяя фото.</translation>
-    </message>
-    <message>
-        <source>Scan Photos</source>
-        <translation>Сканировать фото</translation>
     </message>
 </context>
 <context>

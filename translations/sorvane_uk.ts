@@ -1570,6 +1570,165 @@
     </message>
 </context>
 <context>
+    <name>Photos</name>
+    <message>
+        <source>Review only</source>
+        <translation>Лише перегляд</translation>
+    </message>
+    <message>
+        <source>500 photo limit</source>
+        <translation>Не більше 500 фото</translation>
+    </message>
+    <message>
+        <source>Local files</source>
+        <translation>Локальні файли</translation>
+    </message>
+    <message>
+        <source>Building visual signatures</source>
+        <translation>Створення візуальних підписів</translation>
+    </message>
+    <message>
+        <source>Grouping similar shots</source>
+        <translation>Групування схожих знімків</translation>
+    </message>
+    <message>
+        <source>Finding local photos</source>
+        <translation>Пошук локальних фото</translation>
+    </message>
+    <message>
+        <source>Preparing visual comparison</source>
+        <translation>Підготовка візуального порівняння</translation>
+    </message>
+    <message>
+        <source>similar group</source>
+        <translation>схожа група</translation>
+    </message>
+    <message numerus="yes">
+        <source>similar groups</source>
+        <translation>
+            <numerusform>схожа група</numerusform>
+            <numerusform>схожі групи</numerusform>
+            <numerusform>схожих груп</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sample limit reached</source>
+        <translation>Досягнуто межі вибірки</translation>
+    </message>
+    <message>
+        <source>Scan complete</source>
+        <translation>Сканування завершено</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>Показати %1 у Finder</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Група %1</translation>
+    </message>
+    <message>
+        <source>%1 photos · %2</source>
+        <translation>Фото: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>Сканування зупинено</translation>
+    </message>
+    <message>
+        <source>No photos were changed. You can scan the folder again at any time.</source>
+        <translation>Фото не змінено. Теку можна просканувати знову будь-коли.</translation>
+    </message>
+    <message>
+        <source>Photos could not be compared</source>
+        <translation>Не вдалося порівняти фото</translation>
+    </message>
+    <message>
+        <source>%1% visual score</source>
+        <translation>Візуальна оцінка: %1%</translation>
+    </message>
+    <message>
+        <source>Similar Photos</source>
+        <translation>Схожі фото</translation>
+    </message>
+    <message>
+        <source>Find visually related shots in a folder and review them side by side.</source>
+        <translation>Знаходьте візуально схожі знімки в теці й порівнюйте їх поруч.</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Показати у Finder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Сканувати знову</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Зупинити</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Сканувати знову</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Виберіть теку з фото</translation>
+    </message>
+    <message>
+        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
+        <translation>Velvoro створює невеликі локальні мініатюри, порівнює їхню структуру й колір, а потім групує ймовірні збіги для перегляду.</translation>
+    </message>
+    <message>
+        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
+        <translation>Символічні посилання, пакети програм, приховані файли й файли лише в хмарі пропускаються. Фото ніколи не вивантажуються й не видаляються.</translation>
+    </message>
+    <message>
+        <source>Review the groups before acting</source>
+        <translation>Перегляньте групи, перш ніж діяти</translation>
+    </message>
+    <message>
+        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
+        <translation>Схожість — це візуальна оцінка, а не доказ ідентичності файлів. Скористайтеся «Показати у Finder», щоб порівняти оригінали в повній якості.</translation>
+    </message>
+    <message>
+        <source>Suggested groups</source>
+        <translation>Запропоновані групи</translation>
+    </message>
+    <message>
+        <source>No similar groups found</source>
+        <translation>Схожих груп не знайдено</translation>
+    </message>
+    <message>
+        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
+        <translation>Проаналізовані фото не досягли порогу візуальної схожості Velvoro.</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Вибрати іншу теку</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Вибрати теку</translation>
+    </message>
+    <message>
+        <source>Choose a photo folder</source>
+        <translation>Виберіть теку з фото</translation>
+    </message>
+    <message>
+        <source>Velvoro compares local image thumbnails without changing your photos.</source>
+        <translation>Velvoro порівнює локальні мініатюри, не змінюючи фото.</translation>
+    </message>
+    <message>
+        <source>Scan Photos</source>
+        <translation>Сканувати фото</translation>
+    </message>
+</context>
+<context>
     <name>Protection</name>
     <message>
         <source>Checked %1. Unknown means the setting could not be confirmed.</source>
@@ -2037,145 +2196,6 @@
     </message>
 </context>
 <context>
-    <name>SimilarPhotos</name>
-    <message>
-        <source>Review only</source>
-        <translation>Лише перегляд</translation>
-    </message>
-    <message>
-        <source>500 photo limit</source>
-        <translation>Не більше 500 фото</translation>
-    </message>
-    <message>
-        <source>Local files</source>
-        <translation>Локальні файли</translation>
-    </message>
-    <message>
-        <source>Finding local photos</source>
-        <translation>Пошук локальних фото</translation>
-    </message>
-    <message>
-        <source>Building visual signatures</source>
-        <translation>Створення візуальних підписів</translation>
-    </message>
-    <message>
-        <source>Grouping similar shots</source>
-        <translation>Групування схожих знімків</translation>
-    </message>
-    <message>
-        <source>Preparing visual comparison</source>
-        <translation>Підготовка візуального порівняння</translation>
-    </message>
-    <message>
-        <source>similar group</source>
-        <translation>схожа група</translation>
-    </message>
-    <message numerus="yes">
-        <source>similar groups</source>
-        <translation>
-            <numerusform>схожа група</numerusform>
-            <numerusform>схожі групи</numerusform>
-            <numerusform>схожих груп</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Sample limit reached</source>
-        <translation>Досягнуто межі вибірки</translation>
-    </message>
-    <message>
-        <source>Scan complete</source>
-        <translation>Сканування завершено</translation>
-    </message>
-    <message>
-        <source>Group %1</source>
-        <translation>Група %1</translation>
-    </message>
-    <message>
-        <source>%1 photos · %2</source>
-        <translation>Фото: %1 · %2</translation>
-    </message>
-    <message>
-        <source>%1% visual score</source>
-        <translation>Візуальна оцінка: %1%</translation>
-    </message>
-    <message>
-        <source>%1 × %2</source>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>Показати %1 у Finder</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>Сканування зупинено</translation>
-    </message>
-    <message>
-        <source>No photos were changed. You can scan the folder again at any time.</source>
-        <translation>Фото не змінено. Теку можна просканувати знову будь-коли.</translation>
-    </message>
-    <message>
-        <source>Photos could not be compared</source>
-        <translation>Не вдалося порівняти фото</translation>
-    </message>
-    <message>
-        <source>Similar Photos</source>
-        <translation>Схожі фото</translation>
-    </message>
-    <message>
-        <source>Find visually related shots in a folder and review them side by side.</source>
-        <translation>Знаходьте візуально схожі знімки в теці й порівнюйте їх поруч.</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Показати у Finder</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Сканувати знову</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Зупинити</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>Сканувати знову</translation>
-    </message>
-    <message>
-        <source>Choose a folder of photos</source>
-        <translation>Виберіть теку з фото</translation>
-    </message>
-    <message>
-        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
-        <translation>Velvoro створює невеликі локальні мініатюри, порівнює їхню структуру й колір, а потім групує ймовірні збіги для перегляду.</translation>
-    </message>
-    <message>
-        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
-        <translation>Символічні посилання, пакети програм, приховані файли й файли лише в хмарі пропускаються. Фото ніколи не вивантажуються й не видаляються.</translation>
-    </message>
-    <message>
-        <source>Review the groups before acting</source>
-        <translation>Перегляньте групи, перш ніж діяти</translation>
-    </message>
-    <message>
-        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
-        <translation>Схожість — це візуальна оцінка, а не доказ ідентичності файлів. Скористайтеся «Показати у Finder», щоб порівняти оригінали в повній якості.</translation>
-    </message>
-    <message>
-        <source>Suggested groups</source>
-        <translation>Запропоновані групи</translation>
-    </message>
-    <message>
-        <source>No similar groups found</source>
-        <translation>Схожих груп не знайдено</translation>
-    </message>
-    <message>
-        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
-        <translation>Проаналізовані фото не досягли порогу візуальної схожості Velvoro.</translation>
-    </message>
-</context>
-<context>
     <name>Updates</name>
     <message>
         <source>Check Again</source>
@@ -2291,29 +2311,6 @@
             <numerusform>Видалення %1: %2 файлам потрібен повний доступ до диска</numerusform>
             <numerusform>Видалення %1: %2 файлам потрібен повний доступ до диска</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::SimilarPhotosViewModel</name>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>Вибрати іншу теку</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Вибрати теку</translation>
-    </message>
-    <message>
-        <source>Choose a photo folder</source>
-        <translation>Виберіть теку з фото</translation>
-    </message>
-    <message>
-        <source>Velvoro compares local image thumbnails without changing your photos.</source>
-        <translation>Velvoro порівнює локальні мініатюри, не змінюючи фото.</translation>
-    </message>
-    <message>
-        <source>Scan Photos</source>
-        <translation>Сканувати фото</translation>
     </message>
 </context>
 <context>

@@ -1542,6 +1542,163 @@
     </message>
 </context>
 <context>
+    <name>Photos</name>
+    <message>
+        <source>Review only</source>
+        <translation>仅查看</translation>
+    </message>
+    <message>
+        <source>500 photo limit</source>
+        <translation>最多 500 张照片</translation>
+    </message>
+    <message>
+        <source>Local files</source>
+        <translation>本地文件</translation>
+    </message>
+    <message>
+        <source>Building visual signatures</source>
+        <translation>正在生成视觉特征</translation>
+    </message>
+    <message>
+        <source>Grouping similar shots</source>
+        <translation>正在分组相似照片</translation>
+    </message>
+    <message>
+        <source>Finding local photos</source>
+        <translation>正在查找本地照片</translation>
+    </message>
+    <message>
+        <source>Preparing visual comparison</source>
+        <translation>正在准备视觉比较</translation>
+    </message>
+    <message>
+        <source>similar group</source>
+        <translation>个相似组</translation>
+    </message>
+    <message numerus="yes">
+        <source>similar groups</source>
+        <translation>
+            <numerusform>个相似组</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sample limit reached</source>
+        <translation>已达到样本上限</translation>
+    </message>
+    <message>
+        <source>Scan complete</source>
+        <translation>扫描完成</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>在访达中显示 %1</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>第 %1 组</translation>
+    </message>
+    <message>
+        <source>%1 photos · %2</source>
+        <translation>%1 张照片 · %2</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>扫描已停止</translation>
+    </message>
+    <message>
+        <source>No photos were changed. You can scan the folder again at any time.</source>
+        <translation>没有更改任何照片。你可以随时再次扫描该文件夹。</translation>
+    </message>
+    <message>
+        <source>Photos could not be compared</source>
+        <translation>无法比较照片</translation>
+    </message>
+    <message>
+        <source>%1% visual score</source>
+        <translation>视觉评分 %1%</translation>
+    </message>
+    <message>
+        <source>Similar Photos</source>
+        <translation>相似照片</translation>
+    </message>
+    <message>
+        <source>Find visually related shots in a folder and review them side by side.</source>
+        <translation>在文件夹中查找视觉上相近的照片并并排检查。</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>在访达中显示</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新扫描</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>再次扫描</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>选择照片文件夹</translation>
+    </message>
+    <message>
+        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
+        <translation>Velvoro 生成小型本地缩略图，比较其视觉结构和颜色，然后将可能的匹配分组供你检查。</translation>
+    </message>
+    <message>
+        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
+        <translation>将跳过符号链接、应用包、隐藏文件和仅云端的项目。照片绝不会被上传或删除。</translation>
+    </message>
+    <message>
+        <source>Review the groups before acting</source>
+        <translation>操作前请检查分组</translation>
+    </message>
+    <message>
+        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
+        <translation>相似度是视觉估计，不能证明两个文件完全相同。使用“在访达中显示”以原始画质比较原件。</translation>
+    </message>
+    <message>
+        <source>Suggested groups</source>
+        <translation>建议的分组</translation>
+    </message>
+    <message>
+        <source>No similar groups found</source>
+        <translation>未找到相似组</translation>
+    </message>
+    <message>
+        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
+        <translation>已分析的照片未达到 Velvoro 的视觉相似度阈值。</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>选择其他文件夹</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>Choose a photo folder</source>
+        <translation>选择照片文件夹</translation>
+    </message>
+    <message>
+        <source>Velvoro compares local image thumbnails without changing your photos.</source>
+        <translation>Velvoro 比较本地缩略图，不会更改你的照片。</translation>
+    </message>
+    <message>
+        <source>Scan Photos</source>
+        <translation>扫描照片</translation>
+    </message>
+</context>
+<context>
     <name>Protection</name>
     <message>
         <source>Checked %1. Unknown means the setting could not be confirmed.</source>
@@ -2009,143 +2166,6 @@
     </message>
 </context>
 <context>
-    <name>SimilarPhotos</name>
-    <message>
-        <source>Review only</source>
-        <translation>仅查看</translation>
-    </message>
-    <message>
-        <source>500 photo limit</source>
-        <translation>最多 500 张照片</translation>
-    </message>
-    <message>
-        <source>Local files</source>
-        <translation>本地文件</translation>
-    </message>
-    <message>
-        <source>Finding local photos</source>
-        <translation>正在查找本地照片</translation>
-    </message>
-    <message>
-        <source>Building visual signatures</source>
-        <translation>正在生成视觉特征</translation>
-    </message>
-    <message>
-        <source>Grouping similar shots</source>
-        <translation>正在分组相似照片</translation>
-    </message>
-    <message>
-        <source>Preparing visual comparison</source>
-        <translation>正在准备视觉比较</translation>
-    </message>
-    <message>
-        <source>similar group</source>
-        <translation>个相似组</translation>
-    </message>
-    <message numerus="yes">
-        <source>similar groups</source>
-        <translation>
-            <numerusform>个相似组</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Sample limit reached</source>
-        <translation>已达到样本上限</translation>
-    </message>
-    <message>
-        <source>Scan complete</source>
-        <translation>扫描完成</translation>
-    </message>
-    <message>
-        <source>Group %1</source>
-        <translation>第 %1 组</translation>
-    </message>
-    <message>
-        <source>%1 photos · %2</source>
-        <translation>%1 张照片 · %2</translation>
-    </message>
-    <message>
-        <source>%1% visual score</source>
-        <translation>视觉评分 %1%</translation>
-    </message>
-    <message>
-        <source>%1 × %2</source>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>在访达中显示 %1</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>扫描已停止</translation>
-    </message>
-    <message>
-        <source>No photos were changed. You can scan the folder again at any time.</source>
-        <translation>没有更改任何照片。你可以随时再次扫描该文件夹。</translation>
-    </message>
-    <message>
-        <source>Photos could not be compared</source>
-        <translation>无法比较照片</translation>
-    </message>
-    <message>
-        <source>Similar Photos</source>
-        <translation>相似照片</translation>
-    </message>
-    <message>
-        <source>Find visually related shots in a folder and review them side by side.</source>
-        <translation>在文件夹中查找视觉上相近的照片并并排检查。</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>在访达中显示</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>重新扫描</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>再次扫描</translation>
-    </message>
-    <message>
-        <source>Choose a folder of photos</source>
-        <translation>选择照片文件夹</translation>
-    </message>
-    <message>
-        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
-        <translation>Velvoro 生成小型本地缩略图，比较其视觉结构和颜色，然后将可能的匹配分组供你检查。</translation>
-    </message>
-    <message>
-        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
-        <translation>将跳过符号链接、应用包、隐藏文件和仅云端的项目。照片绝不会被上传或删除。</translation>
-    </message>
-    <message>
-        <source>Review the groups before acting</source>
-        <translation>操作前请检查分组</translation>
-    </message>
-    <message>
-        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
-        <translation>相似度是视觉估计，不能证明两个文件完全相同。使用“在访达中显示”以原始画质比较原件。</translation>
-    </message>
-    <message>
-        <source>Suggested groups</source>
-        <translation>建议的分组</translation>
-    </message>
-    <message>
-        <source>No similar groups found</source>
-        <translation>未找到相似组</translation>
-    </message>
-    <message>
-        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
-        <translation>已分析的照片未达到 Velvoro 的视觉相似度阈值。</translation>
-    </message>
-</context>
-<context>
     <name>Updates</name>
     <message>
         <source>Check Again</source>
@@ -2257,29 +2277,6 @@
         <translation>
             <numerusform>正在卸载 %1：%2 个文件需要完全磁盘访问权限</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::SimilarPhotosViewModel</name>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>选择其他文件夹</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>选择文件夹</translation>
-    </message>
-    <message>
-        <source>Choose a photo folder</source>
-        <translation>选择照片文件夹</translation>
-    </message>
-    <message>
-        <source>Velvoro compares local image thumbnails without changing your photos.</source>
-        <translation>Velvoro 比较本地缩略图，不会更改你的照片。</translation>
-    </message>
-    <message>
-        <source>Scan Photos</source>
-        <translation>扫描照片</translation>
     </message>
 </context>
 <context>

@@ -1542,6 +1542,163 @@
     </message>
 </context>
 <context>
+    <name>Photos</name>
+    <message>
+        <source>Review only</source>
+        <translation>僅供檢查</translation>
+    </message>
+    <message>
+        <source>500 photo limit</source>
+        <translation>最多 500 張照片</translation>
+    </message>
+    <message>
+        <source>Local files</source>
+        <translation>本機檔案</translation>
+    </message>
+    <message>
+        <source>Building visual signatures</source>
+        <translation>正在建立視覺特徵</translation>
+    </message>
+    <message>
+        <source>Grouping similar shots</source>
+        <translation>正在將相似照片分組</translation>
+    </message>
+    <message>
+        <source>Finding local photos</source>
+        <translation>正在尋找本機照片</translation>
+    </message>
+    <message>
+        <source>Preparing visual comparison</source>
+        <translation>正在準備視覺比較</translation>
+    </message>
+    <message>
+        <source>similar group</source>
+        <translation>個相似群組</translation>
+    </message>
+    <message numerus="yes">
+        <source>similar groups</source>
+        <translation>
+            <numerusform>個相似群組</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sample limit reached</source>
+        <translation>已達樣本上限</translation>
+    </message>
+    <message>
+        <source>Scan complete</source>
+        <translation>掃描完成</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>在 Finder 中顯示 %1</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>第 %1 組</translation>
+    </message>
+    <message>
+        <source>%1 photos · %2</source>
+        <translation>%1 張照片 · %2</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>掃描已停止</translation>
+    </message>
+    <message>
+        <source>No photos were changed. You can scan the folder again at any time.</source>
+        <translation>沒有變更任何照片。你隨時可以再次掃描該檔案夾。</translation>
+    </message>
+    <message>
+        <source>Photos could not be compared</source>
+        <translation>無法比較照片</translation>
+    </message>
+    <message>
+        <source>%1% visual score</source>
+        <translation>視覺分數 %1%</translation>
+    </message>
+    <message>
+        <source>Similar Photos</source>
+        <translation>相似照片</translation>
+    </message>
+    <message>
+        <source>Find visually related shots in a folder and review them side by side.</source>
+        <translation>在檔案夾中尋找外觀相近的照片並並排檢查。</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>在 Finder 中顯示</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新掃描</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>再掃描一次</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>選擇照片檔案夾</translation>
+    </message>
+    <message>
+        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
+        <translation>Velvoro 會建立小型本機縮覽圖，比較其視覺結構和顏色，然後將可能相符的照片分組供你檢查。</translation>
+    </message>
+    <message>
+        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
+        <translation>將略過符號連結、App 套件、隱藏檔案和僅限雲端的項目。照片絕不會被上傳或刪除。</translation>
+    </message>
+    <message>
+        <source>Review the groups before acting</source>
+        <translation>採取動作前請檢查群組</translation>
+    </message>
+    <message>
+        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
+        <translation>相似度是視覺估計，不能證明兩個檔案完全相同。使用「在 Finder 中顯示」以原始畫質比較原檔。</translation>
+    </message>
+    <message>
+        <source>Suggested groups</source>
+        <translation>建議的群組</translation>
+    </message>
+    <message>
+        <source>No similar groups found</source>
+        <translation>找不到相似群組</translation>
+    </message>
+    <message>
+        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
+        <translation>已分析的照片未達 Velvoro 的視覺相似度門檻。</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>選擇其他檔案夾</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>選擇檔案夾</translation>
+    </message>
+    <message>
+        <source>Choose a photo folder</source>
+        <translation>選擇照片檔案夾</translation>
+    </message>
+    <message>
+        <source>Velvoro compares local image thumbnails without changing your photos.</source>
+        <translation>Velvoro 會比較本機縮覽圖，不會變更你的照片。</translation>
+    </message>
+    <message>
+        <source>Scan Photos</source>
+        <translation>掃描照片</translation>
+    </message>
+</context>
+<context>
     <name>Protection</name>
     <message>
         <source>Checked %1. Unknown means the setting could not be confirmed.</source>
@@ -2009,143 +2166,6 @@
     </message>
 </context>
 <context>
-    <name>SimilarPhotos</name>
-    <message>
-        <source>Review only</source>
-        <translation>僅供檢查</translation>
-    </message>
-    <message>
-        <source>500 photo limit</source>
-        <translation>最多 500 張照片</translation>
-    </message>
-    <message>
-        <source>Local files</source>
-        <translation>本機檔案</translation>
-    </message>
-    <message>
-        <source>Finding local photos</source>
-        <translation>正在尋找本機照片</translation>
-    </message>
-    <message>
-        <source>Building visual signatures</source>
-        <translation>正在建立視覺特徵</translation>
-    </message>
-    <message>
-        <source>Grouping similar shots</source>
-        <translation>正在將相似照片分組</translation>
-    </message>
-    <message>
-        <source>Preparing visual comparison</source>
-        <translation>正在準備視覺比較</translation>
-    </message>
-    <message>
-        <source>similar group</source>
-        <translation>個相似群組</translation>
-    </message>
-    <message numerus="yes">
-        <source>similar groups</source>
-        <translation>
-            <numerusform>個相似群組</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Sample limit reached</source>
-        <translation>已達樣本上限</translation>
-    </message>
-    <message>
-        <source>Scan complete</source>
-        <translation>掃描完成</translation>
-    </message>
-    <message>
-        <source>Group %1</source>
-        <translation>第 %1 組</translation>
-    </message>
-    <message>
-        <source>%1 photos · %2</source>
-        <translation>%1 張照片 · %2</translation>
-    </message>
-    <message>
-        <source>%1% visual score</source>
-        <translation>視覺分數 %1%</translation>
-    </message>
-    <message>
-        <source>%1 × %2</source>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>在 Finder 中顯示 %1</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>掃描已停止</translation>
-    </message>
-    <message>
-        <source>No photos were changed. You can scan the folder again at any time.</source>
-        <translation>沒有變更任何照片。你隨時可以再次掃描該檔案夾。</translation>
-    </message>
-    <message>
-        <source>Photos could not be compared</source>
-        <translation>無法比較照片</translation>
-    </message>
-    <message>
-        <source>Similar Photos</source>
-        <translation>相似照片</translation>
-    </message>
-    <message>
-        <source>Find visually related shots in a folder and review them side by side.</source>
-        <translation>在檔案夾中尋找外觀相近的照片並並排檢查。</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>在 Finder 中顯示</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>重新掃描</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>再掃描一次</translation>
-    </message>
-    <message>
-        <source>Choose a folder of photos</source>
-        <translation>選擇照片檔案夾</translation>
-    </message>
-    <message>
-        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
-        <translation>Velvoro 會建立小型本機縮覽圖，比較其視覺結構和顏色，然後將可能相符的照片分組供你檢查。</translation>
-    </message>
-    <message>
-        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
-        <translation>將略過符號連結、App 套件、隱藏檔案和僅限雲端的項目。照片絕不會被上傳或刪除。</translation>
-    </message>
-    <message>
-        <source>Review the groups before acting</source>
-        <translation>採取動作前請檢查群組</translation>
-    </message>
-    <message>
-        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
-        <translation>相似度是視覺估計，不能證明兩個檔案完全相同。使用「在 Finder 中顯示」以原始畫質比較原檔。</translation>
-    </message>
-    <message>
-        <source>Suggested groups</source>
-        <translation>建議的群組</translation>
-    </message>
-    <message>
-        <source>No similar groups found</source>
-        <translation>找不到相似群組</translation>
-    </message>
-    <message>
-        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
-        <translation>已分析的照片未達 Velvoro 的視覺相似度門檻。</translation>
-    </message>
-</context>
-<context>
     <name>Updates</name>
     <message>
         <source>Check Again</source>
@@ -2257,29 +2277,6 @@
         <translation>
             <numerusform>正在解除安裝 %1：%2 個檔案需要完整取用磁碟權限</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::SimilarPhotosViewModel</name>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>選擇其他檔案夾</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>選擇檔案夾</translation>
-    </message>
-    <message>
-        <source>Choose a photo folder</source>
-        <translation>選擇照片檔案夾</translation>
-    </message>
-    <message>
-        <source>Velvoro compares local image thumbnails without changing your photos.</source>
-        <translation>Velvoro 會比較本機縮覽圖，不會變更你的照片。</translation>
-    </message>
-    <message>
-        <source>Scan Photos</source>
-        <translation>掃描照片</translation>
     </message>
 </context>
 <context>

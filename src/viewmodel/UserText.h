@@ -23,8 +23,9 @@ QString fillText(const QString& format, std::initializer_list<QString> arguments
 // context `area`, the name of the window's area that shows it ("Dashboard", "Uninstaller",
 // "Shell"; translations/README.md lists them). Both are literals at the call, where the
 // translation tools read this function as Qt's translate and file the text under its area. With a
-// `count` (not negative) the text has the language's plural forms and "%n" takes the count; a
-// `disambiguation` tells apart two meanings of one English text within an area.
+// `count` (not negative, and a plain expression: lupdate loses a text whose count is a cast) the
+// text has the language's plural forms and "%n" takes the count; a `disambiguation` tells apart
+// two meanings of one English text within an area.
 QString areaText(const char* area, const char* source, const char* disambiguation = nullptr,
                  int64_t count = -1);
 
