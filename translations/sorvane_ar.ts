@@ -679,6 +679,94 @@
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
+    <message>
+        <source>Smart Care</source>
+        <translation>العناية الذكية</translation>
+    </message>
+    <message>
+        <source>SCANNING</source>
+        <translation>جارٍ الفحص</translation>
+    </message>
+    <message>
+        <source>Found so far</source>
+        <translation>ما عُثر عليه حتى الآن</translation>
+    </message>
+    <message>
+        <source>Scanning your Mac</source>
+        <translation>جارٍ فحص جهاز Mac</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>إيقاف الفحص</translation>
+    </message>
+    <message>
+        <source>Stopping keeps the results found so far.</source>
+        <translation>الإيقاف يحتفظ بالنتائج التي عُثر عليها حتى الآن.</translation>
+    </message>
+    <message>
+        <source>Current scan path</source>
+        <translation>مسار الفحص الحالي</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>المحدد</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <translation>الفحص مجددًا</translation>
+    </message>
+    <message>
+        <source>CLEANING</source>
+        <translation>جارٍ التنظيف</translation>
+    </message>
+    <message>
+        <source>Cleaning selected items</source>
+        <translation>جارٍ تنظيف العناصر المحددة</translation>
+    </message>
+    <message>
+        <source>Keep Velvoro open until this pass finishes.</source>
+        <translation>أبقِ Velvoro مفتوحًا حتى تنتهي هذه المرحلة.</translation>
+    </message>
+    <message>
+        <source>reclaimed</source>
+        <translation>تم استرداده</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>تم</translation>
+    </message>
+    <message>
+        <source>Find space to reclaim.</source>
+        <translation>اعثر على مساحة يمكن استردادها.</translation>
+    </message>
+    <message>
+        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
+        <translation>يفحص Velvoro ذاكرات التخزين المؤقت والسجلات وبيانات المطورين والتنزيلات وسلة المهملات. تراجع النتيجة قبل إزالة أي شيء.</translation>
+    </message>
+    <message>
+        <source>Scan this Mac</source>
+        <translation>افحص جهاز Mac هذا</translation>
+    </message>
+    <message>
+        <source>Local and private</source>
+        <translation>محلي وخاص</translation>
+    </message>
+    <message>
+        <source>Mac storage</source>
+        <translation>تخزين Mac</translation>
+    </message>
+    <message>
+        <source>Refresh disk information</source>
+        <translation>تحديث معلومات القرص</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>مستخدم</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>الأدوات</translation>
+    </message>
 </context>
 <context>
     <name>Duplicates</name>
@@ -1829,25 +1917,6 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>Find space to reclaim.</source>
-        <translation>اعثر على مساحة يمكن استردادها.</translation>
-    </message>
-    <message>
-        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
-        <translation>يفحص Velvoro ذاكرات التخزين المؤقت والسجلات وبيانات المطورين والتنزيلات وسلة المهملات. تراجع النتيجة قبل إزالة أي شيء.</translation>
-    </message>
-    <message>
-        <source>Scan this Mac</source>
-        <translation>افحص جهاز Mac هذا</translation>
-    </message>
-    <message>
-        <source>Local and private</source>
-        <translation>محلي وخاص</translation>
-    </message>
-</context>
-<context>
     <name>Routing</name>
     <message>
         <source>Select a tool from the sidebar.</source>
@@ -2468,61 +2537,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::CleaningBlock</name>
-    <message>
-        <source>CLEANING</source>
-        <translation>جارٍ التنظيف</translation>
-    </message>
-    <message>
-        <source>Cleaning selected items</source>
-        <translation>جارٍ تنظيف العناصر المحددة</translation>
-    </message>
-    <message>
-        <source>Keep Velvoro open until this pass finishes.</source>
-        <translation>أبقِ Velvoro مفتوحًا حتى تنتهي هذه المرحلة.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::CompletionBlock</name>
-    <message>
-        <source>reclaimed</source>
-        <translation>تم استرداده</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>تم</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardIdleBlock</name>
-    <message>
-        <source>Tools</source>
-        <translation>الأدوات</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardScreen</name>
-    <message>
-        <source>Smart Care</source>
-        <translation>العناية الذكية</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DiskCard</name>
-    <message>
-        <source>Mac storage</source>
-        <translation>تخزين Mac</translation>
-    </message>
-    <message>
-        <source>Refresh disk information</source>
-        <translation>تحديث معلومات القرص</translation>
-    </message>
-    <message>
-        <source>USED</source>
-        <translation>مستخدم</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::FullDiskAccessBanner</name>
     <message>
         <source>Full Disk Access is off</source>
@@ -2578,47 +2592,6 @@
     <message>
         <source>Move to Trash</source>
         <translation>نقل إلى سلة المهملات</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ResultsBlock</name>
-    <message>
-        <source>Selected</source>
-        <translation>المحدد</translation>
-    </message>
-    <message>
-        <source>Scan again</source>
-        <translation>الفحص مجددًا</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanPathTicker</name>
-    <message>
-        <source>Current scan path</source>
-        <translation>مسار الفحص الحالي</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningBlock</name>
-    <message>
-        <source>SCANNING</source>
-        <translation>جارٍ الفحص</translation>
-    </message>
-    <message>
-        <source>Found so far</source>
-        <translation>ما عُثر عليه حتى الآن</translation>
-    </message>
-    <message>
-        <source>Scanning your Mac</source>
-        <translation>جارٍ فحص جهاز Mac</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>إيقاف الفحص</translation>
-    </message>
-    <message>
-        <source>Stopping keeps the results found so far.</source>
-        <translation>الإيقاف يحتفظ بالنتائج التي عُثر عليها حتى الآن.</translation>
     </message>
 </context>
 <context>

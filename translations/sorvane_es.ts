@@ -667,6 +667,94 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Smart Care</source>
+        <translation>Cuidado integral</translation>
+    </message>
+    <message>
+        <source>SCANNING</source>
+        <translation>ANALIZANDO</translation>
+    </message>
+    <message>
+        <source>Found so far</source>
+        <translation>Encontrado hasta ahora</translation>
+    </message>
+    <message>
+        <source>Scanning your Mac</source>
+        <translation>Analizando tu Mac</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>Detener análisis</translation>
+    </message>
+    <message>
+        <source>Stopping keeps the results found so far.</source>
+        <translation>Al detener se conservan los resultados encontrados hasta ahora.</translation>
+    </message>
+    <message>
+        <source>Current scan path</source>
+        <translation>Ruta de análisis actual</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Seleccionado</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <translation>Analizar de nuevo</translation>
+    </message>
+    <message>
+        <source>CLEANING</source>
+        <translation>LIMPIANDO</translation>
+    </message>
+    <message>
+        <source>Cleaning selected items</source>
+        <translation>Limpiando los elementos seleccionados</translation>
+    </message>
+    <message>
+        <source>Keep Velvoro open until this pass finishes.</source>
+        <translation>Mantén Velvoro abierto hasta que termine esta pasada.</translation>
+    </message>
+    <message>
+        <source>reclaimed</source>
+        <translation>recuperados</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Find space to reclaim.</source>
+        <translation>Encuentra espacio para recuperar.</translation>
+    </message>
+    <message>
+        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
+        <translation>Velvoro revisa cachés, registros, datos de desarrollo, descargas y la Papelera. Tú revisas el resultado antes de que se elimine nada.</translation>
+    </message>
+    <message>
+        <source>Scan this Mac</source>
+        <translation>Analizar este Mac</translation>
+    </message>
+    <message>
+        <source>Local and private</source>
+        <translation>Local y privado</translation>
+    </message>
+    <message>
+        <source>Mac storage</source>
+        <translation>Disco del Mac</translation>
+    </message>
+    <message>
+        <source>Refresh disk information</source>
+        <translation>Actualizar información del disco</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>USADO</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
 </context>
 <context>
     <name>Duplicates</name>
@@ -1769,25 +1857,6 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>Find space to reclaim.</source>
-        <translation>Encuentra espacio para recuperar.</translation>
-    </message>
-    <message>
-        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
-        <translation>Velvoro revisa cachés, registros, datos de desarrollo, descargas y la Papelera. Tú revisas el resultado antes de que se elimine nada.</translation>
-    </message>
-    <message>
-        <source>Scan this Mac</source>
-        <translation>Analizar este Mac</translation>
-    </message>
-    <message>
-        <source>Local and private</source>
-        <translation>Local y privado</translation>
-    </message>
-</context>
-<context>
     <name>Routing</name>
     <message>
         <source>Select a tool from the sidebar.</source>
@@ -2400,61 +2469,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::CleaningBlock</name>
-    <message>
-        <source>CLEANING</source>
-        <translation>LIMPIANDO</translation>
-    </message>
-    <message>
-        <source>Cleaning selected items</source>
-        <translation>Limpiando los elementos seleccionados</translation>
-    </message>
-    <message>
-        <source>Keep Velvoro open until this pass finishes.</source>
-        <translation>Mantén Velvoro abierto hasta que termine esta pasada.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::CompletionBlock</name>
-    <message>
-        <source>reclaimed</source>
-        <translation>recuperados</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Listo</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardIdleBlock</name>
-    <message>
-        <source>Tools</source>
-        <translation>Herramientas</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardScreen</name>
-    <message>
-        <source>Smart Care</source>
-        <translation>Cuidado integral</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DiskCard</name>
-    <message>
-        <source>Mac storage</source>
-        <translation>Disco del Mac</translation>
-    </message>
-    <message>
-        <source>Refresh disk information</source>
-        <translation>Actualizar información del disco</translation>
-    </message>
-    <message>
-        <source>USED</source>
-        <translation>USADO</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::FullDiskAccessBanner</name>
     <message>
         <source>Full Disk Access is off</source>
@@ -2510,47 +2524,6 @@
     <message>
         <source>Move to Trash</source>
         <translation>Mover a la Papelera</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ResultsBlock</name>
-    <message>
-        <source>Selected</source>
-        <translation>Seleccionado</translation>
-    </message>
-    <message>
-        <source>Scan again</source>
-        <translation>Analizar de nuevo</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanPathTicker</name>
-    <message>
-        <source>Current scan path</source>
-        <translation>Ruta de análisis actual</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningBlock</name>
-    <message>
-        <source>SCANNING</source>
-        <translation>ANALIZANDO</translation>
-    </message>
-    <message>
-        <source>Found so far</source>
-        <translation>Encontrado hasta ahora</translation>
-    </message>
-    <message>
-        <source>Scanning your Mac</source>
-        <translation>Analizando tu Mac</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>Detener análisis</translation>
-    </message>
-    <message>
-        <source>Stopping keeps the results found so far.</source>
-        <translation>Al detener se conservan los resultados encontrados hasta ahora.</translation>
     </message>
 </context>
 <context>

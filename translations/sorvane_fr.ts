@@ -667,6 +667,94 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Smart Care</source>
+        <translation>Soin intelligent</translation>
+    </message>
+    <message>
+        <source>SCANNING</source>
+        <translation>ANALYSE</translation>
+    </message>
+    <message>
+        <source>Found so far</source>
+        <translation>Trouvé jusqu’ici</translation>
+    </message>
+    <message>
+        <source>Scanning your Mac</source>
+        <translation>Analyse de votre Mac</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>Arrêter l’analyse</translation>
+    </message>
+    <message>
+        <source>Stopping keeps the results found so far.</source>
+        <translation>Arrêter conserve les résultats déjà trouvés.</translation>
+    </message>
+    <message>
+        <source>Current scan path</source>
+        <translation>Chemin en cours d’analyse</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Sélectionnés</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <translation>Analyser à nouveau</translation>
+    </message>
+    <message>
+        <source>CLEANING</source>
+        <translation>NETTOYAGE</translation>
+    </message>
+    <message>
+        <source>Cleaning selected items</source>
+        <translation>Nettoyage des éléments sélectionnés</translation>
+    </message>
+    <message>
+        <source>Keep Velvoro open until this pass finishes.</source>
+        <translation>Laissez Velvoro ouvert jusqu’à la fin de ce passage.</translation>
+    </message>
+    <message>
+        <source>reclaimed</source>
+        <translation>récupérés</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Find space to reclaim.</source>
+        <translation>Trouvez de l’espace à récupérer.</translation>
+    </message>
+    <message>
+        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
+        <translation>Velvoro vérifie les caches, les journaux, les données de développement, les téléchargements et la Corbeille. Vous vérifiez le résultat avant toute suppression.</translation>
+    </message>
+    <message>
+        <source>Scan this Mac</source>
+        <translation>Analyser ce Mac</translation>
+    </message>
+    <message>
+        <source>Local and private</source>
+        <translation>Local et privé</translation>
+    </message>
+    <message>
+        <source>Mac storage</source>
+        <translation>Stockage du Mac</translation>
+    </message>
+    <message>
+        <source>Refresh disk information</source>
+        <translation>Actualiser les informations du disque</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>UTILISÉ</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
 </context>
 <context>
     <name>Duplicates</name>
@@ -1769,25 +1857,6 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>Find space to reclaim.</source>
-        <translation>Trouvez de l’espace à récupérer.</translation>
-    </message>
-    <message>
-        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
-        <translation>Velvoro vérifie les caches, les journaux, les données de développement, les téléchargements et la Corbeille. Vous vérifiez le résultat avant toute suppression.</translation>
-    </message>
-    <message>
-        <source>Scan this Mac</source>
-        <translation>Analyser ce Mac</translation>
-    </message>
-    <message>
-        <source>Local and private</source>
-        <translation>Local et privé</translation>
-    </message>
-</context>
-<context>
     <name>Routing</name>
     <message>
         <source>Select a tool from the sidebar.</source>
@@ -2400,61 +2469,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::CleaningBlock</name>
-    <message>
-        <source>CLEANING</source>
-        <translation>NETTOYAGE</translation>
-    </message>
-    <message>
-        <source>Cleaning selected items</source>
-        <translation>Nettoyage des éléments sélectionnés</translation>
-    </message>
-    <message>
-        <source>Keep Velvoro open until this pass finishes.</source>
-        <translation>Laissez Velvoro ouvert jusqu’à la fin de ce passage.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::CompletionBlock</name>
-    <message>
-        <source>reclaimed</source>
-        <translation>récupérés</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardIdleBlock</name>
-    <message>
-        <source>Tools</source>
-        <translation>Outils</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardScreen</name>
-    <message>
-        <source>Smart Care</source>
-        <translation>Soin intelligent</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DiskCard</name>
-    <message>
-        <source>Mac storage</source>
-        <translation>Stockage du Mac</translation>
-    </message>
-    <message>
-        <source>Refresh disk information</source>
-        <translation>Actualiser les informations du disque</translation>
-    </message>
-    <message>
-        <source>USED</source>
-        <translation>UTILISÉ</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::FullDiskAccessBanner</name>
     <message>
         <source>Full Disk Access is off</source>
@@ -2510,47 +2524,6 @@
     <message>
         <source>Move to Trash</source>
         <translation>Placer dans la Corbeille</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ResultsBlock</name>
-    <message>
-        <source>Selected</source>
-        <translation>Sélectionnés</translation>
-    </message>
-    <message>
-        <source>Scan again</source>
-        <translation>Analyser à nouveau</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanPathTicker</name>
-    <message>
-        <source>Current scan path</source>
-        <translation>Chemin en cours d’analyse</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningBlock</name>
-    <message>
-        <source>SCANNING</source>
-        <translation>ANALYSE</translation>
-    </message>
-    <message>
-        <source>Found so far</source>
-        <translation>Trouvé jusqu’ici</translation>
-    </message>
-    <message>
-        <source>Scanning your Mac</source>
-        <translation>Analyse de votre Mac</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>Arrêter l’analyse</translation>
-    </message>
-    <message>
-        <source>Stopping keeps the results found so far.</source>
-        <translation>Arrêter conserve les résultats déjà trouvés.</translation>
     </message>
 </context>
 <context>

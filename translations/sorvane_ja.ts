@@ -664,6 +664,94 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>Smart Care</source>
+        <translation>スマートケア</translation>
+    </message>
+    <message>
+        <source>SCANNING</source>
+        <translation>スキャン中</translation>
+    </message>
+    <message>
+        <source>Found so far</source>
+        <translation>これまでの検出</translation>
+    </message>
+    <message>
+        <source>Scanning your Mac</source>
+        <translation>Macをスキャン中</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>スキャンを停止</translation>
+    </message>
+    <message>
+        <source>Stopping keeps the results found so far.</source>
+        <translation>停止しても、それまでに見つかった結果は残ります。</translation>
+    </message>
+    <message>
+        <source>Current scan path</source>
+        <translation>現在のスキャンパス</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>選択済み</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <translation>もう一度スキャン</translation>
+    </message>
+    <message>
+        <source>CLEANING</source>
+        <translation>クリーンアップ中</translation>
+    </message>
+    <message>
+        <source>Cleaning selected items</source>
+        <translation>選択した項目をクリーンアップ中</translation>
+    </message>
+    <message>
+        <source>Keep Velvoro open until this pass finishes.</source>
+        <translation>この処理が終わるまでVelvoroを開いたままにしてください。</translation>
+    </message>
+    <message>
+        <source>reclaimed</source>
+        <translation>回収済み</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Find space to reclaim.</source>
+        <translation>回収できる容量を見つけましょう。</translation>
+    </message>
+    <message>
+        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
+        <translation>Velvoroはキャッシュ、ログ、開発データ、ダウンロード、ゴミ箱を確認します。何かを削除する前に結果を確認できます。</translation>
+    </message>
+    <message>
+        <source>Scan this Mac</source>
+        <translation>このMacをスキャン</translation>
+    </message>
+    <message>
+        <source>Local and private</source>
+        <translation>ローカル処理</translation>
+    </message>
+    <message>
+        <source>Mac storage</source>
+        <translation>Macのストレージ</translation>
+    </message>
+    <message>
+        <source>Refresh disk information</source>
+        <translation>ディスク情報を更新</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>使用済み</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>ツール</translation>
+    </message>
 </context>
 <context>
     <name>Duplicates</name>
@@ -1754,25 +1842,6 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>Find space to reclaim.</source>
-        <translation>回収できる容量を見つけましょう。</translation>
-    </message>
-    <message>
-        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
-        <translation>Velvoroはキャッシュ、ログ、開発データ、ダウンロード、ゴミ箱を確認します。何かを削除する前に結果を確認できます。</translation>
-    </message>
-    <message>
-        <source>Scan this Mac</source>
-        <translation>このMacをスキャン</translation>
-    </message>
-    <message>
-        <source>Local and private</source>
-        <translation>ローカル処理</translation>
-    </message>
-</context>
-<context>
     <name>Routing</name>
     <message>
         <source>Select a tool from the sidebar.</source>
@@ -2383,61 +2452,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::CleaningBlock</name>
-    <message>
-        <source>CLEANING</source>
-        <translation>クリーンアップ中</translation>
-    </message>
-    <message>
-        <source>Cleaning selected items</source>
-        <translation>選択した項目をクリーンアップ中</translation>
-    </message>
-    <message>
-        <source>Keep Velvoro open until this pass finishes.</source>
-        <translation>この処理が終わるまでVelvoroを開いたままにしてください。</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::CompletionBlock</name>
-    <message>
-        <source>reclaimed</source>
-        <translation>回収済み</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完了</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardIdleBlock</name>
-    <message>
-        <source>Tools</source>
-        <translation>ツール</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardScreen</name>
-    <message>
-        <source>Smart Care</source>
-        <translation>スマートケア</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DiskCard</name>
-    <message>
-        <source>Mac storage</source>
-        <translation>Macのストレージ</translation>
-    </message>
-    <message>
-        <source>Refresh disk information</source>
-        <translation>ディスク情報を更新</translation>
-    </message>
-    <message>
-        <source>USED</source>
-        <translation>使用済み</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::FullDiskAccessBanner</name>
     <message>
         <source>Full Disk Access is off</source>
@@ -2493,47 +2507,6 @@
     <message>
         <source>Move to Trash</source>
         <translation>ゴミ箱に移動</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ResultsBlock</name>
-    <message>
-        <source>Selected</source>
-        <translation>選択済み</translation>
-    </message>
-    <message>
-        <source>Scan again</source>
-        <translation>もう一度スキャン</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanPathTicker</name>
-    <message>
-        <source>Current scan path</source>
-        <translation>現在のスキャンパス</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningBlock</name>
-    <message>
-        <source>SCANNING</source>
-        <translation>スキャン中</translation>
-    </message>
-    <message>
-        <source>Found so far</source>
-        <translation>これまでの検出</translation>
-    </message>
-    <message>
-        <source>Scanning your Mac</source>
-        <translation>Macをスキャン中</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>スキャンを停止</translation>
-    </message>
-    <message>
-        <source>Stopping keeps the results found so far.</source>
-        <translation>停止しても、それまでに見つかった結果は残ります。</translation>
     </message>
 </context>
 <context>

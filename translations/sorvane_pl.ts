@@ -670,6 +670,94 @@
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>Smart Care</source>
+        <translation>Sprytna opieka</translation>
+    </message>
+    <message>
+        <source>SCANNING</source>
+        <translation>SKANOWANIE</translation>
+    </message>
+    <message>
+        <source>Found so far</source>
+        <translation>Znaleziono dotąd</translation>
+    </message>
+    <message>
+        <source>Scanning your Mac</source>
+        <translation>Skanowanie Maca</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>Zatrzymaj skanowanie</translation>
+    </message>
+    <message>
+        <source>Stopping keeps the results found so far.</source>
+        <translation>Zatrzymanie zachowuje wyniki znalezione do tej pory.</translation>
+    </message>
+    <message>
+        <source>Current scan path</source>
+        <translation>Bieżąca ścieżka skanowania</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Zaznaczone</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <translation>Skanuj ponownie</translation>
+    </message>
+    <message>
+        <source>CLEANING</source>
+        <translation>CZYSZCZENIE</translation>
+    </message>
+    <message>
+        <source>Cleaning selected items</source>
+        <translation>Czyszczenie wybranych elementów</translation>
+    </message>
+    <message>
+        <source>Keep Velvoro open until this pass finishes.</source>
+        <translation>Nie zamykaj Velvoro, dopóki ten etap się nie zakończy.</translation>
+    </message>
+    <message>
+        <source>reclaimed</source>
+        <translation>odzyskano</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Find space to reclaim.</source>
+        <translation>Znajdź miejsce do odzyskania.</translation>
+    </message>
+    <message>
+        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
+        <translation>Velvoro sprawdza pamięć podręczną, dzienniki, dane programistyczne, pobrane pliki i Kosz. Przeglądasz wynik, zanim cokolwiek zostanie usunięte.</translation>
+    </message>
+    <message>
+        <source>Scan this Mac</source>
+        <translation>Skanuj tego Maca</translation>
+    </message>
+    <message>
+        <source>Local and private</source>
+        <translation>Lokalnie i prywatnie</translation>
+    </message>
+    <message>
+        <source>Mac storage</source>
+        <translation>Pamięć Maca</translation>
+    </message>
+    <message>
+        <source>Refresh disk information</source>
+        <translation>Odśwież informacje o dysku</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>ZAJĘTE</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Narzędzia</translation>
+    </message>
 </context>
 <context>
     <name>Duplicates</name>
@@ -1784,25 +1872,6 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>Find space to reclaim.</source>
-        <translation>Znajdź miejsce do odzyskania.</translation>
-    </message>
-    <message>
-        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
-        <translation>Velvoro sprawdza pamięć podręczną, dzienniki, dane programistyczne, pobrane pliki i Kosz. Przeglądasz wynik, zanim cokolwiek zostanie usunięte.</translation>
-    </message>
-    <message>
-        <source>Scan this Mac</source>
-        <translation>Skanuj tego Maca</translation>
-    </message>
-    <message>
-        <source>Local and private</source>
-        <translation>Lokalnie i prywatnie</translation>
-    </message>
-</context>
-<context>
     <name>Routing</name>
     <message>
         <source>Select a tool from the sidebar.</source>
@@ -2417,61 +2486,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::CleaningBlock</name>
-    <message>
-        <source>CLEANING</source>
-        <translation>CZYSZCZENIE</translation>
-    </message>
-    <message>
-        <source>Cleaning selected items</source>
-        <translation>Czyszczenie wybranych elementów</translation>
-    </message>
-    <message>
-        <source>Keep Velvoro open until this pass finishes.</source>
-        <translation>Nie zamykaj Velvoro, dopóki ten etap się nie zakończy.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::CompletionBlock</name>
-    <message>
-        <source>reclaimed</source>
-        <translation>odzyskano</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Gotowe</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardIdleBlock</name>
-    <message>
-        <source>Tools</source>
-        <translation>Narzędzia</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardScreen</name>
-    <message>
-        <source>Smart Care</source>
-        <translation>Sprytna opieka</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DiskCard</name>
-    <message>
-        <source>Mac storage</source>
-        <translation>Pamięć Maca</translation>
-    </message>
-    <message>
-        <source>Refresh disk information</source>
-        <translation>Odśwież informacje o dysku</translation>
-    </message>
-    <message>
-        <source>USED</source>
-        <translation>ZAJĘTE</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::FullDiskAccessBanner</name>
     <message>
         <source>Full Disk Access is off</source>
@@ -2527,47 +2541,6 @@
     <message>
         <source>Move to Trash</source>
         <translation>Przenieś do Kosza</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ResultsBlock</name>
-    <message>
-        <source>Selected</source>
-        <translation>Zaznaczone</translation>
-    </message>
-    <message>
-        <source>Scan again</source>
-        <translation>Skanuj ponownie</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanPathTicker</name>
-    <message>
-        <source>Current scan path</source>
-        <translation>Bieżąca ścieżka skanowania</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningBlock</name>
-    <message>
-        <source>SCANNING</source>
-        <translation>SKANOWANIE</translation>
-    </message>
-    <message>
-        <source>Found so far</source>
-        <translation>Znaleziono dotąd</translation>
-    </message>
-    <message>
-        <source>Scanning your Mac</source>
-        <translation>Skanowanie Maca</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>Zatrzymaj skanowanie</translation>
-    </message>
-    <message>
-        <source>Stopping keeps the results found so far.</source>
-        <translation>Zatrzymanie zachowuje wyniki znalezione do tej pory.</translation>
     </message>
 </context>
 <context>

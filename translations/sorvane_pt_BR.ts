@@ -667,6 +667,94 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Smart Care</source>
+        <translation>Cuidado Integral</translation>
+    </message>
+    <message>
+        <source>SCANNING</source>
+        <translation>ANALISANDO</translation>
+    </message>
+    <message>
+        <source>Found so far</source>
+        <translation>Encontrado até agora</translation>
+    </message>
+    <message>
+        <source>Scanning your Mac</source>
+        <translation>Analisando seu Mac</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>Parar análise</translation>
+    </message>
+    <message>
+        <source>Stopping keeps the results found so far.</source>
+        <translation>Parar mantém os resultados encontrados até agora.</translation>
+    </message>
+    <message>
+        <source>Current scan path</source>
+        <translation>Caminho da análise atual</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Selecionado</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <translation>Analisar de novo</translation>
+    </message>
+    <message>
+        <source>CLEANING</source>
+        <translation>LIMPANDO</translation>
+    </message>
+    <message>
+        <source>Cleaning selected items</source>
+        <translation>Limpando os itens selecionados</translation>
+    </message>
+    <message>
+        <source>Keep Velvoro open until this pass finishes.</source>
+        <translation>Mantenha o Velvoro aberto até esta etapa terminar.</translation>
+    </message>
+    <message>
+        <source>reclaimed</source>
+        <translation>recuperados</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Find space to reclaim.</source>
+        <translation>Encontre espaço para recuperar.</translation>
+    </message>
+    <message>
+        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
+        <translation>O Velvoro verifica caches, registros, dados de desenvolvimento, downloads e a Lixeira. Você revisa o resultado antes de qualquer remoção.</translation>
+    </message>
+    <message>
+        <source>Scan this Mac</source>
+        <translation>Analisar este Mac</translation>
+    </message>
+    <message>
+        <source>Local and private</source>
+        <translation>Local e privado</translation>
+    </message>
+    <message>
+        <source>Mac storage</source>
+        <translation>Armazenamento do Mac</translation>
+    </message>
+    <message>
+        <source>Refresh disk information</source>
+        <translation>Atualizar informações do disco</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>USADO</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Ferramentas</translation>
+    </message>
 </context>
 <context>
     <name>Duplicates</name>
@@ -1769,25 +1857,6 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>Find space to reclaim.</source>
-        <translation>Encontre espaço para recuperar.</translation>
-    </message>
-    <message>
-        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
-        <translation>O Velvoro verifica caches, registros, dados de desenvolvimento, downloads e a Lixeira. Você revisa o resultado antes de qualquer remoção.</translation>
-    </message>
-    <message>
-        <source>Scan this Mac</source>
-        <translation>Analisar este Mac</translation>
-    </message>
-    <message>
-        <source>Local and private</source>
-        <translation>Local e privado</translation>
-    </message>
-</context>
-<context>
     <name>Routing</name>
     <message>
         <source>Select a tool from the sidebar.</source>
@@ -2400,61 +2469,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::CleaningBlock</name>
-    <message>
-        <source>CLEANING</source>
-        <translation>LIMPANDO</translation>
-    </message>
-    <message>
-        <source>Cleaning selected items</source>
-        <translation>Limpando os itens selecionados</translation>
-    </message>
-    <message>
-        <source>Keep Velvoro open until this pass finishes.</source>
-        <translation>Mantenha o Velvoro aberto até esta etapa terminar.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::CompletionBlock</name>
-    <message>
-        <source>reclaimed</source>
-        <translation>recuperados</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardIdleBlock</name>
-    <message>
-        <source>Tools</source>
-        <translation>Ferramentas</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardScreen</name>
-    <message>
-        <source>Smart Care</source>
-        <translation>Cuidado Integral</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DiskCard</name>
-    <message>
-        <source>Mac storage</source>
-        <translation>Armazenamento do Mac</translation>
-    </message>
-    <message>
-        <source>Refresh disk information</source>
-        <translation>Atualizar informações do disco</translation>
-    </message>
-    <message>
-        <source>USED</source>
-        <translation>USADO</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::FullDiskAccessBanner</name>
     <message>
         <source>Full Disk Access is off</source>
@@ -2510,47 +2524,6 @@
     <message>
         <source>Move to Trash</source>
         <translation>Mover para a Lixeira</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ResultsBlock</name>
-    <message>
-        <source>Selected</source>
-        <translation>Selecionado</translation>
-    </message>
-    <message>
-        <source>Scan again</source>
-        <translation>Analisar de novo</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanPathTicker</name>
-    <message>
-        <source>Current scan path</source>
-        <translation>Caminho da análise atual</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningBlock</name>
-    <message>
-        <source>SCANNING</source>
-        <translation>ANALISANDO</translation>
-    </message>
-    <message>
-        <source>Found so far</source>
-        <translation>Encontrado até agora</translation>
-    </message>
-    <message>
-        <source>Scanning your Mac</source>
-        <translation>Analisando seu Mac</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>Parar análise</translation>
-    </message>
-    <message>
-        <source>Stopping keeps the results found so far.</source>
-        <translation>Parar mantém os resultados encontrados até agora.</translation>
     </message>
 </context>
 <context>

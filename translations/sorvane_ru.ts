@@ -670,6 +670,94 @@
         <source>Cancel</source>
         <translation>Отменить</translation>
     </message>
+    <message>
+        <source>Smart Care</source>
+        <translation>Умный уход</translation>
+    </message>
+    <message>
+        <source>SCANNING</source>
+        <translation>СКАНИРОВАНИЕ</translation>
+    </message>
+    <message>
+        <source>Found so far</source>
+        <translation>Найдено на данный момент</translation>
+    </message>
+    <message>
+        <source>Scanning your Mac</source>
+        <translation>Сканирование Mac</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>Остановить сканирование</translation>
+    </message>
+    <message>
+        <source>Stopping keeps the results found so far.</source>
+        <translation>При остановке уже найденные результаты сохраняются.</translation>
+    </message>
+    <message>
+        <source>Current scan path</source>
+        <translation>Текущий путь сканирования</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Выбрано</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <translation>Сканировать снова</translation>
+    </message>
+    <message>
+        <source>CLEANING</source>
+        <translation>ОЧИСТКА</translation>
+    </message>
+    <message>
+        <source>Cleaning selected items</source>
+        <translation>Очистка выбранных объектов</translation>
+    </message>
+    <message>
+        <source>Keep Velvoro open until this pass finishes.</source>
+        <translation>Не закрывайте Velvoro, пока этот этап не завершится.</translation>
+    </message>
+    <message>
+        <source>reclaimed</source>
+        <translation>освобождено</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Find space to reclaim.</source>
+        <translation>Найдите место, которое можно освободить.</translation>
+    </message>
+    <message>
+        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
+        <translation>Velvoro проверяет кэши, журналы, данные разработки, загрузки и Корзину. Вы проверяете результат, прежде чем что-либо будет удалено.</translation>
+    </message>
+    <message>
+        <source>Scan this Mac</source>
+        <translation>Сканировать Mac</translation>
+    </message>
+    <message>
+        <source>Local and private</source>
+        <translation>Всё локально</translation>
+    </message>
+    <message>
+        <source>Mac storage</source>
+        <translation>Хранилище Mac</translation>
+    </message>
+    <message>
+        <source>Refresh disk information</source>
+        <translation>Обновить сведения о диске</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>ЗАНЯТО</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Инструменты</translation>
+    </message>
 </context>
 <context>
     <name>Duplicates</name>
@@ -1784,25 +1872,6 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>Find space to reclaim.</source>
-        <translation>Найдите место, которое можно освободить.</translation>
-    </message>
-    <message>
-        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
-        <translation>Velvoro проверяет кэши, журналы, данные разработки, загрузки и Корзину. Вы проверяете результат, прежде чем что-либо будет удалено.</translation>
-    </message>
-    <message>
-        <source>Scan this Mac</source>
-        <translation>Сканировать Mac</translation>
-    </message>
-    <message>
-        <source>Local and private</source>
-        <translation>Всё локально</translation>
-    </message>
-</context>
-<context>
     <name>Routing</name>
     <message>
         <source>Select a tool from the sidebar.</source>
@@ -2417,61 +2486,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::CleaningBlock</name>
-    <message>
-        <source>CLEANING</source>
-        <translation>ОЧИСТКА</translation>
-    </message>
-    <message>
-        <source>Cleaning selected items</source>
-        <translation>Очистка выбранных объектов</translation>
-    </message>
-    <message>
-        <source>Keep Velvoro open until this pass finishes.</source>
-        <translation>Не закрывайте Velvoro, пока этот этап не завершится.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::CompletionBlock</name>
-    <message>
-        <source>reclaimed</source>
-        <translation>освобождено</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Готово</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardIdleBlock</name>
-    <message>
-        <source>Tools</source>
-        <translation>Инструменты</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardScreen</name>
-    <message>
-        <source>Smart Care</source>
-        <translation>Умный уход</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DiskCard</name>
-    <message>
-        <source>Mac storage</source>
-        <translation>Хранилище Mac</translation>
-    </message>
-    <message>
-        <source>Refresh disk information</source>
-        <translation>Обновить сведения о диске</translation>
-    </message>
-    <message>
-        <source>USED</source>
-        <translation>ЗАНЯТО</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::FullDiskAccessBanner</name>
     <message>
         <source>Full Disk Access is off</source>
@@ -2527,47 +2541,6 @@
     <message>
         <source>Move to Trash</source>
         <translation>Переместить в Корзину</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ResultsBlock</name>
-    <message>
-        <source>Selected</source>
-        <translation>Выбрано</translation>
-    </message>
-    <message>
-        <source>Scan again</source>
-        <translation>Сканировать снова</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanPathTicker</name>
-    <message>
-        <source>Current scan path</source>
-        <translation>Текущий путь сканирования</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningBlock</name>
-    <message>
-        <source>SCANNING</source>
-        <translation>СКАНИРОВАНИЕ</translation>
-    </message>
-    <message>
-        <source>Found so far</source>
-        <translation>Найдено на данный момент</translation>
-    </message>
-    <message>
-        <source>Scanning your Mac</source>
-        <translation>Сканирование Mac</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>Остановить сканирование</translation>
-    </message>
-    <message>
-        <source>Stopping keeps the results found so far.</source>
-        <translation>При остановке уже найденные результаты сохраняются.</translation>
     </message>
 </context>
 <context>

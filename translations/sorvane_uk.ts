@@ -670,6 +670,94 @@
         <source>Cancel</source>
         <translation>Скасувати</translation>
     </message>
+    <message>
+        <source>Smart Care</source>
+        <translation>Розумний догляд</translation>
+    </message>
+    <message>
+        <source>SCANNING</source>
+        <translation>СКАНУВАННЯ</translation>
+    </message>
+    <message>
+        <source>Found so far</source>
+        <translation>Знайдено дотепер</translation>
+    </message>
+    <message>
+        <source>Scanning your Mac</source>
+        <translation>Сканування Mac</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>Зупинити сканування</translation>
+    </message>
+    <message>
+        <source>Stopping keeps the results found so far.</source>
+        <translation>Після зупинки вже знайдені результати зберігаються.</translation>
+    </message>
+    <message>
+        <source>Current scan path</source>
+        <translation>Поточний шлях сканування</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Вибрано</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <translation>Сканувати знову</translation>
+    </message>
+    <message>
+        <source>CLEANING</source>
+        <translation>ОЧИЩЕННЯ</translation>
+    </message>
+    <message>
+        <source>Cleaning selected items</source>
+        <translation>Очищення вибраних об’єктів</translation>
+    </message>
+    <message>
+        <source>Keep Velvoro open until this pass finishes.</source>
+        <translation>Не закривайте Velvoro, доки цей етап не завершиться.</translation>
+    </message>
+    <message>
+        <source>reclaimed</source>
+        <translation>звільнено</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Find space to reclaim.</source>
+        <translation>Знайдіть місце, яке можна звільнити.</translation>
+    </message>
+    <message>
+        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
+        <translation>Velvoro перевіряє кеші, журнали, дані розробки, завантаження й Кошик. Ви переглядаєте результат, перш ніж щось буде видалено.</translation>
+    </message>
+    <message>
+        <source>Scan this Mac</source>
+        <translation>Сканувати Mac</translation>
+    </message>
+    <message>
+        <source>Local and private</source>
+        <translation>Усе локально</translation>
+    </message>
+    <message>
+        <source>Mac storage</source>
+        <translation>Сховище Mac</translation>
+    </message>
+    <message>
+        <source>Refresh disk information</source>
+        <translation>Оновити відомості про диск</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>ЗАЙНЯТО</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Інструменти</translation>
+    </message>
 </context>
 <context>
     <name>Duplicates</name>
@@ -1784,25 +1872,6 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>Find space to reclaim.</source>
-        <translation>Знайдіть місце, яке можна звільнити.</translation>
-    </message>
-    <message>
-        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
-        <translation>Velvoro перевіряє кеші, журнали, дані розробки, завантаження й Кошик. Ви переглядаєте результат, перш ніж щось буде видалено.</translation>
-    </message>
-    <message>
-        <source>Scan this Mac</source>
-        <translation>Сканувати Mac</translation>
-    </message>
-    <message>
-        <source>Local and private</source>
-        <translation>Усе локально</translation>
-    </message>
-</context>
-<context>
     <name>Routing</name>
     <message>
         <source>Select a tool from the sidebar.</source>
@@ -2417,61 +2486,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::CleaningBlock</name>
-    <message>
-        <source>CLEANING</source>
-        <translation>ОЧИЩЕННЯ</translation>
-    </message>
-    <message>
-        <source>Cleaning selected items</source>
-        <translation>Очищення вибраних об’єктів</translation>
-    </message>
-    <message>
-        <source>Keep Velvoro open until this pass finishes.</source>
-        <translation>Не закривайте Velvoro, доки цей етап не завершиться.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::CompletionBlock</name>
-    <message>
-        <source>reclaimed</source>
-        <translation>звільнено</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Готово</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardIdleBlock</name>
-    <message>
-        <source>Tools</source>
-        <translation>Інструменти</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardScreen</name>
-    <message>
-        <source>Smart Care</source>
-        <translation>Розумний догляд</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DiskCard</name>
-    <message>
-        <source>Mac storage</source>
-        <translation>Сховище Mac</translation>
-    </message>
-    <message>
-        <source>Refresh disk information</source>
-        <translation>Оновити відомості про диск</translation>
-    </message>
-    <message>
-        <source>USED</source>
-        <translation>ЗАЙНЯТО</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::FullDiskAccessBanner</name>
     <message>
         <source>Full Disk Access is off</source>
@@ -2527,47 +2541,6 @@
     <message>
         <source>Move to Trash</source>
         <translation>Перемістити до Кошика</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ResultsBlock</name>
-    <message>
-        <source>Selected</source>
-        <translation>Вибрано</translation>
-    </message>
-    <message>
-        <source>Scan again</source>
-        <translation>Сканувати знову</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanPathTicker</name>
-    <message>
-        <source>Current scan path</source>
-        <translation>Поточний шлях сканування</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningBlock</name>
-    <message>
-        <source>SCANNING</source>
-        <translation>СКАНУВАННЯ</translation>
-    </message>
-    <message>
-        <source>Found so far</source>
-        <translation>Знайдено дотепер</translation>
-    </message>
-    <message>
-        <source>Scanning your Mac</source>
-        <translation>Сканування Mac</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>Зупинити сканування</translation>
-    </message>
-    <message>
-        <source>Stopping keeps the results found so far.</source>
-        <translation>Після зупинки вже знайдені результати зберігаються.</translation>
     </message>
 </context>
 <context>

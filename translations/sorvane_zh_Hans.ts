@@ -664,6 +664,94 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Smart Care</source>
+        <translation>智能养护</translation>
+    </message>
+    <message>
+        <source>SCANNING</source>
+        <translation>正在扫描</translation>
+    </message>
+    <message>
+        <source>Found so far</source>
+        <translation>目前已发现</translation>
+    </message>
+    <message>
+        <source>Scanning your Mac</source>
+        <translation>正在扫描你的 Mac</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>停止扫描</translation>
+    </message>
+    <message>
+        <source>Stopping keeps the results found so far.</source>
+        <translation>停止后会保留已发现的结果。</translation>
+    </message>
+    <message>
+        <source>Current scan path</source>
+        <translation>当前扫描路径</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>已选</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <translation>再次扫描</translation>
+    </message>
+    <message>
+        <source>CLEANING</source>
+        <translation>正在清理</translation>
+    </message>
+    <message>
+        <source>Cleaning selected items</source>
+        <translation>正在清理所选项目</translation>
+    </message>
+    <message>
+        <source>Keep Velvoro open until this pass finishes.</source>
+        <translation>请保持 Velvoro 打开，直到这一轮完成。</translation>
+    </message>
+    <message>
+        <source>reclaimed</source>
+        <translation>已回收</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Find space to reclaim.</source>
+        <translation>找到可回收的空间。</translation>
+    </message>
+    <message>
+        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
+        <translation>Velvoro 会检查缓存、日志、开发数据、下载内容和废纸篓。移除任何内容前，你都会先检查结果。</translation>
+    </message>
+    <message>
+        <source>Scan this Mac</source>
+        <translation>扫描这台 Mac</translation>
+    </message>
+    <message>
+        <source>Local and private</source>
+        <translation>本地且私密</translation>
+    </message>
+    <message>
+        <source>Mac storage</source>
+        <translation>Mac 存储空间</translation>
+    </message>
+    <message>
+        <source>Refresh disk information</source>
+        <translation>刷新磁盘信息</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>已用</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
 </context>
 <context>
     <name>Duplicates</name>
@@ -1754,25 +1842,6 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>Find space to reclaim.</source>
-        <translation>找到可回收的空间。</translation>
-    </message>
-    <message>
-        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
-        <translation>Velvoro 会检查缓存、日志、开发数据、下载内容和废纸篓。移除任何内容前，你都会先检查结果。</translation>
-    </message>
-    <message>
-        <source>Scan this Mac</source>
-        <translation>扫描这台 Mac</translation>
-    </message>
-    <message>
-        <source>Local and private</source>
-        <translation>本地且私密</translation>
-    </message>
-</context>
-<context>
     <name>Routing</name>
     <message>
         <source>Select a tool from the sidebar.</source>
@@ -2383,61 +2452,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::CleaningBlock</name>
-    <message>
-        <source>CLEANING</source>
-        <translation>正在清理</translation>
-    </message>
-    <message>
-        <source>Cleaning selected items</source>
-        <translation>正在清理所选项目</translation>
-    </message>
-    <message>
-        <source>Keep Velvoro open until this pass finishes.</source>
-        <translation>请保持 Velvoro 打开，直到这一轮完成。</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::CompletionBlock</name>
-    <message>
-        <source>reclaimed</source>
-        <translation>已回收</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完成</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardIdleBlock</name>
-    <message>
-        <source>Tools</source>
-        <translation>工具</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardScreen</name>
-    <message>
-        <source>Smart Care</source>
-        <translation>智能养护</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DiskCard</name>
-    <message>
-        <source>Mac storage</source>
-        <translation>Mac 存储空间</translation>
-    </message>
-    <message>
-        <source>Refresh disk information</source>
-        <translation>刷新磁盘信息</translation>
-    </message>
-    <message>
-        <source>USED</source>
-        <translation>已用</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::FullDiskAccessBanner</name>
     <message>
         <source>Full Disk Access is off</source>
@@ -2493,47 +2507,6 @@
     <message>
         <source>Move to Trash</source>
         <translation>移到废纸篓</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ResultsBlock</name>
-    <message>
-        <source>Selected</source>
-        <translation>已选</translation>
-    </message>
-    <message>
-        <source>Scan again</source>
-        <translation>再次扫描</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanPathTicker</name>
-    <message>
-        <source>Current scan path</source>
-        <translation>当前扫描路径</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningBlock</name>
-    <message>
-        <source>SCANNING</source>
-        <translation>正在扫描</translation>
-    </message>
-    <message>
-        <source>Found so far</source>
-        <translation>目前已发现</translation>
-    </message>
-    <message>
-        <source>Scanning your Mac</source>
-        <translation>正在扫描你的 Mac</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>停止扫描</translation>
-    </message>
-    <message>
-        <source>Stopping keeps the results found so far.</source>
-        <translation>停止后会保留已发现的结果。</translation>
     </message>
 </context>
 <context>

@@ -664,6 +664,94 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Smart Care</source>
+        <translation>智慧照護</translation>
+    </message>
+    <message>
+        <source>SCANNING</source>
+        <translation>正在掃描</translation>
+    </message>
+    <message>
+        <source>Found so far</source>
+        <translation>目前已找到</translation>
+    </message>
+    <message>
+        <source>Scanning your Mac</source>
+        <translation>正在掃描你的 Mac</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>停止掃描</translation>
+    </message>
+    <message>
+        <source>Stopping keeps the results found so far.</source>
+        <translation>停止後會保留目前找到的結果。</translation>
+    </message>
+    <message>
+        <source>Current scan path</source>
+        <translation>目前的掃描路徑</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>已選取</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <translation>再掃描一次</translation>
+    </message>
+    <message>
+        <source>CLEANING</source>
+        <translation>正在清理</translation>
+    </message>
+    <message>
+        <source>Cleaning selected items</source>
+        <translation>正在清理所選項目</translation>
+    </message>
+    <message>
+        <source>Keep Velvoro open until this pass finishes.</source>
+        <translation>請讓 Velvoro 保持開啟，直到這一輪完成。</translation>
+    </message>
+    <message>
+        <source>reclaimed</source>
+        <translation>已回收</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Find space to reclaim.</source>
+        <translation>找到可回收的空間。</translation>
+    </message>
+    <message>
+        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
+        <translation>Velvoro 會檢查快取、記錄檔、開發資料、下載項目和垃圾桶。移除任何內容前，你都會先檢查結果。</translation>
+    </message>
+    <message>
+        <source>Scan this Mac</source>
+        <translation>掃描這台 Mac</translation>
+    </message>
+    <message>
+        <source>Local and private</source>
+        <translation>本機且私密</translation>
+    </message>
+    <message>
+        <source>Mac storage</source>
+        <translation>Mac 儲存空間</translation>
+    </message>
+    <message>
+        <source>Refresh disk information</source>
+        <translation>重新整理磁碟資訊</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>已使用</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
 </context>
 <context>
     <name>Duplicates</name>
@@ -1754,25 +1842,6 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>Find space to reclaim.</source>
-        <translation>找到可回收的空間。</translation>
-    </message>
-    <message>
-        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
-        <translation>Velvoro 會檢查快取、記錄檔、開發資料、下載項目和垃圾桶。移除任何內容前，你都會先檢查結果。</translation>
-    </message>
-    <message>
-        <source>Scan this Mac</source>
-        <translation>掃描這台 Mac</translation>
-    </message>
-    <message>
-        <source>Local and private</source>
-        <translation>本機且私密</translation>
-    </message>
-</context>
-<context>
     <name>Routing</name>
     <message>
         <source>Select a tool from the sidebar.</source>
@@ -2383,61 +2452,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::CleaningBlock</name>
-    <message>
-        <source>CLEANING</source>
-        <translation>正在清理</translation>
-    </message>
-    <message>
-        <source>Cleaning selected items</source>
-        <translation>正在清理所選項目</translation>
-    </message>
-    <message>
-        <source>Keep Velvoro open until this pass finishes.</source>
-        <translation>請讓 Velvoro 保持開啟，直到這一輪完成。</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::CompletionBlock</name>
-    <message>
-        <source>reclaimed</source>
-        <translation>已回收</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完成</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardIdleBlock</name>
-    <message>
-        <source>Tools</source>
-        <translation>工具</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardScreen</name>
-    <message>
-        <source>Smart Care</source>
-        <translation>智慧照護</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DiskCard</name>
-    <message>
-        <source>Mac storage</source>
-        <translation>Mac 儲存空間</translation>
-    </message>
-    <message>
-        <source>Refresh disk information</source>
-        <translation>重新整理磁碟資訊</translation>
-    </message>
-    <message>
-        <source>USED</source>
-        <translation>已使用</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::FullDiskAccessBanner</name>
     <message>
         <source>Full Disk Access is off</source>
@@ -2493,47 +2507,6 @@
     <message>
         <source>Move to Trash</source>
         <translation>移到垃圾桶</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ResultsBlock</name>
-    <message>
-        <source>Selected</source>
-        <translation>已選取</translation>
-    </message>
-    <message>
-        <source>Scan again</source>
-        <translation>再掃描一次</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanPathTicker</name>
-    <message>
-        <source>Current scan path</source>
-        <translation>目前的掃描路徑</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningBlock</name>
-    <message>
-        <source>SCANNING</source>
-        <translation>正在掃描</translation>
-    </message>
-    <message>
-        <source>Found so far</source>
-        <translation>目前已找到</translation>
-    </message>
-    <message>
-        <source>Scanning your Mac</source>
-        <translation>正在掃描你的 Mac</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>停止掃描</translation>
-    </message>
-    <message>
-        <source>Stopping keeps the results found so far.</source>
-        <translation>停止後會保留目前找到的結果。</translation>
     </message>
 </context>
 <context>
