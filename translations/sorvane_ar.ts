@@ -43,80 +43,6 @@
     </message>
 </context>
 <context>
-    <name>AppFiles</name>
-    <message>
-        <source>Remove %lld files (%@)</source>
-        <translation>إزالة الملفات: %lld (%@)</translation>
-    </message>
-    <message>
-        <source>%lld files</source>
-        <translation>الملفات: %lld</translation>
-    </message>
-    <message>
-        <source>Checking %lld locations...</source>
-        <translation>جارٍ فحص المواقع: %lld...</translation>
-    </message>
-    <message>
-        <source>No additional files found for %@.</source>
-        <translation>لم يُعثر على ملفات إضافية لـ %@.</translation>
-    </message>
-    <message>
-        <source>Remove %lld files</source>
-        <translation>إزالة الملفات: %lld</translation>
-    </message>
-    <message>
-        <source>Remove %@?</source>
-        <translation>إزالة %@؟</translation>
-    </message>
-    <message>
-        <source>Remove selected app files?</source>
-        <translation>إزالة ملفات التطبيق المحددة؟</translation>
-    </message>
-    <message>
-        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
-        <translation>سينقل Velvoro التطبيق المحدد وملفاته المرتبطة إلى سلة المهملات. قد تُحذف نهائيًا العناصر التي تتطلب تفويض المسؤول. راجع التحديد قبل المتابعة.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>This will permanently delete this file. This action cannot be undone.</source>
-        <translation>سيُحذف هذا الملف نهائيًا. لا يمكن التراجع عن هذا الإجراء.</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>إزالة</translation>
-    </message>
-    <message>
-        <source>Removal Failed</source>
-        <translation>تعذّرت الإزالة</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>حسنًا</translation>
-    </message>
-</context>
-<context>
-    <name>AppList</name>
-    <message>
-        <source>Installed Apps (%lld)</source>
-        <translation>التطبيقات المثبتة (%lld)</translation>
-    </message>
-    <message>
-        <source>Uninstall (%lld files)</source>
-        <translation>إلغاء التثبيت (الملفات: %lld)</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>التطبيق</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>الحجم</translation>
-    </message>
-</context>
-<context>
     <name>AppState</name>
     <message numerus="yes">
         <source>%lld item(s) need Full Disk Access to remove. Tap Grant Access to fix in one step.</source>
@@ -1219,41 +1145,6 @@
     </message>
 </context>
 <context>
-    <name>LeftoverGroup</name>
-    <message>
-        <source>Application</source>
-        <translation>التطبيق</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>ذاكرات التخزين المؤقت</translation>
-    </message>
-    <message>
-        <source>Application Support</source>
-        <translation>Application Support</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>التفضيلات</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>السجلات</translation>
-    </message>
-    <message>
-        <source>Containers</source>
-        <translation>الحاويات</translation>
-    </message>
-    <message>
-        <source>Launch Agents</source>
-        <translation>وكلاء التشغيل</translation>
-    </message>
-    <message>
-        <source>Other Files</source>
-        <translation>ملفات أخرى</translation>
-    </message>
-</context>
-<context>
     <name>MainWindow</name>
     <message>
         <source>Couldn&apos;t clean everything</source>
@@ -1412,82 +1303,6 @@
     <message>
         <source>Some features will be limited without Full Disk Access. You can grant it later in Settings.</source>
         <translation>ستكون بعض الميزات محدودة دون الوصول الكامل إلى القرص. يمكنك منحه لاحقًا من الإعدادات.</translation>
-    </message>
-</context>
-<context>
-    <name>OrphanList</name>
-    <message>
-        <source>Orphaned Files (%lld)</source>
-        <translation>الملفات المتبقية (%lld)</translation>
-    </message>
-    <message>
-        <source>Deselect All</source>
-        <translation>إلغاء تحديد الكل</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>تحديد الكل</translation>
-    </message>
-    <message>
-        <source>Ignore Selected (%lld)</source>
-        <translation>تجاهل المحدد (%lld)</translation>
-    </message>
-    <message>
-        <source>Remove Selected (%lld)</source>
-        <translation>إزالة المحدد (%lld)</translation>
-    </message>
-    <message>
-        <source>Remove %lld items</source>
-        <translation>إزالة العناصر: %lld</translation>
-    </message>
-    <message>
-        <source>blocked by safety policy</source>
-        <translation>محظور بواسطة سياسة الأمان</translation>
-    </message>
-    <message numerus="yes">
-        <source>%lld item(s) failed to delete.
-
-%@</source>
-        <translation>
-            <numerusform>تعذّر حذف العناصر (%lld).
-
-%@</numerusform>
-            <numerusform>تعذّر حذف عنصر واحد (%lld).
-
-%@</numerusform>
-            <numerusform>تعذّر حذف عنصرين (%lld).
-
-%@</numerusform>
-            <numerusform>تعذّر حذف %lld عناصر.
-
-%@</numerusform>
-            <numerusform>تعذّر حذف %lld عنصرًا.
-
-%@</numerusform>
-            <numerusform>تعذّر حذف %lld عنصر.
-
-%@</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Remove selected leftovers?</source>
-        <translation>إزالة الملفات المتبقية المحددة؟</translation>
-    </message>
-    <message>
-        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
-        <translation>ستُنقل الملفات إلى سلة المهملات. قد تُحذف نهائيًا العناصر التي تتطلب تفويض المسؤول. مطابقة الملفات بالتطبيقات تقديرية؛ راجع الملفات التي تعرفها قبل إزالتها.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>Some files could not be removed</source>
-        <translation>تعذّرت إزالة بعض الملفات</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>حسنًا</translation>
     </message>
 </context>
 <context>
@@ -2310,6 +2125,258 @@
     </message>
 </context>
 <context>
+    <name>Uninstaller</name>
+    <message>
+        <source>Remove %lld files (%@)</source>
+        <translation>إزالة الملفات: %lld (%@)</translation>
+    </message>
+    <message>
+        <source>%lld files</source>
+        <translation>الملفات: %lld</translation>
+    </message>
+    <message>
+        <source>Checking %lld locations...</source>
+        <translation>جارٍ فحص المواقع: %lld...</translation>
+    </message>
+    <message>
+        <source>No additional files found for %@.</source>
+        <translation>لم يُعثر على ملفات إضافية لـ %@.</translation>
+    </message>
+    <message>
+        <source>Remove %lld files</source>
+        <translation>إزالة الملفات: %lld</translation>
+    </message>
+    <message>
+        <source>Remove %@?</source>
+        <translation>إزالة %@؟</translation>
+    </message>
+    <message>
+        <source>No Related Files</source>
+        <translation>لا توجد ملفات مرتبطة</translation>
+    </message>
+    <message>
+        <source>Scanning for related files...</source>
+        <translation>جارٍ البحث عن الملفات المرتبطة...</translation>
+    </message>
+    <message>
+        <source>Related files</source>
+        <translation>الملفات المرتبطة</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>إظهار في Finder</translation>
+    </message>
+    <message>
+        <source>Remove this file</source>
+        <translation>إزالة هذا الملف</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>إلغاء تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Remove selected app files?</source>
+        <translation>إزالة ملفات التطبيق المحددة؟</translation>
+    </message>
+    <message>
+        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
+        <translation>سينقل Velvoro التطبيق المحدد وملفاته المرتبطة إلى سلة المهملات. قد تُحذف نهائيًا العناصر التي تتطلب تفويض المسؤول. راجع التحديد قبل المتابعة.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>This will permanently delete this file. This action cannot be undone.</source>
+        <translation>سيُحذف هذا الملف نهائيًا. لا يمكن التراجع عن هذا الإجراء.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Removal Failed</source>
+        <translation>تعذّرت الإزالة</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>حسنًا</translation>
+    </message>
+    <message>
+        <source>Installed Apps (%lld)</source>
+        <translation>التطبيقات المثبتة (%lld)</translation>
+    </message>
+    <message>
+        <source>Uninstall (%lld files)</source>
+        <translation>إلغاء التثبيت (الملفات: %lld)</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Search apps</source>
+        <translation>البحث في التطبيقات</translation>
+    </message>
+    <message>
+        <source>Loading installed apps...</source>
+        <translation>جارٍ تحميل التطبيقات المثبتة...</translation>
+    </message>
+    <message>
+        <source>Installed apps</source>
+        <translation>التطبيقات المثبتة</translation>
+    </message>
+    <message>
+        <source>No Apps Found</source>
+        <translation>لم يُعثر على تطبيقات</translation>
+    </message>
+    <message>
+        <source>Could not find any installed applications.</source>
+        <translation>تعذّر العثور على أي تطبيقات مثبتة.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Select an App</source>
+        <translation>اختر تطبيقًا</translation>
+    </message>
+    <message>
+        <source>Select an app from the list to see all its related files across your system.</source>
+        <translation>اختر تطبيقًا من القائمة لرؤية كل ملفاته المرتبطة في النظام.</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>التطبيق</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>ذاكرات التخزين المؤقت</translation>
+    </message>
+    <message>
+        <source>Application Support</source>
+        <translation>Application Support</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>التفضيلات</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>السجلات</translation>
+    </message>
+    <message>
+        <source>Containers</source>
+        <translation>الحاويات</translation>
+    </message>
+    <message>
+        <source>Launch Agents</source>
+        <translation>وكلاء التشغيل</translation>
+    </message>
+    <message>
+        <source>Other Files</source>
+        <translation>ملفات أخرى</translation>
+    </message>
+    <message>
+        <source>Orphaned Files (%lld)</source>
+        <translation>الملفات المتبقية (%lld)</translation>
+    </message>
+    <message>
+        <source>Ignore Selected (%lld)</source>
+        <translation>تجاهل المحدد (%lld)</translation>
+    </message>
+    <message>
+        <source>Remove Selected (%lld)</source>
+        <translation>إزالة المحدد (%lld)</translation>
+    </message>
+    <message>
+        <source>Remove %lld items</source>
+        <translation>إزالة العناصر: %lld</translation>
+    </message>
+    <message>
+        <source>blocked by safety policy</source>
+        <translation>محظور بواسطة سياسة الأمان</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld item(s) failed to delete.
+
+%@</source>
+        <translation>
+            <numerusform>تعذّر حذف العناصر (%lld).
+
+%@</numerusform>
+            <numerusform>تعذّر حذف عنصر واحد (%lld).
+
+%@</numerusform>
+            <numerusform>تعذّر حذف عنصرين (%lld).
+
+%@</numerusform>
+            <numerusform>تعذّر حذف %lld عناصر.
+
+%@</numerusform>
+            <numerusform>تعذّر حذف %lld عنصرًا.
+
+%@</numerusform>
+            <numerusform>تعذّر حذف %lld عنصر.
+
+%@</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scanning for orphaned files...</source>
+        <translation>جارٍ البحث عن الملفات المتبقية...</translation>
+    </message>
+    <message>
+        <source>No Orphaned Files</source>
+        <translation>لا توجد ملفات متبقية</translation>
+    </message>
+    <message>
+        <source>No leftover files from uninstalled apps were found.</source>
+        <translation>لم يُعثر على ملفات متبقية من تطبيقات أُلغي تثبيتها.</translation>
+    </message>
+    <message>
+        <source>Scan for Orphans</source>
+        <translation>البحث عن الملفات المتبقية</translation>
+    </message>
+    <message>
+        <source>Orphaned files</source>
+        <translation>الملفات المتبقية</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>نسخ المسار</translation>
+    </message>
+    <message>
+        <source>Always Ignore</source>
+        <translation>التجاهل دائمًا</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>نقل إلى سلة المهملات</translation>
+    </message>
+    <message>
+        <source>Remove selected leftovers?</source>
+        <translation>إزالة الملفات المتبقية المحددة؟</translation>
+    </message>
+    <message>
+        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
+        <translation>ستُنقل الملفات إلى سلة المهملات. قد تُحذف نهائيًا العناصر التي تتطلب تفويض المسؤول. مطابقة الملفات بالتطبيقات تقديرية؛ راجع الملفات التي تعرفها قبل إزالتها.</translation>
+    </message>
+    <message>
+        <source>Some files could not be removed</source>
+        <translation>تعذّرت إزالة بعض الملفات</translation>
+    </message>
+</context>
+<context>
     <name>Updates</name>
     <message>
         <source>Check Again</source>
@@ -2441,76 +2508,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::AppFilesPane</name>
-    <message>
-        <source>No Related Files</source>
-        <translation>لا توجد ملفات مرتبطة</translation>
-    </message>
-    <message>
-        <source>Scanning for related files...</source>
-        <translation>جارٍ البحث عن الملفات المرتبطة...</translation>
-    </message>
-    <message>
-        <source>Related files</source>
-        <translation>الملفات المرتبطة</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>إظهار في Finder</translation>
-    </message>
-    <message>
-        <source>Remove this file</source>
-        <translation>إزالة هذا الملف</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>تحديد الكل</translation>
-    </message>
-    <message>
-        <source>Deselect All</source>
-        <translation>إلغاء تحديد الكل</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppListScreen</name>
-    <message>
-        <source>Refresh</source>
-        <translation>تحديث</translation>
-    </message>
-    <message>
-        <source>Search apps</source>
-        <translation>البحث في التطبيقات</translation>
-    </message>
-    <message>
-        <source>Loading installed apps...</source>
-        <translation>جارٍ تحميل التطبيقات المثبتة...</translation>
-    </message>
-    <message>
-        <source>Installed apps</source>
-        <translation>التطبيقات المثبتة</translation>
-    </message>
-    <message>
-        <source>No Apps Found</source>
-        <translation>لم يُعثر على تطبيقات</translation>
-    </message>
-    <message>
-        <source>Could not find any installed applications.</source>
-        <translation>تعذّر العثور على أي تطبيقات مثبتة.</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>إعادة المحاولة</translation>
-    </message>
-    <message>
-        <source>Select an App</source>
-        <translation>اختر تطبيقًا</translation>
-    </message>
-    <message>
-        <source>Select an app from the list to see all its related files across your system.</source>
-        <translation>اختر تطبيقًا من القائمة لرؤية كل ملفاته المرتبطة في النظام.</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::AppWindow</name>
     <message>
         <source>Settings…</source>
@@ -2553,45 +2550,6 @@
     <message>
         <source>Dismiss</source>
         <translation>تجاهل</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::OrphanListScreen</name>
-    <message>
-        <source>Scanning for orphaned files...</source>
-        <translation>جارٍ البحث عن الملفات المتبقية...</translation>
-    </message>
-    <message>
-        <source>No Orphaned Files</source>
-        <translation>لا توجد ملفات متبقية</translation>
-    </message>
-    <message>
-        <source>No leftover files from uninstalled apps were found.</source>
-        <translation>لم يُعثر على ملفات متبقية من تطبيقات أُلغي تثبيتها.</translation>
-    </message>
-    <message>
-        <source>Scan for Orphans</source>
-        <translation>البحث عن الملفات المتبقية</translation>
-    </message>
-    <message>
-        <source>Orphaned files</source>
-        <translation>الملفات المتبقية</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>إظهار في Finder</translation>
-    </message>
-    <message>
-        <source>Copy Path</source>
-        <translation>نسخ المسار</translation>
-    </message>
-    <message>
-        <source>Always Ignore</source>
-        <translation>التجاهل دائمًا</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>نقل إلى سلة المهملات</translation>
     </message>
 </context>
 <context>

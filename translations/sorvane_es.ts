@@ -43,80 +43,6 @@
     </message>
 </context>
 <context>
-    <name>AppFiles</name>
-    <message>
-        <source>Remove %lld files (%@)</source>
-        <translation>Eliminar %lld archivos (%@)</translation>
-    </message>
-    <message>
-        <source>%lld files</source>
-        <translation>%lld archivos</translation>
-    </message>
-    <message>
-        <source>Checking %lld locations...</source>
-        <translation>Comprobando %lld ubicaciones...</translation>
-    </message>
-    <message>
-        <source>No additional files found for %@.</source>
-        <translation>No se encontraron archivos adicionales de %@.</translation>
-    </message>
-    <message>
-        <source>Remove %lld files</source>
-        <translation>Eliminar %lld archivos</translation>
-    </message>
-    <message>
-        <source>Remove %@?</source>
-        <translation>¿Eliminar %@?</translation>
-    </message>
-    <message>
-        <source>Remove selected app files?</source>
-        <translation>¿Eliminar los archivos de app seleccionados?</translation>
-    </message>
-    <message>
-        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
-        <translation>Velvoro moverá la app seleccionada y sus archivos relacionados a la Papelera. Los elementos que requieren autorización de administrador pueden eliminarse de forma permanente. Revisa la selección antes de continuar.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>This will permanently delete this file. This action cannot be undone.</source>
-        <translation>Este archivo se eliminará de forma permanente. Esta acción no se puede deshacer.</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Removal Failed</source>
-        <translation>Error al eliminar</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>AppList</name>
-    <message>
-        <source>Installed Apps (%lld)</source>
-        <translation>Apps instaladas (%lld)</translation>
-    </message>
-    <message>
-        <source>Uninstall (%lld files)</source>
-        <translation>Desinstalar (%lld archivos)</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Aplicación</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Tamaño</translation>
-    </message>
-</context>
-<context>
     <name>AppState</name>
     <message numerus="yes">
         <source>%lld item(s) need Full Disk Access to remove. Tap Grant Access to fix in one step.</source>
@@ -1179,41 +1105,6 @@
     </message>
 </context>
 <context>
-    <name>LeftoverGroup</name>
-    <message>
-        <source>Application</source>
-        <translation>Aplicación</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>Cachés</translation>
-    </message>
-    <message>
-        <source>Application Support</source>
-        <translation>Application Support</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Preferencias</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Registros</translation>
-    </message>
-    <message>
-        <source>Containers</source>
-        <translation>Contenedores</translation>
-    </message>
-    <message>
-        <source>Launch Agents</source>
-        <translation>Agentes de inicio</translation>
-    </message>
-    <message>
-        <source>Other Files</source>
-        <translation>Otros archivos</translation>
-    </message>
-</context>
-<context>
     <name>MainWindow</name>
     <message>
         <source>Couldn&apos;t clean everything</source>
@@ -1372,70 +1263,6 @@
     <message>
         <source>Some features will be limited without Full Disk Access. You can grant it later in Settings.</source>
         <translation>Algunas funciones estarán limitadas sin Acceso total al disco. Puedes concederlo más tarde en Ajustes.</translation>
-    </message>
-</context>
-<context>
-    <name>OrphanList</name>
-    <message>
-        <source>Orphaned Files (%lld)</source>
-        <translation>Archivos restantes (%lld)</translation>
-    </message>
-    <message>
-        <source>Deselect All</source>
-        <translation>Deseleccionar todo</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Seleccionar todo</translation>
-    </message>
-    <message>
-        <source>Ignore Selected (%lld)</source>
-        <translation>Ignorar selección (%lld)</translation>
-    </message>
-    <message>
-        <source>Remove Selected (%lld)</source>
-        <translation>Eliminar selección (%lld)</translation>
-    </message>
-    <message>
-        <source>Remove %lld items</source>
-        <translation>Eliminar %lld elementos</translation>
-    </message>
-    <message>
-        <source>blocked by safety policy</source>
-        <translation>bloqueado por la norma de seguridad</translation>
-    </message>
-    <message numerus="yes">
-        <source>%lld item(s) failed to delete.
-
-%@</source>
-        <translation>
-            <numerusform>No se pudo eliminar %lld elemento.
-
-%@</numerusform>
-            <numerusform>No se pudieron eliminar %lld elementos.
-
-%@</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Remove selected leftovers?</source>
-        <translation>¿Eliminar los restos seleccionados?</translation>
-    </message>
-    <message>
-        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
-        <translation>Los archivos se moverán a la Papelera. Los elementos que requieren autorización de administrador pueden eliminarse de forma permanente. La asociación con apps es una estimación; revisa los archivos que reconozcas antes de eliminarlos.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Some files could not be removed</source>
-        <translation>No se pudieron eliminar algunos archivos</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -2250,6 +2077,246 @@
     </message>
 </context>
 <context>
+    <name>Uninstaller</name>
+    <message>
+        <source>Remove %lld files (%@)</source>
+        <translation>Eliminar %lld archivos (%@)</translation>
+    </message>
+    <message>
+        <source>%lld files</source>
+        <translation>%lld archivos</translation>
+    </message>
+    <message>
+        <source>Checking %lld locations...</source>
+        <translation>Comprobando %lld ubicaciones...</translation>
+    </message>
+    <message>
+        <source>No additional files found for %@.</source>
+        <translation>No se encontraron archivos adicionales de %@.</translation>
+    </message>
+    <message>
+        <source>Remove %lld files</source>
+        <translation>Eliminar %lld archivos</translation>
+    </message>
+    <message>
+        <source>Remove %@?</source>
+        <translation>¿Eliminar %@?</translation>
+    </message>
+    <message>
+        <source>No Related Files</source>
+        <translation>Sin archivos relacionados</translation>
+    </message>
+    <message>
+        <source>Scanning for related files...</source>
+        <translation>Buscando archivos relacionados...</translation>
+    </message>
+    <message>
+        <source>Related files</source>
+        <translation>Archivos relacionados</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Mostrar en el Finder</translation>
+    </message>
+    <message>
+        <source>Remove this file</source>
+        <translation>Eliminar este archivo</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>Remove selected app files?</source>
+        <translation>¿Eliminar los archivos de app seleccionados?</translation>
+    </message>
+    <message>
+        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
+        <translation>Velvoro moverá la app seleccionada y sus archivos relacionados a la Papelera. Los elementos que requieren autorización de administrador pueden eliminarse de forma permanente. Revisa la selección antes de continuar.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>This will permanently delete this file. This action cannot be undone.</source>
+        <translation>Este archivo se eliminará de forma permanente. Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Removal Failed</source>
+        <translation>Error al eliminar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Installed Apps (%lld)</source>
+        <translation>Apps instaladas (%lld)</translation>
+    </message>
+    <message>
+        <source>Uninstall (%lld files)</source>
+        <translation>Desinstalar (%lld archivos)</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Search apps</source>
+        <translation>Buscar apps</translation>
+    </message>
+    <message>
+        <source>Loading installed apps...</source>
+        <translation>Cargando apps instaladas...</translation>
+    </message>
+    <message>
+        <source>Installed apps</source>
+        <translation>Apps instaladas</translation>
+    </message>
+    <message>
+        <source>No Apps Found</source>
+        <translation>No se encontraron apps</translation>
+    </message>
+    <message>
+        <source>Could not find any installed applications.</source>
+        <translation>No se encontró ninguna aplicación instalada.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Select an App</source>
+        <translation>Selecciona una app</translation>
+    </message>
+    <message>
+        <source>Select an app from the list to see all its related files across your system.</source>
+        <translation>Selecciona una app de la lista para ver todos sus archivos relacionados en el sistema.</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplicación</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>Cachés</translation>
+    </message>
+    <message>
+        <source>Application Support</source>
+        <translation>Application Support</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>Containers</source>
+        <translation>Contenedores</translation>
+    </message>
+    <message>
+        <source>Launch Agents</source>
+        <translation>Agentes de inicio</translation>
+    </message>
+    <message>
+        <source>Other Files</source>
+        <translation>Otros archivos</translation>
+    </message>
+    <message>
+        <source>Orphaned Files (%lld)</source>
+        <translation>Archivos restantes (%lld)</translation>
+    </message>
+    <message>
+        <source>Ignore Selected (%lld)</source>
+        <translation>Ignorar selección (%lld)</translation>
+    </message>
+    <message>
+        <source>Remove Selected (%lld)</source>
+        <translation>Eliminar selección (%lld)</translation>
+    </message>
+    <message>
+        <source>Remove %lld items</source>
+        <translation>Eliminar %lld elementos</translation>
+    </message>
+    <message>
+        <source>blocked by safety policy</source>
+        <translation>bloqueado por la norma de seguridad</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld item(s) failed to delete.
+
+%@</source>
+        <translation>
+            <numerusform>No se pudo eliminar %lld elemento.
+
+%@</numerusform>
+            <numerusform>No se pudieron eliminar %lld elementos.
+
+%@</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scanning for orphaned files...</source>
+        <translation>Buscando archivos restantes...</translation>
+    </message>
+    <message>
+        <source>No Orphaned Files</source>
+        <translation>Sin archivos restantes</translation>
+    </message>
+    <message>
+        <source>No leftover files from uninstalled apps were found.</source>
+        <translation>No se encontraron archivos restantes de apps desinstaladas.</translation>
+    </message>
+    <message>
+        <source>Scan for Orphans</source>
+        <translation>Buscar restos</translation>
+    </message>
+    <message>
+        <source>Orphaned files</source>
+        <translation>Archivos restantes</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Copiar ruta</translation>
+    </message>
+    <message>
+        <source>Always Ignore</source>
+        <translation>Ignorar siempre</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mover a la Papelera</translation>
+    </message>
+    <message>
+        <source>Remove selected leftovers?</source>
+        <translation>¿Eliminar los restos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
+        <translation>Los archivos se moverán a la Papelera. Los elementos que requieren autorización de administrador pueden eliminarse de forma permanente. La asociación con apps es una estimación; revisa los archivos que reconozcas antes de eliminarlos.</translation>
+    </message>
+    <message>
+        <source>Some files could not be removed</source>
+        <translation>No se pudieron eliminar algunos archivos</translation>
+    </message>
+</context>
+<context>
     <name>Updates</name>
     <message>
         <source>Check Again</source>
@@ -2373,76 +2440,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::AppFilesPane</name>
-    <message>
-        <source>No Related Files</source>
-        <translation>Sin archivos relacionados</translation>
-    </message>
-    <message>
-        <source>Scanning for related files...</source>
-        <translation>Buscando archivos relacionados...</translation>
-    </message>
-    <message>
-        <source>Related files</source>
-        <translation>Archivos relacionados</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Mostrar en el Finder</translation>
-    </message>
-    <message>
-        <source>Remove this file</source>
-        <translation>Eliminar este archivo</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Seleccionar todo</translation>
-    </message>
-    <message>
-        <source>Deselect All</source>
-        <translation>Deseleccionar todo</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppListScreen</name>
-    <message>
-        <source>Refresh</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>Search apps</source>
-        <translation>Buscar apps</translation>
-    </message>
-    <message>
-        <source>Loading installed apps...</source>
-        <translation>Cargando apps instaladas...</translation>
-    </message>
-    <message>
-        <source>Installed apps</source>
-        <translation>Apps instaladas</translation>
-    </message>
-    <message>
-        <source>No Apps Found</source>
-        <translation>No se encontraron apps</translation>
-    </message>
-    <message>
-        <source>Could not find any installed applications.</source>
-        <translation>No se encontró ninguna aplicación instalada.</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Reintentar</translation>
-    </message>
-    <message>
-        <source>Select an App</source>
-        <translation>Selecciona una app</translation>
-    </message>
-    <message>
-        <source>Select an app from the list to see all its related files across your system.</source>
-        <translation>Selecciona una app de la lista para ver todos sus archivos relacionados en el sistema.</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::AppWindow</name>
     <message>
         <source>Settings…</source>
@@ -2485,45 +2482,6 @@
     <message>
         <source>Dismiss</source>
         <translation>Descartar</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::OrphanListScreen</name>
-    <message>
-        <source>Scanning for orphaned files...</source>
-        <translation>Buscando archivos restantes...</translation>
-    </message>
-    <message>
-        <source>No Orphaned Files</source>
-        <translation>Sin archivos restantes</translation>
-    </message>
-    <message>
-        <source>No leftover files from uninstalled apps were found.</source>
-        <translation>No se encontraron archivos restantes de apps desinstaladas.</translation>
-    </message>
-    <message>
-        <source>Scan for Orphans</source>
-        <translation>Buscar restos</translation>
-    </message>
-    <message>
-        <source>Orphaned files</source>
-        <translation>Archivos restantes</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Mostrar en el Finder</translation>
-    </message>
-    <message>
-        <source>Copy Path</source>
-        <translation>Copiar ruta</translation>
-    </message>
-    <message>
-        <source>Always Ignore</source>
-        <translation>Ignorar siempre</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>Mover a la Papelera</translation>
     </message>
 </context>
 <context>

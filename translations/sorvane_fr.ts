@@ -43,80 +43,6 @@
     </message>
 </context>
 <context>
-    <name>AppFiles</name>
-    <message>
-        <source>Remove %lld files (%@)</source>
-        <translation>Supprimer %lld fichiers (%@)</translation>
-    </message>
-    <message>
-        <source>%lld files</source>
-        <translation>%lld fichiers</translation>
-    </message>
-    <message>
-        <source>Checking %lld locations...</source>
-        <translation>Vérification de %lld emplacements...</translation>
-    </message>
-    <message>
-        <source>No additional files found for %@.</source>
-        <translation>Aucun fichier supplémentaire trouvé pour %@.</translation>
-    </message>
-    <message>
-        <source>Remove %lld files</source>
-        <translation>Supprimer %lld fichiers</translation>
-    </message>
-    <message>
-        <source>Remove %@?</source>
-        <translation>Supprimer %@ ?</translation>
-    </message>
-    <message>
-        <source>Remove selected app files?</source>
-        <translation>Supprimer les fichiers d’app sélectionnés ?</translation>
-    </message>
-    <message>
-        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
-        <translation>Velvoro va placer l’app sélectionnée et ses fichiers associés dans la Corbeille. Les éléments qui demandent une autorisation d’administrateur peuvent être supprimés définitivement. Vérifiez la sélection avant de continuer.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>This will permanently delete this file. This action cannot be undone.</source>
-        <translation>Ce fichier sera supprimé définitivement. Cette action est irréversible.</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Removal Failed</source>
-        <translation>Échec de la suppression</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>AppList</name>
-    <message>
-        <source>Installed Apps (%lld)</source>
-        <translation>Apps installées (%lld)</translation>
-    </message>
-    <message>
-        <source>Uninstall (%lld files)</source>
-        <translation>Désinstaller (%lld fichiers)</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Application</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Taille</translation>
-    </message>
-</context>
-<context>
     <name>AppState</name>
     <message numerus="yes">
         <source>%lld item(s) need Full Disk Access to remove. Tap Grant Access to fix in one step.</source>
@@ -1179,41 +1105,6 @@
     </message>
 </context>
 <context>
-    <name>LeftoverGroup</name>
-    <message>
-        <source>Application</source>
-        <translation>Application</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>Caches</translation>
-    </message>
-    <message>
-        <source>Application Support</source>
-        <translation>Application Support</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Préférences</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Journaux</translation>
-    </message>
-    <message>
-        <source>Containers</source>
-        <translation>Conteneurs</translation>
-    </message>
-    <message>
-        <source>Launch Agents</source>
-        <translation>Agents de lancement</translation>
-    </message>
-    <message>
-        <source>Other Files</source>
-        <translation>Autres fichiers</translation>
-    </message>
-</context>
-<context>
     <name>MainWindow</name>
     <message>
         <source>Couldn&apos;t clean everything</source>
@@ -1372,70 +1263,6 @@
     <message>
         <source>Some features will be limited without Full Disk Access. You can grant it later in Settings.</source>
         <translation>Certaines fonctions seront limitées sans l’Accès complet au disque. Vous pourrez l’accorder plus tard dans les Réglages.</translation>
-    </message>
-</context>
-<context>
-    <name>OrphanList</name>
-    <message>
-        <source>Orphaned Files (%lld)</source>
-        <translation>Fichiers résiduels (%lld)</translation>
-    </message>
-    <message>
-        <source>Deselect All</source>
-        <translation>Tout désélectionner</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Tout sélectionner</translation>
-    </message>
-    <message>
-        <source>Ignore Selected (%lld)</source>
-        <translation>Ignorer la sélection (%lld)</translation>
-    </message>
-    <message>
-        <source>Remove Selected (%lld)</source>
-        <translation>Supprimer la sélection (%lld)</translation>
-    </message>
-    <message>
-        <source>Remove %lld items</source>
-        <translation>Supprimer %lld éléments</translation>
-    </message>
-    <message>
-        <source>blocked by safety policy</source>
-        <translation>bloqué par la règle de sécurité</translation>
-    </message>
-    <message numerus="yes">
-        <source>%lld item(s) failed to delete.
-
-%@</source>
-        <translation>
-            <numerusform>%lld élément n’a pas pu être supprimé.
-
-%@</numerusform>
-            <numerusform>%lld éléments n’ont pas pu être supprimés.
-
-%@</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Remove selected leftovers?</source>
-        <translation>Supprimer les résidus sélectionnés ?</translation>
-    </message>
-    <message>
-        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
-        <translation>Les fichiers seront placés dans la Corbeille. Les éléments qui demandent une autorisation d’administrateur peuvent être supprimés définitivement. L’association aux apps est une estimation ; vérifiez les fichiers que vous reconnaissez avant de les supprimer.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Some files could not be removed</source>
-        <translation>Certains fichiers n’ont pas pu être supprimés</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2250,6 +2077,246 @@
     </message>
 </context>
 <context>
+    <name>Uninstaller</name>
+    <message>
+        <source>Remove %lld files (%@)</source>
+        <translation>Supprimer %lld fichiers (%@)</translation>
+    </message>
+    <message>
+        <source>%lld files</source>
+        <translation>%lld fichiers</translation>
+    </message>
+    <message>
+        <source>Checking %lld locations...</source>
+        <translation>Vérification de %lld emplacements...</translation>
+    </message>
+    <message>
+        <source>No additional files found for %@.</source>
+        <translation>Aucun fichier supplémentaire trouvé pour %@.</translation>
+    </message>
+    <message>
+        <source>Remove %lld files</source>
+        <translation>Supprimer %lld fichiers</translation>
+    </message>
+    <message>
+        <source>Remove %@?</source>
+        <translation>Supprimer %@ ?</translation>
+    </message>
+    <message>
+        <source>No Related Files</source>
+        <translation>Aucun fichier associé</translation>
+    </message>
+    <message>
+        <source>Scanning for related files...</source>
+        <translation>Recherche des fichiers associés...</translation>
+    </message>
+    <message>
+        <source>Related files</source>
+        <translation>Fichiers associés</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Afficher dans le Finder</translation>
+    </message>
+    <message>
+        <source>Remove this file</source>
+        <translation>Supprimer ce fichier</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>Remove selected app files?</source>
+        <translation>Supprimer les fichiers d’app sélectionnés ?</translation>
+    </message>
+    <message>
+        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
+        <translation>Velvoro va placer l’app sélectionnée et ses fichiers associés dans la Corbeille. Les éléments qui demandent une autorisation d’administrateur peuvent être supprimés définitivement. Vérifiez la sélection avant de continuer.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>This will permanently delete this file. This action cannot be undone.</source>
+        <translation>Ce fichier sera supprimé définitivement. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Removal Failed</source>
+        <translation>Échec de la suppression</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Installed Apps (%lld)</source>
+        <translation>Apps installées (%lld)</translation>
+    </message>
+    <message>
+        <source>Uninstall (%lld files)</source>
+        <translation>Désinstaller (%lld fichiers)</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Search apps</source>
+        <translation>Rechercher des apps</translation>
+    </message>
+    <message>
+        <source>Loading installed apps...</source>
+        <translation>Chargement des apps installées...</translation>
+    </message>
+    <message>
+        <source>Installed apps</source>
+        <translation>Apps installées</translation>
+    </message>
+    <message>
+        <source>No Apps Found</source>
+        <translation>Aucune app trouvée</translation>
+    </message>
+    <message>
+        <source>Could not find any installed applications.</source>
+        <translation>Aucune application installée n’a été trouvée.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Select an App</source>
+        <translation>Sélectionnez une app</translation>
+    </message>
+    <message>
+        <source>Select an app from the list to see all its related files across your system.</source>
+        <translation>Sélectionnez une app dans la liste pour voir tous ses fichiers associés sur votre système.</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>Caches</translation>
+    </message>
+    <message>
+        <source>Application Support</source>
+        <translation>Application Support</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Journaux</translation>
+    </message>
+    <message>
+        <source>Containers</source>
+        <translation>Conteneurs</translation>
+    </message>
+    <message>
+        <source>Launch Agents</source>
+        <translation>Agents de lancement</translation>
+    </message>
+    <message>
+        <source>Other Files</source>
+        <translation>Autres fichiers</translation>
+    </message>
+    <message>
+        <source>Orphaned Files (%lld)</source>
+        <translation>Fichiers résiduels (%lld)</translation>
+    </message>
+    <message>
+        <source>Ignore Selected (%lld)</source>
+        <translation>Ignorer la sélection (%lld)</translation>
+    </message>
+    <message>
+        <source>Remove Selected (%lld)</source>
+        <translation>Supprimer la sélection (%lld)</translation>
+    </message>
+    <message>
+        <source>Remove %lld items</source>
+        <translation>Supprimer %lld éléments</translation>
+    </message>
+    <message>
+        <source>blocked by safety policy</source>
+        <translation>bloqué par la règle de sécurité</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld item(s) failed to delete.
+
+%@</source>
+        <translation>
+            <numerusform>%lld élément n’a pas pu être supprimé.
+
+%@</numerusform>
+            <numerusform>%lld éléments n’ont pas pu être supprimés.
+
+%@</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scanning for orphaned files...</source>
+        <translation>Recherche des fichiers résiduels...</translation>
+    </message>
+    <message>
+        <source>No Orphaned Files</source>
+        <translation>Aucun fichier résiduel</translation>
+    </message>
+    <message>
+        <source>No leftover files from uninstalled apps were found.</source>
+        <translation>Aucun fichier laissé par des apps désinstallées n’a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Scan for Orphans</source>
+        <translation>Rechercher des résidus</translation>
+    </message>
+    <message>
+        <source>Orphaned files</source>
+        <translation>Fichiers résiduels</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Copier le chemin</translation>
+    </message>
+    <message>
+        <source>Always Ignore</source>
+        <translation>Toujours ignorer</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Placer dans la Corbeille</translation>
+    </message>
+    <message>
+        <source>Remove selected leftovers?</source>
+        <translation>Supprimer les résidus sélectionnés ?</translation>
+    </message>
+    <message>
+        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
+        <translation>Les fichiers seront placés dans la Corbeille. Les éléments qui demandent une autorisation d’administrateur peuvent être supprimés définitivement. L’association aux apps est une estimation ; vérifiez les fichiers que vous reconnaissez avant de les supprimer.</translation>
+    </message>
+    <message>
+        <source>Some files could not be removed</source>
+        <translation>Certains fichiers n’ont pas pu être supprimés</translation>
+    </message>
+</context>
+<context>
     <name>Updates</name>
     <message>
         <source>Check Again</source>
@@ -2373,76 +2440,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::AppFilesPane</name>
-    <message>
-        <source>No Related Files</source>
-        <translation>Aucun fichier associé</translation>
-    </message>
-    <message>
-        <source>Scanning for related files...</source>
-        <translation>Recherche des fichiers associés...</translation>
-    </message>
-    <message>
-        <source>Related files</source>
-        <translation>Fichiers associés</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Afficher dans le Finder</translation>
-    </message>
-    <message>
-        <source>Remove this file</source>
-        <translation>Supprimer ce fichier</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Tout sélectionner</translation>
-    </message>
-    <message>
-        <source>Deselect All</source>
-        <translation>Tout désélectionner</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppListScreen</name>
-    <message>
-        <source>Refresh</source>
-        <translation>Actualiser</translation>
-    </message>
-    <message>
-        <source>Search apps</source>
-        <translation>Rechercher des apps</translation>
-    </message>
-    <message>
-        <source>Loading installed apps...</source>
-        <translation>Chargement des apps installées...</translation>
-    </message>
-    <message>
-        <source>Installed apps</source>
-        <translation>Apps installées</translation>
-    </message>
-    <message>
-        <source>No Apps Found</source>
-        <translation>Aucune app trouvée</translation>
-    </message>
-    <message>
-        <source>Could not find any installed applications.</source>
-        <translation>Aucune application installée n’a été trouvée.</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Réessayer</translation>
-    </message>
-    <message>
-        <source>Select an App</source>
-        <translation>Sélectionnez une app</translation>
-    </message>
-    <message>
-        <source>Select an app from the list to see all its related files across your system.</source>
-        <translation>Sélectionnez une app dans la liste pour voir tous ses fichiers associés sur votre système.</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::AppWindow</name>
     <message>
         <source>Settings…</source>
@@ -2485,45 +2482,6 @@
     <message>
         <source>Dismiss</source>
         <translation>Ignorer</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::OrphanListScreen</name>
-    <message>
-        <source>Scanning for orphaned files...</source>
-        <translation>Recherche des fichiers résiduels...</translation>
-    </message>
-    <message>
-        <source>No Orphaned Files</source>
-        <translation>Aucun fichier résiduel</translation>
-    </message>
-    <message>
-        <source>No leftover files from uninstalled apps were found.</source>
-        <translation>Aucun fichier laissé par des apps désinstallées n’a été trouvé.</translation>
-    </message>
-    <message>
-        <source>Scan for Orphans</source>
-        <translation>Rechercher des résidus</translation>
-    </message>
-    <message>
-        <source>Orphaned files</source>
-        <translation>Fichiers résiduels</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Afficher dans le Finder</translation>
-    </message>
-    <message>
-        <source>Copy Path</source>
-        <translation>Copier le chemin</translation>
-    </message>
-    <message>
-        <source>Always Ignore</source>
-        <translation>Toujours ignorer</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>Placer dans la Corbeille</translation>
     </message>
 </context>
 <context>

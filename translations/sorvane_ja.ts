@@ -43,80 +43,6 @@
     </message>
 </context>
 <context>
-    <name>AppFiles</name>
-    <message>
-        <source>Remove %lld files (%@)</source>
-        <translation>%lld個のファイルを削除（%@）</translation>
-    </message>
-    <message>
-        <source>%lld files</source>
-        <translation>%lld個のファイル</translation>
-    </message>
-    <message>
-        <source>Checking %lld locations...</source>
-        <translation>%lld か所を確認中...</translation>
-    </message>
-    <message>
-        <source>No additional files found for %@.</source>
-        <translation>%@ の追加ファイルは見つかりませんでした。</translation>
-    </message>
-    <message>
-        <source>Remove %lld files</source>
-        <translation>%lld個のファイルを削除</translation>
-    </message>
-    <message>
-        <source>Remove %@?</source>
-        <translation>%@ を削除しますか？</translation>
-    </message>
-    <message>
-        <source>Remove selected app files?</source>
-        <translation>選択したアプリのファイルを削除しますか？</translation>
-    </message>
-    <message>
-        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
-        <translation>Velvoroは選択したアプリと関連ファイルをゴミ箱に移動します。管理者の認証が必要な項目は完全に削除される場合があります。続ける前に選択内容を確認してください。</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>This will permanently delete this file. This action cannot be undone.</source>
-        <translation>このファイルは完全に削除されます。この操作は取り消せません。</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>Removal Failed</source>
-        <translation>削除できませんでした</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>AppList</name>
-    <message>
-        <source>Installed Apps (%lld)</source>
-        <translation>インストール済みのアプリ（%lld）</translation>
-    </message>
-    <message>
-        <source>Uninstall (%lld files)</source>
-        <translation>アンインストール（%lld個のファイル）</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>アプリケーション</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>サイズ</translation>
-    </message>
-</context>
-<context>
     <name>AppState</name>
     <message numerus="yes">
         <source>%lld item(s) need Full Disk Access to remove. Tap Grant Access to fix in one step.</source>
@@ -1169,41 +1095,6 @@
     </message>
 </context>
 <context>
-    <name>LeftoverGroup</name>
-    <message>
-        <source>Application</source>
-        <translation>アプリケーション</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>キャッシュ</translation>
-    </message>
-    <message>
-        <source>Application Support</source>
-        <translation>Application Support</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>環境設定</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>ログ</translation>
-    </message>
-    <message>
-        <source>Containers</source>
-        <translation>コンテナ</translation>
-    </message>
-    <message>
-        <source>Launch Agents</source>
-        <translation>起動エージェント</translation>
-    </message>
-    <message>
-        <source>Other Files</source>
-        <translation>その他のファイル</translation>
-    </message>
-</context>
-<context>
     <name>MainWindow</name>
     <message>
         <source>Couldn&apos;t clean everything</source>
@@ -1362,67 +1253,6 @@
     <message>
         <source>Some features will be limited without Full Disk Access. You can grant it later in Settings.</source>
         <translation>フルディスクアクセスがないと一部の機能が制限されます。あとで設定から許可できます。</translation>
-    </message>
-</context>
-<context>
-    <name>OrphanList</name>
-    <message>
-        <source>Orphaned Files (%lld)</source>
-        <translation>残存ファイル（%lld）</translation>
-    </message>
-    <message>
-        <source>Deselect All</source>
-        <translation>すべて選択解除</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>すべて選択</translation>
-    </message>
-    <message>
-        <source>Ignore Selected (%lld)</source>
-        <translation>選択項目を無視（%lld）</translation>
-    </message>
-    <message>
-        <source>Remove Selected (%lld)</source>
-        <translation>選択項目を削除（%lld）</translation>
-    </message>
-    <message>
-        <source>Remove %lld items</source>
-        <translation>%lld 個の項目を削除</translation>
-    </message>
-    <message>
-        <source>blocked by safety policy</source>
-        <translation>安全ポリシーによりブロック</translation>
-    </message>
-    <message numerus="yes">
-        <source>%lld item(s) failed to delete.
-
-%@</source>
-        <translation>
-            <numerusform>%lld 個の項目を削除できませんでした。
-
-%@</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Remove selected leftovers?</source>
-        <translation>選択した残存ファイルを削除しますか？</translation>
-    </message>
-    <message>
-        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
-        <translation>ファイルはゴミ箱に移動されます。管理者の認証が必要な項目は完全に削除される場合があります。アプリとの対応付けは推定です。削除する前に見覚えのあるファイルを確認してください。</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Some files could not be removed</source>
-        <translation>一部のファイルを削除できませんでした</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2235,6 +2065,243 @@
     </message>
 </context>
 <context>
+    <name>Uninstaller</name>
+    <message>
+        <source>Remove %lld files (%@)</source>
+        <translation>%lld個のファイルを削除（%@）</translation>
+    </message>
+    <message>
+        <source>%lld files</source>
+        <translation>%lld個のファイル</translation>
+    </message>
+    <message>
+        <source>Checking %lld locations...</source>
+        <translation>%lld か所を確認中...</translation>
+    </message>
+    <message>
+        <source>No additional files found for %@.</source>
+        <translation>%@ の追加ファイルは見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>Remove %lld files</source>
+        <translation>%lld個のファイルを削除</translation>
+    </message>
+    <message>
+        <source>Remove %@?</source>
+        <translation>%@ を削除しますか？</translation>
+    </message>
+    <message>
+        <source>No Related Files</source>
+        <translation>関連ファイルはありません</translation>
+    </message>
+    <message>
+        <source>Scanning for related files...</source>
+        <translation>関連ファイルをスキャン中...</translation>
+    </message>
+    <message>
+        <source>Related files</source>
+        <translation>関連ファイル</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Finderに表示</translation>
+    </message>
+    <message>
+        <source>Remove this file</source>
+        <translation>このファイルを削除</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>すべて選択解除</translation>
+    </message>
+    <message>
+        <source>Remove selected app files?</source>
+        <translation>選択したアプリのファイルを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
+        <translation>Velvoroは選択したアプリと関連ファイルをゴミ箱に移動します。管理者の認証が必要な項目は完全に削除される場合があります。続ける前に選択内容を確認してください。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>This will permanently delete this file. This action cannot be undone.</source>
+        <translation>このファイルは完全に削除されます。この操作は取り消せません。</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Removal Failed</source>
+        <translation>削除できませんでした</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Installed Apps (%lld)</source>
+        <translation>インストール済みのアプリ（%lld）</translation>
+    </message>
+    <message>
+        <source>Uninstall (%lld files)</source>
+        <translation>アンインストール（%lld個のファイル）</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Search apps</source>
+        <translation>アプリを検索</translation>
+    </message>
+    <message>
+        <source>Loading installed apps...</source>
+        <translation>インストール済みのアプリを読み込み中...</translation>
+    </message>
+    <message>
+        <source>Installed apps</source>
+        <translation>インストール済みのアプリ</translation>
+    </message>
+    <message>
+        <source>No Apps Found</source>
+        <translation>アプリが見つかりません</translation>
+    </message>
+    <message>
+        <source>Could not find any installed applications.</source>
+        <translation>インストール済みのアプリケーションが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Select an App</source>
+        <translation>アプリを選択</translation>
+    </message>
+    <message>
+        <source>Select an app from the list to see all its related files across your system.</source>
+        <translation>リストからアプリを選択すると、システム上のすべての関連ファイルが表示されます。</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>アプリケーション</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>キャッシュ</translation>
+    </message>
+    <message>
+        <source>Application Support</source>
+        <translation>Application Support</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>環境設定</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source>Containers</source>
+        <translation>コンテナ</translation>
+    </message>
+    <message>
+        <source>Launch Agents</source>
+        <translation>起動エージェント</translation>
+    </message>
+    <message>
+        <source>Other Files</source>
+        <translation>その他のファイル</translation>
+    </message>
+    <message>
+        <source>Orphaned Files (%lld)</source>
+        <translation>残存ファイル（%lld）</translation>
+    </message>
+    <message>
+        <source>Ignore Selected (%lld)</source>
+        <translation>選択項目を無視（%lld）</translation>
+    </message>
+    <message>
+        <source>Remove Selected (%lld)</source>
+        <translation>選択項目を削除（%lld）</translation>
+    </message>
+    <message>
+        <source>Remove %lld items</source>
+        <translation>%lld 個の項目を削除</translation>
+    </message>
+    <message>
+        <source>blocked by safety policy</source>
+        <translation>安全ポリシーによりブロック</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld item(s) failed to delete.
+
+%@</source>
+        <translation>
+            <numerusform>%lld 個の項目を削除できませんでした。
+
+%@</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scanning for orphaned files...</source>
+        <translation>残存ファイルをスキャン中...</translation>
+    </message>
+    <message>
+        <source>No Orphaned Files</source>
+        <translation>残存ファイルはありません</translation>
+    </message>
+    <message>
+        <source>No leftover files from uninstalled apps were found.</source>
+        <translation>アンインストールしたアプリの残存ファイルは見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>Scan for Orphans</source>
+        <translation>残存ファイルをスキャン</translation>
+    </message>
+    <message>
+        <source>Orphaned files</source>
+        <translation>残存ファイル</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>パスをコピー</translation>
+    </message>
+    <message>
+        <source>Always Ignore</source>
+        <translation>常に無視</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>ゴミ箱に移動</translation>
+    </message>
+    <message>
+        <source>Remove selected leftovers?</source>
+        <translation>選択した残存ファイルを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
+        <translation>ファイルはゴミ箱に移動されます。管理者の認証が必要な項目は完全に削除される場合があります。アプリとの対応付けは推定です。削除する前に見覚えのあるファイルを確認してください。</translation>
+    </message>
+    <message>
+        <source>Some files could not be removed</source>
+        <translation>一部のファイルを削除できませんでした</translation>
+    </message>
+</context>
+<context>
     <name>Updates</name>
     <message>
         <source>Check Again</source>
@@ -2356,76 +2423,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::AppFilesPane</name>
-    <message>
-        <source>No Related Files</source>
-        <translation>関連ファイルはありません</translation>
-    </message>
-    <message>
-        <source>Scanning for related files...</source>
-        <translation>関連ファイルをスキャン中...</translation>
-    </message>
-    <message>
-        <source>Related files</source>
-        <translation>関連ファイル</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Finderに表示</translation>
-    </message>
-    <message>
-        <source>Remove this file</source>
-        <translation>このファイルを削除</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>すべて選択</translation>
-    </message>
-    <message>
-        <source>Deselect All</source>
-        <translation>すべて選択解除</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppListScreen</name>
-    <message>
-        <source>Refresh</source>
-        <translation>更新</translation>
-    </message>
-    <message>
-        <source>Search apps</source>
-        <translation>アプリを検索</translation>
-    </message>
-    <message>
-        <source>Loading installed apps...</source>
-        <translation>インストール済みのアプリを読み込み中...</translation>
-    </message>
-    <message>
-        <source>Installed apps</source>
-        <translation>インストール済みのアプリ</translation>
-    </message>
-    <message>
-        <source>No Apps Found</source>
-        <translation>アプリが見つかりません</translation>
-    </message>
-    <message>
-        <source>Could not find any installed applications.</source>
-        <translation>インストール済みのアプリケーションが見つかりませんでした。</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>再試行</translation>
-    </message>
-    <message>
-        <source>Select an App</source>
-        <translation>アプリを選択</translation>
-    </message>
-    <message>
-        <source>Select an app from the list to see all its related files across your system.</source>
-        <translation>リストからアプリを選択すると、システム上のすべての関連ファイルが表示されます。</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::AppWindow</name>
     <message>
         <source>Settings…</source>
@@ -2468,45 +2465,6 @@
     <message>
         <source>Dismiss</source>
         <translation>閉じる</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::OrphanListScreen</name>
-    <message>
-        <source>Scanning for orphaned files...</source>
-        <translation>残存ファイルをスキャン中...</translation>
-    </message>
-    <message>
-        <source>No Orphaned Files</source>
-        <translation>残存ファイルはありません</translation>
-    </message>
-    <message>
-        <source>No leftover files from uninstalled apps were found.</source>
-        <translation>アンインストールしたアプリの残存ファイルは見つかりませんでした。</translation>
-    </message>
-    <message>
-        <source>Scan for Orphans</source>
-        <translation>残存ファイルをスキャン</translation>
-    </message>
-    <message>
-        <source>Orphaned files</source>
-        <translation>残存ファイル</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Finderに表示</translation>
-    </message>
-    <message>
-        <source>Copy Path</source>
-        <translation>パスをコピー</translation>
-    </message>
-    <message>
-        <source>Always Ignore</source>
-        <translation>常に無視</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>ゴミ箱に移動</translation>
     </message>
 </context>
 <context>

@@ -43,80 +43,6 @@
     </message>
 </context>
 <context>
-    <name>AppFiles</name>
-    <message>
-        <source>Remove %lld files (%@)</source>
-        <translation>Usuń pliki: %lld (%@)</translation>
-    </message>
-    <message>
-        <source>%lld files</source>
-        <translation>Pliki: %lld</translation>
-    </message>
-    <message>
-        <source>Checking %lld locations...</source>
-        <translation>Sprawdzanie lokalizacji: %lld...</translation>
-    </message>
-    <message>
-        <source>No additional files found for %@.</source>
-        <translation>Nie znaleziono dodatkowych plików dla %@.</translation>
-    </message>
-    <message>
-        <source>Remove %lld files</source>
-        <translation>Usuń pliki: %lld</translation>
-    </message>
-    <message>
-        <source>Remove %@?</source>
-        <translation>Usunąć %@?</translation>
-    </message>
-    <message>
-        <source>Remove selected app files?</source>
-        <translation>Usunąć wybrane pliki aplikacji?</translation>
-    </message>
-    <message>
-        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
-        <translation>Velvoro przeniesie wybraną aplikację i powiązane pliki do Kosza. Elementy wymagające uprawnień administratora mogą zostać usunięte na stałe. Sprawdź wybór przed kontynuacją.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>This will permanently delete this file. This action cannot be undone.</source>
-        <translation>Ten plik zostanie usunięty na stałe. Tej operacji nie można cofnąć.</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
-        <source>Removal Failed</source>
-        <translation>Usuwanie nie powiodło się</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>AppList</name>
-    <message>
-        <source>Installed Apps (%lld)</source>
-        <translation>Zainstalowane aplikacje (%lld)</translation>
-    </message>
-    <message>
-        <source>Uninstall (%lld files)</source>
-        <translation>Odinstaluj (pliki: %lld)</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Aplikacja</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Rozmiar</translation>
-    </message>
-</context>
-<context>
     <name>AppState</name>
     <message numerus="yes">
         <source>%lld item(s) need Full Disk Access to remove. Tap Grant Access to fix in one step.</source>
@@ -1189,41 +1115,6 @@
     </message>
 </context>
 <context>
-    <name>LeftoverGroup</name>
-    <message>
-        <source>Application</source>
-        <translation>Aplikacja</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>Pamięć podręczna</translation>
-    </message>
-    <message>
-        <source>Application Support</source>
-        <translation>Application Support</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Preferencje</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Dzienniki</translation>
-    </message>
-    <message>
-        <source>Containers</source>
-        <translation>Kontenery</translation>
-    </message>
-    <message>
-        <source>Launch Agents</source>
-        <translation>Agenty uruchamiania</translation>
-    </message>
-    <message>
-        <source>Other Files</source>
-        <translation>Inne pliki</translation>
-    </message>
-</context>
-<context>
     <name>MainWindow</name>
     <message>
         <source>Couldn&apos;t clean everything</source>
@@ -1382,73 +1273,6 @@
     <message>
         <source>Some features will be limited without Full Disk Access. You can grant it later in Settings.</source>
         <translation>Bez pełnego dostępu do dysku niektóre funkcje będą ograniczone. Możesz go przyznać później w Ustawieniach.</translation>
-    </message>
-</context>
-<context>
-    <name>OrphanList</name>
-    <message>
-        <source>Orphaned Files (%lld)</source>
-        <translation>Pozostałości (%lld)</translation>
-    </message>
-    <message>
-        <source>Deselect All</source>
-        <translation>Odznacz wszystko</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Zaznacz wszystko</translation>
-    </message>
-    <message>
-        <source>Ignore Selected (%lld)</source>
-        <translation>Ignoruj zaznaczone (%lld)</translation>
-    </message>
-    <message>
-        <source>Remove Selected (%lld)</source>
-        <translation>Usuń zaznaczone (%lld)</translation>
-    </message>
-    <message>
-        <source>Remove %lld items</source>
-        <translation>Usuń elementy: %lld</translation>
-    </message>
-    <message>
-        <source>blocked by safety policy</source>
-        <translation>zablokowane przez zasady bezpieczeństwa</translation>
-    </message>
-    <message numerus="yes">
-        <source>%lld item(s) failed to delete.
-
-%@</source>
-        <translation>
-            <numerusform>Nie udało się usunąć %lld elementu.
-
-%@</numerusform>
-            <numerusform>Nie udało się usunąć %lld elementów.
-
-%@</numerusform>
-            <numerusform>Nie udało się usunąć %lld elementów.
-
-%@</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Remove selected leftovers?</source>
-        <translation>Usunąć wybrane pozostałości?</translation>
-    </message>
-    <message>
-        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
-        <translation>Pliki zostaną przeniesione do Kosza. Elementy wymagające uprawnień administratora mogą zostać usunięte na stałe. Dopasowanie do aplikacji jest przybliżone; przejrzyj znane Ci pliki przed usunięciem.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>Some files could not be removed</source>
-        <translation>Nie udało się usunąć niektórych plików</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2265,6 +2089,249 @@
     </message>
 </context>
 <context>
+    <name>Uninstaller</name>
+    <message>
+        <source>Remove %lld files (%@)</source>
+        <translation>Usuń pliki: %lld (%@)</translation>
+    </message>
+    <message>
+        <source>%lld files</source>
+        <translation>Pliki: %lld</translation>
+    </message>
+    <message>
+        <source>Checking %lld locations...</source>
+        <translation>Sprawdzanie lokalizacji: %lld...</translation>
+    </message>
+    <message>
+        <source>No additional files found for %@.</source>
+        <translation>Nie znaleziono dodatkowych plików dla %@.</translation>
+    </message>
+    <message>
+        <source>Remove %lld files</source>
+        <translation>Usuń pliki: %lld</translation>
+    </message>
+    <message>
+        <source>Remove %@?</source>
+        <translation>Usunąć %@?</translation>
+    </message>
+    <message>
+        <source>No Related Files</source>
+        <translation>Brak powiązanych plików</translation>
+    </message>
+    <message>
+        <source>Scanning for related files...</source>
+        <translation>Wyszukiwanie powiązanych plików...</translation>
+    </message>
+    <message>
+        <source>Related files</source>
+        <translation>Powiązane pliki</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Pokaż w Finderze</translation>
+    </message>
+    <message>
+        <source>Remove this file</source>
+        <translation>Usuń ten plik</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Odznacz wszystko</translation>
+    </message>
+    <message>
+        <source>Remove selected app files?</source>
+        <translation>Usunąć wybrane pliki aplikacji?</translation>
+    </message>
+    <message>
+        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
+        <translation>Velvoro przeniesie wybraną aplikację i powiązane pliki do Kosza. Elementy wymagające uprawnień administratora mogą zostać usunięte na stałe. Sprawdź wybór przed kontynuacją.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>This will permanently delete this file. This action cannot be undone.</source>
+        <translation>Ten plik zostanie usunięty na stałe. Tej operacji nie można cofnąć.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Removal Failed</source>
+        <translation>Usuwanie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Installed Apps (%lld)</source>
+        <translation>Zainstalowane aplikacje (%lld)</translation>
+    </message>
+    <message>
+        <source>Uninstall (%lld files)</source>
+        <translation>Odinstaluj (pliki: %lld)</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>Search apps</source>
+        <translation>Szukaj aplikacji</translation>
+    </message>
+    <message>
+        <source>Loading installed apps...</source>
+        <translation>Wczytywanie zainstalowanych aplikacji...</translation>
+    </message>
+    <message>
+        <source>Installed apps</source>
+        <translation>Zainstalowane aplikacje</translation>
+    </message>
+    <message>
+        <source>No Apps Found</source>
+        <translation>Nie znaleziono aplikacji</translation>
+    </message>
+    <message>
+        <source>Could not find any installed applications.</source>
+        <translation>Nie znaleziono żadnych zainstalowanych aplikacji.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Select an App</source>
+        <translation>Wybierz aplikację</translation>
+    </message>
+    <message>
+        <source>Select an app from the list to see all its related files across your system.</source>
+        <translation>Wybierz aplikację z listy, aby zobaczyć wszystkie jej powiązane pliki w systemie.</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplikacja</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>Pamięć podręczna</translation>
+    </message>
+    <message>
+        <source>Application Support</source>
+        <translation>Application Support</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencje</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Dzienniki</translation>
+    </message>
+    <message>
+        <source>Containers</source>
+        <translation>Kontenery</translation>
+    </message>
+    <message>
+        <source>Launch Agents</source>
+        <translation>Agenty uruchamiania</translation>
+    </message>
+    <message>
+        <source>Other Files</source>
+        <translation>Inne pliki</translation>
+    </message>
+    <message>
+        <source>Orphaned Files (%lld)</source>
+        <translation>Pozostałości (%lld)</translation>
+    </message>
+    <message>
+        <source>Ignore Selected (%lld)</source>
+        <translation>Ignoruj zaznaczone (%lld)</translation>
+    </message>
+    <message>
+        <source>Remove Selected (%lld)</source>
+        <translation>Usuń zaznaczone (%lld)</translation>
+    </message>
+    <message>
+        <source>Remove %lld items</source>
+        <translation>Usuń elementy: %lld</translation>
+    </message>
+    <message>
+        <source>blocked by safety policy</source>
+        <translation>zablokowane przez zasady bezpieczeństwa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld item(s) failed to delete.
+
+%@</source>
+        <translation>
+            <numerusform>Nie udało się usunąć %lld elementu.
+
+%@</numerusform>
+            <numerusform>Nie udało się usunąć %lld elementów.
+
+%@</numerusform>
+            <numerusform>Nie udało się usunąć %lld elementów.
+
+%@</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scanning for orphaned files...</source>
+        <translation>Wyszukiwanie pozostałości...</translation>
+    </message>
+    <message>
+        <source>No Orphaned Files</source>
+        <translation>Brak pozostałości</translation>
+    </message>
+    <message>
+        <source>No leftover files from uninstalled apps were found.</source>
+        <translation>Nie znaleziono plików pozostawionych przez odinstalowane aplikacje.</translation>
+    </message>
+    <message>
+        <source>Scan for Orphans</source>
+        <translation>Szukaj pozostałości</translation>
+    </message>
+    <message>
+        <source>Orphaned files</source>
+        <translation>Pozostałości</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Kopiuj ścieżkę</translation>
+    </message>
+    <message>
+        <source>Always Ignore</source>
+        <translation>Zawsze ignoruj</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Przenieś do Kosza</translation>
+    </message>
+    <message>
+        <source>Remove selected leftovers?</source>
+        <translation>Usunąć wybrane pozostałości?</translation>
+    </message>
+    <message>
+        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
+        <translation>Pliki zostaną przeniesione do Kosza. Elementy wymagające uprawnień administratora mogą zostać usunięte na stałe. Dopasowanie do aplikacji jest przybliżone; przejrzyj znane Ci pliki przed usunięciem.</translation>
+    </message>
+    <message>
+        <source>Some files could not be removed</source>
+        <translation>Nie udało się usunąć niektórych plików</translation>
+    </message>
+</context>
+<context>
     <name>Updates</name>
     <message>
         <source>Check Again</source>
@@ -2390,76 +2457,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::AppFilesPane</name>
-    <message>
-        <source>No Related Files</source>
-        <translation>Brak powiązanych plików</translation>
-    </message>
-    <message>
-        <source>Scanning for related files...</source>
-        <translation>Wyszukiwanie powiązanych plików...</translation>
-    </message>
-    <message>
-        <source>Related files</source>
-        <translation>Powiązane pliki</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Pokaż w Finderze</translation>
-    </message>
-    <message>
-        <source>Remove this file</source>
-        <translation>Usuń ten plik</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Zaznacz wszystko</translation>
-    </message>
-    <message>
-        <source>Deselect All</source>
-        <translation>Odznacz wszystko</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppListScreen</name>
-    <message>
-        <source>Refresh</source>
-        <translation>Odśwież</translation>
-    </message>
-    <message>
-        <source>Search apps</source>
-        <translation>Szukaj aplikacji</translation>
-    </message>
-    <message>
-        <source>Loading installed apps...</source>
-        <translation>Wczytywanie zainstalowanych aplikacji...</translation>
-    </message>
-    <message>
-        <source>Installed apps</source>
-        <translation>Zainstalowane aplikacje</translation>
-    </message>
-    <message>
-        <source>No Apps Found</source>
-        <translation>Nie znaleziono aplikacji</translation>
-    </message>
-    <message>
-        <source>Could not find any installed applications.</source>
-        <translation>Nie znaleziono żadnych zainstalowanych aplikacji.</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Ponów</translation>
-    </message>
-    <message>
-        <source>Select an App</source>
-        <translation>Wybierz aplikację</translation>
-    </message>
-    <message>
-        <source>Select an app from the list to see all its related files across your system.</source>
-        <translation>Wybierz aplikację z listy, aby zobaczyć wszystkie jej powiązane pliki w systemie.</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::AppWindow</name>
     <message>
         <source>Settings…</source>
@@ -2502,45 +2499,6 @@
     <message>
         <source>Dismiss</source>
         <translation>Zamknij</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::OrphanListScreen</name>
-    <message>
-        <source>Scanning for orphaned files...</source>
-        <translation>Wyszukiwanie pozostałości...</translation>
-    </message>
-    <message>
-        <source>No Orphaned Files</source>
-        <translation>Brak pozostałości</translation>
-    </message>
-    <message>
-        <source>No leftover files from uninstalled apps were found.</source>
-        <translation>Nie znaleziono plików pozostawionych przez odinstalowane aplikacje.</translation>
-    </message>
-    <message>
-        <source>Scan for Orphans</source>
-        <translation>Szukaj pozostałości</translation>
-    </message>
-    <message>
-        <source>Orphaned files</source>
-        <translation>Pozostałości</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Pokaż w Finderze</translation>
-    </message>
-    <message>
-        <source>Copy Path</source>
-        <translation>Kopiuj ścieżkę</translation>
-    </message>
-    <message>
-        <source>Always Ignore</source>
-        <translation>Zawsze ignoruj</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>Przenieś do Kosza</translation>
     </message>
 </context>
 <context>

@@ -43,80 +43,6 @@
     </message>
 </context>
 <context>
-    <name>AppFiles</name>
-    <message>
-        <source>Remove %lld files (%@)</source>
-        <translation>Remover %lld arquivos (%@)</translation>
-    </message>
-    <message>
-        <source>%lld files</source>
-        <translation>%lld arquivos</translation>
-    </message>
-    <message>
-        <source>Checking %lld locations...</source>
-        <translation>Verificando %lld locais...</translation>
-    </message>
-    <message>
-        <source>No additional files found for %@.</source>
-        <translation>Nenhum arquivo adicional encontrado para %@.</translation>
-    </message>
-    <message>
-        <source>Remove %lld files</source>
-        <translation>Remover %lld arquivos</translation>
-    </message>
-    <message>
-        <source>Remove %@?</source>
-        <translation>Remover %@?</translation>
-    </message>
-    <message>
-        <source>Remove selected app files?</source>
-        <translation>Remover os arquivos de app selecionados?</translation>
-    </message>
-    <message>
-        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
-        <translation>O Velvoro vai mover o app selecionado e os arquivos relacionados para a Lixeira. Itens que exigem autorização de administrador podem ser apagados permanentemente. Revise a seleção antes de continuar.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>This will permanently delete this file. This action cannot be undone.</source>
-        <translation>Este arquivo será apagado permanentemente. Esta ação não pode ser desfeita.</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Remover</translation>
-    </message>
-    <message>
-        <source>Removal Failed</source>
-        <translation>Falha na remoção</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>AppList</name>
-    <message>
-        <source>Installed Apps (%lld)</source>
-        <translation>Apps instalados (%lld)</translation>
-    </message>
-    <message>
-        <source>Uninstall (%lld files)</source>
-        <translation>Desinstalar (%lld arquivos)</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Aplicativo</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Tamanho</translation>
-    </message>
-</context>
-<context>
     <name>AppState</name>
     <message numerus="yes">
         <source>%lld item(s) need Full Disk Access to remove. Tap Grant Access to fix in one step.</source>
@@ -1179,41 +1105,6 @@
     </message>
 </context>
 <context>
-    <name>LeftoverGroup</name>
-    <message>
-        <source>Application</source>
-        <translation>Aplicativo</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>Caches</translation>
-    </message>
-    <message>
-        <source>Application Support</source>
-        <translation>Application Support</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Preferências</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Registros</translation>
-    </message>
-    <message>
-        <source>Containers</source>
-        <translation>Contêineres</translation>
-    </message>
-    <message>
-        <source>Launch Agents</source>
-        <translation>Agentes de Início</translation>
-    </message>
-    <message>
-        <source>Other Files</source>
-        <translation>Outros Arquivos</translation>
-    </message>
-</context>
-<context>
     <name>MainWindow</name>
     <message>
         <source>Couldn&apos;t clean everything</source>
@@ -1372,70 +1263,6 @@
     <message>
         <source>Some features will be limited without Full Disk Access. You can grant it later in Settings.</source>
         <translation>Alguns recursos ficarão limitados sem o Acesso Total ao Disco. Você pode concedê-lo depois nos Ajustes.</translation>
-    </message>
-</context>
-<context>
-    <name>OrphanList</name>
-    <message>
-        <source>Orphaned Files (%lld)</source>
-        <translation>Arquivos Residuais (%lld)</translation>
-    </message>
-    <message>
-        <source>Deselect All</source>
-        <translation>Desmarcar Tudo</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Selecionar Tudo</translation>
-    </message>
-    <message>
-        <source>Ignore Selected (%lld)</source>
-        <translation>Ignorar Seleção (%lld)</translation>
-    </message>
-    <message>
-        <source>Remove Selected (%lld)</source>
-        <translation>Remover Seleção (%lld)</translation>
-    </message>
-    <message>
-        <source>Remove %lld items</source>
-        <translation>Remover %lld itens</translation>
-    </message>
-    <message>
-        <source>blocked by safety policy</source>
-        <translation>bloqueado pela regra de segurança</translation>
-    </message>
-    <message numerus="yes">
-        <source>%lld item(s) failed to delete.
-
-%@</source>
-        <translation>
-            <numerusform>Não foi possível apagar %lld item.
-
-%@</numerusform>
-            <numerusform>Não foi possível apagar %lld itens.
-
-%@</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Remove selected leftovers?</source>
-        <translation>Remover os resíduos selecionados?</translation>
-    </message>
-    <message>
-        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
-        <translation>Os arquivos serão movidos para a Lixeira. Itens que exigem autorização de administrador podem ser apagados permanentemente. A associação com apps é uma estimativa; revise os arquivos que você reconhece antes de removê-los.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Some files could not be removed</source>
-        <translation>Não foi possível remover alguns arquivos</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2250,6 +2077,246 @@
     </message>
 </context>
 <context>
+    <name>Uninstaller</name>
+    <message>
+        <source>Remove %lld files (%@)</source>
+        <translation>Remover %lld arquivos (%@)</translation>
+    </message>
+    <message>
+        <source>%lld files</source>
+        <translation>%lld arquivos</translation>
+    </message>
+    <message>
+        <source>Checking %lld locations...</source>
+        <translation>Verificando %lld locais...</translation>
+    </message>
+    <message>
+        <source>No additional files found for %@.</source>
+        <translation>Nenhum arquivo adicional encontrado para %@.</translation>
+    </message>
+    <message>
+        <source>Remove %lld files</source>
+        <translation>Remover %lld arquivos</translation>
+    </message>
+    <message>
+        <source>Remove %@?</source>
+        <translation>Remover %@?</translation>
+    </message>
+    <message>
+        <source>No Related Files</source>
+        <translation>Nenhum Arquivo Relacionado</translation>
+    </message>
+    <message>
+        <source>Scanning for related files...</source>
+        <translation>Procurando arquivos relacionados...</translation>
+    </message>
+    <message>
+        <source>Related files</source>
+        <translation>Arquivos relacionados</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Mostrar no Finder</translation>
+    </message>
+    <message>
+        <source>Remove this file</source>
+        <translation>Remover este arquivo</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar Tudo</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Desmarcar Tudo</translation>
+    </message>
+    <message>
+        <source>Remove selected app files?</source>
+        <translation>Remover os arquivos de app selecionados?</translation>
+    </message>
+    <message>
+        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
+        <translation>O Velvoro vai mover o app selecionado e os arquivos relacionados para a Lixeira. Itens que exigem autorização de administrador podem ser apagados permanentemente. Revise a seleção antes de continuar.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>This will permanently delete this file. This action cannot be undone.</source>
+        <translation>Este arquivo será apagado permanentemente. Esta ação não pode ser desfeita.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Removal Failed</source>
+        <translation>Falha na remoção</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Installed Apps (%lld)</source>
+        <translation>Apps instalados (%lld)</translation>
+    </message>
+    <message>
+        <source>Uninstall (%lld files)</source>
+        <translation>Desinstalar (%lld arquivos)</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Search apps</source>
+        <translation>Buscar apps</translation>
+    </message>
+    <message>
+        <source>Loading installed apps...</source>
+        <translation>Carregando apps instalados...</translation>
+    </message>
+    <message>
+        <source>Installed apps</source>
+        <translation>Apps instalados</translation>
+    </message>
+    <message>
+        <source>No Apps Found</source>
+        <translation>Nenhum App Encontrado</translation>
+    </message>
+    <message>
+        <source>Could not find any installed applications.</source>
+        <translation>Não foi possível encontrar aplicativos instalados.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar Novamente</translation>
+    </message>
+    <message>
+        <source>Select an App</source>
+        <translation>Selecione um App</translation>
+    </message>
+    <message>
+        <source>Select an app from the list to see all its related files across your system.</source>
+        <translation>Selecione um app na lista para ver todos os seus arquivos relacionados no sistema.</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplicativo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>Caches</translation>
+    </message>
+    <message>
+        <source>Application Support</source>
+        <translation>Application Support</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferências</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>Containers</source>
+        <translation>Contêineres</translation>
+    </message>
+    <message>
+        <source>Launch Agents</source>
+        <translation>Agentes de Início</translation>
+    </message>
+    <message>
+        <source>Other Files</source>
+        <translation>Outros Arquivos</translation>
+    </message>
+    <message>
+        <source>Orphaned Files (%lld)</source>
+        <translation>Arquivos Residuais (%lld)</translation>
+    </message>
+    <message>
+        <source>Ignore Selected (%lld)</source>
+        <translation>Ignorar Seleção (%lld)</translation>
+    </message>
+    <message>
+        <source>Remove Selected (%lld)</source>
+        <translation>Remover Seleção (%lld)</translation>
+    </message>
+    <message>
+        <source>Remove %lld items</source>
+        <translation>Remover %lld itens</translation>
+    </message>
+    <message>
+        <source>blocked by safety policy</source>
+        <translation>bloqueado pela regra de segurança</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld item(s) failed to delete.
+
+%@</source>
+        <translation>
+            <numerusform>Não foi possível apagar %lld item.
+
+%@</numerusform>
+            <numerusform>Não foi possível apagar %lld itens.
+
+%@</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scanning for orphaned files...</source>
+        <translation>Procurando arquivos residuais...</translation>
+    </message>
+    <message>
+        <source>No Orphaned Files</source>
+        <translation>Nenhum Arquivo Residual</translation>
+    </message>
+    <message>
+        <source>No leftover files from uninstalled apps were found.</source>
+        <translation>Nenhum arquivo residual de apps desinstalados foi encontrado.</translation>
+    </message>
+    <message>
+        <source>Scan for Orphans</source>
+        <translation>Buscar Resíduos</translation>
+    </message>
+    <message>
+        <source>Orphaned files</source>
+        <translation>Arquivos residuais</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Copiar Caminho</translation>
+    </message>
+    <message>
+        <source>Always Ignore</source>
+        <translation>Sempre Ignorar</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mover para a Lixeira</translation>
+    </message>
+    <message>
+        <source>Remove selected leftovers?</source>
+        <translation>Remover os resíduos selecionados?</translation>
+    </message>
+    <message>
+        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
+        <translation>Os arquivos serão movidos para a Lixeira. Itens que exigem autorização de administrador podem ser apagados permanentemente. A associação com apps é uma estimativa; revise os arquivos que você reconhece antes de removê-los.</translation>
+    </message>
+    <message>
+        <source>Some files could not be removed</source>
+        <translation>Não foi possível remover alguns arquivos</translation>
+    </message>
+</context>
+<context>
     <name>Updates</name>
     <message>
         <source>Check Again</source>
@@ -2373,76 +2440,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::AppFilesPane</name>
-    <message>
-        <source>No Related Files</source>
-        <translation>Nenhum Arquivo Relacionado</translation>
-    </message>
-    <message>
-        <source>Scanning for related files...</source>
-        <translation>Procurando arquivos relacionados...</translation>
-    </message>
-    <message>
-        <source>Related files</source>
-        <translation>Arquivos relacionados</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Mostrar no Finder</translation>
-    </message>
-    <message>
-        <source>Remove this file</source>
-        <translation>Remover este arquivo</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Selecionar Tudo</translation>
-    </message>
-    <message>
-        <source>Deselect All</source>
-        <translation>Desmarcar Tudo</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppListScreen</name>
-    <message>
-        <source>Refresh</source>
-        <translation>Atualizar</translation>
-    </message>
-    <message>
-        <source>Search apps</source>
-        <translation>Buscar apps</translation>
-    </message>
-    <message>
-        <source>Loading installed apps...</source>
-        <translation>Carregando apps instalados...</translation>
-    </message>
-    <message>
-        <source>Installed apps</source>
-        <translation>Apps instalados</translation>
-    </message>
-    <message>
-        <source>No Apps Found</source>
-        <translation>Nenhum App Encontrado</translation>
-    </message>
-    <message>
-        <source>Could not find any installed applications.</source>
-        <translation>Não foi possível encontrar aplicativos instalados.</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Tentar Novamente</translation>
-    </message>
-    <message>
-        <source>Select an App</source>
-        <translation>Selecione um App</translation>
-    </message>
-    <message>
-        <source>Select an app from the list to see all its related files across your system.</source>
-        <translation>Selecione um app na lista para ver todos os seus arquivos relacionados no sistema.</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::AppWindow</name>
     <message>
         <source>Settings…</source>
@@ -2485,45 +2482,6 @@
     <message>
         <source>Dismiss</source>
         <translation>Dispensar</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::OrphanListScreen</name>
-    <message>
-        <source>Scanning for orphaned files...</source>
-        <translation>Procurando arquivos residuais...</translation>
-    </message>
-    <message>
-        <source>No Orphaned Files</source>
-        <translation>Nenhum Arquivo Residual</translation>
-    </message>
-    <message>
-        <source>No leftover files from uninstalled apps were found.</source>
-        <translation>Nenhum arquivo residual de apps desinstalados foi encontrado.</translation>
-    </message>
-    <message>
-        <source>Scan for Orphans</source>
-        <translation>Buscar Resíduos</translation>
-    </message>
-    <message>
-        <source>Orphaned files</source>
-        <translation>Arquivos residuais</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Mostrar no Finder</translation>
-    </message>
-    <message>
-        <source>Copy Path</source>
-        <translation>Copiar Caminho</translation>
-    </message>
-    <message>
-        <source>Always Ignore</source>
-        <translation>Sempre Ignorar</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>Mover para a Lixeira</translation>
     </message>
 </context>
 <context>

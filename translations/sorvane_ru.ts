@@ -43,80 +43,6 @@
     </message>
 </context>
 <context>
-    <name>AppFiles</name>
-    <message>
-        <source>Remove %lld files (%@)</source>
-        <translation>Удалить файлы: %lld (%@)</translation>
-    </message>
-    <message>
-        <source>%lld files</source>
-        <translation>Файлы: %lld</translation>
-    </message>
-    <message>
-        <source>Checking %lld locations...</source>
-        <translation>Проверка мест: %lld...</translation>
-    </message>
-    <message>
-        <source>No additional files found for %@.</source>
-        <translation>Дополнительные файлы для %@ не найдены.</translation>
-    </message>
-    <message>
-        <source>Remove %lld files</source>
-        <translation>Удалить файлы: %lld</translation>
-    </message>
-    <message>
-        <source>Remove %@?</source>
-        <translation>Удалить %@?</translation>
-    </message>
-    <message>
-        <source>Remove selected app files?</source>
-        <translation>Удалить выбранные файлы приложения?</translation>
-    </message>
-    <message>
-        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
-        <translation>Velvoro переместит выбранное приложение и связанные файлы в Корзину. Объекты, требующие прав администратора, могут быть удалены безвозвратно. Проверьте выбор, прежде чем продолжить.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>This will permanently delete this file. This action cannot be undone.</source>
-        <translation>Этот файл будет удален безвозвратно. Это действие нельзя отменить.</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Removal Failed</source>
-        <translation>Не удалось удалить</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-</context>
-<context>
-    <name>AppList</name>
-    <message>
-        <source>Installed Apps (%lld)</source>
-        <translation>Установленные приложения (%lld)</translation>
-    </message>
-    <message>
-        <source>Uninstall (%lld files)</source>
-        <translation>Удалить (файлы: %lld)</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Приложение</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Размер</translation>
-    </message>
-</context>
-<context>
     <name>AppState</name>
     <message numerus="yes">
         <source>%lld item(s) need Full Disk Access to remove. Tap Grant Access to fix in one step.</source>
@@ -1189,41 +1115,6 @@
     </message>
 </context>
 <context>
-    <name>LeftoverGroup</name>
-    <message>
-        <source>Application</source>
-        <translation>Приложение</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>Кэши</translation>
-    </message>
-    <message>
-        <source>Application Support</source>
-        <translation>Application Support</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Настройки</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Журналы</translation>
-    </message>
-    <message>
-        <source>Containers</source>
-        <translation>Контейнеры</translation>
-    </message>
-    <message>
-        <source>Launch Agents</source>
-        <translation>Агенты запуска</translation>
-    </message>
-    <message>
-        <source>Other Files</source>
-        <translation>Другие файлы</translation>
-    </message>
-</context>
-<context>
     <name>MainWindow</name>
     <message>
         <source>Couldn&apos;t clean everything</source>
@@ -1382,73 +1273,6 @@
     <message>
         <source>Some features will be limited without Full Disk Access. You can grant it later in Settings.</source>
         <translation>Без доступа к диску некоторые функции будут ограничены. Его можно предоставить позже в Настройках.</translation>
-    </message>
-</context>
-<context>
-    <name>OrphanList</name>
-    <message>
-        <source>Orphaned Files (%lld)</source>
-        <translation>Остатки (%lld)</translation>
-    </message>
-    <message>
-        <source>Deselect All</source>
-        <translation>Снять выбор со всех</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Выбрать все</translation>
-    </message>
-    <message>
-        <source>Ignore Selected (%lld)</source>
-        <translation>Игнорировать выбранные (%lld)</translation>
-    </message>
-    <message>
-        <source>Remove Selected (%lld)</source>
-        <translation>Удалить выбранные (%lld)</translation>
-    </message>
-    <message>
-        <source>Remove %lld items</source>
-        <translation>Удалить объекты: %lld</translation>
-    </message>
-    <message>
-        <source>blocked by safety policy</source>
-        <translation>заблокировано правилом безопасности</translation>
-    </message>
-    <message numerus="yes">
-        <source>%lld item(s) failed to delete.
-
-%@</source>
-        <translation>
-            <numerusform>Не удалось удалить %lld объект.
-
-%@</numerusform>
-            <numerusform>Не удалось удалить %lld объекта.
-
-%@</numerusform>
-            <numerusform>Не удалось удалить %lld объектов.
-
-%@</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Remove selected leftovers?</source>
-        <translation>Удалить выбранные остатки?</translation>
-    </message>
-    <message>
-        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
-        <translation>Файлы будут перемещены в Корзину. Объекты, требующие прав администратора, могут быть удалены безвозвратно. Сопоставление с приложениями приблизительное; проверьте знакомые файлы перед удалением.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>Some files could not be removed</source>
-        <translation>Не удалось удалить некоторые файлы</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -2265,6 +2089,249 @@
     </message>
 </context>
 <context>
+    <name>Uninstaller</name>
+    <message>
+        <source>Remove %lld files (%@)</source>
+        <translation>Удалить файлы: %lld (%@)</translation>
+    </message>
+    <message>
+        <source>%lld files</source>
+        <translation>Файлы: %lld</translation>
+    </message>
+    <message>
+        <source>Checking %lld locations...</source>
+        <translation>Проверка мест: %lld...</translation>
+    </message>
+    <message>
+        <source>No additional files found for %@.</source>
+        <translation>Дополнительные файлы для %@ не найдены.</translation>
+    </message>
+    <message>
+        <source>Remove %lld files</source>
+        <translation>Удалить файлы: %lld</translation>
+    </message>
+    <message>
+        <source>Remove %@?</source>
+        <translation>Удалить %@?</translation>
+    </message>
+    <message>
+        <source>No Related Files</source>
+        <translation>Нет связанных файлов</translation>
+    </message>
+    <message>
+        <source>Scanning for related files...</source>
+        <translation>Поиск связанных файлов...</translation>
+    </message>
+    <message>
+        <source>Related files</source>
+        <translation>Связанные файлы</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Показать в Finder</translation>
+    </message>
+    <message>
+        <source>Remove this file</source>
+        <translation>Удалить этот файл</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Снять выбор со всех</translation>
+    </message>
+    <message>
+        <source>Remove selected app files?</source>
+        <translation>Удалить выбранные файлы приложения?</translation>
+    </message>
+    <message>
+        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
+        <translation>Velvoro переместит выбранное приложение и связанные файлы в Корзину. Объекты, требующие прав администратора, могут быть удалены безвозвратно. Проверьте выбор, прежде чем продолжить.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>This will permanently delete this file. This action cannot be undone.</source>
+        <translation>Этот файл будет удален безвозвратно. Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Removal Failed</source>
+        <translation>Не удалось удалить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Installed Apps (%lld)</source>
+        <translation>Установленные приложения (%lld)</translation>
+    </message>
+    <message>
+        <source>Uninstall (%lld files)</source>
+        <translation>Удалить (файлы: %lld)</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Search apps</source>
+        <translation>Поиск приложений</translation>
+    </message>
+    <message>
+        <source>Loading installed apps...</source>
+        <translation>Загрузка установленных приложений...</translation>
+    </message>
+    <message>
+        <source>Installed apps</source>
+        <translation>Установленные приложения</translation>
+    </message>
+    <message>
+        <source>No Apps Found</source>
+        <translation>Приложения не найдены</translation>
+    </message>
+    <message>
+        <source>Could not find any installed applications.</source>
+        <translation>Не удалось найти установленные приложения.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Select an App</source>
+        <translation>Выберите приложение</translation>
+    </message>
+    <message>
+        <source>Select an app from the list to see all its related files across your system.</source>
+        <translation>Выберите приложение в списке, чтобы увидеть все его связанные файлы в системе.</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Приложение</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>Кэши</translation>
+    </message>
+    <message>
+        <source>Application Support</source>
+        <translation>Application Support</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Журналы</translation>
+    </message>
+    <message>
+        <source>Containers</source>
+        <translation>Контейнеры</translation>
+    </message>
+    <message>
+        <source>Launch Agents</source>
+        <translation>Агенты запуска</translation>
+    </message>
+    <message>
+        <source>Other Files</source>
+        <translation>Другие файлы</translation>
+    </message>
+    <message>
+        <source>Orphaned Files (%lld)</source>
+        <translation>Остатки (%lld)</translation>
+    </message>
+    <message>
+        <source>Ignore Selected (%lld)</source>
+        <translation>Игнорировать выбранные (%lld)</translation>
+    </message>
+    <message>
+        <source>Remove Selected (%lld)</source>
+        <translation>Удалить выбранные (%lld)</translation>
+    </message>
+    <message>
+        <source>Remove %lld items</source>
+        <translation>Удалить объекты: %lld</translation>
+    </message>
+    <message>
+        <source>blocked by safety policy</source>
+        <translation>заблокировано правилом безопасности</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld item(s) failed to delete.
+
+%@</source>
+        <translation>
+            <numerusform>Не удалось удалить %lld объект.
+
+%@</numerusform>
+            <numerusform>Не удалось удалить %lld объекта.
+
+%@</numerusform>
+            <numerusform>Не удалось удалить %lld объектов.
+
+%@</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scanning for orphaned files...</source>
+        <translation>Поиск остатков...</translation>
+    </message>
+    <message>
+        <source>No Orphaned Files</source>
+        <translation>Остатков нет</translation>
+    </message>
+    <message>
+        <source>No leftover files from uninstalled apps were found.</source>
+        <translation>Файлы, оставшиеся от удаленных приложений, не найдены.</translation>
+    </message>
+    <message>
+        <source>Scan for Orphans</source>
+        <translation>Искать остатки</translation>
+    </message>
+    <message>
+        <source>Orphaned files</source>
+        <translation>Остатки</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Скопировать путь</translation>
+    </message>
+    <message>
+        <source>Always Ignore</source>
+        <translation>Всегда игнорировать</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Переместить в Корзину</translation>
+    </message>
+    <message>
+        <source>Remove selected leftovers?</source>
+        <translation>Удалить выбранные остатки?</translation>
+    </message>
+    <message>
+        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
+        <translation>Файлы будут перемещены в Корзину. Объекты, требующие прав администратора, могут быть удалены безвозвратно. Сопоставление с приложениями приблизительное; проверьте знакомые файлы перед удалением.</translation>
+    </message>
+    <message>
+        <source>Some files could not be removed</source>
+        <translation>Не удалось удалить некоторые файлы</translation>
+    </message>
+</context>
+<context>
     <name>Updates</name>
     <message>
         <source>Check Again</source>
@@ -2390,76 +2457,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::AppFilesPane</name>
-    <message>
-        <source>No Related Files</source>
-        <translation>Нет связанных файлов</translation>
-    </message>
-    <message>
-        <source>Scanning for related files...</source>
-        <translation>Поиск связанных файлов...</translation>
-    </message>
-    <message>
-        <source>Related files</source>
-        <translation>Связанные файлы</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Показать в Finder</translation>
-    </message>
-    <message>
-        <source>Remove this file</source>
-        <translation>Удалить этот файл</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Выбрать все</translation>
-    </message>
-    <message>
-        <source>Deselect All</source>
-        <translation>Снять выбор со всех</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppListScreen</name>
-    <message>
-        <source>Refresh</source>
-        <translation>Обновить</translation>
-    </message>
-    <message>
-        <source>Search apps</source>
-        <translation>Поиск приложений</translation>
-    </message>
-    <message>
-        <source>Loading installed apps...</source>
-        <translation>Загрузка установленных приложений...</translation>
-    </message>
-    <message>
-        <source>Installed apps</source>
-        <translation>Установленные приложения</translation>
-    </message>
-    <message>
-        <source>No Apps Found</source>
-        <translation>Приложения не найдены</translation>
-    </message>
-    <message>
-        <source>Could not find any installed applications.</source>
-        <translation>Не удалось найти установленные приложения.</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Повторить</translation>
-    </message>
-    <message>
-        <source>Select an App</source>
-        <translation>Выберите приложение</translation>
-    </message>
-    <message>
-        <source>Select an app from the list to see all its related files across your system.</source>
-        <translation>Выберите приложение в списке, чтобы увидеть все его связанные файлы в системе.</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::AppWindow</name>
     <message>
         <source>Settings…</source>
@@ -2502,45 +2499,6 @@
     <message>
         <source>Dismiss</source>
         <translation>Закрыть</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::OrphanListScreen</name>
-    <message>
-        <source>Scanning for orphaned files...</source>
-        <translation>Поиск остатков...</translation>
-    </message>
-    <message>
-        <source>No Orphaned Files</source>
-        <translation>Остатков нет</translation>
-    </message>
-    <message>
-        <source>No leftover files from uninstalled apps were found.</source>
-        <translation>Файлы, оставшиеся от удаленных приложений, не найдены.</translation>
-    </message>
-    <message>
-        <source>Scan for Orphans</source>
-        <translation>Искать остатки</translation>
-    </message>
-    <message>
-        <source>Orphaned files</source>
-        <translation>Остатки</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Показать в Finder</translation>
-    </message>
-    <message>
-        <source>Copy Path</source>
-        <translation>Скопировать путь</translation>
-    </message>
-    <message>
-        <source>Always Ignore</source>
-        <translation>Всегда игнорировать</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>Переместить в Корзину</translation>
     </message>
 </context>
 <context>

@@ -43,80 +43,6 @@
     </message>
 </context>
 <context>
-    <name>AppFiles</name>
-    <message>
-        <source>Remove %lld files (%@)</source>
-        <translation>Видалити файли: %lld (%@)</translation>
-    </message>
-    <message>
-        <source>%lld files</source>
-        <translation>Файли: %lld</translation>
-    </message>
-    <message>
-        <source>Checking %lld locations...</source>
-        <translation>Перевірка місць: %lld...</translation>
-    </message>
-    <message>
-        <source>No additional files found for %@.</source>
-        <translation>Додаткових файлів для %@ не знайдено.</translation>
-    </message>
-    <message>
-        <source>Remove %lld files</source>
-        <translation>Видалити файли: %lld</translation>
-    </message>
-    <message>
-        <source>Remove %@?</source>
-        <translation>Видалити %@?</translation>
-    </message>
-    <message>
-        <source>Remove selected app files?</source>
-        <translation>Видалити вибрані файли програми?</translation>
-    </message>
-    <message>
-        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
-        <translation>Velvoro перемістить вибрану програму та пов’язані файли до Кошика. Об’єкти, що потребують прав адміністратора, можуть бути видалені назавжди. Перевірте вибір, перш ніж продовжити.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Скасувати</translation>
-    </message>
-    <message>
-        <source>This will permanently delete this file. This action cannot be undone.</source>
-        <translation>Цей файл буде видалено назавжди. Цю дію не можна скасувати.</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Видалити</translation>
-    </message>
-    <message>
-        <source>Removal Failed</source>
-        <translation>Не вдалося видалити</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>AppList</name>
-    <message>
-        <source>Installed Apps (%lld)</source>
-        <translation>Встановлені програми (%lld)</translation>
-    </message>
-    <message>
-        <source>Uninstall (%lld files)</source>
-        <translation>Видалити (файли: %lld)</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Програма</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Розмір</translation>
-    </message>
-</context>
-<context>
     <name>AppState</name>
     <message numerus="yes">
         <source>%lld item(s) need Full Disk Access to remove. Tap Grant Access to fix in one step.</source>
@@ -1189,41 +1115,6 @@
     </message>
 </context>
 <context>
-    <name>LeftoverGroup</name>
-    <message>
-        <source>Application</source>
-        <translation>Програма</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>Кеші</translation>
-    </message>
-    <message>
-        <source>Application Support</source>
-        <translation>Application Support</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Параметри</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Журнали</translation>
-    </message>
-    <message>
-        <source>Containers</source>
-        <translation>Контейнери</translation>
-    </message>
-    <message>
-        <source>Launch Agents</source>
-        <translation>Агенти запуску</translation>
-    </message>
-    <message>
-        <source>Other Files</source>
-        <translation>Інші файли</translation>
-    </message>
-</context>
-<context>
     <name>MainWindow</name>
     <message>
         <source>Couldn&apos;t clean everything</source>
@@ -1382,73 +1273,6 @@
     <message>
         <source>Some features will be limited without Full Disk Access. You can grant it later in Settings.</source>
         <translation>Без повного доступу до диска деякі функції буде обмежено. Його можна надати пізніше в Параметрах.</translation>
-    </message>
-</context>
-<context>
-    <name>OrphanList</name>
-    <message>
-        <source>Orphaned Files (%lld)</source>
-        <translation>Залишки (%lld)</translation>
-    </message>
-    <message>
-        <source>Deselect All</source>
-        <translation>Зняти вибір з усіх</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Вибрати все</translation>
-    </message>
-    <message>
-        <source>Ignore Selected (%lld)</source>
-        <translation>Ігнорувати вибрані (%lld)</translation>
-    </message>
-    <message>
-        <source>Remove Selected (%lld)</source>
-        <translation>Видалити вибрані (%lld)</translation>
-    </message>
-    <message>
-        <source>Remove %lld items</source>
-        <translation>Видалити об’єкти: %lld</translation>
-    </message>
-    <message>
-        <source>blocked by safety policy</source>
-        <translation>заблоковано правилом безпеки</translation>
-    </message>
-    <message numerus="yes">
-        <source>%lld item(s) failed to delete.
-
-%@</source>
-        <translation>
-            <numerusform>Не вдалося видалити %lld об’єкт.
-
-%@</numerusform>
-            <numerusform>Не вдалося видалити %lld об’єкти.
-
-%@</numerusform>
-            <numerusform>Не вдалося видалити %lld об’єктів.
-
-%@</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Remove selected leftovers?</source>
-        <translation>Видалити вибрані залишки?</translation>
-    </message>
-    <message>
-        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
-        <translation>Файли буде переміщено до Кошика. Об’єкти, що потребують прав адміністратора, можуть бути видалені назавжди. Зіставлення з програмами приблизне; перегляньте знайомі файли перед видаленням.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Скасувати</translation>
-    </message>
-    <message>
-        <source>Some files could not be removed</source>
-        <translation>Не вдалося видалити деякі файли</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2265,6 +2089,249 @@
     </message>
 </context>
 <context>
+    <name>Uninstaller</name>
+    <message>
+        <source>Remove %lld files (%@)</source>
+        <translation>Видалити файли: %lld (%@)</translation>
+    </message>
+    <message>
+        <source>%lld files</source>
+        <translation>Файли: %lld</translation>
+    </message>
+    <message>
+        <source>Checking %lld locations...</source>
+        <translation>Перевірка місць: %lld...</translation>
+    </message>
+    <message>
+        <source>No additional files found for %@.</source>
+        <translation>Додаткових файлів для %@ не знайдено.</translation>
+    </message>
+    <message>
+        <source>Remove %lld files</source>
+        <translation>Видалити файли: %lld</translation>
+    </message>
+    <message>
+        <source>Remove %@?</source>
+        <translation>Видалити %@?</translation>
+    </message>
+    <message>
+        <source>No Related Files</source>
+        <translation>Немає пов’язаних файлів</translation>
+    </message>
+    <message>
+        <source>Scanning for related files...</source>
+        <translation>Пошук пов’язаних файлів...</translation>
+    </message>
+    <message>
+        <source>Related files</source>
+        <translation>Пов’язані файли</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Показати у Finder</translation>
+    </message>
+    <message>
+        <source>Remove this file</source>
+        <translation>Видалити цей файл</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Вибрати все</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Зняти вибір з усіх</translation>
+    </message>
+    <message>
+        <source>Remove selected app files?</source>
+        <translation>Видалити вибрані файли програми?</translation>
+    </message>
+    <message>
+        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
+        <translation>Velvoro перемістить вибрану програму та пов’язані файли до Кошика. Об’єкти, що потребують прав адміністратора, можуть бути видалені назавжди. Перевірте вибір, перш ніж продовжити.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>This will permanently delete this file. This action cannot be undone.</source>
+        <translation>Цей файл буде видалено назавжди. Цю дію не можна скасувати.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Removal Failed</source>
+        <translation>Не вдалося видалити</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Installed Apps (%lld)</source>
+        <translation>Встановлені програми (%lld)</translation>
+    </message>
+    <message>
+        <source>Uninstall (%lld files)</source>
+        <translation>Видалити (файли: %lld)</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Оновити</translation>
+    </message>
+    <message>
+        <source>Search apps</source>
+        <translation>Пошук програм</translation>
+    </message>
+    <message>
+        <source>Loading installed apps...</source>
+        <translation>Завантаження встановлених програм...</translation>
+    </message>
+    <message>
+        <source>Installed apps</source>
+        <translation>Встановлені програми</translation>
+    </message>
+    <message>
+        <source>No Apps Found</source>
+        <translation>Програм не знайдено</translation>
+    </message>
+    <message>
+        <source>Could not find any installed applications.</source>
+        <translation>Не вдалося знайти встановлені програми.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторити</translation>
+    </message>
+    <message>
+        <source>Select an App</source>
+        <translation>Виберіть програму</translation>
+    </message>
+    <message>
+        <source>Select an app from the list to see all its related files across your system.</source>
+        <translation>Виберіть програму в списку, щоб побачити всі її пов’язані файли в системі.</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Програма</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Розмір</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>Кеші</translation>
+    </message>
+    <message>
+        <source>Application Support</source>
+        <translation>Application Support</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Параметри</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Журнали</translation>
+    </message>
+    <message>
+        <source>Containers</source>
+        <translation>Контейнери</translation>
+    </message>
+    <message>
+        <source>Launch Agents</source>
+        <translation>Агенти запуску</translation>
+    </message>
+    <message>
+        <source>Other Files</source>
+        <translation>Інші файли</translation>
+    </message>
+    <message>
+        <source>Orphaned Files (%lld)</source>
+        <translation>Залишки (%lld)</translation>
+    </message>
+    <message>
+        <source>Ignore Selected (%lld)</source>
+        <translation>Ігнорувати вибрані (%lld)</translation>
+    </message>
+    <message>
+        <source>Remove Selected (%lld)</source>
+        <translation>Видалити вибрані (%lld)</translation>
+    </message>
+    <message>
+        <source>Remove %lld items</source>
+        <translation>Видалити об’єкти: %lld</translation>
+    </message>
+    <message>
+        <source>blocked by safety policy</source>
+        <translation>заблоковано правилом безпеки</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld item(s) failed to delete.
+
+%@</source>
+        <translation>
+            <numerusform>Не вдалося видалити %lld об’єкт.
+
+%@</numerusform>
+            <numerusform>Не вдалося видалити %lld об’єкти.
+
+%@</numerusform>
+            <numerusform>Не вдалося видалити %lld об’єктів.
+
+%@</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scanning for orphaned files...</source>
+        <translation>Пошук залишків...</translation>
+    </message>
+    <message>
+        <source>No Orphaned Files</source>
+        <translation>Залишків немає</translation>
+    </message>
+    <message>
+        <source>No leftover files from uninstalled apps were found.</source>
+        <translation>Файлів, що залишилися від видалених програм, не знайдено.</translation>
+    </message>
+    <message>
+        <source>Scan for Orphans</source>
+        <translation>Шукати залишки</translation>
+    </message>
+    <message>
+        <source>Orphaned files</source>
+        <translation>Залишки</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Скопіювати шлях</translation>
+    </message>
+    <message>
+        <source>Always Ignore</source>
+        <translation>Завжди ігнорувати</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Перемістити до Кошика</translation>
+    </message>
+    <message>
+        <source>Remove selected leftovers?</source>
+        <translation>Видалити вибрані залишки?</translation>
+    </message>
+    <message>
+        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
+        <translation>Файли буде переміщено до Кошика. Об’єкти, що потребують прав адміністратора, можуть бути видалені назавжди. Зіставлення з програмами приблизне; перегляньте знайомі файли перед видаленням.</translation>
+    </message>
+    <message>
+        <source>Some files could not be removed</source>
+        <translation>Не вдалося видалити деякі файли</translation>
+    </message>
+</context>
+<context>
     <name>Updates</name>
     <message>
         <source>Check Again</source>
@@ -2390,76 +2457,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::AppFilesPane</name>
-    <message>
-        <source>No Related Files</source>
-        <translation>Немає пов’язаних файлів</translation>
-    </message>
-    <message>
-        <source>Scanning for related files...</source>
-        <translation>Пошук пов’язаних файлів...</translation>
-    </message>
-    <message>
-        <source>Related files</source>
-        <translation>Пов’язані файли</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Показати у Finder</translation>
-    </message>
-    <message>
-        <source>Remove this file</source>
-        <translation>Видалити цей файл</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Вибрати все</translation>
-    </message>
-    <message>
-        <source>Deselect All</source>
-        <translation>Зняти вибір з усіх</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppListScreen</name>
-    <message>
-        <source>Refresh</source>
-        <translation>Оновити</translation>
-    </message>
-    <message>
-        <source>Search apps</source>
-        <translation>Пошук програм</translation>
-    </message>
-    <message>
-        <source>Loading installed apps...</source>
-        <translation>Завантаження встановлених програм...</translation>
-    </message>
-    <message>
-        <source>Installed apps</source>
-        <translation>Встановлені програми</translation>
-    </message>
-    <message>
-        <source>No Apps Found</source>
-        <translation>Програм не знайдено</translation>
-    </message>
-    <message>
-        <source>Could not find any installed applications.</source>
-        <translation>Не вдалося знайти встановлені програми.</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Повторити</translation>
-    </message>
-    <message>
-        <source>Select an App</source>
-        <translation>Виберіть програму</translation>
-    </message>
-    <message>
-        <source>Select an app from the list to see all its related files across your system.</source>
-        <translation>Виберіть програму в списку, щоб побачити всі її пов’язані файли в системі.</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::AppWindow</name>
     <message>
         <source>Settings…</source>
@@ -2502,45 +2499,6 @@
     <message>
         <source>Dismiss</source>
         <translation>Закрити</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::OrphanListScreen</name>
-    <message>
-        <source>Scanning for orphaned files...</source>
-        <translation>Пошук залишків...</translation>
-    </message>
-    <message>
-        <source>No Orphaned Files</source>
-        <translation>Залишків немає</translation>
-    </message>
-    <message>
-        <source>No leftover files from uninstalled apps were found.</source>
-        <translation>Файлів, що залишилися від видалених програм, не знайдено.</translation>
-    </message>
-    <message>
-        <source>Scan for Orphans</source>
-        <translation>Шукати залишки</translation>
-    </message>
-    <message>
-        <source>Orphaned files</source>
-        <translation>Залишки</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Показати у Finder</translation>
-    </message>
-    <message>
-        <source>Copy Path</source>
-        <translation>Скопіювати шлях</translation>
-    </message>
-    <message>
-        <source>Always Ignore</source>
-        <translation>Завжди ігнорувати</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>Перемістити до Кошика</translation>
     </message>
 </context>
 <context>

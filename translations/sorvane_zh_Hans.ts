@@ -43,80 +43,6 @@
     </message>
 </context>
 <context>
-    <name>AppFiles</name>
-    <message>
-        <source>Remove %lld files (%@)</source>
-        <translation>移除 %lld 个文件（%@）</translation>
-    </message>
-    <message>
-        <source>%lld files</source>
-        <translation>%lld 个文件</translation>
-    </message>
-    <message>
-        <source>Checking %lld locations...</source>
-        <translation>正在检查 %lld 个位置...</translation>
-    </message>
-    <message>
-        <source>No additional files found for %@.</source>
-        <translation>未找到 %@ 的其他文件。</translation>
-    </message>
-    <message>
-        <source>Remove %lld files</source>
-        <translation>移除 %lld 个文件</translation>
-    </message>
-    <message>
-        <source>Remove %@?</source>
-        <translation>移除 %@？</translation>
-    </message>
-    <message>
-        <source>Remove selected app files?</source>
-        <translation>移除所选应用文件？</translation>
-    </message>
-    <message>
-        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
-        <translation>Velvoro 会将所选应用及相关文件移到废纸篓。需要管理员授权的项目可能会被永久删除。继续前请检查所选内容。</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>This will permanently delete this file. This action cannot be undone.</source>
-        <translation>此文件将被永久删除。此操作无法撤销。</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>移除</translation>
-    </message>
-    <message>
-        <source>Removal Failed</source>
-        <translation>移除失败</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>好</translation>
-    </message>
-</context>
-<context>
-    <name>AppList</name>
-    <message>
-        <source>Installed Apps (%lld)</source>
-        <translation>已安装的应用（%lld）</translation>
-    </message>
-    <message>
-        <source>Uninstall (%lld files)</source>
-        <translation>卸载（%lld 个文件）</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>应用程序</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>大小</translation>
-    </message>
-</context>
-<context>
     <name>AppState</name>
     <message numerus="yes">
         <source>%lld item(s) need Full Disk Access to remove. Tap Grant Access to fix in one step.</source>
@@ -1169,41 +1095,6 @@
     </message>
 </context>
 <context>
-    <name>LeftoverGroup</name>
-    <message>
-        <source>Application</source>
-        <translation>应用程序</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>缓存</translation>
-    </message>
-    <message>
-        <source>Application Support</source>
-        <translation>Application Support</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>偏好设置</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>日志</translation>
-    </message>
-    <message>
-        <source>Containers</source>
-        <translation>容器</translation>
-    </message>
-    <message>
-        <source>Launch Agents</source>
-        <translation>启动代理</translation>
-    </message>
-    <message>
-        <source>Other Files</source>
-        <translation>其他文件</translation>
-    </message>
-</context>
-<context>
     <name>MainWindow</name>
     <message>
         <source>Couldn&apos;t clean everything</source>
@@ -1362,67 +1253,6 @@
     <message>
         <source>Some features will be limited without Full Disk Access. You can grant it later in Settings.</source>
         <translation>没有完全磁盘访问权限，部分功能将受限。你可以稍后在设置中授予。</translation>
-    </message>
-</context>
-<context>
-    <name>OrphanList</name>
-    <message>
-        <source>Orphaned Files (%lld)</source>
-        <translation>残留文件（%lld）</translation>
-    </message>
-    <message>
-        <source>Deselect All</source>
-        <translation>全部取消选择</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>全选</translation>
-    </message>
-    <message>
-        <source>Ignore Selected (%lld)</source>
-        <translation>忽略所选（%lld）</translation>
-    </message>
-    <message>
-        <source>Remove Selected (%lld)</source>
-        <translation>移除所选（%lld）</translation>
-    </message>
-    <message>
-        <source>Remove %lld items</source>
-        <translation>移除 %lld 个项目</translation>
-    </message>
-    <message>
-        <source>blocked by safety policy</source>
-        <translation>被安全策略阻止</translation>
-    </message>
-    <message numerus="yes">
-        <source>%lld item(s) failed to delete.
-
-%@</source>
-        <translation>
-            <numerusform>%lld 个项目无法删除。
-
-%@</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Remove selected leftovers?</source>
-        <translation>移除所选残留文件？</translation>
-    </message>
-    <message>
-        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
-        <translation>文件将被移到废纸篓。需要管理员授权的项目可能会被永久删除。应用匹配只是估计；移除前请检查你认识的文件。</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Some files could not be removed</source>
-        <translation>部分文件无法移除</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>好</translation>
     </message>
 </context>
 <context>
@@ -2235,6 +2065,243 @@
     </message>
 </context>
 <context>
+    <name>Uninstaller</name>
+    <message>
+        <source>Remove %lld files (%@)</source>
+        <translation>移除 %lld 个文件（%@）</translation>
+    </message>
+    <message>
+        <source>%lld files</source>
+        <translation>%lld 个文件</translation>
+    </message>
+    <message>
+        <source>Checking %lld locations...</source>
+        <translation>正在检查 %lld 个位置...</translation>
+    </message>
+    <message>
+        <source>No additional files found for %@.</source>
+        <translation>未找到 %@ 的其他文件。</translation>
+    </message>
+    <message>
+        <source>Remove %lld files</source>
+        <translation>移除 %lld 个文件</translation>
+    </message>
+    <message>
+        <source>Remove %@?</source>
+        <translation>移除 %@？</translation>
+    </message>
+    <message>
+        <source>No Related Files</source>
+        <translation>没有相关文件</translation>
+    </message>
+    <message>
+        <source>Scanning for related files...</source>
+        <translation>正在扫描相关文件...</translation>
+    </message>
+    <message>
+        <source>Related files</source>
+        <translation>相关文件</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>在访达中显示</translation>
+    </message>
+    <message>
+        <source>Remove this file</source>
+        <translation>移除此文件</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>全部取消选择</translation>
+    </message>
+    <message>
+        <source>Remove selected app files?</source>
+        <translation>移除所选应用文件？</translation>
+    </message>
+    <message>
+        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
+        <translation>Velvoro 会将所选应用及相关文件移到废纸篓。需要管理员授权的项目可能会被永久删除。继续前请检查所选内容。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>This will permanently delete this file. This action cannot be undone.</source>
+        <translation>此文件将被永久删除。此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Removal Failed</source>
+        <translation>移除失败</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>Installed Apps (%lld)</source>
+        <translation>已安装的应用（%lld）</translation>
+    </message>
+    <message>
+        <source>Uninstall (%lld files)</source>
+        <translation>卸载（%lld 个文件）</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Search apps</source>
+        <translation>搜索应用</translation>
+    </message>
+    <message>
+        <source>Loading installed apps...</source>
+        <translation>正在载入已安装的应用...</translation>
+    </message>
+    <message>
+        <source>Installed apps</source>
+        <translation>已安装的应用</translation>
+    </message>
+    <message>
+        <source>No Apps Found</source>
+        <translation>未找到应用</translation>
+    </message>
+    <message>
+        <source>Could not find any installed applications.</source>
+        <translation>找不到任何已安装的应用程序。</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Select an App</source>
+        <translation>选择一个应用</translation>
+    </message>
+    <message>
+        <source>Select an app from the list to see all its related files across your system.</source>
+        <translation>从列表中选择一个应用，查看它在系统中的所有相关文件。</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>应用程序</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>缓存</translation>
+    </message>
+    <message>
+        <source>Application Support</source>
+        <translation>Application Support</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>偏好设置</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Containers</source>
+        <translation>容器</translation>
+    </message>
+    <message>
+        <source>Launch Agents</source>
+        <translation>启动代理</translation>
+    </message>
+    <message>
+        <source>Other Files</source>
+        <translation>其他文件</translation>
+    </message>
+    <message>
+        <source>Orphaned Files (%lld)</source>
+        <translation>残留文件（%lld）</translation>
+    </message>
+    <message>
+        <source>Ignore Selected (%lld)</source>
+        <translation>忽略所选（%lld）</translation>
+    </message>
+    <message>
+        <source>Remove Selected (%lld)</source>
+        <translation>移除所选（%lld）</translation>
+    </message>
+    <message>
+        <source>Remove %lld items</source>
+        <translation>移除 %lld 个项目</translation>
+    </message>
+    <message>
+        <source>blocked by safety policy</source>
+        <translation>被安全策略阻止</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld item(s) failed to delete.
+
+%@</source>
+        <translation>
+            <numerusform>%lld 个项目无法删除。
+
+%@</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scanning for orphaned files...</source>
+        <translation>正在扫描残留文件...</translation>
+    </message>
+    <message>
+        <source>No Orphaned Files</source>
+        <translation>没有残留文件</translation>
+    </message>
+    <message>
+        <source>No leftover files from uninstalled apps were found.</source>
+        <translation>未发现已卸载应用留下的文件。</translation>
+    </message>
+    <message>
+        <source>Scan for Orphans</source>
+        <translation>扫描残留文件</translation>
+    </message>
+    <message>
+        <source>Orphaned files</source>
+        <translation>残留文件</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>拷贝路径</translation>
+    </message>
+    <message>
+        <source>Always Ignore</source>
+        <translation>始终忽略</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>移到废纸篓</translation>
+    </message>
+    <message>
+        <source>Remove selected leftovers?</source>
+        <translation>移除所选残留文件？</translation>
+    </message>
+    <message>
+        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
+        <translation>文件将被移到废纸篓。需要管理员授权的项目可能会被永久删除。应用匹配只是估计；移除前请检查你认识的文件。</translation>
+    </message>
+    <message>
+        <source>Some files could not be removed</source>
+        <translation>部分文件无法移除</translation>
+    </message>
+</context>
+<context>
     <name>Updates</name>
     <message>
         <source>Check Again</source>
@@ -2356,76 +2423,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::AppFilesPane</name>
-    <message>
-        <source>No Related Files</source>
-        <translation>没有相关文件</translation>
-    </message>
-    <message>
-        <source>Scanning for related files...</source>
-        <translation>正在扫描相关文件...</translation>
-    </message>
-    <message>
-        <source>Related files</source>
-        <translation>相关文件</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>在访达中显示</translation>
-    </message>
-    <message>
-        <source>Remove this file</source>
-        <translation>移除此文件</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>全选</translation>
-    </message>
-    <message>
-        <source>Deselect All</source>
-        <translation>全部取消选择</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppListScreen</name>
-    <message>
-        <source>Refresh</source>
-        <translation>刷新</translation>
-    </message>
-    <message>
-        <source>Search apps</source>
-        <translation>搜索应用</translation>
-    </message>
-    <message>
-        <source>Loading installed apps...</source>
-        <translation>正在载入已安装的应用...</translation>
-    </message>
-    <message>
-        <source>Installed apps</source>
-        <translation>已安装的应用</translation>
-    </message>
-    <message>
-        <source>No Apps Found</source>
-        <translation>未找到应用</translation>
-    </message>
-    <message>
-        <source>Could not find any installed applications.</source>
-        <translation>找不到任何已安装的应用程序。</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>重试</translation>
-    </message>
-    <message>
-        <source>Select an App</source>
-        <translation>选择一个应用</translation>
-    </message>
-    <message>
-        <source>Select an app from the list to see all its related files across your system.</source>
-        <translation>从列表中选择一个应用，查看它在系统中的所有相关文件。</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::AppWindow</name>
     <message>
         <source>Settings…</source>
@@ -2468,45 +2465,6 @@
     <message>
         <source>Dismiss</source>
         <translation>关闭</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::OrphanListScreen</name>
-    <message>
-        <source>Scanning for orphaned files...</source>
-        <translation>正在扫描残留文件...</translation>
-    </message>
-    <message>
-        <source>No Orphaned Files</source>
-        <translation>没有残留文件</translation>
-    </message>
-    <message>
-        <source>No leftover files from uninstalled apps were found.</source>
-        <translation>未发现已卸载应用留下的文件。</translation>
-    </message>
-    <message>
-        <source>Scan for Orphans</source>
-        <translation>扫描残留文件</translation>
-    </message>
-    <message>
-        <source>Orphaned files</source>
-        <translation>残留文件</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>在访达中显示</translation>
-    </message>
-    <message>
-        <source>Copy Path</source>
-        <translation>拷贝路径</translation>
-    </message>
-    <message>
-        <source>Always Ignore</source>
-        <translation>始终忽略</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>移到废纸篓</translation>
     </message>
 </context>
 <context>

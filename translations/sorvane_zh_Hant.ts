@@ -43,80 +43,6 @@
     </message>
 </context>
 <context>
-    <name>AppFiles</name>
-    <message>
-        <source>Remove %lld files (%@)</source>
-        <translation>移除 %lld 個檔案（%@）</translation>
-    </message>
-    <message>
-        <source>%lld files</source>
-        <translation>%lld 個檔案</translation>
-    </message>
-    <message>
-        <source>Checking %lld locations...</source>
-        <translation>正在檢查 %lld 個位置...</translation>
-    </message>
-    <message>
-        <source>No additional files found for %@.</source>
-        <translation>找不到 %@ 的其他檔案。</translation>
-    </message>
-    <message>
-        <source>Remove %lld files</source>
-        <translation>移除 %lld 個檔案</translation>
-    </message>
-    <message>
-        <source>Remove %@?</source>
-        <translation>要移除 %@ 嗎？</translation>
-    </message>
-    <message>
-        <source>Remove selected app files?</source>
-        <translation>要移除所選的 App 檔案嗎？</translation>
-    </message>
-    <message>
-        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
-        <translation>Velvoro 會將所選 App 及相關檔案移到垃圾桶。需要管理者授權的項目可能會被永久刪除。繼續前請檢查所選內容。</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>This will permanently delete this file. This action cannot be undone.</source>
-        <translation>此檔案將被永久刪除。此動作無法復原。</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>移除</translation>
-    </message>
-    <message>
-        <source>Removal Failed</source>
-        <translation>移除失敗</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>好</translation>
-    </message>
-</context>
-<context>
-    <name>AppList</name>
-    <message>
-        <source>Installed Apps (%lld)</source>
-        <translation>已安裝的 App（%lld）</translation>
-    </message>
-    <message>
-        <source>Uninstall (%lld files)</source>
-        <translation>解除安裝（%lld 個檔案）</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>應用程式</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>大小</translation>
-    </message>
-</context>
-<context>
     <name>AppState</name>
     <message numerus="yes">
         <source>%lld item(s) need Full Disk Access to remove. Tap Grant Access to fix in one step.</source>
@@ -1169,41 +1095,6 @@
     </message>
 </context>
 <context>
-    <name>LeftoverGroup</name>
-    <message>
-        <source>Application</source>
-        <translation>應用程式</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>快取</translation>
-    </message>
-    <message>
-        <source>Application Support</source>
-        <translation>Application Support</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>偏好設定</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>記錄檔</translation>
-    </message>
-    <message>
-        <source>Containers</source>
-        <translation>容器</translation>
-    </message>
-    <message>
-        <source>Launch Agents</source>
-        <translation>啟動代理程式</translation>
-    </message>
-    <message>
-        <source>Other Files</source>
-        <translation>其他檔案</translation>
-    </message>
-</context>
-<context>
     <name>MainWindow</name>
     <message>
         <source>Couldn&apos;t clean everything</source>
@@ -1362,67 +1253,6 @@
     <message>
         <source>Some features will be limited without Full Disk Access. You can grant it later in Settings.</source>
         <translation>沒有完整取用磁碟權限時，部分功能會受限。你可以稍後在設定中授與。</translation>
-    </message>
-</context>
-<context>
-    <name>OrphanList</name>
-    <message>
-        <source>Orphaned Files (%lld)</source>
-        <translation>殘留檔案（%lld）</translation>
-    </message>
-    <message>
-        <source>Deselect All</source>
-        <translation>全部取消選取</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>全選</translation>
-    </message>
-    <message>
-        <source>Ignore Selected (%lld)</source>
-        <translation>忽略所選項目（%lld）</translation>
-    </message>
-    <message>
-        <source>Remove Selected (%lld)</source>
-        <translation>移除所選項目（%lld）</translation>
-    </message>
-    <message>
-        <source>Remove %lld items</source>
-        <translation>移除 %lld 個項目</translation>
-    </message>
-    <message>
-        <source>blocked by safety policy</source>
-        <translation>已被安全性規則阻擋</translation>
-    </message>
-    <message numerus="yes">
-        <source>%lld item(s) failed to delete.
-
-%@</source>
-        <translation>
-            <numerusform>%lld 個項目無法刪除。
-
-%@</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Remove selected leftovers?</source>
-        <translation>要移除所選的殘留檔案嗎？</translation>
-    </message>
-    <message>
-        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
-        <translation>檔案將被移到垃圾桶。需要管理者授權的項目可能會被永久刪除。App 對應僅為估計；移除前請檢查你認得的檔案。</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Some files could not be removed</source>
-        <translation>部分檔案無法移除</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>好</translation>
     </message>
 </context>
 <context>
@@ -2235,6 +2065,243 @@
     </message>
 </context>
 <context>
+    <name>Uninstaller</name>
+    <message>
+        <source>Remove %lld files (%@)</source>
+        <translation>移除 %lld 個檔案（%@）</translation>
+    </message>
+    <message>
+        <source>%lld files</source>
+        <translation>%lld 個檔案</translation>
+    </message>
+    <message>
+        <source>Checking %lld locations...</source>
+        <translation>正在檢查 %lld 個位置...</translation>
+    </message>
+    <message>
+        <source>No additional files found for %@.</source>
+        <translation>找不到 %@ 的其他檔案。</translation>
+    </message>
+    <message>
+        <source>Remove %lld files</source>
+        <translation>移除 %lld 個檔案</translation>
+    </message>
+    <message>
+        <source>Remove %@?</source>
+        <translation>要移除 %@ 嗎？</translation>
+    </message>
+    <message>
+        <source>No Related Files</source>
+        <translation>沒有相關檔案</translation>
+    </message>
+    <message>
+        <source>Scanning for related files...</source>
+        <translation>正在掃描相關檔案...</translation>
+    </message>
+    <message>
+        <source>Related files</source>
+        <translation>相關檔案</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>在 Finder 中顯示</translation>
+    </message>
+    <message>
+        <source>Remove this file</source>
+        <translation>移除此檔案</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>全部取消選取</translation>
+    </message>
+    <message>
+        <source>Remove selected app files?</source>
+        <translation>要移除所選的 App 檔案嗎？</translation>
+    </message>
+    <message>
+        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
+        <translation>Velvoro 會將所選 App 及相關檔案移到垃圾桶。需要管理者授權的項目可能會被永久刪除。繼續前請檢查所選內容。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>This will permanently delete this file. This action cannot be undone.</source>
+        <translation>此檔案將被永久刪除。此動作無法復原。</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Removal Failed</source>
+        <translation>移除失敗</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>Installed Apps (%lld)</source>
+        <translation>已安裝的 App（%lld）</translation>
+    </message>
+    <message>
+        <source>Uninstall (%lld files)</source>
+        <translation>解除安裝（%lld 個檔案）</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>Search apps</source>
+        <translation>搜尋 App</translation>
+    </message>
+    <message>
+        <source>Loading installed apps...</source>
+        <translation>正在載入已安裝的 App...</translation>
+    </message>
+    <message>
+        <source>Installed apps</source>
+        <translation>已安裝的 App</translation>
+    </message>
+    <message>
+        <source>No Apps Found</source>
+        <translation>找不到 App</translation>
+    </message>
+    <message>
+        <source>Could not find any installed applications.</source>
+        <translation>找不到任何已安裝的應用程式。</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>Select an App</source>
+        <translation>選擇一個 App</translation>
+    </message>
+    <message>
+        <source>Select an app from the list to see all its related files across your system.</source>
+        <translation>從列表中選擇一個 App，即可查看它在系統中的所有相關檔案。</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>應用程式</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>快取</translation>
+    </message>
+    <message>
+        <source>Application Support</source>
+        <translation>Application Support</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>偏好設定</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>記錄檔</translation>
+    </message>
+    <message>
+        <source>Containers</source>
+        <translation>容器</translation>
+    </message>
+    <message>
+        <source>Launch Agents</source>
+        <translation>啟動代理程式</translation>
+    </message>
+    <message>
+        <source>Other Files</source>
+        <translation>其他檔案</translation>
+    </message>
+    <message>
+        <source>Orphaned Files (%lld)</source>
+        <translation>殘留檔案（%lld）</translation>
+    </message>
+    <message>
+        <source>Ignore Selected (%lld)</source>
+        <translation>忽略所選項目（%lld）</translation>
+    </message>
+    <message>
+        <source>Remove Selected (%lld)</source>
+        <translation>移除所選項目（%lld）</translation>
+    </message>
+    <message>
+        <source>Remove %lld items</source>
+        <translation>移除 %lld 個項目</translation>
+    </message>
+    <message>
+        <source>blocked by safety policy</source>
+        <translation>已被安全性規則阻擋</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld item(s) failed to delete.
+
+%@</source>
+        <translation>
+            <numerusform>%lld 個項目無法刪除。
+
+%@</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scanning for orphaned files...</source>
+        <translation>正在掃描殘留檔案...</translation>
+    </message>
+    <message>
+        <source>No Orphaned Files</source>
+        <translation>沒有殘留檔案</translation>
+    </message>
+    <message>
+        <source>No leftover files from uninstalled apps were found.</source>
+        <translation>找不到已解除安裝之 App 留下的檔案。</translation>
+    </message>
+    <message>
+        <source>Scan for Orphans</source>
+        <translation>掃描殘留檔案</translation>
+    </message>
+    <message>
+        <source>Orphaned files</source>
+        <translation>殘留檔案</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>拷貝路徑</translation>
+    </message>
+    <message>
+        <source>Always Ignore</source>
+        <translation>一律忽略</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>移到垃圾桶</translation>
+    </message>
+    <message>
+        <source>Remove selected leftovers?</source>
+        <translation>要移除所選的殘留檔案嗎？</translation>
+    </message>
+    <message>
+        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
+        <translation>檔案將被移到垃圾桶。需要管理者授權的項目可能會被永久刪除。App 對應僅為估計；移除前請檢查你認得的檔案。</translation>
+    </message>
+    <message>
+        <source>Some files could not be removed</source>
+        <translation>部分檔案無法移除</translation>
+    </message>
+</context>
+<context>
     <name>Updates</name>
     <message>
         <source>Check Again</source>
@@ -2356,76 +2423,6 @@
     </message>
 </context>
 <context>
-    <name>sorvane::ui::AppFilesPane</name>
-    <message>
-        <source>No Related Files</source>
-        <translation>沒有相關檔案</translation>
-    </message>
-    <message>
-        <source>Scanning for related files...</source>
-        <translation>正在掃描相關檔案...</translation>
-    </message>
-    <message>
-        <source>Related files</source>
-        <translation>相關檔案</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>在 Finder 中顯示</translation>
-    </message>
-    <message>
-        <source>Remove this file</source>
-        <translation>移除此檔案</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>全選</translation>
-    </message>
-    <message>
-        <source>Deselect All</source>
-        <translation>全部取消選取</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppListScreen</name>
-    <message>
-        <source>Refresh</source>
-        <translation>重新整理</translation>
-    </message>
-    <message>
-        <source>Search apps</source>
-        <translation>搜尋 App</translation>
-    </message>
-    <message>
-        <source>Loading installed apps...</source>
-        <translation>正在載入已安裝的 App...</translation>
-    </message>
-    <message>
-        <source>Installed apps</source>
-        <translation>已安裝的 App</translation>
-    </message>
-    <message>
-        <source>No Apps Found</source>
-        <translation>找不到 App</translation>
-    </message>
-    <message>
-        <source>Could not find any installed applications.</source>
-        <translation>找不到任何已安裝的應用程式。</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>重試</translation>
-    </message>
-    <message>
-        <source>Select an App</source>
-        <translation>選擇一個 App</translation>
-    </message>
-    <message>
-        <source>Select an app from the list to see all its related files across your system.</source>
-        <translation>從列表中選擇一個 App，即可查看它在系統中的所有相關檔案。</translation>
-    </message>
-</context>
-<context>
     <name>sorvane::ui::AppWindow</name>
     <message>
         <source>Settings…</source>
@@ -2468,45 +2465,6 @@
     <message>
         <source>Dismiss</source>
         <translation>關閉</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::OrphanListScreen</name>
-    <message>
-        <source>Scanning for orphaned files...</source>
-        <translation>正在掃描殘留檔案...</translation>
-    </message>
-    <message>
-        <source>No Orphaned Files</source>
-        <translation>沒有殘留檔案</translation>
-    </message>
-    <message>
-        <source>No leftover files from uninstalled apps were found.</source>
-        <translation>找不到已解除安裝之 App 留下的檔案。</translation>
-    </message>
-    <message>
-        <source>Scan for Orphans</source>
-        <translation>掃描殘留檔案</translation>
-    </message>
-    <message>
-        <source>Orphaned files</source>
-        <translation>殘留檔案</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>在 Finder 中顯示</translation>
-    </message>
-    <message>
-        <source>Copy Path</source>
-        <translation>拷貝路徑</translation>
-    </message>
-    <message>
-        <source>Always Ignore</source>
-        <translation>一律忽略</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>移到垃圾桶</translation>
     </message>
 </context>
 <context>
