@@ -36,13 +36,6 @@
     </message>
 </context>
 <context>
-    <name>AppDelegate</name>
-    <message>
-        <source>Select an application (.app) to uninstall.</source>
-        <translation>アンインストールするアプリケーション（.app）を選択してください。</translation>
-    </message>
-</context>
-<context>
     <name>AppState</name>
     <message numerus="yes">
         <source>%lld item(s) need Full Disk Access to remove. Tap Grant Access to fix in one step.</source>
@@ -1095,17 +1088,6 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Couldn&apos;t clean everything</source>
-        <translation>すべてをクリーンアップできませんでした</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>Monitor</name>
     <message>
         <source>CPU</source>
@@ -1672,13 +1654,6 @@
     </message>
 </context>
 <context>
-    <name>Routing</name>
-    <message>
-        <source>Select a tool from the sidebar.</source>
-        <translation>サイドバーからツールを選択してください。</translation>
-    </message>
-</context>
-<context>
     <name>Settings</name>
     <message>
         <source>Every Hour</source>
@@ -1978,7 +1953,55 @@
     </message>
 </context>
 <context>
-    <name>Sidebar</name>
+    <name>Shell</name>
+    <message>
+        <source>Couldn&apos;t clean everything</source>
+        <translation>すべてをクリーンアップできませんでした</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>Quit Velvoro</source>
+        <translation>Velvoroを終了</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>Full Disk Access is off</source>
+        <translation>フルディスクアクセスがオフです</translation>
+    </message>
+    <message>
+        <source>Protected caches and app containers will be skipped.</source>
+        <translation>保護されたキャッシュとアプリのコンテナはスキップされます。</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>外観</translation>
+    </message>
+    <message>
+        <source>Select a tool from the sidebar.</source>
+        <translation>サイドバーからツールを選択してください。</translation>
+    </message>
     <message>
         <source>Smart Care</source>
         <translation>スマートケア</translation>
@@ -2062,6 +2085,10 @@
     <message>
         <source>System</source>
         <translation>システム</translation>
+    </message>
+    <message>
+        <source>Select an application (.app) to uninstall.</source>
+        <translation>アンインストールするアプリケーション（.app）を選択してください。</translation>
     </message>
 </context>
 <context>
@@ -2413,58 +2440,6 @@
         <translation>
             <numerusform>%1 のアンインストール：%2 個のファイルにフルディスクアクセスが必要です</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccessStatusCard</name>
-    <message>
-        <source>Set up</source>
-        <translation>設定</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppWindow</name>
-    <message>
-        <source>Settings…</source>
-        <translation>設定…</translation>
-    </message>
-    <message>
-        <source>Quit Velvoro</source>
-        <translation>Velvoroを終了</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>アップデート</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>アップデートを確認</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppearanceMenuButton</name>
-    <message>
-        <source>Appearance</source>
-        <translation>外観</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::FullDiskAccessBanner</name>
-    <message>
-        <source>Full Disk Access is off</source>
-        <translation>フルディスクアクセスがオフです</translation>
-    </message>
-    <message>
-        <source>Protected caches and app containers will be skipped.</source>
-        <translation>保護されたキャッシュとアプリのコンテナはスキップされます。</translation>
-    </message>
-    <message>
-        <source>Set up</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>閉じる</translation>
     </message>
 </context>
 <context>

@@ -36,13 +36,6 @@
     </message>
 </context>
 <context>
-    <name>AppDelegate</name>
-    <message>
-        <source>Select an application (.app) to uninstall.</source>
-        <translation>Wybierz aplikację (.app) do odinstalowania.</translation>
-    </message>
-</context>
-<context>
     <name>AppState</name>
     <message numerus="yes">
         <source>%lld item(s) need Full Disk Access to remove. Tap Grant Access to fix in one step.</source>
@@ -1115,17 +1108,6 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Couldn&apos;t clean everything</source>
-        <translation>Nie udało się wszystkiego wyczyścić</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>Monitor</name>
     <message>
         <source>CPU</source>
@@ -1696,13 +1678,6 @@
     </message>
 </context>
 <context>
-    <name>Routing</name>
-    <message>
-        <source>Select a tool from the sidebar.</source>
-        <translation>Wybierz narzędzie z paska bocznego.</translation>
-    </message>
-</context>
-<context>
     <name>Settings</name>
     <message>
         <source>Every Hour</source>
@@ -2002,7 +1977,55 @@
     </message>
 </context>
 <context>
-    <name>Sidebar</name>
+    <name>Shell</name>
+    <message>
+        <source>Couldn&apos;t clean everything</source>
+        <translation>Nie udało się wszystkiego wyczyścić</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Ustawienia…</translation>
+    </message>
+    <message>
+        <source>Quit Velvoro</source>
+        <translation>Zakończ Velvoro</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Uaktualnienia</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Sprawdź uaktualnienia</translation>
+    </message>
+    <message>
+        <source>Full Disk Access is off</source>
+        <translation>Pełny dostęp do dysku jest wyłączony</translation>
+    </message>
+    <message>
+        <source>Protected caches and app containers will be skipped.</source>
+        <translation>Chroniona pamięć podręczna i kontenery aplikacji zostaną pominięte.</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Skonfiguruj</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Wygląd</translation>
+    </message>
+    <message>
+        <source>Select a tool from the sidebar.</source>
+        <translation>Wybierz narzędzie z paska bocznego.</translation>
+    </message>
     <message>
         <source>Smart Care</source>
         <translation>Sprytna opieka</translation>
@@ -2086,6 +2109,10 @@
     <message>
         <source>System</source>
         <translation>Systemowy</translation>
+    </message>
+    <message>
+        <source>Select an application (.app) to uninstall.</source>
+        <translation>Wybierz aplikację (.app) do odinstalowania.</translation>
     </message>
 </context>
 <context>
@@ -2447,58 +2474,6 @@
             <numerusform>Odinstalowywanie %1: %2 pliki wymagają pełnego dostępu do dysku</numerusform>
             <numerusform>Odinstalowywanie %1: %2 plików wymaga pełnego dostępu do dysku</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccessStatusCard</name>
-    <message>
-        <source>Set up</source>
-        <translation>Skonfiguruj</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppWindow</name>
-    <message>
-        <source>Settings…</source>
-        <translation>Ustawienia…</translation>
-    </message>
-    <message>
-        <source>Quit Velvoro</source>
-        <translation>Zakończ Velvoro</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Uaktualnienia</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Sprawdź uaktualnienia</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppearanceMenuButton</name>
-    <message>
-        <source>Appearance</source>
-        <translation>Wygląd</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::FullDiskAccessBanner</name>
-    <message>
-        <source>Full Disk Access is off</source>
-        <translation>Pełny dostęp do dysku jest wyłączony</translation>
-    </message>
-    <message>
-        <source>Protected caches and app containers will be skipped.</source>
-        <translation>Chroniona pamięć podręczna i kontenery aplikacji zostaną pominięte.</translation>
-    </message>
-    <message>
-        <source>Set up</source>
-        <translation>Skonfiguruj</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>Zamknij</translation>
     </message>
 </context>
 <context>

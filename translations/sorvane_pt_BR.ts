@@ -36,13 +36,6 @@
     </message>
 </context>
 <context>
-    <name>AppDelegate</name>
-    <message>
-        <source>Select an application (.app) to uninstall.</source>
-        <translation>Selecione um aplicativo (.app) para desinstalar.</translation>
-    </message>
-</context>
-<context>
     <name>AppState</name>
     <message numerus="yes">
         <source>%lld item(s) need Full Disk Access to remove. Tap Grant Access to fix in one step.</source>
@@ -1105,17 +1098,6 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Couldn&apos;t clean everything</source>
-        <translation>Não foi possível limpar tudo</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>Monitor</name>
     <message>
         <source>CPU</source>
@@ -1684,13 +1666,6 @@
     </message>
 </context>
 <context>
-    <name>Routing</name>
-    <message>
-        <source>Select a tool from the sidebar.</source>
-        <translation>Selecione uma ferramenta na barra lateral.</translation>
-    </message>
-</context>
-<context>
     <name>Settings</name>
     <message>
         <source>Every Hour</source>
@@ -1990,7 +1965,55 @@
     </message>
 </context>
 <context>
-    <name>Sidebar</name>
+    <name>Shell</name>
+    <message>
+        <source>Couldn&apos;t clean everything</source>
+        <translation>Não foi possível limpar tudo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Ajustes…</translation>
+    </message>
+    <message>
+        <source>Quit Velvoro</source>
+        <translation>Encerrar o Velvoro</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Atualizações</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Buscar Atualizações</translation>
+    </message>
+    <message>
+        <source>Full Disk Access is off</source>
+        <translation>O Acesso Total ao Disco está desativado</translation>
+    </message>
+    <message>
+        <source>Protected caches and app containers will be skipped.</source>
+        <translation>Caches protegidos e contêineres de apps serão ignorados.</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Dispensar</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Aparência</translation>
+    </message>
+    <message>
+        <source>Select a tool from the sidebar.</source>
+        <translation>Selecione uma ferramenta na barra lateral.</translation>
+    </message>
     <message>
         <source>Smart Care</source>
         <translation>Cuidado Integral</translation>
@@ -2074,6 +2097,10 @@
     <message>
         <source>System</source>
         <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Select an application (.app) to uninstall.</source>
+        <translation>Selecione um aplicativo (.app) para desinstalar.</translation>
     </message>
 </context>
 <context>
@@ -2430,58 +2457,6 @@
             <numerusform>Desinstalando %1: %2 arquivo precisa de Acesso Total ao Disco</numerusform>
             <numerusform>Desinstalando %1: %2 arquivos precisam de Acesso Total ao Disco</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccessStatusCard</name>
-    <message>
-        <source>Set up</source>
-        <translation>Configurar</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppWindow</name>
-    <message>
-        <source>Settings…</source>
-        <translation>Ajustes…</translation>
-    </message>
-    <message>
-        <source>Quit Velvoro</source>
-        <translation>Encerrar o Velvoro</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Atualizações</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Buscar Atualizações</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppearanceMenuButton</name>
-    <message>
-        <source>Appearance</source>
-        <translation>Aparência</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::FullDiskAccessBanner</name>
-    <message>
-        <source>Full Disk Access is off</source>
-        <translation>O Acesso Total ao Disco está desativado</translation>
-    </message>
-    <message>
-        <source>Protected caches and app containers will be skipped.</source>
-        <translation>Caches protegidos e contêineres de apps serão ignorados.</translation>
-    </message>
-    <message>
-        <source>Set up</source>
-        <translation>Configurar</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>Dispensar</translation>
     </message>
 </context>
 <context>

@@ -36,13 +36,6 @@
     </message>
 </context>
 <context>
-    <name>AppDelegate</name>
-    <message>
-        <source>Select an application (.app) to uninstall.</source>
-        <translation>Виберіть програму (.app) для видалення.</translation>
-    </message>
-</context>
-<context>
     <name>AppState</name>
     <message numerus="yes">
         <source>%lld item(s) need Full Disk Access to remove. Tap Grant Access to fix in one step.</source>
@@ -1115,17 +1108,6 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Couldn&apos;t clean everything</source>
-        <translation>Не вдалося очистити все</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>Monitor</name>
     <message>
         <source>CPU</source>
@@ -1696,13 +1678,6 @@
     </message>
 </context>
 <context>
-    <name>Routing</name>
-    <message>
-        <source>Select a tool from the sidebar.</source>
-        <translation>Виберіть інструмент на бічній панелі.</translation>
-    </message>
-</context>
-<context>
     <name>Settings</name>
     <message>
         <source>Every Hour</source>
@@ -2002,7 +1977,55 @@
     </message>
 </context>
 <context>
-    <name>Sidebar</name>
+    <name>Shell</name>
+    <message>
+        <source>Couldn&apos;t clean everything</source>
+        <translation>Не вдалося очистити все</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Параметри…</translation>
+    </message>
+    <message>
+        <source>Quit Velvoro</source>
+        <translation>Закрити Velvoro</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Оновлення</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Перевірити оновлення</translation>
+    </message>
+    <message>
+        <source>Full Disk Access is off</source>
+        <translation>Повний доступ до диска вимкнено</translation>
+    </message>
+    <message>
+        <source>Protected caches and app containers will be skipped.</source>
+        <translation>Захищені кеші й контейнери програм буде пропущено.</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Налаштувати</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Вигляд</translation>
+    </message>
+    <message>
+        <source>Select a tool from the sidebar.</source>
+        <translation>Виберіть інструмент на бічній панелі.</translation>
+    </message>
     <message>
         <source>Smart Care</source>
         <translation>Розумний догляд</translation>
@@ -2086,6 +2109,10 @@
     <message>
         <source>System</source>
         <translation>Системне</translation>
+    </message>
+    <message>
+        <source>Select an application (.app) to uninstall.</source>
+        <translation>Виберіть програму (.app) для видалення.</translation>
     </message>
 </context>
 <context>
@@ -2447,58 +2474,6 @@
             <numerusform>Видалення %1: %2 файлам потрібен повний доступ до диска</numerusform>
             <numerusform>Видалення %1: %2 файлам потрібен повний доступ до диска</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccessStatusCard</name>
-    <message>
-        <source>Set up</source>
-        <translation>Налаштувати</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppWindow</name>
-    <message>
-        <source>Settings…</source>
-        <translation>Параметри…</translation>
-    </message>
-    <message>
-        <source>Quit Velvoro</source>
-        <translation>Закрити Velvoro</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Оновлення</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Перевірити оновлення</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppearanceMenuButton</name>
-    <message>
-        <source>Appearance</source>
-        <translation>Вигляд</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::FullDiskAccessBanner</name>
-    <message>
-        <source>Full Disk Access is off</source>
-        <translation>Повний доступ до диска вимкнено</translation>
-    </message>
-    <message>
-        <source>Protected caches and app containers will be skipped.</source>
-        <translation>Захищені кеші й контейнери програм буде пропущено.</translation>
-    </message>
-    <message>
-        <source>Set up</source>
-        <translation>Налаштувати</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>Закрити</translation>
     </message>
 </context>
 <context>

@@ -36,13 +36,6 @@
     </message>
 </context>
 <context>
-    <name>AppDelegate</name>
-    <message>
-        <source>Select an application (.app) to uninstall.</source>
-        <translation>選擇要解除安裝的應用程式（.app）。</translation>
-    </message>
-</context>
-<context>
     <name>AppState</name>
     <message numerus="yes">
         <source>%lld item(s) need Full Disk Access to remove. Tap Grant Access to fix in one step.</source>
@@ -1095,17 +1088,6 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Couldn&apos;t clean everything</source>
-        <translation>無法全部清理</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>好</translation>
-    </message>
-</context>
-<context>
     <name>Monitor</name>
     <message>
         <source>CPU</source>
@@ -1672,13 +1654,6 @@
     </message>
 </context>
 <context>
-    <name>Routing</name>
-    <message>
-        <source>Select a tool from the sidebar.</source>
-        <translation>從側邊欄選擇一個工具。</translation>
-    </message>
-</context>
-<context>
     <name>Settings</name>
     <message>
         <source>Every Hour</source>
@@ -1978,7 +1953,55 @@
     </message>
 </context>
 <context>
-    <name>Sidebar</name>
+    <name>Shell</name>
+    <message>
+        <source>Couldn&apos;t clean everything</source>
+        <translation>無法全部清理</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>設定⋯</translation>
+    </message>
+    <message>
+        <source>Quit Velvoro</source>
+        <translation>結束 Velvoro</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>更新項目</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>檢查更新項目</translation>
+    </message>
+    <message>
+        <source>Full Disk Access is off</source>
+        <translation>完整取用磁碟已關閉</translation>
+    </message>
+    <message>
+        <source>Protected caches and app containers will be skipped.</source>
+        <translation>將略過受保護的快取和 App 容器。</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>外觀</translation>
+    </message>
+    <message>
+        <source>Select a tool from the sidebar.</source>
+        <translation>從側邊欄選擇一個工具。</translation>
+    </message>
     <message>
         <source>Smart Care</source>
         <translation>智慧照護</translation>
@@ -2062,6 +2085,10 @@
     <message>
         <source>System</source>
         <translation>系統</translation>
+    </message>
+    <message>
+        <source>Select an application (.app) to uninstall.</source>
+        <translation>選擇要解除安裝的應用程式（.app）。</translation>
     </message>
 </context>
 <context>
@@ -2413,58 +2440,6 @@
         <translation>
             <numerusform>正在解除安裝 %1：%2 個檔案需要完整取用磁碟權限</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccessStatusCard</name>
-    <message>
-        <source>Set up</source>
-        <translation>設定</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppWindow</name>
-    <message>
-        <source>Settings…</source>
-        <translation>設定⋯</translation>
-    </message>
-    <message>
-        <source>Quit Velvoro</source>
-        <translation>結束 Velvoro</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>更新項目</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>檢查更新項目</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppearanceMenuButton</name>
-    <message>
-        <source>Appearance</source>
-        <translation>外觀</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::FullDiskAccessBanner</name>
-    <message>
-        <source>Full Disk Access is off</source>
-        <translation>完整取用磁碟已關閉</translation>
-    </message>
-    <message>
-        <source>Protected caches and app containers will be skipped.</source>
-        <translation>將略過受保護的快取和 App 容器。</translation>
-    </message>
-    <message>
-        <source>Set up</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>關閉</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 #include "ui/shell/ShellStyle.h"
+#include "viewmodel/shell/ShellTexts.h"
 
 namespace sorvane::ui {
 namespace {
@@ -48,20 +49,19 @@ FullDiskAccessBanner::FullDiskAccessBanner(std::function<void()> setUp,
     : QWidget(parent) {
     setObjectName(QStringLiteral("banner.fullDiskAccess"));
 
-    auto* title = new QLabel(tr("Full Disk Access is off"));
+    auto* title = new QLabel(ShellTexts::bannerTitle());
     title->setFont(systemFont(kBanner.titleSize, QFont::DemiBold));
-    auto* line = new ToneLabel(LabelTone::secondary,
-                               tr("Protected caches and app containers will be skipped."));
+    auto* line = new ToneLabel(LabelTone::secondary, ShellTexts::bannerLine());
     line->setFont(systemFont(kBanner.lineSize));
     line->setWordWrap(true);
 
-    auto* setUpButton = new ProminentButton(tr("Set up"));
+    auto* setUpButton = new ProminentButton(ShellTexts::setUp());
     setUpButton->setObjectName(QStringLiteral("banner.fullDiskAccess.setUp"));
     connect(setUpButton, &QPushButton::clicked, this, [setUp = std::move(setUp)] { setUp(); });
     auto* close = new CloseButton;
     close->setObjectName(QStringLiteral("banner.fullDiskAccess.dismiss"));
-    close->setToolTip(tr("Dismiss"));
-    close->setAccessibleName(tr("Dismiss"));
+    close->setToolTip(ShellTexts::dismiss());
+    close->setAccessibleName(ShellTexts::dismiss());
     connect(close, &QToolButton::clicked, this, [dismiss = std::move(dismiss)] { dismiss(); });
 
     auto* texts = new QVBoxLayout;
