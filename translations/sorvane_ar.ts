@@ -1115,29 +1115,6 @@
     </message>
 </context>
 <context>
-    <name>FDADemoView</name>
-    <message>
-        <source>Finder</source>
-        <translation>Finder</translation>
-    </message>
-    <message>
-        <source>Velvoro</source>
-        <translation>Velvoro</translation>
-    </message>
-    <message>
-        <source>Terminal</source>
-        <translation>Terminal</translation>
-    </message>
-    <message>
-        <source>Full Disk Access</source>
-        <translation>الوصول الكامل إلى القرص</translation>
-    </message>
-    <message>
-        <source>Privacy &amp; Security → Full Disk Access</source>
-        <translation>الخصوصية والأمن ← الوصول الكامل إلى القرص</translation>
-    </message>
-</context>
-<context>
     <name>Monitor</name>
     <message>
         <source>CPU</source>
@@ -1165,7 +1142,27 @@
     </message>
 </context>
 <context>
-    <name>OnboardingView</name>
+    <name>Onboarding</name>
+    <message>
+        <source>Finder</source>
+        <translation>Finder</translation>
+    </message>
+    <message>
+        <source>Velvoro</source>
+        <translation>Velvoro</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Full Disk Access</source>
+        <translation>الوصول الكامل إلى القرص</translation>
+    </message>
+    <message>
+        <source>Privacy &amp; Security → Full Disk Access</source>
+        <translation>الخصوصية والأمن ← الوصول الكامل إلى القرص</translation>
+    </message>
     <message>
         <source>Skip</source>
         <translation>تخطٍّ</translation>

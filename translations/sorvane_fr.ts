@@ -1075,29 +1075,6 @@
     </message>
 </context>
 <context>
-    <name>FDADemoView</name>
-    <message>
-        <source>Finder</source>
-        <translation>Finder</translation>
-    </message>
-    <message>
-        <source>Velvoro</source>
-        <translation>Velvoro</translation>
-    </message>
-    <message>
-        <source>Terminal</source>
-        <translation>Terminal</translation>
-    </message>
-    <message>
-        <source>Full Disk Access</source>
-        <translation>Accès complet au disque</translation>
-    </message>
-    <message>
-        <source>Privacy &amp; Security → Full Disk Access</source>
-        <translation>Confidentialité et sécurité → Accès complet au disque</translation>
-    </message>
-</context>
-<context>
     <name>Monitor</name>
     <message>
         <source>CPU</source>
@@ -1125,7 +1102,27 @@
     </message>
 </context>
 <context>
-    <name>OnboardingView</name>
+    <name>Onboarding</name>
+    <message>
+        <source>Finder</source>
+        <translation>Finder</translation>
+    </message>
+    <message>
+        <source>Velvoro</source>
+        <translation>Velvoro</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Full Disk Access</source>
+        <translation>Accès complet au disque</translation>
+    </message>
+    <message>
+        <source>Privacy &amp; Security → Full Disk Access</source>
+        <translation>Confidentialité et sécurité → Accès complet au disque</translation>
+    </message>
     <message>
         <source>Skip</source>
         <translation>Passer</translation>

@@ -1065,29 +1065,6 @@
     </message>
 </context>
 <context>
-    <name>FDADemoView</name>
-    <message>
-        <source>Finder</source>
-        <translation>Finder</translation>
-    </message>
-    <message>
-        <source>Velvoro</source>
-        <translation>Velvoro</translation>
-    </message>
-    <message>
-        <source>Terminal</source>
-        <translation>ターミナル</translation>
-    </message>
-    <message>
-        <source>Full Disk Access</source>
-        <translation>フルディスクアクセス</translation>
-    </message>
-    <message>
-        <source>Privacy &amp; Security → Full Disk Access</source>
-        <translation>プライバシーとセキュリティ → フルディスクアクセス</translation>
-    </message>
-</context>
-<context>
     <name>Monitor</name>
     <message>
         <source>CPU</source>
@@ -1115,7 +1092,27 @@
     </message>
 </context>
 <context>
-    <name>OnboardingView</name>
+    <name>Onboarding</name>
+    <message>
+        <source>Finder</source>
+        <translation>Finder</translation>
+    </message>
+    <message>
+        <source>Velvoro</source>
+        <translation>Velvoro</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>ターミナル</translation>
+    </message>
+    <message>
+        <source>Full Disk Access</source>
+        <translation>フルディスクアクセス</translation>
+    </message>
+    <message>
+        <source>Privacy &amp; Security → Full Disk Access</source>
+        <translation>プライバシーとセキュリティ → フルディスクアクセス</translation>
+    </message>
     <message>
         <source>Skip</source>
         <translation>スキップ</translation>

@@ -1085,29 +1085,6 @@
     </message>
 </context>
 <context>
-    <name>FDADemoView</name>
-    <message>
-        <source>Finder</source>
-        <translation>Finder</translation>
-    </message>
-    <message>
-        <source>Velvoro</source>
-        <translation>Velvoro</translation>
-    </message>
-    <message>
-        <source>Terminal</source>
-        <translation>Термінал</translation>
-    </message>
-    <message>
-        <source>Full Disk Access</source>
-        <translation>Повний доступ до диска</translation>
-    </message>
-    <message>
-        <source>Privacy &amp; Security → Full Disk Access</source>
-        <translation>Приватність і безпека → Повний доступ до диска</translation>
-    </message>
-</context>
-<context>
     <name>Monitor</name>
     <message>
         <source>CPU</source>
@@ -1135,7 +1112,27 @@
     </message>
 </context>
 <context>
-    <name>OnboardingView</name>
+    <name>Onboarding</name>
+    <message>
+        <source>Finder</source>
+        <translation>Finder</translation>
+    </message>
+    <message>
+        <source>Velvoro</source>
+        <translation>Velvoro</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Термінал</translation>
+    </message>
+    <message>
+        <source>Full Disk Access</source>
+        <translation>Повний доступ до диска</translation>
+    </message>
+    <message>
+        <source>Privacy &amp; Security → Full Disk Access</source>
+        <translation>Приватність і безпека → Повний доступ до диска</translation>
+    </message>
     <message>
         <source>Skip</source>
         <translation>Пропустити</translation>

@@ -1065,29 +1065,6 @@
     </message>
 </context>
 <context>
-    <name>FDADemoView</name>
-    <message>
-        <source>Finder</source>
-        <translation>访达</translation>
-    </message>
-    <message>
-        <source>Velvoro</source>
-        <translation>Velvoro</translation>
-    </message>
-    <message>
-        <source>Terminal</source>
-        <translation>终端</translation>
-    </message>
-    <message>
-        <source>Full Disk Access</source>
-        <translation>完全磁盘访问权限</translation>
-    </message>
-    <message>
-        <source>Privacy &amp; Security → Full Disk Access</source>
-        <translation>隐私与安全性 → 完全磁盘访问权限</translation>
-    </message>
-</context>
-<context>
     <name>Monitor</name>
     <message>
         <source>CPU</source>
@@ -1115,7 +1092,27 @@
     </message>
 </context>
 <context>
-    <name>OnboardingView</name>
+    <name>Onboarding</name>
+    <message>
+        <source>Finder</source>
+        <translation>访达</translation>
+    </message>
+    <message>
+        <source>Velvoro</source>
+        <translation>Velvoro</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>终端</translation>
+    </message>
+    <message>
+        <source>Full Disk Access</source>
+        <translation>完全磁盘访问权限</translation>
+    </message>
+    <message>
+        <source>Privacy &amp; Security → Full Disk Access</source>
+        <translation>隐私与安全性 → 完全磁盘访问权限</translation>
+    </message>
     <message>
         <source>Skip</source>
         <translation>跳过</translation>
