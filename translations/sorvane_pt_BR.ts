@@ -25,17 +25,6 @@
     </message>
 </context>
 <context>
-    <name>AppBundleDragHandle</name>
-    <message>
-        <source>Drag to the Settings list</source>
-        <translation>Arraste para a lista dos Ajustes</translation>
-    </message>
-    <message>
-        <source>Drag this icon into the Full Disk Access list in System Settings.</source>
-        <translation>Arraste este ícone para a lista Acesso Total ao Disco nos Ajustes do Sistema.</translation>
-    </message>
-</context>
-<context>
     <name>AppState</name>
     <message numerus="yes">
         <source>%lld item(s) need Full Disk Access to remove. Tap Grant Access to fix in one step.</source>
@@ -1348,7 +1337,15 @@
     </message>
 </context>
 <context>
-    <name>PermissionSheet</name>
+    <name>Permission</name>
+    <message>
+        <source>Drag to the Settings list</source>
+        <translation>Arraste para a lista dos Ajustes</translation>
+    </message>
+    <message>
+        <source>Drag this icon into the Full Disk Access list in System Settings.</source>
+        <translation>Arraste este ícone para a lista Acesso Total ao Disco nos Ajustes do Sistema.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 blocked path(s)</source>
         <translation>

@@ -25,17 +25,6 @@
     </message>
 </context>
 <context>
-    <name>AppBundleDragHandle</name>
-    <message>
-        <source>Drag to the Settings list</source>
-        <translation>Перетягніть до списку в Параметрах</translation>
-    </message>
-    <message>
-        <source>Drag this icon into the Full Disk Access list in System Settings.</source>
-        <translation>Перетягніть цю іконку до списку «Повний доступ до диска» в Системних параметрах.</translation>
-    </message>
-</context>
-<context>
     <name>AppState</name>
     <message numerus="yes">
         <source>%lld item(s) need Full Disk Access to remove. Tap Grant Access to fix in one step.</source>
@@ -1358,7 +1347,15 @@
     </message>
 </context>
 <context>
-    <name>PermissionSheet</name>
+    <name>Permission</name>
+    <message>
+        <source>Drag to the Settings list</source>
+        <translation>Перетягніть до списку в Параметрах</translation>
+    </message>
+    <message>
+        <source>Drag this icon into the Full Disk Access list in System Settings.</source>
+        <translation>Перетягніть цю іконку до списку «Повний доступ до диска» в Системних параметрах.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 blocked path(s)</source>
         <translation>

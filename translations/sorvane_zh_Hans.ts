@@ -25,17 +25,6 @@
     </message>
 </context>
 <context>
-    <name>AppBundleDragHandle</name>
-    <message>
-        <source>Drag to the Settings list</source>
-        <translation>拖到设置中的列表</translation>
-    </message>
-    <message>
-        <source>Drag this icon into the Full Disk Access list in System Settings.</source>
-        <translation>将此图标拖到系统设置的“完全磁盘访问权限”列表中。</translation>
-    </message>
-</context>
-<context>
     <name>AppState</name>
     <message numerus="yes">
         <source>%lld item(s) need Full Disk Access to remove. Tap Grant Access to fix in one step.</source>
@@ -1338,7 +1327,15 @@
     </message>
 </context>
 <context>
-    <name>PermissionSheet</name>
+    <name>Permission</name>
+    <message>
+        <source>Drag to the Settings list</source>
+        <translation>拖到设置中的列表</translation>
+    </message>
+    <message>
+        <source>Drag this icon into the Full Disk Access list in System Settings.</source>
+        <translation>将此图标拖到系统设置的“完全磁盘访问权限”列表中。</translation>
+    </message>
     <message numerus="yes">
         <source>%1 blocked path(s)</source>
         <translation>
