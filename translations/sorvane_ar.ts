@@ -101,133 +101,6 @@
     </message>
 </context>
 <context>
-    <name>CategoryDetailView</name>
-    <message>
-        <source>%lld items · %@ found</source>
-        <translation>العناصر: %lld · عُثر على %@</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>إعادة الفحص</translation>
-    </message>
-    <message>
-        <source>Scan</source>
-        <translation>فحص</translation>
-    </message>
-    <message>
-        <source>Scanning %@…</source>
-        <translation>جارٍ فحص %@…</translation>
-    </message>
-    <message>
-        <source>%lld of %lld items shown</source>
-        <translation>العناصر المعروضة: %lld من %lld</translation>
-    </message>
-    <message>
-        <source>Deselect visible</source>
-        <translation>إلغاء تحديد الظاهر</translation>
-    </message>
-    <message>
-        <source>Select visible</source>
-        <translation>تحديد الظاهر</translation>
-    </message>
-    <message>
-        <source>%lld selected · %@</source>
-        <translation>المحدد: %lld · %@</translation>
-    </message>
-    <message>
-        <source>Selected cleanup items are permanently removed.</source>
-        <translation>تُزال عناصر التنظيف المحددة نهائيًا.</translation>
-    </message>
-    <message>
-        <source>Includes %lld selected items hidden by filters.</source>
-        <translation>يشمل عناصر محددة أخفتها عوامل التصفية: %lld.</translation>
-    </message>
-    <message>
-        <source>Remove selected files?</source>
-        <translation>إزالة الملفات المحددة؟</translation>
-    </message>
-    <message>
-        <source>Permanently remove %lld items</source>
-        <translation>إزالة نهائية (العناصر: %lld)</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>No matching files</source>
-        <translation>لا توجد ملفات مطابقة</translation>
-    </message>
-    <message>
-        <source>Try another name, size, or date range.</source>
-        <translation>جرّب اسمًا أو حجمًا أو نطاقًا زمنيًا آخر.</translation>
-    </message>
-    <message>
-        <source>Clear filters</source>
-        <translation>مسح عوامل التصفية</translation>
-    </message>
-    <message>
-        <source>No files found</source>
-        <translation>لم يُعثر على ملفات</translation>
-    </message>
-    <message>
-        <source>There are no cleanup items in this category.</source>
-        <translation>لا توجد عناصر للتنظيف في هذه الفئة.</translation>
-    </message>
-    <message>
-        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
-        <translation>بعض المواقع المحمية غير متاحة. يتيح الوصول الكامل إلى القرص فحصًا أشمل.</translation>
-    </message>
-    <message>
-        <source>See what is taking up space</source>
-        <translation>اعرف ما الذي يشغل المساحة</translation>
-    </message>
-    <message>
-        <source>Scan first, then review the exact files before removing anything.</source>
-        <translation>افحص أولًا، ثم راجع الملفات بدقة قبل إزالة أي شيء.</translation>
-    </message>
-    <message>
-        <source>Scan this category</source>
-        <translation>فحص هذه الفئة</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>إيقاف الفحص</translation>
-    </message>
-    <message>
-        <source>Find a file or path</source>
-        <translation>ابحث عن ملف أو مسار</translation>
-    </message>
-    <message>
-        <source>Filter cleanup files</source>
-        <translation>تصفية ملفات التنظيف</translation>
-    </message>
-    <message>
-        <source>Clear search</source>
-        <translation>مسح البحث</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>الحجم</translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation>تاريخ التعديل</translation>
-    </message>
-    <message>
-        <source>Sort</source>
-        <translation>ترتيب</translation>
-    </message>
-    <message>
-        <source>Clear selection</source>
-        <translation>مسح التحديد</translation>
-    </message>
-    <message>
-        <source>Review removal</source>
-        <translation>مراجعة الإزالة</translation>
-    </message>
-</context>
-<context>
     <name>CleaningCategory</name>
     <message>
         <source>Smart Scan</source>
@@ -340,37 +213,6 @@
     <message>
         <source>Unused app localizations</source>
         <translation>ترجمات تطبيقات غير مستخدمة</translation>
-    </message>
-</context>
-<context>
-    <name>CleanupFileRow</name>
-    <message>
-        <source>Review</source>
-        <translation>مراجعة</translation>
-    </message>
-    <message>
-        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
-        <translation>بيانات شخصية أو إجراء تنظيف اختياري. غير محدد افتراضيًا.</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>إظهار في Finder</translation>
-    </message>
-    <message>
-        <source>Copy path</source>
-        <translation>نسخ المسار</translation>
-    </message>
-    <message>
-        <source>Always exclude from cleanup</source>
-        <translation>الاستبعاد من التنظيف دائمًا</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>تحديد %1</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>إظهار %1 في Finder</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1547,161 @@
     <message>
         <source>Safari: Settings &gt; Privacy</source>
         <translation>في Safari: الإعدادات &gt; الخصوصية</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>%lld items · %@ found</source>
+        <translation>العناصر: %lld · عُثر على %@</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>إعادة الفحص</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>فحص</translation>
+    </message>
+    <message>
+        <source>Scanning %@…</source>
+        <translation>جارٍ فحص %@…</translation>
+    </message>
+    <message>
+        <source>%lld of %lld items shown</source>
+        <translation>العناصر المعروضة: %lld من %lld</translation>
+    </message>
+    <message>
+        <source>Deselect visible</source>
+        <translation>إلغاء تحديد الظاهر</translation>
+    </message>
+    <message>
+        <source>Select visible</source>
+        <translation>تحديد الظاهر</translation>
+    </message>
+    <message>
+        <source>%lld selected · %@</source>
+        <translation>المحدد: %lld · %@</translation>
+    </message>
+    <message>
+        <source>Selected cleanup items are permanently removed.</source>
+        <translation>تُزال عناصر التنظيف المحددة نهائيًا.</translation>
+    </message>
+    <message>
+        <source>Includes %lld selected items hidden by filters.</source>
+        <translation>يشمل عناصر محددة أخفتها عوامل التصفية: %lld.</translation>
+    </message>
+    <message>
+        <source>Remove selected files?</source>
+        <translation>إزالة الملفات المحددة؟</translation>
+    </message>
+    <message>
+        <source>Permanently remove %lld items</source>
+        <translation>إزالة نهائية (العناصر: %lld)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>No matching files</source>
+        <translation>لا توجد ملفات مطابقة</translation>
+    </message>
+    <message>
+        <source>Try another name, size, or date range.</source>
+        <translation>جرّب اسمًا أو حجمًا أو نطاقًا زمنيًا آخر.</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>مسح عوامل التصفية</translation>
+    </message>
+    <message>
+        <source>No files found</source>
+        <translation>لم يُعثر على ملفات</translation>
+    </message>
+    <message>
+        <source>There are no cleanup items in this category.</source>
+        <translation>لا توجد عناصر للتنظيف في هذه الفئة.</translation>
+    </message>
+    <message>
+        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
+        <translation>بعض المواقع المحمية غير متاحة. يتيح الوصول الكامل إلى القرص فحصًا أشمل.</translation>
+    </message>
+    <message>
+        <source>See what is taking up space</source>
+        <translation>اعرف ما الذي يشغل المساحة</translation>
+    </message>
+    <message>
+        <source>Scan first, then review the exact files before removing anything.</source>
+        <translation>افحص أولًا، ثم راجع الملفات بدقة قبل إزالة أي شيء.</translation>
+    </message>
+    <message>
+        <source>Scan this category</source>
+        <translation>فحص هذه الفئة</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>إيقاف الفحص</translation>
+    </message>
+    <message>
+        <source>Find a file or path</source>
+        <translation>ابحث عن ملف أو مسار</translation>
+    </message>
+    <message>
+        <source>Filter cleanup files</source>
+        <translation>تصفية ملفات التنظيف</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>مسح البحث</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>تاريخ التعديل</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>ترتيب</translation>
+    </message>
+    <message>
+        <source>Clear selection</source>
+        <translation>مسح التحديد</translation>
+    </message>
+    <message>
+        <source>Review removal</source>
+        <translation>مراجعة الإزالة</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>تحديد %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>إظهار %1 في Finder</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>مراجعة</translation>
+    </message>
+    <message>
+        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
+        <translation>بيانات شخصية أو إجراء تنظيف اختياري. غير محدد افتراضيًا.</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>إظهار في Finder</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>نسخ المسار</translation>
+    </message>
+    <message>
+        <source>Always exclude from cleanup</source>
+        <translation>الاستبعاد من التنظيف دائمًا</translation>
     </message>
 </context>
 <context>

@@ -89,133 +89,6 @@
     </message>
 </context>
 <context>
-    <name>CategoryDetailView</name>
-    <message>
-        <source>%lld items · %@ found</source>
-        <translation>%lld elementos · %@ encontrados</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Volver a analizar</translation>
-    </message>
-    <message>
-        <source>Scan</source>
-        <translation>Analizar</translation>
-    </message>
-    <message>
-        <source>Scanning %@…</source>
-        <translation>Analizando %@…</translation>
-    </message>
-    <message>
-        <source>%lld of %lld items shown</source>
-        <translation>%lld de %lld elementos mostrados</translation>
-    </message>
-    <message>
-        <source>Deselect visible</source>
-        <translation>Deseleccionar visibles</translation>
-    </message>
-    <message>
-        <source>Select visible</source>
-        <translation>Seleccionar visibles</translation>
-    </message>
-    <message>
-        <source>%lld selected · %@</source>
-        <translation>%lld seleccionados · %@</translation>
-    </message>
-    <message>
-        <source>Selected cleanup items are permanently removed.</source>
-        <translation>Lo seleccionado se elimina para siempre.</translation>
-    </message>
-    <message>
-        <source>Includes %lld selected items hidden by filters.</source>
-        <translation>Incluye %lld elementos seleccionados ocultos por los filtros.</translation>
-    </message>
-    <message>
-        <source>Remove selected files?</source>
-        <translation>¿Eliminar los archivos seleccionados?</translation>
-    </message>
-    <message>
-        <source>Permanently remove %lld items</source>
-        <translation>Eliminar %lld elementos de forma permanente</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>No matching files</source>
-        <translation>No hay archivos coincidentes</translation>
-    </message>
-    <message>
-        <source>Try another name, size, or date range.</source>
-        <translation>Prueba con otro nombre, tamaño o intervalo de fechas.</translation>
-    </message>
-    <message>
-        <source>Clear filters</source>
-        <translation>Borrar filtros</translation>
-    </message>
-    <message>
-        <source>No files found</source>
-        <translation>No se encontraron archivos</translation>
-    </message>
-    <message>
-        <source>There are no cleanup items in this category.</source>
-        <translation>No hay elementos para limpiar en esta categoría.</translation>
-    </message>
-    <message>
-        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
-        <translation>Algunas ubicaciones protegidas no están disponibles. El Acceso total al disco permite un análisis más completo.</translation>
-    </message>
-    <message>
-        <source>See what is taking up space</source>
-        <translation>Descubre qué ocupa espacio</translation>
-    </message>
-    <message>
-        <source>Scan first, then review the exact files before removing anything.</source>
-        <translation>Analiza primero y luego revisa los archivos exactos antes de eliminar nada.</translation>
-    </message>
-    <message>
-        <source>Scan this category</source>
-        <translation>Analizar esta categoría</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>Detener análisis</translation>
-    </message>
-    <message>
-        <source>Find a file or path</source>
-        <translation>Buscar un archivo o una ruta</translation>
-    </message>
-    <message>
-        <source>Filter cleanup files</source>
-        <translation>Filtrar archivos de limpieza</translation>
-    </message>
-    <message>
-        <source>Clear search</source>
-        <translation>Borrar búsqueda</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Tamaño</translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation>Modificado</translation>
-    </message>
-    <message>
-        <source>Sort</source>
-        <translation>Ordenar</translation>
-    </message>
-    <message>
-        <source>Clear selection</source>
-        <translation>Borrar selección</translation>
-    </message>
-    <message>
-        <source>Review removal</source>
-        <translation>Revisar eliminación</translation>
-    </message>
-</context>
-<context>
     <name>CleaningCategory</name>
     <message>
         <source>Smart Scan</source>
@@ -328,37 +201,6 @@
     <message>
         <source>Unused app localizations</source>
         <translation>Localizaciones de apps no usadas</translation>
-    </message>
-</context>
-<context>
-    <name>CleanupFileRow</name>
-    <message>
-        <source>Review</source>
-        <translation>Revisar</translation>
-    </message>
-    <message>
-        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
-        <translation>Datos personales o una acción de limpieza opcional. Sin seleccionar por omisión.</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Mostrar en el Finder</translation>
-    </message>
-    <message>
-        <source>Copy path</source>
-        <translation>Copiar ruta</translation>
-    </message>
-    <message>
-        <source>Always exclude from cleanup</source>
-        <translation>Excluir siempre de la limpieza</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Seleccionar %1</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>Mostrar %1 en el Finder</translation>
     </message>
 </context>
 <context>
@@ -1657,6 +1499,161 @@
     <message>
         <source>Safari: Settings &gt; Privacy</source>
         <translation>Safari: Ajustes &gt; Privacidad</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>%lld items · %@ found</source>
+        <translation>%lld elementos · %@ encontrados</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Volver a analizar</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Analizar</translation>
+    </message>
+    <message>
+        <source>Scanning %@…</source>
+        <translation>Analizando %@…</translation>
+    </message>
+    <message>
+        <source>%lld of %lld items shown</source>
+        <translation>%lld de %lld elementos mostrados</translation>
+    </message>
+    <message>
+        <source>Deselect visible</source>
+        <translation>Deseleccionar visibles</translation>
+    </message>
+    <message>
+        <source>Select visible</source>
+        <translation>Seleccionar visibles</translation>
+    </message>
+    <message>
+        <source>%lld selected · %@</source>
+        <translation>%lld seleccionados · %@</translation>
+    </message>
+    <message>
+        <source>Selected cleanup items are permanently removed.</source>
+        <translation>Lo seleccionado se elimina para siempre.</translation>
+    </message>
+    <message>
+        <source>Includes %lld selected items hidden by filters.</source>
+        <translation>Incluye %lld elementos seleccionados ocultos por los filtros.</translation>
+    </message>
+    <message>
+        <source>Remove selected files?</source>
+        <translation>¿Eliminar los archivos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Permanently remove %lld items</source>
+        <translation>Eliminar %lld elementos de forma permanente</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No matching files</source>
+        <translation>No hay archivos coincidentes</translation>
+    </message>
+    <message>
+        <source>Try another name, size, or date range.</source>
+        <translation>Prueba con otro nombre, tamaño o intervalo de fechas.</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Borrar filtros</translation>
+    </message>
+    <message>
+        <source>No files found</source>
+        <translation>No se encontraron archivos</translation>
+    </message>
+    <message>
+        <source>There are no cleanup items in this category.</source>
+        <translation>No hay elementos para limpiar en esta categoría.</translation>
+    </message>
+    <message>
+        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
+        <translation>Algunas ubicaciones protegidas no están disponibles. El Acceso total al disco permite un análisis más completo.</translation>
+    </message>
+    <message>
+        <source>See what is taking up space</source>
+        <translation>Descubre qué ocupa espacio</translation>
+    </message>
+    <message>
+        <source>Scan first, then review the exact files before removing anything.</source>
+        <translation>Analiza primero y luego revisa los archivos exactos antes de eliminar nada.</translation>
+    </message>
+    <message>
+        <source>Scan this category</source>
+        <translation>Analizar esta categoría</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>Detener análisis</translation>
+    </message>
+    <message>
+        <source>Find a file or path</source>
+        <translation>Buscar un archivo o una ruta</translation>
+    </message>
+    <message>
+        <source>Filter cleanup files</source>
+        <translation>Filtrar archivos de limpieza</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Borrar búsqueda</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message>
+        <source>Clear selection</source>
+        <translation>Borrar selección</translation>
+    </message>
+    <message>
+        <source>Review removal</source>
+        <translation>Revisar eliminación</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Seleccionar %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Mostrar %1 en el Finder</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Revisar</translation>
+    </message>
+    <message>
+        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
+        <translation>Datos personales o una acción de limpieza opcional. Sin seleccionar por omisión.</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Mostrar en el Finder</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>Copiar ruta</translation>
+    </message>
+    <message>
+        <source>Always exclude from cleanup</source>
+        <translation>Excluir siempre de la limpieza</translation>
     </message>
 </context>
 <context>

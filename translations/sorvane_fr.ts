@@ -89,133 +89,6 @@
     </message>
 </context>
 <context>
-    <name>CategoryDetailView</name>
-    <message>
-        <source>%lld items · %@ found</source>
-        <translation>%lld éléments · %@ trouvés</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Relancer l’analyse</translation>
-    </message>
-    <message>
-        <source>Scan</source>
-        <translation>Analyser</translation>
-    </message>
-    <message>
-        <source>Scanning %@…</source>
-        <translation>Analyse de %@…</translation>
-    </message>
-    <message>
-        <source>%lld of %lld items shown</source>
-        <translation>%lld éléments affichés sur %lld</translation>
-    </message>
-    <message>
-        <source>Deselect visible</source>
-        <translation>Désélectionner les visibles</translation>
-    </message>
-    <message>
-        <source>Select visible</source>
-        <translation>Sélectionner les visibles</translation>
-    </message>
-    <message>
-        <source>%lld selected · %@</source>
-        <translation>%lld sélectionnés · %@</translation>
-    </message>
-    <message>
-        <source>Selected cleanup items are permanently removed.</source>
-        <translation>Suppression définitive des éléments choisis.</translation>
-    </message>
-    <message>
-        <source>Includes %lld selected items hidden by filters.</source>
-        <translation>Inclut %lld éléments sélectionnés masqués par les filtres.</translation>
-    </message>
-    <message>
-        <source>Remove selected files?</source>
-        <translation>Supprimer les fichiers sélectionnés ?</translation>
-    </message>
-    <message>
-        <source>Permanently remove %lld items</source>
-        <translation>Supprimer définitivement %lld éléments</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>No matching files</source>
-        <translation>Aucun fichier correspondant</translation>
-    </message>
-    <message>
-        <source>Try another name, size, or date range.</source>
-        <translation>Essayez un autre nom, une autre taille ou une autre période.</translation>
-    </message>
-    <message>
-        <source>Clear filters</source>
-        <translation>Effacer les filtres</translation>
-    </message>
-    <message>
-        <source>No files found</source>
-        <translation>Aucun fichier trouvé</translation>
-    </message>
-    <message>
-        <source>There are no cleanup items in this category.</source>
-        <translation>Cette catégorie ne contient aucun élément à nettoyer.</translation>
-    </message>
-    <message>
-        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
-        <translation>Certains emplacements protégés sont inaccessibles. L’Accès complet au disque permet une analyse plus complète.</translation>
-    </message>
-    <message>
-        <source>See what is taking up space</source>
-        <translation>Voyez ce qui occupe de l’espace</translation>
-    </message>
-    <message>
-        <source>Scan first, then review the exact files before removing anything.</source>
-        <translation>Analysez d’abord, puis vérifiez les fichiers exacts avant toute suppression.</translation>
-    </message>
-    <message>
-        <source>Scan this category</source>
-        <translation>Analyser cette catégorie</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>Arrêter l’analyse</translation>
-    </message>
-    <message>
-        <source>Find a file or path</source>
-        <translation>Rechercher un fichier ou un chemin</translation>
-    </message>
-    <message>
-        <source>Filter cleanup files</source>
-        <translation>Filtrer les fichiers à nettoyer</translation>
-    </message>
-    <message>
-        <source>Clear search</source>
-        <translation>Effacer la recherche</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Taille</translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation>Modifié</translation>
-    </message>
-    <message>
-        <source>Sort</source>
-        <translation>Trier</translation>
-    </message>
-    <message>
-        <source>Clear selection</source>
-        <translation>Effacer la sélection</translation>
-    </message>
-    <message>
-        <source>Review removal</source>
-        <translation>Vérifier la suppression</translation>
-    </message>
-</context>
-<context>
     <name>CleaningCategory</name>
     <message>
         <source>Smart Scan</source>
@@ -328,37 +201,6 @@
     <message>
         <source>Unused app localizations</source>
         <translation>Localisations d’apps inutilisées</translation>
-    </message>
-</context>
-<context>
-    <name>CleanupFileRow</name>
-    <message>
-        <source>Review</source>
-        <translation>À vérifier</translation>
-    </message>
-    <message>
-        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
-        <translation>Données personnelles ou action de nettoyage facultative. Non sélectionné par défaut.</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Afficher dans le Finder</translation>
-    </message>
-    <message>
-        <source>Copy path</source>
-        <translation>Copier le chemin</translation>
-    </message>
-    <message>
-        <source>Always exclude from cleanup</source>
-        <translation>Toujours exclure du nettoyage</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Sélectionner %1</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>Afficher %1 dans le Finder</translation>
     </message>
 </context>
 <context>
@@ -1657,6 +1499,161 @@
     <message>
         <source>Safari: Settings &gt; Privacy</source>
         <translation>Safari : Réglages &gt; Confidentialité</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>%lld items · %@ found</source>
+        <translation>%lld éléments · %@ trouvés</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Relancer l’analyse</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>Scanning %@…</source>
+        <translation>Analyse de %@…</translation>
+    </message>
+    <message>
+        <source>%lld of %lld items shown</source>
+        <translation>%lld éléments affichés sur %lld</translation>
+    </message>
+    <message>
+        <source>Deselect visible</source>
+        <translation>Désélectionner les visibles</translation>
+    </message>
+    <message>
+        <source>Select visible</source>
+        <translation>Sélectionner les visibles</translation>
+    </message>
+    <message>
+        <source>%lld selected · %@</source>
+        <translation>%lld sélectionnés · %@</translation>
+    </message>
+    <message>
+        <source>Selected cleanup items are permanently removed.</source>
+        <translation>Suppression définitive des éléments choisis.</translation>
+    </message>
+    <message>
+        <source>Includes %lld selected items hidden by filters.</source>
+        <translation>Inclut %lld éléments sélectionnés masqués par les filtres.</translation>
+    </message>
+    <message>
+        <source>Remove selected files?</source>
+        <translation>Supprimer les fichiers sélectionnés ?</translation>
+    </message>
+    <message>
+        <source>Permanently remove %lld items</source>
+        <translation>Supprimer définitivement %lld éléments</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>No matching files</source>
+        <translation>Aucun fichier correspondant</translation>
+    </message>
+    <message>
+        <source>Try another name, size, or date range.</source>
+        <translation>Essayez un autre nom, une autre taille ou une autre période.</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Effacer les filtres</translation>
+    </message>
+    <message>
+        <source>No files found</source>
+        <translation>Aucun fichier trouvé</translation>
+    </message>
+    <message>
+        <source>There are no cleanup items in this category.</source>
+        <translation>Cette catégorie ne contient aucun élément à nettoyer.</translation>
+    </message>
+    <message>
+        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
+        <translation>Certains emplacements protégés sont inaccessibles. L’Accès complet au disque permet une analyse plus complète.</translation>
+    </message>
+    <message>
+        <source>See what is taking up space</source>
+        <translation>Voyez ce qui occupe de l’espace</translation>
+    </message>
+    <message>
+        <source>Scan first, then review the exact files before removing anything.</source>
+        <translation>Analysez d’abord, puis vérifiez les fichiers exacts avant toute suppression.</translation>
+    </message>
+    <message>
+        <source>Scan this category</source>
+        <translation>Analyser cette catégorie</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>Arrêter l’analyse</translation>
+    </message>
+    <message>
+        <source>Find a file or path</source>
+        <translation>Rechercher un fichier ou un chemin</translation>
+    </message>
+    <message>
+        <source>Filter cleanup files</source>
+        <translation>Filtrer les fichiers à nettoyer</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Effacer la recherche</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Trier</translation>
+    </message>
+    <message>
+        <source>Clear selection</source>
+        <translation>Effacer la sélection</translation>
+    </message>
+    <message>
+        <source>Review removal</source>
+        <translation>Vérifier la suppression</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Sélectionner %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Afficher %1 dans le Finder</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>À vérifier</translation>
+    </message>
+    <message>
+        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
+        <translation>Données personnelles ou action de nettoyage facultative. Non sélectionné par défaut.</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Afficher dans le Finder</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>Copier le chemin</translation>
+    </message>
+    <message>
+        <source>Always exclude from cleanup</source>
+        <translation>Toujours exclure du nettoyage</translation>
     </message>
 </context>
 <context>

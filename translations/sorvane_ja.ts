@@ -86,133 +86,6 @@
     </message>
 </context>
 <context>
-    <name>CategoryDetailView</name>
-    <message>
-        <source>%lld items · %@ found</source>
-        <translation>%lld 項目 · %@ 見つかりました</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>再スキャン</translation>
-    </message>
-    <message>
-        <source>Scan</source>
-        <translation>スキャン</translation>
-    </message>
-    <message>
-        <source>Scanning %@…</source>
-        <translation>%@ をスキャン中…</translation>
-    </message>
-    <message>
-        <source>%lld of %lld items shown</source>
-        <translation>%lld / %lld 項目を表示中</translation>
-    </message>
-    <message>
-        <source>Deselect visible</source>
-        <translation>表示中の選択を解除</translation>
-    </message>
-    <message>
-        <source>Select visible</source>
-        <translation>表示中をすべて選択</translation>
-    </message>
-    <message>
-        <source>%lld selected · %@</source>
-        <translation>%lld 項目を選択 · %@</translation>
-    </message>
-    <message>
-        <source>Selected cleanup items are permanently removed.</source>
-        <translation>選択したクリーンアップ項目は完全に削除されます。</translation>
-    </message>
-    <message>
-        <source>Includes %lld selected items hidden by filters.</source>
-        <translation>フィルタで非表示の選択項目 %lld 個を含みます。</translation>
-    </message>
-    <message>
-        <source>Remove selected files?</source>
-        <translation>選択したファイルを削除しますか？</translation>
-    </message>
-    <message>
-        <source>Permanently remove %lld items</source>
-        <translation>%lld 項目を完全に削除</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>No matching files</source>
-        <translation>一致するファイルはありません</translation>
-    </message>
-    <message>
-        <source>Try another name, size, or date range.</source>
-        <translation>別の名前、サイズ、期間をお試しください。</translation>
-    </message>
-    <message>
-        <source>Clear filters</source>
-        <translation>フィルタをクリア</translation>
-    </message>
-    <message>
-        <source>No files found</source>
-        <translation>ファイルが見つかりません</translation>
-    </message>
-    <message>
-        <source>There are no cleanup items in this category.</source>
-        <translation>このカテゴリにクリーンアップ項目はありません。</translation>
-    </message>
-    <message>
-        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
-        <translation>一部の保護された場所にアクセスできません。フルディスクアクセスを許可すると、より完全にスキャンできます。</translation>
-    </message>
-    <message>
-        <source>See what is taking up space</source>
-        <translation>何が容量を使っているか確認</translation>
-    </message>
-    <message>
-        <source>Scan first, then review the exact files before removing anything.</source>
-        <translation>まずスキャンし、削除する前に対象のファイルを確認してください。</translation>
-    </message>
-    <message>
-        <source>Scan this category</source>
-        <translation>このカテゴリをスキャン</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>スキャンを停止</translation>
-    </message>
-    <message>
-        <source>Find a file or path</source>
-        <translation>ファイルまたはパスを検索</translation>
-    </message>
-    <message>
-        <source>Filter cleanup files</source>
-        <translation>クリーンアップファイルを絞り込む</translation>
-    </message>
-    <message>
-        <source>Clear search</source>
-        <translation>検索をクリア</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>サイズ</translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation>変更日</translation>
-    </message>
-    <message>
-        <source>Sort</source>
-        <translation>並べ替え</translation>
-    </message>
-    <message>
-        <source>Clear selection</source>
-        <translation>選択を解除</translation>
-    </message>
-    <message>
-        <source>Review removal</source>
-        <translation>削除内容を確認</translation>
-    </message>
-</context>
-<context>
     <name>CleaningCategory</name>
     <message>
         <source>Smart Scan</source>
@@ -325,37 +198,6 @@
     <message>
         <source>Unused app localizations</source>
         <translation>未使用のアプリのローカリゼーション</translation>
-    </message>
-</context>
-<context>
-    <name>CleanupFileRow</name>
-    <message>
-        <source>Review</source>
-        <translation>要確認</translation>
-    </message>
-    <message>
-        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
-        <translation>個人データまたは任意のクリーンアップ操作です。デフォルトでは選択されていません。</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Finderに表示</translation>
-    </message>
-    <message>
-        <source>Copy path</source>
-        <translation>パスをコピー</translation>
-    </message>
-    <message>
-        <source>Always exclude from cleanup</source>
-        <translation>常にクリーンアップから除外</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>%1 を選択</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>%1 をFinderに表示</translation>
     </message>
 </context>
 <context>
@@ -1645,6 +1487,161 @@
     <message>
         <source>Safari: Settings &gt; Privacy</source>
         <translation>Safari：設定 &gt; プライバシー</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>%lld items · %@ found</source>
+        <translation>%lld 項目 · %@ 見つかりました</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>再スキャン</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>スキャン</translation>
+    </message>
+    <message>
+        <source>Scanning %@…</source>
+        <translation>%@ をスキャン中…</translation>
+    </message>
+    <message>
+        <source>%lld of %lld items shown</source>
+        <translation>%lld / %lld 項目を表示中</translation>
+    </message>
+    <message>
+        <source>Deselect visible</source>
+        <translation>表示中の選択を解除</translation>
+    </message>
+    <message>
+        <source>Select visible</source>
+        <translation>表示中をすべて選択</translation>
+    </message>
+    <message>
+        <source>%lld selected · %@</source>
+        <translation>%lld 項目を選択 · %@</translation>
+    </message>
+    <message>
+        <source>Selected cleanup items are permanently removed.</source>
+        <translation>選択したクリーンアップ項目は完全に削除されます。</translation>
+    </message>
+    <message>
+        <source>Includes %lld selected items hidden by filters.</source>
+        <translation>フィルタで非表示の選択項目 %lld 個を含みます。</translation>
+    </message>
+    <message>
+        <source>Remove selected files?</source>
+        <translation>選択したファイルを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Permanently remove %lld items</source>
+        <translation>%lld 項目を完全に削除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>No matching files</source>
+        <translation>一致するファイルはありません</translation>
+    </message>
+    <message>
+        <source>Try another name, size, or date range.</source>
+        <translation>別の名前、サイズ、期間をお試しください。</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>フィルタをクリア</translation>
+    </message>
+    <message>
+        <source>No files found</source>
+        <translation>ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>There are no cleanup items in this category.</source>
+        <translation>このカテゴリにクリーンアップ項目はありません。</translation>
+    </message>
+    <message>
+        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
+        <translation>一部の保護された場所にアクセスできません。フルディスクアクセスを許可すると、より完全にスキャンできます。</translation>
+    </message>
+    <message>
+        <source>See what is taking up space</source>
+        <translation>何が容量を使っているか確認</translation>
+    </message>
+    <message>
+        <source>Scan first, then review the exact files before removing anything.</source>
+        <translation>まずスキャンし、削除する前に対象のファイルを確認してください。</translation>
+    </message>
+    <message>
+        <source>Scan this category</source>
+        <translation>このカテゴリをスキャン</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>スキャンを停止</translation>
+    </message>
+    <message>
+        <source>Find a file or path</source>
+        <translation>ファイルまたはパスを検索</translation>
+    </message>
+    <message>
+        <source>Filter cleanup files</source>
+        <translation>クリーンアップファイルを絞り込む</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>検索をクリア</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>変更日</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>Clear selection</source>
+        <translation>選択を解除</translation>
+    </message>
+    <message>
+        <source>Review removal</source>
+        <translation>削除内容を確認</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>%1 を選択</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>%1 をFinderに表示</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>要確認</translation>
+    </message>
+    <message>
+        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
+        <translation>個人データまたは任意のクリーンアップ操作です。デフォルトでは選択されていません。</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Finderに表示</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>パスをコピー</translation>
+    </message>
+    <message>
+        <source>Always exclude from cleanup</source>
+        <translation>常にクリーンアップから除外</translation>
     </message>
 </context>
 <context>

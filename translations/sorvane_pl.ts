@@ -92,133 +92,6 @@
     </message>
 </context>
 <context>
-    <name>CategoryDetailView</name>
-    <message>
-        <source>%lld items · %@ found</source>
-        <translation>Elementy: %lld · znaleziono %@</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Skanuj ponownie</translation>
-    </message>
-    <message>
-        <source>Scan</source>
-        <translation>Skanuj</translation>
-    </message>
-    <message>
-        <source>Scanning %@…</source>
-        <translation>Skanowanie: %@…</translation>
-    </message>
-    <message>
-        <source>%lld of %lld items shown</source>
-        <translation>Widoczne elementy: %lld z %lld</translation>
-    </message>
-    <message>
-        <source>Deselect visible</source>
-        <translation>Odznacz widoczne</translation>
-    </message>
-    <message>
-        <source>Select visible</source>
-        <translation>Zaznacz widoczne</translation>
-    </message>
-    <message>
-        <source>%lld selected · %@</source>
-        <translation>Zaznaczone: %lld · %@</translation>
-    </message>
-    <message>
-        <source>Selected cleanup items are permanently removed.</source>
-        <translation>Zaznaczone elementy zostaną usunięte na stałe.</translation>
-    </message>
-    <message>
-        <source>Includes %lld selected items hidden by filters.</source>
-        <translation>Obejmuje zaznaczone elementy ukryte przez filtry: %lld.</translation>
-    </message>
-    <message>
-        <source>Remove selected files?</source>
-        <translation>Usunąć wybrane pliki?</translation>
-    </message>
-    <message>
-        <source>Permanently remove %lld items</source>
-        <translation>Usuń na stałe (elementy: %lld)</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>No matching files</source>
-        <translation>Brak pasujących plików</translation>
-    </message>
-    <message>
-        <source>Try another name, size, or date range.</source>
-        <translation>Spróbuj innej nazwy, rozmiaru lub zakresu dat.</translation>
-    </message>
-    <message>
-        <source>Clear filters</source>
-        <translation>Wyczyść filtry</translation>
-    </message>
-    <message>
-        <source>No files found</source>
-        <translation>Nie znaleziono plików</translation>
-    </message>
-    <message>
-        <source>There are no cleanup items in this category.</source>
-        <translation>W tej kategorii nie ma elementów do wyczyszczenia.</translation>
-    </message>
-    <message>
-        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
-        <translation>Niektóre chronione lokalizacje są niedostępne. Pełny dostęp do dysku pozwala na dokładniejsze skanowanie.</translation>
-    </message>
-    <message>
-        <source>See what is taking up space</source>
-        <translation>Zobacz, co zajmuje miejsce</translation>
-    </message>
-    <message>
-        <source>Scan first, then review the exact files before removing anything.</source>
-        <translation>Najpierw przeskanuj, a potem przejrzyj konkretne pliki, zanim cokolwiek usuniesz.</translation>
-    </message>
-    <message>
-        <source>Scan this category</source>
-        <translation>Skanuj tę kategorię</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>Zatrzymaj skanowanie</translation>
-    </message>
-    <message>
-        <source>Find a file or path</source>
-        <translation>Znajdź plik lub ścieżkę</translation>
-    </message>
-    <message>
-        <source>Filter cleanup files</source>
-        <translation>Filtruj pliki do wyczyszczenia</translation>
-    </message>
-    <message>
-        <source>Clear search</source>
-        <translation>Wyczyść wyszukiwanie</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Rozmiar</translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation>Zmodyfikowano</translation>
-    </message>
-    <message>
-        <source>Sort</source>
-        <translation>Sortuj</translation>
-    </message>
-    <message>
-        <source>Clear selection</source>
-        <translation>Wyczyść zaznaczenie</translation>
-    </message>
-    <message>
-        <source>Review removal</source>
-        <translation>Przejrzyj usuwanie</translation>
-    </message>
-</context>
-<context>
     <name>CleaningCategory</name>
     <message>
         <source>Smart Scan</source>
@@ -331,37 +204,6 @@
     <message>
         <source>Unused app localizations</source>
         <translation>Nieużywane lokalizacje aplikacji</translation>
-    </message>
-</context>
-<context>
-    <name>CleanupFileRow</name>
-    <message>
-        <source>Review</source>
-        <translation>Do przejrzenia</translation>
-    </message>
-    <message>
-        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
-        <translation>Dane osobiste lub opcjonalna czynność czyszczenia. Domyślnie niezaznaczone.</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Pokaż w Finderze</translation>
-    </message>
-    <message>
-        <source>Copy path</source>
-        <translation>Kopiuj ścieżkę</translation>
-    </message>
-    <message>
-        <source>Always exclude from cleanup</source>
-        <translation>Zawsze wykluczaj z czyszczenia</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Zaznacz %1</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>Pokaż %1 w Finderze</translation>
     </message>
 </context>
 <context>
@@ -1669,6 +1511,161 @@
     <message>
         <source>Safari: Settings &gt; Privacy</source>
         <translation>Safari: Ustawienia &gt; Prywatność</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>%lld items · %@ found</source>
+        <translation>Elementy: %lld · znaleziono %@</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Skanuj ponownie</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Skanuj</translation>
+    </message>
+    <message>
+        <source>Scanning %@…</source>
+        <translation>Skanowanie: %@…</translation>
+    </message>
+    <message>
+        <source>%lld of %lld items shown</source>
+        <translation>Widoczne elementy: %lld z %lld</translation>
+    </message>
+    <message>
+        <source>Deselect visible</source>
+        <translation>Odznacz widoczne</translation>
+    </message>
+    <message>
+        <source>Select visible</source>
+        <translation>Zaznacz widoczne</translation>
+    </message>
+    <message>
+        <source>%lld selected · %@</source>
+        <translation>Zaznaczone: %lld · %@</translation>
+    </message>
+    <message>
+        <source>Selected cleanup items are permanently removed.</source>
+        <translation>Zaznaczone elementy zostaną usunięte na stałe.</translation>
+    </message>
+    <message>
+        <source>Includes %lld selected items hidden by filters.</source>
+        <translation>Obejmuje zaznaczone elementy ukryte przez filtry: %lld.</translation>
+    </message>
+    <message>
+        <source>Remove selected files?</source>
+        <translation>Usunąć wybrane pliki?</translation>
+    </message>
+    <message>
+        <source>Permanently remove %lld items</source>
+        <translation>Usuń na stałe (elementy: %lld)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>No matching files</source>
+        <translation>Brak pasujących plików</translation>
+    </message>
+    <message>
+        <source>Try another name, size, or date range.</source>
+        <translation>Spróbuj innej nazwy, rozmiaru lub zakresu dat.</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Wyczyść filtry</translation>
+    </message>
+    <message>
+        <source>No files found</source>
+        <translation>Nie znaleziono plików</translation>
+    </message>
+    <message>
+        <source>There are no cleanup items in this category.</source>
+        <translation>W tej kategorii nie ma elementów do wyczyszczenia.</translation>
+    </message>
+    <message>
+        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
+        <translation>Niektóre chronione lokalizacje są niedostępne. Pełny dostęp do dysku pozwala na dokładniejsze skanowanie.</translation>
+    </message>
+    <message>
+        <source>See what is taking up space</source>
+        <translation>Zobacz, co zajmuje miejsce</translation>
+    </message>
+    <message>
+        <source>Scan first, then review the exact files before removing anything.</source>
+        <translation>Najpierw przeskanuj, a potem przejrzyj konkretne pliki, zanim cokolwiek usuniesz.</translation>
+    </message>
+    <message>
+        <source>Scan this category</source>
+        <translation>Skanuj tę kategorię</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>Zatrzymaj skanowanie</translation>
+    </message>
+    <message>
+        <source>Find a file or path</source>
+        <translation>Znajdź plik lub ścieżkę</translation>
+    </message>
+    <message>
+        <source>Filter cleanup files</source>
+        <translation>Filtruj pliki do wyczyszczenia</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Wyczyść wyszukiwanie</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Zmodyfikowano</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortuj</translation>
+    </message>
+    <message>
+        <source>Clear selection</source>
+        <translation>Wyczyść zaznaczenie</translation>
+    </message>
+    <message>
+        <source>Review removal</source>
+        <translation>Przejrzyj usuwanie</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Zaznacz %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Pokaż %1 w Finderze</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Do przejrzenia</translation>
+    </message>
+    <message>
+        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
+        <translation>Dane osobiste lub opcjonalna czynność czyszczenia. Domyślnie niezaznaczone.</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Pokaż w Finderze</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>Kopiuj ścieżkę</translation>
+    </message>
+    <message>
+        <source>Always exclude from cleanup</source>
+        <translation>Zawsze wykluczaj z czyszczenia</translation>
     </message>
 </context>
 <context>

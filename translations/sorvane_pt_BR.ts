@@ -89,133 +89,6 @@
     </message>
 </context>
 <context>
-    <name>CategoryDetailView</name>
-    <message>
-        <source>%lld items · %@ found</source>
-        <translation>%lld itens · %@ encontrados</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Analisar novamente</translation>
-    </message>
-    <message>
-        <source>Scan</source>
-        <translation>Analisar</translation>
-    </message>
-    <message>
-        <source>Scanning %@…</source>
-        <translation>Analisando %@…</translation>
-    </message>
-    <message>
-        <source>%lld of %lld items shown</source>
-        <translation>%lld de %lld itens exibidos</translation>
-    </message>
-    <message>
-        <source>Deselect visible</source>
-        <translation>Desmarcar visíveis</translation>
-    </message>
-    <message>
-        <source>Select visible</source>
-        <translation>Selecionar visíveis</translation>
-    </message>
-    <message>
-        <source>%lld selected · %@</source>
-        <translation>%lld selecionados · %@</translation>
-    </message>
-    <message>
-        <source>Selected cleanup items are permanently removed.</source>
-        <translation>Os itens de limpeza selecionados são removidos permanentemente.</translation>
-    </message>
-    <message>
-        <source>Includes %lld selected items hidden by filters.</source>
-        <translation>Inclui %lld itens selecionados ocultos pelos filtros.</translation>
-    </message>
-    <message>
-        <source>Remove selected files?</source>
-        <translation>Remover os arquivos selecionados?</translation>
-    </message>
-    <message>
-        <source>Permanently remove %lld items</source>
-        <translation>Remover %lld itens permanentemente</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>No matching files</source>
-        <translation>Nenhum arquivo correspondente</translation>
-    </message>
-    <message>
-        <source>Try another name, size, or date range.</source>
-        <translation>Tente outro nome, tamanho ou período.</translation>
-    </message>
-    <message>
-        <source>Clear filters</source>
-        <translation>Limpar filtros</translation>
-    </message>
-    <message>
-        <source>No files found</source>
-        <translation>Nenhum arquivo encontrado</translation>
-    </message>
-    <message>
-        <source>There are no cleanup items in this category.</source>
-        <translation>Não há itens de limpeza nesta categoria.</translation>
-    </message>
-    <message>
-        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
-        <translation>Alguns locais protegidos não estão disponíveis. O Acesso Total ao Disco permite uma análise mais completa.</translation>
-    </message>
-    <message>
-        <source>See what is taking up space</source>
-        <translation>Veja o que está ocupando espaço</translation>
-    </message>
-    <message>
-        <source>Scan first, then review the exact files before removing anything.</source>
-        <translation>Analise primeiro e depois revise os arquivos exatos antes de remover qualquer coisa.</translation>
-    </message>
-    <message>
-        <source>Scan this category</source>
-        <translation>Analisar esta categoria</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>Parar análise</translation>
-    </message>
-    <message>
-        <source>Find a file or path</source>
-        <translation>Buscar um arquivo ou caminho</translation>
-    </message>
-    <message>
-        <source>Filter cleanup files</source>
-        <translation>Filtrar arquivos de limpeza</translation>
-    </message>
-    <message>
-        <source>Clear search</source>
-        <translation>Limpar busca</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Tamanho</translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation>Modificado</translation>
-    </message>
-    <message>
-        <source>Sort</source>
-        <translation>Ordenar</translation>
-    </message>
-    <message>
-        <source>Clear selection</source>
-        <translation>Limpar seleção</translation>
-    </message>
-    <message>
-        <source>Review removal</source>
-        <translation>Revisar remoção</translation>
-    </message>
-</context>
-<context>
     <name>CleaningCategory</name>
     <message>
         <source>Smart Scan</source>
@@ -328,37 +201,6 @@
     <message>
         <source>Unused app localizations</source>
         <translation>Localizações de apps não usadas</translation>
-    </message>
-</context>
-<context>
-    <name>CleanupFileRow</name>
-    <message>
-        <source>Review</source>
-        <translation>Revisar</translation>
-    </message>
-    <message>
-        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
-        <translation>Dados pessoais ou uma ação de limpeza opcional. Não selecionado por padrão.</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Mostrar no Finder</translation>
-    </message>
-    <message>
-        <source>Copy path</source>
-        <translation>Copiar caminho</translation>
-    </message>
-    <message>
-        <source>Always exclude from cleanup</source>
-        <translation>Sempre excluir da limpeza</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Selecionar %1</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>Mostrar %1 no Finder</translation>
     </message>
 </context>
 <context>
@@ -1657,6 +1499,161 @@
     <message>
         <source>Safari: Settings &gt; Privacy</source>
         <translation>Safari: Ajustes &gt; Privacidade</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>%lld items · %@ found</source>
+        <translation>%lld itens · %@ encontrados</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Analisar novamente</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Analisar</translation>
+    </message>
+    <message>
+        <source>Scanning %@…</source>
+        <translation>Analisando %@…</translation>
+    </message>
+    <message>
+        <source>%lld of %lld items shown</source>
+        <translation>%lld de %lld itens exibidos</translation>
+    </message>
+    <message>
+        <source>Deselect visible</source>
+        <translation>Desmarcar visíveis</translation>
+    </message>
+    <message>
+        <source>Select visible</source>
+        <translation>Selecionar visíveis</translation>
+    </message>
+    <message>
+        <source>%lld selected · %@</source>
+        <translation>%lld selecionados · %@</translation>
+    </message>
+    <message>
+        <source>Selected cleanup items are permanently removed.</source>
+        <translation>Os itens de limpeza selecionados são removidos permanentemente.</translation>
+    </message>
+    <message>
+        <source>Includes %lld selected items hidden by filters.</source>
+        <translation>Inclui %lld itens selecionados ocultos pelos filtros.</translation>
+    </message>
+    <message>
+        <source>Remove selected files?</source>
+        <translation>Remover os arquivos selecionados?</translation>
+    </message>
+    <message>
+        <source>Permanently remove %lld items</source>
+        <translation>Remover %lld itens permanentemente</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No matching files</source>
+        <translation>Nenhum arquivo correspondente</translation>
+    </message>
+    <message>
+        <source>Try another name, size, or date range.</source>
+        <translation>Tente outro nome, tamanho ou período.</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Limpar filtros</translation>
+    </message>
+    <message>
+        <source>No files found</source>
+        <translation>Nenhum arquivo encontrado</translation>
+    </message>
+    <message>
+        <source>There are no cleanup items in this category.</source>
+        <translation>Não há itens de limpeza nesta categoria.</translation>
+    </message>
+    <message>
+        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
+        <translation>Alguns locais protegidos não estão disponíveis. O Acesso Total ao Disco permite uma análise mais completa.</translation>
+    </message>
+    <message>
+        <source>See what is taking up space</source>
+        <translation>Veja o que está ocupando espaço</translation>
+    </message>
+    <message>
+        <source>Scan first, then review the exact files before removing anything.</source>
+        <translation>Analise primeiro e depois revise os arquivos exatos antes de remover qualquer coisa.</translation>
+    </message>
+    <message>
+        <source>Scan this category</source>
+        <translation>Analisar esta categoria</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>Parar análise</translation>
+    </message>
+    <message>
+        <source>Find a file or path</source>
+        <translation>Buscar um arquivo ou caminho</translation>
+    </message>
+    <message>
+        <source>Filter cleanup files</source>
+        <translation>Filtrar arquivos de limpeza</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Limpar busca</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message>
+        <source>Clear selection</source>
+        <translation>Limpar seleção</translation>
+    </message>
+    <message>
+        <source>Review removal</source>
+        <translation>Revisar remoção</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Selecionar %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Mostrar %1 no Finder</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Revisar</translation>
+    </message>
+    <message>
+        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
+        <translation>Dados pessoais ou uma ação de limpeza opcional. Não selecionado por padrão.</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Mostrar no Finder</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>Copiar caminho</translation>
+    </message>
+    <message>
+        <source>Always exclude from cleanup</source>
+        <translation>Sempre excluir da limpeza</translation>
     </message>
 </context>
 <context>

@@ -92,133 +92,6 @@
     </message>
 </context>
 <context>
-    <name>CategoryDetailView</name>
-    <message>
-        <source>%lld items · %@ found</source>
-        <translation>Объекты: %lld · найдено %@</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Сканировать снова</translation>
-    </message>
-    <message>
-        <source>Scan</source>
-        <translation>Сканировать</translation>
-    </message>
-    <message>
-        <source>Scanning %@…</source>
-        <translation>Сканирование: %@…</translation>
-    </message>
-    <message>
-        <source>%lld of %lld items shown</source>
-        <translation>Показано объектов: %lld из %lld</translation>
-    </message>
-    <message>
-        <source>Deselect visible</source>
-        <translation>Снять выбор с видимых</translation>
-    </message>
-    <message>
-        <source>Select visible</source>
-        <translation>Выбрать видимые</translation>
-    </message>
-    <message>
-        <source>%lld selected · %@</source>
-        <translation>Выбрано: %lld · %@</translation>
-    </message>
-    <message>
-        <source>Selected cleanup items are permanently removed.</source>
-        <translation>Выбранные объекты очистки удаляются безвозвратно.</translation>
-    </message>
-    <message>
-        <source>Includes %lld selected items hidden by filters.</source>
-        <translation>Включая выбранные объекты, скрытые фильтрами: %lld.</translation>
-    </message>
-    <message>
-        <source>Remove selected files?</source>
-        <translation>Удалить выбранные файлы?</translation>
-    </message>
-    <message>
-        <source>Permanently remove %lld items</source>
-        <translation>Удалить безвозвратно (объекты: %lld)</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>No matching files</source>
-        <translation>Нет подходящих файлов</translation>
-    </message>
-    <message>
-        <source>Try another name, size, or date range.</source>
-        <translation>Попробуйте другое имя, размер или период.</translation>
-    </message>
-    <message>
-        <source>Clear filters</source>
-        <translation>Сбросить фильтры</translation>
-    </message>
-    <message>
-        <source>No files found</source>
-        <translation>Файлы не найдены</translation>
-    </message>
-    <message>
-        <source>There are no cleanup items in this category.</source>
-        <translation>В этой категории нечего очищать.</translation>
-    </message>
-    <message>
-        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
-        <translation>Некоторые защищенные места недоступны. Доступ к диску позволяет выполнить более полное сканирование.</translation>
-    </message>
-    <message>
-        <source>See what is taking up space</source>
-        <translation>Узнайте, что занимает место</translation>
-    </message>
-    <message>
-        <source>Scan first, then review the exact files before removing anything.</source>
-        <translation>Сначала сканируйте, затем проверьте конкретные файлы, прежде чем что-либо удалять.</translation>
-    </message>
-    <message>
-        <source>Scan this category</source>
-        <translation>Сканировать категорию</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>Остановить сканирование</translation>
-    </message>
-    <message>
-        <source>Find a file or path</source>
-        <translation>Найти файл или путь</translation>
-    </message>
-    <message>
-        <source>Filter cleanup files</source>
-        <translation>Фильтр файлов для очистки</translation>
-    </message>
-    <message>
-        <source>Clear search</source>
-        <translation>Очистить поиск</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Размер</translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation>Изменен</translation>
-    </message>
-    <message>
-        <source>Sort</source>
-        <translation>Сортировка</translation>
-    </message>
-    <message>
-        <source>Clear selection</source>
-        <translation>Снять выбор</translation>
-    </message>
-    <message>
-        <source>Review removal</source>
-        <translation>Проверить удаление</translation>
-    </message>
-</context>
-<context>
     <name>CleaningCategory</name>
     <message>
         <source>Smart Scan</source>
@@ -331,37 +204,6 @@
     <message>
         <source>Unused app localizations</source>
         <translation>Неиспользуемые локализации приложений</translation>
-    </message>
-</context>
-<context>
-    <name>CleanupFileRow</name>
-    <message>
-        <source>Review</source>
-        <translation>Проверить</translation>
-    </message>
-    <message>
-        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
-        <translation>Личные данные или необязательное действие очистки. По умолчанию не выбрано.</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Показать в Finder</translation>
-    </message>
-    <message>
-        <source>Copy path</source>
-        <translation>Скопировать путь</translation>
-    </message>
-    <message>
-        <source>Always exclude from cleanup</source>
-        <translation>Всегда исключать из очистки</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Выбрать %1</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>Показать %1 в Finder</translation>
     </message>
 </context>
 <context>
@@ -1669,6 +1511,161 @@
     <message>
         <source>Safari: Settings &gt; Privacy</source>
         <translation>Safari: Конфиденциальность</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>%lld items · %@ found</source>
+        <translation>Объекты: %lld · найдено %@</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Сканировать снова</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Сканировать</translation>
+    </message>
+    <message>
+        <source>Scanning %@…</source>
+        <translation>Сканирование: %@…</translation>
+    </message>
+    <message>
+        <source>%lld of %lld items shown</source>
+        <translation>Показано объектов: %lld из %lld</translation>
+    </message>
+    <message>
+        <source>Deselect visible</source>
+        <translation>Снять выбор с видимых</translation>
+    </message>
+    <message>
+        <source>Select visible</source>
+        <translation>Выбрать видимые</translation>
+    </message>
+    <message>
+        <source>%lld selected · %@</source>
+        <translation>Выбрано: %lld · %@</translation>
+    </message>
+    <message>
+        <source>Selected cleanup items are permanently removed.</source>
+        <translation>Выбранные объекты очистки удаляются безвозвратно.</translation>
+    </message>
+    <message>
+        <source>Includes %lld selected items hidden by filters.</source>
+        <translation>Включая выбранные объекты, скрытые фильтрами: %lld.</translation>
+    </message>
+    <message>
+        <source>Remove selected files?</source>
+        <translation>Удалить выбранные файлы?</translation>
+    </message>
+    <message>
+        <source>Permanently remove %lld items</source>
+        <translation>Удалить безвозвратно (объекты: %lld)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>No matching files</source>
+        <translation>Нет подходящих файлов</translation>
+    </message>
+    <message>
+        <source>Try another name, size, or date range.</source>
+        <translation>Попробуйте другое имя, размер или период.</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Сбросить фильтры</translation>
+    </message>
+    <message>
+        <source>No files found</source>
+        <translation>Файлы не найдены</translation>
+    </message>
+    <message>
+        <source>There are no cleanup items in this category.</source>
+        <translation>В этой категории нечего очищать.</translation>
+    </message>
+    <message>
+        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
+        <translation>Некоторые защищенные места недоступны. Доступ к диску позволяет выполнить более полное сканирование.</translation>
+    </message>
+    <message>
+        <source>See what is taking up space</source>
+        <translation>Узнайте, что занимает место</translation>
+    </message>
+    <message>
+        <source>Scan first, then review the exact files before removing anything.</source>
+        <translation>Сначала сканируйте, затем проверьте конкретные файлы, прежде чем что-либо удалять.</translation>
+    </message>
+    <message>
+        <source>Scan this category</source>
+        <translation>Сканировать категорию</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>Остановить сканирование</translation>
+    </message>
+    <message>
+        <source>Find a file or path</source>
+        <translation>Найти файл или путь</translation>
+    </message>
+    <message>
+        <source>Filter cleanup files</source>
+        <translation>Фильтр файлов для очистки</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Очистить поиск</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Изменен</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message>
+        <source>Clear selection</source>
+        <translation>Снять выбор</translation>
+    </message>
+    <message>
+        <source>Review removal</source>
+        <translation>Проверить удаление</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Выбрать %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Показать %1 в Finder</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
+        <translation>Личные данные или необязательное действие очистки. По умолчанию не выбрано.</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Показать в Finder</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>Скопировать путь</translation>
+    </message>
+    <message>
+        <source>Always exclude from cleanup</source>
+        <translation>Всегда исключать из очистки</translation>
     </message>
 </context>
 <context>

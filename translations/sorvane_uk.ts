@@ -92,133 +92,6 @@
     </message>
 </context>
 <context>
-    <name>CategoryDetailView</name>
-    <message>
-        <source>%lld items · %@ found</source>
-        <translation>Об’єкти: %lld · знайдено %@</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Сканувати знову</translation>
-    </message>
-    <message>
-        <source>Scan</source>
-        <translation>Сканувати</translation>
-    </message>
-    <message>
-        <source>Scanning %@…</source>
-        <translation>Сканування: %@…</translation>
-    </message>
-    <message>
-        <source>%lld of %lld items shown</source>
-        <translation>Показано об’єктів: %lld з %lld</translation>
-    </message>
-    <message>
-        <source>Deselect visible</source>
-        <translation>Зняти вибір з видимих</translation>
-    </message>
-    <message>
-        <source>Select visible</source>
-        <translation>Вибрати видимі</translation>
-    </message>
-    <message>
-        <source>%lld selected · %@</source>
-        <translation>Вибрано: %lld · %@</translation>
-    </message>
-    <message>
-        <source>Selected cleanup items are permanently removed.</source>
-        <translation>Вибрані об’єкти очищення видаляються назавжди.</translation>
-    </message>
-    <message>
-        <source>Includes %lld selected items hidden by filters.</source>
-        <translation>Враховано вибрані об’єкти, приховані фільтрами: %lld.</translation>
-    </message>
-    <message>
-        <source>Remove selected files?</source>
-        <translation>Видалити вибрані файли?</translation>
-    </message>
-    <message>
-        <source>Permanently remove %lld items</source>
-        <translation>Видалити назавжди (об’єкти: %lld)</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Скасувати</translation>
-    </message>
-    <message>
-        <source>No matching files</source>
-        <translation>Немає відповідних файлів</translation>
-    </message>
-    <message>
-        <source>Try another name, size, or date range.</source>
-        <translation>Спробуйте іншу назву, розмір або період.</translation>
-    </message>
-    <message>
-        <source>Clear filters</source>
-        <translation>Скинути фільтри</translation>
-    </message>
-    <message>
-        <source>No files found</source>
-        <translation>Файлів не знайдено</translation>
-    </message>
-    <message>
-        <source>There are no cleanup items in this category.</source>
-        <translation>У цій категорії немає чого очищати.</translation>
-    </message>
-    <message>
-        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
-        <translation>Деякі захищені місця недоступні. Повний доступ до диска дозволяє повніше сканування.</translation>
-    </message>
-    <message>
-        <source>See what is taking up space</source>
-        <translation>Дізнайтеся, що займає місце</translation>
-    </message>
-    <message>
-        <source>Scan first, then review the exact files before removing anything.</source>
-        <translation>Спершу скануйте, а потім перегляньте конкретні файли, перш ніж щось видаляти.</translation>
-    </message>
-    <message>
-        <source>Scan this category</source>
-        <translation>Сканувати цю категорію</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>Зупинити сканування</translation>
-    </message>
-    <message>
-        <source>Find a file or path</source>
-        <translation>Знайти файл або шлях</translation>
-    </message>
-    <message>
-        <source>Filter cleanup files</source>
-        <translation>Фільтр файлів для очищення</translation>
-    </message>
-    <message>
-        <source>Clear search</source>
-        <translation>Очистити пошук</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Розмір</translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation>Змінено</translation>
-    </message>
-    <message>
-        <source>Sort</source>
-        <translation>Сортування</translation>
-    </message>
-    <message>
-        <source>Clear selection</source>
-        <translation>Зняти вибір</translation>
-    </message>
-    <message>
-        <source>Review removal</source>
-        <translation>Переглянути видалення</translation>
-    </message>
-</context>
-<context>
     <name>CleaningCategory</name>
     <message>
         <source>Smart Scan</source>
@@ -331,37 +204,6 @@
     <message>
         <source>Unused app localizations</source>
         <translation>Невикористані локалізації програм</translation>
-    </message>
-</context>
-<context>
-    <name>CleanupFileRow</name>
-    <message>
-        <source>Review</source>
-        <translation>Перевірити</translation>
-    </message>
-    <message>
-        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
-        <translation>Особисті дані або необов’язкова дія очищення. Типово не вибрано.</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Показати у Finder</translation>
-    </message>
-    <message>
-        <source>Copy path</source>
-        <translation>Скопіювати шлях</translation>
-    </message>
-    <message>
-        <source>Always exclude from cleanup</source>
-        <translation>Завжди виключати з очищення</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Вибрати %1</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>Показати %1 у Finder</translation>
     </message>
 </context>
 <context>
@@ -1669,6 +1511,161 @@
     <message>
         <source>Safari: Settings &gt; Privacy</source>
         <translation>Safari: Параметри &gt; Приватність</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>%lld items · %@ found</source>
+        <translation>Об’єкти: %lld · знайдено %@</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Сканувати знову</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Сканувати</translation>
+    </message>
+    <message>
+        <source>Scanning %@…</source>
+        <translation>Сканування: %@…</translation>
+    </message>
+    <message>
+        <source>%lld of %lld items shown</source>
+        <translation>Показано об’єктів: %lld з %lld</translation>
+    </message>
+    <message>
+        <source>Deselect visible</source>
+        <translation>Зняти вибір з видимих</translation>
+    </message>
+    <message>
+        <source>Select visible</source>
+        <translation>Вибрати видимі</translation>
+    </message>
+    <message>
+        <source>%lld selected · %@</source>
+        <translation>Вибрано: %lld · %@</translation>
+    </message>
+    <message>
+        <source>Selected cleanup items are permanently removed.</source>
+        <translation>Вибрані об’єкти очищення видаляються назавжди.</translation>
+    </message>
+    <message>
+        <source>Includes %lld selected items hidden by filters.</source>
+        <translation>Враховано вибрані об’єкти, приховані фільтрами: %lld.</translation>
+    </message>
+    <message>
+        <source>Remove selected files?</source>
+        <translation>Видалити вибрані файли?</translation>
+    </message>
+    <message>
+        <source>Permanently remove %lld items</source>
+        <translation>Видалити назавжди (об’єкти: %lld)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>No matching files</source>
+        <translation>Немає відповідних файлів</translation>
+    </message>
+    <message>
+        <source>Try another name, size, or date range.</source>
+        <translation>Спробуйте іншу назву, розмір або період.</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Скинути фільтри</translation>
+    </message>
+    <message>
+        <source>No files found</source>
+        <translation>Файлів не знайдено</translation>
+    </message>
+    <message>
+        <source>There are no cleanup items in this category.</source>
+        <translation>У цій категорії немає чого очищати.</translation>
+    </message>
+    <message>
+        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
+        <translation>Деякі захищені місця недоступні. Повний доступ до диска дозволяє повніше сканування.</translation>
+    </message>
+    <message>
+        <source>See what is taking up space</source>
+        <translation>Дізнайтеся, що займає місце</translation>
+    </message>
+    <message>
+        <source>Scan first, then review the exact files before removing anything.</source>
+        <translation>Спершу скануйте, а потім перегляньте конкретні файли, перш ніж щось видаляти.</translation>
+    </message>
+    <message>
+        <source>Scan this category</source>
+        <translation>Сканувати цю категорію</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>Зупинити сканування</translation>
+    </message>
+    <message>
+        <source>Find a file or path</source>
+        <translation>Знайти файл або шлях</translation>
+    </message>
+    <message>
+        <source>Filter cleanup files</source>
+        <translation>Фільтр файлів для очищення</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Очистити пошук</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Розмір</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Змінено</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Сортування</translation>
+    </message>
+    <message>
+        <source>Clear selection</source>
+        <translation>Зняти вибір</translation>
+    </message>
+    <message>
+        <source>Review removal</source>
+        <translation>Переглянути видалення</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Вибрати %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Показати %1 у Finder</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Перевірити</translation>
+    </message>
+    <message>
+        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
+        <translation>Особисті дані або необов’язкова дія очищення. Типово не вибрано.</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Показати у Finder</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>Скопіювати шлях</translation>
+    </message>
+    <message>
+        <source>Always exclude from cleanup</source>
+        <translation>Завжди виключати з очищення</translation>
     </message>
 </context>
 <context>

@@ -86,133 +86,6 @@
     </message>
 </context>
 <context>
-    <name>CategoryDetailView</name>
-    <message>
-        <source>%lld items · %@ found</source>
-        <translation>%lld 个项目 · 发现 %@</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>重新扫描</translation>
-    </message>
-    <message>
-        <source>Scan</source>
-        <translation>扫描</translation>
-    </message>
-    <message>
-        <source>Scanning %@…</source>
-        <translation>正在扫描 %@…</translation>
-    </message>
-    <message>
-        <source>%lld of %lld items shown</source>
-        <translation>显示 %lld / %lld 个项目</translation>
-    </message>
-    <message>
-        <source>Deselect visible</source>
-        <translation>取消选择可见项</translation>
-    </message>
-    <message>
-        <source>Select visible</source>
-        <translation>选择可见项</translation>
-    </message>
-    <message>
-        <source>%lld selected · %@</source>
-        <translation>已选 %lld 个 · %@</translation>
-    </message>
-    <message>
-        <source>Selected cleanup items are permanently removed.</source>
-        <translation>所选清理项目将被永久移除。</translation>
-    </message>
-    <message>
-        <source>Includes %lld selected items hidden by filters.</source>
-        <translation>包含 %lld 个被过滤器隐藏的已选项目。</translation>
-    </message>
-    <message>
-        <source>Remove selected files?</source>
-        <translation>移除所选文件？</translation>
-    </message>
-    <message>
-        <source>Permanently remove %lld items</source>
-        <translation>永久移除 %lld 个项目</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>No matching files</source>
-        <translation>没有匹配的文件</translation>
-    </message>
-    <message>
-        <source>Try another name, size, or date range.</source>
-        <translation>请尝试其他名称、大小或日期范围。</translation>
-    </message>
-    <message>
-        <source>Clear filters</source>
-        <translation>清除过滤器</translation>
-    </message>
-    <message>
-        <source>No files found</source>
-        <translation>未找到文件</translation>
-    </message>
-    <message>
-        <source>There are no cleanup items in this category.</source>
-        <translation>此类别中没有可清理的项目。</translation>
-    </message>
-    <message>
-        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
-        <translation>部分受保护的位置无法访问。完全磁盘访问权限可让扫描更完整。</translation>
-    </message>
-    <message>
-        <source>See what is taking up space</source>
-        <translation>看看什么占用了空间</translation>
-    </message>
-    <message>
-        <source>Scan first, then review the exact files before removing anything.</source>
-        <translation>先扫描，再在移除前检查具体文件。</translation>
-    </message>
-    <message>
-        <source>Scan this category</source>
-        <translation>扫描此类别</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>停止扫描</translation>
-    </message>
-    <message>
-        <source>Find a file or path</source>
-        <translation>查找文件或路径</translation>
-    </message>
-    <message>
-        <source>Filter cleanup files</source>
-        <translation>过滤清理文件</translation>
-    </message>
-    <message>
-        <source>Clear search</source>
-        <translation>清除搜索</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>大小</translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation>修改日期</translation>
-    </message>
-    <message>
-        <source>Sort</source>
-        <translation>排序</translation>
-    </message>
-    <message>
-        <source>Clear selection</source>
-        <translation>清除所选</translation>
-    </message>
-    <message>
-        <source>Review removal</source>
-        <translation>检查移除内容</translation>
-    </message>
-</context>
-<context>
     <name>CleaningCategory</name>
     <message>
         <source>Smart Scan</source>
@@ -325,37 +198,6 @@
     <message>
         <source>Unused app localizations</source>
         <translation>未使用的应用本地化</translation>
-    </message>
-</context>
-<context>
-    <name>CleanupFileRow</name>
-    <message>
-        <source>Review</source>
-        <translation>待检查</translation>
-    </message>
-    <message>
-        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
-        <translation>个人数据或可选的清理操作。默认不选择。</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>在访达中显示</translation>
-    </message>
-    <message>
-        <source>Copy path</source>
-        <translation>拷贝路径</translation>
-    </message>
-    <message>
-        <source>Always exclude from cleanup</source>
-        <translation>始终不清理</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>选择 %1</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>在访达中显示 %1</translation>
     </message>
 </context>
 <context>
@@ -1645,6 +1487,161 @@
     <message>
         <source>Safari: Settings &gt; Privacy</source>
         <translation>Safari：设置 &gt; 隐私</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>%lld items · %@ found</source>
+        <translation>%lld 个项目 · 发现 %@</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新扫描</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>Scanning %@…</source>
+        <translation>正在扫描 %@…</translation>
+    </message>
+    <message>
+        <source>%lld of %lld items shown</source>
+        <translation>显示 %lld / %lld 个项目</translation>
+    </message>
+    <message>
+        <source>Deselect visible</source>
+        <translation>取消选择可见项</translation>
+    </message>
+    <message>
+        <source>Select visible</source>
+        <translation>选择可见项</translation>
+    </message>
+    <message>
+        <source>%lld selected · %@</source>
+        <translation>已选 %lld 个 · %@</translation>
+    </message>
+    <message>
+        <source>Selected cleanup items are permanently removed.</source>
+        <translation>所选清理项目将被永久移除。</translation>
+    </message>
+    <message>
+        <source>Includes %lld selected items hidden by filters.</source>
+        <translation>包含 %lld 个被过滤器隐藏的已选项目。</translation>
+    </message>
+    <message>
+        <source>Remove selected files?</source>
+        <translation>移除所选文件？</translation>
+    </message>
+    <message>
+        <source>Permanently remove %lld items</source>
+        <translation>永久移除 %lld 个项目</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>No matching files</source>
+        <translation>没有匹配的文件</translation>
+    </message>
+    <message>
+        <source>Try another name, size, or date range.</source>
+        <translation>请尝试其他名称、大小或日期范围。</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>清除过滤器</translation>
+    </message>
+    <message>
+        <source>No files found</source>
+        <translation>未找到文件</translation>
+    </message>
+    <message>
+        <source>There are no cleanup items in this category.</source>
+        <translation>此类别中没有可清理的项目。</translation>
+    </message>
+    <message>
+        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
+        <translation>部分受保护的位置无法访问。完全磁盘访问权限可让扫描更完整。</translation>
+    </message>
+    <message>
+        <source>See what is taking up space</source>
+        <translation>看看什么占用了空间</translation>
+    </message>
+    <message>
+        <source>Scan first, then review the exact files before removing anything.</source>
+        <translation>先扫描，再在移除前检查具体文件。</translation>
+    </message>
+    <message>
+        <source>Scan this category</source>
+        <translation>扫描此类别</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>停止扫描</translation>
+    </message>
+    <message>
+        <source>Find a file or path</source>
+        <translation>查找文件或路径</translation>
+    </message>
+    <message>
+        <source>Filter cleanup files</source>
+        <translation>过滤清理文件</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>清除搜索</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>修改日期</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>排序</translation>
+    </message>
+    <message>
+        <source>Clear selection</source>
+        <translation>清除所选</translation>
+    </message>
+    <message>
+        <source>Review removal</source>
+        <translation>检查移除内容</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>选择 %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>在访达中显示 %1</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>待检查</translation>
+    </message>
+    <message>
+        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
+        <translation>个人数据或可选的清理操作。默认不选择。</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>在访达中显示</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>拷贝路径</translation>
+    </message>
+    <message>
+        <source>Always exclude from cleanup</source>
+        <translation>始终不清理</translation>
     </message>
 </context>
 <context>

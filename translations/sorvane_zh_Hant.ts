@@ -86,133 +86,6 @@
     </message>
 </context>
 <context>
-    <name>CategoryDetailView</name>
-    <message>
-        <source>%lld items · %@ found</source>
-        <translation>%lld 個項目 · 找到 %@</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>重新掃描</translation>
-    </message>
-    <message>
-        <source>Scan</source>
-        <translation>掃描</translation>
-    </message>
-    <message>
-        <source>Scanning %@…</source>
-        <translation>正在掃描 %@…</translation>
-    </message>
-    <message>
-        <source>%lld of %lld items shown</source>
-        <translation>顯示 %lld / %lld 個項目</translation>
-    </message>
-    <message>
-        <source>Deselect visible</source>
-        <translation>取消選取可見項目</translation>
-    </message>
-    <message>
-        <source>Select visible</source>
-        <translation>選取可見項目</translation>
-    </message>
-    <message>
-        <source>%lld selected · %@</source>
-        <translation>已選取 %lld 個 · %@</translation>
-    </message>
-    <message>
-        <source>Selected cleanup items are permanently removed.</source>
-        <translation>所選清理項目將被永久移除。</translation>
-    </message>
-    <message>
-        <source>Includes %lld selected items hidden by filters.</source>
-        <translation>包含 %lld 個被篩選條件隱藏的已選項目。</translation>
-    </message>
-    <message>
-        <source>Remove selected files?</source>
-        <translation>要移除所選檔案嗎？</translation>
-    </message>
-    <message>
-        <source>Permanently remove %lld items</source>
-        <translation>永久移除 %lld 個項目</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>No matching files</source>
-        <translation>沒有符合的檔案</translation>
-    </message>
-    <message>
-        <source>Try another name, size, or date range.</source>
-        <translation>請嘗試其他名稱、大小或日期範圍。</translation>
-    </message>
-    <message>
-        <source>Clear filters</source>
-        <translation>清除篩選條件</translation>
-    </message>
-    <message>
-        <source>No files found</source>
-        <translation>找不到檔案</translation>
-    </message>
-    <message>
-        <source>There are no cleanup items in this category.</source>
-        <translation>此類別中沒有可清理的項目。</translation>
-    </message>
-    <message>
-        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
-        <translation>部分受保護的位置無法使用。完整取用磁碟權限可讓掃描更完整。</translation>
-    </message>
-    <message>
-        <source>See what is taking up space</source>
-        <translation>看看是什麼占用了空間</translation>
-    </message>
-    <message>
-        <source>Scan first, then review the exact files before removing anything.</source>
-        <translation>先掃描，再於移除前檢查確切的檔案。</translation>
-    </message>
-    <message>
-        <source>Scan this category</source>
-        <translation>掃描此類別</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>停止掃描</translation>
-    </message>
-    <message>
-        <source>Find a file or path</source>
-        <translation>尋找檔案或路徑</translation>
-    </message>
-    <message>
-        <source>Filter cleanup files</source>
-        <translation>篩選清理檔案</translation>
-    </message>
-    <message>
-        <source>Clear search</source>
-        <translation>清除搜尋</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>大小</translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation>修改日期</translation>
-    </message>
-    <message>
-        <source>Sort</source>
-        <translation>排序</translation>
-    </message>
-    <message>
-        <source>Clear selection</source>
-        <translation>清除選取</translation>
-    </message>
-    <message>
-        <source>Review removal</source>
-        <translation>檢查移除內容</translation>
-    </message>
-</context>
-<context>
     <name>CleaningCategory</name>
     <message>
         <source>Smart Scan</source>
@@ -325,37 +198,6 @@
     <message>
         <source>Unused app localizations</source>
         <translation>未使用的 App 在地化</translation>
-    </message>
-</context>
-<context>
-    <name>CleanupFileRow</name>
-    <message>
-        <source>Review</source>
-        <translation>待檢查</translation>
-    </message>
-    <message>
-        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
-        <translation>個人資料或選用的清理動作。預設不選取。</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>在 Finder 中顯示</translation>
-    </message>
-    <message>
-        <source>Copy path</source>
-        <translation>拷貝路徑</translation>
-    </message>
-    <message>
-        <source>Always exclude from cleanup</source>
-        <translation>一律不清理</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>選取 %1</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>在 Finder 中顯示 %1</translation>
     </message>
 </context>
 <context>
@@ -1645,6 +1487,161 @@
     <message>
         <source>Safari: Settings &gt; Privacy</source>
         <translation>Safari：設定 &gt; 隱私權</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>%lld items · %@ found</source>
+        <translation>%lld 個項目 · 找到 %@</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新掃描</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>掃描</translation>
+    </message>
+    <message>
+        <source>Scanning %@…</source>
+        <translation>正在掃描 %@…</translation>
+    </message>
+    <message>
+        <source>%lld of %lld items shown</source>
+        <translation>顯示 %lld / %lld 個項目</translation>
+    </message>
+    <message>
+        <source>Deselect visible</source>
+        <translation>取消選取可見項目</translation>
+    </message>
+    <message>
+        <source>Select visible</source>
+        <translation>選取可見項目</translation>
+    </message>
+    <message>
+        <source>%lld selected · %@</source>
+        <translation>已選取 %lld 個 · %@</translation>
+    </message>
+    <message>
+        <source>Selected cleanup items are permanently removed.</source>
+        <translation>所選清理項目將被永久移除。</translation>
+    </message>
+    <message>
+        <source>Includes %lld selected items hidden by filters.</source>
+        <translation>包含 %lld 個被篩選條件隱藏的已選項目。</translation>
+    </message>
+    <message>
+        <source>Remove selected files?</source>
+        <translation>要移除所選檔案嗎？</translation>
+    </message>
+    <message>
+        <source>Permanently remove %lld items</source>
+        <translation>永久移除 %lld 個項目</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>No matching files</source>
+        <translation>沒有符合的檔案</translation>
+    </message>
+    <message>
+        <source>Try another name, size, or date range.</source>
+        <translation>請嘗試其他名稱、大小或日期範圍。</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>清除篩選條件</translation>
+    </message>
+    <message>
+        <source>No files found</source>
+        <translation>找不到檔案</translation>
+    </message>
+    <message>
+        <source>There are no cleanup items in this category.</source>
+        <translation>此類別中沒有可清理的項目。</translation>
+    </message>
+    <message>
+        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
+        <translation>部分受保護的位置無法使用。完整取用磁碟權限可讓掃描更完整。</translation>
+    </message>
+    <message>
+        <source>See what is taking up space</source>
+        <translation>看看是什麼占用了空間</translation>
+    </message>
+    <message>
+        <source>Scan first, then review the exact files before removing anything.</source>
+        <translation>先掃描，再於移除前檢查確切的檔案。</translation>
+    </message>
+    <message>
+        <source>Scan this category</source>
+        <translation>掃描此類別</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>停止掃描</translation>
+    </message>
+    <message>
+        <source>Find a file or path</source>
+        <translation>尋找檔案或路徑</translation>
+    </message>
+    <message>
+        <source>Filter cleanup files</source>
+        <translation>篩選清理檔案</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>清除搜尋</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>修改日期</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>排序</translation>
+    </message>
+    <message>
+        <source>Clear selection</source>
+        <translation>清除選取</translation>
+    </message>
+    <message>
+        <source>Review removal</source>
+        <translation>檢查移除內容</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>選取 %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>在 Finder 中顯示 %1</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>待檢查</translation>
+    </message>
+    <message>
+        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
+        <translation>個人資料或選用的清理動作。預設不選取。</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>在 Finder 中顯示</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>拷貝路徑</translation>
+    </message>
+    <message>
+        <source>Always exclude from cleanup</source>
+        <translation>一律不清理</translation>
     </message>
 </context>
 <context>
