@@ -519,6 +519,21 @@
     </message>
 </context>
 <context>
+    <name>Design</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 بالمئة</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>مسح البحث</translation>
+    </message>
+</context>
+<context>
     <name>Duplicates</name>
     <message>
         <source>Exact-match cleanup with a protected copy in every group</source>
@@ -2516,24 +2531,6 @@
             <numerusform>إلغاء تثبيت %1: يحتاج %2 ملفًا إلى الوصول الكامل إلى القرص</numerusform>
             <numerusform>إلغاء تثبيت %1: يحتاج %2 ملف إلى الوصول الكامل إلى القرص</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningGauge</name>
-    <message>
-        <source>%1%</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
-        <source>%1 percent</source>
-        <translation>%1 بالمئة</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SearchField</name>
-    <message>
-        <source>Clear search</source>
-        <translation>مسح البحث</translation>
     </message>
 </context>
 </TS>

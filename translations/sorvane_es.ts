@@ -507,6 +507,21 @@
     </message>
 </context>
 <context>
+    <name>Design</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 por ciento</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Borrar búsqueda</translation>
+    </message>
+</context>
+<context>
     <name>Duplicates</name>
     <message>
         <source>Exact-match cleanup with a protected copy in every group</source>
@@ -2448,24 +2463,6 @@
             <numerusform>Desinstalando %1: %2 archivo necesita Acceso total al disco</numerusform>
             <numerusform>Desinstalando %1: %2 archivos necesitan Acceso total al disco</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningGauge</name>
-    <message>
-        <source>%1%</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
-        <source>%1 percent</source>
-        <translation>%1 por ciento</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SearchField</name>
-    <message>
-        <source>Clear search</source>
-        <translation>Borrar búsqueda</translation>
     </message>
 </context>
 </TS>

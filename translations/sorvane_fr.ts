@@ -507,6 +507,21 @@
     </message>
 </context>
 <context>
+    <name>Design</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 pour cent</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Effacer la recherche</translation>
+    </message>
+</context>
+<context>
     <name>Duplicates</name>
     <message>
         <source>Exact-match cleanup with a protected copy in every group</source>
@@ -2448,24 +2463,6 @@
             <numerusform>Désinstallation de %1 : %2 fichier nécessite l’Accès complet au disque</numerusform>
             <numerusform>Désinstallation de %1 : %2 fichiers nécessitent l’Accès complet au disque</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningGauge</name>
-    <message>
-        <source>%1%</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
-        <source>%1 percent</source>
-        <translation>%1 pour cent</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SearchField</name>
-    <message>
-        <source>Clear search</source>
-        <translation>Effacer la recherche</translation>
     </message>
 </context>
 </TS>

@@ -510,6 +510,21 @@
     </message>
 </context>
 <context>
+    <name>Design</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 процентов</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Очистить поиск</translation>
+    </message>
+</context>
+<context>
     <name>Duplicates</name>
     <message>
         <source>Exact-match cleanup with a protected copy in every group</source>
@@ -2465,24 +2480,6 @@
             <numerusform>Удаление %1: %2 файлам нужен доступ к диску</numerusform>
             <numerusform>Удаление %1: %2 файлам нужен доступ к диску</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningGauge</name>
-    <message>
-        <source>%1%</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
-        <source>%1 percent</source>
-        <translation>%1 процентов</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SearchField</name>
-    <message>
-        <source>Clear search</source>
-        <translation>Очистить поиск</translation>
     </message>
 </context>
 </TS>

@@ -504,6 +504,21 @@
     </message>
 </context>
 <context>
+    <name>Design</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>百分之 %1</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>清除搜索</translation>
+    </message>
+</context>
+<context>
     <name>Duplicates</name>
     <message>
         <source>Exact-match cleanup with a protected copy in every group</source>
@@ -2431,24 +2446,6 @@
         <translation>
             <numerusform>正在卸载 %1：%2 个文件需要完全磁盘访问权限</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningGauge</name>
-    <message>
-        <source>%1%</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
-        <source>%1 percent</source>
-        <translation>百分之 %1</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SearchField</name>
-    <message>
-        <source>Clear search</source>
-        <translation>清除搜索</translation>
     </message>
 </context>
 </TS>
