@@ -99,6 +99,32 @@
         <source>Couldn&apos;t remove %@%@. They may be in use or protected by the system.</source>
         <translation>تعذّرت إزالة %@%@. قد تكون قيد الاستخدام أو محمية بواسطة النظام.</translation>
     </message>
+    <message>
+        <source>Grant Full Disk Access</source>
+        <translation>منح الوصول الكامل إلى القرص</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 item(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>تحتاج العناصر (%1) إلى الوصول الكامل إلى القرص</numerusform>
+            <numerusform>يحتاج عنصر واحد (%1) إلى الوصول الكامل إلى القرص</numerusform>
+            <numerusform>يحتاج عنصران (%1) إلى الوصول الكامل إلى القرص</numerusform>
+            <numerusform>تحتاج %1 عناصر إلى الوصول الكامل إلى القرص</numerusform>
+            <numerusform>يحتاج %1 عنصرًا إلى الوصول الكامل إلى القرص</numerusform>
+            <numerusform>يحتاج %1 عنصر إلى الوصول الكامل إلى القرص</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>إلغاء تثبيت %1: تحتاج الملفات (%2) إلى الوصول الكامل إلى القرص</numerusform>
+            <numerusform>إلغاء تثبيت %1: يحتاج ملف واحد (%2) إلى الوصول الكامل إلى القرص</numerusform>
+            <numerusform>إلغاء تثبيت %1: يحتاج ملفان (%2) إلى الوصول الكامل إلى القرص</numerusform>
+            <numerusform>إلغاء تثبيت %1: تحتاج %2 ملفات إلى الوصول الكامل إلى القرص</numerusform>
+            <numerusform>إلغاء تثبيت %1: يحتاج %2 ملفًا إلى الوصول الكامل إلى القرص</numerusform>
+            <numerusform>إلغاء تثبيت %1: يحتاج %2 ملف إلى الوصول الكامل إلى القرص</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CleaningCategory</name>
@@ -2502,35 +2528,6 @@
     <message>
         <source>Available</source>
         <translation>متاح</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PermissionCoordinator</name>
-    <message>
-        <source>Grant Full Disk Access</source>
-        <translation>منح الوصول الكامل إلى القرص</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 item(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>تحتاج العناصر (%1) إلى الوصول الكامل إلى القرص</numerusform>
-            <numerusform>يحتاج عنصر واحد (%1) إلى الوصول الكامل إلى القرص</numerusform>
-            <numerusform>يحتاج عنصران (%1) إلى الوصول الكامل إلى القرص</numerusform>
-            <numerusform>تحتاج %1 عناصر إلى الوصول الكامل إلى القرص</numerusform>
-            <numerusform>يحتاج %1 عنصرًا إلى الوصول الكامل إلى القرص</numerusform>
-            <numerusform>يحتاج %1 عنصر إلى الوصول الكامل إلى القرص</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>إلغاء تثبيت %1: تحتاج الملفات (%2) إلى الوصول الكامل إلى القرص</numerusform>
-            <numerusform>إلغاء تثبيت %1: يحتاج ملف واحد (%2) إلى الوصول الكامل إلى القرص</numerusform>
-            <numerusform>إلغاء تثبيت %1: يحتاج ملفان (%2) إلى الوصول الكامل إلى القرص</numerusform>
-            <numerusform>إلغاء تثبيت %1: تحتاج %2 ملفات إلى الوصول الكامل إلى القرص</numerusform>
-            <numerusform>إلغاء تثبيت %1: يحتاج %2 ملفًا إلى الوصول الكامل إلى القرص</numerusform>
-            <numerusform>إلغاء تثبيت %1: يحتاج %2 ملف إلى الوصول الكامل إلى القرص</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

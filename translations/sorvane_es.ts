@@ -87,6 +87,24 @@
         <source>Couldn&apos;t remove %@%@. They may be in use or protected by the system.</source>
         <translation>No se pudo eliminar %@%@. Puede que estén en uso o protegidos por el sistema.</translation>
     </message>
+    <message>
+        <source>Grant Full Disk Access</source>
+        <translation>Conceder Acceso total al disco</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 item(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>%1 elemento necesita Acceso total al disco</numerusform>
+            <numerusform>%1 elementos necesitan Acceso total al disco</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>Desinstalando %1: %2 archivo necesita Acceso total al disco</numerusform>
+            <numerusform>Desinstalando %1: %2 archivos necesitan Acceso total al disco</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CleaningCategory</name>
@@ -2442,27 +2460,6 @@
     <message>
         <source>Available</source>
         <translation>Disponible</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PermissionCoordinator</name>
-    <message>
-        <source>Grant Full Disk Access</source>
-        <translation>Conceder Acceso total al disco</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 item(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>%1 elemento necesita Acceso total al disco</numerusform>
-            <numerusform>%1 elementos necesitan Acceso total al disco</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>Desinstalando %1: %2 archivo necesita Acceso total al disco</numerusform>
-            <numerusform>Desinstalando %1: %2 archivos necesitan Acceso total al disco</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

@@ -87,6 +87,24 @@
         <source>Couldn&apos;t remove %@%@. They may be in use or protected by the system.</source>
         <translation>Impossible de supprimer %@%@. Ils sont peut-être utilisés ou protégés par le système.</translation>
     </message>
+    <message>
+        <source>Grant Full Disk Access</source>
+        <translation>Accorder l’Accès complet au disque</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 item(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>%1 élément nécessite l’Accès complet au disque</numerusform>
+            <numerusform>%1 éléments nécessitent l’Accès complet au disque</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>Désinstallation de %1 : %2 fichier nécessite l’Accès complet au disque</numerusform>
+            <numerusform>Désinstallation de %1 : %2 fichiers nécessitent l’Accès complet au disque</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CleaningCategory</name>
@@ -2442,27 +2460,6 @@
     <message>
         <source>Available</source>
         <translation>Disponible</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PermissionCoordinator</name>
-    <message>
-        <source>Grant Full Disk Access</source>
-        <translation>Accorder l’Accès complet au disque</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 item(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>%1 élément nécessite l’Accès complet au disque</numerusform>
-            <numerusform>%1 éléments nécessitent l’Accès complet au disque</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>Désinstallation de %1 : %2 fichier nécessite l’Accès complet au disque</numerusform>
-            <numerusform>Désinstallation de %1 : %2 fichiers nécessitent l’Accès complet au disque</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

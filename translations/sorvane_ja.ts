@@ -84,6 +84,22 @@
         <source>Couldn&apos;t remove %@%@. They may be in use or protected by the system.</source>
         <translation>%@%@ を削除できませんでした。使用中か、システムによって保護されている可能性があります。</translation>
     </message>
+    <message>
+        <source>Grant Full Disk Access</source>
+        <translation>フルディスクアクセスを許可</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 item(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>%1 個の項目にフルディスクアクセスが必要です</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>%1 のアンインストール：%2 個のファイルにフルディスクアクセスが必要です</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CleaningCategory</name>
@@ -2427,25 +2443,6 @@
     <message>
         <source>Available</source>
         <translation>利用可能</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PermissionCoordinator</name>
-    <message>
-        <source>Grant Full Disk Access</source>
-        <translation>フルディスクアクセスを許可</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 item(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>%1 個の項目にフルディスクアクセスが必要です</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>%1 のアンインストール：%2 個のファイルにフルディスクアクセスが必要です</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

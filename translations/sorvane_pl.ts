@@ -90,6 +90,26 @@
         <source>Couldn&apos;t remove %@%@. They may be in use or protected by the system.</source>
         <translation>Nie można usunąć: %@%@. Mogą być w użyciu lub chronione przez system.</translation>
     </message>
+    <message>
+        <source>Grant Full Disk Access</source>
+        <translation>Przyznaj pełny dostęp do dysku</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 item(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>%1 element wymaga pełnego dostępu do dysku</numerusform>
+            <numerusform>%1 elementy wymagają pełnego dostępu do dysku</numerusform>
+            <numerusform>%1 elementów wymaga pełnego dostępu do dysku</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>Odinstalowywanie %1: %2 plik wymaga pełnego dostępu do dysku</numerusform>
+            <numerusform>Odinstalowywanie %1: %2 pliki wymagają pełnego dostępu do dysku</numerusform>
+            <numerusform>Odinstalowywanie %1: %2 plików wymaga pełnego dostępu do dysku</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CleaningCategory</name>
@@ -2457,29 +2477,6 @@
     <message>
         <source>Available</source>
         <translation>Dostępna</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PermissionCoordinator</name>
-    <message>
-        <source>Grant Full Disk Access</source>
-        <translation>Przyznaj pełny dostęp do dysku</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 item(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>%1 element wymaga pełnego dostępu do dysku</numerusform>
-            <numerusform>%1 elementy wymagają pełnego dostępu do dysku</numerusform>
-            <numerusform>%1 elementów wymaga pełnego dostępu do dysku</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>Odinstalowywanie %1: %2 plik wymaga pełnego dostępu do dysku</numerusform>
-            <numerusform>Odinstalowywanie %1: %2 pliki wymagają pełnego dostępu do dysku</numerusform>
-            <numerusform>Odinstalowywanie %1: %2 plików wymaga pełnego dostępu do dysku</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

@@ -87,6 +87,24 @@
         <source>Couldn&apos;t remove %@%@. They may be in use or protected by the system.</source>
         <translation>Não foi possível remover %@%@. Eles podem estar em uso ou protegidos pelo sistema.</translation>
     </message>
+    <message>
+        <source>Grant Full Disk Access</source>
+        <translation>Conceder Acesso Total ao Disco</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 item(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>%1 item precisa de Acesso Total ao Disco</numerusform>
+            <numerusform>%1 itens precisam de Acesso Total ao Disco</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>Desinstalando %1: %2 arquivo precisa de Acesso Total ao Disco</numerusform>
+            <numerusform>Desinstalando %1: %2 arquivos precisam de Acesso Total ao Disco</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CleaningCategory</name>
@@ -2442,27 +2460,6 @@
     <message>
         <source>Available</source>
         <translation>Disponível</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PermissionCoordinator</name>
-    <message>
-        <source>Grant Full Disk Access</source>
-        <translation>Conceder Acesso Total ao Disco</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 item(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>%1 item precisa de Acesso Total ao Disco</numerusform>
-            <numerusform>%1 itens precisam de Acesso Total ao Disco</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>Desinstalando %1: %2 arquivo precisa de Acesso Total ao Disco</numerusform>
-            <numerusform>Desinstalando %1: %2 arquivos precisam de Acesso Total ao Disco</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

@@ -90,6 +90,26 @@
         <source>Couldn&apos;t remove %@%@. They may be in use or protected by the system.</source>
         <translation>Не удалось удалить %@%@. Возможно, они используются или защищены системой.</translation>
     </message>
+    <message>
+        <source>Grant Full Disk Access</source>
+        <translation>Предоставить доступ к диску</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 item(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>%1 объекту нужен доступ к диску</numerusform>
+            <numerusform>%1 объектам нужен доступ к диску</numerusform>
+            <numerusform>%1 объектам нужен доступ к диску</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>Удаление %1: %2 файлу нужен доступ к диску</numerusform>
+            <numerusform>Удаление %1: %2 файлам нужен доступ к диску</numerusform>
+            <numerusform>Удаление %1: %2 файлам нужен доступ к диску</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CleaningCategory</name>
@@ -2457,29 +2477,6 @@
     <message>
         <source>Available</source>
         <translation>Доступно</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PermissionCoordinator</name>
-    <message>
-        <source>Grant Full Disk Access</source>
-        <translation>Предоставить доступ к диску</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 item(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>%1 объекту нужен доступ к диску</numerusform>
-            <numerusform>%1 объектам нужен доступ к диску</numerusform>
-            <numerusform>%1 объектам нужен доступ к диску</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>Удаление %1: %2 файлу нужен доступ к диску</numerusform>
-            <numerusform>Удаление %1: %2 файлам нужен доступ к диску</numerusform>
-            <numerusform>Удаление %1: %2 файлам нужен доступ к диску</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

@@ -90,6 +90,26 @@
         <source>Couldn&apos;t remove %@%@. They may be in use or protected by the system.</source>
         <translation>Не вдалося видалити %@%@. Можливо, вони використовуються або захищені системою.</translation>
     </message>
+    <message>
+        <source>Grant Full Disk Access</source>
+        <translation>Надати повний доступ до диска</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 item(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>%1 об’єкту потрібен повний доступ до диска</numerusform>
+            <numerusform>%1 об’єктам потрібен повний доступ до диска</numerusform>
+            <numerusform>%1 об’єктам потрібен повний доступ до диска</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>Видалення %1: %2 файлу потрібен повний доступ до диска</numerusform>
+            <numerusform>Видалення %1: %2 файлам потрібен повний доступ до диска</numerusform>
+            <numerusform>Видалення %1: %2 файлам потрібен повний доступ до диска</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CleaningCategory</name>
@@ -2457,29 +2477,6 @@
     <message>
         <source>Available</source>
         <translation>Доступно</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PermissionCoordinator</name>
-    <message>
-        <source>Grant Full Disk Access</source>
-        <translation>Надати повний доступ до диска</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 item(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>%1 об’єкту потрібен повний доступ до диска</numerusform>
-            <numerusform>%1 об’єктам потрібен повний доступ до диска</numerusform>
-            <numerusform>%1 об’єктам потрібен повний доступ до диска</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>Видалення %1: %2 файлу потрібен повний доступ до диска</numerusform>
-            <numerusform>Видалення %1: %2 файлам потрібен повний доступ до диска</numerusform>
-            <numerusform>Видалення %1: %2 файлам потрібен повний доступ до диска</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

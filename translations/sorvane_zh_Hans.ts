@@ -84,6 +84,22 @@
         <source>Couldn&apos;t remove %@%@. They may be in use or protected by the system.</source>
         <translation>无法移除 %@%@。它们可能正在使用或受系统保护。</translation>
     </message>
+    <message>
+        <source>Grant Full Disk Access</source>
+        <translation>授予完全磁盘访问权限</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 item(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>%1 个项目需要完全磁盘访问权限</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>正在卸载 %1：%2 个文件需要完全磁盘访问权限</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CleaningCategory</name>
@@ -2427,25 +2443,6 @@
     <message>
         <source>Available</source>
         <translation>可用</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PermissionCoordinator</name>
-    <message>
-        <source>Grant Full Disk Access</source>
-        <translation>授予完全磁盘访问权限</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 item(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>%1 个项目需要完全磁盘访问权限</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>正在卸载 %1：%2 个文件需要完全磁盘访问权限</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

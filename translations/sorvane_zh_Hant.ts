@@ -84,6 +84,22 @@
         <source>Couldn&apos;t remove %@%@. They may be in use or protected by the system.</source>
         <translation>無法移除 %@%@。它們可能正在使用中或受系統保護。</translation>
     </message>
+    <message>
+        <source>Grant Full Disk Access</source>
+        <translation>授與完整取用磁碟權限</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 item(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>%1 個項目需要完整取用磁碟權限</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>正在解除安裝 %1：%2 個檔案需要完整取用磁碟權限</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CleaningCategory</name>
@@ -2427,25 +2443,6 @@
     <message>
         <source>Available</source>
         <translation>可用</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PermissionCoordinator</name>
-    <message>
-        <source>Grant Full Disk Access</source>
-        <translation>授與完整取用磁碟權限</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 item(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>%1 個項目需要完整取用磁碟權限</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>正在解除安裝 %1：%2 個檔案需要完整取用磁碟權限</numerusform>
-        </translation>
     </message>
 </context>
 </TS>
