@@ -8,5 +8,5 @@ lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 cd "$repo"
 # The options the translations test runs lupdate with: keep both in step.
 "$lupdate" -silent -recursive -no-obsolete -locations none \
-    -tr-function-alias QT_TRANSLATE_NOOP+=SORVANE_TRANSLATABLE \
+    -tr-function-alias QT_TRANSLATE_NOOP+=SORVANE_TRANSLATABLE,translate+=areaText \
     src -ts translations/sorvane_*.ts "$@"

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
-    <name>AccountRow</name>
+    <name>Account</name>
     <message>
         <source>Not signed in</source>
         <translation>لم يتم تسجيل الدخول</translation>
@@ -11,97 +11,17 @@
         <source>No Apple ID linked</source>
         <translation>لا يوجد Apple ID مرتبط</translation>
     </message>
-</context>
-<context>
-    <name>AppBundleDragHandle</name>
     <message>
-        <source>Drag to the Settings list</source>
-        <translation>اسحب إلى القائمة في الإعدادات</translation>
+        <source>Account</source>
+        <translation>الحساب</translation>
     </message>
     <message>
-        <source>Drag this icon into the Full Disk Access list in System Settings.</source>
-        <translation>اسحب هذه الأيقونة إلى قائمة الوصول الكامل إلى القرص في إعدادات النظام.</translation>
-    </message>
-</context>
-<context>
-    <name>AppDelegate</name>
-    <message>
-        <source>Select an application (.app) to uninstall.</source>
-        <translation>اختر تطبيقًا (.app) لإلغاء تثبيته.</translation>
-    </message>
-</context>
-<context>
-    <name>AppFiles</name>
-    <message>
-        <source>Remove %lld files (%@)</source>
-        <translation>إزالة الملفات: %lld (%@)</translation>
+        <source>Sign out</source>
+        <translation>تسجيل الخروج</translation>
     </message>
     <message>
-        <source>%lld files</source>
-        <translation>الملفات: %lld</translation>
-    </message>
-    <message>
-        <source>Checking %lld locations...</source>
-        <translation>جارٍ فحص المواقع: %lld...</translation>
-    </message>
-    <message>
-        <source>No additional files found for %@.</source>
-        <translation>لم يُعثر على ملفات إضافية لـ %@.</translation>
-    </message>
-    <message>
-        <source>Remove %lld files</source>
-        <translation>إزالة الملفات: %lld</translation>
-    </message>
-    <message>
-        <source>Remove %@?</source>
-        <translation>إزالة %@؟</translation>
-    </message>
-    <message>
-        <source>Remove selected app files?</source>
-        <translation>إزالة ملفات التطبيق المحددة؟</translation>
-    </message>
-    <message>
-        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
-        <translation>سينقل Velvoro التطبيق المحدد وملفاته المرتبطة إلى سلة المهملات. قد تُحذف نهائيًا العناصر التي تتطلب تفويض المسؤول. راجع التحديد قبل المتابعة.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>This will permanently delete this file. This action cannot be undone.</source>
-        <translation>سيُحذف هذا الملف نهائيًا. لا يمكن التراجع عن هذا الإجراء.</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>إزالة</translation>
-    </message>
-    <message>
-        <source>Removal Failed</source>
-        <translation>تعذّرت الإزالة</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>حسنًا</translation>
-    </message>
-</context>
-<context>
-    <name>AppList</name>
-    <message>
-        <source>Installed Apps (%lld)</source>
-        <translation>التطبيقات المثبتة (%lld)</translation>
-    </message>
-    <message>
-        <source>Uninstall (%lld files)</source>
-        <translation>إلغاء التثبيت (الملفات: %lld)</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>التطبيق</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>الحجم</translation>
+        <source>Done</source>
+        <translation>تم</translation>
     </message>
 </context>
 <context>
@@ -179,132 +99,31 @@
         <source>Couldn&apos;t remove %@%@. They may be in use or protected by the system.</source>
         <translation>تعذّرت إزالة %@%@. قد تكون قيد الاستخدام أو محمية بواسطة النظام.</translation>
     </message>
-</context>
-<context>
-    <name>CategoryDetailView</name>
     <message>
-        <source>%lld items · %@ found</source>
-        <translation>العناصر: %lld · عُثر على %@</translation>
+        <source>Grant Full Disk Access</source>
+        <translation>منح الوصول الكامل إلى القرص</translation>
     </message>
-    <message>
-        <source>Rescan</source>
-        <translation>إعادة الفحص</translation>
+    <message numerus="yes">
+        <source>%1 item(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>تحتاج العناصر (%1) إلى الوصول الكامل إلى القرص</numerusform>
+            <numerusform>يحتاج عنصر واحد (%1) إلى الوصول الكامل إلى القرص</numerusform>
+            <numerusform>يحتاج عنصران (%1) إلى الوصول الكامل إلى القرص</numerusform>
+            <numerusform>تحتاج %1 عناصر إلى الوصول الكامل إلى القرص</numerusform>
+            <numerusform>يحتاج %1 عنصرًا إلى الوصول الكامل إلى القرص</numerusform>
+            <numerusform>يحتاج %1 عنصر إلى الوصول الكامل إلى القرص</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Scan</source>
-        <translation>فحص</translation>
-    </message>
-    <message>
-        <source>Scanning %@…</source>
-        <translation>جارٍ فحص %@…</translation>
-    </message>
-    <message>
-        <source>%lld of %lld items shown</source>
-        <translation>العناصر المعروضة: %lld من %lld</translation>
-    </message>
-    <message>
-        <source>Deselect visible</source>
-        <translation>إلغاء تحديد الظاهر</translation>
-    </message>
-    <message>
-        <source>Select visible</source>
-        <translation>تحديد الظاهر</translation>
-    </message>
-    <message>
-        <source>%lld selected · %@</source>
-        <translation>المحدد: %lld · %@</translation>
-    </message>
-    <message>
-        <source>Selected cleanup items are permanently removed.</source>
-        <translation>تُزال عناصر التنظيف المحددة نهائيًا.</translation>
-    </message>
-    <message>
-        <source>Includes %lld selected items hidden by filters.</source>
-        <translation>يشمل عناصر محددة أخفتها عوامل التصفية: %lld.</translation>
-    </message>
-    <message>
-        <source>Remove selected files?</source>
-        <translation>إزالة الملفات المحددة؟</translation>
-    </message>
-    <message>
-        <source>Permanently remove %lld items</source>
-        <translation>إزالة نهائية (العناصر: %lld)</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>No matching files</source>
-        <translation>لا توجد ملفات مطابقة</translation>
-    </message>
-    <message>
-        <source>Try another name, size, or date range.</source>
-        <translation>جرّب اسمًا أو حجمًا أو نطاقًا زمنيًا آخر.</translation>
-    </message>
-    <message>
-        <source>Clear filters</source>
-        <translation>مسح عوامل التصفية</translation>
-    </message>
-    <message>
-        <source>No files found</source>
-        <translation>لم يُعثر على ملفات</translation>
-    </message>
-    <message>
-        <source>There are no cleanup items in this category.</source>
-        <translation>لا توجد عناصر للتنظيف في هذه الفئة.</translation>
-    </message>
-    <message>
-        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
-        <translation>بعض المواقع المحمية غير متاحة. يتيح الوصول الكامل إلى القرص فحصًا أشمل.</translation>
-    </message>
-    <message>
-        <source>See what is taking up space</source>
-        <translation>اعرف ما الذي يشغل المساحة</translation>
-    </message>
-    <message>
-        <source>Scan first, then review the exact files before removing anything.</source>
-        <translation>افحص أولًا، ثم راجع الملفات بدقة قبل إزالة أي شيء.</translation>
-    </message>
-    <message>
-        <source>Scan this category</source>
-        <translation>فحص هذه الفئة</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>إيقاف الفحص</translation>
-    </message>
-    <message>
-        <source>Find a file or path</source>
-        <translation>ابحث عن ملف أو مسار</translation>
-    </message>
-    <message>
-        <source>Filter cleanup files</source>
-        <translation>تصفية ملفات التنظيف</translation>
-    </message>
-    <message>
-        <source>Clear search</source>
-        <translation>مسح البحث</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>الحجم</translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation>تاريخ التعديل</translation>
-    </message>
-    <message>
-        <source>Sort</source>
-        <translation>ترتيب</translation>
-    </message>
-    <message>
-        <source>Clear selection</source>
-        <translation>مسح التحديد</translation>
-    </message>
-    <message>
-        <source>Review removal</source>
-        <translation>مراجعة الإزالة</translation>
+    <message numerus="yes">
+        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>إلغاء تثبيت %1: تحتاج الملفات (%2) إلى الوصول الكامل إلى القرص</numerusform>
+            <numerusform>إلغاء تثبيت %1: يحتاج ملف واحد (%2) إلى الوصول الكامل إلى القرص</numerusform>
+            <numerusform>إلغاء تثبيت %1: يحتاج ملفان (%2) إلى الوصول الكامل إلى القرص</numerusform>
+            <numerusform>إلغاء تثبيت %1: تحتاج %2 ملفات إلى الوصول الكامل إلى القرص</numerusform>
+            <numerusform>إلغاء تثبيت %1: يحتاج %2 ملفًا إلى الوصول الكامل إلى القرص</numerusform>
+            <numerusform>إلغاء تثبيت %1: يحتاج %2 ملف إلى الوصول الكامل إلى القرص</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -420,37 +239,6 @@
     <message>
         <source>Unused app localizations</source>
         <translation>ترجمات تطبيقات غير مستخدمة</translation>
-    </message>
-</context>
-<context>
-    <name>CleanupFileRow</name>
-    <message>
-        <source>Review</source>
-        <translation>مراجعة</translation>
-    </message>
-    <message>
-        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
-        <translation>بيانات شخصية أو إجراء تنظيف اختياري. غير محدد افتراضيًا.</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>إظهار في Finder</translation>
-    </message>
-    <message>
-        <source>Copy path</source>
-        <translation>نسخ المسار</translation>
-    </message>
-    <message>
-        <source>Always exclude from cleanup</source>
-        <translation>الاستبعاد من التنظيف دائمًا</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>تحديد %1</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>إظهار %1 في Finder</translation>
     </message>
 </context>
 <context>
@@ -667,6 +455,109 @@
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
+    <message>
+        <source>Smart Care</source>
+        <translation>العناية الذكية</translation>
+    </message>
+    <message>
+        <source>SCANNING</source>
+        <translation>جارٍ الفحص</translation>
+    </message>
+    <message>
+        <source>Found so far</source>
+        <translation>ما عُثر عليه حتى الآن</translation>
+    </message>
+    <message>
+        <source>Scanning your Mac</source>
+        <translation>جارٍ فحص جهاز Mac</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>إيقاف الفحص</translation>
+    </message>
+    <message>
+        <source>Stopping keeps the results found so far.</source>
+        <translation>الإيقاف يحتفظ بالنتائج التي عُثر عليها حتى الآن.</translation>
+    </message>
+    <message>
+        <source>Current scan path</source>
+        <translation>مسار الفحص الحالي</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>المحدد</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <translation>الفحص مجددًا</translation>
+    </message>
+    <message>
+        <source>CLEANING</source>
+        <translation>جارٍ التنظيف</translation>
+    </message>
+    <message>
+        <source>Cleaning selected items</source>
+        <translation>جارٍ تنظيف العناصر المحددة</translation>
+    </message>
+    <message>
+        <source>Keep Velvoro open until this pass finishes.</source>
+        <translation>أبقِ Velvoro مفتوحًا حتى تنتهي هذه المرحلة.</translation>
+    </message>
+    <message>
+        <source>reclaimed</source>
+        <translation>تم استرداده</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>تم</translation>
+    </message>
+    <message>
+        <source>Find space to reclaim.</source>
+        <translation>اعثر على مساحة يمكن استردادها.</translation>
+    </message>
+    <message>
+        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
+        <translation>يفحص Velvoro ذاكرات التخزين المؤقت والسجلات وبيانات المطورين والتنزيلات وسلة المهملات. تراجع النتيجة قبل إزالة أي شيء.</translation>
+    </message>
+    <message>
+        <source>Scan this Mac</source>
+        <translation>افحص جهاز Mac هذا</translation>
+    </message>
+    <message>
+        <source>Local and private</source>
+        <translation>محلي وخاص</translation>
+    </message>
+    <message>
+        <source>Mac storage</source>
+        <translation>تخزين Mac</translation>
+    </message>
+    <message>
+        <source>Refresh disk information</source>
+        <translation>تحديث معلومات القرص</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>مستخدم</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>الأدوات</translation>
+    </message>
+</context>
+<context>
+    <name>Design</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 بالمئة</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>مسح البحث</translation>
+    </message>
 </context>
 <context>
     <name>Duplicates</name>
@@ -754,9 +645,376 @@
         <source>Reveal in Finder</source>
         <translation>إظهار في Finder</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>Select copies</source>
+        <translation>تحديد النسخ</translation>
+    </message>
+    <message>
+        <source>Collapse duplicate group</source>
+        <translation>طي مجموعة التكرارات</translation>
+    </message>
+    <message>
+        <source>Expand duplicate group</source>
+        <translation>توسيع مجموعة التكرارات</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>تحديد %1</translation>
+    </message>
+    <message>
+        <source>Protected copy</source>
+        <translation>نسخة محمية</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>إظهار %1 في Finder</translation>
+    </message>
+    <message>
+        <source>Skipped items</source>
+        <translation>العناصر المتخطاة</translation>
+    </message>
+    <message>
+        <source>%1 unsafe or unavailable items were not scanned</source>
+        <translation>لم تُفحص عناصر غير آمنة أو غير متاحة: %1</translation>
+    </message>
+    <message>
+        <source>Reveal skipped item in Finder</source>
+        <translation>إظهار العنصر المتخطى في Finder</translation>
+    </message>
+    <message>
+        <source>Scan Another Folder</source>
+        <translation>فحص مجلد آخر</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>اختيار مجلد</translation>
+    </message>
+    <message>
+        <source>Choose a folder to check for duplicate files</source>
+        <translation>اختر مجلدًا للبحث فيه عن الملفات المكررة</translation>
+    </message>
+    <message>
+        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
+        <translation>يقرأ Velvoro المجلد المحدد ولا يغيّر شيئًا أثناء الفحص.</translation>
+    </message>
+    <message>
+        <source>Scan Folder</source>
+        <translation>فحص المجلد</translation>
+    </message>
+    <message>
+        <source>Move selected duplicates to Trash?</source>
+        <translation>نقل التكرارات المحددة إلى سلة المهملات؟</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>نقل إلى سلة المهملات</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>حسنًا</translation>
+    </message>
+    <message>
+        <source>Duplicate Finder</source>
+        <translation>مكتشف التكرارات</translation>
+    </message>
+    <message>
+        <source>Stops scanning without changing any files</source>
+        <translation>يوقف الفحص دون تغيير أي ملف</translation>
+    </message>
+    <message>
+        <source>Opens a folder picker</source>
+        <translation>يفتح منتقي المجلدات</translation>
+    </message>
+    <message>
+        <source>Find copies that are exactly the same</source>
+        <translation>اعثر على النسخ المتطابقة تمامًا</translation>
+    </message>
+    <message>
+        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
+        <translation>اختر مجلدًا. يقارن Velvoro أحجام الملفات أولًا، ثم يتحقق من الملفات المتطابقة بايتًا ببايت. لا يُحدَّد أو يُزال أي شيء تلقائيًا.</translation>
+    </message>
+    <message>
+        <source>Choose a Folder</source>
+        <translation>اختيار مجلد</translation>
+    </message>
+    <message>
+        <source>Scan could not finish</source>
+        <translation>تعذّر إكمال الفحص</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>اختيار مجلد آخر</translation>
+    </message>
+    <message>
+        <source>No exact duplicates found</source>
+        <translation>لم يُعثر على تكرارات متطابقة</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>الفحص مجددًا</translation>
+    </message>
+    <message>
+        <source>Duplicate groups</source>
+        <translation>مجموعات التكرارات</translation>
+    </message>
+    <message>
+        <source>Matching files</source>
+        <translation>الملفات المتطابقة</translation>
+    </message>
+    <message>
+        <source>Available to review</source>
+        <translation>متاح للمراجعة</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>إعادة الفحص</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>مسح التحديد</translation>
+    </message>
+    <message>
+        <source>Shows a confirmation before moving the selected copies</source>
+        <translation>يعرض تأكيدًا قبل نقل النسخ المحددة</translation>
+    </message>
 </context>
 <context>
-    <name>FDADemoView</name>
+    <name>Explorer</name>
+    <message>
+        <source>Preparing scan</source>
+        <translation>جارٍ تحضير الفحص</translation>
+    </message>
+    <message numerus="yes">
+        <source> items</source>
+        <translation>
+            <numerusform> عنصر</numerusform>
+            <numerusform> عنصر</numerusform>
+            <numerusform> عنصر</numerusform>
+            <numerusform> عنصر</numerusform>
+            <numerusform> عنصر</numerusform>
+            <numerusform> عنصر</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> skipped</source>
+        <translation>
+            <numerusform> متخطى</numerusform>
+            <numerusform> متخطى</numerusform>
+            <numerusform> متخطى</numerusform>
+            <numerusform> متخطى</numerusform>
+            <numerusform> متخطى</numerusform>
+            <numerusform> متخطى</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> inaccessible</source>
+        <translation>
+            <numerusform> يتعذر الوصول إليه</numerusform>
+            <numerusform> يتعذر الوصول إليه</numerusform>
+            <numerusform> يتعذر الوصول إليه</numerusform>
+            <numerusform> يتعذر الوصول إليه</numerusform>
+            <numerusform> يتعذر الوصول إليه</numerusform>
+            <numerusform> يتعذر الوصول إليه</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> files</source>
+        <translation>
+            <numerusform> ملف</numerusform>
+            <numerusform> ملف</numerusform>
+            <numerusform> ملف</numerusform>
+            <numerusform> ملف</numerusform>
+            <numerusform> ملف</numerusform>
+            <numerusform> ملف</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> folders</source>
+        <translation>
+            <numerusform> مجلد</numerusform>
+            <numerusform> مجلد</numerusform>
+            <numerusform> مجلد</numerusform>
+            <numerusform> مجلد</numerusform>
+            <numerusform> مجلد</numerusform>
+            <numerusform> مجلد</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>مكتمل</translation>
+    </message>
+    <message>
+        <source>Partial result</source>
+        <translation>نتيجة جزئية</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>اختيار مجلد آخر</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>اختيار مجلد</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>توقف الفحص</translation>
+    </message>
+    <message>
+        <source>No files were changed. Rescan this folder when you are ready.</source>
+        <translation>لم يتغير أي ملف. أعد فحص هذا المجلد متى شئت.</translation>
+    </message>
+    <message>
+        <source>Folder could not be inspected</source>
+        <translation>تعذّر فحص المجلد</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>حزمة</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ملف</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 skipped</source>
+        <translation>
+            <numerusform>المتخطى: %1</numerusform>
+            <numerusform>المتخطى: %1</numerusform>
+            <numerusform>المتخطى: %1</numerusform>
+            <numerusform>المتخطى: %1</numerusform>
+            <numerusform>المتخطى: %1</numerusform>
+            <numerusform>المتخطى: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 inaccessible</source>
+        <translation>
+            <numerusform>يتعذر الوصول: %1</numerusform>
+            <numerusform>يتعذر الوصول: %1</numerusform>
+            <numerusform>يتعذر الوصول: %1</numerusform>
+            <numerusform>يتعذر الوصول: %1</numerusform>
+            <numerusform>يتعذر الوصول: %1</numerusform>
+            <numerusform>يتعذر الوصول: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>إظهار %1 في Finder</translation>
+    </message>
+    <message>
+        <source>Space Explorer</source>
+        <translation>مستكشف المساحة</translation>
+    </message>
+    <message>
+        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
+        <translation>افحص مجلدًا حسب مساحة القرص المخصصة. لا تتغير ملفاتك أبدًا.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>إظهار في Finder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>إعادة الفحص</translation>
+    </message>
+    <message>
+        <source>Choose where to look</source>
+        <translation>اختر مكان البحث</translation>
+    </message>
+    <message>
+        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
+        <translation>اختر أي مجلد لمعرفة الملفات والمجلدات الفرعية التي تشغل أكبر مساحة.</translation>
+    </message>
+    <message>
+        <source>Symbolic links and cloud-only items are excluded.</source>
+        <translation>تُستبعد الروابط الرمزية والعناصر الموجودة في السحابة فقط.</translation>
+    </message>
+    <message>
+        <source>Measuring allocated space</source>
+        <translation>جارٍ قياس المساحة المخصصة</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>allocated in this folder</source>
+        <translation>مخصصة في هذا المجلد</translation>
+    </message>
+    <message>
+        <source>No measurable items</source>
+        <translation>لا توجد عناصر قابلة للقياس</translation>
+    </message>
+    <message>
+        <source>This folder is empty or its contents were excluded from the scan.</source>
+        <translation>هذا المجلد فارغ أو استُبعدت محتوياته من الفحص.</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>أكبر العناصر</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <source>Some contents were skipped or inaccessible</source>
+        <translation>تُخطي بعض المحتوى أو يتعذر الوصول إليه</translation>
+    </message>
+</context>
+<context>
+    <name>Monitor</name>
+    <message>
+        <source>CPU</source>
+        <translation>المعالج</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>الذاكرة</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>القرص</translation>
+    </message>
+    <message>
+        <source>System Monitor</source>
+        <translation>مراقب النظام</translation>
+    </message>
+    <message>
+        <source>Open Velvoro</source>
+        <translation>فتح Velvoro</translation>
+    </message>
+    <message>
+        <source>Quit Velvoro</source>
+        <translation>إنهاء Velvoro</translation>
+    </message>
+</context>
+<context>
+    <name>Onboarding</name>
     <message>
         <source>Finder</source>
         <translation>Finder</translation>
@@ -777,70 +1035,6 @@
         <source>Privacy &amp; Security → Full Disk Access</source>
         <translation>الخصوصية والأمن ← الوصول الكامل إلى القرص</translation>
     </message>
-</context>
-<context>
-    <name>LeftoverGroup</name>
-    <message>
-        <source>Application</source>
-        <translation>التطبيق</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>ذاكرات التخزين المؤقت</translation>
-    </message>
-    <message>
-        <source>Application Support</source>
-        <translation>Application Support</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>التفضيلات</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>السجلات</translation>
-    </message>
-    <message>
-        <source>Containers</source>
-        <translation>الحاويات</translation>
-    </message>
-    <message>
-        <source>Launch Agents</source>
-        <translation>وكلاء التشغيل</translation>
-    </message>
-    <message>
-        <source>Other Files</source>
-        <translation>ملفات أخرى</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Couldn&apos;t clean everything</source>
-        <translation>تعذّر تنظيف كل شيء</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>حسنًا</translation>
-    </message>
-</context>
-<context>
-    <name>MenuBarMonitor</name>
-    <message>
-        <source>CPU</source>
-        <translation>المعالج</translation>
-    </message>
-    <message>
-        <source>Memory</source>
-        <translation>الذاكرة</translation>
-    </message>
-    <message>
-        <source>Disk</source>
-        <translation>القرص</translation>
-    </message>
-</context>
-<context>
-    <name>OnboardingView</name>
     <message>
         <source>Skip</source>
         <translation>تخطٍّ</translation>
@@ -963,83 +1157,118 @@
     </message>
 </context>
 <context>
-    <name>OrphanList</name>
+    <name>Performance</name>
     <message>
-        <source>Orphaned Files (%lld)</source>
-        <translation>الملفات المتبقية (%lld)</translation>
+        <source>Some information could not be read (%1)</source>
+        <translation>تعذّرت قراءة بعض المعلومات (%1)</translation>
     </message>
     <message>
-        <source>Deselect All</source>
-        <translation>إلغاء تحديد الكل</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>تحديد الكل</translation>
-    </message>
-    <message>
-        <source>Ignore Selected (%lld)</source>
-        <translation>تجاهل المحدد (%lld)</translation>
-    </message>
-    <message>
-        <source>Remove Selected (%lld)</source>
-        <translation>إزالة المحدد (%lld)</translation>
-    </message>
-    <message>
-        <source>Remove %lld items</source>
-        <translation>إزالة العناصر: %lld</translation>
-    </message>
-    <message>
-        <source>blocked by safety policy</source>
-        <translation>محظور بواسطة سياسة الأمان</translation>
-    </message>
-    <message numerus="yes">
-        <source>%lld item(s) failed to delete.
-
-%@</source>
-        <translation>
-            <numerusform>تعذّر حذف العناصر (%lld).
-
-%@</numerusform>
-            <numerusform>تعذّر حذف عنصر واحد (%lld).
-
-%@</numerusform>
-            <numerusform>تعذّر حذف عنصرين (%lld).
-
-%@</numerusform>
-            <numerusform>تعذّر حذف %lld عناصر.
-
-%@</numerusform>
-            <numerusform>تعذّر حذف %lld عنصرًا.
-
-%@</numerusform>
-            <numerusform>تعذّر حذف %lld عنصر.
-
-%@</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Remove selected leftovers?</source>
-        <translation>إزالة الملفات المتبقية المحددة؟</translation>
-    </message>
-    <message>
-        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
-        <translation>ستُنقل الملفات إلى سلة المهملات. قد تُحذف نهائيًا العناصر التي تتطلب تفويض المسؤول. مطابقة الملفات بالتطبيقات تقديرية؛ راجع الملفات التي تعرفها قبل إزالتها.</translation>
+        <source>Delete local snapshot?</source>
+        <translation>حذف اللقطة المحلية؟</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <source>Some files could not be removed</source>
-        <translation>تعذّرت إزالة بعض الملفات</translation>
+        <source>Delete Snapshot</source>
+        <translation>حذف اللقطة</translation>
+    </message>
+    <message>
+        <source>Snapshot could not be deleted</source>
+        <translation>تعذّر حذف اللقطة</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>حسنًا</translation>
     </message>
+    <message>
+        <source>Performance</source>
+        <translation>الأداء</translation>
+    </message>
+    <message>
+        <source>See current resource use and review what starts in the background.</source>
+        <translation>اطّلع على استخدام الموارد الحالي وراجع ما يبدأ في الخلفية.</translation>
+    </message>
+    <message>
+        <source>Open Activity Monitor</source>
+        <translation>فتح مراقب النشاط</translation>
+    </message>
+    <message>
+        <source>Inspecting startup items and local snapshots…</source>
+        <translation>جارٍ فحص عناصر بدء التشغيل واللقطات المحلية…</translation>
+    </message>
+    <message>
+        <source>Inspection stopped</source>
+        <translation>توقف الفحص</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Inspect startup items and local snapshots again</source>
+        <translation>فحص عناصر بدء التشغيل واللقطات المحلية مجددًا</translation>
+    </message>
+    <message>
+        <source>Reveal plist in Finder</source>
+        <translation>إظهار ملف plist في Finder</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Size unavailable</source>
+        <translation>الحجم غير متاح</translation>
+    </message>
+    <message>
+        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
+        <translation>لا يُبلغ macOS عن أحجام موثوقة لكل لقطة في هذه القائمة.</translation>
+    </message>
+    <message>
+        <source>Startup and background items</source>
+        <translation>عناصر بدء التشغيل والخلفية</translation>
+    </message>
+    <message>
+        <source>Launch agents and daemons installed outside macOS system folders</source>
+        <translation>وكلاء التشغيل والخدمات المثبتة خارج مجلدات نظام macOS</translation>
+    </message>
+    <message>
+        <source>Login Items Settings</source>
+        <translation>إعدادات عناصر تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>Local snapshots</source>
+        <translation>اللقطات المحلية</translation>
+    </message>
+    <message>
+        <source>Time Machine snapshots can be reviewed and removed individually</source>
+        <translation>يمكن مراجعة لقطات Time Machine وإزالتها كلًا على حدة</translation>
+    </message>
+    <message>
+        <source>Time Machine Settings</source>
+        <translation>إعدادات Time Machine</translation>
+    </message>
+    <message>
+        <source>Live resources</source>
+        <translation>الموارد الحية</translation>
+    </message>
 </context>
 <context>
-    <name>PermissionSheet</name>
+    <name>Permission</name>
+    <message>
+        <source>Drag to the Settings list</source>
+        <translation>اسحب إلى القائمة في الإعدادات</translation>
+    </message>
+    <message>
+        <source>Drag this icon into the Full Disk Access list in System Settings.</source>
+        <translation>اسحب هذه الأيقونة إلى قائمة الوصول الكامل إلى القرص في إعدادات النظام.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 blocked path(s)</source>
         <translation>
@@ -1145,29 +1374,375 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>Photos</name>
     <message>
-        <source>Find space to reclaim.</source>
-        <translation>اعثر على مساحة يمكن استردادها.</translation>
+        <source>Review only</source>
+        <translation>للمراجعة فقط</translation>
     </message>
     <message>
-        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
-        <translation>يفحص Velvoro ذاكرات التخزين المؤقت والسجلات وبيانات المطورين والتنزيلات وسلة المهملات. تراجع النتيجة قبل إزالة أي شيء.</translation>
+        <source>500 photo limit</source>
+        <translation>حد 500 صورة</translation>
     </message>
     <message>
-        <source>Scan this Mac</source>
-        <translation>افحص جهاز Mac هذا</translation>
+        <source>Local files</source>
+        <translation>ملفات محلية</translation>
     </message>
     <message>
-        <source>Local and private</source>
-        <translation>محلي وخاص</translation>
+        <source>Building visual signatures</source>
+        <translation>جارٍ إنشاء البصمات المرئية</translation>
+    </message>
+    <message>
+        <source>Grouping similar shots</source>
+        <translation>جارٍ تجميع اللقطات المتشابهة</translation>
+    </message>
+    <message>
+        <source>Finding local photos</source>
+        <translation>جارٍ البحث عن الصور المحلية</translation>
+    </message>
+    <message>
+        <source>Preparing visual comparison</source>
+        <translation>جارٍ تحضير المقارنة المرئية</translation>
+    </message>
+    <message>
+        <source>similar group</source>
+        <translation>مجموعة متشابهة</translation>
+    </message>
+    <message numerus="yes">
+        <source>similar groups</source>
+        <translation>
+            <numerusform>مجموعات متشابهة</numerusform>
+            <numerusform>مجموعة متشابهة</numerusform>
+            <numerusform>مجموعتان متشابهتان</numerusform>
+            <numerusform>مجموعات متشابهة</numerusform>
+            <numerusform>مجموعة متشابهة</numerusform>
+            <numerusform>مجموعة متشابهة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sample limit reached</source>
+        <translation>تم بلوغ حد العينة</translation>
+    </message>
+    <message>
+        <source>Scan complete</source>
+        <translation>اكتمل الفحص</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>إظهار %1 في Finder</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>المجموعة %1</translation>
+    </message>
+    <message>
+        <source>%1 photos · %2</source>
+        <translation>الصور: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>توقف الفحص</translation>
+    </message>
+    <message>
+        <source>No photos were changed. You can scan the folder again at any time.</source>
+        <translation>لم تتغير أي صورة. يمكنك فحص المجلد مجددًا في أي وقت.</translation>
+    </message>
+    <message>
+        <source>Photos could not be compared</source>
+        <translation>تعذّرت مقارنة الصور</translation>
+    </message>
+    <message>
+        <source>%1% visual score</source>
+        <translation>النتيجة المرئية: %1%</translation>
+    </message>
+    <message>
+        <source>Similar Photos</source>
+        <translation>الصور المتشابهة</translation>
+    </message>
+    <message>
+        <source>Find visually related shots in a folder and review them side by side.</source>
+        <translation>اعثر على اللقطات المتقاربة بصريًا في مجلد وراجعها جنبًا إلى جنب.</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>إظهار في Finder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>إعادة الفحص</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>الفحص مجددًا</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>اختر مجلد صور</translation>
+    </message>
+    <message>
+        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
+        <translation>ينشئ Velvoro صورًا مصغرة محلية صغيرة، ويقارن بنيتها المرئية وألوانها، ثم يجمع التطابقات المرجحة لمراجعتها.</translation>
+    </message>
+    <message>
+        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
+        <translation>تُتخطى الروابط الرمزية وحزم التطبيقات والملفات المخفية والملفات الموجودة في السحابة فقط. لا تُرفع الصور ولا تُحذف أبدًا.</translation>
+    </message>
+    <message>
+        <source>Review the groups before acting</source>
+        <translation>راجع المجموعات قبل التصرف</translation>
+    </message>
+    <message>
+        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
+        <translation>التشابه تقدير مرئي، وليس دليلًا على أن الملفين متطابقان. استخدم إظهار في Finder لمقارنة الأصول بجودتها الكاملة.</translation>
+    </message>
+    <message>
+        <source>Suggested groups</source>
+        <translation>المجموعات المقترحة</translation>
+    </message>
+    <message>
+        <source>No similar groups found</source>
+        <translation>لم يُعثر على مجموعات متشابهة</translation>
+    </message>
+    <message>
+        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
+        <translation>لم تبلغ الصور التي حُللت حد التشابه المرئي في Velvoro.</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>اختيار مجلد آخر</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>اختيار مجلد</translation>
+    </message>
+    <message>
+        <source>Choose a photo folder</source>
+        <translation>اختر مجلد صور</translation>
+    </message>
+    <message>
+        <source>Velvoro compares local image thumbnails without changing your photos.</source>
+        <translation>يقارن Velvoro الصور المصغرة المحلية دون تغيير صورك.</translation>
+    </message>
+    <message>
+        <source>Scan Photos</source>
+        <translation>فحص الصور</translation>
     </message>
 </context>
 <context>
-    <name>Routing</name>
+    <name>Protection</name>
     <message>
-        <source>Select a tool from the sidebar.</source>
-        <translation>اختر أداة من الشريط الجانبي.</translation>
+        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
+        <translation>فُحص في %1. تعني «غير معروف» أنه تعذّر تأكيد الإعداد.</translation>
+    </message>
+    <message>
+        <source>Safari privacy guide</source>
+        <translation>دليل خصوصية Safari</translation>
+    </message>
+    <message>
+        <source>Chrome privacy guide</source>
+        <translation>دليل خصوصية Chrome</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>الحماية</translation>
+    </message>
+    <message>
+        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
+        <translation>راجع وسائل حماية macOS التي تحمي التطبيقات والأقراص والوصول إلى الشبكة وملفات النظام.</translation>
+    </message>
+    <message>
+        <source>Check built-in safeguards</source>
+        <translation>التحقق من وسائل الحماية المدمجة</translation>
+    </message>
+    <message>
+        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
+        <translation>يقرأ التدقيق الإعدادات الحالية ولا يغيّر جهاز Mac. إنه مراجعة للإعدادات، وليس فحصًا للبرامج الضارة.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>جارٍ التحقق</translation>
+    </message>
+    <message>
+        <source>App permissions</source>
+        <translation>أذونات التطبيقات</translation>
+    </message>
+    <message>
+        <source>Review which apps can access private data and hardware.</source>
+        <translation>راجع التطبيقات التي يمكنها الوصول إلى البيانات الخاصة والأجهزة.</translation>
+    </message>
+    <message>
+        <source>Browser privacy</source>
+        <translation>خصوصية المتصفح</translation>
+    </message>
+    <message>
+        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
+        <translation>يجب مراجعة عناصر التحكم داخل كل متصفح. لا يغيّر Velvoro ملفات تعريف الارتباط أو السجل أو أذونات المواقع أو الإضافات.</translation>
+    </message>
+    <message>
+        <source>Safari: Settings &gt; Privacy</source>
+        <translation>في Safari: الإعدادات &gt; الخصوصية</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>%lld items · %@ found</source>
+        <translation>العناصر: %lld · عُثر على %@</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>إعادة الفحص</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>فحص</translation>
+    </message>
+    <message>
+        <source>Scanning %@…</source>
+        <translation>جارٍ فحص %@…</translation>
+    </message>
+    <message>
+        <source>%lld of %lld items shown</source>
+        <translation>العناصر المعروضة: %lld من %lld</translation>
+    </message>
+    <message>
+        <source>Deselect visible</source>
+        <translation>إلغاء تحديد الظاهر</translation>
+    </message>
+    <message>
+        <source>Select visible</source>
+        <translation>تحديد الظاهر</translation>
+    </message>
+    <message>
+        <source>%lld selected · %@</source>
+        <translation>المحدد: %lld · %@</translation>
+    </message>
+    <message>
+        <source>Selected cleanup items are permanently removed.</source>
+        <translation>تُزال عناصر التنظيف المحددة نهائيًا.</translation>
+    </message>
+    <message>
+        <source>Includes %lld selected items hidden by filters.</source>
+        <translation>يشمل عناصر محددة أخفتها عوامل التصفية: %lld.</translation>
+    </message>
+    <message>
+        <source>Remove selected files?</source>
+        <translation>إزالة الملفات المحددة؟</translation>
+    </message>
+    <message>
+        <source>Permanently remove %lld items</source>
+        <translation>إزالة نهائية (العناصر: %lld)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>No matching files</source>
+        <translation>لا توجد ملفات مطابقة</translation>
+    </message>
+    <message>
+        <source>Try another name, size, or date range.</source>
+        <translation>جرّب اسمًا أو حجمًا أو نطاقًا زمنيًا آخر.</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>مسح عوامل التصفية</translation>
+    </message>
+    <message>
+        <source>No files found</source>
+        <translation>لم يُعثر على ملفات</translation>
+    </message>
+    <message>
+        <source>There are no cleanup items in this category.</source>
+        <translation>لا توجد عناصر للتنظيف في هذه الفئة.</translation>
+    </message>
+    <message>
+        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
+        <translation>بعض المواقع المحمية غير متاحة. يتيح الوصول الكامل إلى القرص فحصًا أشمل.</translation>
+    </message>
+    <message>
+        <source>See what is taking up space</source>
+        <translation>اعرف ما الذي يشغل المساحة</translation>
+    </message>
+    <message>
+        <source>Scan first, then review the exact files before removing anything.</source>
+        <translation>افحص أولًا، ثم راجع الملفات بدقة قبل إزالة أي شيء.</translation>
+    </message>
+    <message>
+        <source>Scan this category</source>
+        <translation>فحص هذه الفئة</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>إيقاف الفحص</translation>
+    </message>
+    <message>
+        <source>Find a file or path</source>
+        <translation>ابحث عن ملف أو مسار</translation>
+    </message>
+    <message>
+        <source>Filter cleanup files</source>
+        <translation>تصفية ملفات التنظيف</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>مسح البحث</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>تاريخ التعديل</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>ترتيب</translation>
+    </message>
+    <message>
+        <source>Clear selection</source>
+        <translation>مسح التحديد</translation>
+    </message>
+    <message>
+        <source>Review removal</source>
+        <translation>مراجعة الإزالة</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>تحديد %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>إظهار %1 في Finder</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>مراجعة</translation>
+    </message>
+    <message>
+        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
+        <translation>بيانات شخصية أو إجراء تنظيف اختياري. غير محدد افتراضيًا.</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>إظهار في Finder</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>نسخ المسار</translation>
+    </message>
+    <message>
+        <source>Always exclude from cleanup</source>
+        <translation>الاستبعاد من التنظيف دائمًا</translation>
     </message>
 </context>
 <context>
@@ -1470,7 +2045,55 @@
     </message>
 </context>
 <context>
-    <name>Sidebar</name>
+    <name>Shell</name>
+    <message>
+        <source>Couldn&apos;t clean everything</source>
+        <translation>تعذّر تنظيف كل شيء</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>حسنًا</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>الإعدادات…</translation>
+    </message>
+    <message>
+        <source>Quit Velvoro</source>
+        <translation>إنهاء Velvoro</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>التحديثات</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>التحقق من وجود تحديثات</translation>
+    </message>
+    <message>
+        <source>Full Disk Access is off</source>
+        <translation>الوصول الكامل إلى القرص متوقف</translation>
+    </message>
+    <message>
+        <source>Protected caches and app containers will be skipped.</source>
+        <translation>ستُتخطى ذاكرات التخزين المؤقت المحمية وحاويات التطبيقات.</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>إعداد</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>تجاهل</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>المظهر</translation>
+    </message>
+    <message>
+        <source>Select a tool from the sidebar.</source>
+        <translation>اختر أداة من الشريط الجانبي.</translation>
+    </message>
     <message>
         <source>Smart Care</source>
         <translation>العناية الذكية</translation>
@@ -1555,513 +2178,37 @@
         <source>System</source>
         <translation>النظام</translation>
     </message>
-</context>
-<context>
-    <name>SimilarPhotos</name>
     <message>
-        <source>Review only</source>
-        <translation>للمراجعة فقط</translation>
-    </message>
-    <message>
-        <source>500 photo limit</source>
-        <translation>حد 500 صورة</translation>
-    </message>
-    <message>
-        <source>Local files</source>
-        <translation>ملفات محلية</translation>
-    </message>
-    <message>
-        <source>Finding local photos</source>
-        <translation>جارٍ البحث عن الصور المحلية</translation>
-    </message>
-    <message>
-        <source>Building visual signatures</source>
-        <translation>جارٍ إنشاء البصمات المرئية</translation>
-    </message>
-    <message>
-        <source>Grouping similar shots</source>
-        <translation>جارٍ تجميع اللقطات المتشابهة</translation>
-    </message>
-    <message>
-        <source>Preparing visual comparison</source>
-        <translation>جارٍ تحضير المقارنة المرئية</translation>
-    </message>
-    <message>
-        <source>similar group</source>
-        <translation>مجموعة متشابهة</translation>
-    </message>
-    <message numerus="yes">
-        <source>similar groups</source>
-        <translation>
-            <numerusform>مجموعات متشابهة</numerusform>
-            <numerusform>مجموعة متشابهة</numerusform>
-            <numerusform>مجموعتان متشابهتان</numerusform>
-            <numerusform>مجموعات متشابهة</numerusform>
-            <numerusform>مجموعة متشابهة</numerusform>
-            <numerusform>مجموعة متشابهة</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Sample limit reached</source>
-        <translation>تم بلوغ حد العينة</translation>
-    </message>
-    <message>
-        <source>Scan complete</source>
-        <translation>اكتمل الفحص</translation>
-    </message>
-    <message>
-        <source>Group %1</source>
-        <translation>المجموعة %1</translation>
-    </message>
-    <message>
-        <source>%1 photos · %2</source>
-        <translation>الصور: %1 · %2</translation>
-    </message>
-    <message>
-        <source>%1% visual score</source>
-        <translation>النتيجة المرئية: %1%</translation>
-    </message>
-    <message>
-        <source>%1 × %2</source>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>إظهار %1 في Finder</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>توقف الفحص</translation>
-    </message>
-    <message>
-        <source>No photos were changed. You can scan the folder again at any time.</source>
-        <translation>لم تتغير أي صورة. يمكنك فحص المجلد مجددًا في أي وقت.</translation>
-    </message>
-    <message>
-        <source>Photos could not be compared</source>
-        <translation>تعذّرت مقارنة الصور</translation>
-    </message>
-    <message>
-        <source>Similar Photos</source>
-        <translation>الصور المتشابهة</translation>
-    </message>
-    <message>
-        <source>Find visually related shots in a folder and review them side by side.</source>
-        <translation>اعثر على اللقطات المتقاربة بصريًا في مجلد وراجعها جنبًا إلى جنب.</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>إظهار في Finder</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>إعادة الفحص</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>إيقاف</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>الفحص مجددًا</translation>
-    </message>
-    <message>
-        <source>Choose a folder of photos</source>
-        <translation>اختر مجلد صور</translation>
-    </message>
-    <message>
-        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
-        <translation>ينشئ Velvoro صورًا مصغرة محلية صغيرة، ويقارن بنيتها المرئية وألوانها، ثم يجمع التطابقات المرجحة لمراجعتها.</translation>
-    </message>
-    <message>
-        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
-        <translation>تُتخطى الروابط الرمزية وحزم التطبيقات والملفات المخفية والملفات الموجودة في السحابة فقط. لا تُرفع الصور ولا تُحذف أبدًا.</translation>
-    </message>
-    <message>
-        <source>Review the groups before acting</source>
-        <translation>راجع المجموعات قبل التصرف</translation>
-    </message>
-    <message>
-        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
-        <translation>التشابه تقدير مرئي، وليس دليلًا على أن الملفين متطابقان. استخدم إظهار في Finder لمقارنة الأصول بجودتها الكاملة.</translation>
-    </message>
-    <message>
-        <source>Suggested groups</source>
-        <translation>المجموعات المقترحة</translation>
-    </message>
-    <message>
-        <source>No similar groups found</source>
-        <translation>لم يُعثر على مجموعات متشابهة</translation>
-    </message>
-    <message>
-        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
-        <translation>لم تبلغ الصور التي حُللت حد التشابه المرئي في Velvoro.</translation>
+        <source>Select an application (.app) to uninstall.</source>
+        <translation>اختر تطبيقًا (.app) لإلغاء تثبيته.</translation>
     </message>
 </context>
 <context>
-    <name>SpaceExplorerViewModel</name>
+    <name>Uninstaller</name>
     <message>
-        <source>Preparing scan</source>
-        <translation>جارٍ تحضير الفحص</translation>
-    </message>
-    <message numerus="yes">
-        <source> items</source>
-        <translation>
-            <numerusform> عنصر</numerusform>
-            <numerusform> عنصر</numerusform>
-            <numerusform> عنصر</numerusform>
-            <numerusform> عنصر</numerusform>
-            <numerusform> عنصر</numerusform>
-            <numerusform> عنصر</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> skipped</source>
-        <translation>
-            <numerusform> متخطى</numerusform>
-            <numerusform> متخطى</numerusform>
-            <numerusform> متخطى</numerusform>
-            <numerusform> متخطى</numerusform>
-            <numerusform> متخطى</numerusform>
-            <numerusform> متخطى</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> inaccessible</source>
-        <translation>
-            <numerusform> يتعذر الوصول إليه</numerusform>
-            <numerusform> يتعذر الوصول إليه</numerusform>
-            <numerusform> يتعذر الوصول إليه</numerusform>
-            <numerusform> يتعذر الوصول إليه</numerusform>
-            <numerusform> يتعذر الوصول إليه</numerusform>
-            <numerusform> يتعذر الوصول إليه</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> files</source>
-        <translation>
-            <numerusform> ملف</numerusform>
-            <numerusform> ملف</numerusform>
-            <numerusform> ملف</numerusform>
-            <numerusform> ملف</numerusform>
-            <numerusform> ملف</numerusform>
-            <numerusform> ملف</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> folders</source>
-        <translation>
-            <numerusform> مجلد</numerusform>
-            <numerusform> مجلد</numerusform>
-            <numerusform> مجلد</numerusform>
-            <numerusform> مجلد</numerusform>
-            <numerusform> مجلد</numerusform>
-            <numerusform> مجلد</numerusform>
-        </translation>
+        <source>Remove %lld files (%@)</source>
+        <translation>إزالة الملفات: %lld (%@)</translation>
     </message>
     <message>
-        <source>Complete</source>
-        <translation>مكتمل</translation>
+        <source>%lld files</source>
+        <translation>الملفات: %lld</translation>
     </message>
     <message>
-        <source>Partial result</source>
-        <translation>نتيجة جزئية</translation>
+        <source>Checking %lld locations...</source>
+        <translation>جارٍ فحص المواقع: %lld...</translation>
     </message>
     <message>
-        <source>Choose Another Folder</source>
-        <translation>اختيار مجلد آخر</translation>
+        <source>No additional files found for %@.</source>
+        <translation>لم يُعثر على ملفات إضافية لـ %@.</translation>
     </message>
     <message>
-        <source>Choose Folder</source>
-        <translation>اختيار مجلد</translation>
+        <source>Remove %lld files</source>
+        <translation>إزالة الملفات: %lld</translation>
     </message>
     <message>
-        <source>Scan stopped</source>
-        <translation>توقف الفحص</translation>
+        <source>Remove %@?</source>
+        <translation>إزالة %@؟</translation>
     </message>
-    <message>
-        <source>No files were changed. Rescan this folder when you are ready.</source>
-        <translation>لم يتغير أي ملف. أعد فحص هذا المجلد متى شئت.</translation>
-    </message>
-    <message>
-        <source>Folder could not be inspected</source>
-        <translation>تعذّر فحص المجلد</translation>
-    </message>
-    <message>
-        <source>Open folder</source>
-        <translation>فتح المجلد</translation>
-    </message>
-    <message>
-        <source>Package</source>
-        <translation>حزمة</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>ملف</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 skipped</source>
-        <translation>
-            <numerusform>المتخطى: %1</numerusform>
-            <numerusform>المتخطى: %1</numerusform>
-            <numerusform>المتخطى: %1</numerusform>
-            <numerusform>المتخطى: %1</numerusform>
-            <numerusform>المتخطى: %1</numerusform>
-            <numerusform>المتخطى: %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 inaccessible</source>
-        <translation>
-            <numerusform>يتعذر الوصول: %1</numerusform>
-            <numerusform>يتعذر الوصول: %1</numerusform>
-            <numerusform>يتعذر الوصول: %1</numerusform>
-            <numerusform>يتعذر الوصول: %1</numerusform>
-            <numerusform>يتعذر الوصول: %1</numerusform>
-            <numerusform>يتعذر الوصول: %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1، %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>إظهار %1 في Finder</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::DuplicateFinderViewModel</name>
-    <message>
-        <source>Scan Another Folder</source>
-        <translation>فحص مجلد آخر</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>اختيار مجلد</translation>
-    </message>
-    <message>
-        <source>Choose a folder to check for duplicate files</source>
-        <translation>اختر مجلدًا للبحث فيه عن الملفات المكررة</translation>
-    </message>
-    <message>
-        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
-        <translation>يقرأ Velvoro المجلد المحدد ولا يغيّر شيئًا أثناء الفحص.</translation>
-    </message>
-    <message>
-        <source>Scan Folder</source>
-        <translation>فحص المجلد</translation>
-    </message>
-    <message>
-        <source>Move selected duplicates to Trash?</source>
-        <translation>نقل التكرارات المحددة إلى سلة المهملات؟</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>نقل إلى سلة المهملات</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>حسنًا</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::DuplicateRowsModel</name>
-    <message>
-        <source>Clear</source>
-        <translation>مسح</translation>
-    </message>
-    <message>
-        <source>Select copies</source>
-        <translation>تحديد النسخ</translation>
-    </message>
-    <message>
-        <source>Protected copy</source>
-        <translation>نسخة محمية</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>تحديد %1</translation>
-    </message>
-    <message>
-        <source>Skipped items</source>
-        <translation>العناصر المتخطاة</translation>
-    </message>
-    <message>
-        <source>%1 unsafe or unavailable items were not scanned</source>
-        <translation>لم تُفحص عناصر غير آمنة أو غير متاحة: %1</translation>
-    </message>
-    <message>
-        <source>Collapse duplicate group</source>
-        <translation>طي مجموعة التكرارات</translation>
-    </message>
-    <message>
-        <source>Expand duplicate group</source>
-        <translation>توسيع مجموعة التكرارات</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>إظهار %1 في Finder</translation>
-    </message>
-    <message>
-        <source>Reveal skipped item in Finder</source>
-        <translation>إظهار العنصر المتخطى في Finder</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PerformanceScreen</name>
-    <message>
-        <source>Some information could not be read (%1)</source>
-        <translation>تعذّرت قراءة بعض المعلومات (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PerformanceViewModel</name>
-    <message>
-        <source>Delete local snapshot?</source>
-        <translation>حذف اللقطة المحلية؟</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>Delete Snapshot</source>
-        <translation>حذف اللقطة</translation>
-    </message>
-    <message>
-        <source>Snapshot could not be deleted</source>
-        <translation>تعذّر حذف اللقطة</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>حسنًا</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PermissionCoordinator</name>
-    <message>
-        <source>Grant Full Disk Access</source>
-        <translation>منح الوصول الكامل إلى القرص</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 item(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>تحتاج العناصر (%1) إلى الوصول الكامل إلى القرص</numerusform>
-            <numerusform>يحتاج عنصر واحد (%1) إلى الوصول الكامل إلى القرص</numerusform>
-            <numerusform>يحتاج عنصران (%1) إلى الوصول الكامل إلى القرص</numerusform>
-            <numerusform>تحتاج %1 عناصر إلى الوصول الكامل إلى القرص</numerusform>
-            <numerusform>يحتاج %1 عنصرًا إلى الوصول الكامل إلى القرص</numerusform>
-            <numerusform>يحتاج %1 عنصر إلى الوصول الكامل إلى القرص</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>إلغاء تثبيت %1: تحتاج الملفات (%2) إلى الوصول الكامل إلى القرص</numerusform>
-            <numerusform>إلغاء تثبيت %1: يحتاج ملف واحد (%2) إلى الوصول الكامل إلى القرص</numerusform>
-            <numerusform>إلغاء تثبيت %1: يحتاج ملفان (%2) إلى الوصول الكامل إلى القرص</numerusform>
-            <numerusform>إلغاء تثبيت %1: تحتاج %2 ملفات إلى الوصول الكامل إلى القرص</numerusform>
-            <numerusform>إلغاء تثبيت %1: يحتاج %2 ملفًا إلى الوصول الكامل إلى القرص</numerusform>
-            <numerusform>إلغاء تثبيت %1: يحتاج %2 ملف إلى الوصول الكامل إلى القرص</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ProtectionScreen</name>
-    <message>
-        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
-        <translation>فُحص في %1. تعني «غير معروف» أنه تعذّر تأكيد الإعداد.</translation>
-    </message>
-    <message>
-        <source>Safari privacy guide</source>
-        <translation>دليل خصوصية Safari</translation>
-    </message>
-    <message>
-        <source>Chrome privacy guide</source>
-        <translation>دليل خصوصية Chrome</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::SimilarPhotosViewModel</name>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>اختيار مجلد آخر</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>اختيار مجلد</translation>
-    </message>
-    <message>
-        <source>Choose a photo folder</source>
-        <translation>اختر مجلد صور</translation>
-    </message>
-    <message>
-        <source>Velvoro compares local image thumbnails without changing your photos.</source>
-        <translation>يقارن Velvoro الصور المصغرة المحلية دون تغيير صورك.</translation>
-    </message>
-    <message>
-        <source>Scan Photos</source>
-        <translation>فحص الصور</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesScreen</name>
-    <message>
-        <source>Check Again</source>
-        <translation>التحقق مجددًا</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>التحقق من وجود تحديثات</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesViewModel</name>
-    <message>
-        <source>Upgrade selected apps?</source>
-        <translation>تحديث التطبيقات المحددة؟</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccessStatusCard</name>
-    <message>
-        <source>Set up</source>
-        <translation>إعداد</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccountRow</name>
-    <message>
-        <source>Account</source>
-        <translation>الحساب</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccountSheet</name>
-    <message>
-        <source>Account</source>
-        <translation>الحساب</translation>
-    </message>
-    <message>
-        <source>Sign out</source>
-        <translation>تسجيل الخروج</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>تم</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppFilesPane</name>
     <message>
         <source>No Related Files</source>
         <translation>لا توجد ملفات مرتبطة</translation>
@@ -2090,9 +2237,42 @@
         <source>Deselect All</source>
         <translation>إلغاء تحديد الكل</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::AppListScreen</name>
+    <message>
+        <source>Remove selected app files?</source>
+        <translation>إزالة ملفات التطبيق المحددة؟</translation>
+    </message>
+    <message>
+        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
+        <translation>سينقل Velvoro التطبيق المحدد وملفاته المرتبطة إلى سلة المهملات. قد تُحذف نهائيًا العناصر التي تتطلب تفويض المسؤول. راجع التحديد قبل المتابعة.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>This will permanently delete this file. This action cannot be undone.</source>
+        <translation>سيُحذف هذا الملف نهائيًا. لا يمكن التراجع عن هذا الإجراء.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Removal Failed</source>
+        <translation>تعذّرت الإزالة</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>حسنًا</translation>
+    </message>
+    <message>
+        <source>Installed Apps (%lld)</source>
+        <translation>التطبيقات المثبتة (%lld)</translation>
+    </message>
+    <message>
+        <source>Uninstall (%lld files)</source>
+        <translation>إلغاء التثبيت (الملفات: %lld)</translation>
+    </message>
     <message>
         <source>Refresh</source>
         <translation>تحديث</translation>
@@ -2129,245 +2309,87 @@
         <source>Select an app from the list to see all its related files across your system.</source>
         <translation>اختر تطبيقًا من القائمة لرؤية كل ملفاته المرتبطة في النظام.</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::AppWindow</name>
     <message>
-        <source>Settings…</source>
-        <translation>الإعدادات…</translation>
+        <source>Application</source>
+        <translation>التطبيق</translation>
     </message>
     <message>
-        <source>Quit Velvoro</source>
-        <translation>إنهاء Velvoro</translation>
+        <source>Size</source>
+        <translation>الحجم</translation>
     </message>
     <message>
-        <source>Updates</source>
-        <translation>التحديثات</translation>
+        <source>Caches</source>
+        <translation>ذاكرات التخزين المؤقت</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>التحقق من وجود تحديثات</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppearanceMenuButton</name>
-    <message>
-        <source>Appearance</source>
-        <translation>المظهر</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::CleaningBlock</name>
-    <message>
-        <source>CLEANING</source>
-        <translation>جارٍ التنظيف</translation>
+        <source>Application Support</source>
+        <translation>Application Support</translation>
     </message>
     <message>
-        <source>Cleaning selected items</source>
-        <translation>جارٍ تنظيف العناصر المحددة</translation>
+        <source>Preferences</source>
+        <translation>التفضيلات</translation>
     </message>
     <message>
-        <source>Keep Velvoro open until this pass finishes.</source>
-        <translation>أبقِ Velvoro مفتوحًا حتى تنتهي هذه المرحلة.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::CompletionBlock</name>
-    <message>
-        <source>reclaimed</source>
-        <translation>تم استرداده</translation>
+        <source>Logs</source>
+        <translation>السجلات</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>تم</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardIdleBlock</name>
-    <message>
-        <source>Tools</source>
-        <translation>الأدوات</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardScreen</name>
-    <message>
-        <source>Smart Care</source>
-        <translation>العناية الذكية</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DiskCard</name>
-    <message>
-        <source>Mac storage</source>
-        <translation>تخزين Mac</translation>
+        <source>Containers</source>
+        <translation>الحاويات</translation>
     </message>
     <message>
-        <source>Refresh disk information</source>
-        <translation>تحديث معلومات القرص</translation>
+        <source>Launch Agents</source>
+        <translation>وكلاء التشغيل</translation>
     </message>
     <message>
-        <source>USED</source>
-        <translation>مستخدم</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DuplicateFinderScreen</name>
-    <message>
-        <source>Duplicate Finder</source>
-        <translation>مكتشف التكرارات</translation>
+        <source>Other Files</source>
+        <translation>ملفات أخرى</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
+        <source>Orphaned Files (%lld)</source>
+        <translation>الملفات المتبقية (%lld)</translation>
     </message>
     <message>
-        <source>Stops scanning without changing any files</source>
-        <translation>يوقف الفحص دون تغيير أي ملف</translation>
+        <source>Ignore Selected (%lld)</source>
+        <translation>تجاهل المحدد (%lld)</translation>
     </message>
     <message>
-        <source>Choose Folder</source>
-        <translation>اختيار مجلد</translation>
+        <source>Remove Selected (%lld)</source>
+        <translation>إزالة المحدد (%lld)</translation>
     </message>
     <message>
-        <source>Opens a folder picker</source>
-        <translation>يفتح منتقي المجلدات</translation>
+        <source>Remove %lld items</source>
+        <translation>إزالة العناصر: %lld</translation>
     </message>
     <message>
-        <source>Find copies that are exactly the same</source>
-        <translation>اعثر على النسخ المتطابقة تمامًا</translation>
+        <source>blocked by safety policy</source>
+        <translation>محظور بواسطة سياسة الأمان</translation>
     </message>
-    <message>
-        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
-        <translation>اختر مجلدًا. يقارن Velvoro أحجام الملفات أولًا، ثم يتحقق من الملفات المتطابقة بايتًا ببايت. لا يُحدَّد أو يُزال أي شيء تلقائيًا.</translation>
+    <message numerus="yes">
+        <source>%lld item(s) failed to delete.
+
+%@</source>
+        <translation>
+            <numerusform>تعذّر حذف العناصر (%lld).
+
+%@</numerusform>
+            <numerusform>تعذّر حذف عنصر واحد (%lld).
+
+%@</numerusform>
+            <numerusform>تعذّر حذف عنصرين (%lld).
+
+%@</numerusform>
+            <numerusform>تعذّر حذف %lld عناصر.
+
+%@</numerusform>
+            <numerusform>تعذّر حذف %lld عنصرًا.
+
+%@</numerusform>
+            <numerusform>تعذّر حذف %lld عنصر.
+
+%@</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Choose a Folder</source>
-        <translation>اختيار مجلد</translation>
-    </message>
-    <message>
-        <source>Scan could not finish</source>
-        <translation>تعذّر إكمال الفحص</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>إعادة المحاولة</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>اختيار مجلد آخر</translation>
-    </message>
-    <message>
-        <source>No exact duplicates found</source>
-        <translation>لم يُعثر على تكرارات متطابقة</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>الفحص مجددًا</translation>
-    </message>
-    <message>
-        <source>Duplicate groups</source>
-        <translation>مجموعات التكرارات</translation>
-    </message>
-    <message>
-        <source>Matching files</source>
-        <translation>الملفات المتطابقة</translation>
-    </message>
-    <message>
-        <source>Available to review</source>
-        <translation>متاح للمراجعة</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>إعادة الفحص</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>مسح التحديد</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>نقل إلى سلة المهملات</translation>
-    </message>
-    <message>
-        <source>Shows a confirmation before moving the selected copies</source>
-        <translation>يعرض تأكيدًا قبل نقل النسخ المحددة</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::FullDiskAccessBanner</name>
-    <message>
-        <source>Full Disk Access is off</source>
-        <translation>الوصول الكامل إلى القرص متوقف</translation>
-    </message>
-    <message>
-        <source>Protected caches and app containers will be skipped.</source>
-        <translation>ستُتخطى ذاكرات التخزين المؤقت المحمية وحاويات التطبيقات.</translation>
-    </message>
-    <message>
-        <source>Set up</source>
-        <translation>إعداد</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>تجاهل</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::InspectionListCard</name>
-    <message>
-        <source>Startup and background items</source>
-        <translation>عناصر بدء التشغيل والخلفية</translation>
-    </message>
-    <message>
-        <source>Local snapshots</source>
-        <translation>اللقطات المحلية</translation>
-    </message>
-    <message>
-        <source>Launch agents and daemons installed outside macOS system folders</source>
-        <translation>وكلاء التشغيل والخدمات المثبتة خارج مجلدات نظام macOS</translation>
-    </message>
-    <message>
-        <source>Time Machine snapshots can be reviewed and removed individually</source>
-        <translation>يمكن مراجعة لقطات Time Machine وإزالتها كلًا على حدة</translation>
-    </message>
-    <message>
-        <source>Login Items Settings</source>
-        <translation>إعدادات عناصر تسجيل الدخول</translation>
-    </message>
-    <message>
-        <source>Time Machine Settings</source>
-        <translation>إعدادات Time Machine</translation>
-    </message>
-    <message>
-        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
-        <translation>لا يُبلغ macOS عن أحجام موثوقة لكل لقطة في هذه القائمة.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::LiveResourcesCard</name>
-    <message>
-        <source>Live resources</source>
-        <translation>الموارد الحية</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::MonitorPopover</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>مراقب النظام</translation>
-    </message>
-    <message>
-        <source>Open Velvoro</source>
-        <translation>فتح Velvoro</translation>
-    </message>
-    <message>
-        <source>Quit Velvoro</source>
-        <translation>إنهاء Velvoro</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::OrphanListScreen</name>
     <message>
         <source>Scanning for orphaned files...</source>
         <translation>جارٍ البحث عن الملفات المتبقية...</translation>
@@ -2389,10 +2411,6 @@
         <translation>الملفات المتبقية</translation>
     </message>
     <message>
-        <source>Reveal in Finder</source>
-        <translation>إظهار في Finder</translation>
-    </message>
-    <message>
         <source>Copy Path</source>
         <translation>نسخ المسار</translation>
     </message>
@@ -2404,271 +2422,57 @@
         <source>Move to Trash</source>
         <translation>نقل إلى سلة المهملات</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::PerformanceScreen</name>
     <message>
-        <source>Performance</source>
-        <translation>الأداء</translation>
+        <source>Remove selected leftovers?</source>
+        <translation>إزالة الملفات المتبقية المحددة؟</translation>
     </message>
     <message>
-        <source>See current resource use and review what starts in the background.</source>
-        <translation>اطّلع على استخدام الموارد الحالي وراجع ما يبدأ في الخلفية.</translation>
+        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
+        <translation>ستُنقل الملفات إلى سلة المهملات. قد تُحذف نهائيًا العناصر التي تتطلب تفويض المسؤول. مطابقة الملفات بالتطبيقات تقديرية؛ راجع الملفات التي تعرفها قبل إزالتها.</translation>
     </message>
     <message>
-        <source>Open Activity Monitor</source>
-        <translation>فتح مراقب النشاط</translation>
-    </message>
-    <message>
-        <source>Inspecting startup items and local snapshots…</source>
-        <translation>جارٍ فحص عناصر بدء التشغيل واللقطات المحلية…</translation>
-    </message>
-    <message>
-        <source>Inspection stopped</source>
-        <translation>توقف الفحص</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>إعادة المحاولة</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>تحديث</translation>
-    </message>
-    <message>
-        <source>Inspect startup items and local snapshots again</source>
-        <translation>فحص عناصر بدء التشغيل واللقطات المحلية مجددًا</translation>
+        <source>Some files could not be removed</source>
+        <translation>تعذّرت إزالة بعض الملفات</translation>
     </message>
 </context>
 <context>
-    <name>sorvane::ui::ProtectionScreen</name>
+    <name>Updates</name>
     <message>
-        <source>Protection</source>
-        <translation>الحماية</translation>
+        <source>Check Again</source>
+        <translation>التحقق مجددًا</translation>
     </message>
     <message>
-        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
-        <translation>راجع وسائل حماية macOS التي تحمي التطبيقات والأقراص والوصول إلى الشبكة وملفات النظام.</translation>
+        <source>Check for Updates</source>
+        <translation>التحقق من وجود تحديثات</translation>
     </message>
     <message>
-        <source>Check built-in safeguards</source>
-        <translation>التحقق من وسائل الحماية المدمجة</translation>
+        <source>Upgrade selected apps?</source>
+        <translation>تحديث التطبيقات المحددة؟</translation>
     </message>
     <message>
-        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
-        <translation>يقرأ التدقيق الإعدادات الحالية ولا يغيّر جهاز Mac. إنه مراجعة للإعدادات، وليس فحصًا للبرامج الضارة.</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>جارٍ التحقق</translation>
-    </message>
-    <message>
-        <source>App permissions</source>
-        <translation>أذونات التطبيقات</translation>
-    </message>
-    <message>
-        <source>Review which apps can access private data and hardware.</source>
-        <translation>راجع التطبيقات التي يمكنها الوصول إلى البيانات الخاصة والأجهزة.</translation>
-    </message>
-    <message>
-        <source>Browser privacy</source>
-        <translation>خصوصية المتصفح</translation>
-    </message>
-    <message>
-        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
-        <translation>يجب مراجعة عناصر التحكم داخل كل متصفح. لا يغيّر Velvoro ملفات تعريف الارتباط أو السجل أو أذونات المواقع أو الإضافات.</translation>
-    </message>
-    <message>
-        <source>Safari: Settings &gt; Privacy</source>
-        <translation>في Safari: الإعدادات &gt; الخصوصية</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ResultsBlock</name>
-    <message>
-        <source>Selected</source>
-        <translation>المحدد</translation>
-    </message>
-    <message>
-        <source>Scan again</source>
-        <translation>الفحص مجددًا</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanPathTicker</name>
-    <message>
-        <source>Current scan path</source>
-        <translation>مسار الفحص الحالي</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningBlock</name>
-    <message>
-        <source>SCANNING</source>
-        <translation>جارٍ الفحص</translation>
-    </message>
-    <message>
-        <source>Found so far</source>
-        <translation>ما عُثر عليه حتى الآن</translation>
-    </message>
-    <message>
-        <source>Scanning your Mac</source>
-        <translation>جارٍ فحص جهاز Mac</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>إيقاف الفحص</translation>
-    </message>
-    <message>
-        <source>Stopping keeps the results found so far.</source>
-        <translation>الإيقاف يحتفظ بالنتائج التي عُثر عليها حتى الآن.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningGauge</name>
-    <message>
-        <source>%1%</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
-        <source>%1 percent</source>
-        <translation>%1 بالمئة</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SearchField</name>
-    <message>
-        <source>Clear search</source>
-        <translation>مسح البحث</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SnapshotRow</name>
-    <message>
-        <source>Delete</source>
-        <translation>حذف</translation>
-    </message>
-    <message>
-        <source>Size unavailable</source>
-        <translation>الحجم غير متاح</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SpaceExplorerScreen</name>
-    <message>
-        <source>Space Explorer</source>
-        <translation>مستكشف المساحة</translation>
-    </message>
-    <message>
-        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
-        <translation>افحص مجلدًا حسب مساحة القرص المخصصة. لا تتغير ملفاتك أبدًا.</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>اختيار مجلد</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>رجوع</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>إظهار في Finder</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>إعادة الفحص</translation>
-    </message>
-    <message>
-        <source>Choose where to look</source>
-        <translation>اختر مكان البحث</translation>
-    </message>
-    <message>
-        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
-        <translation>اختر أي مجلد لمعرفة الملفات والمجلدات الفرعية التي تشغل أكبر مساحة.</translation>
-    </message>
-    <message>
-        <source>Symbolic links and cloud-only items are excluded.</source>
-        <translation>تُستبعد الروابط الرمزية والعناصر الموجودة في السحابة فقط.</translation>
-    </message>
-    <message>
-        <source>Measuring allocated space</source>
-        <translation>جارٍ قياس المساحة المخصصة</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>إيقاف</translation>
-    </message>
-    <message>
-        <source>allocated in this folder</source>
-        <translation>مخصصة في هذا المجلد</translation>
-    </message>
-    <message>
-        <source>No measurable items</source>
-        <translation>لا توجد عناصر قابلة للقياس</translation>
-    </message>
-    <message>
-        <source>This folder is empty or its contents were excluded from the scan.</source>
-        <translation>هذا المجلد فارغ أو استُبعدت محتوياته من الفحص.</translation>
-    </message>
-    <message>
-        <source>Largest items</source>
-        <translation>أكبر العناصر</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>فتح المجلد</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StartupItemRow</name>
-    <message>
-        <source>Reveal plist in Finder</source>
-        <translation>إظهار ملف plist في Finder</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StorageEntryDelegate</name>
-    <message>
-        <source>Show in Finder</source>
-        <translation>إظهار في Finder</translation>
-    </message>
-    <message>
-        <source>Some contents were skipped or inaccessible</source>
-        <translation>تُخطي بعض المحتوى أو يتعذر الوصول إليه</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::TrayMonitor</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>مراقب النظام</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateList</name>
-    <message>
-        <source>Select the apps Homebrew should upgrade.</source>
-        <translation>حدد التطبيقات التي يجب أن يحدّثها Homebrew.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateRow</name>
-    <message>
-        <source>App bundle missing</source>
-        <translation>حزمة التطبيق مفقودة</translation>
-    </message>
-    <message>
-        <source>Available</source>
-        <translation>متاح</translation>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Select %1</source>
         <translation>تحديد %1</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdatesScreen</name>
+    <message>
+        <source>Updating…</source>
+        <translation>جارٍ التحديث…</translation>
+    </message>
+    <message>
+        <source>App Updates</source>
+        <translation>تحديثات التطبيقات</translation>
+    </message>
+    <message>
+        <source>Review and update apps installed as Homebrew casks.</source>
+        <translation>راجع التطبيقات المثبتة كحزم cask في Homebrew وحدّثها.</translation>
+    </message>
+    <message>
+        <source>Last checked</source>
+        <translation>آخر تحقق</translation>
+    </message>
     <message>
         <source>Updates from Homebrew</source>
         <translation>التحديثات من Homebrew</translation>
@@ -2688,18 +2492,6 @@
     <message>
         <source>Open App Store Updates</source>
         <translation>فتح تحديثات App Store</translation>
-    </message>
-    <message>
-        <source>App Updates</source>
-        <translation>تحديثات التطبيقات</translation>
-    </message>
-    <message>
-        <source>Review and update apps installed as Homebrew casks.</source>
-        <translation>راجع التطبيقات المثبتة كحزم cask في Homebrew وحدّثها.</translation>
-    </message>
-    <message>
-        <source>Last checked</source>
-        <translation>آخر تحقق</translation>
     </message>
     <message>
         <source>Checking Homebrew casks</source>
@@ -2726,12 +2518,16 @@
         <translation>سيطلب Velvoro من Homebrew الإصدارات المتاحة عند بدء التحقق.</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>التحقق من وجود تحديثات</translation>
+        <source>Select the apps Homebrew should upgrade.</source>
+        <translation>حدد التطبيقات التي يجب أن يحدّثها Homebrew.</translation>
     </message>
     <message>
-        <source>Updating…</source>
-        <translation>جارٍ التحديث…</translation>
+        <source>App bundle missing</source>
+        <translation>حزمة التطبيق مفقودة</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>متاح</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name>AccountRow</name>
+    <name>Account</name>
     <message>
         <source>Not signed in</source>
         <translation>Sin sesión iniciada</translation>
@@ -11,97 +11,17 @@
         <source>No Apple ID linked</source>
         <translation>Ningún Apple ID vinculado</translation>
     </message>
-</context>
-<context>
-    <name>AppBundleDragHandle</name>
     <message>
-        <source>Drag to the Settings list</source>
-        <translation>Arrastra a la lista de Ajustes</translation>
+        <source>Account</source>
+        <translation>Cuenta</translation>
     </message>
     <message>
-        <source>Drag this icon into the Full Disk Access list in System Settings.</source>
-        <translation>Arrastra este icono a la lista Acceso total al disco de Ajustes del Sistema.</translation>
-    </message>
-</context>
-<context>
-    <name>AppDelegate</name>
-    <message>
-        <source>Select an application (.app) to uninstall.</source>
-        <translation>Selecciona una aplicación (.app) para desinstalarla.</translation>
-    </message>
-</context>
-<context>
-    <name>AppFiles</name>
-    <message>
-        <source>Remove %lld files (%@)</source>
-        <translation>Eliminar %lld archivos (%@)</translation>
+        <source>Sign out</source>
+        <translation>Cerrar sesión</translation>
     </message>
     <message>
-        <source>%lld files</source>
-        <translation>%lld archivos</translation>
-    </message>
-    <message>
-        <source>Checking %lld locations...</source>
-        <translation>Comprobando %lld ubicaciones...</translation>
-    </message>
-    <message>
-        <source>No additional files found for %@.</source>
-        <translation>No se encontraron archivos adicionales de %@.</translation>
-    </message>
-    <message>
-        <source>Remove %lld files</source>
-        <translation>Eliminar %lld archivos</translation>
-    </message>
-    <message>
-        <source>Remove %@?</source>
-        <translation>¿Eliminar %@?</translation>
-    </message>
-    <message>
-        <source>Remove selected app files?</source>
-        <translation>¿Eliminar los archivos de app seleccionados?</translation>
-    </message>
-    <message>
-        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
-        <translation>Velvoro moverá la app seleccionada y sus archivos relacionados a la Papelera. Los elementos que requieren autorización de administrador pueden eliminarse de forma permanente. Revisa la selección antes de continuar.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>This will permanently delete this file. This action cannot be undone.</source>
-        <translation>Este archivo se eliminará de forma permanente. Esta acción no se puede deshacer.</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Removal Failed</source>
-        <translation>Error al eliminar</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>AppList</name>
-    <message>
-        <source>Installed Apps (%lld)</source>
-        <translation>Apps instaladas (%lld)</translation>
-    </message>
-    <message>
-        <source>Uninstall (%lld files)</source>
-        <translation>Desinstalar (%lld archivos)</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Aplicación</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Tamaño</translation>
+        <source>Done</source>
+        <translation>Listo</translation>
     </message>
 </context>
 <context>
@@ -167,132 +87,23 @@
         <source>Couldn&apos;t remove %@%@. They may be in use or protected by the system.</source>
         <translation>No se pudo eliminar %@%@. Puede que estén en uso o protegidos por el sistema.</translation>
     </message>
-</context>
-<context>
-    <name>CategoryDetailView</name>
     <message>
-        <source>%lld items · %@ found</source>
-        <translation>%lld elementos · %@ encontrados</translation>
+        <source>Grant Full Disk Access</source>
+        <translation>Conceder Acceso total al disco</translation>
     </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Volver a analizar</translation>
+    <message numerus="yes">
+        <source>%1 item(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>%1 elemento necesita Acceso total al disco</numerusform>
+            <numerusform>%1 elementos necesitan Acceso total al disco</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Scan</source>
-        <translation>Analizar</translation>
-    </message>
-    <message>
-        <source>Scanning %@…</source>
-        <translation>Analizando %@…</translation>
-    </message>
-    <message>
-        <source>%lld of %lld items shown</source>
-        <translation>%lld de %lld elementos mostrados</translation>
-    </message>
-    <message>
-        <source>Deselect visible</source>
-        <translation>Deseleccionar visibles</translation>
-    </message>
-    <message>
-        <source>Select visible</source>
-        <translation>Seleccionar visibles</translation>
-    </message>
-    <message>
-        <source>%lld selected · %@</source>
-        <translation>%lld seleccionados · %@</translation>
-    </message>
-    <message>
-        <source>Selected cleanup items are permanently removed.</source>
-        <translation>Lo seleccionado se elimina para siempre.</translation>
-    </message>
-    <message>
-        <source>Includes %lld selected items hidden by filters.</source>
-        <translation>Incluye %lld elementos seleccionados ocultos por los filtros.</translation>
-    </message>
-    <message>
-        <source>Remove selected files?</source>
-        <translation>¿Eliminar los archivos seleccionados?</translation>
-    </message>
-    <message>
-        <source>Permanently remove %lld items</source>
-        <translation>Eliminar %lld elementos de forma permanente</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>No matching files</source>
-        <translation>No hay archivos coincidentes</translation>
-    </message>
-    <message>
-        <source>Try another name, size, or date range.</source>
-        <translation>Prueba con otro nombre, tamaño o intervalo de fechas.</translation>
-    </message>
-    <message>
-        <source>Clear filters</source>
-        <translation>Borrar filtros</translation>
-    </message>
-    <message>
-        <source>No files found</source>
-        <translation>No se encontraron archivos</translation>
-    </message>
-    <message>
-        <source>There are no cleanup items in this category.</source>
-        <translation>No hay elementos para limpiar en esta categoría.</translation>
-    </message>
-    <message>
-        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
-        <translation>Algunas ubicaciones protegidas no están disponibles. El Acceso total al disco permite un análisis más completo.</translation>
-    </message>
-    <message>
-        <source>See what is taking up space</source>
-        <translation>Descubre qué ocupa espacio</translation>
-    </message>
-    <message>
-        <source>Scan first, then review the exact files before removing anything.</source>
-        <translation>Analiza primero y luego revisa los archivos exactos antes de eliminar nada.</translation>
-    </message>
-    <message>
-        <source>Scan this category</source>
-        <translation>Analizar esta categoría</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>Detener análisis</translation>
-    </message>
-    <message>
-        <source>Find a file or path</source>
-        <translation>Buscar un archivo o una ruta</translation>
-    </message>
-    <message>
-        <source>Filter cleanup files</source>
-        <translation>Filtrar archivos de limpieza</translation>
-    </message>
-    <message>
-        <source>Clear search</source>
-        <translation>Borrar búsqueda</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Tamaño</translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation>Modificado</translation>
-    </message>
-    <message>
-        <source>Sort</source>
-        <translation>Ordenar</translation>
-    </message>
-    <message>
-        <source>Clear selection</source>
-        <translation>Borrar selección</translation>
-    </message>
-    <message>
-        <source>Review removal</source>
-        <translation>Revisar eliminación</translation>
+    <message numerus="yes">
+        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>Desinstalando %1: %2 archivo necesita Acceso total al disco</numerusform>
+            <numerusform>Desinstalando %1: %2 archivos necesitan Acceso total al disco</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -408,37 +219,6 @@
     <message>
         <source>Unused app localizations</source>
         <translation>Localizaciones de apps no usadas</translation>
-    </message>
-</context>
-<context>
-    <name>CleanupFileRow</name>
-    <message>
-        <source>Review</source>
-        <translation>Revisar</translation>
-    </message>
-    <message>
-        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
-        <translation>Datos personales o una acción de limpieza opcional. Sin seleccionar por omisión.</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Mostrar en el Finder</translation>
-    </message>
-    <message>
-        <source>Copy path</source>
-        <translation>Copiar ruta</translation>
-    </message>
-    <message>
-        <source>Always exclude from cleanup</source>
-        <translation>Excluir siempre de la limpieza</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Seleccionar %1</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>Mostrar %1 en el Finder</translation>
     </message>
 </context>
 <context>
@@ -655,6 +435,109 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Smart Care</source>
+        <translation>Cuidado integral</translation>
+    </message>
+    <message>
+        <source>SCANNING</source>
+        <translation>ANALIZANDO</translation>
+    </message>
+    <message>
+        <source>Found so far</source>
+        <translation>Encontrado hasta ahora</translation>
+    </message>
+    <message>
+        <source>Scanning your Mac</source>
+        <translation>Analizando tu Mac</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>Detener análisis</translation>
+    </message>
+    <message>
+        <source>Stopping keeps the results found so far.</source>
+        <translation>Al detener se conservan los resultados encontrados hasta ahora.</translation>
+    </message>
+    <message>
+        <source>Current scan path</source>
+        <translation>Ruta de análisis actual</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Seleccionado</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <translation>Analizar de nuevo</translation>
+    </message>
+    <message>
+        <source>CLEANING</source>
+        <translation>LIMPIANDO</translation>
+    </message>
+    <message>
+        <source>Cleaning selected items</source>
+        <translation>Limpiando los elementos seleccionados</translation>
+    </message>
+    <message>
+        <source>Keep Velvoro open until this pass finishes.</source>
+        <translation>Mantén Velvoro abierto hasta que termine esta pasada.</translation>
+    </message>
+    <message>
+        <source>reclaimed</source>
+        <translation>recuperados</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Find space to reclaim.</source>
+        <translation>Encuentra espacio para recuperar.</translation>
+    </message>
+    <message>
+        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
+        <translation>Velvoro revisa cachés, registros, datos de desarrollo, descargas y la Papelera. Tú revisas el resultado antes de que se elimine nada.</translation>
+    </message>
+    <message>
+        <source>Scan this Mac</source>
+        <translation>Analizar este Mac</translation>
+    </message>
+    <message>
+        <source>Local and private</source>
+        <translation>Local y privado</translation>
+    </message>
+    <message>
+        <source>Mac storage</source>
+        <translation>Disco del Mac</translation>
+    </message>
+    <message>
+        <source>Refresh disk information</source>
+        <translation>Actualizar información del disco</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>USADO</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+</context>
+<context>
+    <name>Design</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 por ciento</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Borrar búsqueda</translation>
+    </message>
 </context>
 <context>
     <name>Duplicates</name>
@@ -742,9 +625,348 @@
         <source>Reveal in Finder</source>
         <translation>Mostrar en el Finder</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Select copies</source>
+        <translation>Seleccionar copias</translation>
+    </message>
+    <message>
+        <source>Collapse duplicate group</source>
+        <translation>Contraer grupo de duplicados</translation>
+    </message>
+    <message>
+        <source>Expand duplicate group</source>
+        <translation>Expandir grupo de duplicados</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Seleccionar %1</translation>
+    </message>
+    <message>
+        <source>Protected copy</source>
+        <translation>Copia protegida</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Mostrar %1 en el Finder</translation>
+    </message>
+    <message>
+        <source>Skipped items</source>
+        <translation>Elementos omitidos</translation>
+    </message>
+    <message>
+        <source>%1 unsafe or unavailable items were not scanned</source>
+        <translation>%1 elementos no seguros o no disponibles no se analizaron</translation>
+    </message>
+    <message>
+        <source>Reveal skipped item in Finder</source>
+        <translation>Mostrar el elemento omitido en el Finder</translation>
+    </message>
+    <message>
+        <source>Scan Another Folder</source>
+        <translation>Analizar otra carpeta</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Elegir carpeta</translation>
+    </message>
+    <message>
+        <source>Choose a folder to check for duplicate files</source>
+        <translation>Elige una carpeta para buscar archivos duplicados</translation>
+    </message>
+    <message>
+        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
+        <translation>Velvoro lee la carpeta seleccionada y no cambia nada durante un análisis.</translation>
+    </message>
+    <message>
+        <source>Scan Folder</source>
+        <translation>Analizar carpeta</translation>
+    </message>
+    <message>
+        <source>Move selected duplicates to Trash?</source>
+        <translation>¿Mover los duplicados seleccionados a la Papelera?</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mover a la Papelera</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Duplicate Finder</source>
+        <translation>Buscador de duplicados</translation>
+    </message>
+    <message>
+        <source>Stops scanning without changing any files</source>
+        <translation>Detiene el análisis sin cambiar ningún archivo</translation>
+    </message>
+    <message>
+        <source>Opens a folder picker</source>
+        <translation>Abre un selector de carpetas</translation>
+    </message>
+    <message>
+        <source>Find copies that are exactly the same</source>
+        <translation>Encuentra copias exactamente iguales</translation>
+    </message>
+    <message>
+        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
+        <translation>Elige una carpeta. Velvoro compara primero el tamaño de los archivos y luego verifica byte a byte los que coinciden. No se selecciona ni se elimina nada automáticamente.</translation>
+    </message>
+    <message>
+        <source>Choose a Folder</source>
+        <translation>Elegir una carpeta</translation>
+    </message>
+    <message>
+        <source>Scan could not finish</source>
+        <translation>El análisis no pudo terminar</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Elegir otra carpeta</translation>
+    </message>
+    <message>
+        <source>No exact duplicates found</source>
+        <translation>No se encontraron duplicados exactos</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Analizar de nuevo</translation>
+    </message>
+    <message>
+        <source>Duplicate groups</source>
+        <translation>Grupos de duplicados</translation>
+    </message>
+    <message>
+        <source>Matching files</source>
+        <translation>Archivos coincidentes</translation>
+    </message>
+    <message>
+        <source>Available to review</source>
+        <translation>Disponible para revisar</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Volver a analizar</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Borrar selección</translation>
+    </message>
+    <message>
+        <source>Shows a confirmation before moving the selected copies</source>
+        <translation>Muestra una confirmación antes de mover las copias seleccionadas</translation>
+    </message>
 </context>
 <context>
-    <name>FDADemoView</name>
+    <name>Explorer</name>
+    <message>
+        <source>Preparing scan</source>
+        <translation>Preparando el análisis</translation>
+    </message>
+    <message numerus="yes">
+        <source> items</source>
+        <translation>
+            <numerusform> elemento</numerusform>
+            <numerusform> elementos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> skipped</source>
+        <translation>
+            <numerusform> omitido</numerusform>
+            <numerusform> omitidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> inaccessible</source>
+        <translation>
+            <numerusform> inaccesible</numerusform>
+            <numerusform> inaccesibles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> files</source>
+        <translation>
+            <numerusform> archivo</numerusform>
+            <numerusform> archivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> folders</source>
+        <translation>
+            <numerusform> carpeta</numerusform>
+            <numerusform> carpetas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Completado</translation>
+    </message>
+    <message>
+        <source>Partial result</source>
+        <translation>Resultado parcial</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Elegir otra carpeta</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Elegir carpeta</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>Análisis detenido</translation>
+    </message>
+    <message>
+        <source>No files were changed. Rescan this folder when you are ready.</source>
+        <translation>No se cambió ningún archivo. Vuelve a analizar esta carpeta cuando quieras.</translation>
+    </message>
+    <message>
+        <source>Folder could not be inspected</source>
+        <translation>No se pudo inspeccionar la carpeta</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>Paquete</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 skipped</source>
+        <translation>
+            <numerusform>%1 omitido</numerusform>
+            <numerusform>%1 omitidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 inaccessible</source>
+        <translation>
+            <numerusform>%1 inaccesible</numerusform>
+            <numerusform>%1 inaccesibles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>Mostrar %1 en el Finder</translation>
+    </message>
+    <message>
+        <source>Space Explorer</source>
+        <translation>Explorador de espacio</translation>
+    </message>
+    <message>
+        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
+        <translation>Inspecciona una carpeta según el espacio asignado en disco. Tus archivos nunca se modifican.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Mostrar en el Finder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Volver a analizar</translation>
+    </message>
+    <message>
+        <source>Choose where to look</source>
+        <translation>Elige dónde buscar</translation>
+    </message>
+    <message>
+        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
+        <translation>Selecciona una carpeta para ver qué archivos y subcarpetas ocupan más espacio en disco.</translation>
+    </message>
+    <message>
+        <source>Symbolic links and cloud-only items are excluded.</source>
+        <translation>Se excluyen los enlaces simbólicos y los elementos solo en la nube.</translation>
+    </message>
+    <message>
+        <source>Measuring allocated space</source>
+        <translation>Midiendo el espacio asignado</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>allocated in this folder</source>
+        <translation>asignados en esta carpeta</translation>
+    </message>
+    <message>
+        <source>No measurable items</source>
+        <translation>No hay elementos medibles</translation>
+    </message>
+    <message>
+        <source>This folder is empty or its contents were excluded from the scan.</source>
+        <translation>Esta carpeta está vacía o su contenido se excluyó del análisis.</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>Elementos más grandes</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Some contents were skipped or inaccessible</source>
+        <translation>Parte del contenido se omitió o no es accesible</translation>
+    </message>
+</context>
+<context>
+    <name>Monitor</name>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memoria</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>System Monitor</source>
+        <translation>Monitor del sistema</translation>
+    </message>
+    <message>
+        <source>Open Velvoro</source>
+        <translation>Abrir Velvoro</translation>
+    </message>
+    <message>
+        <source>Quit Velvoro</source>
+        <translation>Salir de Velvoro</translation>
+    </message>
+</context>
+<context>
+    <name>Onboarding</name>
     <message>
         <source>Finder</source>
         <translation>Finder</translation>
@@ -765,70 +987,6 @@
         <source>Privacy &amp; Security → Full Disk Access</source>
         <translation>Privacidad y seguridad → Acceso total al disco</translation>
     </message>
-</context>
-<context>
-    <name>LeftoverGroup</name>
-    <message>
-        <source>Application</source>
-        <translation>Aplicación</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>Cachés</translation>
-    </message>
-    <message>
-        <source>Application Support</source>
-        <translation>Application Support</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Preferencias</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Registros</translation>
-    </message>
-    <message>
-        <source>Containers</source>
-        <translation>Contenedores</translation>
-    </message>
-    <message>
-        <source>Launch Agents</source>
-        <translation>Agentes de inicio</translation>
-    </message>
-    <message>
-        <source>Other Files</source>
-        <translation>Otros archivos</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Couldn&apos;t clean everything</source>
-        <translation>No se pudo limpiar todo</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>MenuBarMonitor</name>
-    <message>
-        <source>CPU</source>
-        <translation>CPU</translation>
-    </message>
-    <message>
-        <source>Memory</source>
-        <translation>Memoria</translation>
-    </message>
-    <message>
-        <source>Disk</source>
-        <translation>Disco</translation>
-    </message>
-</context>
-<context>
-    <name>OnboardingView</name>
     <message>
         <source>Skip</source>
         <translation>Omitir</translation>
@@ -951,71 +1109,118 @@
     </message>
 </context>
 <context>
-    <name>OrphanList</name>
+    <name>Performance</name>
     <message>
-        <source>Orphaned Files (%lld)</source>
-        <translation>Archivos restantes (%lld)</translation>
+        <source>Some information could not be read (%1)</source>
+        <translation>No se pudo leer parte de la información (%1)</translation>
     </message>
     <message>
-        <source>Deselect All</source>
-        <translation>Deseleccionar todo</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Seleccionar todo</translation>
-    </message>
-    <message>
-        <source>Ignore Selected (%lld)</source>
-        <translation>Ignorar selección (%lld)</translation>
-    </message>
-    <message>
-        <source>Remove Selected (%lld)</source>
-        <translation>Eliminar selección (%lld)</translation>
-    </message>
-    <message>
-        <source>Remove %lld items</source>
-        <translation>Eliminar %lld elementos</translation>
-    </message>
-    <message>
-        <source>blocked by safety policy</source>
-        <translation>bloqueado por la norma de seguridad</translation>
-    </message>
-    <message numerus="yes">
-        <source>%lld item(s) failed to delete.
-
-%@</source>
-        <translation>
-            <numerusform>No se pudo eliminar %lld elemento.
-
-%@</numerusform>
-            <numerusform>No se pudieron eliminar %lld elementos.
-
-%@</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Remove selected leftovers?</source>
-        <translation>¿Eliminar los restos seleccionados?</translation>
-    </message>
-    <message>
-        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
-        <translation>Los archivos se moverán a la Papelera. Los elementos que requieren autorización de administrador pueden eliminarse de forma permanente. La asociación con apps es una estimación; revisa los archivos que reconozcas antes de eliminarlos.</translation>
+        <source>Delete local snapshot?</source>
+        <translation>¿Eliminar la instantánea local?</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Some files could not be removed</source>
-        <translation>No se pudieron eliminar algunos archivos</translation>
+        <source>Delete Snapshot</source>
+        <translation>Eliminar instantánea</translation>
+    </message>
+    <message>
+        <source>Snapshot could not be deleted</source>
+        <translation>No se pudo eliminar la instantánea</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Performance</source>
+        <translation>Rendimiento</translation>
+    </message>
+    <message>
+        <source>See current resource use and review what starts in the background.</source>
+        <translation>Consulta el uso actual de recursos y revisa lo que se inicia en segundo plano.</translation>
+    </message>
+    <message>
+        <source>Open Activity Monitor</source>
+        <translation>Abrir Monitor de Actividad</translation>
+    </message>
+    <message>
+        <source>Inspecting startup items and local snapshots…</source>
+        <translation>Inspeccionando ítems de inicio e instantáneas locales…</translation>
+    </message>
+    <message>
+        <source>Inspection stopped</source>
+        <translation>Inspección detenida</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Inspect startup items and local snapshots again</source>
+        <translation>Volver a inspeccionar ítems de inicio e instantáneas locales</translation>
+    </message>
+    <message>
+        <source>Reveal plist in Finder</source>
+        <translation>Mostrar el plist en el Finder</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Size unavailable</source>
+        <translation>Tamaño no disponible</translation>
+    </message>
+    <message>
+        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
+        <translation>macOS no informa de tamaños fiables por instantánea en esta lista.</translation>
+    </message>
+    <message>
+        <source>Startup and background items</source>
+        <translation>Ítems de inicio y en segundo plano</translation>
+    </message>
+    <message>
+        <source>Launch agents and daemons installed outside macOS system folders</source>
+        <translation>Agentes y daemons de inicio instalados fuera de las carpetas del sistema de macOS</translation>
+    </message>
+    <message>
+        <source>Login Items Settings</source>
+        <translation>Ajustes de ítems de inicio</translation>
+    </message>
+    <message>
+        <source>Local snapshots</source>
+        <translation>Instantáneas locales</translation>
+    </message>
+    <message>
+        <source>Time Machine snapshots can be reviewed and removed individually</source>
+        <translation>Las instantáneas de Time Machine se pueden revisar y eliminar una a una</translation>
+    </message>
+    <message>
+        <source>Time Machine Settings</source>
+        <translation>Ajustes de Time Machine</translation>
+    </message>
+    <message>
+        <source>Live resources</source>
+        <translation>Recursos en tiempo real</translation>
+    </message>
 </context>
 <context>
-    <name>PermissionSheet</name>
+    <name>Permission</name>
+    <message>
+        <source>Drag to the Settings list</source>
+        <translation>Arrastra a la lista de Ajustes</translation>
+    </message>
+    <message>
+        <source>Drag this icon into the Full Disk Access list in System Settings.</source>
+        <translation>Arrastra este icono a la lista Acceso total al disco de Ajustes del Sistema.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 blocked path(s)</source>
         <translation>
@@ -1117,29 +1322,371 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>Photos</name>
     <message>
-        <source>Find space to reclaim.</source>
-        <translation>Encuentra espacio para recuperar.</translation>
+        <source>Review only</source>
+        <translation>Solo revisión</translation>
     </message>
     <message>
-        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
-        <translation>Velvoro revisa cachés, registros, datos de desarrollo, descargas y la Papelera. Tú revisas el resultado antes de que se elimine nada.</translation>
+        <source>500 photo limit</source>
+        <translation>Límite de 500 fotos</translation>
     </message>
     <message>
-        <source>Scan this Mac</source>
-        <translation>Analizar este Mac</translation>
+        <source>Local files</source>
+        <translation>Archivos locales</translation>
     </message>
     <message>
-        <source>Local and private</source>
-        <translation>Local y privado</translation>
+        <source>Building visual signatures</source>
+        <translation>Creando firmas visuales</translation>
+    </message>
+    <message>
+        <source>Grouping similar shots</source>
+        <translation>Agrupando fotos parecidas</translation>
+    </message>
+    <message>
+        <source>Finding local photos</source>
+        <translation>Buscando fotos locales</translation>
+    </message>
+    <message>
+        <source>Preparing visual comparison</source>
+        <translation>Preparando la comparación visual</translation>
+    </message>
+    <message>
+        <source>similar group</source>
+        <translation>grupo similar</translation>
+    </message>
+    <message numerus="yes">
+        <source>similar groups</source>
+        <translation>
+            <numerusform>grupo similar</numerusform>
+            <numerusform>grupos similares</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sample limit reached</source>
+        <translation>Límite de muestra alcanzado</translation>
+    </message>
+    <message>
+        <source>Scan complete</source>
+        <translation>Análisis completado</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>Mostrar %1 en el Finder</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Grupo %1</translation>
+    </message>
+    <message>
+        <source>%1 photos · %2</source>
+        <translation>%1 fotos · %2</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>Análisis detenido</translation>
+    </message>
+    <message>
+        <source>No photos were changed. You can scan the folder again at any time.</source>
+        <translation>No se cambió ninguna foto. Puedes volver a analizar la carpeta cuando quieras.</translation>
+    </message>
+    <message>
+        <source>Photos could not be compared</source>
+        <translation>No se pudieron comparar las fotos</translation>
+    </message>
+    <message>
+        <source>%1% visual score</source>
+        <translation>Puntuación visual del %1 %</translation>
+    </message>
+    <message>
+        <source>Similar Photos</source>
+        <translation>Fotos similares</translation>
+    </message>
+    <message>
+        <source>Find visually related shots in a folder and review them side by side.</source>
+        <translation>Encuentra fotos visualmente relacionadas en una carpeta y revísalas una al lado de la otra.</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Mostrar en el Finder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Volver a analizar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Analizar de nuevo</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Elige una carpeta de fotos</translation>
+    </message>
+    <message>
+        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
+        <translation>Velvoro crea pequeñas miniaturas locales, compara su estructura visual y su color, y agrupa las coincidencias probables para que las revises.</translation>
+    </message>
+    <message>
+        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
+        <translation>Se omiten los enlaces simbólicos, los paquetes de apps, los archivos ocultos y los archivos solo en la nube. Las fotos nunca se suben ni se eliminan.</translation>
+    </message>
+    <message>
+        <source>Review the groups before acting</source>
+        <translation>Revisa los grupos antes de actuar</translation>
+    </message>
+    <message>
+        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
+        <translation>La similitud es una estimación visual, no una prueba de que dos archivos sean idénticos. Usa Mostrar en el Finder para comparar los originales con toda su calidad.</translation>
+    </message>
+    <message>
+        <source>Suggested groups</source>
+        <translation>Grupos sugeridos</translation>
+    </message>
+    <message>
+        <source>No similar groups found</source>
+        <translation>No se encontraron grupos similares</translation>
+    </message>
+    <message>
+        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
+        <translation>Las fotos analizadas no alcanzaron el umbral de similitud visual de Velvoro.</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Elegir otra carpeta</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Elegir carpeta</translation>
+    </message>
+    <message>
+        <source>Choose a photo folder</source>
+        <translation>Elige una carpeta de fotos</translation>
+    </message>
+    <message>
+        <source>Velvoro compares local image thumbnails without changing your photos.</source>
+        <translation>Velvoro compara miniaturas locales sin cambiar tus fotos.</translation>
+    </message>
+    <message>
+        <source>Scan Photos</source>
+        <translation>Analizar fotos</translation>
     </message>
 </context>
 <context>
-    <name>Routing</name>
+    <name>Protection</name>
     <message>
-        <source>Select a tool from the sidebar.</source>
-        <translation>Elige una herramienta en la barra lateral.</translation>
+        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
+        <translation>Comprobado %1. Desconocido significa que no se pudo confirmar el ajuste.</translation>
+    </message>
+    <message>
+        <source>Safari privacy guide</source>
+        <translation>Guía de privacidad de Safari</translation>
+    </message>
+    <message>
+        <source>Chrome privacy guide</source>
+        <translation>Guía de privacidad de Chrome</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protección</translation>
+    </message>
+    <message>
+        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
+        <translation>Revisa las protecciones de macOS que resguardan apps, discos, acceso a la red y archivos del sistema.</translation>
+    </message>
+    <message>
+        <source>Check built-in safeguards</source>
+        <translation>Comprobar protecciones integradas</translation>
+    </message>
+    <message>
+        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
+        <translation>La auditoría lee los ajustes actuales y no cambia tu Mac. Es una revisión de la configuración, no un análisis de malware.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Comprobando</translation>
+    </message>
+    <message>
+        <source>App permissions</source>
+        <translation>Permisos de apps</translation>
+    </message>
+    <message>
+        <source>Review which apps can access private data and hardware.</source>
+        <translation>Revisa qué apps pueden acceder a datos privados y al hardware.</translation>
+    </message>
+    <message>
+        <source>Browser privacy</source>
+        <translation>Privacidad del navegador</translation>
+    </message>
+    <message>
+        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
+        <translation>Los controles del navegador se revisan dentro de cada navegador. Velvoro no cambia cookies, historial, permisos de sitios ni extensiones.</translation>
+    </message>
+    <message>
+        <source>Safari: Settings &gt; Privacy</source>
+        <translation>Safari: Ajustes &gt; Privacidad</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>%lld items · %@ found</source>
+        <translation>%lld elementos · %@ encontrados</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Volver a analizar</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Analizar</translation>
+    </message>
+    <message>
+        <source>Scanning %@…</source>
+        <translation>Analizando %@…</translation>
+    </message>
+    <message>
+        <source>%lld of %lld items shown</source>
+        <translation>%lld de %lld elementos mostrados</translation>
+    </message>
+    <message>
+        <source>Deselect visible</source>
+        <translation>Deseleccionar visibles</translation>
+    </message>
+    <message>
+        <source>Select visible</source>
+        <translation>Seleccionar visibles</translation>
+    </message>
+    <message>
+        <source>%lld selected · %@</source>
+        <translation>%lld seleccionados · %@</translation>
+    </message>
+    <message>
+        <source>Selected cleanup items are permanently removed.</source>
+        <translation>Lo seleccionado se elimina para siempre.</translation>
+    </message>
+    <message>
+        <source>Includes %lld selected items hidden by filters.</source>
+        <translation>Incluye %lld elementos seleccionados ocultos por los filtros.</translation>
+    </message>
+    <message>
+        <source>Remove selected files?</source>
+        <translation>¿Eliminar los archivos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Permanently remove %lld items</source>
+        <translation>Eliminar %lld elementos de forma permanente</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No matching files</source>
+        <translation>No hay archivos coincidentes</translation>
+    </message>
+    <message>
+        <source>Try another name, size, or date range.</source>
+        <translation>Prueba con otro nombre, tamaño o intervalo de fechas.</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Borrar filtros</translation>
+    </message>
+    <message>
+        <source>No files found</source>
+        <translation>No se encontraron archivos</translation>
+    </message>
+    <message>
+        <source>There are no cleanup items in this category.</source>
+        <translation>No hay elementos para limpiar en esta categoría.</translation>
+    </message>
+    <message>
+        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
+        <translation>Algunas ubicaciones protegidas no están disponibles. El Acceso total al disco permite un análisis más completo.</translation>
+    </message>
+    <message>
+        <source>See what is taking up space</source>
+        <translation>Descubre qué ocupa espacio</translation>
+    </message>
+    <message>
+        <source>Scan first, then review the exact files before removing anything.</source>
+        <translation>Analiza primero y luego revisa los archivos exactos antes de eliminar nada.</translation>
+    </message>
+    <message>
+        <source>Scan this category</source>
+        <translation>Analizar esta categoría</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>Detener análisis</translation>
+    </message>
+    <message>
+        <source>Find a file or path</source>
+        <translation>Buscar un archivo o una ruta</translation>
+    </message>
+    <message>
+        <source>Filter cleanup files</source>
+        <translation>Filtrar archivos de limpieza</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Borrar búsqueda</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message>
+        <source>Clear selection</source>
+        <translation>Borrar selección</translation>
+    </message>
+    <message>
+        <source>Review removal</source>
+        <translation>Revisar eliminación</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Seleccionar %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Mostrar %1 en el Finder</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Revisar</translation>
+    </message>
+    <message>
+        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
+        <translation>Datos personales o una acción de limpieza opcional. Sin seleccionar por omisión.</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Mostrar en el Finder</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>Copiar ruta</translation>
+    </message>
+    <message>
+        <source>Always exclude from cleanup</source>
+        <translation>Excluir siempre de la limpieza</translation>
     </message>
 </context>
 <context>
@@ -1442,7 +1989,55 @@
     </message>
 </context>
 <context>
-    <name>Sidebar</name>
+    <name>Shell</name>
+    <message>
+        <source>Couldn&apos;t clean everything</source>
+        <translation>No se pudo limpiar todo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Ajustes…</translation>
+    </message>
+    <message>
+        <source>Quit Velvoro</source>
+        <translation>Salir de Velvoro</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Actualizaciones</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Full Disk Access is off</source>
+        <translation>El Acceso total al disco está desactivado</translation>
+    </message>
+    <message>
+        <source>Protected caches and app containers will be skipped.</source>
+        <translation>Se omitirán las cachés protegidas y los contenedores de apps.</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apariencia</translation>
+    </message>
+    <message>
+        <source>Select a tool from the sidebar.</source>
+        <translation>Elige una herramienta en la barra lateral.</translation>
+    </message>
     <message>
         <source>Smart Care</source>
         <translation>Cuidado integral</translation>
@@ -1527,473 +2122,37 @@
         <source>System</source>
         <translation>Sistema</translation>
     </message>
-</context>
-<context>
-    <name>SimilarPhotos</name>
     <message>
-        <source>Review only</source>
-        <translation>Solo revisión</translation>
-    </message>
-    <message>
-        <source>500 photo limit</source>
-        <translation>Límite de 500 fotos</translation>
-    </message>
-    <message>
-        <source>Local files</source>
-        <translation>Archivos locales</translation>
-    </message>
-    <message>
-        <source>Finding local photos</source>
-        <translation>Buscando fotos locales</translation>
-    </message>
-    <message>
-        <source>Building visual signatures</source>
-        <translation>Creando firmas visuales</translation>
-    </message>
-    <message>
-        <source>Grouping similar shots</source>
-        <translation>Agrupando fotos parecidas</translation>
-    </message>
-    <message>
-        <source>Preparing visual comparison</source>
-        <translation>Preparando la comparación visual</translation>
-    </message>
-    <message>
-        <source>similar group</source>
-        <translation>grupo similar</translation>
-    </message>
-    <message numerus="yes">
-        <source>similar groups</source>
-        <translation>
-            <numerusform>grupo similar</numerusform>
-            <numerusform>grupos similares</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Sample limit reached</source>
-        <translation>Límite de muestra alcanzado</translation>
-    </message>
-    <message>
-        <source>Scan complete</source>
-        <translation>Análisis completado</translation>
-    </message>
-    <message>
-        <source>Group %1</source>
-        <translation>Grupo %1</translation>
-    </message>
-    <message>
-        <source>%1 photos · %2</source>
-        <translation>%1 fotos · %2</translation>
-    </message>
-    <message>
-        <source>%1% visual score</source>
-        <translation>Puntuación visual del %1 %</translation>
-    </message>
-    <message>
-        <source>%1 × %2</source>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>Mostrar %1 en el Finder</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>Análisis detenido</translation>
-    </message>
-    <message>
-        <source>No photos were changed. You can scan the folder again at any time.</source>
-        <translation>No se cambió ninguna foto. Puedes volver a analizar la carpeta cuando quieras.</translation>
-    </message>
-    <message>
-        <source>Photos could not be compared</source>
-        <translation>No se pudieron comparar las fotos</translation>
-    </message>
-    <message>
-        <source>Similar Photos</source>
-        <translation>Fotos similares</translation>
-    </message>
-    <message>
-        <source>Find visually related shots in a folder and review them side by side.</source>
-        <translation>Encuentra fotos visualmente relacionadas en una carpeta y revísalas una al lado de la otra.</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Mostrar en el Finder</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Volver a analizar</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>Analizar de nuevo</translation>
-    </message>
-    <message>
-        <source>Choose a folder of photos</source>
-        <translation>Elige una carpeta de fotos</translation>
-    </message>
-    <message>
-        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
-        <translation>Velvoro crea pequeñas miniaturas locales, compara su estructura visual y su color, y agrupa las coincidencias probables para que las revises.</translation>
-    </message>
-    <message>
-        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
-        <translation>Se omiten los enlaces simbólicos, los paquetes de apps, los archivos ocultos y los archivos solo en la nube. Las fotos nunca se suben ni se eliminan.</translation>
-    </message>
-    <message>
-        <source>Review the groups before acting</source>
-        <translation>Revisa los grupos antes de actuar</translation>
-    </message>
-    <message>
-        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
-        <translation>La similitud es una estimación visual, no una prueba de que dos archivos sean idénticos. Usa Mostrar en el Finder para comparar los originales con toda su calidad.</translation>
-    </message>
-    <message>
-        <source>Suggested groups</source>
-        <translation>Grupos sugeridos</translation>
-    </message>
-    <message>
-        <source>No similar groups found</source>
-        <translation>No se encontraron grupos similares</translation>
-    </message>
-    <message>
-        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
-        <translation>Las fotos analizadas no alcanzaron el umbral de similitud visual de Velvoro.</translation>
+        <source>Select an application (.app) to uninstall.</source>
+        <translation>Selecciona una aplicación (.app) para desinstalarla.</translation>
     </message>
 </context>
 <context>
-    <name>SpaceExplorerViewModel</name>
+    <name>Uninstaller</name>
     <message>
-        <source>Preparing scan</source>
-        <translation>Preparando el análisis</translation>
-    </message>
-    <message numerus="yes">
-        <source> items</source>
-        <translation>
-            <numerusform> elemento</numerusform>
-            <numerusform> elementos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> skipped</source>
-        <translation>
-            <numerusform> omitido</numerusform>
-            <numerusform> omitidos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> inaccessible</source>
-        <translation>
-            <numerusform> inaccesible</numerusform>
-            <numerusform> inaccesibles</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> files</source>
-        <translation>
-            <numerusform> archivo</numerusform>
-            <numerusform> archivos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> folders</source>
-        <translation>
-            <numerusform> carpeta</numerusform>
-            <numerusform> carpetas</numerusform>
-        </translation>
+        <source>Remove %lld files (%@)</source>
+        <translation>Eliminar %lld archivos (%@)</translation>
     </message>
     <message>
-        <source>Complete</source>
-        <translation>Completado</translation>
+        <source>%lld files</source>
+        <translation>%lld archivos</translation>
     </message>
     <message>
-        <source>Partial result</source>
-        <translation>Resultado parcial</translation>
+        <source>Checking %lld locations...</source>
+        <translation>Comprobando %lld ubicaciones...</translation>
     </message>
     <message>
-        <source>Choose Another Folder</source>
-        <translation>Elegir otra carpeta</translation>
+        <source>No additional files found for %@.</source>
+        <translation>No se encontraron archivos adicionales de %@.</translation>
     </message>
     <message>
-        <source>Choose Folder</source>
-        <translation>Elegir carpeta</translation>
+        <source>Remove %lld files</source>
+        <translation>Eliminar %lld archivos</translation>
     </message>
     <message>
-        <source>Scan stopped</source>
-        <translation>Análisis detenido</translation>
+        <source>Remove %@?</source>
+        <translation>¿Eliminar %@?</translation>
     </message>
-    <message>
-        <source>No files were changed. Rescan this folder when you are ready.</source>
-        <translation>No se cambió ningún archivo. Vuelve a analizar esta carpeta cuando quieras.</translation>
-    </message>
-    <message>
-        <source>Folder could not be inspected</source>
-        <translation>No se pudo inspeccionar la carpeta</translation>
-    </message>
-    <message>
-        <source>Open folder</source>
-        <translation>Abrir carpeta</translation>
-    </message>
-    <message>
-        <source>Package</source>
-        <translation>Paquete</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Archivo</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 skipped</source>
-        <translation>
-            <numerusform>%1 omitido</numerusform>
-            <numerusform>%1 omitidos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 inaccessible</source>
-        <translation>
-            <numerusform>%1 inaccesible</numerusform>
-            <numerusform>%1 inaccesibles</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>Mostrar %1 en el Finder</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::DuplicateFinderViewModel</name>
-    <message>
-        <source>Scan Another Folder</source>
-        <translation>Analizar otra carpeta</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Elegir carpeta</translation>
-    </message>
-    <message>
-        <source>Choose a folder to check for duplicate files</source>
-        <translation>Elige una carpeta para buscar archivos duplicados</translation>
-    </message>
-    <message>
-        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
-        <translation>Velvoro lee la carpeta seleccionada y no cambia nada durante un análisis.</translation>
-    </message>
-    <message>
-        <source>Scan Folder</source>
-        <translation>Analizar carpeta</translation>
-    </message>
-    <message>
-        <source>Move selected duplicates to Trash?</source>
-        <translation>¿Mover los duplicados seleccionados a la Papelera?</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>Mover a la Papelera</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::DuplicateRowsModel</name>
-    <message>
-        <source>Clear</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
-        <source>Select copies</source>
-        <translation>Seleccionar copias</translation>
-    </message>
-    <message>
-        <source>Protected copy</source>
-        <translation>Copia protegida</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Seleccionar %1</translation>
-    </message>
-    <message>
-        <source>Skipped items</source>
-        <translation>Elementos omitidos</translation>
-    </message>
-    <message>
-        <source>%1 unsafe or unavailable items were not scanned</source>
-        <translation>%1 elementos no seguros o no disponibles no se analizaron</translation>
-    </message>
-    <message>
-        <source>Collapse duplicate group</source>
-        <translation>Contraer grupo de duplicados</translation>
-    </message>
-    <message>
-        <source>Expand duplicate group</source>
-        <translation>Expandir grupo de duplicados</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>Mostrar %1 en el Finder</translation>
-    </message>
-    <message>
-        <source>Reveal skipped item in Finder</source>
-        <translation>Mostrar el elemento omitido en el Finder</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PerformanceScreen</name>
-    <message>
-        <source>Some information could not be read (%1)</source>
-        <translation>No se pudo leer parte de la información (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PerformanceViewModel</name>
-    <message>
-        <source>Delete local snapshot?</source>
-        <translation>¿Eliminar la instantánea local?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Delete Snapshot</source>
-        <translation>Eliminar instantánea</translation>
-    </message>
-    <message>
-        <source>Snapshot could not be deleted</source>
-        <translation>No se pudo eliminar la instantánea</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PermissionCoordinator</name>
-    <message>
-        <source>Grant Full Disk Access</source>
-        <translation>Conceder Acceso total al disco</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 item(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>%1 elemento necesita Acceso total al disco</numerusform>
-            <numerusform>%1 elementos necesitan Acceso total al disco</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>Desinstalando %1: %2 archivo necesita Acceso total al disco</numerusform>
-            <numerusform>Desinstalando %1: %2 archivos necesitan Acceso total al disco</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ProtectionScreen</name>
-    <message>
-        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
-        <translation>Comprobado %1. Desconocido significa que no se pudo confirmar el ajuste.</translation>
-    </message>
-    <message>
-        <source>Safari privacy guide</source>
-        <translation>Guía de privacidad de Safari</translation>
-    </message>
-    <message>
-        <source>Chrome privacy guide</source>
-        <translation>Guía de privacidad de Chrome</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::SimilarPhotosViewModel</name>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>Elegir otra carpeta</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Elegir carpeta</translation>
-    </message>
-    <message>
-        <source>Choose a photo folder</source>
-        <translation>Elige una carpeta de fotos</translation>
-    </message>
-    <message>
-        <source>Velvoro compares local image thumbnails without changing your photos.</source>
-        <translation>Velvoro compara miniaturas locales sin cambiar tus fotos.</translation>
-    </message>
-    <message>
-        <source>Scan Photos</source>
-        <translation>Analizar fotos</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesScreen</name>
-    <message>
-        <source>Check Again</source>
-        <translation>Volver a buscar</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Buscar actualizaciones</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesViewModel</name>
-    <message>
-        <source>Upgrade selected apps?</source>
-        <translation>¿Actualizar las apps seleccionadas?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccessStatusCard</name>
-    <message>
-        <source>Set up</source>
-        <translation>Configurar</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccountRow</name>
-    <message>
-        <source>Account</source>
-        <translation>Cuenta</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccountSheet</name>
-    <message>
-        <source>Account</source>
-        <translation>Cuenta</translation>
-    </message>
-    <message>
-        <source>Sign out</source>
-        <translation>Cerrar sesión</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Listo</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppFilesPane</name>
     <message>
         <source>No Related Files</source>
         <translation>Sin archivos relacionados</translation>
@@ -2022,9 +2181,42 @@
         <source>Deselect All</source>
         <translation>Deseleccionar todo</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::AppListScreen</name>
+    <message>
+        <source>Remove selected app files?</source>
+        <translation>¿Eliminar los archivos de app seleccionados?</translation>
+    </message>
+    <message>
+        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
+        <translation>Velvoro moverá la app seleccionada y sus archivos relacionados a la Papelera. Los elementos que requieren autorización de administrador pueden eliminarse de forma permanente. Revisa la selección antes de continuar.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>This will permanently delete this file. This action cannot be undone.</source>
+        <translation>Este archivo se eliminará de forma permanente. Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Removal Failed</source>
+        <translation>Error al eliminar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Installed Apps (%lld)</source>
+        <translation>Apps instaladas (%lld)</translation>
+    </message>
+    <message>
+        <source>Uninstall (%lld files)</source>
+        <translation>Desinstalar (%lld archivos)</translation>
+    </message>
     <message>
         <source>Refresh</source>
         <translation>Actualizar</translation>
@@ -2061,245 +2253,75 @@
         <source>Select an app from the list to see all its related files across your system.</source>
         <translation>Selecciona una app de la lista para ver todos sus archivos relacionados en el sistema.</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::AppWindow</name>
     <message>
-        <source>Settings…</source>
-        <translation>Ajustes…</translation>
+        <source>Application</source>
+        <translation>Aplicación</translation>
     </message>
     <message>
-        <source>Quit Velvoro</source>
-        <translation>Salir de Velvoro</translation>
+        <source>Size</source>
+        <translation>Tamaño</translation>
     </message>
     <message>
-        <source>Updates</source>
-        <translation>Actualizaciones</translation>
+        <source>Caches</source>
+        <translation>Cachés</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Buscar actualizaciones</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppearanceMenuButton</name>
-    <message>
-        <source>Appearance</source>
-        <translation>Apariencia</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::CleaningBlock</name>
-    <message>
-        <source>CLEANING</source>
-        <translation>LIMPIANDO</translation>
+        <source>Application Support</source>
+        <translation>Application Support</translation>
     </message>
     <message>
-        <source>Cleaning selected items</source>
-        <translation>Limpiando los elementos seleccionados</translation>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
     </message>
     <message>
-        <source>Keep Velvoro open until this pass finishes.</source>
-        <translation>Mantén Velvoro abierto hasta que termine esta pasada.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::CompletionBlock</name>
-    <message>
-        <source>reclaimed</source>
-        <translation>recuperados</translation>
+        <source>Logs</source>
+        <translation>Registros</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Listo</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardIdleBlock</name>
-    <message>
-        <source>Tools</source>
-        <translation>Herramientas</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardScreen</name>
-    <message>
-        <source>Smart Care</source>
-        <translation>Cuidado integral</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DiskCard</name>
-    <message>
-        <source>Mac storage</source>
-        <translation>Disco del Mac</translation>
+        <source>Containers</source>
+        <translation>Contenedores</translation>
     </message>
     <message>
-        <source>Refresh disk information</source>
-        <translation>Actualizar información del disco</translation>
+        <source>Launch Agents</source>
+        <translation>Agentes de inicio</translation>
     </message>
     <message>
-        <source>USED</source>
-        <translation>USADO</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DuplicateFinderScreen</name>
-    <message>
-        <source>Duplicate Finder</source>
-        <translation>Buscador de duplicados</translation>
+        <source>Other Files</source>
+        <translation>Otros archivos</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>Orphaned Files (%lld)</source>
+        <translation>Archivos restantes (%lld)</translation>
     </message>
     <message>
-        <source>Stops scanning without changing any files</source>
-        <translation>Detiene el análisis sin cambiar ningún archivo</translation>
+        <source>Ignore Selected (%lld)</source>
+        <translation>Ignorar selección (%lld)</translation>
     </message>
     <message>
-        <source>Choose Folder</source>
-        <translation>Elegir carpeta</translation>
+        <source>Remove Selected (%lld)</source>
+        <translation>Eliminar selección (%lld)</translation>
     </message>
     <message>
-        <source>Opens a folder picker</source>
-        <translation>Abre un selector de carpetas</translation>
+        <source>Remove %lld items</source>
+        <translation>Eliminar %lld elementos</translation>
     </message>
     <message>
-        <source>Find copies that are exactly the same</source>
-        <translation>Encuentra copias exactamente iguales</translation>
+        <source>blocked by safety policy</source>
+        <translation>bloqueado por la norma de seguridad</translation>
     </message>
-    <message>
-        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
-        <translation>Elige una carpeta. Velvoro compara primero el tamaño de los archivos y luego verifica byte a byte los que coinciden. No se selecciona ni se elimina nada automáticamente.</translation>
+    <message numerus="yes">
+        <source>%lld item(s) failed to delete.
+
+%@</source>
+        <translation>
+            <numerusform>No se pudo eliminar %lld elemento.
+
+%@</numerusform>
+            <numerusform>No se pudieron eliminar %lld elementos.
+
+%@</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Choose a Folder</source>
-        <translation>Elegir una carpeta</translation>
-    </message>
-    <message>
-        <source>Scan could not finish</source>
-        <translation>El análisis no pudo terminar</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Reintentar</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>Elegir otra carpeta</translation>
-    </message>
-    <message>
-        <source>No exact duplicates found</source>
-        <translation>No se encontraron duplicados exactos</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>Analizar de nuevo</translation>
-    </message>
-    <message>
-        <source>Duplicate groups</source>
-        <translation>Grupos de duplicados</translation>
-    </message>
-    <message>
-        <source>Matching files</source>
-        <translation>Archivos coincidentes</translation>
-    </message>
-    <message>
-        <source>Available to review</source>
-        <translation>Disponible para revisar</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Volver a analizar</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>Borrar selección</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>Mover a la Papelera</translation>
-    </message>
-    <message>
-        <source>Shows a confirmation before moving the selected copies</source>
-        <translation>Muestra una confirmación antes de mover las copias seleccionadas</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::FullDiskAccessBanner</name>
-    <message>
-        <source>Full Disk Access is off</source>
-        <translation>El Acceso total al disco está desactivado</translation>
-    </message>
-    <message>
-        <source>Protected caches and app containers will be skipped.</source>
-        <translation>Se omitirán las cachés protegidas y los contenedores de apps.</translation>
-    </message>
-    <message>
-        <source>Set up</source>
-        <translation>Configurar</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>Descartar</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::InspectionListCard</name>
-    <message>
-        <source>Startup and background items</source>
-        <translation>Ítems de inicio y en segundo plano</translation>
-    </message>
-    <message>
-        <source>Local snapshots</source>
-        <translation>Instantáneas locales</translation>
-    </message>
-    <message>
-        <source>Launch agents and daemons installed outside macOS system folders</source>
-        <translation>Agentes y daemons de inicio instalados fuera de las carpetas del sistema de macOS</translation>
-    </message>
-    <message>
-        <source>Time Machine snapshots can be reviewed and removed individually</source>
-        <translation>Las instantáneas de Time Machine se pueden revisar y eliminar una a una</translation>
-    </message>
-    <message>
-        <source>Login Items Settings</source>
-        <translation>Ajustes de ítems de inicio</translation>
-    </message>
-    <message>
-        <source>Time Machine Settings</source>
-        <translation>Ajustes de Time Machine</translation>
-    </message>
-    <message>
-        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
-        <translation>macOS no informa de tamaños fiables por instantánea en esta lista.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::LiveResourcesCard</name>
-    <message>
-        <source>Live resources</source>
-        <translation>Recursos en tiempo real</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::MonitorPopover</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>Monitor del sistema</translation>
-    </message>
-    <message>
-        <source>Open Velvoro</source>
-        <translation>Abrir Velvoro</translation>
-    </message>
-    <message>
-        <source>Quit Velvoro</source>
-        <translation>Salir de Velvoro</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::OrphanListScreen</name>
     <message>
         <source>Scanning for orphaned files...</source>
         <translation>Buscando archivos restantes...</translation>
@@ -2321,10 +2343,6 @@
         <translation>Archivos restantes</translation>
     </message>
     <message>
-        <source>Reveal in Finder</source>
-        <translation>Mostrar en el Finder</translation>
-    </message>
-    <message>
         <source>Copy Path</source>
         <translation>Copiar ruta</translation>
     </message>
@@ -2336,271 +2354,57 @@
         <source>Move to Trash</source>
         <translation>Mover a la Papelera</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::PerformanceScreen</name>
     <message>
-        <source>Performance</source>
-        <translation>Rendimiento</translation>
+        <source>Remove selected leftovers?</source>
+        <translation>¿Eliminar los restos seleccionados?</translation>
     </message>
     <message>
-        <source>See current resource use and review what starts in the background.</source>
-        <translation>Consulta el uso actual de recursos y revisa lo que se inicia en segundo plano.</translation>
+        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
+        <translation>Los archivos se moverán a la Papelera. Los elementos que requieren autorización de administrador pueden eliminarse de forma permanente. La asociación con apps es una estimación; revisa los archivos que reconozcas antes de eliminarlos.</translation>
     </message>
     <message>
-        <source>Open Activity Monitor</source>
-        <translation>Abrir Monitor de Actividad</translation>
-    </message>
-    <message>
-        <source>Inspecting startup items and local snapshots…</source>
-        <translation>Inspeccionando ítems de inicio e instantáneas locales…</translation>
-    </message>
-    <message>
-        <source>Inspection stopped</source>
-        <translation>Inspección detenida</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Reintentar</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>Inspect startup items and local snapshots again</source>
-        <translation>Volver a inspeccionar ítems de inicio e instantáneas locales</translation>
+        <source>Some files could not be removed</source>
+        <translation>No se pudieron eliminar algunos archivos</translation>
     </message>
 </context>
 <context>
-    <name>sorvane::ui::ProtectionScreen</name>
+    <name>Updates</name>
     <message>
-        <source>Protection</source>
-        <translation>Protección</translation>
+        <source>Check Again</source>
+        <translation>Volver a buscar</translation>
     </message>
     <message>
-        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
-        <translation>Revisa las protecciones de macOS que resguardan apps, discos, acceso a la red y archivos del sistema.</translation>
+        <source>Check for Updates</source>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
-        <source>Check built-in safeguards</source>
-        <translation>Comprobar protecciones integradas</translation>
+        <source>Upgrade selected apps?</source>
+        <translation>¿Actualizar las apps seleccionadas?</translation>
     </message>
     <message>
-        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
-        <translation>La auditoría lee los ajustes actuales y no cambia tu Mac. Es una revisión de la configuración, no un análisis de malware.</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Comprobando</translation>
-    </message>
-    <message>
-        <source>App permissions</source>
-        <translation>Permisos de apps</translation>
-    </message>
-    <message>
-        <source>Review which apps can access private data and hardware.</source>
-        <translation>Revisa qué apps pueden acceder a datos privados y al hardware.</translation>
-    </message>
-    <message>
-        <source>Browser privacy</source>
-        <translation>Privacidad del navegador</translation>
-    </message>
-    <message>
-        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
-        <translation>Los controles del navegador se revisan dentro de cada navegador. Velvoro no cambia cookies, historial, permisos de sitios ni extensiones.</translation>
-    </message>
-    <message>
-        <source>Safari: Settings &gt; Privacy</source>
-        <translation>Safari: Ajustes &gt; Privacidad</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ResultsBlock</name>
-    <message>
-        <source>Selected</source>
-        <translation>Seleccionado</translation>
-    </message>
-    <message>
-        <source>Scan again</source>
-        <translation>Analizar de nuevo</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanPathTicker</name>
-    <message>
-        <source>Current scan path</source>
-        <translation>Ruta de análisis actual</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningBlock</name>
-    <message>
-        <source>SCANNING</source>
-        <translation>ANALIZANDO</translation>
-    </message>
-    <message>
-        <source>Found so far</source>
-        <translation>Encontrado hasta ahora</translation>
-    </message>
-    <message>
-        <source>Scanning your Mac</source>
-        <translation>Analizando tu Mac</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>Detener análisis</translation>
-    </message>
-    <message>
-        <source>Stopping keeps the results found so far.</source>
-        <translation>Al detener se conservan los resultados encontrados hasta ahora.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningGauge</name>
-    <message>
-        <source>%1%</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
-        <source>%1 percent</source>
-        <translation>%1 por ciento</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SearchField</name>
-    <message>
-        <source>Clear search</source>
-        <translation>Borrar búsqueda</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SnapshotRow</name>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Size unavailable</source>
-        <translation>Tamaño no disponible</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SpaceExplorerScreen</name>
-    <message>
-        <source>Space Explorer</source>
-        <translation>Explorador de espacio</translation>
-    </message>
-    <message>
-        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
-        <translation>Inspecciona una carpeta según el espacio asignado en disco. Tus archivos nunca se modifican.</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Elegir carpeta</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Atrás</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Mostrar en el Finder</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Volver a analizar</translation>
-    </message>
-    <message>
-        <source>Choose where to look</source>
-        <translation>Elige dónde buscar</translation>
-    </message>
-    <message>
-        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
-        <translation>Selecciona una carpeta para ver qué archivos y subcarpetas ocupan más espacio en disco.</translation>
-    </message>
-    <message>
-        <source>Symbolic links and cloud-only items are excluded.</source>
-        <translation>Se excluyen los enlaces simbólicos y los elementos solo en la nube.</translation>
-    </message>
-    <message>
-        <source>Measuring allocated space</source>
-        <translation>Midiendo el espacio asignado</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>allocated in this folder</source>
-        <translation>asignados en esta carpeta</translation>
-    </message>
-    <message>
-        <source>No measurable items</source>
-        <translation>No hay elementos medibles</translation>
-    </message>
-    <message>
-        <source>This folder is empty or its contents were excluded from the scan.</source>
-        <translation>Esta carpeta está vacía o su contenido se excluyó del análisis.</translation>
-    </message>
-    <message>
-        <source>Largest items</source>
-        <translation>Elementos más grandes</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>Abrir carpeta</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StartupItemRow</name>
-    <message>
-        <source>Reveal plist in Finder</source>
-        <translation>Mostrar el plist en el Finder</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StorageEntryDelegate</name>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Mostrar en el Finder</translation>
-    </message>
-    <message>
-        <source>Some contents were skipped or inaccessible</source>
-        <translation>Parte del contenido se omitió o no es accesible</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::TrayMonitor</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>Monitor del sistema</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateList</name>
-    <message>
-        <source>Select the apps Homebrew should upgrade.</source>
-        <translation>Selecciona las apps que Homebrew debe actualizar.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateRow</name>
-    <message>
-        <source>App bundle missing</source>
-        <translation>Falta el paquete de la app</translation>
-    </message>
-    <message>
-        <source>Available</source>
-        <translation>Disponible</translation>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Select %1</source>
         <translation>Seleccionar %1</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdatesScreen</name>
+    <message>
+        <source>Updating…</source>
+        <translation>Actualizando…</translation>
+    </message>
+    <message>
+        <source>App Updates</source>
+        <translation>Actualizaciones de apps</translation>
+    </message>
+    <message>
+        <source>Review and update apps installed as Homebrew casks.</source>
+        <translation>Revisa y actualiza las apps instaladas como casks de Homebrew.</translation>
+    </message>
+    <message>
+        <source>Last checked</source>
+        <translation>Última comprobación</translation>
+    </message>
     <message>
         <source>Updates from Homebrew</source>
         <translation>Actualizaciones de Homebrew</translation>
@@ -2620,18 +2424,6 @@
     <message>
         <source>Open App Store Updates</source>
         <translation>Abrir actualizaciones de la App Store</translation>
-    </message>
-    <message>
-        <source>App Updates</source>
-        <translation>Actualizaciones de apps</translation>
-    </message>
-    <message>
-        <source>Review and update apps installed as Homebrew casks.</source>
-        <translation>Revisa y actualiza las apps instaladas como casks de Homebrew.</translation>
-    </message>
-    <message>
-        <source>Last checked</source>
-        <translation>Última comprobación</translation>
     </message>
     <message>
         <source>Checking Homebrew casks</source>
@@ -2658,12 +2450,16 @@
         <translation>Velvoro pedirá a Homebrew las versiones disponibles cuando inicies la comprobación.</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Buscar actualizaciones</translation>
+        <source>Select the apps Homebrew should upgrade.</source>
+        <translation>Selecciona las apps que Homebrew debe actualizar.</translation>
     </message>
     <message>
-        <source>Updating…</source>
-        <translation>Actualizando…</translation>
+        <source>App bundle missing</source>
+        <translation>Falta el paquete de la app</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponible</translation>
     </message>
 </context>
 </TS>

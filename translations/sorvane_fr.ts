@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>AccountRow</name>
+    <name>Account</name>
     <message>
         <source>Not signed in</source>
         <translation>Non connecté</translation>
@@ -11,97 +11,17 @@
         <source>No Apple ID linked</source>
         <translation>Aucun identifiant Apple associé</translation>
     </message>
-</context>
-<context>
-    <name>AppBundleDragHandle</name>
     <message>
-        <source>Drag to the Settings list</source>
-        <translation>Faites glisser dans la liste des Réglages</translation>
+        <source>Account</source>
+        <translation>Compte</translation>
     </message>
     <message>
-        <source>Drag this icon into the Full Disk Access list in System Settings.</source>
-        <translation>Faites glisser cette icône dans la liste Accès complet au disque des Réglages Système.</translation>
-    </message>
-</context>
-<context>
-    <name>AppDelegate</name>
-    <message>
-        <source>Select an application (.app) to uninstall.</source>
-        <translation>Sélectionnez une application (.app) à désinstaller.</translation>
-    </message>
-</context>
-<context>
-    <name>AppFiles</name>
-    <message>
-        <source>Remove %lld files (%@)</source>
-        <translation>Supprimer %lld fichiers (%@)</translation>
+        <source>Sign out</source>
+        <translation>Se déconnecter</translation>
     </message>
     <message>
-        <source>%lld files</source>
-        <translation>%lld fichiers</translation>
-    </message>
-    <message>
-        <source>Checking %lld locations...</source>
-        <translation>Vérification de %lld emplacements...</translation>
-    </message>
-    <message>
-        <source>No additional files found for %@.</source>
-        <translation>Aucun fichier supplémentaire trouvé pour %@.</translation>
-    </message>
-    <message>
-        <source>Remove %lld files</source>
-        <translation>Supprimer %lld fichiers</translation>
-    </message>
-    <message>
-        <source>Remove %@?</source>
-        <translation>Supprimer %@ ?</translation>
-    </message>
-    <message>
-        <source>Remove selected app files?</source>
-        <translation>Supprimer les fichiers d’app sélectionnés ?</translation>
-    </message>
-    <message>
-        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
-        <translation>Velvoro va placer l’app sélectionnée et ses fichiers associés dans la Corbeille. Les éléments qui demandent une autorisation d’administrateur peuvent être supprimés définitivement. Vérifiez la sélection avant de continuer.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>This will permanently delete this file. This action cannot be undone.</source>
-        <translation>Ce fichier sera supprimé définitivement. Cette action est irréversible.</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Removal Failed</source>
-        <translation>Échec de la suppression</translation>
-    </message>
-    <message>
-        <source>OK</source>
+        <source>Done</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>AppList</name>
-    <message>
-        <source>Installed Apps (%lld)</source>
-        <translation>Apps installées (%lld)</translation>
-    </message>
-    <message>
-        <source>Uninstall (%lld files)</source>
-        <translation>Désinstaller (%lld fichiers)</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Application</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Taille</translation>
     </message>
 </context>
 <context>
@@ -167,132 +87,23 @@
         <source>Couldn&apos;t remove %@%@. They may be in use or protected by the system.</source>
         <translation>Impossible de supprimer %@%@. Ils sont peut-être utilisés ou protégés par le système.</translation>
     </message>
-</context>
-<context>
-    <name>CategoryDetailView</name>
     <message>
-        <source>%lld items · %@ found</source>
-        <translation>%lld éléments · %@ trouvés</translation>
+        <source>Grant Full Disk Access</source>
+        <translation>Accorder l’Accès complet au disque</translation>
     </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Relancer l’analyse</translation>
+    <message numerus="yes">
+        <source>%1 item(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>%1 élément nécessite l’Accès complet au disque</numerusform>
+            <numerusform>%1 éléments nécessitent l’Accès complet au disque</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Scan</source>
-        <translation>Analyser</translation>
-    </message>
-    <message>
-        <source>Scanning %@…</source>
-        <translation>Analyse de %@…</translation>
-    </message>
-    <message>
-        <source>%lld of %lld items shown</source>
-        <translation>%lld éléments affichés sur %lld</translation>
-    </message>
-    <message>
-        <source>Deselect visible</source>
-        <translation>Désélectionner les visibles</translation>
-    </message>
-    <message>
-        <source>Select visible</source>
-        <translation>Sélectionner les visibles</translation>
-    </message>
-    <message>
-        <source>%lld selected · %@</source>
-        <translation>%lld sélectionnés · %@</translation>
-    </message>
-    <message>
-        <source>Selected cleanup items are permanently removed.</source>
-        <translation>Suppression définitive des éléments choisis.</translation>
-    </message>
-    <message>
-        <source>Includes %lld selected items hidden by filters.</source>
-        <translation>Inclut %lld éléments sélectionnés masqués par les filtres.</translation>
-    </message>
-    <message>
-        <source>Remove selected files?</source>
-        <translation>Supprimer les fichiers sélectionnés ?</translation>
-    </message>
-    <message>
-        <source>Permanently remove %lld items</source>
-        <translation>Supprimer définitivement %lld éléments</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>No matching files</source>
-        <translation>Aucun fichier correspondant</translation>
-    </message>
-    <message>
-        <source>Try another name, size, or date range.</source>
-        <translation>Essayez un autre nom, une autre taille ou une autre période.</translation>
-    </message>
-    <message>
-        <source>Clear filters</source>
-        <translation>Effacer les filtres</translation>
-    </message>
-    <message>
-        <source>No files found</source>
-        <translation>Aucun fichier trouvé</translation>
-    </message>
-    <message>
-        <source>There are no cleanup items in this category.</source>
-        <translation>Cette catégorie ne contient aucun élément à nettoyer.</translation>
-    </message>
-    <message>
-        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
-        <translation>Certains emplacements protégés sont inaccessibles. L’Accès complet au disque permet une analyse plus complète.</translation>
-    </message>
-    <message>
-        <source>See what is taking up space</source>
-        <translation>Voyez ce qui occupe de l’espace</translation>
-    </message>
-    <message>
-        <source>Scan first, then review the exact files before removing anything.</source>
-        <translation>Analysez d’abord, puis vérifiez les fichiers exacts avant toute suppression.</translation>
-    </message>
-    <message>
-        <source>Scan this category</source>
-        <translation>Analyser cette catégorie</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>Arrêter l’analyse</translation>
-    </message>
-    <message>
-        <source>Find a file or path</source>
-        <translation>Rechercher un fichier ou un chemin</translation>
-    </message>
-    <message>
-        <source>Filter cleanup files</source>
-        <translation>Filtrer les fichiers à nettoyer</translation>
-    </message>
-    <message>
-        <source>Clear search</source>
-        <translation>Effacer la recherche</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Taille</translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation>Modifié</translation>
-    </message>
-    <message>
-        <source>Sort</source>
-        <translation>Trier</translation>
-    </message>
-    <message>
-        <source>Clear selection</source>
-        <translation>Effacer la sélection</translation>
-    </message>
-    <message>
-        <source>Review removal</source>
-        <translation>Vérifier la suppression</translation>
+    <message numerus="yes">
+        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>Désinstallation de %1 : %2 fichier nécessite l’Accès complet au disque</numerusform>
+            <numerusform>Désinstallation de %1 : %2 fichiers nécessitent l’Accès complet au disque</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -408,37 +219,6 @@
     <message>
         <source>Unused app localizations</source>
         <translation>Localisations d’apps inutilisées</translation>
-    </message>
-</context>
-<context>
-    <name>CleanupFileRow</name>
-    <message>
-        <source>Review</source>
-        <translation>À vérifier</translation>
-    </message>
-    <message>
-        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
-        <translation>Données personnelles ou action de nettoyage facultative. Non sélectionné par défaut.</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Afficher dans le Finder</translation>
-    </message>
-    <message>
-        <source>Copy path</source>
-        <translation>Copier le chemin</translation>
-    </message>
-    <message>
-        <source>Always exclude from cleanup</source>
-        <translation>Toujours exclure du nettoyage</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Sélectionner %1</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>Afficher %1 dans le Finder</translation>
     </message>
 </context>
 <context>
@@ -655,6 +435,109 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Smart Care</source>
+        <translation>Soin intelligent</translation>
+    </message>
+    <message>
+        <source>SCANNING</source>
+        <translation>ANALYSE</translation>
+    </message>
+    <message>
+        <source>Found so far</source>
+        <translation>Trouvé jusqu’ici</translation>
+    </message>
+    <message>
+        <source>Scanning your Mac</source>
+        <translation>Analyse de votre Mac</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>Arrêter l’analyse</translation>
+    </message>
+    <message>
+        <source>Stopping keeps the results found so far.</source>
+        <translation>Arrêter conserve les résultats déjà trouvés.</translation>
+    </message>
+    <message>
+        <source>Current scan path</source>
+        <translation>Chemin en cours d’analyse</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Sélectionnés</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <translation>Analyser à nouveau</translation>
+    </message>
+    <message>
+        <source>CLEANING</source>
+        <translation>NETTOYAGE</translation>
+    </message>
+    <message>
+        <source>Cleaning selected items</source>
+        <translation>Nettoyage des éléments sélectionnés</translation>
+    </message>
+    <message>
+        <source>Keep Velvoro open until this pass finishes.</source>
+        <translation>Laissez Velvoro ouvert jusqu’à la fin de ce passage.</translation>
+    </message>
+    <message>
+        <source>reclaimed</source>
+        <translation>récupérés</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Find space to reclaim.</source>
+        <translation>Trouvez de l’espace à récupérer.</translation>
+    </message>
+    <message>
+        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
+        <translation>Velvoro vérifie les caches, les journaux, les données de développement, les téléchargements et la Corbeille. Vous vérifiez le résultat avant toute suppression.</translation>
+    </message>
+    <message>
+        <source>Scan this Mac</source>
+        <translation>Analyser ce Mac</translation>
+    </message>
+    <message>
+        <source>Local and private</source>
+        <translation>Local et privé</translation>
+    </message>
+    <message>
+        <source>Mac storage</source>
+        <translation>Stockage du Mac</translation>
+    </message>
+    <message>
+        <source>Refresh disk information</source>
+        <translation>Actualiser les informations du disque</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>UTILISÉ</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+</context>
+<context>
+    <name>Design</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 pour cent</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Effacer la recherche</translation>
+    </message>
 </context>
 <context>
     <name>Duplicates</name>
@@ -742,9 +625,348 @@
         <source>Reveal in Finder</source>
         <translation>Afficher dans le Finder</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Select copies</source>
+        <translation>Sélectionner les copies</translation>
+    </message>
+    <message>
+        <source>Collapse duplicate group</source>
+        <translation>Replier le groupe de doublons</translation>
+    </message>
+    <message>
+        <source>Expand duplicate group</source>
+        <translation>Déplier le groupe de doublons</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Sélectionner %1</translation>
+    </message>
+    <message>
+        <source>Protected copy</source>
+        <translation>Copie protégée</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Afficher %1 dans le Finder</translation>
+    </message>
+    <message>
+        <source>Skipped items</source>
+        <translation>Éléments ignorés</translation>
+    </message>
+    <message>
+        <source>%1 unsafe or unavailable items were not scanned</source>
+        <translation>%1 éléments non sûrs ou indisponibles n’ont pas été analysés</translation>
+    </message>
+    <message>
+        <source>Reveal skipped item in Finder</source>
+        <translation>Afficher l’élément ignoré dans le Finder</translation>
+    </message>
+    <message>
+        <source>Scan Another Folder</source>
+        <translation>Analyser un autre dossier</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Choose a folder to check for duplicate files</source>
+        <translation>Choisissez un dossier où chercher des doublons</translation>
+    </message>
+    <message>
+        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
+        <translation>Velvoro lit le dossier choisi et ne modifie rien pendant une analyse.</translation>
+    </message>
+    <message>
+        <source>Scan Folder</source>
+        <translation>Analyser le dossier</translation>
+    </message>
+    <message>
+        <source>Move selected duplicates to Trash?</source>
+        <translation>Placer les doublons sélectionnés dans la Corbeille ?</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Placer dans la Corbeille</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Duplicate Finder</source>
+        <translation>Recherche de doublons</translation>
+    </message>
+    <message>
+        <source>Stops scanning without changing any files</source>
+        <translation>Arrête l’analyse sans modifier de fichier</translation>
+    </message>
+    <message>
+        <source>Opens a folder picker</source>
+        <translation>Ouvre un sélecteur de dossier</translation>
+    </message>
+    <message>
+        <source>Find copies that are exactly the same</source>
+        <translation>Trouvez les copies strictement identiques</translation>
+    </message>
+    <message>
+        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
+        <translation>Choisissez un dossier. Velvoro compare d’abord la taille des fichiers, puis vérifie octet par octet les fichiers qui correspondent. Rien n’est sélectionné ni supprimé automatiquement.</translation>
+    </message>
+    <message>
+        <source>Choose a Folder</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Scan could not finish</source>
+        <translation>L’analyse n’a pas pu aboutir</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Choisir un autre dossier</translation>
+    </message>
+    <message>
+        <source>No exact duplicates found</source>
+        <translation>Aucun doublon exact trouvé</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Analyser à nouveau</translation>
+    </message>
+    <message>
+        <source>Duplicate groups</source>
+        <translation>Groupes de doublons</translation>
+    </message>
+    <message>
+        <source>Matching files</source>
+        <translation>Fichiers identiques</translation>
+    </message>
+    <message>
+        <source>Available to review</source>
+        <translation>À vérifier</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Relancer l’analyse</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Effacer la sélection</translation>
+    </message>
+    <message>
+        <source>Shows a confirmation before moving the selected copies</source>
+        <translation>Affiche une confirmation avant de déplacer les copies sélectionnées</translation>
+    </message>
 </context>
 <context>
-    <name>FDADemoView</name>
+    <name>Explorer</name>
+    <message>
+        <source>Preparing scan</source>
+        <translation>Préparation de l’analyse</translation>
+    </message>
+    <message numerus="yes">
+        <source> items</source>
+        <translation>
+            <numerusform> élément</numerusform>
+            <numerusform> éléments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> skipped</source>
+        <translation>
+            <numerusform> ignoré</numerusform>
+            <numerusform> ignorés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> inaccessible</source>
+        <translation>
+            <numerusform> inaccessible</numerusform>
+            <numerusform> inaccessibles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> files</source>
+        <translation>
+            <numerusform> fichier</numerusform>
+            <numerusform> fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> folders</source>
+        <translation>
+            <numerusform> dossier</numerusform>
+            <numerusform> dossiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Partial result</source>
+        <translation>Résultat partiel</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Choisir un autre dossier</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>Analyse arrêtée</translation>
+    </message>
+    <message>
+        <source>No files were changed. Rescan this folder when you are ready.</source>
+        <translation>Aucun fichier n’a été modifié. Relancez l’analyse de ce dossier quand vous le souhaitez.</translation>
+    </message>
+    <message>
+        <source>Folder could not be inspected</source>
+        <translation>Impossible d’inspecter le dossier</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>Paquet</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 skipped</source>
+        <translation>
+            <numerusform>%1 ignoré</numerusform>
+            <numerusform>%1 ignorés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 inaccessible</source>
+        <translation>
+            <numerusform>%1 inaccessible</numerusform>
+            <numerusform>%1 inaccessibles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>Afficher %1 dans le Finder</translation>
+    </message>
+    <message>
+        <source>Space Explorer</source>
+        <translation>Explorateur d’espace</translation>
+    </message>
+    <message>
+        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
+        <translation>Inspectez un dossier selon l’espace disque alloué. Vos fichiers ne sont jamais modifiés.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Afficher dans le Finder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Relancer l’analyse</translation>
+    </message>
+    <message>
+        <source>Choose where to look</source>
+        <translation>Choisissez où chercher</translation>
+    </message>
+    <message>
+        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
+        <translation>Sélectionnez un dossier pour voir quels fichiers et sous-dossiers occupent le plus d’espace.</translation>
+    </message>
+    <message>
+        <source>Symbolic links and cloud-only items are excluded.</source>
+        <translation>Les liens symboliques et les éléments uniquement dans le cloud sont exclus.</translation>
+    </message>
+    <message>
+        <source>Measuring allocated space</source>
+        <translation>Mesure de l’espace alloué</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>allocated in this folder</source>
+        <translation>alloués dans ce dossier</translation>
+    </message>
+    <message>
+        <source>No measurable items</source>
+        <translation>Aucun élément mesurable</translation>
+    </message>
+    <message>
+        <source>This folder is empty or its contents were excluded from the scan.</source>
+        <translation>Ce dossier est vide ou son contenu a été exclu de l’analyse.</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>Éléments les plus volumineux</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Some contents were skipped or inaccessible</source>
+        <translation>Certains contenus ont été ignorés ou sont inaccessibles</translation>
+    </message>
+</context>
+<context>
+    <name>Monitor</name>
+    <message>
+        <source>CPU</source>
+        <translation>Processeur</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Mémoire</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>Disque</translation>
+    </message>
+    <message>
+        <source>System Monitor</source>
+        <translation>Moniteur système</translation>
+    </message>
+    <message>
+        <source>Open Velvoro</source>
+        <translation>Ouvrir Velvoro</translation>
+    </message>
+    <message>
+        <source>Quit Velvoro</source>
+        <translation>Quitter Velvoro</translation>
+    </message>
+</context>
+<context>
+    <name>Onboarding</name>
     <message>
         <source>Finder</source>
         <translation>Finder</translation>
@@ -765,70 +987,6 @@
         <source>Privacy &amp; Security → Full Disk Access</source>
         <translation>Confidentialité et sécurité → Accès complet au disque</translation>
     </message>
-</context>
-<context>
-    <name>LeftoverGroup</name>
-    <message>
-        <source>Application</source>
-        <translation>Application</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>Caches</translation>
-    </message>
-    <message>
-        <source>Application Support</source>
-        <translation>Application Support</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Préférences</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Journaux</translation>
-    </message>
-    <message>
-        <source>Containers</source>
-        <translation>Conteneurs</translation>
-    </message>
-    <message>
-        <source>Launch Agents</source>
-        <translation>Agents de lancement</translation>
-    </message>
-    <message>
-        <source>Other Files</source>
-        <translation>Autres fichiers</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Couldn&apos;t clean everything</source>
-        <translation>Impossible de tout nettoyer</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>MenuBarMonitor</name>
-    <message>
-        <source>CPU</source>
-        <translation>Processeur</translation>
-    </message>
-    <message>
-        <source>Memory</source>
-        <translation>Mémoire</translation>
-    </message>
-    <message>
-        <source>Disk</source>
-        <translation>Disque</translation>
-    </message>
-</context>
-<context>
-    <name>OnboardingView</name>
     <message>
         <source>Skip</source>
         <translation>Passer</translation>
@@ -951,71 +1109,118 @@
     </message>
 </context>
 <context>
-    <name>OrphanList</name>
+    <name>Performance</name>
     <message>
-        <source>Orphaned Files (%lld)</source>
-        <translation>Fichiers résiduels (%lld)</translation>
+        <source>Some information could not be read (%1)</source>
+        <translation>Certaines informations n’ont pas pu être lues (%1)</translation>
     </message>
     <message>
-        <source>Deselect All</source>
-        <translation>Tout désélectionner</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Tout sélectionner</translation>
-    </message>
-    <message>
-        <source>Ignore Selected (%lld)</source>
-        <translation>Ignorer la sélection (%lld)</translation>
-    </message>
-    <message>
-        <source>Remove Selected (%lld)</source>
-        <translation>Supprimer la sélection (%lld)</translation>
-    </message>
-    <message>
-        <source>Remove %lld items</source>
-        <translation>Supprimer %lld éléments</translation>
-    </message>
-    <message>
-        <source>blocked by safety policy</source>
-        <translation>bloqué par la règle de sécurité</translation>
-    </message>
-    <message numerus="yes">
-        <source>%lld item(s) failed to delete.
-
-%@</source>
-        <translation>
-            <numerusform>%lld élément n’a pas pu être supprimé.
-
-%@</numerusform>
-            <numerusform>%lld éléments n’ont pas pu être supprimés.
-
-%@</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Remove selected leftovers?</source>
-        <translation>Supprimer les résidus sélectionnés ?</translation>
-    </message>
-    <message>
-        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
-        <translation>Les fichiers seront placés dans la Corbeille. Les éléments qui demandent une autorisation d’administrateur peuvent être supprimés définitivement. L’association aux apps est une estimation ; vérifiez les fichiers que vous reconnaissez avant de les supprimer.</translation>
+        <source>Delete local snapshot?</source>
+        <translation>Supprimer l’instantané local ?</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Some files could not be removed</source>
-        <translation>Certains fichiers n’ont pas pu être supprimés</translation>
+        <source>Delete Snapshot</source>
+        <translation>Supprimer l’instantané</translation>
+    </message>
+    <message>
+        <source>Snapshot could not be deleted</source>
+        <translation>Impossible de supprimer l’instantané</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Performance</source>
+        <translation>Performances</translation>
+    </message>
+    <message>
+        <source>See current resource use and review what starts in the background.</source>
+        <translation>Consultez l’utilisation actuelle des ressources et ce qui démarre en arrière-plan.</translation>
+    </message>
+    <message>
+        <source>Open Activity Monitor</source>
+        <translation>Ouvrir le Moniteur d’activité</translation>
+    </message>
+    <message>
+        <source>Inspecting startup items and local snapshots…</source>
+        <translation>Inspection des éléments au démarrage et des instantanés locaux…</translation>
+    </message>
+    <message>
+        <source>Inspection stopped</source>
+        <translation>Inspection arrêtée</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Inspect startup items and local snapshots again</source>
+        <translation>Inspecter à nouveau les éléments au démarrage et les instantanés locaux</translation>
+    </message>
+    <message>
+        <source>Reveal plist in Finder</source>
+        <translation>Afficher le plist dans le Finder</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Size unavailable</source>
+        <translation>Taille indisponible</translation>
+    </message>
+    <message>
+        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
+        <translation>macOS ne fournit pas de taille fiable par instantané dans cette liste.</translation>
+    </message>
+    <message>
+        <source>Startup and background items</source>
+        <translation>Démarrage et arrière-plan</translation>
+    </message>
+    <message>
+        <source>Launch agents and daemons installed outside macOS system folders</source>
+        <translation>Agents et daemons de lancement installés hors des dossiers système de macOS</translation>
+    </message>
+    <message>
+        <source>Login Items Settings</source>
+        <translation>Réglages des éléments de connexion</translation>
+    </message>
+    <message>
+        <source>Local snapshots</source>
+        <translation>Instantanés locaux</translation>
+    </message>
+    <message>
+        <source>Time Machine snapshots can be reviewed and removed individually</source>
+        <translation>Les instantanés Time Machine peuvent être vérifiés et supprimés un par un</translation>
+    </message>
+    <message>
+        <source>Time Machine Settings</source>
+        <translation>Réglages de Time Machine</translation>
+    </message>
+    <message>
+        <source>Live resources</source>
+        <translation>Ressources en direct</translation>
+    </message>
 </context>
 <context>
-    <name>PermissionSheet</name>
+    <name>Permission</name>
+    <message>
+        <source>Drag to the Settings list</source>
+        <translation>Faites glisser dans la liste des Réglages</translation>
+    </message>
+    <message>
+        <source>Drag this icon into the Full Disk Access list in System Settings.</source>
+        <translation>Faites glisser cette icône dans la liste Accès complet au disque des Réglages Système.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 blocked path(s)</source>
         <translation>
@@ -1117,29 +1322,371 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>Photos</name>
     <message>
-        <source>Find space to reclaim.</source>
-        <translation>Trouvez de l’espace à récupérer.</translation>
+        <source>Review only</source>
+        <translation>Consultation seule</translation>
     </message>
     <message>
-        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
-        <translation>Velvoro vérifie les caches, les journaux, les données de développement, les téléchargements et la Corbeille. Vous vérifiez le résultat avant toute suppression.</translation>
+        <source>500 photo limit</source>
+        <translation>Limite de 500 photos</translation>
     </message>
     <message>
-        <source>Scan this Mac</source>
-        <translation>Analyser ce Mac</translation>
+        <source>Local files</source>
+        <translation>Fichiers locaux</translation>
     </message>
     <message>
-        <source>Local and private</source>
-        <translation>Local et privé</translation>
+        <source>Building visual signatures</source>
+        <translation>Calcul des signatures visuelles</translation>
+    </message>
+    <message>
+        <source>Grouping similar shots</source>
+        <translation>Regroupement des clichés similaires</translation>
+    </message>
+    <message>
+        <source>Finding local photos</source>
+        <translation>Recherche des photos locales</translation>
+    </message>
+    <message>
+        <source>Preparing visual comparison</source>
+        <translation>Préparation de la comparaison visuelle</translation>
+    </message>
+    <message>
+        <source>similar group</source>
+        <translation>groupe similaire</translation>
+    </message>
+    <message numerus="yes">
+        <source>similar groups</source>
+        <translation>
+            <numerusform>groupe similaire</numerusform>
+            <numerusform>groupes similaires</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sample limit reached</source>
+        <translation>Limite d’échantillon atteinte</translation>
+    </message>
+    <message>
+        <source>Scan complete</source>
+        <translation>Analyse terminée</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>Afficher %1 dans le Finder</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Groupe %1</translation>
+    </message>
+    <message>
+        <source>%1 photos · %2</source>
+        <translation>%1 photos · %2</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>Analyse arrêtée</translation>
+    </message>
+    <message>
+        <source>No photos were changed. You can scan the folder again at any time.</source>
+        <translation>Aucune photo n’a été modifiée. Vous pouvez analyser le dossier à nouveau à tout moment.</translation>
+    </message>
+    <message>
+        <source>Photos could not be compared</source>
+        <translation>Impossible de comparer les photos</translation>
+    </message>
+    <message>
+        <source>%1% visual score</source>
+        <translation>Score visuel de %1 %</translation>
+    </message>
+    <message>
+        <source>Similar Photos</source>
+        <translation>Photos similaires</translation>
+    </message>
+    <message>
+        <source>Find visually related shots in a folder and review them side by side.</source>
+        <translation>Trouvez les clichés visuellement proches dans un dossier et comparez-les côte à côte.</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Afficher dans le Finder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Relancer l’analyse</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Analyser à nouveau</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Choisissez un dossier de photos</translation>
+    </message>
+    <message>
+        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
+        <translation>Velvoro crée de petites miniatures locales, compare leur structure visuelle et leurs couleurs, puis regroupe les correspondances probables pour que vous les vérifiiez.</translation>
+    </message>
+    <message>
+        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
+        <translation>Les liens symboliques, les paquets d’apps, les fichiers cachés et les fichiers uniquement dans le cloud sont ignorés. Les photos ne sont jamais envoyées ni supprimées.</translation>
+    </message>
+    <message>
+        <source>Review the groups before acting</source>
+        <translation>Vérifiez les groupes avant d’agir</translation>
+    </message>
+    <message>
+        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
+        <translation>La similarité est une estimation visuelle, pas une preuve que deux fichiers sont identiques. Utilisez Afficher dans le Finder pour comparer les originaux en pleine qualité.</translation>
+    </message>
+    <message>
+        <source>Suggested groups</source>
+        <translation>Groupes suggérés</translation>
+    </message>
+    <message>
+        <source>No similar groups found</source>
+        <translation>Aucun groupe similaire trouvé</translation>
+    </message>
+    <message>
+        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
+        <translation>Les photos analysées n’ont pas atteint le seuil de similarité visuelle de Velvoro.</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Choisir un autre dossier</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Choose a photo folder</source>
+        <translation>Choisissez un dossier de photos</translation>
+    </message>
+    <message>
+        <source>Velvoro compares local image thumbnails without changing your photos.</source>
+        <translation>Velvoro compare des miniatures locales sans modifier vos photos.</translation>
+    </message>
+    <message>
+        <source>Scan Photos</source>
+        <translation>Analyser les photos</translation>
     </message>
 </context>
 <context>
-    <name>Routing</name>
+    <name>Protection</name>
     <message>
-        <source>Select a tool from the sidebar.</source>
-        <translation>Choisissez un outil dans la barre latérale.</translation>
+        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
+        <translation>Vérifié %1. Inconnu signifie que le réglage n’a pas pu être confirmé.</translation>
+    </message>
+    <message>
+        <source>Safari privacy guide</source>
+        <translation>Confidentialité de Safari</translation>
+    </message>
+    <message>
+        <source>Chrome privacy guide</source>
+        <translation>Confidentialité de Chrome</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
+        <translation>Passez en revue les protections de macOS qui sécurisent les apps, les disques, l’accès réseau et les fichiers système.</translation>
+    </message>
+    <message>
+        <source>Check built-in safeguards</source>
+        <translation>Vérifier les protections intégrées</translation>
+    </message>
+    <message>
+        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
+        <translation>L’audit lit les réglages actuels et ne modifie pas votre Mac. C’est une revue de configuration, pas une recherche de logiciels malveillants.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Vérification</translation>
+    </message>
+    <message>
+        <source>App permissions</source>
+        <translation>Autorisations des apps</translation>
+    </message>
+    <message>
+        <source>Review which apps can access private data and hardware.</source>
+        <translation>Vérifiez quelles apps peuvent accéder aux données privées et au matériel.</translation>
+    </message>
+    <message>
+        <source>Browser privacy</source>
+        <translation>Confidentialité du navigateur</translation>
+    </message>
+    <message>
+        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
+        <translation>Les contrôles des navigateurs se vérifient dans chaque navigateur. Velvoro ne modifie ni les cookies, ni l’historique, ni les autorisations des sites, ni les extensions.</translation>
+    </message>
+    <message>
+        <source>Safari: Settings &gt; Privacy</source>
+        <translation>Safari : Réglages &gt; Confidentialité</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>%lld items · %@ found</source>
+        <translation>%lld éléments · %@ trouvés</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Relancer l’analyse</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>Scanning %@…</source>
+        <translation>Analyse de %@…</translation>
+    </message>
+    <message>
+        <source>%lld of %lld items shown</source>
+        <translation>%lld éléments affichés sur %lld</translation>
+    </message>
+    <message>
+        <source>Deselect visible</source>
+        <translation>Désélectionner les visibles</translation>
+    </message>
+    <message>
+        <source>Select visible</source>
+        <translation>Sélectionner les visibles</translation>
+    </message>
+    <message>
+        <source>%lld selected · %@</source>
+        <translation>%lld sélectionnés · %@</translation>
+    </message>
+    <message>
+        <source>Selected cleanup items are permanently removed.</source>
+        <translation>Suppression définitive des éléments choisis.</translation>
+    </message>
+    <message>
+        <source>Includes %lld selected items hidden by filters.</source>
+        <translation>Inclut %lld éléments sélectionnés masqués par les filtres.</translation>
+    </message>
+    <message>
+        <source>Remove selected files?</source>
+        <translation>Supprimer les fichiers sélectionnés ?</translation>
+    </message>
+    <message>
+        <source>Permanently remove %lld items</source>
+        <translation>Supprimer définitivement %lld éléments</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>No matching files</source>
+        <translation>Aucun fichier correspondant</translation>
+    </message>
+    <message>
+        <source>Try another name, size, or date range.</source>
+        <translation>Essayez un autre nom, une autre taille ou une autre période.</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Effacer les filtres</translation>
+    </message>
+    <message>
+        <source>No files found</source>
+        <translation>Aucun fichier trouvé</translation>
+    </message>
+    <message>
+        <source>There are no cleanup items in this category.</source>
+        <translation>Cette catégorie ne contient aucun élément à nettoyer.</translation>
+    </message>
+    <message>
+        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
+        <translation>Certains emplacements protégés sont inaccessibles. L’Accès complet au disque permet une analyse plus complète.</translation>
+    </message>
+    <message>
+        <source>See what is taking up space</source>
+        <translation>Voyez ce qui occupe de l’espace</translation>
+    </message>
+    <message>
+        <source>Scan first, then review the exact files before removing anything.</source>
+        <translation>Analysez d’abord, puis vérifiez les fichiers exacts avant toute suppression.</translation>
+    </message>
+    <message>
+        <source>Scan this category</source>
+        <translation>Analyser cette catégorie</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>Arrêter l’analyse</translation>
+    </message>
+    <message>
+        <source>Find a file or path</source>
+        <translation>Rechercher un fichier ou un chemin</translation>
+    </message>
+    <message>
+        <source>Filter cleanup files</source>
+        <translation>Filtrer les fichiers à nettoyer</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Effacer la recherche</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Trier</translation>
+    </message>
+    <message>
+        <source>Clear selection</source>
+        <translation>Effacer la sélection</translation>
+    </message>
+    <message>
+        <source>Review removal</source>
+        <translation>Vérifier la suppression</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Sélectionner %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Afficher %1 dans le Finder</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>À vérifier</translation>
+    </message>
+    <message>
+        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
+        <translation>Données personnelles ou action de nettoyage facultative. Non sélectionné par défaut.</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Afficher dans le Finder</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>Copier le chemin</translation>
+    </message>
+    <message>
+        <source>Always exclude from cleanup</source>
+        <translation>Toujours exclure du nettoyage</translation>
     </message>
 </context>
 <context>
@@ -1442,7 +1989,55 @@
     </message>
 </context>
 <context>
-    <name>Sidebar</name>
+    <name>Shell</name>
+    <message>
+        <source>Couldn&apos;t clean everything</source>
+        <translation>Impossible de tout nettoyer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Réglages…</translation>
+    </message>
+    <message>
+        <source>Quit Velvoro</source>
+        <translation>Quitter Velvoro</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Mises à jour</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Full Disk Access is off</source>
+        <translation>L’Accès complet au disque est désactivé</translation>
+    </message>
+    <message>
+        <source>Protected caches and app containers will be skipped.</source>
+        <translation>Les caches protégés et les conteneurs d’apps seront ignorés.</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Select a tool from the sidebar.</source>
+        <translation>Choisissez un outil dans la barre latérale.</translation>
+    </message>
     <message>
         <source>Smart Care</source>
         <translation>Soin intelligent</translation>
@@ -1527,473 +2122,37 @@
         <source>System</source>
         <translation>Système</translation>
     </message>
-</context>
-<context>
-    <name>SimilarPhotos</name>
     <message>
-        <source>Review only</source>
-        <translation>Consultation seule</translation>
-    </message>
-    <message>
-        <source>500 photo limit</source>
-        <translation>Limite de 500 photos</translation>
-    </message>
-    <message>
-        <source>Local files</source>
-        <translation>Fichiers locaux</translation>
-    </message>
-    <message>
-        <source>Finding local photos</source>
-        <translation>Recherche des photos locales</translation>
-    </message>
-    <message>
-        <source>Building visual signatures</source>
-        <translation>Calcul des signatures visuelles</translation>
-    </message>
-    <message>
-        <source>Grouping similar shots</source>
-        <translation>Regroupement des clichés similaires</translation>
-    </message>
-    <message>
-        <source>Preparing visual comparison</source>
-        <translation>Préparation de la comparaison visuelle</translation>
-    </message>
-    <message>
-        <source>similar group</source>
-        <translation>groupe similaire</translation>
-    </message>
-    <message numerus="yes">
-        <source>similar groups</source>
-        <translation>
-            <numerusform>groupe similaire</numerusform>
-            <numerusform>groupes similaires</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Sample limit reached</source>
-        <translation>Limite d’échantillon atteinte</translation>
-    </message>
-    <message>
-        <source>Scan complete</source>
-        <translation>Analyse terminée</translation>
-    </message>
-    <message>
-        <source>Group %1</source>
-        <translation>Groupe %1</translation>
-    </message>
-    <message>
-        <source>%1 photos · %2</source>
-        <translation>%1 photos · %2</translation>
-    </message>
-    <message>
-        <source>%1% visual score</source>
-        <translation>Score visuel de %1 %</translation>
-    </message>
-    <message>
-        <source>%1 × %2</source>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>Afficher %1 dans le Finder</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>Analyse arrêtée</translation>
-    </message>
-    <message>
-        <source>No photos were changed. You can scan the folder again at any time.</source>
-        <translation>Aucune photo n’a été modifiée. Vous pouvez analyser le dossier à nouveau à tout moment.</translation>
-    </message>
-    <message>
-        <source>Photos could not be compared</source>
-        <translation>Impossible de comparer les photos</translation>
-    </message>
-    <message>
-        <source>Similar Photos</source>
-        <translation>Photos similaires</translation>
-    </message>
-    <message>
-        <source>Find visually related shots in a folder and review them side by side.</source>
-        <translation>Trouvez les clichés visuellement proches dans un dossier et comparez-les côte à côte.</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Afficher dans le Finder</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Relancer l’analyse</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>Analyser à nouveau</translation>
-    </message>
-    <message>
-        <source>Choose a folder of photos</source>
-        <translation>Choisissez un dossier de photos</translation>
-    </message>
-    <message>
-        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
-        <translation>Velvoro crée de petites miniatures locales, compare leur structure visuelle et leurs couleurs, puis regroupe les correspondances probables pour que vous les vérifiiez.</translation>
-    </message>
-    <message>
-        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
-        <translation>Les liens symboliques, les paquets d’apps, les fichiers cachés et les fichiers uniquement dans le cloud sont ignorés. Les photos ne sont jamais envoyées ni supprimées.</translation>
-    </message>
-    <message>
-        <source>Review the groups before acting</source>
-        <translation>Vérifiez les groupes avant d’agir</translation>
-    </message>
-    <message>
-        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
-        <translation>La similarité est une estimation visuelle, pas une preuve que deux fichiers sont identiques. Utilisez Afficher dans le Finder pour comparer les originaux en pleine qualité.</translation>
-    </message>
-    <message>
-        <source>Suggested groups</source>
-        <translation>Groupes suggérés</translation>
-    </message>
-    <message>
-        <source>No similar groups found</source>
-        <translation>Aucun groupe similaire trouvé</translation>
-    </message>
-    <message>
-        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
-        <translation>Les photos analysées n’ont pas atteint le seuil de similarité visuelle de Velvoro.</translation>
+        <source>Select an application (.app) to uninstall.</source>
+        <translation>Sélectionnez une application (.app) à désinstaller.</translation>
     </message>
 </context>
 <context>
-    <name>SpaceExplorerViewModel</name>
+    <name>Uninstaller</name>
     <message>
-        <source>Preparing scan</source>
-        <translation>Préparation de l’analyse</translation>
-    </message>
-    <message numerus="yes">
-        <source> items</source>
-        <translation>
-            <numerusform> élément</numerusform>
-            <numerusform> éléments</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> skipped</source>
-        <translation>
-            <numerusform> ignoré</numerusform>
-            <numerusform> ignorés</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> inaccessible</source>
-        <translation>
-            <numerusform> inaccessible</numerusform>
-            <numerusform> inaccessibles</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> files</source>
-        <translation>
-            <numerusform> fichier</numerusform>
-            <numerusform> fichiers</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> folders</source>
-        <translation>
-            <numerusform> dossier</numerusform>
-            <numerusform> dossiers</numerusform>
-        </translation>
+        <source>Remove %lld files (%@)</source>
+        <translation>Supprimer %lld fichiers (%@)</translation>
     </message>
     <message>
-        <source>Complete</source>
-        <translation>Terminé</translation>
+        <source>%lld files</source>
+        <translation>%lld fichiers</translation>
     </message>
     <message>
-        <source>Partial result</source>
-        <translation>Résultat partiel</translation>
+        <source>Checking %lld locations...</source>
+        <translation>Vérification de %lld emplacements...</translation>
     </message>
     <message>
-        <source>Choose Another Folder</source>
-        <translation>Choisir un autre dossier</translation>
+        <source>No additional files found for %@.</source>
+        <translation>Aucun fichier supplémentaire trouvé pour %@.</translation>
     </message>
     <message>
-        <source>Choose Folder</source>
-        <translation>Choisir un dossier</translation>
+        <source>Remove %lld files</source>
+        <translation>Supprimer %lld fichiers</translation>
     </message>
     <message>
-        <source>Scan stopped</source>
-        <translation>Analyse arrêtée</translation>
+        <source>Remove %@?</source>
+        <translation>Supprimer %@ ?</translation>
     </message>
-    <message>
-        <source>No files were changed. Rescan this folder when you are ready.</source>
-        <translation>Aucun fichier n’a été modifié. Relancez l’analyse de ce dossier quand vous le souhaitez.</translation>
-    </message>
-    <message>
-        <source>Folder could not be inspected</source>
-        <translation>Impossible d’inspecter le dossier</translation>
-    </message>
-    <message>
-        <source>Open folder</source>
-        <translation>Ouvrir le dossier</translation>
-    </message>
-    <message>
-        <source>Package</source>
-        <translation>Paquet</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 skipped</source>
-        <translation>
-            <numerusform>%1 ignoré</numerusform>
-            <numerusform>%1 ignorés</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 inaccessible</source>
-        <translation>
-            <numerusform>%1 inaccessible</numerusform>
-            <numerusform>%1 inaccessibles</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>Afficher %1 dans le Finder</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::DuplicateFinderViewModel</name>
-    <message>
-        <source>Scan Another Folder</source>
-        <translation>Analyser un autre dossier</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Choisir un dossier</translation>
-    </message>
-    <message>
-        <source>Choose a folder to check for duplicate files</source>
-        <translation>Choisissez un dossier où chercher des doublons</translation>
-    </message>
-    <message>
-        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
-        <translation>Velvoro lit le dossier choisi et ne modifie rien pendant une analyse.</translation>
-    </message>
-    <message>
-        <source>Scan Folder</source>
-        <translation>Analyser le dossier</translation>
-    </message>
-    <message>
-        <source>Move selected duplicates to Trash?</source>
-        <translation>Placer les doublons sélectionnés dans la Corbeille ?</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>Placer dans la Corbeille</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::DuplicateRowsModel</name>
-    <message>
-        <source>Clear</source>
-        <translation>Effacer</translation>
-    </message>
-    <message>
-        <source>Select copies</source>
-        <translation>Sélectionner les copies</translation>
-    </message>
-    <message>
-        <source>Protected copy</source>
-        <translation>Copie protégée</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Sélectionner %1</translation>
-    </message>
-    <message>
-        <source>Skipped items</source>
-        <translation>Éléments ignorés</translation>
-    </message>
-    <message>
-        <source>%1 unsafe or unavailable items were not scanned</source>
-        <translation>%1 éléments non sûrs ou indisponibles n’ont pas été analysés</translation>
-    </message>
-    <message>
-        <source>Collapse duplicate group</source>
-        <translation>Replier le groupe de doublons</translation>
-    </message>
-    <message>
-        <source>Expand duplicate group</source>
-        <translation>Déplier le groupe de doublons</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>Afficher %1 dans le Finder</translation>
-    </message>
-    <message>
-        <source>Reveal skipped item in Finder</source>
-        <translation>Afficher l’élément ignoré dans le Finder</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PerformanceScreen</name>
-    <message>
-        <source>Some information could not be read (%1)</source>
-        <translation>Certaines informations n’ont pas pu être lues (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PerformanceViewModel</name>
-    <message>
-        <source>Delete local snapshot?</source>
-        <translation>Supprimer l’instantané local ?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Delete Snapshot</source>
-        <translation>Supprimer l’instantané</translation>
-    </message>
-    <message>
-        <source>Snapshot could not be deleted</source>
-        <translation>Impossible de supprimer l’instantané</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PermissionCoordinator</name>
-    <message>
-        <source>Grant Full Disk Access</source>
-        <translation>Accorder l’Accès complet au disque</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 item(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>%1 élément nécessite l’Accès complet au disque</numerusform>
-            <numerusform>%1 éléments nécessitent l’Accès complet au disque</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>Désinstallation de %1 : %2 fichier nécessite l’Accès complet au disque</numerusform>
-            <numerusform>Désinstallation de %1 : %2 fichiers nécessitent l’Accès complet au disque</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ProtectionScreen</name>
-    <message>
-        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
-        <translation>Vérifié %1. Inconnu signifie que le réglage n’a pas pu être confirmé.</translation>
-    </message>
-    <message>
-        <source>Safari privacy guide</source>
-        <translation>Confidentialité de Safari</translation>
-    </message>
-    <message>
-        <source>Chrome privacy guide</source>
-        <translation>Confidentialité de Chrome</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::SimilarPhotosViewModel</name>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>Choisir un autre dossier</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Choisir un dossier</translation>
-    </message>
-    <message>
-        <source>Choose a photo folder</source>
-        <translation>Choisissez un dossier de photos</translation>
-    </message>
-    <message>
-        <source>Velvoro compares local image thumbnails without changing your photos.</source>
-        <translation>Velvoro compare des miniatures locales sans modifier vos photos.</translation>
-    </message>
-    <message>
-        <source>Scan Photos</source>
-        <translation>Analyser les photos</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesScreen</name>
-    <message>
-        <source>Check Again</source>
-        <translation>Vérifier à nouveau</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Rechercher des mises à jour</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesViewModel</name>
-    <message>
-        <source>Upgrade selected apps?</source>
-        <translation>Mettre à jour les apps sélectionnées ?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccessStatusCard</name>
-    <message>
-        <source>Set up</source>
-        <translation>Configurer</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccountRow</name>
-    <message>
-        <source>Account</source>
-        <translation>Compte</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccountSheet</name>
-    <message>
-        <source>Account</source>
-        <translation>Compte</translation>
-    </message>
-    <message>
-        <source>Sign out</source>
-        <translation>Se déconnecter</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppFilesPane</name>
     <message>
         <source>No Related Files</source>
         <translation>Aucun fichier associé</translation>
@@ -2022,9 +2181,42 @@
         <source>Deselect All</source>
         <translation>Tout désélectionner</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::AppListScreen</name>
+    <message>
+        <source>Remove selected app files?</source>
+        <translation>Supprimer les fichiers d’app sélectionnés ?</translation>
+    </message>
+    <message>
+        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
+        <translation>Velvoro va placer l’app sélectionnée et ses fichiers associés dans la Corbeille. Les éléments qui demandent une autorisation d’administrateur peuvent être supprimés définitivement. Vérifiez la sélection avant de continuer.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>This will permanently delete this file. This action cannot be undone.</source>
+        <translation>Ce fichier sera supprimé définitivement. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Removal Failed</source>
+        <translation>Échec de la suppression</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Installed Apps (%lld)</source>
+        <translation>Apps installées (%lld)</translation>
+    </message>
+    <message>
+        <source>Uninstall (%lld files)</source>
+        <translation>Désinstaller (%lld fichiers)</translation>
+    </message>
     <message>
         <source>Refresh</source>
         <translation>Actualiser</translation>
@@ -2061,245 +2253,75 @@
         <source>Select an app from the list to see all its related files across your system.</source>
         <translation>Sélectionnez une app dans la liste pour voir tous ses fichiers associés sur votre système.</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::AppWindow</name>
     <message>
-        <source>Settings…</source>
-        <translation>Réglages…</translation>
+        <source>Application</source>
+        <translation>Application</translation>
     </message>
     <message>
-        <source>Quit Velvoro</source>
-        <translation>Quitter Velvoro</translation>
+        <source>Size</source>
+        <translation>Taille</translation>
     </message>
     <message>
-        <source>Updates</source>
-        <translation>Mises à jour</translation>
+        <source>Caches</source>
+        <translation>Caches</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Rechercher des mises à jour</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppearanceMenuButton</name>
-    <message>
-        <source>Appearance</source>
-        <translation>Apparence</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::CleaningBlock</name>
-    <message>
-        <source>CLEANING</source>
-        <translation>NETTOYAGE</translation>
+        <source>Application Support</source>
+        <translation>Application Support</translation>
     </message>
     <message>
-        <source>Cleaning selected items</source>
-        <translation>Nettoyage des éléments sélectionnés</translation>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
     </message>
     <message>
-        <source>Keep Velvoro open until this pass finishes.</source>
-        <translation>Laissez Velvoro ouvert jusqu’à la fin de ce passage.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::CompletionBlock</name>
-    <message>
-        <source>reclaimed</source>
-        <translation>récupérés</translation>
+        <source>Logs</source>
+        <translation>Journaux</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardIdleBlock</name>
-    <message>
-        <source>Tools</source>
-        <translation>Outils</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardScreen</name>
-    <message>
-        <source>Smart Care</source>
-        <translation>Soin intelligent</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DiskCard</name>
-    <message>
-        <source>Mac storage</source>
-        <translation>Stockage du Mac</translation>
+        <source>Containers</source>
+        <translation>Conteneurs</translation>
     </message>
     <message>
-        <source>Refresh disk information</source>
-        <translation>Actualiser les informations du disque</translation>
+        <source>Launch Agents</source>
+        <translation>Agents de lancement</translation>
     </message>
     <message>
-        <source>USED</source>
-        <translation>UTILISÉ</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DuplicateFinderScreen</name>
-    <message>
-        <source>Duplicate Finder</source>
-        <translation>Recherche de doublons</translation>
+        <source>Other Files</source>
+        <translation>Autres fichiers</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>Orphaned Files (%lld)</source>
+        <translation>Fichiers résiduels (%lld)</translation>
     </message>
     <message>
-        <source>Stops scanning without changing any files</source>
-        <translation>Arrête l’analyse sans modifier de fichier</translation>
+        <source>Ignore Selected (%lld)</source>
+        <translation>Ignorer la sélection (%lld)</translation>
     </message>
     <message>
-        <source>Choose Folder</source>
-        <translation>Choisir un dossier</translation>
+        <source>Remove Selected (%lld)</source>
+        <translation>Supprimer la sélection (%lld)</translation>
     </message>
     <message>
-        <source>Opens a folder picker</source>
-        <translation>Ouvre un sélecteur de dossier</translation>
+        <source>Remove %lld items</source>
+        <translation>Supprimer %lld éléments</translation>
     </message>
     <message>
-        <source>Find copies that are exactly the same</source>
-        <translation>Trouvez les copies strictement identiques</translation>
+        <source>blocked by safety policy</source>
+        <translation>bloqué par la règle de sécurité</translation>
     </message>
-    <message>
-        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
-        <translation>Choisissez un dossier. Velvoro compare d’abord la taille des fichiers, puis vérifie octet par octet les fichiers qui correspondent. Rien n’est sélectionné ni supprimé automatiquement.</translation>
+    <message numerus="yes">
+        <source>%lld item(s) failed to delete.
+
+%@</source>
+        <translation>
+            <numerusform>%lld élément n’a pas pu être supprimé.
+
+%@</numerusform>
+            <numerusform>%lld éléments n’ont pas pu être supprimés.
+
+%@</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Choose a Folder</source>
-        <translation>Choisir un dossier</translation>
-    </message>
-    <message>
-        <source>Scan could not finish</source>
-        <translation>L’analyse n’a pas pu aboutir</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Réessayer</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>Choisir un autre dossier</translation>
-    </message>
-    <message>
-        <source>No exact duplicates found</source>
-        <translation>Aucun doublon exact trouvé</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>Analyser à nouveau</translation>
-    </message>
-    <message>
-        <source>Duplicate groups</source>
-        <translation>Groupes de doublons</translation>
-    </message>
-    <message>
-        <source>Matching files</source>
-        <translation>Fichiers identiques</translation>
-    </message>
-    <message>
-        <source>Available to review</source>
-        <translation>À vérifier</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Relancer l’analyse</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>Effacer la sélection</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>Placer dans la Corbeille</translation>
-    </message>
-    <message>
-        <source>Shows a confirmation before moving the selected copies</source>
-        <translation>Affiche une confirmation avant de déplacer les copies sélectionnées</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::FullDiskAccessBanner</name>
-    <message>
-        <source>Full Disk Access is off</source>
-        <translation>L’Accès complet au disque est désactivé</translation>
-    </message>
-    <message>
-        <source>Protected caches and app containers will be skipped.</source>
-        <translation>Les caches protégés et les conteneurs d’apps seront ignorés.</translation>
-    </message>
-    <message>
-        <source>Set up</source>
-        <translation>Configurer</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>Ignorer</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::InspectionListCard</name>
-    <message>
-        <source>Startup and background items</source>
-        <translation>Démarrage et arrière-plan</translation>
-    </message>
-    <message>
-        <source>Local snapshots</source>
-        <translation>Instantanés locaux</translation>
-    </message>
-    <message>
-        <source>Launch agents and daemons installed outside macOS system folders</source>
-        <translation>Agents et daemons de lancement installés hors des dossiers système de macOS</translation>
-    </message>
-    <message>
-        <source>Time Machine snapshots can be reviewed and removed individually</source>
-        <translation>Les instantanés Time Machine peuvent être vérifiés et supprimés un par un</translation>
-    </message>
-    <message>
-        <source>Login Items Settings</source>
-        <translation>Réglages des éléments de connexion</translation>
-    </message>
-    <message>
-        <source>Time Machine Settings</source>
-        <translation>Réglages de Time Machine</translation>
-    </message>
-    <message>
-        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
-        <translation>macOS ne fournit pas de taille fiable par instantané dans cette liste.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::LiveResourcesCard</name>
-    <message>
-        <source>Live resources</source>
-        <translation>Ressources en direct</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::MonitorPopover</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>Moniteur système</translation>
-    </message>
-    <message>
-        <source>Open Velvoro</source>
-        <translation>Ouvrir Velvoro</translation>
-    </message>
-    <message>
-        <source>Quit Velvoro</source>
-        <translation>Quitter Velvoro</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::OrphanListScreen</name>
     <message>
         <source>Scanning for orphaned files...</source>
         <translation>Recherche des fichiers résiduels...</translation>
@@ -2321,10 +2343,6 @@
         <translation>Fichiers résiduels</translation>
     </message>
     <message>
-        <source>Reveal in Finder</source>
-        <translation>Afficher dans le Finder</translation>
-    </message>
-    <message>
         <source>Copy Path</source>
         <translation>Copier le chemin</translation>
     </message>
@@ -2336,271 +2354,57 @@
         <source>Move to Trash</source>
         <translation>Placer dans la Corbeille</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::PerformanceScreen</name>
     <message>
-        <source>Performance</source>
-        <translation>Performances</translation>
+        <source>Remove selected leftovers?</source>
+        <translation>Supprimer les résidus sélectionnés ?</translation>
     </message>
     <message>
-        <source>See current resource use and review what starts in the background.</source>
-        <translation>Consultez l’utilisation actuelle des ressources et ce qui démarre en arrière-plan.</translation>
+        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
+        <translation>Les fichiers seront placés dans la Corbeille. Les éléments qui demandent une autorisation d’administrateur peuvent être supprimés définitivement. L’association aux apps est une estimation ; vérifiez les fichiers que vous reconnaissez avant de les supprimer.</translation>
     </message>
     <message>
-        <source>Open Activity Monitor</source>
-        <translation>Ouvrir le Moniteur d’activité</translation>
-    </message>
-    <message>
-        <source>Inspecting startup items and local snapshots…</source>
-        <translation>Inspection des éléments au démarrage et des instantanés locaux…</translation>
-    </message>
-    <message>
-        <source>Inspection stopped</source>
-        <translation>Inspection arrêtée</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Réessayer</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Actualiser</translation>
-    </message>
-    <message>
-        <source>Inspect startup items and local snapshots again</source>
-        <translation>Inspecter à nouveau les éléments au démarrage et les instantanés locaux</translation>
+        <source>Some files could not be removed</source>
+        <translation>Certains fichiers n’ont pas pu être supprimés</translation>
     </message>
 </context>
 <context>
-    <name>sorvane::ui::ProtectionScreen</name>
+    <name>Updates</name>
     <message>
-        <source>Protection</source>
-        <translation>Protection</translation>
+        <source>Check Again</source>
+        <translation>Vérifier à nouveau</translation>
     </message>
     <message>
-        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
-        <translation>Passez en revue les protections de macOS qui sécurisent les apps, les disques, l’accès réseau et les fichiers système.</translation>
+        <source>Check for Updates</source>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
-        <source>Check built-in safeguards</source>
-        <translation>Vérifier les protections intégrées</translation>
+        <source>Upgrade selected apps?</source>
+        <translation>Mettre à jour les apps sélectionnées ?</translation>
     </message>
     <message>
-        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
-        <translation>L’audit lit les réglages actuels et ne modifie pas votre Mac. C’est une revue de configuration, pas une recherche de logiciels malveillants.</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Vérification</translation>
-    </message>
-    <message>
-        <source>App permissions</source>
-        <translation>Autorisations des apps</translation>
-    </message>
-    <message>
-        <source>Review which apps can access private data and hardware.</source>
-        <translation>Vérifiez quelles apps peuvent accéder aux données privées et au matériel.</translation>
-    </message>
-    <message>
-        <source>Browser privacy</source>
-        <translation>Confidentialité du navigateur</translation>
-    </message>
-    <message>
-        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
-        <translation>Les contrôles des navigateurs se vérifient dans chaque navigateur. Velvoro ne modifie ni les cookies, ni l’historique, ni les autorisations des sites, ni les extensions.</translation>
-    </message>
-    <message>
-        <source>Safari: Settings &gt; Privacy</source>
-        <translation>Safari : Réglages &gt; Confidentialité</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ResultsBlock</name>
-    <message>
-        <source>Selected</source>
-        <translation>Sélectionnés</translation>
-    </message>
-    <message>
-        <source>Scan again</source>
-        <translation>Analyser à nouveau</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanPathTicker</name>
-    <message>
-        <source>Current scan path</source>
-        <translation>Chemin en cours d’analyse</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningBlock</name>
-    <message>
-        <source>SCANNING</source>
-        <translation>ANALYSE</translation>
-    </message>
-    <message>
-        <source>Found so far</source>
-        <translation>Trouvé jusqu’ici</translation>
-    </message>
-    <message>
-        <source>Scanning your Mac</source>
-        <translation>Analyse de votre Mac</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>Arrêter l’analyse</translation>
-    </message>
-    <message>
-        <source>Stopping keeps the results found so far.</source>
-        <translation>Arrêter conserve les résultats déjà trouvés.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningGauge</name>
-    <message>
-        <source>%1%</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
-        <source>%1 percent</source>
-        <translation>%1 pour cent</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SearchField</name>
-    <message>
-        <source>Clear search</source>
-        <translation>Effacer la recherche</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SnapshotRow</name>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Size unavailable</source>
-        <translation>Taille indisponible</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SpaceExplorerScreen</name>
-    <message>
-        <source>Space Explorer</source>
-        <translation>Explorateur d’espace</translation>
-    </message>
-    <message>
-        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
-        <translation>Inspectez un dossier selon l’espace disque alloué. Vos fichiers ne sont jamais modifiés.</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Choisir un dossier</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Retour</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Afficher dans le Finder</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Relancer l’analyse</translation>
-    </message>
-    <message>
-        <source>Choose where to look</source>
-        <translation>Choisissez où chercher</translation>
-    </message>
-    <message>
-        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
-        <translation>Sélectionnez un dossier pour voir quels fichiers et sous-dossiers occupent le plus d’espace.</translation>
-    </message>
-    <message>
-        <source>Symbolic links and cloud-only items are excluded.</source>
-        <translation>Les liens symboliques et les éléments uniquement dans le cloud sont exclus.</translation>
-    </message>
-    <message>
-        <source>Measuring allocated space</source>
-        <translation>Mesure de l’espace alloué</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>allocated in this folder</source>
-        <translation>alloués dans ce dossier</translation>
-    </message>
-    <message>
-        <source>No measurable items</source>
-        <translation>Aucun élément mesurable</translation>
-    </message>
-    <message>
-        <source>This folder is empty or its contents were excluded from the scan.</source>
-        <translation>Ce dossier est vide ou son contenu a été exclu de l’analyse.</translation>
-    </message>
-    <message>
-        <source>Largest items</source>
-        <translation>Éléments les plus volumineux</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>Ouvrir le dossier</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StartupItemRow</name>
-    <message>
-        <source>Reveal plist in Finder</source>
-        <translation>Afficher le plist dans le Finder</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StorageEntryDelegate</name>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Afficher dans le Finder</translation>
-    </message>
-    <message>
-        <source>Some contents were skipped or inaccessible</source>
-        <translation>Certains contenus ont été ignorés ou sont inaccessibles</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::TrayMonitor</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>Moniteur système</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateList</name>
-    <message>
-        <source>Select the apps Homebrew should upgrade.</source>
-        <translation>Sélectionnez les apps que Homebrew doit mettre à jour.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateRow</name>
-    <message>
-        <source>App bundle missing</source>
-        <translation>Paquet d’app manquant</translation>
-    </message>
-    <message>
-        <source>Available</source>
-        <translation>Disponible</translation>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Select %1</source>
         <translation>Sélectionner %1</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdatesScreen</name>
+    <message>
+        <source>Updating…</source>
+        <translation>Mise à jour…</translation>
+    </message>
+    <message>
+        <source>App Updates</source>
+        <translation>Mises à jour d’apps</translation>
+    </message>
+    <message>
+        <source>Review and update apps installed as Homebrew casks.</source>
+        <translation>Vérifiez et mettez à jour les apps installées en tant que casks Homebrew.</translation>
+    </message>
+    <message>
+        <source>Last checked</source>
+        <translation>Dernière vérification</translation>
+    </message>
     <message>
         <source>Updates from Homebrew</source>
         <translation>Mises à jour de Homebrew</translation>
@@ -2620,18 +2424,6 @@
     <message>
         <source>Open App Store Updates</source>
         <translation>Ouvrir les mises à jour de l’App Store</translation>
-    </message>
-    <message>
-        <source>App Updates</source>
-        <translation>Mises à jour d’apps</translation>
-    </message>
-    <message>
-        <source>Review and update apps installed as Homebrew casks.</source>
-        <translation>Vérifiez et mettez à jour les apps installées en tant que casks Homebrew.</translation>
-    </message>
-    <message>
-        <source>Last checked</source>
-        <translation>Dernière vérification</translation>
     </message>
     <message>
         <source>Checking Homebrew casks</source>
@@ -2658,12 +2450,16 @@
         <translation>Velvoro demandera à Homebrew les versions disponibles quand vous lancerez la vérification.</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Rechercher des mises à jour</translation>
+        <source>Select the apps Homebrew should upgrade.</source>
+        <translation>Sélectionnez les apps que Homebrew doit mettre à jour.</translation>
     </message>
     <message>
-        <source>Updating…</source>
-        <translation>Mise à jour…</translation>
+        <source>App bundle missing</source>
+        <translation>Paquet d’app manquant</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponible</translation>
     </message>
 </context>
 </TS>

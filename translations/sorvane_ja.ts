@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
-    <name>AccountRow</name>
+    <name>Account</name>
     <message>
         <source>Not signed in</source>
         <translation>サインインしていません</translation>
@@ -11,97 +11,17 @@
         <source>No Apple ID linked</source>
         <translation>Apple IDがリンクされていません</translation>
     </message>
-</context>
-<context>
-    <name>AppBundleDragHandle</name>
     <message>
-        <source>Drag to the Settings list</source>
-        <translation>設定のリストにドラッグ</translation>
+        <source>Account</source>
+        <translation>アカウント</translation>
     </message>
     <message>
-        <source>Drag this icon into the Full Disk Access list in System Settings.</source>
-        <translation>このアイコンをシステム設定の「フルディスクアクセス」リストにドラッグしてください。</translation>
-    </message>
-</context>
-<context>
-    <name>AppDelegate</name>
-    <message>
-        <source>Select an application (.app) to uninstall.</source>
-        <translation>アンインストールするアプリケーション（.app）を選択してください。</translation>
-    </message>
-</context>
-<context>
-    <name>AppFiles</name>
-    <message>
-        <source>Remove %lld files (%@)</source>
-        <translation>%lld個のファイルを削除（%@）</translation>
+        <source>Sign out</source>
+        <translation>サインアウト</translation>
     </message>
     <message>
-        <source>%lld files</source>
-        <translation>%lld個のファイル</translation>
-    </message>
-    <message>
-        <source>Checking %lld locations...</source>
-        <translation>%lld か所を確認中...</translation>
-    </message>
-    <message>
-        <source>No additional files found for %@.</source>
-        <translation>%@ の追加ファイルは見つかりませんでした。</translation>
-    </message>
-    <message>
-        <source>Remove %lld files</source>
-        <translation>%lld個のファイルを削除</translation>
-    </message>
-    <message>
-        <source>Remove %@?</source>
-        <translation>%@ を削除しますか？</translation>
-    </message>
-    <message>
-        <source>Remove selected app files?</source>
-        <translation>選択したアプリのファイルを削除しますか？</translation>
-    </message>
-    <message>
-        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
-        <translation>Velvoroは選択したアプリと関連ファイルをゴミ箱に移動します。管理者の認証が必要な項目は完全に削除される場合があります。続ける前に選択内容を確認してください。</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>This will permanently delete this file. This action cannot be undone.</source>
-        <translation>このファイルは完全に削除されます。この操作は取り消せません。</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>Removal Failed</source>
-        <translation>削除できませんでした</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>AppList</name>
-    <message>
-        <source>Installed Apps (%lld)</source>
-        <translation>インストール済みのアプリ（%lld）</translation>
-    </message>
-    <message>
-        <source>Uninstall (%lld files)</source>
-        <translation>アンインストール（%lld個のファイル）</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>アプリケーション</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>サイズ</translation>
+        <source>Done</source>
+        <translation>完了</translation>
     </message>
 </context>
 <context>
@@ -164,132 +84,21 @@
         <source>Couldn&apos;t remove %@%@. They may be in use or protected by the system.</source>
         <translation>%@%@ を削除できませんでした。使用中か、システムによって保護されている可能性があります。</translation>
     </message>
-</context>
-<context>
-    <name>CategoryDetailView</name>
     <message>
-        <source>%lld items · %@ found</source>
-        <translation>%lld 項目 · %@ 見つかりました</translation>
+        <source>Grant Full Disk Access</source>
+        <translation>フルディスクアクセスを許可</translation>
     </message>
-    <message>
-        <source>Rescan</source>
-        <translation>再スキャン</translation>
+    <message numerus="yes">
+        <source>%1 item(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>%1 個の項目にフルディスクアクセスが必要です</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Scan</source>
-        <translation>スキャン</translation>
-    </message>
-    <message>
-        <source>Scanning %@…</source>
-        <translation>%@ をスキャン中…</translation>
-    </message>
-    <message>
-        <source>%lld of %lld items shown</source>
-        <translation>%lld / %lld 項目を表示中</translation>
-    </message>
-    <message>
-        <source>Deselect visible</source>
-        <translation>表示中の選択を解除</translation>
-    </message>
-    <message>
-        <source>Select visible</source>
-        <translation>表示中をすべて選択</translation>
-    </message>
-    <message>
-        <source>%lld selected · %@</source>
-        <translation>%lld 項目を選択 · %@</translation>
-    </message>
-    <message>
-        <source>Selected cleanup items are permanently removed.</source>
-        <translation>選択したクリーンアップ項目は完全に削除されます。</translation>
-    </message>
-    <message>
-        <source>Includes %lld selected items hidden by filters.</source>
-        <translation>フィルタで非表示の選択項目 %lld 個を含みます。</translation>
-    </message>
-    <message>
-        <source>Remove selected files?</source>
-        <translation>選択したファイルを削除しますか？</translation>
-    </message>
-    <message>
-        <source>Permanently remove %lld items</source>
-        <translation>%lld 項目を完全に削除</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>No matching files</source>
-        <translation>一致するファイルはありません</translation>
-    </message>
-    <message>
-        <source>Try another name, size, or date range.</source>
-        <translation>別の名前、サイズ、期間をお試しください。</translation>
-    </message>
-    <message>
-        <source>Clear filters</source>
-        <translation>フィルタをクリア</translation>
-    </message>
-    <message>
-        <source>No files found</source>
-        <translation>ファイルが見つかりません</translation>
-    </message>
-    <message>
-        <source>There are no cleanup items in this category.</source>
-        <translation>このカテゴリにクリーンアップ項目はありません。</translation>
-    </message>
-    <message>
-        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
-        <translation>一部の保護された場所にアクセスできません。フルディスクアクセスを許可すると、より完全にスキャンできます。</translation>
-    </message>
-    <message>
-        <source>See what is taking up space</source>
-        <translation>何が容量を使っているか確認</translation>
-    </message>
-    <message>
-        <source>Scan first, then review the exact files before removing anything.</source>
-        <translation>まずスキャンし、削除する前に対象のファイルを確認してください。</translation>
-    </message>
-    <message>
-        <source>Scan this category</source>
-        <translation>このカテゴリをスキャン</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>スキャンを停止</translation>
-    </message>
-    <message>
-        <source>Find a file or path</source>
-        <translation>ファイルまたはパスを検索</translation>
-    </message>
-    <message>
-        <source>Filter cleanup files</source>
-        <translation>クリーンアップファイルを絞り込む</translation>
-    </message>
-    <message>
-        <source>Clear search</source>
-        <translation>検索をクリア</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>サイズ</translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation>変更日</translation>
-    </message>
-    <message>
-        <source>Sort</source>
-        <translation>並べ替え</translation>
-    </message>
-    <message>
-        <source>Clear selection</source>
-        <translation>選択を解除</translation>
-    </message>
-    <message>
-        <source>Review removal</source>
-        <translation>削除内容を確認</translation>
+    <message numerus="yes">
+        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>%1 のアンインストール：%2 個のファイルにフルディスクアクセスが必要です</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -405,37 +214,6 @@
     <message>
         <source>Unused app localizations</source>
         <translation>未使用のアプリのローカリゼーション</translation>
-    </message>
-</context>
-<context>
-    <name>CleanupFileRow</name>
-    <message>
-        <source>Review</source>
-        <translation>要確認</translation>
-    </message>
-    <message>
-        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
-        <translation>個人データまたは任意のクリーンアップ操作です。デフォルトでは選択されていません。</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Finderに表示</translation>
-    </message>
-    <message>
-        <source>Copy path</source>
-        <translation>パスをコピー</translation>
-    </message>
-    <message>
-        <source>Always exclude from cleanup</source>
-        <translation>常にクリーンアップから除外</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>%1 を選択</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>%1 をFinderに表示</translation>
     </message>
 </context>
 <context>
@@ -652,6 +430,109 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>Smart Care</source>
+        <translation>スマートケア</translation>
+    </message>
+    <message>
+        <source>SCANNING</source>
+        <translation>スキャン中</translation>
+    </message>
+    <message>
+        <source>Found so far</source>
+        <translation>これまでの検出</translation>
+    </message>
+    <message>
+        <source>Scanning your Mac</source>
+        <translation>Macをスキャン中</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>スキャンを停止</translation>
+    </message>
+    <message>
+        <source>Stopping keeps the results found so far.</source>
+        <translation>停止しても、それまでに見つかった結果は残ります。</translation>
+    </message>
+    <message>
+        <source>Current scan path</source>
+        <translation>現在のスキャンパス</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>選択済み</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <translation>もう一度スキャン</translation>
+    </message>
+    <message>
+        <source>CLEANING</source>
+        <translation>クリーンアップ中</translation>
+    </message>
+    <message>
+        <source>Cleaning selected items</source>
+        <translation>選択した項目をクリーンアップ中</translation>
+    </message>
+    <message>
+        <source>Keep Velvoro open until this pass finishes.</source>
+        <translation>この処理が終わるまでVelvoroを開いたままにしてください。</translation>
+    </message>
+    <message>
+        <source>reclaimed</source>
+        <translation>回収済み</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Find space to reclaim.</source>
+        <translation>回収できる容量を見つけましょう。</translation>
+    </message>
+    <message>
+        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
+        <translation>Velvoroはキャッシュ、ログ、開発データ、ダウンロード、ゴミ箱を確認します。何かを削除する前に結果を確認できます。</translation>
+    </message>
+    <message>
+        <source>Scan this Mac</source>
+        <translation>このMacをスキャン</translation>
+    </message>
+    <message>
+        <source>Local and private</source>
+        <translation>ローカル処理</translation>
+    </message>
+    <message>
+        <source>Mac storage</source>
+        <translation>Macのストレージ</translation>
+    </message>
+    <message>
+        <source>Refresh disk information</source>
+        <translation>ディスク情報を更新</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>使用済み</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>ツール</translation>
+    </message>
+</context>
+<context>
+    <name>Design</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 パーセント</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>検索をクリア</translation>
+    </message>
 </context>
 <context>
     <name>Duplicates</name>
@@ -739,9 +620,341 @@
         <source>Reveal in Finder</source>
         <translation>Finderに表示</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Select copies</source>
+        <translation>コピーを選択</translation>
+    </message>
+    <message>
+        <source>Collapse duplicate group</source>
+        <translation>重複グループを折りたたむ</translation>
+    </message>
+    <message>
+        <source>Expand duplicate group</source>
+        <translation>重複グループを展開</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>%1 を選択</translation>
+    </message>
+    <message>
+        <source>Protected copy</source>
+        <translation>保護されたコピー</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>%1 をFinderに表示</translation>
+    </message>
+    <message>
+        <source>Skipped items</source>
+        <translation>スキップした項目</translation>
+    </message>
+    <message>
+        <source>%1 unsafe or unavailable items were not scanned</source>
+        <translation>安全でないか利用できない %1 個の項目はスキャンされませんでした</translation>
+    </message>
+    <message>
+        <source>Reveal skipped item in Finder</source>
+        <translation>スキップした項目をFinderに表示</translation>
+    </message>
+    <message>
+        <source>Scan Another Folder</source>
+        <translation>別のフォルダをスキャン</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>フォルダを選択</translation>
+    </message>
+    <message>
+        <source>Choose a folder to check for duplicate files</source>
+        <translation>重複ファイルを探すフォルダを選択してください</translation>
+    </message>
+    <message>
+        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
+        <translation>Velvoroは選択したフォルダを読み取るだけで、スキャン中に何も変更しません。</translation>
+    </message>
+    <message>
+        <source>Scan Folder</source>
+        <translation>フォルダをスキャン</translation>
+    </message>
+    <message>
+        <source>Move selected duplicates to Trash?</source>
+        <translation>選択した重複ファイルをゴミ箱に移動しますか？</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>ゴミ箱に移動</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Duplicate Finder</source>
+        <translation>重複ファイル検出</translation>
+    </message>
+    <message>
+        <source>Stops scanning without changing any files</source>
+        <translation>ファイルを変更せずにスキャンを停止します</translation>
+    </message>
+    <message>
+        <source>Opens a folder picker</source>
+        <translation>フォルダ選択を開きます</translation>
+    </message>
+    <message>
+        <source>Find copies that are exactly the same</source>
+        <translation>完全に同じコピーを見つける</translation>
+    </message>
+    <message>
+        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
+        <translation>フォルダを選択してください。Velvoroはまずファイルサイズを比較し、次に一致するファイルを1バイトずつ検証します。自動で選択や削除をすることはありません。</translation>
+    </message>
+    <message>
+        <source>Choose a Folder</source>
+        <translation>フォルダを選択</translation>
+    </message>
+    <message>
+        <source>Scan could not finish</source>
+        <translation>スキャンを完了できませんでした</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>別のフォルダを選択</translation>
+    </message>
+    <message>
+        <source>No exact duplicates found</source>
+        <translation>完全一致の重複は見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>もう一度スキャン</translation>
+    </message>
+    <message>
+        <source>Duplicate groups</source>
+        <translation>重複グループ</translation>
+    </message>
+    <message>
+        <source>Matching files</source>
+        <translation>一致するファイル</translation>
+    </message>
+    <message>
+        <source>Available to review</source>
+        <translation>確認可能</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>再スキャン</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>選択を解除</translation>
+    </message>
+    <message>
+        <source>Shows a confirmation before moving the selected copies</source>
+        <translation>選択したコピーを移動する前に確認を表示します</translation>
+    </message>
 </context>
 <context>
-    <name>FDADemoView</name>
+    <name>Explorer</name>
+    <message>
+        <source>Preparing scan</source>
+        <translation>スキャンを準備中</translation>
+    </message>
+    <message numerus="yes">
+        <source> items</source>
+        <translation>
+            <numerusform> 項目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> skipped</source>
+        <translation>
+            <numerusform> スキップ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> inaccessible</source>
+        <translation>
+            <numerusform> アクセス不可</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> files</source>
+        <translation>
+            <numerusform> ファイル</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> folders</source>
+        <translation>
+            <numerusform> フォルダ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Partial result</source>
+        <translation>一部の結果</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>別のフォルダを選択</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>フォルダを選択</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>スキャンを停止しました</translation>
+    </message>
+    <message>
+        <source>No files were changed. Rescan this folder when you are ready.</source>
+        <translation>ファイルは変更されていません。準備ができたらこのフォルダを再スキャンしてください。</translation>
+    </message>
+    <message>
+        <source>Folder could not be inspected</source>
+        <translation>フォルダを検査できませんでした</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>フォルダを開く</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>パッケージ</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 skipped</source>
+        <translation>
+            <numerusform>%1 スキップ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 inaccessible</source>
+        <translation>
+            <numerusform>%1 アクセス不可</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>%1 をFinderに表示</translation>
+    </message>
+    <message>
+        <source>Space Explorer</source>
+        <translation>容量エクスプローラ</translation>
+    </message>
+    <message>
+        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
+        <translation>割り当てられたディスク容量でフォルダを検査します。ファイルが変更されることはありません。</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Finderに表示</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>再スキャン</translation>
+    </message>
+    <message>
+        <source>Choose where to look</source>
+        <translation>検索する場所を選択</translation>
+    </message>
+    <message>
+        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
+        <translation>フォルダを選択すると、最も容量を使っているファイルとサブフォルダが表示されます。</translation>
+    </message>
+    <message>
+        <source>Symbolic links and cloud-only items are excluded.</source>
+        <translation>シンボリックリンクとクラウドのみの項目は除外されます。</translation>
+    </message>
+    <message>
+        <source>Measuring allocated space</source>
+        <translation>割り当て容量を測定中</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>allocated in this folder</source>
+        <translation>このフォルダに割り当て済み</translation>
+    </message>
+    <message>
+        <source>No measurable items</source>
+        <translation>測定できる項目はありません</translation>
+    </message>
+    <message>
+        <source>This folder is empty or its contents were excluded from the scan.</source>
+        <translation>このフォルダは空か、内容がスキャンから除外されています。</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>大きい項目</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>フォルダを開く</translation>
+    </message>
+    <message>
+        <source>Some contents were skipped or inaccessible</source>
+        <translation>一部の内容がスキップされたか、アクセスできません</translation>
+    </message>
+</context>
+<context>
+    <name>Monitor</name>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>メモリ</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>ディスク</translation>
+    </message>
+    <message>
+        <source>System Monitor</source>
+        <translation>システムモニタ</translation>
+    </message>
+    <message>
+        <source>Open Velvoro</source>
+        <translation>Velvoroを開く</translation>
+    </message>
+    <message>
+        <source>Quit Velvoro</source>
+        <translation>Velvoroを終了</translation>
+    </message>
+</context>
+<context>
+    <name>Onboarding</name>
     <message>
         <source>Finder</source>
         <translation>Finder</translation>
@@ -762,70 +975,6 @@
         <source>Privacy &amp; Security → Full Disk Access</source>
         <translation>プライバシーとセキュリティ → フルディスクアクセス</translation>
     </message>
-</context>
-<context>
-    <name>LeftoverGroup</name>
-    <message>
-        <source>Application</source>
-        <translation>アプリケーション</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>キャッシュ</translation>
-    </message>
-    <message>
-        <source>Application Support</source>
-        <translation>Application Support</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>環境設定</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>ログ</translation>
-    </message>
-    <message>
-        <source>Containers</source>
-        <translation>コンテナ</translation>
-    </message>
-    <message>
-        <source>Launch Agents</source>
-        <translation>起動エージェント</translation>
-    </message>
-    <message>
-        <source>Other Files</source>
-        <translation>その他のファイル</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Couldn&apos;t clean everything</source>
-        <translation>すべてをクリーンアップできませんでした</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>MenuBarMonitor</name>
-    <message>
-        <source>CPU</source>
-        <translation>CPU</translation>
-    </message>
-    <message>
-        <source>Memory</source>
-        <translation>メモリ</translation>
-    </message>
-    <message>
-        <source>Disk</source>
-        <translation>ディスク</translation>
-    </message>
-</context>
-<context>
-    <name>OnboardingView</name>
     <message>
         <source>Skip</source>
         <translation>スキップ</translation>
@@ -948,68 +1097,118 @@
     </message>
 </context>
 <context>
-    <name>OrphanList</name>
+    <name>Performance</name>
     <message>
-        <source>Orphaned Files (%lld)</source>
-        <translation>残存ファイル（%lld）</translation>
+        <source>Some information could not be read (%1)</source>
+        <translation>一部の情報を読み取れませんでした（%1）</translation>
     </message>
     <message>
-        <source>Deselect All</source>
-        <translation>すべて選択解除</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>すべて選択</translation>
-    </message>
-    <message>
-        <source>Ignore Selected (%lld)</source>
-        <translation>選択項目を無視（%lld）</translation>
-    </message>
-    <message>
-        <source>Remove Selected (%lld)</source>
-        <translation>選択項目を削除（%lld）</translation>
-    </message>
-    <message>
-        <source>Remove %lld items</source>
-        <translation>%lld 個の項目を削除</translation>
-    </message>
-    <message>
-        <source>blocked by safety policy</source>
-        <translation>安全ポリシーによりブロック</translation>
-    </message>
-    <message numerus="yes">
-        <source>%lld item(s) failed to delete.
-
-%@</source>
-        <translation>
-            <numerusform>%lld 個の項目を削除できませんでした。
-
-%@</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Remove selected leftovers?</source>
-        <translation>選択した残存ファイルを削除しますか？</translation>
-    </message>
-    <message>
-        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
-        <translation>ファイルはゴミ箱に移動されます。管理者の認証が必要な項目は完全に削除される場合があります。アプリとの対応付けは推定です。削除する前に見覚えのあるファイルを確認してください。</translation>
+        <source>Delete local snapshot?</source>
+        <translation>ローカルスナップショットを削除しますか？</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <source>Some files could not be removed</source>
-        <translation>一部のファイルを削除できませんでした</translation>
+        <source>Delete Snapshot</source>
+        <translation>スナップショットを削除</translation>
+    </message>
+    <message>
+        <source>Snapshot could not be deleted</source>
+        <translation>スナップショットを削除できませんでした</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Performance</source>
+        <translation>パフォーマンス</translation>
+    </message>
+    <message>
+        <source>See current resource use and review what starts in the background.</source>
+        <translation>現在のリソース使用状況と、バックグラウンドで起動するものを確認します。</translation>
+    </message>
+    <message>
+        <source>Open Activity Monitor</source>
+        <translation>アクティビティモニタを開く</translation>
+    </message>
+    <message>
+        <source>Inspecting startup items and local snapshots…</source>
+        <translation>起動項目とローカルスナップショットを検査中…</translation>
+    </message>
+    <message>
+        <source>Inspection stopped</source>
+        <translation>検査を停止しました</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Inspect startup items and local snapshots again</source>
+        <translation>起動項目とローカルスナップショットを再検査</translation>
+    </message>
+    <message>
+        <source>Reveal plist in Finder</source>
+        <translation>plistをFinderに表示</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Size unavailable</source>
+        <translation>サイズ不明</translation>
+    </message>
+    <message>
+        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
+        <translation>この一覧では、macOSはスナップショットごとの正確なサイズを報告しません。</translation>
+    </message>
+    <message>
+        <source>Startup and background items</source>
+        <translation>起動項目とバックグラウンド項目</translation>
+    </message>
+    <message>
+        <source>Launch agents and daemons installed outside macOS system folders</source>
+        <translation>macOSのシステムフォルダ以外にインストールされた起動エージェントとデーモン</translation>
+    </message>
+    <message>
+        <source>Login Items Settings</source>
+        <translation>ログイン項目の設定</translation>
+    </message>
+    <message>
+        <source>Local snapshots</source>
+        <translation>ローカルスナップショット</translation>
+    </message>
+    <message>
+        <source>Time Machine snapshots can be reviewed and removed individually</source>
+        <translation>Time Machineのスナップショットは個別に確認・削除できます</translation>
+    </message>
+    <message>
+        <source>Time Machine Settings</source>
+        <translation>Time Machineの設定</translation>
+    </message>
+    <message>
+        <source>Live resources</source>
+        <translation>リアルタイムのリソース</translation>
+    </message>
 </context>
 <context>
-    <name>PermissionSheet</name>
+    <name>Permission</name>
+    <message>
+        <source>Drag to the Settings list</source>
+        <translation>設定のリストにドラッグ</translation>
+    </message>
+    <message>
+        <source>Drag this icon into the Full Disk Access list in System Settings.</source>
+        <translation>このアイコンをシステム設定の「フルディスクアクセス」リストにドラッグしてください。</translation>
+    </message>
     <message numerus="yes">
         <source>%1 blocked path(s)</source>
         <translation>
@@ -1110,29 +1309,370 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>Photos</name>
     <message>
-        <source>Find space to reclaim.</source>
-        <translation>回収できる容量を見つけましょう。</translation>
+        <source>Review only</source>
+        <translation>確認のみ</translation>
     </message>
     <message>
-        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
-        <translation>Velvoroはキャッシュ、ログ、開発データ、ダウンロード、ゴミ箱を確認します。何かを削除する前に結果を確認できます。</translation>
+        <source>500 photo limit</source>
+        <translation>写真は500枚まで</translation>
     </message>
     <message>
-        <source>Scan this Mac</source>
-        <translation>このMacをスキャン</translation>
+        <source>Local files</source>
+        <translation>ローカルファイル</translation>
     </message>
     <message>
-        <source>Local and private</source>
-        <translation>ローカル処理</translation>
+        <source>Building visual signatures</source>
+        <translation>視覚的特徴を作成中</translation>
+    </message>
+    <message>
+        <source>Grouping similar shots</source>
+        <translation>似たショットをグループ化中</translation>
+    </message>
+    <message>
+        <source>Finding local photos</source>
+        <translation>ローカルの写真を検索中</translation>
+    </message>
+    <message>
+        <source>Preparing visual comparison</source>
+        <translation>視覚的比較を準備中</translation>
+    </message>
+    <message>
+        <source>similar group</source>
+        <translation>類似グループ</translation>
+    </message>
+    <message numerus="yes">
+        <source>similar groups</source>
+        <translation>
+            <numerusform>類似グループ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sample limit reached</source>
+        <translation>サンプルの上限に達しました</translation>
+    </message>
+    <message>
+        <source>Scan complete</source>
+        <translation>スキャン完了</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>%1 をFinderに表示</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>グループ %1</translation>
+    </message>
+    <message>
+        <source>%1 photos · %2</source>
+        <translation>%1 枚の写真 · %2</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>スキャンを停止しました</translation>
+    </message>
+    <message>
+        <source>No photos were changed. You can scan the folder again at any time.</source>
+        <translation>写真は変更されていません。いつでもフォルダを再スキャンできます。</translation>
+    </message>
+    <message>
+        <source>Photos could not be compared</source>
+        <translation>写真を比較できませんでした</translation>
+    </message>
+    <message>
+        <source>%1% visual score</source>
+        <translation>視覚スコア %1%</translation>
+    </message>
+    <message>
+        <source>Similar Photos</source>
+        <translation>類似写真</translation>
+    </message>
+    <message>
+        <source>Find visually related shots in a folder and review them side by side.</source>
+        <translation>フォルダ内の見た目が似たショットを見つけ、並べて確認します。</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Finderに表示</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>再スキャン</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>もう一度スキャン</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>写真のフォルダを選択</translation>
+    </message>
+    <message>
+        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
+        <translation>Velvoroは小さなローカルサムネールを作成し、構図と色を比較して、似ている可能性が高いものをグループにまとめます。</translation>
+    </message>
+    <message>
+        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
+        <translation>シンボリックリンク、アプリのパッケージ、隠しファイル、クラウドのみの項目はスキップされます。写真がアップロードや削除されることはありません。</translation>
+    </message>
+    <message>
+        <source>Review the groups before acting</source>
+        <translation>操作する前にグループを確認</translation>
+    </message>
+    <message>
+        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
+        <translation>類似度は見た目の推定であり、2つのファイルが同一である証明ではありません。「Finderに表示」で元のファイルをフル画質で比較してください。</translation>
+    </message>
+    <message>
+        <source>Suggested groups</source>
+        <translation>おすすめのグループ</translation>
+    </message>
+    <message>
+        <source>No similar groups found</source>
+        <translation>類似グループは見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
+        <translation>分析した写真はVelvoroの類似度のしきい値に達しませんでした。</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>別のフォルダを選択</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>フォルダを選択</translation>
+    </message>
+    <message>
+        <source>Choose a photo folder</source>
+        <translation>写真フォルダを選択</translation>
+    </message>
+    <message>
+        <source>Velvoro compares local image thumbnails without changing your photos.</source>
+        <translation>Velvoroは写真を変更せずにローカルのサムネールを比較します。</translation>
+    </message>
+    <message>
+        <source>Scan Photos</source>
+        <translation>写真をスキャン</translation>
     </message>
 </context>
 <context>
-    <name>Routing</name>
+    <name>Protection</name>
     <message>
-        <source>Select a tool from the sidebar.</source>
-        <translation>サイドバーからツールを選択してください。</translation>
+        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
+        <translation>%1 に確認しました。「不明」は設定を確認できなかったことを意味します。</translation>
+    </message>
+    <message>
+        <source>Safari privacy guide</source>
+        <translation>Safariのプライバシーガイド</translation>
+    </message>
+    <message>
+        <source>Chrome privacy guide</source>
+        <translation>Chromeのプライバシーガイド</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
+        <translation>アプリ、ディスク、ネットワークアクセス、システムファイルを守るmacOSの保護機能を確認します。</translation>
+    </message>
+    <message>
+        <source>Check built-in safeguards</source>
+        <translation>内蔵の保護機能を確認</translation>
+    </message>
+    <message>
+        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
+        <translation>監査は現在の設定を読み取るだけで、Macを変更しません。これは設定の確認であり、マルウェアのスキャンではありません。</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>確認中</translation>
+    </message>
+    <message>
+        <source>App permissions</source>
+        <translation>アプリの権限</translation>
+    </message>
+    <message>
+        <source>Review which apps can access private data and hardware.</source>
+        <translation>個人データやハードウェアにアクセスできるアプリを確認します。</translation>
+    </message>
+    <message>
+        <source>Browser privacy</source>
+        <translation>ブラウザのプライバシー</translation>
+    </message>
+    <message>
+        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
+        <translation>ブラウザの設定は各ブラウザ内で確認する必要があります。VelvoroはCookie、履歴、サイトの許可、拡張機能を変更しません。</translation>
+    </message>
+    <message>
+        <source>Safari: Settings &gt; Privacy</source>
+        <translation>Safari：設定 &gt; プライバシー</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>%lld items · %@ found</source>
+        <translation>%lld 項目 · %@ 見つかりました</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>再スキャン</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>スキャン</translation>
+    </message>
+    <message>
+        <source>Scanning %@…</source>
+        <translation>%@ をスキャン中…</translation>
+    </message>
+    <message>
+        <source>%lld of %lld items shown</source>
+        <translation>%lld / %lld 項目を表示中</translation>
+    </message>
+    <message>
+        <source>Deselect visible</source>
+        <translation>表示中の選択を解除</translation>
+    </message>
+    <message>
+        <source>Select visible</source>
+        <translation>表示中をすべて選択</translation>
+    </message>
+    <message>
+        <source>%lld selected · %@</source>
+        <translation>%lld 項目を選択 · %@</translation>
+    </message>
+    <message>
+        <source>Selected cleanup items are permanently removed.</source>
+        <translation>選択したクリーンアップ項目は完全に削除されます。</translation>
+    </message>
+    <message>
+        <source>Includes %lld selected items hidden by filters.</source>
+        <translation>フィルタで非表示の選択項目 %lld 個を含みます。</translation>
+    </message>
+    <message>
+        <source>Remove selected files?</source>
+        <translation>選択したファイルを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Permanently remove %lld items</source>
+        <translation>%lld 項目を完全に削除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>No matching files</source>
+        <translation>一致するファイルはありません</translation>
+    </message>
+    <message>
+        <source>Try another name, size, or date range.</source>
+        <translation>別の名前、サイズ、期間をお試しください。</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>フィルタをクリア</translation>
+    </message>
+    <message>
+        <source>No files found</source>
+        <translation>ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>There are no cleanup items in this category.</source>
+        <translation>このカテゴリにクリーンアップ項目はありません。</translation>
+    </message>
+    <message>
+        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
+        <translation>一部の保護された場所にアクセスできません。フルディスクアクセスを許可すると、より完全にスキャンできます。</translation>
+    </message>
+    <message>
+        <source>See what is taking up space</source>
+        <translation>何が容量を使っているか確認</translation>
+    </message>
+    <message>
+        <source>Scan first, then review the exact files before removing anything.</source>
+        <translation>まずスキャンし、削除する前に対象のファイルを確認してください。</translation>
+    </message>
+    <message>
+        <source>Scan this category</source>
+        <translation>このカテゴリをスキャン</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>スキャンを停止</translation>
+    </message>
+    <message>
+        <source>Find a file or path</source>
+        <translation>ファイルまたはパスを検索</translation>
+    </message>
+    <message>
+        <source>Filter cleanup files</source>
+        <translation>クリーンアップファイルを絞り込む</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>検索をクリア</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>変更日</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>Clear selection</source>
+        <translation>選択を解除</translation>
+    </message>
+    <message>
+        <source>Review removal</source>
+        <translation>削除内容を確認</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>%1 を選択</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>%1 をFinderに表示</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>要確認</translation>
+    </message>
+    <message>
+        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
+        <translation>個人データまたは任意のクリーンアップ操作です。デフォルトでは選択されていません。</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Finderに表示</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>パスをコピー</translation>
+    </message>
+    <message>
+        <source>Always exclude from cleanup</source>
+        <translation>常にクリーンアップから除外</translation>
     </message>
 </context>
 <context>
@@ -1435,7 +1975,55 @@
     </message>
 </context>
 <context>
-    <name>Sidebar</name>
+    <name>Shell</name>
+    <message>
+        <source>Couldn&apos;t clean everything</source>
+        <translation>すべてをクリーンアップできませんでした</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>Quit Velvoro</source>
+        <translation>Velvoroを終了</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>Full Disk Access is off</source>
+        <translation>フルディスクアクセスがオフです</translation>
+    </message>
+    <message>
+        <source>Protected caches and app containers will be skipped.</source>
+        <translation>保護されたキャッシュとアプリのコンテナはスキップされます。</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>外観</translation>
+    </message>
+    <message>
+        <source>Select a tool from the sidebar.</source>
+        <translation>サイドバーからツールを選択してください。</translation>
+    </message>
     <message>
         <source>Smart Care</source>
         <translation>スマートケア</translation>
@@ -1520,463 +2108,37 @@
         <source>System</source>
         <translation>システム</translation>
     </message>
-</context>
-<context>
-    <name>SimilarPhotos</name>
     <message>
-        <source>Review only</source>
-        <translation>確認のみ</translation>
-    </message>
-    <message>
-        <source>500 photo limit</source>
-        <translation>写真は500枚まで</translation>
-    </message>
-    <message>
-        <source>Local files</source>
-        <translation>ローカルファイル</translation>
-    </message>
-    <message>
-        <source>Finding local photos</source>
-        <translation>ローカルの写真を検索中</translation>
-    </message>
-    <message>
-        <source>Building visual signatures</source>
-        <translation>視覚的特徴を作成中</translation>
-    </message>
-    <message>
-        <source>Grouping similar shots</source>
-        <translation>似たショットをグループ化中</translation>
-    </message>
-    <message>
-        <source>Preparing visual comparison</source>
-        <translation>視覚的比較を準備中</translation>
-    </message>
-    <message>
-        <source>similar group</source>
-        <translation>類似グループ</translation>
-    </message>
-    <message numerus="yes">
-        <source>similar groups</source>
-        <translation>
-            <numerusform>類似グループ</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Sample limit reached</source>
-        <translation>サンプルの上限に達しました</translation>
-    </message>
-    <message>
-        <source>Scan complete</source>
-        <translation>スキャン完了</translation>
-    </message>
-    <message>
-        <source>Group %1</source>
-        <translation>グループ %1</translation>
-    </message>
-    <message>
-        <source>%1 photos · %2</source>
-        <translation>%1 枚の写真 · %2</translation>
-    </message>
-    <message>
-        <source>%1% visual score</source>
-        <translation>視覚スコア %1%</translation>
-    </message>
-    <message>
-        <source>%1 × %2</source>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>%1 をFinderに表示</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>スキャンを停止しました</translation>
-    </message>
-    <message>
-        <source>No photos were changed. You can scan the folder again at any time.</source>
-        <translation>写真は変更されていません。いつでもフォルダを再スキャンできます。</translation>
-    </message>
-    <message>
-        <source>Photos could not be compared</source>
-        <translation>写真を比較できませんでした</translation>
-    </message>
-    <message>
-        <source>Similar Photos</source>
-        <translation>類似写真</translation>
-    </message>
-    <message>
-        <source>Find visually related shots in a folder and review them side by side.</source>
-        <translation>フォルダ内の見た目が似たショットを見つけ、並べて確認します。</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Finderに表示</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>再スキャン</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>もう一度スキャン</translation>
-    </message>
-    <message>
-        <source>Choose a folder of photos</source>
-        <translation>写真のフォルダを選択</translation>
-    </message>
-    <message>
-        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
-        <translation>Velvoroは小さなローカルサムネールを作成し、構図と色を比較して、似ている可能性が高いものをグループにまとめます。</translation>
-    </message>
-    <message>
-        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
-        <translation>シンボリックリンク、アプリのパッケージ、隠しファイル、クラウドのみの項目はスキップされます。写真がアップロードや削除されることはありません。</translation>
-    </message>
-    <message>
-        <source>Review the groups before acting</source>
-        <translation>操作する前にグループを確認</translation>
-    </message>
-    <message>
-        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
-        <translation>類似度は見た目の推定であり、2つのファイルが同一である証明ではありません。「Finderに表示」で元のファイルをフル画質で比較してください。</translation>
-    </message>
-    <message>
-        <source>Suggested groups</source>
-        <translation>おすすめのグループ</translation>
-    </message>
-    <message>
-        <source>No similar groups found</source>
-        <translation>類似グループは見つかりませんでした</translation>
-    </message>
-    <message>
-        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
-        <translation>分析した写真はVelvoroの類似度のしきい値に達しませんでした。</translation>
+        <source>Select an application (.app) to uninstall.</source>
+        <translation>アンインストールするアプリケーション（.app）を選択してください。</translation>
     </message>
 </context>
 <context>
-    <name>SpaceExplorerViewModel</name>
+    <name>Uninstaller</name>
     <message>
-        <source>Preparing scan</source>
-        <translation>スキャンを準備中</translation>
-    </message>
-    <message numerus="yes">
-        <source> items</source>
-        <translation>
-            <numerusform> 項目</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> skipped</source>
-        <translation>
-            <numerusform> スキップ</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> inaccessible</source>
-        <translation>
-            <numerusform> アクセス不可</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> files</source>
-        <translation>
-            <numerusform> ファイル</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> folders</source>
-        <translation>
-            <numerusform> フォルダ</numerusform>
-        </translation>
+        <source>Remove %lld files (%@)</source>
+        <translation>%lld個のファイルを削除（%@）</translation>
     </message>
     <message>
-        <source>Complete</source>
-        <translation>完了</translation>
+        <source>%lld files</source>
+        <translation>%lld個のファイル</translation>
     </message>
     <message>
-        <source>Partial result</source>
-        <translation>一部の結果</translation>
+        <source>Checking %lld locations...</source>
+        <translation>%lld か所を確認中...</translation>
     </message>
     <message>
-        <source>Choose Another Folder</source>
-        <translation>別のフォルダを選択</translation>
+        <source>No additional files found for %@.</source>
+        <translation>%@ の追加ファイルは見つかりませんでした。</translation>
     </message>
     <message>
-        <source>Choose Folder</source>
-        <translation>フォルダを選択</translation>
+        <source>Remove %lld files</source>
+        <translation>%lld個のファイルを削除</translation>
     </message>
     <message>
-        <source>Scan stopped</source>
-        <translation>スキャンを停止しました</translation>
+        <source>Remove %@?</source>
+        <translation>%@ を削除しますか？</translation>
     </message>
-    <message>
-        <source>No files were changed. Rescan this folder when you are ready.</source>
-        <translation>ファイルは変更されていません。準備ができたらこのフォルダを再スキャンしてください。</translation>
-    </message>
-    <message>
-        <source>Folder could not be inspected</source>
-        <translation>フォルダを検査できませんでした</translation>
-    </message>
-    <message>
-        <source>Open folder</source>
-        <translation>フォルダを開く</translation>
-    </message>
-    <message>
-        <source>Package</source>
-        <translation>パッケージ</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>ファイル</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 skipped</source>
-        <translation>
-            <numerusform>%1 スキップ</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 inaccessible</source>
-        <translation>
-            <numerusform>%1 アクセス不可</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1、%2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>%1 をFinderに表示</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::DuplicateFinderViewModel</name>
-    <message>
-        <source>Scan Another Folder</source>
-        <translation>別のフォルダをスキャン</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>フォルダを選択</translation>
-    </message>
-    <message>
-        <source>Choose a folder to check for duplicate files</source>
-        <translation>重複ファイルを探すフォルダを選択してください</translation>
-    </message>
-    <message>
-        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
-        <translation>Velvoroは選択したフォルダを読み取るだけで、スキャン中に何も変更しません。</translation>
-    </message>
-    <message>
-        <source>Scan Folder</source>
-        <translation>フォルダをスキャン</translation>
-    </message>
-    <message>
-        <source>Move selected duplicates to Trash?</source>
-        <translation>選択した重複ファイルをゴミ箱に移動しますか？</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>ゴミ箱に移動</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::DuplicateRowsModel</name>
-    <message>
-        <source>Clear</source>
-        <translation>クリア</translation>
-    </message>
-    <message>
-        <source>Select copies</source>
-        <translation>コピーを選択</translation>
-    </message>
-    <message>
-        <source>Protected copy</source>
-        <translation>保護されたコピー</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>%1 を選択</translation>
-    </message>
-    <message>
-        <source>Skipped items</source>
-        <translation>スキップした項目</translation>
-    </message>
-    <message>
-        <source>%1 unsafe or unavailable items were not scanned</source>
-        <translation>安全でないか利用できない %1 個の項目はスキャンされませんでした</translation>
-    </message>
-    <message>
-        <source>Collapse duplicate group</source>
-        <translation>重複グループを折りたたむ</translation>
-    </message>
-    <message>
-        <source>Expand duplicate group</source>
-        <translation>重複グループを展開</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>%1 をFinderに表示</translation>
-    </message>
-    <message>
-        <source>Reveal skipped item in Finder</source>
-        <translation>スキップした項目をFinderに表示</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PerformanceScreen</name>
-    <message>
-        <source>Some information could not be read (%1)</source>
-        <translation>一部の情報を読み取れませんでした（%1）</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PerformanceViewModel</name>
-    <message>
-        <source>Delete local snapshot?</source>
-        <translation>ローカルスナップショットを削除しますか？</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Delete Snapshot</source>
-        <translation>スナップショットを削除</translation>
-    </message>
-    <message>
-        <source>Snapshot could not be deleted</source>
-        <translation>スナップショットを削除できませんでした</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PermissionCoordinator</name>
-    <message>
-        <source>Grant Full Disk Access</source>
-        <translation>フルディスクアクセスを許可</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 item(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>%1 個の項目にフルディスクアクセスが必要です</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>%1 のアンインストール：%2 個のファイルにフルディスクアクセスが必要です</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ProtectionScreen</name>
-    <message>
-        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
-        <translation>%1 に確認しました。「不明」は設定を確認できなかったことを意味します。</translation>
-    </message>
-    <message>
-        <source>Safari privacy guide</source>
-        <translation>Safariのプライバシーガイド</translation>
-    </message>
-    <message>
-        <source>Chrome privacy guide</source>
-        <translation>Chromeのプライバシーガイド</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::SimilarPhotosViewModel</name>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>別のフォルダを選択</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>フォルダを選択</translation>
-    </message>
-    <message>
-        <source>Choose a photo folder</source>
-        <translation>写真フォルダを選択</translation>
-    </message>
-    <message>
-        <source>Velvoro compares local image thumbnails without changing your photos.</source>
-        <translation>Velvoroは写真を変更せずにローカルのサムネールを比較します。</translation>
-    </message>
-    <message>
-        <source>Scan Photos</source>
-        <translation>写真をスキャン</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesScreen</name>
-    <message>
-        <source>Check Again</source>
-        <translation>再確認</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>アップデートを確認</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesViewModel</name>
-    <message>
-        <source>Upgrade selected apps?</source>
-        <translation>選択したアプリをアップデートしますか？</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccessStatusCard</name>
-    <message>
-        <source>Set up</source>
-        <translation>設定</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccountRow</name>
-    <message>
-        <source>Account</source>
-        <translation>アカウント</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccountSheet</name>
-    <message>
-        <source>Account</source>
-        <translation>アカウント</translation>
-    </message>
-    <message>
-        <source>Sign out</source>
-        <translation>サインアウト</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完了</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppFilesPane</name>
     <message>
         <source>No Related Files</source>
         <translation>関連ファイルはありません</translation>
@@ -2005,9 +2167,42 @@
         <source>Deselect All</source>
         <translation>すべて選択解除</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::AppListScreen</name>
+    <message>
+        <source>Remove selected app files?</source>
+        <translation>選択したアプリのファイルを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
+        <translation>Velvoroは選択したアプリと関連ファイルをゴミ箱に移動します。管理者の認証が必要な項目は完全に削除される場合があります。続ける前に選択内容を確認してください。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>This will permanently delete this file. This action cannot be undone.</source>
+        <translation>このファイルは完全に削除されます。この操作は取り消せません。</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Removal Failed</source>
+        <translation>削除できませんでした</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Installed Apps (%lld)</source>
+        <translation>インストール済みのアプリ（%lld）</translation>
+    </message>
+    <message>
+        <source>Uninstall (%lld files)</source>
+        <translation>アンインストール（%lld個のファイル）</translation>
+    </message>
     <message>
         <source>Refresh</source>
         <translation>更新</translation>
@@ -2044,245 +2239,72 @@
         <source>Select an app from the list to see all its related files across your system.</source>
         <translation>リストからアプリを選択すると、システム上のすべての関連ファイルが表示されます。</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::AppWindow</name>
     <message>
-        <source>Settings…</source>
-        <translation>設定…</translation>
+        <source>Application</source>
+        <translation>アプリケーション</translation>
     </message>
     <message>
-        <source>Quit Velvoro</source>
-        <translation>Velvoroを終了</translation>
+        <source>Size</source>
+        <translation>サイズ</translation>
     </message>
     <message>
-        <source>Updates</source>
-        <translation>アップデート</translation>
+        <source>Caches</source>
+        <translation>キャッシュ</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>アップデートを確認</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppearanceMenuButton</name>
-    <message>
-        <source>Appearance</source>
-        <translation>外観</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::CleaningBlock</name>
-    <message>
-        <source>CLEANING</source>
-        <translation>クリーンアップ中</translation>
+        <source>Application Support</source>
+        <translation>Application Support</translation>
     </message>
     <message>
-        <source>Cleaning selected items</source>
-        <translation>選択した項目をクリーンアップ中</translation>
+        <source>Preferences</source>
+        <translation>環境設定</translation>
     </message>
     <message>
-        <source>Keep Velvoro open until this pass finishes.</source>
-        <translation>この処理が終わるまでVelvoroを開いたままにしてください。</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::CompletionBlock</name>
-    <message>
-        <source>reclaimed</source>
-        <translation>回収済み</translation>
+        <source>Logs</source>
+        <translation>ログ</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>完了</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardIdleBlock</name>
-    <message>
-        <source>Tools</source>
-        <translation>ツール</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardScreen</name>
-    <message>
-        <source>Smart Care</source>
-        <translation>スマートケア</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DiskCard</name>
-    <message>
-        <source>Mac storage</source>
-        <translation>Macのストレージ</translation>
+        <source>Containers</source>
+        <translation>コンテナ</translation>
     </message>
     <message>
-        <source>Refresh disk information</source>
-        <translation>ディスク情報を更新</translation>
+        <source>Launch Agents</source>
+        <translation>起動エージェント</translation>
     </message>
     <message>
-        <source>USED</source>
-        <translation>使用済み</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DuplicateFinderScreen</name>
-    <message>
-        <source>Duplicate Finder</source>
-        <translation>重複ファイル検出</translation>
+        <source>Other Files</source>
+        <translation>その他のファイル</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <source>Orphaned Files (%lld)</source>
+        <translation>残存ファイル（%lld）</translation>
     </message>
     <message>
-        <source>Stops scanning without changing any files</source>
-        <translation>ファイルを変更せずにスキャンを停止します</translation>
+        <source>Ignore Selected (%lld)</source>
+        <translation>選択項目を無視（%lld）</translation>
     </message>
     <message>
-        <source>Choose Folder</source>
-        <translation>フォルダを選択</translation>
+        <source>Remove Selected (%lld)</source>
+        <translation>選択項目を削除（%lld）</translation>
     </message>
     <message>
-        <source>Opens a folder picker</source>
-        <translation>フォルダ選択を開きます</translation>
+        <source>Remove %lld items</source>
+        <translation>%lld 個の項目を削除</translation>
     </message>
     <message>
-        <source>Find copies that are exactly the same</source>
-        <translation>完全に同じコピーを見つける</translation>
+        <source>blocked by safety policy</source>
+        <translation>安全ポリシーによりブロック</translation>
     </message>
-    <message>
-        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
-        <translation>フォルダを選択してください。Velvoroはまずファイルサイズを比較し、次に一致するファイルを1バイトずつ検証します。自動で選択や削除をすることはありません。</translation>
+    <message numerus="yes">
+        <source>%lld item(s) failed to delete.
+
+%@</source>
+        <translation>
+            <numerusform>%lld 個の項目を削除できませんでした。
+
+%@</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Choose a Folder</source>
-        <translation>フォルダを選択</translation>
-    </message>
-    <message>
-        <source>Scan could not finish</source>
-        <translation>スキャンを完了できませんでした</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>再試行</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>別のフォルダを選択</translation>
-    </message>
-    <message>
-        <source>No exact duplicates found</source>
-        <translation>完全一致の重複は見つかりませんでした</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>もう一度スキャン</translation>
-    </message>
-    <message>
-        <source>Duplicate groups</source>
-        <translation>重複グループ</translation>
-    </message>
-    <message>
-        <source>Matching files</source>
-        <translation>一致するファイル</translation>
-    </message>
-    <message>
-        <source>Available to review</source>
-        <translation>確認可能</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>再スキャン</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>選択を解除</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>ゴミ箱に移動</translation>
-    </message>
-    <message>
-        <source>Shows a confirmation before moving the selected copies</source>
-        <translation>選択したコピーを移動する前に確認を表示します</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::FullDiskAccessBanner</name>
-    <message>
-        <source>Full Disk Access is off</source>
-        <translation>フルディスクアクセスがオフです</translation>
-    </message>
-    <message>
-        <source>Protected caches and app containers will be skipped.</source>
-        <translation>保護されたキャッシュとアプリのコンテナはスキップされます。</translation>
-    </message>
-    <message>
-        <source>Set up</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>閉じる</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::InspectionListCard</name>
-    <message>
-        <source>Startup and background items</source>
-        <translation>起動項目とバックグラウンド項目</translation>
-    </message>
-    <message>
-        <source>Local snapshots</source>
-        <translation>ローカルスナップショット</translation>
-    </message>
-    <message>
-        <source>Launch agents and daemons installed outside macOS system folders</source>
-        <translation>macOSのシステムフォルダ以外にインストールされた起動エージェントとデーモン</translation>
-    </message>
-    <message>
-        <source>Time Machine snapshots can be reviewed and removed individually</source>
-        <translation>Time Machineのスナップショットは個別に確認・削除できます</translation>
-    </message>
-    <message>
-        <source>Login Items Settings</source>
-        <translation>ログイン項目の設定</translation>
-    </message>
-    <message>
-        <source>Time Machine Settings</source>
-        <translation>Time Machineの設定</translation>
-    </message>
-    <message>
-        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
-        <translation>この一覧では、macOSはスナップショットごとの正確なサイズを報告しません。</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::LiveResourcesCard</name>
-    <message>
-        <source>Live resources</source>
-        <translation>リアルタイムのリソース</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::MonitorPopover</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>システムモニタ</translation>
-    </message>
-    <message>
-        <source>Open Velvoro</source>
-        <translation>Velvoroを開く</translation>
-    </message>
-    <message>
-        <source>Quit Velvoro</source>
-        <translation>Velvoroを終了</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::OrphanListScreen</name>
     <message>
         <source>Scanning for orphaned files...</source>
         <translation>残存ファイルをスキャン中...</translation>
@@ -2304,10 +2326,6 @@
         <translation>残存ファイル</translation>
     </message>
     <message>
-        <source>Reveal in Finder</source>
-        <translation>Finderに表示</translation>
-    </message>
-    <message>
         <source>Copy Path</source>
         <translation>パスをコピー</translation>
     </message>
@@ -2319,271 +2337,57 @@
         <source>Move to Trash</source>
         <translation>ゴミ箱に移動</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::PerformanceScreen</name>
     <message>
-        <source>Performance</source>
-        <translation>パフォーマンス</translation>
+        <source>Remove selected leftovers?</source>
+        <translation>選択した残存ファイルを削除しますか？</translation>
     </message>
     <message>
-        <source>See current resource use and review what starts in the background.</source>
-        <translation>現在のリソース使用状況と、バックグラウンドで起動するものを確認します。</translation>
+        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
+        <translation>ファイルはゴミ箱に移動されます。管理者の認証が必要な項目は完全に削除される場合があります。アプリとの対応付けは推定です。削除する前に見覚えのあるファイルを確認してください。</translation>
     </message>
     <message>
-        <source>Open Activity Monitor</source>
-        <translation>アクティビティモニタを開く</translation>
-    </message>
-    <message>
-        <source>Inspecting startup items and local snapshots…</source>
-        <translation>起動項目とローカルスナップショットを検査中…</translation>
-    </message>
-    <message>
-        <source>Inspection stopped</source>
-        <translation>検査を停止しました</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>再試行</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>更新</translation>
-    </message>
-    <message>
-        <source>Inspect startup items and local snapshots again</source>
-        <translation>起動項目とローカルスナップショットを再検査</translation>
+        <source>Some files could not be removed</source>
+        <translation>一部のファイルを削除できませんでした</translation>
     </message>
 </context>
 <context>
-    <name>sorvane::ui::ProtectionScreen</name>
+    <name>Updates</name>
     <message>
-        <source>Protection</source>
-        <translation>保護</translation>
+        <source>Check Again</source>
+        <translation>再確認</translation>
     </message>
     <message>
-        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
-        <translation>アプリ、ディスク、ネットワークアクセス、システムファイルを守るmacOSの保護機能を確認します。</translation>
+        <source>Check for Updates</source>
+        <translation>アップデートを確認</translation>
     </message>
     <message>
-        <source>Check built-in safeguards</source>
-        <translation>内蔵の保護機能を確認</translation>
+        <source>Upgrade selected apps?</source>
+        <translation>選択したアプリをアップデートしますか？</translation>
     </message>
     <message>
-        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
-        <translation>監査は現在の設定を読み取るだけで、Macを変更しません。これは設定の確認であり、マルウェアのスキャンではありません。</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>確認中</translation>
-    </message>
-    <message>
-        <source>App permissions</source>
-        <translation>アプリの権限</translation>
-    </message>
-    <message>
-        <source>Review which apps can access private data and hardware.</source>
-        <translation>個人データやハードウェアにアクセスできるアプリを確認します。</translation>
-    </message>
-    <message>
-        <source>Browser privacy</source>
-        <translation>ブラウザのプライバシー</translation>
-    </message>
-    <message>
-        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
-        <translation>ブラウザの設定は各ブラウザ内で確認する必要があります。VelvoroはCookie、履歴、サイトの許可、拡張機能を変更しません。</translation>
-    </message>
-    <message>
-        <source>Safari: Settings &gt; Privacy</source>
-        <translation>Safari：設定 &gt; プライバシー</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ResultsBlock</name>
-    <message>
-        <source>Selected</source>
-        <translation>選択済み</translation>
-    </message>
-    <message>
-        <source>Scan again</source>
-        <translation>もう一度スキャン</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanPathTicker</name>
-    <message>
-        <source>Current scan path</source>
-        <translation>現在のスキャンパス</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningBlock</name>
-    <message>
-        <source>SCANNING</source>
-        <translation>スキャン中</translation>
-    </message>
-    <message>
-        <source>Found so far</source>
-        <translation>これまでの検出</translation>
-    </message>
-    <message>
-        <source>Scanning your Mac</source>
-        <translation>Macをスキャン中</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>スキャンを停止</translation>
-    </message>
-    <message>
-        <source>Stopping keeps the results found so far.</source>
-        <translation>停止しても、それまでに見つかった結果は残ります。</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningGauge</name>
-    <message>
-        <source>%1%</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
-        <source>%1 percent</source>
-        <translation>%1 パーセント</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SearchField</name>
-    <message>
-        <source>Clear search</source>
-        <translation>検索をクリア</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SnapshotRow</name>
-    <message>
-        <source>Delete</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>Size unavailable</source>
-        <translation>サイズ不明</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SpaceExplorerScreen</name>
-    <message>
-        <source>Space Explorer</source>
-        <translation>容量エクスプローラ</translation>
-    </message>
-    <message>
-        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
-        <translation>割り当てられたディスク容量でフォルダを検査します。ファイルが変更されることはありません。</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>フォルダを選択</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Finderに表示</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>再スキャン</translation>
-    </message>
-    <message>
-        <source>Choose where to look</source>
-        <translation>検索する場所を選択</translation>
-    </message>
-    <message>
-        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
-        <translation>フォルダを選択すると、最も容量を使っているファイルとサブフォルダが表示されます。</translation>
-    </message>
-    <message>
-        <source>Symbolic links and cloud-only items are excluded.</source>
-        <translation>シンボリックリンクとクラウドのみの項目は除外されます。</translation>
-    </message>
-    <message>
-        <source>Measuring allocated space</source>
-        <translation>割り当て容量を測定中</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>allocated in this folder</source>
-        <translation>このフォルダに割り当て済み</translation>
-    </message>
-    <message>
-        <source>No measurable items</source>
-        <translation>測定できる項目はありません</translation>
-    </message>
-    <message>
-        <source>This folder is empty or its contents were excluded from the scan.</source>
-        <translation>このフォルダは空か、内容がスキャンから除外されています。</translation>
-    </message>
-    <message>
-        <source>Largest items</source>
-        <translation>大きい項目</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>フォルダを開く</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StartupItemRow</name>
-    <message>
-        <source>Reveal plist in Finder</source>
-        <translation>plistをFinderに表示</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StorageEntryDelegate</name>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Finderに表示</translation>
-    </message>
-    <message>
-        <source>Some contents were skipped or inaccessible</source>
-        <translation>一部の内容がスキップされたか、アクセスできません</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::TrayMonitor</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>システムモニタ</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateList</name>
-    <message>
-        <source>Select the apps Homebrew should upgrade.</source>
-        <translation>Homebrewでアップグレードするアプリを選択してください。</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateRow</name>
-    <message>
-        <source>App bundle missing</source>
-        <translation>アプリのバンドルがありません</translation>
-    </message>
-    <message>
-        <source>Available</source>
-        <translation>利用可能</translation>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Select %1</source>
         <translation>%1 を選択</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdatesScreen</name>
+    <message>
+        <source>Updating…</source>
+        <translation>アップデート中…</translation>
+    </message>
+    <message>
+        <source>App Updates</source>
+        <translation>アプリのアップデート</translation>
+    </message>
+    <message>
+        <source>Review and update apps installed as Homebrew casks.</source>
+        <translation>Homebrewのcaskとしてインストールされたアプリを確認・アップデートします。</translation>
+    </message>
+    <message>
+        <source>Last checked</source>
+        <translation>最終確認</translation>
+    </message>
     <message>
         <source>Updates from Homebrew</source>
         <translation>Homebrewのアップデート</translation>
@@ -2603,18 +2407,6 @@
     <message>
         <source>Open App Store Updates</source>
         <translation>App Storeのアップデートを開く</translation>
-    </message>
-    <message>
-        <source>App Updates</source>
-        <translation>アプリのアップデート</translation>
-    </message>
-    <message>
-        <source>Review and update apps installed as Homebrew casks.</source>
-        <translation>Homebrewのcaskとしてインストールされたアプリを確認・アップデートします。</translation>
-    </message>
-    <message>
-        <source>Last checked</source>
-        <translation>最終確認</translation>
     </message>
     <message>
         <source>Checking Homebrew casks</source>
@@ -2641,12 +2433,16 @@
         <translation>確認を開始すると、VelvoroはHomebrewに利用可能なバージョンを問い合わせます。</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>アップデートを確認</translation>
+        <source>Select the apps Homebrew should upgrade.</source>
+        <translation>Homebrewでアップグレードするアプリを選択してください。</translation>
     </message>
     <message>
-        <source>Updating…</source>
-        <translation>アップデート中…</translation>
+        <source>App bundle missing</source>
+        <translation>アプリのバンドルがありません</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>利用可能</translation>
     </message>
 </context>
 </TS>

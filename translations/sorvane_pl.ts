@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
-    <name>AccountRow</name>
+    <name>Account</name>
     <message>
         <source>Not signed in</source>
         <translation>Nie zalogowano</translation>
@@ -11,97 +11,17 @@
         <source>No Apple ID linked</source>
         <translation>Brak powiązanego Apple ID</translation>
     </message>
-</context>
-<context>
-    <name>AppBundleDragHandle</name>
     <message>
-        <source>Drag to the Settings list</source>
-        <translation>Przeciągnij na listę w Ustawieniach</translation>
+        <source>Account</source>
+        <translation>Konto</translation>
     </message>
     <message>
-        <source>Drag this icon into the Full Disk Access list in System Settings.</source>
-        <translation>Przeciągnij tę ikonę na listę Pełny dostęp do dysku w Ustawieniach systemowych.</translation>
-    </message>
-</context>
-<context>
-    <name>AppDelegate</name>
-    <message>
-        <source>Select an application (.app) to uninstall.</source>
-        <translation>Wybierz aplikację (.app) do odinstalowania.</translation>
-    </message>
-</context>
-<context>
-    <name>AppFiles</name>
-    <message>
-        <source>Remove %lld files (%@)</source>
-        <translation>Usuń pliki: %lld (%@)</translation>
+        <source>Sign out</source>
+        <translation>Wyloguj</translation>
     </message>
     <message>
-        <source>%lld files</source>
-        <translation>Pliki: %lld</translation>
-    </message>
-    <message>
-        <source>Checking %lld locations...</source>
-        <translation>Sprawdzanie lokalizacji: %lld...</translation>
-    </message>
-    <message>
-        <source>No additional files found for %@.</source>
-        <translation>Nie znaleziono dodatkowych plików dla %@.</translation>
-    </message>
-    <message>
-        <source>Remove %lld files</source>
-        <translation>Usuń pliki: %lld</translation>
-    </message>
-    <message>
-        <source>Remove %@?</source>
-        <translation>Usunąć %@?</translation>
-    </message>
-    <message>
-        <source>Remove selected app files?</source>
-        <translation>Usunąć wybrane pliki aplikacji?</translation>
-    </message>
-    <message>
-        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
-        <translation>Velvoro przeniesie wybraną aplikację i powiązane pliki do Kosza. Elementy wymagające uprawnień administratora mogą zostać usunięte na stałe. Sprawdź wybór przed kontynuacją.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>This will permanently delete this file. This action cannot be undone.</source>
-        <translation>Ten plik zostanie usunięty na stałe. Tej operacji nie można cofnąć.</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
-        <source>Removal Failed</source>
-        <translation>Usuwanie nie powiodło się</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>AppList</name>
-    <message>
-        <source>Installed Apps (%lld)</source>
-        <translation>Zainstalowane aplikacje (%lld)</translation>
-    </message>
-    <message>
-        <source>Uninstall (%lld files)</source>
-        <translation>Odinstaluj (pliki: %lld)</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Aplikacja</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Rozmiar</translation>
+        <source>Done</source>
+        <translation>Gotowe</translation>
     </message>
 </context>
 <context>
@@ -170,132 +90,25 @@
         <source>Couldn&apos;t remove %@%@. They may be in use or protected by the system.</source>
         <translation>Nie można usunąć: %@%@. Mogą być w użyciu lub chronione przez system.</translation>
     </message>
-</context>
-<context>
-    <name>CategoryDetailView</name>
     <message>
-        <source>%lld items · %@ found</source>
-        <translation>Elementy: %lld · znaleziono %@</translation>
+        <source>Grant Full Disk Access</source>
+        <translation>Przyznaj pełny dostęp do dysku</translation>
     </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Skanuj ponownie</translation>
+    <message numerus="yes">
+        <source>%1 item(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>%1 element wymaga pełnego dostępu do dysku</numerusform>
+            <numerusform>%1 elementy wymagają pełnego dostępu do dysku</numerusform>
+            <numerusform>%1 elementów wymaga pełnego dostępu do dysku</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Scan</source>
-        <translation>Skanuj</translation>
-    </message>
-    <message>
-        <source>Scanning %@…</source>
-        <translation>Skanowanie: %@…</translation>
-    </message>
-    <message>
-        <source>%lld of %lld items shown</source>
-        <translation>Widoczne elementy: %lld z %lld</translation>
-    </message>
-    <message>
-        <source>Deselect visible</source>
-        <translation>Odznacz widoczne</translation>
-    </message>
-    <message>
-        <source>Select visible</source>
-        <translation>Zaznacz widoczne</translation>
-    </message>
-    <message>
-        <source>%lld selected · %@</source>
-        <translation>Zaznaczone: %lld · %@</translation>
-    </message>
-    <message>
-        <source>Selected cleanup items are permanently removed.</source>
-        <translation>Zaznaczone elementy zostaną usunięte na stałe.</translation>
-    </message>
-    <message>
-        <source>Includes %lld selected items hidden by filters.</source>
-        <translation>Obejmuje zaznaczone elementy ukryte przez filtry: %lld.</translation>
-    </message>
-    <message>
-        <source>Remove selected files?</source>
-        <translation>Usunąć wybrane pliki?</translation>
-    </message>
-    <message>
-        <source>Permanently remove %lld items</source>
-        <translation>Usuń na stałe (elementy: %lld)</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>No matching files</source>
-        <translation>Brak pasujących plików</translation>
-    </message>
-    <message>
-        <source>Try another name, size, or date range.</source>
-        <translation>Spróbuj innej nazwy, rozmiaru lub zakresu dat.</translation>
-    </message>
-    <message>
-        <source>Clear filters</source>
-        <translation>Wyczyść filtry</translation>
-    </message>
-    <message>
-        <source>No files found</source>
-        <translation>Nie znaleziono plików</translation>
-    </message>
-    <message>
-        <source>There are no cleanup items in this category.</source>
-        <translation>W tej kategorii nie ma elementów do wyczyszczenia.</translation>
-    </message>
-    <message>
-        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
-        <translation>Niektóre chronione lokalizacje są niedostępne. Pełny dostęp do dysku pozwala na dokładniejsze skanowanie.</translation>
-    </message>
-    <message>
-        <source>See what is taking up space</source>
-        <translation>Zobacz, co zajmuje miejsce</translation>
-    </message>
-    <message>
-        <source>Scan first, then review the exact files before removing anything.</source>
-        <translation>Najpierw przeskanuj, a potem przejrzyj konkretne pliki, zanim cokolwiek usuniesz.</translation>
-    </message>
-    <message>
-        <source>Scan this category</source>
-        <translation>Skanuj tę kategorię</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>Zatrzymaj skanowanie</translation>
-    </message>
-    <message>
-        <source>Find a file or path</source>
-        <translation>Znajdź plik lub ścieżkę</translation>
-    </message>
-    <message>
-        <source>Filter cleanup files</source>
-        <translation>Filtruj pliki do wyczyszczenia</translation>
-    </message>
-    <message>
-        <source>Clear search</source>
-        <translation>Wyczyść wyszukiwanie</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Rozmiar</translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation>Zmodyfikowano</translation>
-    </message>
-    <message>
-        <source>Sort</source>
-        <translation>Sortuj</translation>
-    </message>
-    <message>
-        <source>Clear selection</source>
-        <translation>Wyczyść zaznaczenie</translation>
-    </message>
-    <message>
-        <source>Review removal</source>
-        <translation>Przejrzyj usuwanie</translation>
+    <message numerus="yes">
+        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>Odinstalowywanie %1: %2 plik wymaga pełnego dostępu do dysku</numerusform>
+            <numerusform>Odinstalowywanie %1: %2 pliki wymagają pełnego dostępu do dysku</numerusform>
+            <numerusform>Odinstalowywanie %1: %2 plików wymaga pełnego dostępu do dysku</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -411,37 +224,6 @@
     <message>
         <source>Unused app localizations</source>
         <translation>Nieużywane lokalizacje aplikacji</translation>
-    </message>
-</context>
-<context>
-    <name>CleanupFileRow</name>
-    <message>
-        <source>Review</source>
-        <translation>Do przejrzenia</translation>
-    </message>
-    <message>
-        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
-        <translation>Dane osobiste lub opcjonalna czynność czyszczenia. Domyślnie niezaznaczone.</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Pokaż w Finderze</translation>
-    </message>
-    <message>
-        <source>Copy path</source>
-        <translation>Kopiuj ścieżkę</translation>
-    </message>
-    <message>
-        <source>Always exclude from cleanup</source>
-        <translation>Zawsze wykluczaj z czyszczenia</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Zaznacz %1</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>Pokaż %1 w Finderze</translation>
     </message>
 </context>
 <context>
@@ -658,6 +440,109 @@
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>Smart Care</source>
+        <translation>Sprytna opieka</translation>
+    </message>
+    <message>
+        <source>SCANNING</source>
+        <translation>SKANOWANIE</translation>
+    </message>
+    <message>
+        <source>Found so far</source>
+        <translation>Znaleziono dotąd</translation>
+    </message>
+    <message>
+        <source>Scanning your Mac</source>
+        <translation>Skanowanie Maca</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>Zatrzymaj skanowanie</translation>
+    </message>
+    <message>
+        <source>Stopping keeps the results found so far.</source>
+        <translation>Zatrzymanie zachowuje wyniki znalezione do tej pory.</translation>
+    </message>
+    <message>
+        <source>Current scan path</source>
+        <translation>Bieżąca ścieżka skanowania</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Zaznaczone</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <translation>Skanuj ponownie</translation>
+    </message>
+    <message>
+        <source>CLEANING</source>
+        <translation>CZYSZCZENIE</translation>
+    </message>
+    <message>
+        <source>Cleaning selected items</source>
+        <translation>Czyszczenie wybranych elementów</translation>
+    </message>
+    <message>
+        <source>Keep Velvoro open until this pass finishes.</source>
+        <translation>Nie zamykaj Velvoro, dopóki ten etap się nie zakończy.</translation>
+    </message>
+    <message>
+        <source>reclaimed</source>
+        <translation>odzyskano</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Find space to reclaim.</source>
+        <translation>Znajdź miejsce do odzyskania.</translation>
+    </message>
+    <message>
+        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
+        <translation>Velvoro sprawdza pamięć podręczną, dzienniki, dane programistyczne, pobrane pliki i Kosz. Przeglądasz wynik, zanim cokolwiek zostanie usunięte.</translation>
+    </message>
+    <message>
+        <source>Scan this Mac</source>
+        <translation>Skanuj tego Maca</translation>
+    </message>
+    <message>
+        <source>Local and private</source>
+        <translation>Lokalnie i prywatnie</translation>
+    </message>
+    <message>
+        <source>Mac storage</source>
+        <translation>Pamięć Maca</translation>
+    </message>
+    <message>
+        <source>Refresh disk information</source>
+        <translation>Odśwież informacje o dysku</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>ZAJĘTE</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Narzędzia</translation>
+    </message>
+</context>
+<context>
+    <name>Design</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 procent</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Wyczyść wyszukiwanie</translation>
+    </message>
 </context>
 <context>
     <name>Duplicates</name>
@@ -745,9 +630,355 @@
         <source>Reveal in Finder</source>
         <translation>Pokaż w Finderze</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Select copies</source>
+        <translation>Zaznacz kopie</translation>
+    </message>
+    <message>
+        <source>Collapse duplicate group</source>
+        <translation>Zwiń grupę duplikatów</translation>
+    </message>
+    <message>
+        <source>Expand duplicate group</source>
+        <translation>Rozwiń grupę duplikatów</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Zaznacz %1</translation>
+    </message>
+    <message>
+        <source>Protected copy</source>
+        <translation>Chroniona kopia</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Pokaż %1 w Finderze</translation>
+    </message>
+    <message>
+        <source>Skipped items</source>
+        <translation>Pominięte elementy</translation>
+    </message>
+    <message>
+        <source>%1 unsafe or unavailable items were not scanned</source>
+        <translation>Niezeskanowane elementy niebezpieczne lub niedostępne: %1</translation>
+    </message>
+    <message>
+        <source>Reveal skipped item in Finder</source>
+        <translation>Pokaż pominięty element w Finderze</translation>
+    </message>
+    <message>
+        <source>Scan Another Folder</source>
+        <translation>Skanuj inny folder</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Wybierz folder</translation>
+    </message>
+    <message>
+        <source>Choose a folder to check for duplicate files</source>
+        <translation>Wybierz folder do sprawdzenia pod kątem duplikatów</translation>
+    </message>
+    <message>
+        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
+        <translation>Velvoro odczytuje wybrany folder i niczego nie zmienia podczas skanowania.</translation>
+    </message>
+    <message>
+        <source>Scan Folder</source>
+        <translation>Skanuj folder</translation>
+    </message>
+    <message>
+        <source>Move selected duplicates to Trash?</source>
+        <translation>Przenieść wybrane duplikaty do Kosza?</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Przenieś do Kosza</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Duplicate Finder</source>
+        <translation>Wyszukiwarka duplikatów</translation>
+    </message>
+    <message>
+        <source>Stops scanning without changing any files</source>
+        <translation>Zatrzymuje skanowanie bez zmieniania plików</translation>
+    </message>
+    <message>
+        <source>Opens a folder picker</source>
+        <translation>Otwiera okno wyboru folderu</translation>
+    </message>
+    <message>
+        <source>Find copies that are exactly the same</source>
+        <translation>Znajdź kopie, które są dokładnie takie same</translation>
+    </message>
+    <message>
+        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
+        <translation>Wybierz folder. Velvoro najpierw porównuje rozmiary plików, a potem sprawdza pasujące pliki bajt po bajcie. Nic nie jest zaznaczane ani usuwane automatycznie.</translation>
+    </message>
+    <message>
+        <source>Choose a Folder</source>
+        <translation>Wybierz folder</translation>
+    </message>
+    <message>
+        <source>Scan could not finish</source>
+        <translation>Nie udało się dokończyć skanowania</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Wybierz inny folder</translation>
+    </message>
+    <message>
+        <source>No exact duplicates found</source>
+        <translation>Nie znaleziono identycznych duplikatów</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Skanuj ponownie</translation>
+    </message>
+    <message>
+        <source>Duplicate groups</source>
+        <translation>Grupy duplikatów</translation>
+    </message>
+    <message>
+        <source>Matching files</source>
+        <translation>Pasujące pliki</translation>
+    </message>
+    <message>
+        <source>Available to review</source>
+        <translation>Do przejrzenia</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Skanuj ponownie</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Wyczyść zaznaczenie</translation>
+    </message>
+    <message>
+        <source>Shows a confirmation before moving the selected copies</source>
+        <translation>Wyświetla potwierdzenie przed przeniesieniem zaznaczonych kopii</translation>
+    </message>
 </context>
 <context>
-    <name>FDADemoView</name>
+    <name>Explorer</name>
+    <message>
+        <source>Preparing scan</source>
+        <translation>Przygotowywanie skanowania</translation>
+    </message>
+    <message numerus="yes">
+        <source> items</source>
+        <translation>
+            <numerusform> element</numerusform>
+            <numerusform> elementy</numerusform>
+            <numerusform> elementów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> skipped</source>
+        <translation>
+            <numerusform> pominięty</numerusform>
+            <numerusform> pominięte</numerusform>
+            <numerusform> pominiętych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> inaccessible</source>
+        <translation>
+            <numerusform> niedostępny</numerusform>
+            <numerusform> niedostępne</numerusform>
+            <numerusform> niedostępnych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> files</source>
+        <translation>
+            <numerusform> plik</numerusform>
+            <numerusform> pliki</numerusform>
+            <numerusform> plików</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> folders</source>
+        <translation>
+            <numerusform> folder</numerusform>
+            <numerusform> foldery</numerusform>
+            <numerusform> folderów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Zakończono</translation>
+    </message>
+    <message>
+        <source>Partial result</source>
+        <translation>Wynik częściowy</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Wybierz inny folder</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Wybierz folder</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>Skanowanie zatrzymane</translation>
+    </message>
+    <message>
+        <source>No files were changed. Rescan this folder when you are ready.</source>
+        <translation>Żadne pliki nie zostały zmienione. Przeskanuj ten folder ponownie, gdy zechcesz.</translation>
+    </message>
+    <message>
+        <source>Folder could not be inspected</source>
+        <translation>Nie można sprawdzić folderu</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>Pakiet</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 skipped</source>
+        <translation>
+            <numerusform>%1 pominięty</numerusform>
+            <numerusform>%1 pominięte</numerusform>
+            <numerusform>%1 pominiętych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 inaccessible</source>
+        <translation>
+            <numerusform>%1 niedostępny</numerusform>
+            <numerusform>%1 niedostępne</numerusform>
+            <numerusform>%1 niedostępnych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>Pokaż %1 w Finderze</translation>
+    </message>
+    <message>
+        <source>Space Explorer</source>
+        <translation>Eksplorator miejsca</translation>
+    </message>
+    <message>
+        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
+        <translation>Sprawdź folder według przydzielonego miejsca na dysku. Twoje pliki nigdy nie są zmieniane.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Pokaż w Finderze</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Skanuj ponownie</translation>
+    </message>
+    <message>
+        <source>Choose where to look</source>
+        <translation>Wybierz, gdzie szukać</translation>
+    </message>
+    <message>
+        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
+        <translation>Wybierz dowolny folder, aby zobaczyć, które pliki i podfoldery zajmują najwięcej miejsca.</translation>
+    </message>
+    <message>
+        <source>Symbolic links and cloud-only items are excluded.</source>
+        <translation>Dowiązania symboliczne i elementy tylko w chmurze są wykluczone.</translation>
+    </message>
+    <message>
+        <source>Measuring allocated space</source>
+        <translation>Mierzenie przydzielonego miejsca</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>allocated in this folder</source>
+        <translation>przydzielono w tym folderze</translation>
+    </message>
+    <message>
+        <source>No measurable items</source>
+        <translation>Brak elementów do zmierzenia</translation>
+    </message>
+    <message>
+        <source>This folder is empty or its contents were excluded from the scan.</source>
+        <translation>Ten folder jest pusty lub jego zawartość wykluczono ze skanowania.</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>Największe elementy</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Some contents were skipped or inaccessible</source>
+        <translation>Część zawartości pominięto lub jest niedostępna</translation>
+    </message>
+</context>
+<context>
+    <name>Monitor</name>
+    <message>
+        <source>CPU</source>
+        <translation>Procesor</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Pamięć</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>Dysk</translation>
+    </message>
+    <message>
+        <source>System Monitor</source>
+        <translation>Monitor systemu</translation>
+    </message>
+    <message>
+        <source>Open Velvoro</source>
+        <translation>Otwórz Velvoro</translation>
+    </message>
+    <message>
+        <source>Quit Velvoro</source>
+        <translation>Zakończ Velvoro</translation>
+    </message>
+</context>
+<context>
+    <name>Onboarding</name>
     <message>
         <source>Finder</source>
         <translation>Finder</translation>
@@ -768,70 +999,6 @@
         <source>Privacy &amp; Security → Full Disk Access</source>
         <translation>Prywatność i ochrona → Pełny dostęp do dysku</translation>
     </message>
-</context>
-<context>
-    <name>LeftoverGroup</name>
-    <message>
-        <source>Application</source>
-        <translation>Aplikacja</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>Pamięć podręczna</translation>
-    </message>
-    <message>
-        <source>Application Support</source>
-        <translation>Application Support</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Preferencje</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Dzienniki</translation>
-    </message>
-    <message>
-        <source>Containers</source>
-        <translation>Kontenery</translation>
-    </message>
-    <message>
-        <source>Launch Agents</source>
-        <translation>Agenty uruchamiania</translation>
-    </message>
-    <message>
-        <source>Other Files</source>
-        <translation>Inne pliki</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Couldn&apos;t clean everything</source>
-        <translation>Nie udało się wszystkiego wyczyścić</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>MenuBarMonitor</name>
-    <message>
-        <source>CPU</source>
-        <translation>Procesor</translation>
-    </message>
-    <message>
-        <source>Memory</source>
-        <translation>Pamięć</translation>
-    </message>
-    <message>
-        <source>Disk</source>
-        <translation>Dysk</translation>
-    </message>
-</context>
-<context>
-    <name>OnboardingView</name>
     <message>
         <source>Skip</source>
         <translation>Pomiń</translation>
@@ -954,74 +1121,118 @@
     </message>
 </context>
 <context>
-    <name>OrphanList</name>
+    <name>Performance</name>
     <message>
-        <source>Orphaned Files (%lld)</source>
-        <translation>Pozostałości (%lld)</translation>
+        <source>Some information could not be read (%1)</source>
+        <translation>Nie udało się odczytać części informacji (%1)</translation>
     </message>
     <message>
-        <source>Deselect All</source>
-        <translation>Odznacz wszystko</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Zaznacz wszystko</translation>
-    </message>
-    <message>
-        <source>Ignore Selected (%lld)</source>
-        <translation>Ignoruj zaznaczone (%lld)</translation>
-    </message>
-    <message>
-        <source>Remove Selected (%lld)</source>
-        <translation>Usuń zaznaczone (%lld)</translation>
-    </message>
-    <message>
-        <source>Remove %lld items</source>
-        <translation>Usuń elementy: %lld</translation>
-    </message>
-    <message>
-        <source>blocked by safety policy</source>
-        <translation>zablokowane przez zasady bezpieczeństwa</translation>
-    </message>
-    <message numerus="yes">
-        <source>%lld item(s) failed to delete.
-
-%@</source>
-        <translation>
-            <numerusform>Nie udało się usunąć %lld elementu.
-
-%@</numerusform>
-            <numerusform>Nie udało się usunąć %lld elementów.
-
-%@</numerusform>
-            <numerusform>Nie udało się usunąć %lld elementów.
-
-%@</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Remove selected leftovers?</source>
-        <translation>Usunąć wybrane pozostałości?</translation>
-    </message>
-    <message>
-        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
-        <translation>Pliki zostaną przeniesione do Kosza. Elementy wymagające uprawnień administratora mogą zostać usunięte na stałe. Dopasowanie do aplikacji jest przybliżone; przejrzyj znane Ci pliki przed usunięciem.</translation>
+        <source>Delete local snapshot?</source>
+        <translation>Usunąć lokalną migawkę?</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <source>Some files could not be removed</source>
-        <translation>Nie udało się usunąć niektórych plików</translation>
+        <source>Delete Snapshot</source>
+        <translation>Usuń migawkę</translation>
+    </message>
+    <message>
+        <source>Snapshot could not be deleted</source>
+        <translation>Nie można usunąć migawki</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Performance</source>
+        <translation>Wydajność</translation>
+    </message>
+    <message>
+        <source>See current resource use and review what starts in the background.</source>
+        <translation>Zobacz bieżące użycie zasobów i sprawdź, co uruchamia się w tle.</translation>
+    </message>
+    <message>
+        <source>Open Activity Monitor</source>
+        <translation>Otwórz Monitor aktywności</translation>
+    </message>
+    <message>
+        <source>Inspecting startup items and local snapshots…</source>
+        <translation>Sprawdzanie elementów startowych i lokalnych migawek…</translation>
+    </message>
+    <message>
+        <source>Inspection stopped</source>
+        <translation>Sprawdzanie zatrzymane</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>Inspect startup items and local snapshots again</source>
+        <translation>Sprawdź ponownie elementy startowe i lokalne migawki</translation>
+    </message>
+    <message>
+        <source>Reveal plist in Finder</source>
+        <translation>Pokaż plik plist w Finderze</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Size unavailable</source>
+        <translation>Rozmiar niedostępny</translation>
+    </message>
+    <message>
+        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
+        <translation>macOS nie podaje na tej liście wiarygodnych rozmiarów poszczególnych migawek.</translation>
+    </message>
+    <message>
+        <source>Startup and background items</source>
+        <translation>Autostart i procesy w tle</translation>
+    </message>
+    <message>
+        <source>Launch agents and daemons installed outside macOS system folders</source>
+        <translation>Agenty i demony uruchamiania zainstalowane poza folderami systemowymi macOS</translation>
+    </message>
+    <message>
+        <source>Login Items Settings</source>
+        <translation>Ustawienia elementów logowania</translation>
+    </message>
+    <message>
+        <source>Local snapshots</source>
+        <translation>Lokalne migawki</translation>
+    </message>
+    <message>
+        <source>Time Machine snapshots can be reviewed and removed individually</source>
+        <translation>Migawki Time Machine można przeglądać i usuwać pojedynczo</translation>
+    </message>
+    <message>
+        <source>Time Machine Settings</source>
+        <translation>Ustawienia Time Machine</translation>
+    </message>
+    <message>
+        <source>Live resources</source>
+        <translation>Zasoby na żywo</translation>
+    </message>
 </context>
 <context>
-    <name>PermissionSheet</name>
+    <name>Permission</name>
+    <message>
+        <source>Drag to the Settings list</source>
+        <translation>Przeciągnij na listę w Ustawieniach</translation>
+    </message>
+    <message>
+        <source>Drag this icon into the Full Disk Access list in System Settings.</source>
+        <translation>Przeciągnij tę ikonę na listę Pełny dostęp do dysku w Ustawieniach systemowych.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 blocked path(s)</source>
         <translation>
@@ -1124,29 +1335,372 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>Photos</name>
     <message>
-        <source>Find space to reclaim.</source>
-        <translation>Znajdź miejsce do odzyskania.</translation>
+        <source>Review only</source>
+        <translation>Tylko przegląd</translation>
     </message>
     <message>
-        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
-        <translation>Velvoro sprawdza pamięć podręczną, dzienniki, dane programistyczne, pobrane pliki i Kosz. Przeglądasz wynik, zanim cokolwiek zostanie usunięte.</translation>
+        <source>500 photo limit</source>
+        <translation>Limit 500 zdjęć</translation>
     </message>
     <message>
-        <source>Scan this Mac</source>
-        <translation>Skanuj tego Maca</translation>
+        <source>Local files</source>
+        <translation>Pliki lokalne</translation>
     </message>
     <message>
-        <source>Local and private</source>
-        <translation>Lokalnie i prywatnie</translation>
+        <source>Building visual signatures</source>
+        <translation>Tworzenie sygnatur wizualnych</translation>
+    </message>
+    <message>
+        <source>Grouping similar shots</source>
+        <translation>Grupowanie podobnych ujęć</translation>
+    </message>
+    <message>
+        <source>Finding local photos</source>
+        <translation>Wyszukiwanie lokalnych zdjęć</translation>
+    </message>
+    <message>
+        <source>Preparing visual comparison</source>
+        <translation>Przygotowywanie porównania wizualnego</translation>
+    </message>
+    <message>
+        <source>similar group</source>
+        <translation>podobna grupa</translation>
+    </message>
+    <message numerus="yes">
+        <source>similar groups</source>
+        <translation>
+            <numerusform>podobna grupa</numerusform>
+            <numerusform>podobne grupy</numerusform>
+            <numerusform>podobnych grup</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sample limit reached</source>
+        <translation>Osiągnięto limit próbki</translation>
+    </message>
+    <message>
+        <source>Scan complete</source>
+        <translation>Skanowanie zakończone</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>Pokaż %1 w Finderze</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Grupa %1</translation>
+    </message>
+    <message>
+        <source>%1 photos · %2</source>
+        <translation>Zdjęcia: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>Skanowanie zatrzymane</translation>
+    </message>
+    <message>
+        <source>No photos were changed. You can scan the folder again at any time.</source>
+        <translation>Żadne zdjęcia nie zostały zmienione. Folder możesz przeskanować ponownie w dowolnej chwili.</translation>
+    </message>
+    <message>
+        <source>Photos could not be compared</source>
+        <translation>Nie udało się porównać zdjęć</translation>
+    </message>
+    <message>
+        <source>%1% visual score</source>
+        <translation>Wynik wizualny: %1%</translation>
+    </message>
+    <message>
+        <source>Similar Photos</source>
+        <translation>Podobne zdjęcia</translation>
+    </message>
+    <message>
+        <source>Find visually related shots in a folder and review them side by side.</source>
+        <translation>Znajdź wizualnie podobne ujęcia w folderze i porównaj je obok siebie.</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Pokaż w Finderze</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Skanuj ponownie</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Skanuj ponownie</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Wybierz folder ze zdjęciami</translation>
+    </message>
+    <message>
+        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
+        <translation>Velvoro tworzy małe lokalne miniatury, porównuje ich strukturę wizualną i kolory, a potem grupuje prawdopodobne dopasowania do przejrzenia.</translation>
+    </message>
+    <message>
+        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
+        <translation>Dowiązania symboliczne, pakiety aplikacji, ukryte pliki i pliki tylko w chmurze są pomijane. Zdjęcia nigdy nie są wysyłane ani usuwane.</translation>
+    </message>
+    <message>
+        <source>Review the groups before acting</source>
+        <translation>Przejrzyj grupy, zanim coś zrobisz</translation>
+    </message>
+    <message>
+        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
+        <translation>Podobieństwo to ocena wizualna, a nie dowód, że dwa pliki są identyczne. Użyj Pokaż w Finderze, aby porównać oryginały w pełnej jakości.</translation>
+    </message>
+    <message>
+        <source>Suggested groups</source>
+        <translation>Sugerowane grupy</translation>
+    </message>
+    <message>
+        <source>No similar groups found</source>
+        <translation>Nie znaleziono podobnych grup</translation>
+    </message>
+    <message>
+        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
+        <translation>Przeanalizowane zdjęcia nie osiągnęły progu podobieństwa wizualnego Velvoro.</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Wybierz inny folder</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Wybierz folder</translation>
+    </message>
+    <message>
+        <source>Choose a photo folder</source>
+        <translation>Wybierz folder ze zdjęciami</translation>
+    </message>
+    <message>
+        <source>Velvoro compares local image thumbnails without changing your photos.</source>
+        <translation>Velvoro porównuje lokalne miniatury, nie zmieniając zdjęć.</translation>
+    </message>
+    <message>
+        <source>Scan Photos</source>
+        <translation>Skanuj zdjęcia</translation>
     </message>
 </context>
 <context>
-    <name>Routing</name>
+    <name>Protection</name>
     <message>
-        <source>Select a tool from the sidebar.</source>
-        <translation>Wybierz narzędzie z paska bocznego.</translation>
+        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
+        <translation>Sprawdzono %1. Nieznany oznacza, że nie udało się potwierdzić ustawienia.</translation>
+    </message>
+    <message>
+        <source>Safari privacy guide</source>
+        <translation>Przewodnik prywatności Safari</translation>
+    </message>
+    <message>
+        <source>Chrome privacy guide</source>
+        <translation>Przewodnik prywatności Chrome</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Ochrona</translation>
+    </message>
+    <message>
+        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
+        <translation>Przejrzyj zabezpieczenia macOS chroniące aplikacje, dyski, dostęp do sieci i pliki systemowe.</translation>
+    </message>
+    <message>
+        <source>Check built-in safeguards</source>
+        <translation>Sprawdź wbudowane zabezpieczenia</translation>
+    </message>
+    <message>
+        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
+        <translation>Audyt odczytuje bieżące ustawienia i nie zmienia niczego na Macu. To przegląd konfiguracji, a nie skanowanie pod kątem złośliwego oprogramowania.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Sprawdzanie</translation>
+    </message>
+    <message>
+        <source>App permissions</source>
+        <translation>Uprawnienia aplikacji</translation>
+    </message>
+    <message>
+        <source>Review which apps can access private data and hardware.</source>
+        <translation>Sprawdź, które aplikacje mają dostęp do prywatnych danych i sprzętu.</translation>
+    </message>
+    <message>
+        <source>Browser privacy</source>
+        <translation>Prywatność przeglądarki</translation>
+    </message>
+    <message>
+        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
+        <translation>Ustawienia przeglądarek trzeba sprawdzić w każdej przeglądarce. Velvoro nie zmienia plików cookie, historii, uprawnień witryn ani rozszerzeń.</translation>
+    </message>
+    <message>
+        <source>Safari: Settings &gt; Privacy</source>
+        <translation>Safari: Ustawienia &gt; Prywatność</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>%lld items · %@ found</source>
+        <translation>Elementy: %lld · znaleziono %@</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Skanuj ponownie</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Skanuj</translation>
+    </message>
+    <message>
+        <source>Scanning %@…</source>
+        <translation>Skanowanie: %@…</translation>
+    </message>
+    <message>
+        <source>%lld of %lld items shown</source>
+        <translation>Widoczne elementy: %lld z %lld</translation>
+    </message>
+    <message>
+        <source>Deselect visible</source>
+        <translation>Odznacz widoczne</translation>
+    </message>
+    <message>
+        <source>Select visible</source>
+        <translation>Zaznacz widoczne</translation>
+    </message>
+    <message>
+        <source>%lld selected · %@</source>
+        <translation>Zaznaczone: %lld · %@</translation>
+    </message>
+    <message>
+        <source>Selected cleanup items are permanently removed.</source>
+        <translation>Zaznaczone elementy zostaną usunięte na stałe.</translation>
+    </message>
+    <message>
+        <source>Includes %lld selected items hidden by filters.</source>
+        <translation>Obejmuje zaznaczone elementy ukryte przez filtry: %lld.</translation>
+    </message>
+    <message>
+        <source>Remove selected files?</source>
+        <translation>Usunąć wybrane pliki?</translation>
+    </message>
+    <message>
+        <source>Permanently remove %lld items</source>
+        <translation>Usuń na stałe (elementy: %lld)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>No matching files</source>
+        <translation>Brak pasujących plików</translation>
+    </message>
+    <message>
+        <source>Try another name, size, or date range.</source>
+        <translation>Spróbuj innej nazwy, rozmiaru lub zakresu dat.</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Wyczyść filtry</translation>
+    </message>
+    <message>
+        <source>No files found</source>
+        <translation>Nie znaleziono plików</translation>
+    </message>
+    <message>
+        <source>There are no cleanup items in this category.</source>
+        <translation>W tej kategorii nie ma elementów do wyczyszczenia.</translation>
+    </message>
+    <message>
+        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
+        <translation>Niektóre chronione lokalizacje są niedostępne. Pełny dostęp do dysku pozwala na dokładniejsze skanowanie.</translation>
+    </message>
+    <message>
+        <source>See what is taking up space</source>
+        <translation>Zobacz, co zajmuje miejsce</translation>
+    </message>
+    <message>
+        <source>Scan first, then review the exact files before removing anything.</source>
+        <translation>Najpierw przeskanuj, a potem przejrzyj konkretne pliki, zanim cokolwiek usuniesz.</translation>
+    </message>
+    <message>
+        <source>Scan this category</source>
+        <translation>Skanuj tę kategorię</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>Zatrzymaj skanowanie</translation>
+    </message>
+    <message>
+        <source>Find a file or path</source>
+        <translation>Znajdź plik lub ścieżkę</translation>
+    </message>
+    <message>
+        <source>Filter cleanup files</source>
+        <translation>Filtruj pliki do wyczyszczenia</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Wyczyść wyszukiwanie</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Zmodyfikowano</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortuj</translation>
+    </message>
+    <message>
+        <source>Clear selection</source>
+        <translation>Wyczyść zaznaczenie</translation>
+    </message>
+    <message>
+        <source>Review removal</source>
+        <translation>Przejrzyj usuwanie</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Zaznacz %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Pokaż %1 w Finderze</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Do przejrzenia</translation>
+    </message>
+    <message>
+        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
+        <translation>Dane osobiste lub opcjonalna czynność czyszczenia. Domyślnie niezaznaczone.</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Pokaż w Finderze</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>Kopiuj ścieżkę</translation>
+    </message>
+    <message>
+        <source>Always exclude from cleanup</source>
+        <translation>Zawsze wykluczaj z czyszczenia</translation>
     </message>
 </context>
 <context>
@@ -1449,7 +2003,55 @@
     </message>
 </context>
 <context>
-    <name>Sidebar</name>
+    <name>Shell</name>
+    <message>
+        <source>Couldn&apos;t clean everything</source>
+        <translation>Nie udało się wszystkiego wyczyścić</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Ustawienia…</translation>
+    </message>
+    <message>
+        <source>Quit Velvoro</source>
+        <translation>Zakończ Velvoro</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Uaktualnienia</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Sprawdź uaktualnienia</translation>
+    </message>
+    <message>
+        <source>Full Disk Access is off</source>
+        <translation>Pełny dostęp do dysku jest wyłączony</translation>
+    </message>
+    <message>
+        <source>Protected caches and app containers will be skipped.</source>
+        <translation>Chroniona pamięć podręczna i kontenery aplikacji zostaną pominięte.</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Skonfiguruj</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Wygląd</translation>
+    </message>
+    <message>
+        <source>Select a tool from the sidebar.</source>
+        <translation>Wybierz narzędzie z paska bocznego.</translation>
+    </message>
     <message>
         <source>Smart Care</source>
         <translation>Sprytna opieka</translation>
@@ -1534,483 +2136,37 @@
         <source>System</source>
         <translation>Systemowy</translation>
     </message>
-</context>
-<context>
-    <name>SimilarPhotos</name>
     <message>
-        <source>Review only</source>
-        <translation>Tylko przegląd</translation>
-    </message>
-    <message>
-        <source>500 photo limit</source>
-        <translation>Limit 500 zdjęć</translation>
-    </message>
-    <message>
-        <source>Local files</source>
-        <translation>Pliki lokalne</translation>
-    </message>
-    <message>
-        <source>Finding local photos</source>
-        <translation>Wyszukiwanie lokalnych zdjęć</translation>
-    </message>
-    <message>
-        <source>Building visual signatures</source>
-        <translation>Tworzenie sygnatur wizualnych</translation>
-    </message>
-    <message>
-        <source>Grouping similar shots</source>
-        <translation>Grupowanie podobnych ujęć</translation>
-    </message>
-    <message>
-        <source>Preparing visual comparison</source>
-        <translation>Przygotowywanie porównania wizualnego</translation>
-    </message>
-    <message>
-        <source>similar group</source>
-        <translation>podobna grupa</translation>
-    </message>
-    <message numerus="yes">
-        <source>similar groups</source>
-        <translation>
-            <numerusform>podobna grupa</numerusform>
-            <numerusform>podobne grupy</numerusform>
-            <numerusform>podobnych grup</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Sample limit reached</source>
-        <translation>Osiągnięto limit próbki</translation>
-    </message>
-    <message>
-        <source>Scan complete</source>
-        <translation>Skanowanie zakończone</translation>
-    </message>
-    <message>
-        <source>Group %1</source>
-        <translation>Grupa %1</translation>
-    </message>
-    <message>
-        <source>%1 photos · %2</source>
-        <translation>Zdjęcia: %1 · %2</translation>
-    </message>
-    <message>
-        <source>%1% visual score</source>
-        <translation>Wynik wizualny: %1%</translation>
-    </message>
-    <message>
-        <source>%1 × %2</source>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>Pokaż %1 w Finderze</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>Skanowanie zatrzymane</translation>
-    </message>
-    <message>
-        <source>No photos were changed. You can scan the folder again at any time.</source>
-        <translation>Żadne zdjęcia nie zostały zmienione. Folder możesz przeskanować ponownie w dowolnej chwili.</translation>
-    </message>
-    <message>
-        <source>Photos could not be compared</source>
-        <translation>Nie udało się porównać zdjęć</translation>
-    </message>
-    <message>
-        <source>Similar Photos</source>
-        <translation>Podobne zdjęcia</translation>
-    </message>
-    <message>
-        <source>Find visually related shots in a folder and review them side by side.</source>
-        <translation>Znajdź wizualnie podobne ujęcia w folderze i porównaj je obok siebie.</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Pokaż w Finderze</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Skanuj ponownie</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Zatrzymaj</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>Skanuj ponownie</translation>
-    </message>
-    <message>
-        <source>Choose a folder of photos</source>
-        <translation>Wybierz folder ze zdjęciami</translation>
-    </message>
-    <message>
-        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
-        <translation>Velvoro tworzy małe lokalne miniatury, porównuje ich strukturę wizualną i kolory, a potem grupuje prawdopodobne dopasowania do przejrzenia.</translation>
-    </message>
-    <message>
-        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
-        <translation>Dowiązania symboliczne, pakiety aplikacji, ukryte pliki i pliki tylko w chmurze są pomijane. Zdjęcia nigdy nie są wysyłane ani usuwane.</translation>
-    </message>
-    <message>
-        <source>Review the groups before acting</source>
-        <translation>Przejrzyj grupy, zanim coś zrobisz</translation>
-    </message>
-    <message>
-        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
-        <translation>Podobieństwo to ocena wizualna, a nie dowód, że dwa pliki są identyczne. Użyj Pokaż w Finderze, aby porównać oryginały w pełnej jakości.</translation>
-    </message>
-    <message>
-        <source>Suggested groups</source>
-        <translation>Sugerowane grupy</translation>
-    </message>
-    <message>
-        <source>No similar groups found</source>
-        <translation>Nie znaleziono podobnych grup</translation>
-    </message>
-    <message>
-        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
-        <translation>Przeanalizowane zdjęcia nie osiągnęły progu podobieństwa wizualnego Velvoro.</translation>
+        <source>Select an application (.app) to uninstall.</source>
+        <translation>Wybierz aplikację (.app) do odinstalowania.</translation>
     </message>
 </context>
 <context>
-    <name>SpaceExplorerViewModel</name>
+    <name>Uninstaller</name>
     <message>
-        <source>Preparing scan</source>
-        <translation>Przygotowywanie skanowania</translation>
-    </message>
-    <message numerus="yes">
-        <source> items</source>
-        <translation>
-            <numerusform> element</numerusform>
-            <numerusform> elementy</numerusform>
-            <numerusform> elementów</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> skipped</source>
-        <translation>
-            <numerusform> pominięty</numerusform>
-            <numerusform> pominięte</numerusform>
-            <numerusform> pominiętych</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> inaccessible</source>
-        <translation>
-            <numerusform> niedostępny</numerusform>
-            <numerusform> niedostępne</numerusform>
-            <numerusform> niedostępnych</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> files</source>
-        <translation>
-            <numerusform> plik</numerusform>
-            <numerusform> pliki</numerusform>
-            <numerusform> plików</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> folders</source>
-        <translation>
-            <numerusform> folder</numerusform>
-            <numerusform> foldery</numerusform>
-            <numerusform> folderów</numerusform>
-        </translation>
+        <source>Remove %lld files (%@)</source>
+        <translation>Usuń pliki: %lld (%@)</translation>
     </message>
     <message>
-        <source>Complete</source>
-        <translation>Zakończono</translation>
+        <source>%lld files</source>
+        <translation>Pliki: %lld</translation>
     </message>
     <message>
-        <source>Partial result</source>
-        <translation>Wynik częściowy</translation>
+        <source>Checking %lld locations...</source>
+        <translation>Sprawdzanie lokalizacji: %lld...</translation>
     </message>
     <message>
-        <source>Choose Another Folder</source>
-        <translation>Wybierz inny folder</translation>
+        <source>No additional files found for %@.</source>
+        <translation>Nie znaleziono dodatkowych plików dla %@.</translation>
     </message>
     <message>
-        <source>Choose Folder</source>
-        <translation>Wybierz folder</translation>
+        <source>Remove %lld files</source>
+        <translation>Usuń pliki: %lld</translation>
     </message>
     <message>
-        <source>Scan stopped</source>
-        <translation>Skanowanie zatrzymane</translation>
+        <source>Remove %@?</source>
+        <translation>Usunąć %@?</translation>
     </message>
-    <message>
-        <source>No files were changed. Rescan this folder when you are ready.</source>
-        <translation>Żadne pliki nie zostały zmienione. Przeskanuj ten folder ponownie, gdy zechcesz.</translation>
-    </message>
-    <message>
-        <source>Folder could not be inspected</source>
-        <translation>Nie można sprawdzić folderu</translation>
-    </message>
-    <message>
-        <source>Open folder</source>
-        <translation>Otwórz folder</translation>
-    </message>
-    <message>
-        <source>Package</source>
-        <translation>Pakiet</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Plik</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 skipped</source>
-        <translation>
-            <numerusform>%1 pominięty</numerusform>
-            <numerusform>%1 pominięte</numerusform>
-            <numerusform>%1 pominiętych</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 inaccessible</source>
-        <translation>
-            <numerusform>%1 niedostępny</numerusform>
-            <numerusform>%1 niedostępne</numerusform>
-            <numerusform>%1 niedostępnych</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>Pokaż %1 w Finderze</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::DuplicateFinderViewModel</name>
-    <message>
-        <source>Scan Another Folder</source>
-        <translation>Skanuj inny folder</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Wybierz folder</translation>
-    </message>
-    <message>
-        <source>Choose a folder to check for duplicate files</source>
-        <translation>Wybierz folder do sprawdzenia pod kątem duplikatów</translation>
-    </message>
-    <message>
-        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
-        <translation>Velvoro odczytuje wybrany folder i niczego nie zmienia podczas skanowania.</translation>
-    </message>
-    <message>
-        <source>Scan Folder</source>
-        <translation>Skanuj folder</translation>
-    </message>
-    <message>
-        <source>Move selected duplicates to Trash?</source>
-        <translation>Przenieść wybrane duplikaty do Kosza?</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>Przenieś do Kosza</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::DuplicateRowsModel</name>
-    <message>
-        <source>Clear</source>
-        <translation>Wyczyść</translation>
-    </message>
-    <message>
-        <source>Select copies</source>
-        <translation>Zaznacz kopie</translation>
-    </message>
-    <message>
-        <source>Protected copy</source>
-        <translation>Chroniona kopia</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Zaznacz %1</translation>
-    </message>
-    <message>
-        <source>Skipped items</source>
-        <translation>Pominięte elementy</translation>
-    </message>
-    <message>
-        <source>%1 unsafe or unavailable items were not scanned</source>
-        <translation>Niezeskanowane elementy niebezpieczne lub niedostępne: %1</translation>
-    </message>
-    <message>
-        <source>Collapse duplicate group</source>
-        <translation>Zwiń grupę duplikatów</translation>
-    </message>
-    <message>
-        <source>Expand duplicate group</source>
-        <translation>Rozwiń grupę duplikatów</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>Pokaż %1 w Finderze</translation>
-    </message>
-    <message>
-        <source>Reveal skipped item in Finder</source>
-        <translation>Pokaż pominięty element w Finderze</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PerformanceScreen</name>
-    <message>
-        <source>Some information could not be read (%1)</source>
-        <translation>Nie udało się odczytać części informacji (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PerformanceViewModel</name>
-    <message>
-        <source>Delete local snapshot?</source>
-        <translation>Usunąć lokalną migawkę?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>Delete Snapshot</source>
-        <translation>Usuń migawkę</translation>
-    </message>
-    <message>
-        <source>Snapshot could not be deleted</source>
-        <translation>Nie można usunąć migawki</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PermissionCoordinator</name>
-    <message>
-        <source>Grant Full Disk Access</source>
-        <translation>Przyznaj pełny dostęp do dysku</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 item(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>%1 element wymaga pełnego dostępu do dysku</numerusform>
-            <numerusform>%1 elementy wymagają pełnego dostępu do dysku</numerusform>
-            <numerusform>%1 elementów wymaga pełnego dostępu do dysku</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>Odinstalowywanie %1: %2 plik wymaga pełnego dostępu do dysku</numerusform>
-            <numerusform>Odinstalowywanie %1: %2 pliki wymagają pełnego dostępu do dysku</numerusform>
-            <numerusform>Odinstalowywanie %1: %2 plików wymaga pełnego dostępu do dysku</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ProtectionScreen</name>
-    <message>
-        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
-        <translation>Sprawdzono %1. Nieznany oznacza, że nie udało się potwierdzić ustawienia.</translation>
-    </message>
-    <message>
-        <source>Safari privacy guide</source>
-        <translation>Przewodnik prywatności Safari</translation>
-    </message>
-    <message>
-        <source>Chrome privacy guide</source>
-        <translation>Przewodnik prywatności Chrome</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::SimilarPhotosViewModel</name>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>Wybierz inny folder</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Wybierz folder</translation>
-    </message>
-    <message>
-        <source>Choose a photo folder</source>
-        <translation>Wybierz folder ze zdjęciami</translation>
-    </message>
-    <message>
-        <source>Velvoro compares local image thumbnails without changing your photos.</source>
-        <translation>Velvoro porównuje lokalne miniatury, nie zmieniając zdjęć.</translation>
-    </message>
-    <message>
-        <source>Scan Photos</source>
-        <translation>Skanuj zdjęcia</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesScreen</name>
-    <message>
-        <source>Check Again</source>
-        <translation>Sprawdź ponownie</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Sprawdź uaktualnienia</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesViewModel</name>
-    <message>
-        <source>Upgrade selected apps?</source>
-        <translation>Uaktualnić wybrane aplikacje?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccessStatusCard</name>
-    <message>
-        <source>Set up</source>
-        <translation>Skonfiguruj</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccountRow</name>
-    <message>
-        <source>Account</source>
-        <translation>Konto</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccountSheet</name>
-    <message>
-        <source>Account</source>
-        <translation>Konto</translation>
-    </message>
-    <message>
-        <source>Sign out</source>
-        <translation>Wyloguj</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Gotowe</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppFilesPane</name>
     <message>
         <source>No Related Files</source>
         <translation>Brak powiązanych plików</translation>
@@ -2039,9 +2195,42 @@
         <source>Deselect All</source>
         <translation>Odznacz wszystko</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::AppListScreen</name>
+    <message>
+        <source>Remove selected app files?</source>
+        <translation>Usunąć wybrane pliki aplikacji?</translation>
+    </message>
+    <message>
+        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
+        <translation>Velvoro przeniesie wybraną aplikację i powiązane pliki do Kosza. Elementy wymagające uprawnień administratora mogą zostać usunięte na stałe. Sprawdź wybór przed kontynuacją.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>This will permanently delete this file. This action cannot be undone.</source>
+        <translation>Ten plik zostanie usunięty na stałe. Tej operacji nie można cofnąć.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Removal Failed</source>
+        <translation>Usuwanie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Installed Apps (%lld)</source>
+        <translation>Zainstalowane aplikacje (%lld)</translation>
+    </message>
+    <message>
+        <source>Uninstall (%lld files)</source>
+        <translation>Odinstaluj (pliki: %lld)</translation>
+    </message>
     <message>
         <source>Refresh</source>
         <translation>Odśwież</translation>
@@ -2078,245 +2267,78 @@
         <source>Select an app from the list to see all its related files across your system.</source>
         <translation>Wybierz aplikację z listy, aby zobaczyć wszystkie jej powiązane pliki w systemie.</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::AppWindow</name>
     <message>
-        <source>Settings…</source>
-        <translation>Ustawienia…</translation>
+        <source>Application</source>
+        <translation>Aplikacja</translation>
     </message>
     <message>
-        <source>Quit Velvoro</source>
-        <translation>Zakończ Velvoro</translation>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
     </message>
     <message>
-        <source>Updates</source>
-        <translation>Uaktualnienia</translation>
+        <source>Caches</source>
+        <translation>Pamięć podręczna</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Sprawdź uaktualnienia</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppearanceMenuButton</name>
-    <message>
-        <source>Appearance</source>
-        <translation>Wygląd</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::CleaningBlock</name>
-    <message>
-        <source>CLEANING</source>
-        <translation>CZYSZCZENIE</translation>
+        <source>Application Support</source>
+        <translation>Application Support</translation>
     </message>
     <message>
-        <source>Cleaning selected items</source>
-        <translation>Czyszczenie wybranych elementów</translation>
+        <source>Preferences</source>
+        <translation>Preferencje</translation>
     </message>
     <message>
-        <source>Keep Velvoro open until this pass finishes.</source>
-        <translation>Nie zamykaj Velvoro, dopóki ten etap się nie zakończy.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::CompletionBlock</name>
-    <message>
-        <source>reclaimed</source>
-        <translation>odzyskano</translation>
+        <source>Logs</source>
+        <translation>Dzienniki</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Gotowe</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardIdleBlock</name>
-    <message>
-        <source>Tools</source>
-        <translation>Narzędzia</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardScreen</name>
-    <message>
-        <source>Smart Care</source>
-        <translation>Sprytna opieka</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DiskCard</name>
-    <message>
-        <source>Mac storage</source>
-        <translation>Pamięć Maca</translation>
+        <source>Containers</source>
+        <translation>Kontenery</translation>
     </message>
     <message>
-        <source>Refresh disk information</source>
-        <translation>Odśwież informacje o dysku</translation>
+        <source>Launch Agents</source>
+        <translation>Agenty uruchamiania</translation>
     </message>
     <message>
-        <source>USED</source>
-        <translation>ZAJĘTE</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DuplicateFinderScreen</name>
-    <message>
-        <source>Duplicate Finder</source>
-        <translation>Wyszukiwarka duplikatów</translation>
+        <source>Other Files</source>
+        <translation>Inne pliki</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
+        <source>Orphaned Files (%lld)</source>
+        <translation>Pozostałości (%lld)</translation>
     </message>
     <message>
-        <source>Stops scanning without changing any files</source>
-        <translation>Zatrzymuje skanowanie bez zmieniania plików</translation>
+        <source>Ignore Selected (%lld)</source>
+        <translation>Ignoruj zaznaczone (%lld)</translation>
     </message>
     <message>
-        <source>Choose Folder</source>
-        <translation>Wybierz folder</translation>
+        <source>Remove Selected (%lld)</source>
+        <translation>Usuń zaznaczone (%lld)</translation>
     </message>
     <message>
-        <source>Opens a folder picker</source>
-        <translation>Otwiera okno wyboru folderu</translation>
+        <source>Remove %lld items</source>
+        <translation>Usuń elementy: %lld</translation>
     </message>
     <message>
-        <source>Find copies that are exactly the same</source>
-        <translation>Znajdź kopie, które są dokładnie takie same</translation>
+        <source>blocked by safety policy</source>
+        <translation>zablokowane przez zasady bezpieczeństwa</translation>
     </message>
-    <message>
-        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
-        <translation>Wybierz folder. Velvoro najpierw porównuje rozmiary plików, a potem sprawdza pasujące pliki bajt po bajcie. Nic nie jest zaznaczane ani usuwane automatycznie.</translation>
+    <message numerus="yes">
+        <source>%lld item(s) failed to delete.
+
+%@</source>
+        <translation>
+            <numerusform>Nie udało się usunąć %lld elementu.
+
+%@</numerusform>
+            <numerusform>Nie udało się usunąć %lld elementów.
+
+%@</numerusform>
+            <numerusform>Nie udało się usunąć %lld elementów.
+
+%@</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Choose a Folder</source>
-        <translation>Wybierz folder</translation>
-    </message>
-    <message>
-        <source>Scan could not finish</source>
-        <translation>Nie udało się dokończyć skanowania</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Spróbuj ponownie</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>Wybierz inny folder</translation>
-    </message>
-    <message>
-        <source>No exact duplicates found</source>
-        <translation>Nie znaleziono identycznych duplikatów</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>Skanuj ponownie</translation>
-    </message>
-    <message>
-        <source>Duplicate groups</source>
-        <translation>Grupy duplikatów</translation>
-    </message>
-    <message>
-        <source>Matching files</source>
-        <translation>Pasujące pliki</translation>
-    </message>
-    <message>
-        <source>Available to review</source>
-        <translation>Do przejrzenia</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Skanuj ponownie</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>Wyczyść zaznaczenie</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>Przenieś do Kosza</translation>
-    </message>
-    <message>
-        <source>Shows a confirmation before moving the selected copies</source>
-        <translation>Wyświetla potwierdzenie przed przeniesieniem zaznaczonych kopii</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::FullDiskAccessBanner</name>
-    <message>
-        <source>Full Disk Access is off</source>
-        <translation>Pełny dostęp do dysku jest wyłączony</translation>
-    </message>
-    <message>
-        <source>Protected caches and app containers will be skipped.</source>
-        <translation>Chroniona pamięć podręczna i kontenery aplikacji zostaną pominięte.</translation>
-    </message>
-    <message>
-        <source>Set up</source>
-        <translation>Skonfiguruj</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>Zamknij</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::InspectionListCard</name>
-    <message>
-        <source>Startup and background items</source>
-        <translation>Autostart i procesy w tle</translation>
-    </message>
-    <message>
-        <source>Local snapshots</source>
-        <translation>Lokalne migawki</translation>
-    </message>
-    <message>
-        <source>Launch agents and daemons installed outside macOS system folders</source>
-        <translation>Agenty i demony uruchamiania zainstalowane poza folderami systemowymi macOS</translation>
-    </message>
-    <message>
-        <source>Time Machine snapshots can be reviewed and removed individually</source>
-        <translation>Migawki Time Machine można przeglądać i usuwać pojedynczo</translation>
-    </message>
-    <message>
-        <source>Login Items Settings</source>
-        <translation>Ustawienia elementów logowania</translation>
-    </message>
-    <message>
-        <source>Time Machine Settings</source>
-        <translation>Ustawienia Time Machine</translation>
-    </message>
-    <message>
-        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
-        <translation>macOS nie podaje na tej liście wiarygodnych rozmiarów poszczególnych migawek.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::LiveResourcesCard</name>
-    <message>
-        <source>Live resources</source>
-        <translation>Zasoby na żywo</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::MonitorPopover</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>Monitor systemu</translation>
-    </message>
-    <message>
-        <source>Open Velvoro</source>
-        <translation>Otwórz Velvoro</translation>
-    </message>
-    <message>
-        <source>Quit Velvoro</source>
-        <translation>Zakończ Velvoro</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::OrphanListScreen</name>
     <message>
         <source>Scanning for orphaned files...</source>
         <translation>Wyszukiwanie pozostałości...</translation>
@@ -2338,10 +2360,6 @@
         <translation>Pozostałości</translation>
     </message>
     <message>
-        <source>Reveal in Finder</source>
-        <translation>Pokaż w Finderze</translation>
-    </message>
-    <message>
         <source>Copy Path</source>
         <translation>Kopiuj ścieżkę</translation>
     </message>
@@ -2353,271 +2371,57 @@
         <source>Move to Trash</source>
         <translation>Przenieś do Kosza</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::PerformanceScreen</name>
     <message>
-        <source>Performance</source>
-        <translation>Wydajność</translation>
+        <source>Remove selected leftovers?</source>
+        <translation>Usunąć wybrane pozostałości?</translation>
     </message>
     <message>
-        <source>See current resource use and review what starts in the background.</source>
-        <translation>Zobacz bieżące użycie zasobów i sprawdź, co uruchamia się w tle.</translation>
+        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
+        <translation>Pliki zostaną przeniesione do Kosza. Elementy wymagające uprawnień administratora mogą zostać usunięte na stałe. Dopasowanie do aplikacji jest przybliżone; przejrzyj znane Ci pliki przed usunięciem.</translation>
     </message>
     <message>
-        <source>Open Activity Monitor</source>
-        <translation>Otwórz Monitor aktywności</translation>
-    </message>
-    <message>
-        <source>Inspecting startup items and local snapshots…</source>
-        <translation>Sprawdzanie elementów startowych i lokalnych migawek…</translation>
-    </message>
-    <message>
-        <source>Inspection stopped</source>
-        <translation>Sprawdzanie zatrzymane</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Spróbuj ponownie</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Odśwież</translation>
-    </message>
-    <message>
-        <source>Inspect startup items and local snapshots again</source>
-        <translation>Sprawdź ponownie elementy startowe i lokalne migawki</translation>
+        <source>Some files could not be removed</source>
+        <translation>Nie udało się usunąć niektórych plików</translation>
     </message>
 </context>
 <context>
-    <name>sorvane::ui::ProtectionScreen</name>
+    <name>Updates</name>
     <message>
-        <source>Protection</source>
-        <translation>Ochrona</translation>
+        <source>Check Again</source>
+        <translation>Sprawdź ponownie</translation>
     </message>
     <message>
-        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
-        <translation>Przejrzyj zabezpieczenia macOS chroniące aplikacje, dyski, dostęp do sieci i pliki systemowe.</translation>
+        <source>Check for Updates</source>
+        <translation>Sprawdź uaktualnienia</translation>
     </message>
     <message>
-        <source>Check built-in safeguards</source>
-        <translation>Sprawdź wbudowane zabezpieczenia</translation>
+        <source>Upgrade selected apps?</source>
+        <translation>Uaktualnić wybrane aplikacje?</translation>
     </message>
     <message>
-        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
-        <translation>Audyt odczytuje bieżące ustawienia i nie zmienia niczego na Macu. To przegląd konfiguracji, a nie skanowanie pod kątem złośliwego oprogramowania.</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Sprawdzanie</translation>
-    </message>
-    <message>
-        <source>App permissions</source>
-        <translation>Uprawnienia aplikacji</translation>
-    </message>
-    <message>
-        <source>Review which apps can access private data and hardware.</source>
-        <translation>Sprawdź, które aplikacje mają dostęp do prywatnych danych i sprzętu.</translation>
-    </message>
-    <message>
-        <source>Browser privacy</source>
-        <translation>Prywatność przeglądarki</translation>
-    </message>
-    <message>
-        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
-        <translation>Ustawienia przeglądarek trzeba sprawdzić w każdej przeglądarce. Velvoro nie zmienia plików cookie, historii, uprawnień witryn ani rozszerzeń.</translation>
-    </message>
-    <message>
-        <source>Safari: Settings &gt; Privacy</source>
-        <translation>Safari: Ustawienia &gt; Prywatność</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ResultsBlock</name>
-    <message>
-        <source>Selected</source>
-        <translation>Zaznaczone</translation>
-    </message>
-    <message>
-        <source>Scan again</source>
-        <translation>Skanuj ponownie</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanPathTicker</name>
-    <message>
-        <source>Current scan path</source>
-        <translation>Bieżąca ścieżka skanowania</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningBlock</name>
-    <message>
-        <source>SCANNING</source>
-        <translation>SKANOWANIE</translation>
-    </message>
-    <message>
-        <source>Found so far</source>
-        <translation>Znaleziono dotąd</translation>
-    </message>
-    <message>
-        <source>Scanning your Mac</source>
-        <translation>Skanowanie Maca</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>Zatrzymaj skanowanie</translation>
-    </message>
-    <message>
-        <source>Stopping keeps the results found so far.</source>
-        <translation>Zatrzymanie zachowuje wyniki znalezione do tej pory.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningGauge</name>
-    <message>
-        <source>%1%</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
-        <source>%1 percent</source>
-        <translation>%1 procent</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SearchField</name>
-    <message>
-        <source>Clear search</source>
-        <translation>Wyczyść wyszukiwanie</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SnapshotRow</name>
-    <message>
-        <source>Delete</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
-        <source>Size unavailable</source>
-        <translation>Rozmiar niedostępny</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SpaceExplorerScreen</name>
-    <message>
-        <source>Space Explorer</source>
-        <translation>Eksplorator miejsca</translation>
-    </message>
-    <message>
-        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
-        <translation>Sprawdź folder według przydzielonego miejsca na dysku. Twoje pliki nigdy nie są zmieniane.</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Wybierz folder</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Wstecz</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Pokaż w Finderze</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Skanuj ponownie</translation>
-    </message>
-    <message>
-        <source>Choose where to look</source>
-        <translation>Wybierz, gdzie szukać</translation>
-    </message>
-    <message>
-        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
-        <translation>Wybierz dowolny folder, aby zobaczyć, które pliki i podfoldery zajmują najwięcej miejsca.</translation>
-    </message>
-    <message>
-        <source>Symbolic links and cloud-only items are excluded.</source>
-        <translation>Dowiązania symboliczne i elementy tylko w chmurze są wykluczone.</translation>
-    </message>
-    <message>
-        <source>Measuring allocated space</source>
-        <translation>Mierzenie przydzielonego miejsca</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Zatrzymaj</translation>
-    </message>
-    <message>
-        <source>allocated in this folder</source>
-        <translation>przydzielono w tym folderze</translation>
-    </message>
-    <message>
-        <source>No measurable items</source>
-        <translation>Brak elementów do zmierzenia</translation>
-    </message>
-    <message>
-        <source>This folder is empty or its contents were excluded from the scan.</source>
-        <translation>Ten folder jest pusty lub jego zawartość wykluczono ze skanowania.</translation>
-    </message>
-    <message>
-        <source>Largest items</source>
-        <translation>Największe elementy</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>Otwórz folder</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StartupItemRow</name>
-    <message>
-        <source>Reveal plist in Finder</source>
-        <translation>Pokaż plik plist w Finderze</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StorageEntryDelegate</name>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Pokaż w Finderze</translation>
-    </message>
-    <message>
-        <source>Some contents were skipped or inaccessible</source>
-        <translation>Część zawartości pominięto lub jest niedostępna</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::TrayMonitor</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>Monitor systemu</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateList</name>
-    <message>
-        <source>Select the apps Homebrew should upgrade.</source>
-        <translation>Wybierz aplikacje, które Homebrew ma uaktualnić.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateRow</name>
-    <message>
-        <source>App bundle missing</source>
-        <translation>Brak pakietu aplikacji</translation>
-    </message>
-    <message>
-        <source>Available</source>
-        <translation>Dostępna</translation>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Select %1</source>
         <translation>Zaznacz %1</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdatesScreen</name>
+    <message>
+        <source>Updating…</source>
+        <translation>Uaktualnianie…</translation>
+    </message>
+    <message>
+        <source>App Updates</source>
+        <translation>Uaktualnienia aplikacji</translation>
+    </message>
+    <message>
+        <source>Review and update apps installed as Homebrew casks.</source>
+        <translation>Przeglądaj i uaktualniaj aplikacje zainstalowane jako casks Homebrew.</translation>
+    </message>
+    <message>
+        <source>Last checked</source>
+        <translation>Ostatnio sprawdzono</translation>
+    </message>
     <message>
         <source>Updates from Homebrew</source>
         <translation>Uaktualnienia z Homebrew</translation>
@@ -2637,18 +2441,6 @@
     <message>
         <source>Open App Store Updates</source>
         <translation>Otwórz uaktualnienia App Store</translation>
-    </message>
-    <message>
-        <source>App Updates</source>
-        <translation>Uaktualnienia aplikacji</translation>
-    </message>
-    <message>
-        <source>Review and update apps installed as Homebrew casks.</source>
-        <translation>Przeglądaj i uaktualniaj aplikacje zainstalowane jako casks Homebrew.</translation>
-    </message>
-    <message>
-        <source>Last checked</source>
-        <translation>Ostatnio sprawdzono</translation>
     </message>
     <message>
         <source>Checking Homebrew casks</source>
@@ -2675,12 +2467,16 @@
         <translation>Velvoro zapyta Homebrew o dostępne wersje, gdy rozpoczniesz sprawdzanie.</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Sprawdź uaktualnienia</translation>
+        <source>Select the apps Homebrew should upgrade.</source>
+        <translation>Wybierz aplikacje, które Homebrew ma uaktualnić.</translation>
     </message>
     <message>
-        <source>Updating…</source>
-        <translation>Uaktualnianie…</translation>
+        <source>App bundle missing</source>
+        <translation>Brak pakietu aplikacji</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Dostępna</translation>
     </message>
 </context>
 </TS>

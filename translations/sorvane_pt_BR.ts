@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
-    <name>AccountRow</name>
+    <name>Account</name>
     <message>
         <source>Not signed in</source>
         <translation>Sessão não iniciada</translation>
@@ -11,97 +11,17 @@
         <source>No Apple ID linked</source>
         <translation>Nenhum ID Apple vinculado</translation>
     </message>
-</context>
-<context>
-    <name>AppBundleDragHandle</name>
     <message>
-        <source>Drag to the Settings list</source>
-        <translation>Arraste para a lista dos Ajustes</translation>
+        <source>Account</source>
+        <translation>Conta</translation>
     </message>
     <message>
-        <source>Drag this icon into the Full Disk Access list in System Settings.</source>
-        <translation>Arraste este ícone para a lista Acesso Total ao Disco nos Ajustes do Sistema.</translation>
-    </message>
-</context>
-<context>
-    <name>AppDelegate</name>
-    <message>
-        <source>Select an application (.app) to uninstall.</source>
-        <translation>Selecione um aplicativo (.app) para desinstalar.</translation>
-    </message>
-</context>
-<context>
-    <name>AppFiles</name>
-    <message>
-        <source>Remove %lld files (%@)</source>
-        <translation>Remover %lld arquivos (%@)</translation>
+        <source>Sign out</source>
+        <translation>Sair</translation>
     </message>
     <message>
-        <source>%lld files</source>
-        <translation>%lld arquivos</translation>
-    </message>
-    <message>
-        <source>Checking %lld locations...</source>
-        <translation>Verificando %lld locais...</translation>
-    </message>
-    <message>
-        <source>No additional files found for %@.</source>
-        <translation>Nenhum arquivo adicional encontrado para %@.</translation>
-    </message>
-    <message>
-        <source>Remove %lld files</source>
-        <translation>Remover %lld arquivos</translation>
-    </message>
-    <message>
-        <source>Remove %@?</source>
-        <translation>Remover %@?</translation>
-    </message>
-    <message>
-        <source>Remove selected app files?</source>
-        <translation>Remover os arquivos de app selecionados?</translation>
-    </message>
-    <message>
-        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
-        <translation>O Velvoro vai mover o app selecionado e os arquivos relacionados para a Lixeira. Itens que exigem autorização de administrador podem ser apagados permanentemente. Revise a seleção antes de continuar.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>This will permanently delete this file. This action cannot be undone.</source>
-        <translation>Este arquivo será apagado permanentemente. Esta ação não pode ser desfeita.</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Remover</translation>
-    </message>
-    <message>
-        <source>Removal Failed</source>
-        <translation>Falha na remoção</translation>
-    </message>
-    <message>
-        <source>OK</source>
+        <source>Done</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>AppList</name>
-    <message>
-        <source>Installed Apps (%lld)</source>
-        <translation>Apps instalados (%lld)</translation>
-    </message>
-    <message>
-        <source>Uninstall (%lld files)</source>
-        <translation>Desinstalar (%lld arquivos)</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Aplicativo</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Tamanho</translation>
     </message>
 </context>
 <context>
@@ -167,132 +87,23 @@
         <source>Couldn&apos;t remove %@%@. They may be in use or protected by the system.</source>
         <translation>Não foi possível remover %@%@. Eles podem estar em uso ou protegidos pelo sistema.</translation>
     </message>
-</context>
-<context>
-    <name>CategoryDetailView</name>
     <message>
-        <source>%lld items · %@ found</source>
-        <translation>%lld itens · %@ encontrados</translation>
+        <source>Grant Full Disk Access</source>
+        <translation>Conceder Acesso Total ao Disco</translation>
     </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Analisar novamente</translation>
+    <message numerus="yes">
+        <source>%1 item(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>%1 item precisa de Acesso Total ao Disco</numerusform>
+            <numerusform>%1 itens precisam de Acesso Total ao Disco</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Scan</source>
-        <translation>Analisar</translation>
-    </message>
-    <message>
-        <source>Scanning %@…</source>
-        <translation>Analisando %@…</translation>
-    </message>
-    <message>
-        <source>%lld of %lld items shown</source>
-        <translation>%lld de %lld itens exibidos</translation>
-    </message>
-    <message>
-        <source>Deselect visible</source>
-        <translation>Desmarcar visíveis</translation>
-    </message>
-    <message>
-        <source>Select visible</source>
-        <translation>Selecionar visíveis</translation>
-    </message>
-    <message>
-        <source>%lld selected · %@</source>
-        <translation>%lld selecionados · %@</translation>
-    </message>
-    <message>
-        <source>Selected cleanup items are permanently removed.</source>
-        <translation>Os itens de limpeza selecionados são removidos permanentemente.</translation>
-    </message>
-    <message>
-        <source>Includes %lld selected items hidden by filters.</source>
-        <translation>Inclui %lld itens selecionados ocultos pelos filtros.</translation>
-    </message>
-    <message>
-        <source>Remove selected files?</source>
-        <translation>Remover os arquivos selecionados?</translation>
-    </message>
-    <message>
-        <source>Permanently remove %lld items</source>
-        <translation>Remover %lld itens permanentemente</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>No matching files</source>
-        <translation>Nenhum arquivo correspondente</translation>
-    </message>
-    <message>
-        <source>Try another name, size, or date range.</source>
-        <translation>Tente outro nome, tamanho ou período.</translation>
-    </message>
-    <message>
-        <source>Clear filters</source>
-        <translation>Limpar filtros</translation>
-    </message>
-    <message>
-        <source>No files found</source>
-        <translation>Nenhum arquivo encontrado</translation>
-    </message>
-    <message>
-        <source>There are no cleanup items in this category.</source>
-        <translation>Não há itens de limpeza nesta categoria.</translation>
-    </message>
-    <message>
-        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
-        <translation>Alguns locais protegidos não estão disponíveis. O Acesso Total ao Disco permite uma análise mais completa.</translation>
-    </message>
-    <message>
-        <source>See what is taking up space</source>
-        <translation>Veja o que está ocupando espaço</translation>
-    </message>
-    <message>
-        <source>Scan first, then review the exact files before removing anything.</source>
-        <translation>Analise primeiro e depois revise os arquivos exatos antes de remover qualquer coisa.</translation>
-    </message>
-    <message>
-        <source>Scan this category</source>
-        <translation>Analisar esta categoria</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>Parar análise</translation>
-    </message>
-    <message>
-        <source>Find a file or path</source>
-        <translation>Buscar um arquivo ou caminho</translation>
-    </message>
-    <message>
-        <source>Filter cleanup files</source>
-        <translation>Filtrar arquivos de limpeza</translation>
-    </message>
-    <message>
-        <source>Clear search</source>
-        <translation>Limpar busca</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Tamanho</translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation>Modificado</translation>
-    </message>
-    <message>
-        <source>Sort</source>
-        <translation>Ordenar</translation>
-    </message>
-    <message>
-        <source>Clear selection</source>
-        <translation>Limpar seleção</translation>
-    </message>
-    <message>
-        <source>Review removal</source>
-        <translation>Revisar remoção</translation>
+    <message numerus="yes">
+        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>Desinstalando %1: %2 arquivo precisa de Acesso Total ao Disco</numerusform>
+            <numerusform>Desinstalando %1: %2 arquivos precisam de Acesso Total ao Disco</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -408,37 +219,6 @@
     <message>
         <source>Unused app localizations</source>
         <translation>Localizações de apps não usadas</translation>
-    </message>
-</context>
-<context>
-    <name>CleanupFileRow</name>
-    <message>
-        <source>Review</source>
-        <translation>Revisar</translation>
-    </message>
-    <message>
-        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
-        <translation>Dados pessoais ou uma ação de limpeza opcional. Não selecionado por padrão.</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Mostrar no Finder</translation>
-    </message>
-    <message>
-        <source>Copy path</source>
-        <translation>Copiar caminho</translation>
-    </message>
-    <message>
-        <source>Always exclude from cleanup</source>
-        <translation>Sempre excluir da limpeza</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Selecionar %1</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>Mostrar %1 no Finder</translation>
     </message>
 </context>
 <context>
@@ -655,6 +435,109 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Smart Care</source>
+        <translation>Cuidado Integral</translation>
+    </message>
+    <message>
+        <source>SCANNING</source>
+        <translation>ANALISANDO</translation>
+    </message>
+    <message>
+        <source>Found so far</source>
+        <translation>Encontrado até agora</translation>
+    </message>
+    <message>
+        <source>Scanning your Mac</source>
+        <translation>Analisando seu Mac</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>Parar análise</translation>
+    </message>
+    <message>
+        <source>Stopping keeps the results found so far.</source>
+        <translation>Parar mantém os resultados encontrados até agora.</translation>
+    </message>
+    <message>
+        <source>Current scan path</source>
+        <translation>Caminho da análise atual</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Selecionado</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <translation>Analisar de novo</translation>
+    </message>
+    <message>
+        <source>CLEANING</source>
+        <translation>LIMPANDO</translation>
+    </message>
+    <message>
+        <source>Cleaning selected items</source>
+        <translation>Limpando os itens selecionados</translation>
+    </message>
+    <message>
+        <source>Keep Velvoro open until this pass finishes.</source>
+        <translation>Mantenha o Velvoro aberto até esta etapa terminar.</translation>
+    </message>
+    <message>
+        <source>reclaimed</source>
+        <translation>recuperados</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Find space to reclaim.</source>
+        <translation>Encontre espaço para recuperar.</translation>
+    </message>
+    <message>
+        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
+        <translation>O Velvoro verifica caches, registros, dados de desenvolvimento, downloads e a Lixeira. Você revisa o resultado antes de qualquer remoção.</translation>
+    </message>
+    <message>
+        <source>Scan this Mac</source>
+        <translation>Analisar este Mac</translation>
+    </message>
+    <message>
+        <source>Local and private</source>
+        <translation>Local e privado</translation>
+    </message>
+    <message>
+        <source>Mac storage</source>
+        <translation>Armazenamento do Mac</translation>
+    </message>
+    <message>
+        <source>Refresh disk information</source>
+        <translation>Atualizar informações do disco</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>USADO</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Ferramentas</translation>
+    </message>
+</context>
+<context>
+    <name>Design</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 por cento</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Limpar busca</translation>
+    </message>
 </context>
 <context>
     <name>Duplicates</name>
@@ -742,9 +625,348 @@
         <source>Reveal in Finder</source>
         <translation>Mostrar no Finder</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Select copies</source>
+        <translation>Selecionar cópias</translation>
+    </message>
+    <message>
+        <source>Collapse duplicate group</source>
+        <translation>Recolher grupo de duplicatas</translation>
+    </message>
+    <message>
+        <source>Expand duplicate group</source>
+        <translation>Expandir grupo de duplicatas</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Selecionar %1</translation>
+    </message>
+    <message>
+        <source>Protected copy</source>
+        <translation>Cópia protegida</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Mostrar %1 no Finder</translation>
+    </message>
+    <message>
+        <source>Skipped items</source>
+        <translation>Itens ignorados</translation>
+    </message>
+    <message>
+        <source>%1 unsafe or unavailable items were not scanned</source>
+        <translation>%1 itens inseguros ou indisponíveis não foram analisados</translation>
+    </message>
+    <message>
+        <source>Reveal skipped item in Finder</source>
+        <translation>Mostrar item ignorado no Finder</translation>
+    </message>
+    <message>
+        <source>Scan Another Folder</source>
+        <translation>Analisar Outra Pasta</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Escolher Pasta</translation>
+    </message>
+    <message>
+        <source>Choose a folder to check for duplicate files</source>
+        <translation>Escolha uma pasta para procurar arquivos duplicados</translation>
+    </message>
+    <message>
+        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
+        <translation>O Velvoro lê a pasta selecionada e não altera nada durante uma análise.</translation>
+    </message>
+    <message>
+        <source>Scan Folder</source>
+        <translation>Analisar Pasta</translation>
+    </message>
+    <message>
+        <source>Move selected duplicates to Trash?</source>
+        <translation>Mover os duplicados selecionados para a Lixeira?</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mover para a Lixeira</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Duplicate Finder</source>
+        <translation>Localizador de Duplicados</translation>
+    </message>
+    <message>
+        <source>Stops scanning without changing any files</source>
+        <translation>Para a análise sem alterar nenhum arquivo</translation>
+    </message>
+    <message>
+        <source>Opens a folder picker</source>
+        <translation>Abre um seletor de pastas</translation>
+    </message>
+    <message>
+        <source>Find copies that are exactly the same</source>
+        <translation>Encontre cópias exatamente iguais</translation>
+    </message>
+    <message>
+        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
+        <translation>Escolha uma pasta. O Velvoro compara primeiro o tamanho dos arquivos e depois verifica byte a byte os que coincidem. Nada é selecionado ou removido automaticamente.</translation>
+    </message>
+    <message>
+        <source>Choose a Folder</source>
+        <translation>Escolher uma Pasta</translation>
+    </message>
+    <message>
+        <source>Scan could not finish</source>
+        <translation>Não foi possível concluir a análise</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Tentar Novamente</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Escolher Outra Pasta</translation>
+    </message>
+    <message>
+        <source>No exact duplicates found</source>
+        <translation>Nenhum duplicado exato encontrado</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Analisar de Novo</translation>
+    </message>
+    <message>
+        <source>Duplicate groups</source>
+        <translation>Grupos de duplicados</translation>
+    </message>
+    <message>
+        <source>Matching files</source>
+        <translation>Arquivos iguais</translation>
+    </message>
+    <message>
+        <source>Available to review</source>
+        <translation>Disponível para revisão</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Analisar novamente</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Limpar Seleção</translation>
+    </message>
+    <message>
+        <source>Shows a confirmation before moving the selected copies</source>
+        <translation>Mostra uma confirmação antes de mover as cópias selecionadas</translation>
+    </message>
 </context>
 <context>
-    <name>FDADemoView</name>
+    <name>Explorer</name>
+    <message>
+        <source>Preparing scan</source>
+        <translation>Preparando a análise</translation>
+    </message>
+    <message numerus="yes">
+        <source> items</source>
+        <translation>
+            <numerusform> item</numerusform>
+            <numerusform> itens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> skipped</source>
+        <translation>
+            <numerusform> ignorado</numerusform>
+            <numerusform> ignorados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> inaccessible</source>
+        <translation>
+            <numerusform> inacessível</numerusform>
+            <numerusform> inacessíveis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> files</source>
+        <translation>
+            <numerusform> arquivo</numerusform>
+            <numerusform> arquivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> folders</source>
+        <translation>
+            <numerusform> pasta</numerusform>
+            <numerusform> pastas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Partial result</source>
+        <translation>Resultado parcial</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Escolher Outra Pasta</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Escolher Pasta</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>Análise parada</translation>
+    </message>
+    <message>
+        <source>No files were changed. Rescan this folder when you are ready.</source>
+        <translation>Nenhum arquivo foi alterado. Analise esta pasta novamente quando quiser.</translation>
+    </message>
+    <message>
+        <source>Folder could not be inspected</source>
+        <translation>Não foi possível inspecionar a pasta</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>Pacote</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 skipped</source>
+        <translation>
+            <numerusform>%1 ignorado</numerusform>
+            <numerusform>%1 ignorados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 inaccessible</source>
+        <translation>
+            <numerusform>%1 inacessível</numerusform>
+            <numerusform>%1 inacessíveis</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>Mostrar %1 no Finder</translation>
+    </message>
+    <message>
+        <source>Space Explorer</source>
+        <translation>Explorador de Espaço</translation>
+    </message>
+    <message>
+        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
+        <translation>Inspecione uma pasta pelo espaço alocado em disco. Seus arquivos nunca são alterados.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Mostrar no Finder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Analisar novamente</translation>
+    </message>
+    <message>
+        <source>Choose where to look</source>
+        <translation>Escolha onde procurar</translation>
+    </message>
+    <message>
+        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
+        <translation>Selecione uma pasta para ver quais arquivos e subpastas ocupam mais espaço em disco.</translation>
+    </message>
+    <message>
+        <source>Symbolic links and cloud-only items are excluded.</source>
+        <translation>Links simbólicos e itens só na nuvem são excluídos.</translation>
+    </message>
+    <message>
+        <source>Measuring allocated space</source>
+        <translation>Medindo o espaço alocado</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>allocated in this folder</source>
+        <translation>alocados nesta pasta</translation>
+    </message>
+    <message>
+        <source>No measurable items</source>
+        <translation>Nenhum item mensurável</translation>
+    </message>
+    <message>
+        <source>This folder is empty or its contents were excluded from the scan.</source>
+        <translation>Esta pasta está vazia ou seu conteúdo foi excluído da análise.</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>Maiores itens</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir Pasta</translation>
+    </message>
+    <message>
+        <source>Some contents were skipped or inaccessible</source>
+        <translation>Parte do conteúdo foi ignorada ou está inacessível</translation>
+    </message>
+</context>
+<context>
+    <name>Monitor</name>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memória</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>System Monitor</source>
+        <translation>Monitor do Sistema</translation>
+    </message>
+    <message>
+        <source>Open Velvoro</source>
+        <translation>Abrir o Velvoro</translation>
+    </message>
+    <message>
+        <source>Quit Velvoro</source>
+        <translation>Encerrar o Velvoro</translation>
+    </message>
+</context>
+<context>
+    <name>Onboarding</name>
     <message>
         <source>Finder</source>
         <translation>Finder</translation>
@@ -765,70 +987,6 @@
         <source>Privacy &amp; Security → Full Disk Access</source>
         <translation>Privacidade e Segurança → Acesso Total ao Disco</translation>
     </message>
-</context>
-<context>
-    <name>LeftoverGroup</name>
-    <message>
-        <source>Application</source>
-        <translation>Aplicativo</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>Caches</translation>
-    </message>
-    <message>
-        <source>Application Support</source>
-        <translation>Application Support</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Preferências</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Registros</translation>
-    </message>
-    <message>
-        <source>Containers</source>
-        <translation>Contêineres</translation>
-    </message>
-    <message>
-        <source>Launch Agents</source>
-        <translation>Agentes de Início</translation>
-    </message>
-    <message>
-        <source>Other Files</source>
-        <translation>Outros Arquivos</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Couldn&apos;t clean everything</source>
-        <translation>Não foi possível limpar tudo</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>MenuBarMonitor</name>
-    <message>
-        <source>CPU</source>
-        <translation>CPU</translation>
-    </message>
-    <message>
-        <source>Memory</source>
-        <translation>Memória</translation>
-    </message>
-    <message>
-        <source>Disk</source>
-        <translation>Disco</translation>
-    </message>
-</context>
-<context>
-    <name>OnboardingView</name>
     <message>
         <source>Skip</source>
         <translation>Pular</translation>
@@ -951,71 +1109,118 @@
     </message>
 </context>
 <context>
-    <name>OrphanList</name>
+    <name>Performance</name>
     <message>
-        <source>Orphaned Files (%lld)</source>
-        <translation>Arquivos Residuais (%lld)</translation>
+        <source>Some information could not be read (%1)</source>
+        <translation>Algumas informações não puderam ser lidas (%1)</translation>
     </message>
     <message>
-        <source>Deselect All</source>
-        <translation>Desmarcar Tudo</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Selecionar Tudo</translation>
-    </message>
-    <message>
-        <source>Ignore Selected (%lld)</source>
-        <translation>Ignorar Seleção (%lld)</translation>
-    </message>
-    <message>
-        <source>Remove Selected (%lld)</source>
-        <translation>Remover Seleção (%lld)</translation>
-    </message>
-    <message>
-        <source>Remove %lld items</source>
-        <translation>Remover %lld itens</translation>
-    </message>
-    <message>
-        <source>blocked by safety policy</source>
-        <translation>bloqueado pela regra de segurança</translation>
-    </message>
-    <message numerus="yes">
-        <source>%lld item(s) failed to delete.
-
-%@</source>
-        <translation>
-            <numerusform>Não foi possível apagar %lld item.
-
-%@</numerusform>
-            <numerusform>Não foi possível apagar %lld itens.
-
-%@</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Remove selected leftovers?</source>
-        <translation>Remover os resíduos selecionados?</translation>
-    </message>
-    <message>
-        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
-        <translation>Os arquivos serão movidos para a Lixeira. Itens que exigem autorização de administrador podem ser apagados permanentemente. A associação com apps é uma estimativa; revise os arquivos que você reconhece antes de removê-los.</translation>
+        <source>Delete local snapshot?</source>
+        <translation>Apagar o instantâneo local?</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Some files could not be removed</source>
-        <translation>Não foi possível remover alguns arquivos</translation>
+        <source>Delete Snapshot</source>
+        <translation>Apagar Instantâneo</translation>
+    </message>
+    <message>
+        <source>Snapshot could not be deleted</source>
+        <translation>Não foi possível apagar o instantâneo</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Performance</source>
+        <translation>Desempenho</translation>
+    </message>
+    <message>
+        <source>See current resource use and review what starts in the background.</source>
+        <translation>Veja o uso atual de recursos e revise o que inicia em segundo plano.</translation>
+    </message>
+    <message>
+        <source>Open Activity Monitor</source>
+        <translation>Abrir o Monitor de Atividade</translation>
+    </message>
+    <message>
+        <source>Inspecting startup items and local snapshots…</source>
+        <translation>Inspecionando itens de inicialização e instantâneos locais…</translation>
+    </message>
+    <message>
+        <source>Inspection stopped</source>
+        <translation>Inspeção parada</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Tentar Novamente</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Inspect startup items and local snapshots again</source>
+        <translation>Inspecionar de novo os itens de inicialização e os instantâneos locais</translation>
+    </message>
+    <message>
+        <source>Reveal plist in Finder</source>
+        <translation>Mostrar o plist no Finder</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Size unavailable</source>
+        <translation>Tamanho indisponível</translation>
+    </message>
+    <message>
+        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
+        <translation>O macOS não informa tamanhos confiáveis por instantâneo nesta listagem.</translation>
+    </message>
+    <message>
+        <source>Startup and background items</source>
+        <translation>Inicialização e segundo plano</translation>
+    </message>
+    <message>
+        <source>Launch agents and daemons installed outside macOS system folders</source>
+        <translation>Agentes e daemons de inicialização instalados fora das pastas do sistema do macOS</translation>
+    </message>
+    <message>
+        <source>Login Items Settings</source>
+        <translation>Ajustes de Itens de Início</translation>
+    </message>
+    <message>
+        <source>Local snapshots</source>
+        <translation>Instantâneos locais</translation>
+    </message>
+    <message>
+        <source>Time Machine snapshots can be reviewed and removed individually</source>
+        <translation>Instantâneos do Time Machine podem ser revisados e removidos individualmente</translation>
+    </message>
+    <message>
+        <source>Time Machine Settings</source>
+        <translation>Ajustes do Time Machine</translation>
+    </message>
+    <message>
+        <source>Live resources</source>
+        <translation>Recursos em tempo real</translation>
+    </message>
 </context>
 <context>
-    <name>PermissionSheet</name>
+    <name>Permission</name>
+    <message>
+        <source>Drag to the Settings list</source>
+        <translation>Arraste para a lista dos Ajustes</translation>
+    </message>
+    <message>
+        <source>Drag this icon into the Full Disk Access list in System Settings.</source>
+        <translation>Arraste este ícone para a lista Acesso Total ao Disco nos Ajustes do Sistema.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 blocked path(s)</source>
         <translation>
@@ -1117,29 +1322,371 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>Photos</name>
     <message>
-        <source>Find space to reclaim.</source>
-        <translation>Encontre espaço para recuperar.</translation>
+        <source>Review only</source>
+        <translation>Somente revisão</translation>
     </message>
     <message>
-        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
-        <translation>O Velvoro verifica caches, registros, dados de desenvolvimento, downloads e a Lixeira. Você revisa o resultado antes de qualquer remoção.</translation>
+        <source>500 photo limit</source>
+        <translation>Limite de 500 fotos</translation>
     </message>
     <message>
-        <source>Scan this Mac</source>
-        <translation>Analisar este Mac</translation>
+        <source>Local files</source>
+        <translation>Arquivos locais</translation>
     </message>
     <message>
-        <source>Local and private</source>
-        <translation>Local e privado</translation>
+        <source>Building visual signatures</source>
+        <translation>Criando assinaturas visuais</translation>
+    </message>
+    <message>
+        <source>Grouping similar shots</source>
+        <translation>Agrupando fotos parecidas</translation>
+    </message>
+    <message>
+        <source>Finding local photos</source>
+        <translation>Procurando fotos locais</translation>
+    </message>
+    <message>
+        <source>Preparing visual comparison</source>
+        <translation>Preparando a comparação visual</translation>
+    </message>
+    <message>
+        <source>similar group</source>
+        <translation>grupo parecido</translation>
+    </message>
+    <message numerus="yes">
+        <source>similar groups</source>
+        <translation>
+            <numerusform>grupo parecido</numerusform>
+            <numerusform>grupos parecidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sample limit reached</source>
+        <translation>Limite de amostra atingido</translation>
+    </message>
+    <message>
+        <source>Scan complete</source>
+        <translation>Análise concluída</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>Mostrar %1 no Finder</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Grupo %1</translation>
+    </message>
+    <message>
+        <source>%1 photos · %2</source>
+        <translation>%1 fotos · %2</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>Análise parada</translation>
+    </message>
+    <message>
+        <source>No photos were changed. You can scan the folder again at any time.</source>
+        <translation>Nenhuma foto foi alterada. Você pode analisar a pasta novamente a qualquer momento.</translation>
+    </message>
+    <message>
+        <source>Photos could not be compared</source>
+        <translation>Não foi possível comparar as fotos</translation>
+    </message>
+    <message>
+        <source>%1% visual score</source>
+        <translation>Pontuação visual de %1%</translation>
+    </message>
+    <message>
+        <source>Similar Photos</source>
+        <translation>Fotos Parecidas</translation>
+    </message>
+    <message>
+        <source>Find visually related shots in a folder and review them side by side.</source>
+        <translation>Encontre fotos visualmente relacionadas em uma pasta e revise-as lado a lado.</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Mostrar no Finder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Analisar novamente</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Analisar de Novo</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Escolha uma pasta de fotos</translation>
+    </message>
+    <message>
+        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
+        <translation>O Velvoro cria pequenas miniaturas locais, compara sua estrutura visual e suas cores e agrupa as prováveis correspondências para revisão.</translation>
+    </message>
+    <message>
+        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
+        <translation>Links simbólicos, pacotes de apps, arquivos ocultos e arquivos só na nuvem são ignorados. As fotos nunca são enviadas nem apagadas.</translation>
+    </message>
+    <message>
+        <source>Review the groups before acting</source>
+        <translation>Revise os grupos antes de agir</translation>
+    </message>
+    <message>
+        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
+        <translation>A semelhança é uma estimativa visual, não uma prova de que dois arquivos são idênticos. Use Mostrar no Finder para comparar os originais em qualidade total.</translation>
+    </message>
+    <message>
+        <source>Suggested groups</source>
+        <translation>Grupos sugeridos</translation>
+    </message>
+    <message>
+        <source>No similar groups found</source>
+        <translation>Nenhum grupo parecido encontrado</translation>
+    </message>
+    <message>
+        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
+        <translation>As fotos analisadas não atingiram o limite de semelhança visual do Velvoro.</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Escolher Outra Pasta</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Escolher Pasta</translation>
+    </message>
+    <message>
+        <source>Choose a photo folder</source>
+        <translation>Escolha uma pasta de fotos</translation>
+    </message>
+    <message>
+        <source>Velvoro compares local image thumbnails without changing your photos.</source>
+        <translation>O Velvoro compara miniaturas locais sem alterar suas fotos.</translation>
+    </message>
+    <message>
+        <source>Scan Photos</source>
+        <translation>Analisar Fotos</translation>
     </message>
 </context>
 <context>
-    <name>Routing</name>
+    <name>Protection</name>
     <message>
-        <source>Select a tool from the sidebar.</source>
-        <translation>Selecione uma ferramenta na barra lateral.</translation>
+        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
+        <translation>Verificado %1. Desconhecido significa que o ajuste não pôde ser confirmado.</translation>
+    </message>
+    <message>
+        <source>Safari privacy guide</source>
+        <translation>Guia de privacidade do Safari</translation>
+    </message>
+    <message>
+        <source>Chrome privacy guide</source>
+        <translation>Guia de privacidade do Chrome</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Proteção</translation>
+    </message>
+    <message>
+        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
+        <translation>Revise as proteções do macOS que resguardam apps, discos, acesso à rede e arquivos do sistema.</translation>
+    </message>
+    <message>
+        <source>Check built-in safeguards</source>
+        <translation>Verificar proteções integradas</translation>
+    </message>
+    <message>
+        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
+        <translation>A auditoria lê os ajustes atuais e não altera seu Mac. É uma revisão de configuração, não uma busca por malware.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Verificando</translation>
+    </message>
+    <message>
+        <source>App permissions</source>
+        <translation>Permissões de apps</translation>
+    </message>
+    <message>
+        <source>Review which apps can access private data and hardware.</source>
+        <translation>Revise quais apps podem acessar dados privados e o hardware.</translation>
+    </message>
+    <message>
+        <source>Browser privacy</source>
+        <translation>Privacidade do navegador</translation>
+    </message>
+    <message>
+        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
+        <translation>Os controles do navegador devem ser revisados dentro de cada navegador. O Velvoro não altera cookies, histórico, permissões de sites nem extensões.</translation>
+    </message>
+    <message>
+        <source>Safari: Settings &gt; Privacy</source>
+        <translation>Safari: Ajustes &gt; Privacidade</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>%lld items · %@ found</source>
+        <translation>%lld itens · %@ encontrados</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Analisar novamente</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Analisar</translation>
+    </message>
+    <message>
+        <source>Scanning %@…</source>
+        <translation>Analisando %@…</translation>
+    </message>
+    <message>
+        <source>%lld of %lld items shown</source>
+        <translation>%lld de %lld itens exibidos</translation>
+    </message>
+    <message>
+        <source>Deselect visible</source>
+        <translation>Desmarcar visíveis</translation>
+    </message>
+    <message>
+        <source>Select visible</source>
+        <translation>Selecionar visíveis</translation>
+    </message>
+    <message>
+        <source>%lld selected · %@</source>
+        <translation>%lld selecionados · %@</translation>
+    </message>
+    <message>
+        <source>Selected cleanup items are permanently removed.</source>
+        <translation>Os itens de limpeza selecionados são removidos permanentemente.</translation>
+    </message>
+    <message>
+        <source>Includes %lld selected items hidden by filters.</source>
+        <translation>Inclui %lld itens selecionados ocultos pelos filtros.</translation>
+    </message>
+    <message>
+        <source>Remove selected files?</source>
+        <translation>Remover os arquivos selecionados?</translation>
+    </message>
+    <message>
+        <source>Permanently remove %lld items</source>
+        <translation>Remover %lld itens permanentemente</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No matching files</source>
+        <translation>Nenhum arquivo correspondente</translation>
+    </message>
+    <message>
+        <source>Try another name, size, or date range.</source>
+        <translation>Tente outro nome, tamanho ou período.</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Limpar filtros</translation>
+    </message>
+    <message>
+        <source>No files found</source>
+        <translation>Nenhum arquivo encontrado</translation>
+    </message>
+    <message>
+        <source>There are no cleanup items in this category.</source>
+        <translation>Não há itens de limpeza nesta categoria.</translation>
+    </message>
+    <message>
+        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
+        <translation>Alguns locais protegidos não estão disponíveis. O Acesso Total ao Disco permite uma análise mais completa.</translation>
+    </message>
+    <message>
+        <source>See what is taking up space</source>
+        <translation>Veja o que está ocupando espaço</translation>
+    </message>
+    <message>
+        <source>Scan first, then review the exact files before removing anything.</source>
+        <translation>Analise primeiro e depois revise os arquivos exatos antes de remover qualquer coisa.</translation>
+    </message>
+    <message>
+        <source>Scan this category</source>
+        <translation>Analisar esta categoria</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>Parar análise</translation>
+    </message>
+    <message>
+        <source>Find a file or path</source>
+        <translation>Buscar um arquivo ou caminho</translation>
+    </message>
+    <message>
+        <source>Filter cleanup files</source>
+        <translation>Filtrar arquivos de limpeza</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Limpar busca</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message>
+        <source>Clear selection</source>
+        <translation>Limpar seleção</translation>
+    </message>
+    <message>
+        <source>Review removal</source>
+        <translation>Revisar remoção</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Selecionar %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Mostrar %1 no Finder</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Revisar</translation>
+    </message>
+    <message>
+        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
+        <translation>Dados pessoais ou uma ação de limpeza opcional. Não selecionado por padrão.</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Mostrar no Finder</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>Copiar caminho</translation>
+    </message>
+    <message>
+        <source>Always exclude from cleanup</source>
+        <translation>Sempre excluir da limpeza</translation>
     </message>
 </context>
 <context>
@@ -1442,7 +1989,55 @@
     </message>
 </context>
 <context>
-    <name>Sidebar</name>
+    <name>Shell</name>
+    <message>
+        <source>Couldn&apos;t clean everything</source>
+        <translation>Não foi possível limpar tudo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Ajustes…</translation>
+    </message>
+    <message>
+        <source>Quit Velvoro</source>
+        <translation>Encerrar o Velvoro</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Atualizações</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Buscar Atualizações</translation>
+    </message>
+    <message>
+        <source>Full Disk Access is off</source>
+        <translation>O Acesso Total ao Disco está desativado</translation>
+    </message>
+    <message>
+        <source>Protected caches and app containers will be skipped.</source>
+        <translation>Caches protegidos e contêineres de apps serão ignorados.</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Dispensar</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Aparência</translation>
+    </message>
+    <message>
+        <source>Select a tool from the sidebar.</source>
+        <translation>Selecione uma ferramenta na barra lateral.</translation>
+    </message>
     <message>
         <source>Smart Care</source>
         <translation>Cuidado Integral</translation>
@@ -1527,473 +2122,37 @@
         <source>System</source>
         <translation>Sistema</translation>
     </message>
-</context>
-<context>
-    <name>SimilarPhotos</name>
     <message>
-        <source>Review only</source>
-        <translation>Somente revisão</translation>
-    </message>
-    <message>
-        <source>500 photo limit</source>
-        <translation>Limite de 500 fotos</translation>
-    </message>
-    <message>
-        <source>Local files</source>
-        <translation>Arquivos locais</translation>
-    </message>
-    <message>
-        <source>Finding local photos</source>
-        <translation>Procurando fotos locais</translation>
-    </message>
-    <message>
-        <source>Building visual signatures</source>
-        <translation>Criando assinaturas visuais</translation>
-    </message>
-    <message>
-        <source>Grouping similar shots</source>
-        <translation>Agrupando fotos parecidas</translation>
-    </message>
-    <message>
-        <source>Preparing visual comparison</source>
-        <translation>Preparando a comparação visual</translation>
-    </message>
-    <message>
-        <source>similar group</source>
-        <translation>grupo parecido</translation>
-    </message>
-    <message numerus="yes">
-        <source>similar groups</source>
-        <translation>
-            <numerusform>grupo parecido</numerusform>
-            <numerusform>grupos parecidos</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Sample limit reached</source>
-        <translation>Limite de amostra atingido</translation>
-    </message>
-    <message>
-        <source>Scan complete</source>
-        <translation>Análise concluída</translation>
-    </message>
-    <message>
-        <source>Group %1</source>
-        <translation>Grupo %1</translation>
-    </message>
-    <message>
-        <source>%1 photos · %2</source>
-        <translation>%1 fotos · %2</translation>
-    </message>
-    <message>
-        <source>%1% visual score</source>
-        <translation>Pontuação visual de %1%</translation>
-    </message>
-    <message>
-        <source>%1 × %2</source>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>Mostrar %1 no Finder</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>Análise parada</translation>
-    </message>
-    <message>
-        <source>No photos were changed. You can scan the folder again at any time.</source>
-        <translation>Nenhuma foto foi alterada. Você pode analisar a pasta novamente a qualquer momento.</translation>
-    </message>
-    <message>
-        <source>Photos could not be compared</source>
-        <translation>Não foi possível comparar as fotos</translation>
-    </message>
-    <message>
-        <source>Similar Photos</source>
-        <translation>Fotos Parecidas</translation>
-    </message>
-    <message>
-        <source>Find visually related shots in a folder and review them side by side.</source>
-        <translation>Encontre fotos visualmente relacionadas em uma pasta e revise-as lado a lado.</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Mostrar no Finder</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Analisar novamente</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>Analisar de Novo</translation>
-    </message>
-    <message>
-        <source>Choose a folder of photos</source>
-        <translation>Escolha uma pasta de fotos</translation>
-    </message>
-    <message>
-        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
-        <translation>O Velvoro cria pequenas miniaturas locais, compara sua estrutura visual e suas cores e agrupa as prováveis correspondências para revisão.</translation>
-    </message>
-    <message>
-        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
-        <translation>Links simbólicos, pacotes de apps, arquivos ocultos e arquivos só na nuvem são ignorados. As fotos nunca são enviadas nem apagadas.</translation>
-    </message>
-    <message>
-        <source>Review the groups before acting</source>
-        <translation>Revise os grupos antes de agir</translation>
-    </message>
-    <message>
-        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
-        <translation>A semelhança é uma estimativa visual, não uma prova de que dois arquivos são idênticos. Use Mostrar no Finder para comparar os originais em qualidade total.</translation>
-    </message>
-    <message>
-        <source>Suggested groups</source>
-        <translation>Grupos sugeridos</translation>
-    </message>
-    <message>
-        <source>No similar groups found</source>
-        <translation>Nenhum grupo parecido encontrado</translation>
-    </message>
-    <message>
-        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
-        <translation>As fotos analisadas não atingiram o limite de semelhança visual do Velvoro.</translation>
+        <source>Select an application (.app) to uninstall.</source>
+        <translation>Selecione um aplicativo (.app) para desinstalar.</translation>
     </message>
 </context>
 <context>
-    <name>SpaceExplorerViewModel</name>
+    <name>Uninstaller</name>
     <message>
-        <source>Preparing scan</source>
-        <translation>Preparando a análise</translation>
-    </message>
-    <message numerus="yes">
-        <source> items</source>
-        <translation>
-            <numerusform> item</numerusform>
-            <numerusform> itens</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> skipped</source>
-        <translation>
-            <numerusform> ignorado</numerusform>
-            <numerusform> ignorados</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> inaccessible</source>
-        <translation>
-            <numerusform> inacessível</numerusform>
-            <numerusform> inacessíveis</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> files</source>
-        <translation>
-            <numerusform> arquivo</numerusform>
-            <numerusform> arquivos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> folders</source>
-        <translation>
-            <numerusform> pasta</numerusform>
-            <numerusform> pastas</numerusform>
-        </translation>
+        <source>Remove %lld files (%@)</source>
+        <translation>Remover %lld arquivos (%@)</translation>
     </message>
     <message>
-        <source>Complete</source>
-        <translation>Concluído</translation>
+        <source>%lld files</source>
+        <translation>%lld arquivos</translation>
     </message>
     <message>
-        <source>Partial result</source>
-        <translation>Resultado parcial</translation>
+        <source>Checking %lld locations...</source>
+        <translation>Verificando %lld locais...</translation>
     </message>
     <message>
-        <source>Choose Another Folder</source>
-        <translation>Escolher Outra Pasta</translation>
+        <source>No additional files found for %@.</source>
+        <translation>Nenhum arquivo adicional encontrado para %@.</translation>
     </message>
     <message>
-        <source>Choose Folder</source>
-        <translation>Escolher Pasta</translation>
+        <source>Remove %lld files</source>
+        <translation>Remover %lld arquivos</translation>
     </message>
     <message>
-        <source>Scan stopped</source>
-        <translation>Análise parada</translation>
+        <source>Remove %@?</source>
+        <translation>Remover %@?</translation>
     </message>
-    <message>
-        <source>No files were changed. Rescan this folder when you are ready.</source>
-        <translation>Nenhum arquivo foi alterado. Analise esta pasta novamente quando quiser.</translation>
-    </message>
-    <message>
-        <source>Folder could not be inspected</source>
-        <translation>Não foi possível inspecionar a pasta</translation>
-    </message>
-    <message>
-        <source>Open folder</source>
-        <translation>Abrir pasta</translation>
-    </message>
-    <message>
-        <source>Package</source>
-        <translation>Pacote</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Arquivo</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 skipped</source>
-        <translation>
-            <numerusform>%1 ignorado</numerusform>
-            <numerusform>%1 ignorados</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 inaccessible</source>
-        <translation>
-            <numerusform>%1 inacessível</numerusform>
-            <numerusform>%1 inacessíveis</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>Mostrar %1 no Finder</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::DuplicateFinderViewModel</name>
-    <message>
-        <source>Scan Another Folder</source>
-        <translation>Analisar Outra Pasta</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Escolher Pasta</translation>
-    </message>
-    <message>
-        <source>Choose a folder to check for duplicate files</source>
-        <translation>Escolha uma pasta para procurar arquivos duplicados</translation>
-    </message>
-    <message>
-        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
-        <translation>O Velvoro lê a pasta selecionada e não altera nada durante uma análise.</translation>
-    </message>
-    <message>
-        <source>Scan Folder</source>
-        <translation>Analisar Pasta</translation>
-    </message>
-    <message>
-        <source>Move selected duplicates to Trash?</source>
-        <translation>Mover os duplicados selecionados para a Lixeira?</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>Mover para a Lixeira</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::DuplicateRowsModel</name>
-    <message>
-        <source>Clear</source>
-        <translation>Limpar</translation>
-    </message>
-    <message>
-        <source>Select copies</source>
-        <translation>Selecionar cópias</translation>
-    </message>
-    <message>
-        <source>Protected copy</source>
-        <translation>Cópia protegida</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Selecionar %1</translation>
-    </message>
-    <message>
-        <source>Skipped items</source>
-        <translation>Itens ignorados</translation>
-    </message>
-    <message>
-        <source>%1 unsafe or unavailable items were not scanned</source>
-        <translation>%1 itens inseguros ou indisponíveis não foram analisados</translation>
-    </message>
-    <message>
-        <source>Collapse duplicate group</source>
-        <translation>Recolher grupo de duplicatas</translation>
-    </message>
-    <message>
-        <source>Expand duplicate group</source>
-        <translation>Expandir grupo de duplicatas</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>Mostrar %1 no Finder</translation>
-    </message>
-    <message>
-        <source>Reveal skipped item in Finder</source>
-        <translation>Mostrar item ignorado no Finder</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PerformanceScreen</name>
-    <message>
-        <source>Some information could not be read (%1)</source>
-        <translation>Algumas informações não puderam ser lidas (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PerformanceViewModel</name>
-    <message>
-        <source>Delete local snapshot?</source>
-        <translation>Apagar o instantâneo local?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Delete Snapshot</source>
-        <translation>Apagar Instantâneo</translation>
-    </message>
-    <message>
-        <source>Snapshot could not be deleted</source>
-        <translation>Não foi possível apagar o instantâneo</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PermissionCoordinator</name>
-    <message>
-        <source>Grant Full Disk Access</source>
-        <translation>Conceder Acesso Total ao Disco</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 item(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>%1 item precisa de Acesso Total ao Disco</numerusform>
-            <numerusform>%1 itens precisam de Acesso Total ao Disco</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>Desinstalando %1: %2 arquivo precisa de Acesso Total ao Disco</numerusform>
-            <numerusform>Desinstalando %1: %2 arquivos precisam de Acesso Total ao Disco</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ProtectionScreen</name>
-    <message>
-        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
-        <translation>Verificado %1. Desconhecido significa que o ajuste não pôde ser confirmado.</translation>
-    </message>
-    <message>
-        <source>Safari privacy guide</source>
-        <translation>Guia de privacidade do Safari</translation>
-    </message>
-    <message>
-        <source>Chrome privacy guide</source>
-        <translation>Guia de privacidade do Chrome</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::SimilarPhotosViewModel</name>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>Escolher Outra Pasta</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Escolher Pasta</translation>
-    </message>
-    <message>
-        <source>Choose a photo folder</source>
-        <translation>Escolha uma pasta de fotos</translation>
-    </message>
-    <message>
-        <source>Velvoro compares local image thumbnails without changing your photos.</source>
-        <translation>O Velvoro compara miniaturas locais sem alterar suas fotos.</translation>
-    </message>
-    <message>
-        <source>Scan Photos</source>
-        <translation>Analisar Fotos</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesScreen</name>
-    <message>
-        <source>Check Again</source>
-        <translation>Verificar de Novo</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Buscar Atualizações</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesViewModel</name>
-    <message>
-        <source>Upgrade selected apps?</source>
-        <translation>Atualizar os apps selecionados?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccessStatusCard</name>
-    <message>
-        <source>Set up</source>
-        <translation>Configurar</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccountRow</name>
-    <message>
-        <source>Account</source>
-        <translation>Conta</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccountSheet</name>
-    <message>
-        <source>Account</source>
-        <translation>Conta</translation>
-    </message>
-    <message>
-        <source>Sign out</source>
-        <translation>Sair</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppFilesPane</name>
     <message>
         <source>No Related Files</source>
         <translation>Nenhum Arquivo Relacionado</translation>
@@ -2022,9 +2181,42 @@
         <source>Deselect All</source>
         <translation>Desmarcar Tudo</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::AppListScreen</name>
+    <message>
+        <source>Remove selected app files?</source>
+        <translation>Remover os arquivos de app selecionados?</translation>
+    </message>
+    <message>
+        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
+        <translation>O Velvoro vai mover o app selecionado e os arquivos relacionados para a Lixeira. Itens que exigem autorização de administrador podem ser apagados permanentemente. Revise a seleção antes de continuar.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>This will permanently delete this file. This action cannot be undone.</source>
+        <translation>Este arquivo será apagado permanentemente. Esta ação não pode ser desfeita.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Removal Failed</source>
+        <translation>Falha na remoção</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Installed Apps (%lld)</source>
+        <translation>Apps instalados (%lld)</translation>
+    </message>
+    <message>
+        <source>Uninstall (%lld files)</source>
+        <translation>Desinstalar (%lld arquivos)</translation>
+    </message>
     <message>
         <source>Refresh</source>
         <translation>Atualizar</translation>
@@ -2061,245 +2253,75 @@
         <source>Select an app from the list to see all its related files across your system.</source>
         <translation>Selecione um app na lista para ver todos os seus arquivos relacionados no sistema.</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::AppWindow</name>
     <message>
-        <source>Settings…</source>
-        <translation>Ajustes…</translation>
+        <source>Application</source>
+        <translation>Aplicativo</translation>
     </message>
     <message>
-        <source>Quit Velvoro</source>
-        <translation>Encerrar o Velvoro</translation>
+        <source>Size</source>
+        <translation>Tamanho</translation>
     </message>
     <message>
-        <source>Updates</source>
-        <translation>Atualizações</translation>
+        <source>Caches</source>
+        <translation>Caches</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Buscar Atualizações</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppearanceMenuButton</name>
-    <message>
-        <source>Appearance</source>
-        <translation>Aparência</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::CleaningBlock</name>
-    <message>
-        <source>CLEANING</source>
-        <translation>LIMPANDO</translation>
+        <source>Application Support</source>
+        <translation>Application Support</translation>
     </message>
     <message>
-        <source>Cleaning selected items</source>
-        <translation>Limpando os itens selecionados</translation>
+        <source>Preferences</source>
+        <translation>Preferências</translation>
     </message>
     <message>
-        <source>Keep Velvoro open until this pass finishes.</source>
-        <translation>Mantenha o Velvoro aberto até esta etapa terminar.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::CompletionBlock</name>
-    <message>
-        <source>reclaimed</source>
-        <translation>recuperados</translation>
+        <source>Logs</source>
+        <translation>Registros</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardIdleBlock</name>
-    <message>
-        <source>Tools</source>
-        <translation>Ferramentas</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardScreen</name>
-    <message>
-        <source>Smart Care</source>
-        <translation>Cuidado Integral</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DiskCard</name>
-    <message>
-        <source>Mac storage</source>
-        <translation>Armazenamento do Mac</translation>
+        <source>Containers</source>
+        <translation>Contêineres</translation>
     </message>
     <message>
-        <source>Refresh disk information</source>
-        <translation>Atualizar informações do disco</translation>
+        <source>Launch Agents</source>
+        <translation>Agentes de Início</translation>
     </message>
     <message>
-        <source>USED</source>
-        <translation>USADO</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DuplicateFinderScreen</name>
-    <message>
-        <source>Duplicate Finder</source>
-        <translation>Localizador de Duplicados</translation>
+        <source>Other Files</source>
+        <translation>Outros Arquivos</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>Orphaned Files (%lld)</source>
+        <translation>Arquivos Residuais (%lld)</translation>
     </message>
     <message>
-        <source>Stops scanning without changing any files</source>
-        <translation>Para a análise sem alterar nenhum arquivo</translation>
+        <source>Ignore Selected (%lld)</source>
+        <translation>Ignorar Seleção (%lld)</translation>
     </message>
     <message>
-        <source>Choose Folder</source>
-        <translation>Escolher Pasta</translation>
+        <source>Remove Selected (%lld)</source>
+        <translation>Remover Seleção (%lld)</translation>
     </message>
     <message>
-        <source>Opens a folder picker</source>
-        <translation>Abre um seletor de pastas</translation>
+        <source>Remove %lld items</source>
+        <translation>Remover %lld itens</translation>
     </message>
     <message>
-        <source>Find copies that are exactly the same</source>
-        <translation>Encontre cópias exatamente iguais</translation>
+        <source>blocked by safety policy</source>
+        <translation>bloqueado pela regra de segurança</translation>
     </message>
-    <message>
-        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
-        <translation>Escolha uma pasta. O Velvoro compara primeiro o tamanho dos arquivos e depois verifica byte a byte os que coincidem. Nada é selecionado ou removido automaticamente.</translation>
+    <message numerus="yes">
+        <source>%lld item(s) failed to delete.
+
+%@</source>
+        <translation>
+            <numerusform>Não foi possível apagar %lld item.
+
+%@</numerusform>
+            <numerusform>Não foi possível apagar %lld itens.
+
+%@</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Choose a Folder</source>
-        <translation>Escolher uma Pasta</translation>
-    </message>
-    <message>
-        <source>Scan could not finish</source>
-        <translation>Não foi possível concluir a análise</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Tentar Novamente</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>Escolher Outra Pasta</translation>
-    </message>
-    <message>
-        <source>No exact duplicates found</source>
-        <translation>Nenhum duplicado exato encontrado</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>Analisar de Novo</translation>
-    </message>
-    <message>
-        <source>Duplicate groups</source>
-        <translation>Grupos de duplicados</translation>
-    </message>
-    <message>
-        <source>Matching files</source>
-        <translation>Arquivos iguais</translation>
-    </message>
-    <message>
-        <source>Available to review</source>
-        <translation>Disponível para revisão</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Analisar novamente</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>Limpar Seleção</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>Mover para a Lixeira</translation>
-    </message>
-    <message>
-        <source>Shows a confirmation before moving the selected copies</source>
-        <translation>Mostra uma confirmação antes de mover as cópias selecionadas</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::FullDiskAccessBanner</name>
-    <message>
-        <source>Full Disk Access is off</source>
-        <translation>O Acesso Total ao Disco está desativado</translation>
-    </message>
-    <message>
-        <source>Protected caches and app containers will be skipped.</source>
-        <translation>Caches protegidos e contêineres de apps serão ignorados.</translation>
-    </message>
-    <message>
-        <source>Set up</source>
-        <translation>Configurar</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>Dispensar</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::InspectionListCard</name>
-    <message>
-        <source>Startup and background items</source>
-        <translation>Inicialização e segundo plano</translation>
-    </message>
-    <message>
-        <source>Local snapshots</source>
-        <translation>Instantâneos locais</translation>
-    </message>
-    <message>
-        <source>Launch agents and daemons installed outside macOS system folders</source>
-        <translation>Agentes e daemons de inicialização instalados fora das pastas do sistema do macOS</translation>
-    </message>
-    <message>
-        <source>Time Machine snapshots can be reviewed and removed individually</source>
-        <translation>Instantâneos do Time Machine podem ser revisados e removidos individualmente</translation>
-    </message>
-    <message>
-        <source>Login Items Settings</source>
-        <translation>Ajustes de Itens de Início</translation>
-    </message>
-    <message>
-        <source>Time Machine Settings</source>
-        <translation>Ajustes do Time Machine</translation>
-    </message>
-    <message>
-        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
-        <translation>O macOS não informa tamanhos confiáveis por instantâneo nesta listagem.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::LiveResourcesCard</name>
-    <message>
-        <source>Live resources</source>
-        <translation>Recursos em tempo real</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::MonitorPopover</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>Monitor do Sistema</translation>
-    </message>
-    <message>
-        <source>Open Velvoro</source>
-        <translation>Abrir o Velvoro</translation>
-    </message>
-    <message>
-        <source>Quit Velvoro</source>
-        <translation>Encerrar o Velvoro</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::OrphanListScreen</name>
     <message>
         <source>Scanning for orphaned files...</source>
         <translation>Procurando arquivos residuais...</translation>
@@ -2321,10 +2343,6 @@
         <translation>Arquivos residuais</translation>
     </message>
     <message>
-        <source>Reveal in Finder</source>
-        <translation>Mostrar no Finder</translation>
-    </message>
-    <message>
         <source>Copy Path</source>
         <translation>Copiar Caminho</translation>
     </message>
@@ -2336,271 +2354,57 @@
         <source>Move to Trash</source>
         <translation>Mover para a Lixeira</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::PerformanceScreen</name>
     <message>
-        <source>Performance</source>
-        <translation>Desempenho</translation>
+        <source>Remove selected leftovers?</source>
+        <translation>Remover os resíduos selecionados?</translation>
     </message>
     <message>
-        <source>See current resource use and review what starts in the background.</source>
-        <translation>Veja o uso atual de recursos e revise o que inicia em segundo plano.</translation>
+        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
+        <translation>Os arquivos serão movidos para a Lixeira. Itens que exigem autorização de administrador podem ser apagados permanentemente. A associação com apps é uma estimativa; revise os arquivos que você reconhece antes de removê-los.</translation>
     </message>
     <message>
-        <source>Open Activity Monitor</source>
-        <translation>Abrir o Monitor de Atividade</translation>
-    </message>
-    <message>
-        <source>Inspecting startup items and local snapshots…</source>
-        <translation>Inspecionando itens de inicialização e instantâneos locais…</translation>
-    </message>
-    <message>
-        <source>Inspection stopped</source>
-        <translation>Inspeção parada</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Tentar Novamente</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Atualizar</translation>
-    </message>
-    <message>
-        <source>Inspect startup items and local snapshots again</source>
-        <translation>Inspecionar de novo os itens de inicialização e os instantâneos locais</translation>
+        <source>Some files could not be removed</source>
+        <translation>Não foi possível remover alguns arquivos</translation>
     </message>
 </context>
 <context>
-    <name>sorvane::ui::ProtectionScreen</name>
+    <name>Updates</name>
     <message>
-        <source>Protection</source>
-        <translation>Proteção</translation>
+        <source>Check Again</source>
+        <translation>Verificar de Novo</translation>
     </message>
     <message>
-        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
-        <translation>Revise as proteções do macOS que resguardam apps, discos, acesso à rede e arquivos do sistema.</translation>
+        <source>Check for Updates</source>
+        <translation>Buscar Atualizações</translation>
     </message>
     <message>
-        <source>Check built-in safeguards</source>
-        <translation>Verificar proteções integradas</translation>
+        <source>Upgrade selected apps?</source>
+        <translation>Atualizar os apps selecionados?</translation>
     </message>
     <message>
-        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
-        <translation>A auditoria lê os ajustes atuais e não altera seu Mac. É uma revisão de configuração, não uma busca por malware.</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Verificando</translation>
-    </message>
-    <message>
-        <source>App permissions</source>
-        <translation>Permissões de apps</translation>
-    </message>
-    <message>
-        <source>Review which apps can access private data and hardware.</source>
-        <translation>Revise quais apps podem acessar dados privados e o hardware.</translation>
-    </message>
-    <message>
-        <source>Browser privacy</source>
-        <translation>Privacidade do navegador</translation>
-    </message>
-    <message>
-        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
-        <translation>Os controles do navegador devem ser revisados dentro de cada navegador. O Velvoro não altera cookies, histórico, permissões de sites nem extensões.</translation>
-    </message>
-    <message>
-        <source>Safari: Settings &gt; Privacy</source>
-        <translation>Safari: Ajustes &gt; Privacidade</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ResultsBlock</name>
-    <message>
-        <source>Selected</source>
-        <translation>Selecionado</translation>
-    </message>
-    <message>
-        <source>Scan again</source>
-        <translation>Analisar de novo</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanPathTicker</name>
-    <message>
-        <source>Current scan path</source>
-        <translation>Caminho da análise atual</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningBlock</name>
-    <message>
-        <source>SCANNING</source>
-        <translation>ANALISANDO</translation>
-    </message>
-    <message>
-        <source>Found so far</source>
-        <translation>Encontrado até agora</translation>
-    </message>
-    <message>
-        <source>Scanning your Mac</source>
-        <translation>Analisando seu Mac</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>Parar análise</translation>
-    </message>
-    <message>
-        <source>Stopping keeps the results found so far.</source>
-        <translation>Parar mantém os resultados encontrados até agora.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningGauge</name>
-    <message>
-        <source>%1%</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
-        <source>%1 percent</source>
-        <translation>%1 por cento</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SearchField</name>
-    <message>
-        <source>Clear search</source>
-        <translation>Limpar busca</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SnapshotRow</name>
-    <message>
-        <source>Delete</source>
-        <translation>Apagar</translation>
-    </message>
-    <message>
-        <source>Size unavailable</source>
-        <translation>Tamanho indisponível</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SpaceExplorerScreen</name>
-    <message>
-        <source>Space Explorer</source>
-        <translation>Explorador de Espaço</translation>
-    </message>
-    <message>
-        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
-        <translation>Inspecione uma pasta pelo espaço alocado em disco. Seus arquivos nunca são alterados.</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Escolher Pasta</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Voltar</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Mostrar no Finder</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Analisar novamente</translation>
-    </message>
-    <message>
-        <source>Choose where to look</source>
-        <translation>Escolha onde procurar</translation>
-    </message>
-    <message>
-        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
-        <translation>Selecione uma pasta para ver quais arquivos e subpastas ocupam mais espaço em disco.</translation>
-    </message>
-    <message>
-        <source>Symbolic links and cloud-only items are excluded.</source>
-        <translation>Links simbólicos e itens só na nuvem são excluídos.</translation>
-    </message>
-    <message>
-        <source>Measuring allocated space</source>
-        <translation>Medindo o espaço alocado</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <source>allocated in this folder</source>
-        <translation>alocados nesta pasta</translation>
-    </message>
-    <message>
-        <source>No measurable items</source>
-        <translation>Nenhum item mensurável</translation>
-    </message>
-    <message>
-        <source>This folder is empty or its contents were excluded from the scan.</source>
-        <translation>Esta pasta está vazia ou seu conteúdo foi excluído da análise.</translation>
-    </message>
-    <message>
-        <source>Largest items</source>
-        <translation>Maiores itens</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>Abrir Pasta</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StartupItemRow</name>
-    <message>
-        <source>Reveal plist in Finder</source>
-        <translation>Mostrar o plist no Finder</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StorageEntryDelegate</name>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Mostrar no Finder</translation>
-    </message>
-    <message>
-        <source>Some contents were skipped or inaccessible</source>
-        <translation>Parte do conteúdo foi ignorada ou está inacessível</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::TrayMonitor</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>Monitor do Sistema</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateList</name>
-    <message>
-        <source>Select the apps Homebrew should upgrade.</source>
-        <translation>Selecione os apps que o Homebrew deve atualizar.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateRow</name>
-    <message>
-        <source>App bundle missing</source>
-        <translation>Pacote do app ausente</translation>
-    </message>
-    <message>
-        <source>Available</source>
-        <translation>Disponível</translation>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Select %1</source>
         <translation>Selecionar %1</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdatesScreen</name>
+    <message>
+        <source>Updating…</source>
+        <translation>Atualizando…</translation>
+    </message>
+    <message>
+        <source>App Updates</source>
+        <translation>Atualizações de Apps</translation>
+    </message>
+    <message>
+        <source>Review and update apps installed as Homebrew casks.</source>
+        <translation>Revise e atualize apps instalados como casks do Homebrew.</translation>
+    </message>
+    <message>
+        <source>Last checked</source>
+        <translation>Última verificação</translation>
+    </message>
     <message>
         <source>Updates from Homebrew</source>
         <translation>Atualizações do Homebrew</translation>
@@ -2620,18 +2424,6 @@
     <message>
         <source>Open App Store Updates</source>
         <translation>Abrir Atualizações da App Store</translation>
-    </message>
-    <message>
-        <source>App Updates</source>
-        <translation>Atualizações de Apps</translation>
-    </message>
-    <message>
-        <source>Review and update apps installed as Homebrew casks.</source>
-        <translation>Revise e atualize apps instalados como casks do Homebrew.</translation>
-    </message>
-    <message>
-        <source>Last checked</source>
-        <translation>Última verificação</translation>
     </message>
     <message>
         <source>Checking Homebrew casks</source>
@@ -2658,12 +2450,16 @@
         <translation>O Velvoro pedirá ao Homebrew as versões disponíveis quando você iniciar a verificação.</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Buscar Atualizações</translation>
+        <source>Select the apps Homebrew should upgrade.</source>
+        <translation>Selecione os apps que o Homebrew deve atualizar.</translation>
     </message>
     <message>
-        <source>Updating…</source>
-        <translation>Atualizando…</translation>
+        <source>App bundle missing</source>
+        <translation>Pacote do app ausente</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponível</translation>
     </message>
 </context>
 </TS>

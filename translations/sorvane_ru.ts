@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
-    <name>AccountRow</name>
+    <name>Account</name>
     <message>
         <source>Not signed in</source>
         <translation>Вход не выполнен</translation>
@@ -11,97 +11,17 @@
         <source>No Apple ID linked</source>
         <translation>Apple ID не привязан</translation>
     </message>
-</context>
-<context>
-    <name>AppBundleDragHandle</name>
     <message>
-        <source>Drag to the Settings list</source>
-        <translation>Перетащите в список в Настройках</translation>
+        <source>Account</source>
+        <translation>Учетная запись</translation>
     </message>
     <message>
-        <source>Drag this icon into the Full Disk Access list in System Settings.</source>
-        <translation>Перетащите этот значок в список «Доступ к диску» в Системных настройках.</translation>
-    </message>
-</context>
-<context>
-    <name>AppDelegate</name>
-    <message>
-        <source>Select an application (.app) to uninstall.</source>
-        <translation>Выберите приложение (.app) для удаления.</translation>
-    </message>
-</context>
-<context>
-    <name>AppFiles</name>
-    <message>
-        <source>Remove %lld files (%@)</source>
-        <translation>Удалить файлы: %lld (%@)</translation>
+        <source>Sign out</source>
+        <translation>Выйти</translation>
     </message>
     <message>
-        <source>%lld files</source>
-        <translation>Файлы: %lld</translation>
-    </message>
-    <message>
-        <source>Checking %lld locations...</source>
-        <translation>Проверка мест: %lld...</translation>
-    </message>
-    <message>
-        <source>No additional files found for %@.</source>
-        <translation>Дополнительные файлы для %@ не найдены.</translation>
-    </message>
-    <message>
-        <source>Remove %lld files</source>
-        <translation>Удалить файлы: %lld</translation>
-    </message>
-    <message>
-        <source>Remove %@?</source>
-        <translation>Удалить %@?</translation>
-    </message>
-    <message>
-        <source>Remove selected app files?</source>
-        <translation>Удалить выбранные файлы приложения?</translation>
-    </message>
-    <message>
-        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
-        <translation>Velvoro переместит выбранное приложение и связанные файлы в Корзину. Объекты, требующие прав администратора, могут быть удалены безвозвратно. Проверьте выбор, прежде чем продолжить.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>This will permanently delete this file. This action cannot be undone.</source>
-        <translation>Этот файл будет удален безвозвратно. Это действие нельзя отменить.</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Removal Failed</source>
-        <translation>Не удалось удалить</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-</context>
-<context>
-    <name>AppList</name>
-    <message>
-        <source>Installed Apps (%lld)</source>
-        <translation>Установленные приложения (%lld)</translation>
-    </message>
-    <message>
-        <source>Uninstall (%lld files)</source>
-        <translation>Удалить (файлы: %lld)</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Приложение</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Размер</translation>
+        <source>Done</source>
+        <translation>Готово</translation>
     </message>
 </context>
 <context>
@@ -170,132 +90,25 @@
         <source>Couldn&apos;t remove %@%@. They may be in use or protected by the system.</source>
         <translation>Не удалось удалить %@%@. Возможно, они используются или защищены системой.</translation>
     </message>
-</context>
-<context>
-    <name>CategoryDetailView</name>
     <message>
-        <source>%lld items · %@ found</source>
-        <translation>Объекты: %lld · найдено %@</translation>
+        <source>Grant Full Disk Access</source>
+        <translation>Предоставить доступ к диску</translation>
     </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Сканировать снова</translation>
+    <message numerus="yes">
+        <source>%1 item(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>%1 объекту нужен доступ к диску</numerusform>
+            <numerusform>%1 объектам нужен доступ к диску</numerusform>
+            <numerusform>%1 объектам нужен доступ к диску</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Scan</source>
-        <translation>Сканировать</translation>
-    </message>
-    <message>
-        <source>Scanning %@…</source>
-        <translation>Сканирование: %@…</translation>
-    </message>
-    <message>
-        <source>%lld of %lld items shown</source>
-        <translation>Показано объектов: %lld из %lld</translation>
-    </message>
-    <message>
-        <source>Deselect visible</source>
-        <translation>Снять выбор с видимых</translation>
-    </message>
-    <message>
-        <source>Select visible</source>
-        <translation>Выбрать видимые</translation>
-    </message>
-    <message>
-        <source>%lld selected · %@</source>
-        <translation>Выбрано: %lld · %@</translation>
-    </message>
-    <message>
-        <source>Selected cleanup items are permanently removed.</source>
-        <translation>Выбранные объекты очистки удаляются безвозвратно.</translation>
-    </message>
-    <message>
-        <source>Includes %lld selected items hidden by filters.</source>
-        <translation>Включая выбранные объекты, скрытые фильтрами: %lld.</translation>
-    </message>
-    <message>
-        <source>Remove selected files?</source>
-        <translation>Удалить выбранные файлы?</translation>
-    </message>
-    <message>
-        <source>Permanently remove %lld items</source>
-        <translation>Удалить безвозвратно (объекты: %lld)</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>No matching files</source>
-        <translation>Нет подходящих файлов</translation>
-    </message>
-    <message>
-        <source>Try another name, size, or date range.</source>
-        <translation>Попробуйте другое имя, размер или период.</translation>
-    </message>
-    <message>
-        <source>Clear filters</source>
-        <translation>Сбросить фильтры</translation>
-    </message>
-    <message>
-        <source>No files found</source>
-        <translation>Файлы не найдены</translation>
-    </message>
-    <message>
-        <source>There are no cleanup items in this category.</source>
-        <translation>В этой категории нечего очищать.</translation>
-    </message>
-    <message>
-        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
-        <translation>Некоторые защищенные места недоступны. Доступ к диску позволяет выполнить более полное сканирование.</translation>
-    </message>
-    <message>
-        <source>See what is taking up space</source>
-        <translation>Узнайте, что занимает место</translation>
-    </message>
-    <message>
-        <source>Scan first, then review the exact files before removing anything.</source>
-        <translation>Сначала сканируйте, затем проверьте конкретные файлы, прежде чем что-либо удалять.</translation>
-    </message>
-    <message>
-        <source>Scan this category</source>
-        <translation>Сканировать категорию</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>Остановить сканирование</translation>
-    </message>
-    <message>
-        <source>Find a file or path</source>
-        <translation>Найти файл или путь</translation>
-    </message>
-    <message>
-        <source>Filter cleanup files</source>
-        <translation>Фильтр файлов для очистки</translation>
-    </message>
-    <message>
-        <source>Clear search</source>
-        <translation>Очистить поиск</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Размер</translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation>Изменен</translation>
-    </message>
-    <message>
-        <source>Sort</source>
-        <translation>Сортировка</translation>
-    </message>
-    <message>
-        <source>Clear selection</source>
-        <translation>Снять выбор</translation>
-    </message>
-    <message>
-        <source>Review removal</source>
-        <translation>Проверить удаление</translation>
+    <message numerus="yes">
+        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>Удаление %1: %2 файлу нужен доступ к диску</numerusform>
+            <numerusform>Удаление %1: %2 файлам нужен доступ к диску</numerusform>
+            <numerusform>Удаление %1: %2 файлам нужен доступ к диску</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -411,37 +224,6 @@
     <message>
         <source>Unused app localizations</source>
         <translation>Неиспользуемые локализации приложений</translation>
-    </message>
-</context>
-<context>
-    <name>CleanupFileRow</name>
-    <message>
-        <source>Review</source>
-        <translation>Проверить</translation>
-    </message>
-    <message>
-        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
-        <translation>Личные данные или необязательное действие очистки. По умолчанию не выбрано.</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Показать в Finder</translation>
-    </message>
-    <message>
-        <source>Copy path</source>
-        <translation>Скопировать путь</translation>
-    </message>
-    <message>
-        <source>Always exclude from cleanup</source>
-        <translation>Всегда исключать из очистки</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Выбрать %1</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>Показать %1 в Finder</translation>
     </message>
 </context>
 <context>
@@ -658,6 +440,109 @@
         <source>Cancel</source>
         <translation>Отменить</translation>
     </message>
+    <message>
+        <source>Smart Care</source>
+        <translation>Умный уход</translation>
+    </message>
+    <message>
+        <source>SCANNING</source>
+        <translation>СКАНИРОВАНИЕ</translation>
+    </message>
+    <message>
+        <source>Found so far</source>
+        <translation>Найдено на данный момент</translation>
+    </message>
+    <message>
+        <source>Scanning your Mac</source>
+        <translation>Сканирование Mac</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>Остановить сканирование</translation>
+    </message>
+    <message>
+        <source>Stopping keeps the results found so far.</source>
+        <translation>При остановке уже найденные результаты сохраняются.</translation>
+    </message>
+    <message>
+        <source>Current scan path</source>
+        <translation>Текущий путь сканирования</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Выбрано</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <translation>Сканировать снова</translation>
+    </message>
+    <message>
+        <source>CLEANING</source>
+        <translation>ОЧИСТКА</translation>
+    </message>
+    <message>
+        <source>Cleaning selected items</source>
+        <translation>Очистка выбранных объектов</translation>
+    </message>
+    <message>
+        <source>Keep Velvoro open until this pass finishes.</source>
+        <translation>Не закрывайте Velvoro, пока этот этап не завершится.</translation>
+    </message>
+    <message>
+        <source>reclaimed</source>
+        <translation>освобождено</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Find space to reclaim.</source>
+        <translation>Найдите место, которое можно освободить.</translation>
+    </message>
+    <message>
+        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
+        <translation>Velvoro проверяет кэши, журналы, данные разработки, загрузки и Корзину. Вы проверяете результат, прежде чем что-либо будет удалено.</translation>
+    </message>
+    <message>
+        <source>Scan this Mac</source>
+        <translation>Сканировать Mac</translation>
+    </message>
+    <message>
+        <source>Local and private</source>
+        <translation>Всё локально</translation>
+    </message>
+    <message>
+        <source>Mac storage</source>
+        <translation>Хранилище Mac</translation>
+    </message>
+    <message>
+        <source>Refresh disk information</source>
+        <translation>Обновить сведения о диске</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>ЗАНЯТО</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Инструменты</translation>
+    </message>
+</context>
+<context>
+    <name>Design</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 процентов</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Очистить поиск</translation>
+    </message>
 </context>
 <context>
     <name>Duplicates</name>
@@ -745,9 +630,355 @@
         <source>Reveal in Finder</source>
         <translation>Показать в Finder</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Select copies</source>
+        <translation>Выбрать копии</translation>
+    </message>
+    <message>
+        <source>Collapse duplicate group</source>
+        <translation>Свернуть группу дубликатов</translation>
+    </message>
+    <message>
+        <source>Expand duplicate group</source>
+        <translation>Развернуть группу дубликатов</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Выбрать %1</translation>
+    </message>
+    <message>
+        <source>Protected copy</source>
+        <translation>Защищенная копия</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Показать %1 в Finder</translation>
+    </message>
+    <message>
+        <source>Skipped items</source>
+        <translation>Пропущенные объекты</translation>
+    </message>
+    <message>
+        <source>%1 unsafe or unavailable items were not scanned</source>
+        <translation>Не просканировано небезопасных или недоступных объектов: %1</translation>
+    </message>
+    <message>
+        <source>Reveal skipped item in Finder</source>
+        <translation>Показать пропущенный объект в Finder</translation>
+    </message>
+    <message>
+        <source>Scan Another Folder</source>
+        <translation>Сканировать другую папку</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Выбрать папку</translation>
+    </message>
+    <message>
+        <source>Choose a folder to check for duplicate files</source>
+        <translation>Выберите папку для поиска дубликатов</translation>
+    </message>
+    <message>
+        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
+        <translation>Velvoro читает выбранную папку и ничего не меняет во время сканирования.</translation>
+    </message>
+    <message>
+        <source>Scan Folder</source>
+        <translation>Сканировать папку</translation>
+    </message>
+    <message>
+        <source>Move selected duplicates to Trash?</source>
+        <translation>Переместить выбранные дубликаты в Корзину?</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Переместить в Корзину</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Duplicate Finder</source>
+        <translation>Поиск дубликатов</translation>
+    </message>
+    <message>
+        <source>Stops scanning without changing any files</source>
+        <translation>Останавливает сканирование, не изменяя файлы</translation>
+    </message>
+    <message>
+        <source>Opens a folder picker</source>
+        <translation>Открывает выбор папки</translation>
+    </message>
+    <message>
+        <source>Find copies that are exactly the same</source>
+        <translation>Найдите полностью одинаковые копии</translation>
+    </message>
+    <message>
+        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
+        <translation>Выберите папку. Velvoro сначала сравнивает размеры файлов, а затем побайтно проверяет совпадающие. Ничего не выбирается и не удаляется автоматически.</translation>
+    </message>
+    <message>
+        <source>Choose a Folder</source>
+        <translation>Выбрать папку</translation>
+    </message>
+    <message>
+        <source>Scan could not finish</source>
+        <translation>Не удалось завершить сканирование</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Выбрать другую папку</translation>
+    </message>
+    <message>
+        <source>No exact duplicates found</source>
+        <translation>Точных дубликатов не найдено</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Сканировать снова</translation>
+    </message>
+    <message>
+        <source>Duplicate groups</source>
+        <translation>Группы дубликатов</translation>
+    </message>
+    <message>
+        <source>Matching files</source>
+        <translation>Совпадающие файлы</translation>
+    </message>
+    <message>
+        <source>Available to review</source>
+        <translation>Можно проверить</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Сканировать снова</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Снять выбор</translation>
+    </message>
+    <message>
+        <source>Shows a confirmation before moving the selected copies</source>
+        <translation>Показывает подтверждение перед перемещением выбранных копий</translation>
+    </message>
 </context>
 <context>
-    <name>FDADemoView</name>
+    <name>Explorer</name>
+    <message>
+        <source>Preparing scan</source>
+        <translation>Подготовка сканирования</translation>
+    </message>
+    <message numerus="yes">
+        <source> items</source>
+        <translation>
+            <numerusform> объект</numerusform>
+            <numerusform> объекта</numerusform>
+            <numerusform> объектов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> skipped</source>
+        <translation>
+            <numerusform> пропущен</numerusform>
+            <numerusform> пропущено</numerusform>
+            <numerusform> пропущено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> inaccessible</source>
+        <translation>
+            <numerusform> недоступен</numerusform>
+            <numerusform> недоступно</numerusform>
+            <numerusform> недоступно</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> files</source>
+        <translation>
+            <numerusform> файл</numerusform>
+            <numerusform> файла</numerusform>
+            <numerusform> файлов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> folders</source>
+        <translation>
+            <numerusform> папка</numerusform>
+            <numerusform> папки</numerusform>
+            <numerusform> папок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Завершено</translation>
+    </message>
+    <message>
+        <source>Partial result</source>
+        <translation>Частичный результат</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Выбрать другую папку</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Выбрать папку</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>Сканирование остановлено</translation>
+    </message>
+    <message>
+        <source>No files were changed. Rescan this folder when you are ready.</source>
+        <translation>Файлы не изменены. Просканируйте эту папку снова, когда будете готовы.</translation>
+    </message>
+    <message>
+        <source>Folder could not be inspected</source>
+        <translation>Не удалось проверить папку</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>Пакет</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 skipped</source>
+        <translation>
+            <numerusform>%1 пропущен</numerusform>
+            <numerusform>%1 пропущено</numerusform>
+            <numerusform>%1 пропущено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 inaccessible</source>
+        <translation>
+            <numerusform>%1 недоступен</numerusform>
+            <numerusform>%1 недоступно</numerusform>
+            <numerusform>%1 недоступно</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>Показать %1 в Finder</translation>
+    </message>
+    <message>
+        <source>Space Explorer</source>
+        <translation>Обзор места</translation>
+    </message>
+    <message>
+        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
+        <translation>Проверьте папку по выделенному месту на диске. Ваши файлы никогда не изменяются.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Показать в Finder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Сканировать снова</translation>
+    </message>
+    <message>
+        <source>Choose where to look</source>
+        <translation>Выберите, где искать</translation>
+    </message>
+    <message>
+        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
+        <translation>Выберите любую папку, чтобы увидеть, какие файлы и подпапки занимают больше всего места.</translation>
+    </message>
+    <message>
+        <source>Symbolic links and cloud-only items are excluded.</source>
+        <translation>Символические ссылки и объекты только в облаке исключены.</translation>
+    </message>
+    <message>
+        <source>Measuring allocated space</source>
+        <translation>Измерение выделенного места</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>allocated in this folder</source>
+        <translation>выделено в этой папке</translation>
+    </message>
+    <message>
+        <source>No measurable items</source>
+        <translation>Нет измеримых объектов</translation>
+    </message>
+    <message>
+        <source>This folder is empty or its contents were excluded from the scan.</source>
+        <translation>Папка пуста, или ее содержимое исключено из сканирования.</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>Самые крупные объекты</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Some contents were skipped or inaccessible</source>
+        <translation>Часть содержимого пропущена или недоступна</translation>
+    </message>
+</context>
+<context>
+    <name>Monitor</name>
+    <message>
+        <source>CPU</source>
+        <translation>ЦП</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Память</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>Диск</translation>
+    </message>
+    <message>
+        <source>System Monitor</source>
+        <translation>Системный монитор</translation>
+    </message>
+    <message>
+        <source>Open Velvoro</source>
+        <translation>Открыть Velvoro</translation>
+    </message>
+    <message>
+        <source>Quit Velvoro</source>
+        <translation>Завершить Velvoro</translation>
+    </message>
+</context>
+<context>
+    <name>Onboarding</name>
     <message>
         <source>Finder</source>
         <translation>Finder</translation>
@@ -768,70 +999,6 @@
         <source>Privacy &amp; Security → Full Disk Access</source>
         <translation>Конфиденциальность и безопасность → Доступ к диску</translation>
     </message>
-</context>
-<context>
-    <name>LeftoverGroup</name>
-    <message>
-        <source>Application</source>
-        <translation>Приложение</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>Кэши</translation>
-    </message>
-    <message>
-        <source>Application Support</source>
-        <translation>Application Support</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Настройки</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Журналы</translation>
-    </message>
-    <message>
-        <source>Containers</source>
-        <translation>Контейнеры</translation>
-    </message>
-    <message>
-        <source>Launch Agents</source>
-        <translation>Агенты запуска</translation>
-    </message>
-    <message>
-        <source>Other Files</source>
-        <translation>Другие файлы</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Couldn&apos;t clean everything</source>
-        <translation>Не удалось очистить все</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-</context>
-<context>
-    <name>MenuBarMonitor</name>
-    <message>
-        <source>CPU</source>
-        <translation>ЦП</translation>
-    </message>
-    <message>
-        <source>Memory</source>
-        <translation>Память</translation>
-    </message>
-    <message>
-        <source>Disk</source>
-        <translation>Диск</translation>
-    </message>
-</context>
-<context>
-    <name>OnboardingView</name>
     <message>
         <source>Skip</source>
         <translation>Пропустить</translation>
@@ -954,74 +1121,118 @@
     </message>
 </context>
 <context>
-    <name>OrphanList</name>
+    <name>Performance</name>
     <message>
-        <source>Orphaned Files (%lld)</source>
-        <translation>Остатки (%lld)</translation>
+        <source>Some information could not be read (%1)</source>
+        <translation>Не удалось прочитать часть сведений (%1)</translation>
     </message>
     <message>
-        <source>Deselect All</source>
-        <translation>Снять выбор со всех</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Выбрать все</translation>
-    </message>
-    <message>
-        <source>Ignore Selected (%lld)</source>
-        <translation>Игнорировать выбранные (%lld)</translation>
-    </message>
-    <message>
-        <source>Remove Selected (%lld)</source>
-        <translation>Удалить выбранные (%lld)</translation>
-    </message>
-    <message>
-        <source>Remove %lld items</source>
-        <translation>Удалить объекты: %lld</translation>
-    </message>
-    <message>
-        <source>blocked by safety policy</source>
-        <translation>заблокировано правилом безопасности</translation>
-    </message>
-    <message numerus="yes">
-        <source>%lld item(s) failed to delete.
-
-%@</source>
-        <translation>
-            <numerusform>Не удалось удалить %lld объект.
-
-%@</numerusform>
-            <numerusform>Не удалось удалить %lld объекта.
-
-%@</numerusform>
-            <numerusform>Не удалось удалить %lld объектов.
-
-%@</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Remove selected leftovers?</source>
-        <translation>Удалить выбранные остатки?</translation>
-    </message>
-    <message>
-        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
-        <translation>Файлы будут перемещены в Корзину. Объекты, требующие прав администратора, могут быть удалены безвозвратно. Сопоставление с приложениями приблизительное; проверьте знакомые файлы перед удалением.</translation>
+        <source>Delete local snapshot?</source>
+        <translation>Удалить локальный снимок?</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Отменить</translation>
     </message>
     <message>
-        <source>Some files could not be removed</source>
-        <translation>Не удалось удалить некоторые файлы</translation>
+        <source>Delete Snapshot</source>
+        <translation>Удалить снимок</translation>
+    </message>
+    <message>
+        <source>Snapshot could not be deleted</source>
+        <translation>Не удалось удалить снимок</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>ОК</translation>
     </message>
+    <message>
+        <source>Performance</source>
+        <translation>Производительность</translation>
+    </message>
+    <message>
+        <source>See current resource use and review what starts in the background.</source>
+        <translation>Смотрите текущее использование ресурсов и проверяйте, что запускается в фоне.</translation>
+    </message>
+    <message>
+        <source>Open Activity Monitor</source>
+        <translation>Открыть Мониторинг системы</translation>
+    </message>
+    <message>
+        <source>Inspecting startup items and local snapshots…</source>
+        <translation>Проверка объектов автозапуска и локальных снимков…</translation>
+    </message>
+    <message>
+        <source>Inspection stopped</source>
+        <translation>Проверка остановлена</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Inspect startup items and local snapshots again</source>
+        <translation>Снова проверить объекты автозапуска и локальные снимки</translation>
+    </message>
+    <message>
+        <source>Reveal plist in Finder</source>
+        <translation>Показать plist в Finder</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Size unavailable</source>
+        <translation>Размер неизвестен</translation>
+    </message>
+    <message>
+        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
+        <translation>macOS не сообщает надежных размеров отдельных снимков в этом списке.</translation>
+    </message>
+    <message>
+        <source>Startup and background items</source>
+        <translation>Автозапуск и фоновые задачи</translation>
+    </message>
+    <message>
+        <source>Launch agents and daemons installed outside macOS system folders</source>
+        <translation>Агенты и демоны запуска, установленные вне системных папок macOS</translation>
+    </message>
+    <message>
+        <source>Login Items Settings</source>
+        <translation>Настройки объектов входа</translation>
+    </message>
+    <message>
+        <source>Local snapshots</source>
+        <translation>Локальные снимки</translation>
+    </message>
+    <message>
+        <source>Time Machine snapshots can be reviewed and removed individually</source>
+        <translation>Снимки Time Machine можно проверять и удалять по одному</translation>
+    </message>
+    <message>
+        <source>Time Machine Settings</source>
+        <translation>Настройки Time Machine</translation>
+    </message>
+    <message>
+        <source>Live resources</source>
+        <translation>Ресурсы в реальном времени</translation>
+    </message>
 </context>
 <context>
-    <name>PermissionSheet</name>
+    <name>Permission</name>
+    <message>
+        <source>Drag to the Settings list</source>
+        <translation>Перетащите в список в Настройках</translation>
+    </message>
+    <message>
+        <source>Drag this icon into the Full Disk Access list in System Settings.</source>
+        <translation>Перетащите этот значок в список «Доступ к диску» в Системных настройках.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 blocked path(s)</source>
         <translation>
@@ -1124,29 +1335,372 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>Photos</name>
     <message>
-        <source>Find space to reclaim.</source>
-        <translation>Найдите место, которое можно освободить.</translation>
+        <source>Review only</source>
+        <translation>Только просмотр</translation>
     </message>
     <message>
-        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
-        <translation>Velvoro проверяет кэши, журналы, данные разработки, загрузки и Корзину. Вы проверяете результат, прежде чем что-либо будет удалено.</translation>
+        <source>500 photo limit</source>
+        <translation>Не более 500 фото</translation>
     </message>
     <message>
-        <source>Scan this Mac</source>
-        <translation>Сканировать Mac</translation>
+        <source>Local files</source>
+        <translation>Локальные файлы</translation>
     </message>
     <message>
-        <source>Local and private</source>
-        <translation>Всё локально</translation>
+        <source>Building visual signatures</source>
+        <translation>Создание визуальных подписей</translation>
+    </message>
+    <message>
+        <source>Grouping similar shots</source>
+        <translation>Группировка похожих снимков</translation>
+    </message>
+    <message>
+        <source>Finding local photos</source>
+        <translation>Поиск локальных фото</translation>
+    </message>
+    <message>
+        <source>Preparing visual comparison</source>
+        <translation>Подготовка визуального сравнения</translation>
+    </message>
+    <message>
+        <source>similar group</source>
+        <translation>похожая группа</translation>
+    </message>
+    <message numerus="yes">
+        <source>similar groups</source>
+        <translation>
+            <numerusform>похожая группа</numerusform>
+            <numerusform>похожие группы</numerusform>
+            <numerusform>похожих групп</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sample limit reached</source>
+        <translation>Достигнут предел выборки</translation>
+    </message>
+    <message>
+        <source>Scan complete</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>Показать %1 в Finder</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Группа %1</translation>
+    </message>
+    <message>
+        <source>%1 photos · %2</source>
+        <translation>Фото: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>Сканирование остановлено</translation>
+    </message>
+    <message>
+        <source>No photos were changed. You can scan the folder again at any time.</source>
+        <translation>Фото не изменены. Папку можно просканировать снова в любое время.</translation>
+    </message>
+    <message>
+        <source>Photos could not be compared</source>
+        <translation>Не удалось сравнить фото</translation>
+    </message>
+    <message>
+        <source>%1% visual score</source>
+        <translation>Визуальная оценка: %1%</translation>
+    </message>
+    <message>
+        <source>Similar Photos</source>
+        <translation>Похожие фото</translation>
+    </message>
+    <message>
+        <source>Find visually related shots in a folder and review them side by side.</source>
+        <translation>Находите визуально похожие снимки в папке и сравнивайте их рядом.</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Показать в Finder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Сканировать снова</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Сканировать снова</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Выберите папку с фото</translation>
+    </message>
+    <message>
+        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
+        <translation>Velvoro создает небольшие локальные миниатюры, сравнивает их структуру и цвет, а затем группирует вероятные совпадения для проверки.</translation>
+    </message>
+    <message>
+        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
+        <translation>Символические ссылки, пакеты приложений, скрытые файлы и файлы только в облаке пропускаются. Фото никогда не выгружаются и не удаляются.</translation>
+    </message>
+    <message>
+        <source>Review the groups before acting</source>
+        <translation>Проверьте группы, прежде чем действовать</translation>
+    </message>
+    <message>
+        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
+        <translation>Сходство — это визуальная оценка, а не доказательство идентичности файлов. Используйте «Показать в Finder», чтобы сравнить оригиналы в полном качестве.</translation>
+    </message>
+    <message>
+        <source>Suggested groups</source>
+        <translation>Предлагаемые группы</translation>
+    </message>
+    <message>
+        <source>No similar groups found</source>
+        <translation>Похожих групп не найдено</translation>
+    </message>
+    <message>
+        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
+        <translation>Проанализированные фото не достигли порога визуального сходства Velvoro.</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Выбрать другую папку</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Выбрать папку</translation>
+    </message>
+    <message>
+        <source>Choose a photo folder</source>
+        <translation>Выберите папку с фото</translation>
+    </message>
+    <message>
+        <source>Velvoro compares local image thumbnails without changing your photos.</source>
+        <translation>Velvoro сравнивает локальные миниатюры, не изменяя фото.</translation>
+    </message>
+    <message>
+        <source>Scan Photos</source>
+        <translation>Сканировать фото</translation>
     </message>
 </context>
 <context>
-    <name>Routing</name>
+    <name>Protection</name>
     <message>
-        <source>Select a tool from the sidebar.</source>
-        <translation>Выберите инструмент на боковой панели.</translation>
+        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
+        <translation>Проверено: %1. «Неизвестно» означает, что параметр не удалось подтвердить.</translation>
+    </message>
+    <message>
+        <source>Safari privacy guide</source>
+        <translation>Руководство по конфиденциальности Safari</translation>
+    </message>
+    <message>
+        <source>Chrome privacy guide</source>
+        <translation>Руководство по конфиденциальности Chrome</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Защита</translation>
+    </message>
+    <message>
+        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
+        <translation>Проверьте защитные механизмы macOS для приложений, дисков, доступа к сети и системных файлов.</translation>
+    </message>
+    <message>
+        <source>Check built-in safeguards</source>
+        <translation>Проверить встроенную защиту</translation>
+    </message>
+    <message>
+        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
+        <translation>Аудит читает текущие настройки и ничего не меняет на Mac. Это проверка конфигурации, а не поиск вредоносных программ.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>App permissions</source>
+        <translation>Разрешения приложений</translation>
+    </message>
+    <message>
+        <source>Review which apps can access private data and hardware.</source>
+        <translation>Проверьте, какие приложения имеют доступ к личным данным и оборудованию.</translation>
+    </message>
+    <message>
+        <source>Browser privacy</source>
+        <translation>Конфиденциальность браузера</translation>
+    </message>
+    <message>
+        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
+        <translation>Параметры браузера нужно проверять в каждом браузере. Velvoro не меняет файлы cookie, историю, разрешения сайтов и расширения.</translation>
+    </message>
+    <message>
+        <source>Safari: Settings &gt; Privacy</source>
+        <translation>Safari: Конфиденциальность</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>%lld items · %@ found</source>
+        <translation>Объекты: %lld · найдено %@</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Сканировать снова</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Сканировать</translation>
+    </message>
+    <message>
+        <source>Scanning %@…</source>
+        <translation>Сканирование: %@…</translation>
+    </message>
+    <message>
+        <source>%lld of %lld items shown</source>
+        <translation>Показано объектов: %lld из %lld</translation>
+    </message>
+    <message>
+        <source>Deselect visible</source>
+        <translation>Снять выбор с видимых</translation>
+    </message>
+    <message>
+        <source>Select visible</source>
+        <translation>Выбрать видимые</translation>
+    </message>
+    <message>
+        <source>%lld selected · %@</source>
+        <translation>Выбрано: %lld · %@</translation>
+    </message>
+    <message>
+        <source>Selected cleanup items are permanently removed.</source>
+        <translation>Выбранные объекты очистки удаляются безвозвратно.</translation>
+    </message>
+    <message>
+        <source>Includes %lld selected items hidden by filters.</source>
+        <translation>Включая выбранные объекты, скрытые фильтрами: %lld.</translation>
+    </message>
+    <message>
+        <source>Remove selected files?</source>
+        <translation>Удалить выбранные файлы?</translation>
+    </message>
+    <message>
+        <source>Permanently remove %lld items</source>
+        <translation>Удалить безвозвратно (объекты: %lld)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>No matching files</source>
+        <translation>Нет подходящих файлов</translation>
+    </message>
+    <message>
+        <source>Try another name, size, or date range.</source>
+        <translation>Попробуйте другое имя, размер или период.</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Сбросить фильтры</translation>
+    </message>
+    <message>
+        <source>No files found</source>
+        <translation>Файлы не найдены</translation>
+    </message>
+    <message>
+        <source>There are no cleanup items in this category.</source>
+        <translation>В этой категории нечего очищать.</translation>
+    </message>
+    <message>
+        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
+        <translation>Некоторые защищенные места недоступны. Доступ к диску позволяет выполнить более полное сканирование.</translation>
+    </message>
+    <message>
+        <source>See what is taking up space</source>
+        <translation>Узнайте, что занимает место</translation>
+    </message>
+    <message>
+        <source>Scan first, then review the exact files before removing anything.</source>
+        <translation>Сначала сканируйте, затем проверьте конкретные файлы, прежде чем что-либо удалять.</translation>
+    </message>
+    <message>
+        <source>Scan this category</source>
+        <translation>Сканировать категорию</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>Остановить сканирование</translation>
+    </message>
+    <message>
+        <source>Find a file or path</source>
+        <translation>Найти файл или путь</translation>
+    </message>
+    <message>
+        <source>Filter cleanup files</source>
+        <translation>Фильтр файлов для очистки</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Очистить поиск</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Изменен</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message>
+        <source>Clear selection</source>
+        <translation>Снять выбор</translation>
+    </message>
+    <message>
+        <source>Review removal</source>
+        <translation>Проверить удаление</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Выбрать %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Показать %1 в Finder</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
+        <translation>Личные данные или необязательное действие очистки. По умолчанию не выбрано.</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Показать в Finder</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>Скопировать путь</translation>
+    </message>
+    <message>
+        <source>Always exclude from cleanup</source>
+        <translation>Всегда исключать из очистки</translation>
     </message>
 </context>
 <context>
@@ -1449,7 +2003,55 @@
     </message>
 </context>
 <context>
-    <name>Sidebar</name>
+    <name>Shell</name>
+    <message>
+        <source>Couldn&apos;t clean everything</source>
+        <translation>Не удалось очистить все</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Настройки…</translation>
+    </message>
+    <message>
+        <source>Quit Velvoro</source>
+        <translation>Завершить Velvoro</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Обновления</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>Full Disk Access is off</source>
+        <translation>Доступ к диску выключен</translation>
+    </message>
+    <message>
+        <source>Protected caches and app containers will be skipped.</source>
+        <translation>Защищенные кэши и контейнеры приложений будут пропущены.</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Настроить</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Оформление</translation>
+    </message>
+    <message>
+        <source>Select a tool from the sidebar.</source>
+        <translation>Выберите инструмент на боковой панели.</translation>
+    </message>
     <message>
         <source>Smart Care</source>
         <translation>Умный уход</translation>
@@ -1534,483 +2136,37 @@
         <source>System</source>
         <translation>Системное</translation>
     </message>
-</context>
-<context>
-    <name>SimilarPhotos</name>
     <message>
-        <source>Review only</source>
-        <translation>Только просмотр</translation>
-    </message>
-    <message>
-        <source>500 photo limit</source>
-        <translation>Не более 500 фото</translation>
-    </message>
-    <message>
-        <source>Local files</source>
-        <translation>Локальные файлы</translation>
-    </message>
-    <message>
-        <source>Finding local photos</source>
-        <translation>Поиск локальных фото</translation>
-    </message>
-    <message>
-        <source>Building visual signatures</source>
-        <translation>Создание визуальных подписей</translation>
-    </message>
-    <message>
-        <source>Grouping similar shots</source>
-        <translation>Группировка похожих снимков</translation>
-    </message>
-    <message>
-        <source>Preparing visual comparison</source>
-        <translation>Подготовка визуального сравнения</translation>
-    </message>
-    <message>
-        <source>similar group</source>
-        <translation>похожая группа</translation>
-    </message>
-    <message numerus="yes">
-        <source>similar groups</source>
-        <translation>
-            <numerusform>похожая группа</numerusform>
-            <numerusform>похожие группы</numerusform>
-            <numerusform>похожих групп</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Sample limit reached</source>
-        <translation>Достигнут предел выборки</translation>
-    </message>
-    <message>
-        <source>Scan complete</source>
-        <translation>Готово</translation>
-    </message>
-    <message>
-        <source>Group %1</source>
-        <translation>Группа %1</translation>
-    </message>
-    <message>
-        <source>%1 photos · %2</source>
-        <translation>Фото: %1 · %2</translation>
-    </message>
-    <message>
-        <source>%1% visual score</source>
-        <translation>Визуальная оценка: %1%</translation>
-    </message>
-    <message>
-        <source>%1 × %2</source>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>Показать %1 в Finder</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>Сканирование остановлено</translation>
-    </message>
-    <message>
-        <source>No photos were changed. You can scan the folder again at any time.</source>
-        <translation>Фото не изменены. Папку можно просканировать снова в любое время.</translation>
-    </message>
-    <message>
-        <source>Photos could not be compared</source>
-        <translation>Не удалось сравнить фото</translation>
-    </message>
-    <message>
-        <source>Similar Photos</source>
-        <translation>Похожие фото</translation>
-    </message>
-    <message>
-        <source>Find visually related shots in a folder and review them side by side.</source>
-        <translation>Находите визуально похожие снимки в папке и сравнивайте их рядом.</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Показать в Finder</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Сканировать снова</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Остановить</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>Сканировать снова</translation>
-    </message>
-    <message>
-        <source>Choose a folder of photos</source>
-        <translation>Выберите папку с фото</translation>
-    </message>
-    <message>
-        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
-        <translation>Velvoro создает небольшие локальные миниатюры, сравнивает их структуру и цвет, а затем группирует вероятные совпадения для проверки.</translation>
-    </message>
-    <message>
-        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
-        <translation>Символические ссылки, пакеты приложений, скрытые файлы и файлы только в облаке пропускаются. Фото никогда не выгружаются и не удаляются.</translation>
-    </message>
-    <message>
-        <source>Review the groups before acting</source>
-        <translation>Проверьте группы, прежде чем действовать</translation>
-    </message>
-    <message>
-        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
-        <translation>Сходство — это визуальная оценка, а не доказательство идентичности файлов. Используйте «Показать в Finder», чтобы сравнить оригиналы в полном качестве.</translation>
-    </message>
-    <message>
-        <source>Suggested groups</source>
-        <translation>Предлагаемые группы</translation>
-    </message>
-    <message>
-        <source>No similar groups found</source>
-        <translation>Похожих групп не найдено</translation>
-    </message>
-    <message>
-        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
-        <translation>Проанализированные фото не достигли порога визуального сходства Velvoro.</translation>
+        <source>Select an application (.app) to uninstall.</source>
+        <translation>Выберите приложение (.app) для удаления.</translation>
     </message>
 </context>
 <context>
-    <name>SpaceExplorerViewModel</name>
+    <name>Uninstaller</name>
     <message>
-        <source>Preparing scan</source>
-        <translation>Подготовка сканирования</translation>
-    </message>
-    <message numerus="yes">
-        <source> items</source>
-        <translation>
-            <numerusform> объект</numerusform>
-            <numerusform> объекта</numerusform>
-            <numerusform> объектов</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> skipped</source>
-        <translation>
-            <numerusform> пропущен</numerusform>
-            <numerusform> пропущено</numerusform>
-            <numerusform> пропущено</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> inaccessible</source>
-        <translation>
-            <numerusform> недоступен</numerusform>
-            <numerusform> недоступно</numerusform>
-            <numerusform> недоступно</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> files</source>
-        <translation>
-            <numerusform> файл</numerusform>
-            <numerusform> файла</numerusform>
-            <numerusform> файлов</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> folders</source>
-        <translation>
-            <numerusform> папка</numerusform>
-            <numerusform> папки</numerusform>
-            <numerusform> папок</numerusform>
-        </translation>
+        <source>Remove %lld files (%@)</source>
+        <translation>Удалить файлы: %lld (%@)</translation>
     </message>
     <message>
-        <source>Complete</source>
-        <translation>Завершено</translation>
+        <source>%lld files</source>
+        <translation>Файлы: %lld</translation>
     </message>
     <message>
-        <source>Partial result</source>
-        <translation>Частичный результат</translation>
+        <source>Checking %lld locations...</source>
+        <translation>Проверка мест: %lld...</translation>
     </message>
     <message>
-        <source>Choose Another Folder</source>
-        <translation>Выбрать другую папку</translation>
+        <source>No additional files found for %@.</source>
+        <translation>Дополнительные файлы для %@ не найдены.</translation>
     </message>
     <message>
-        <source>Choose Folder</source>
-        <translation>Выбрать папку</translation>
+        <source>Remove %lld files</source>
+        <translation>Удалить файлы: %lld</translation>
     </message>
     <message>
-        <source>Scan stopped</source>
-        <translation>Сканирование остановлено</translation>
+        <source>Remove %@?</source>
+        <translation>Удалить %@?</translation>
     </message>
-    <message>
-        <source>No files were changed. Rescan this folder when you are ready.</source>
-        <translation>Файлы не изменены. Просканируйте эту папку снова, когда будете готовы.</translation>
-    </message>
-    <message>
-        <source>Folder could not be inspected</source>
-        <translation>Не удалось проверить папку</translation>
-    </message>
-    <message>
-        <source>Open folder</source>
-        <translation>Открыть папку</translation>
-    </message>
-    <message>
-        <source>Package</source>
-        <translation>Пакет</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Файл</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 skipped</source>
-        <translation>
-            <numerusform>%1 пропущен</numerusform>
-            <numerusform>%1 пропущено</numerusform>
-            <numerusform>%1 пропущено</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 inaccessible</source>
-        <translation>
-            <numerusform>%1 недоступен</numerusform>
-            <numerusform>%1 недоступно</numerusform>
-            <numerusform>%1 недоступно</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>Показать %1 в Finder</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::DuplicateFinderViewModel</name>
-    <message>
-        <source>Scan Another Folder</source>
-        <translation>Сканировать другую папку</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Выбрать папку</translation>
-    </message>
-    <message>
-        <source>Choose a folder to check for duplicate files</source>
-        <translation>Выберите папку для поиска дубликатов</translation>
-    </message>
-    <message>
-        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
-        <translation>Velvoro читает выбранную папку и ничего не меняет во время сканирования.</translation>
-    </message>
-    <message>
-        <source>Scan Folder</source>
-        <translation>Сканировать папку</translation>
-    </message>
-    <message>
-        <source>Move selected duplicates to Trash?</source>
-        <translation>Переместить выбранные дубликаты в Корзину?</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>Переместить в Корзину</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::DuplicateRowsModel</name>
-    <message>
-        <source>Clear</source>
-        <translation>Очистить</translation>
-    </message>
-    <message>
-        <source>Select copies</source>
-        <translation>Выбрать копии</translation>
-    </message>
-    <message>
-        <source>Protected copy</source>
-        <translation>Защищенная копия</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Выбрать %1</translation>
-    </message>
-    <message>
-        <source>Skipped items</source>
-        <translation>Пропущенные объекты</translation>
-    </message>
-    <message>
-        <source>%1 unsafe or unavailable items were not scanned</source>
-        <translation>Не просканировано небезопасных или недоступных объектов: %1</translation>
-    </message>
-    <message>
-        <source>Collapse duplicate group</source>
-        <translation>Свернуть группу дубликатов</translation>
-    </message>
-    <message>
-        <source>Expand duplicate group</source>
-        <translation>Развернуть группу дубликатов</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>Показать %1 в Finder</translation>
-    </message>
-    <message>
-        <source>Reveal skipped item in Finder</source>
-        <translation>Показать пропущенный объект в Finder</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PerformanceScreen</name>
-    <message>
-        <source>Some information could not be read (%1)</source>
-        <translation>Не удалось прочитать часть сведений (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PerformanceViewModel</name>
-    <message>
-        <source>Delete local snapshot?</source>
-        <translation>Удалить локальный снимок?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>Delete Snapshot</source>
-        <translation>Удалить снимок</translation>
-    </message>
-    <message>
-        <source>Snapshot could not be deleted</source>
-        <translation>Не удалось удалить снимок</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PermissionCoordinator</name>
-    <message>
-        <source>Grant Full Disk Access</source>
-        <translation>Предоставить доступ к диску</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 item(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>%1 объекту нужен доступ к диску</numerusform>
-            <numerusform>%1 объектам нужен доступ к диску</numerusform>
-            <numerusform>%1 объектам нужен доступ к диску</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>Удаление %1: %2 файлу нужен доступ к диску</numerusform>
-            <numerusform>Удаление %1: %2 файлам нужен доступ к диску</numerusform>
-            <numerusform>Удаление %1: %2 файлам нужен доступ к диску</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ProtectionScreen</name>
-    <message>
-        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
-        <translation>Проверено: %1. «Неизвестно» означает, что параметр не удалось подтвердить.</translation>
-    </message>
-    <message>
-        <source>Safari privacy guide</source>
-        <translation>Руководство по конфиденциальности Safari</translation>
-    </message>
-    <message>
-        <source>Chrome privacy guide</source>
-        <translation>Руководство по конфиденциальности Chrome</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::SimilarPhotosViewModel</name>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>Выбрать другую папку</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Выбрать папку</translation>
-    </message>
-    <message>
-        <source>Choose a photo folder</source>
-        <translation>Выберите папку с фото</translation>
-    </message>
-    <message>
-        <source>Velvoro compares local image thumbnails without changing your photos.</source>
-        <translation>Velvoro сравнивает локальные миниатюры, не изменяя фото.</translation>
-    </message>
-    <message>
-        <source>Scan Photos</source>
-        <translation>Сканировать фото</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesScreen</name>
-    <message>
-        <source>Check Again</source>
-        <translation>Проверить снова</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Проверить обновления</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesViewModel</name>
-    <message>
-        <source>Upgrade selected apps?</source>
-        <translation>Обновить выбранные приложения?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отменить</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccessStatusCard</name>
-    <message>
-        <source>Set up</source>
-        <translation>Настроить</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccountRow</name>
-    <message>
-        <source>Account</source>
-        <translation>Учетная запись</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccountSheet</name>
-    <message>
-        <source>Account</source>
-        <translation>Учетная запись</translation>
-    </message>
-    <message>
-        <source>Sign out</source>
-        <translation>Выйти</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Готово</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppFilesPane</name>
     <message>
         <source>No Related Files</source>
         <translation>Нет связанных файлов</translation>
@@ -2039,9 +2195,42 @@
         <source>Deselect All</source>
         <translation>Снять выбор со всех</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::AppListScreen</name>
+    <message>
+        <source>Remove selected app files?</source>
+        <translation>Удалить выбранные файлы приложения?</translation>
+    </message>
+    <message>
+        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
+        <translation>Velvoro переместит выбранное приложение и связанные файлы в Корзину. Объекты, требующие прав администратора, могут быть удалены безвозвратно. Проверьте выбор, прежде чем продолжить.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>This will permanently delete this file. This action cannot be undone.</source>
+        <translation>Этот файл будет удален безвозвратно. Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Removal Failed</source>
+        <translation>Не удалось удалить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Installed Apps (%lld)</source>
+        <translation>Установленные приложения (%lld)</translation>
+    </message>
+    <message>
+        <source>Uninstall (%lld files)</source>
+        <translation>Удалить (файлы: %lld)</translation>
+    </message>
     <message>
         <source>Refresh</source>
         <translation>Обновить</translation>
@@ -2078,245 +2267,78 @@
         <source>Select an app from the list to see all its related files across your system.</source>
         <translation>Выберите приложение в списке, чтобы увидеть все его связанные файлы в системе.</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::AppWindow</name>
     <message>
-        <source>Settings…</source>
-        <translation>Настройки…</translation>
+        <source>Application</source>
+        <translation>Приложение</translation>
     </message>
     <message>
-        <source>Quit Velvoro</source>
-        <translation>Завершить Velvoro</translation>
+        <source>Size</source>
+        <translation>Размер</translation>
     </message>
     <message>
-        <source>Updates</source>
-        <translation>Обновления</translation>
+        <source>Caches</source>
+        <translation>Кэши</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Проверить обновления</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppearanceMenuButton</name>
-    <message>
-        <source>Appearance</source>
-        <translation>Оформление</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::CleaningBlock</name>
-    <message>
-        <source>CLEANING</source>
-        <translation>ОЧИСТКА</translation>
+        <source>Application Support</source>
+        <translation>Application Support</translation>
     </message>
     <message>
-        <source>Cleaning selected items</source>
-        <translation>Очистка выбранных объектов</translation>
+        <source>Preferences</source>
+        <translation>Настройки</translation>
     </message>
     <message>
-        <source>Keep Velvoro open until this pass finishes.</source>
-        <translation>Не закрывайте Velvoro, пока этот этап не завершится.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::CompletionBlock</name>
-    <message>
-        <source>reclaimed</source>
-        <translation>освобождено</translation>
+        <source>Logs</source>
+        <translation>Журналы</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Готово</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardIdleBlock</name>
-    <message>
-        <source>Tools</source>
-        <translation>Инструменты</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardScreen</name>
-    <message>
-        <source>Smart Care</source>
-        <translation>Умный уход</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DiskCard</name>
-    <message>
-        <source>Mac storage</source>
-        <translation>Хранилище Mac</translation>
+        <source>Containers</source>
+        <translation>Контейнеры</translation>
     </message>
     <message>
-        <source>Refresh disk information</source>
-        <translation>Обновить сведения о диске</translation>
+        <source>Launch Agents</source>
+        <translation>Агенты запуска</translation>
     </message>
     <message>
-        <source>USED</source>
-        <translation>ЗАНЯТО</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DuplicateFinderScreen</name>
-    <message>
-        <source>Duplicate Finder</source>
-        <translation>Поиск дубликатов</translation>
+        <source>Other Files</source>
+        <translation>Другие файлы</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Отменить</translation>
+        <source>Orphaned Files (%lld)</source>
+        <translation>Остатки (%lld)</translation>
     </message>
     <message>
-        <source>Stops scanning without changing any files</source>
-        <translation>Останавливает сканирование, не изменяя файлы</translation>
+        <source>Ignore Selected (%lld)</source>
+        <translation>Игнорировать выбранные (%lld)</translation>
     </message>
     <message>
-        <source>Choose Folder</source>
-        <translation>Выбрать папку</translation>
+        <source>Remove Selected (%lld)</source>
+        <translation>Удалить выбранные (%lld)</translation>
     </message>
     <message>
-        <source>Opens a folder picker</source>
-        <translation>Открывает выбор папки</translation>
+        <source>Remove %lld items</source>
+        <translation>Удалить объекты: %lld</translation>
     </message>
     <message>
-        <source>Find copies that are exactly the same</source>
-        <translation>Найдите полностью одинаковые копии</translation>
+        <source>blocked by safety policy</source>
+        <translation>заблокировано правилом безопасности</translation>
     </message>
-    <message>
-        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
-        <translation>Выберите папку. Velvoro сначала сравнивает размеры файлов, а затем побайтно проверяет совпадающие. Ничего не выбирается и не удаляется автоматически.</translation>
+    <message numerus="yes">
+        <source>%lld item(s) failed to delete.
+
+%@</source>
+        <translation>
+            <numerusform>Не удалось удалить %lld объект.
+
+%@</numerusform>
+            <numerusform>Не удалось удалить %lld объекта.
+
+%@</numerusform>
+            <numerusform>Не удалось удалить %lld объектов.
+
+%@</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Choose a Folder</source>
-        <translation>Выбрать папку</translation>
-    </message>
-    <message>
-        <source>Scan could not finish</source>
-        <translation>Не удалось завершить сканирование</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Повторить</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>Выбрать другую папку</translation>
-    </message>
-    <message>
-        <source>No exact duplicates found</source>
-        <translation>Точных дубликатов не найдено</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>Сканировать снова</translation>
-    </message>
-    <message>
-        <source>Duplicate groups</source>
-        <translation>Группы дубликатов</translation>
-    </message>
-    <message>
-        <source>Matching files</source>
-        <translation>Совпадающие файлы</translation>
-    </message>
-    <message>
-        <source>Available to review</source>
-        <translation>Можно проверить</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Сканировать снова</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>Снять выбор</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>Переместить в Корзину</translation>
-    </message>
-    <message>
-        <source>Shows a confirmation before moving the selected copies</source>
-        <translation>Показывает подтверждение перед перемещением выбранных копий</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::FullDiskAccessBanner</name>
-    <message>
-        <source>Full Disk Access is off</source>
-        <translation>Доступ к диску выключен</translation>
-    </message>
-    <message>
-        <source>Protected caches and app containers will be skipped.</source>
-        <translation>Защищенные кэши и контейнеры приложений будут пропущены.</translation>
-    </message>
-    <message>
-        <source>Set up</source>
-        <translation>Настроить</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>Закрыть</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::InspectionListCard</name>
-    <message>
-        <source>Startup and background items</source>
-        <translation>Автозапуск и фоновые задачи</translation>
-    </message>
-    <message>
-        <source>Local snapshots</source>
-        <translation>Локальные снимки</translation>
-    </message>
-    <message>
-        <source>Launch agents and daemons installed outside macOS system folders</source>
-        <translation>Агенты и демоны запуска, установленные вне системных папок macOS</translation>
-    </message>
-    <message>
-        <source>Time Machine snapshots can be reviewed and removed individually</source>
-        <translation>Снимки Time Machine можно проверять и удалять по одному</translation>
-    </message>
-    <message>
-        <source>Login Items Settings</source>
-        <translation>Настройки объектов входа</translation>
-    </message>
-    <message>
-        <source>Time Machine Settings</source>
-        <translation>Настройки Time Machine</translation>
-    </message>
-    <message>
-        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
-        <translation>macOS не сообщает надежных размеров отдельных снимков в этом списке.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::LiveResourcesCard</name>
-    <message>
-        <source>Live resources</source>
-        <translation>Ресурсы в реальном времени</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::MonitorPopover</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>Системный монитор</translation>
-    </message>
-    <message>
-        <source>Open Velvoro</source>
-        <translation>Открыть Velvoro</translation>
-    </message>
-    <message>
-        <source>Quit Velvoro</source>
-        <translation>Завершить Velvoro</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::OrphanListScreen</name>
     <message>
         <source>Scanning for orphaned files...</source>
         <translation>Поиск остатков...</translation>
@@ -2338,10 +2360,6 @@
         <translation>Остатки</translation>
     </message>
     <message>
-        <source>Reveal in Finder</source>
-        <translation>Показать в Finder</translation>
-    </message>
-    <message>
         <source>Copy Path</source>
         <translation>Скопировать путь</translation>
     </message>
@@ -2353,271 +2371,57 @@
         <source>Move to Trash</source>
         <translation>Переместить в Корзину</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::PerformanceScreen</name>
     <message>
-        <source>Performance</source>
-        <translation>Производительность</translation>
+        <source>Remove selected leftovers?</source>
+        <translation>Удалить выбранные остатки?</translation>
     </message>
     <message>
-        <source>See current resource use and review what starts in the background.</source>
-        <translation>Смотрите текущее использование ресурсов и проверяйте, что запускается в фоне.</translation>
+        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
+        <translation>Файлы будут перемещены в Корзину. Объекты, требующие прав администратора, могут быть удалены безвозвратно. Сопоставление с приложениями приблизительное; проверьте знакомые файлы перед удалением.</translation>
     </message>
     <message>
-        <source>Open Activity Monitor</source>
-        <translation>Открыть Мониторинг системы</translation>
-    </message>
-    <message>
-        <source>Inspecting startup items and local snapshots…</source>
-        <translation>Проверка объектов автозапуска и локальных снимков…</translation>
-    </message>
-    <message>
-        <source>Inspection stopped</source>
-        <translation>Проверка остановлена</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Повторить</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Обновить</translation>
-    </message>
-    <message>
-        <source>Inspect startup items and local snapshots again</source>
-        <translation>Снова проверить объекты автозапуска и локальные снимки</translation>
+        <source>Some files could not be removed</source>
+        <translation>Не удалось удалить некоторые файлы</translation>
     </message>
 </context>
 <context>
-    <name>sorvane::ui::ProtectionScreen</name>
+    <name>Updates</name>
     <message>
-        <source>Protection</source>
-        <translation>Защита</translation>
+        <source>Check Again</source>
+        <translation>Проверить снова</translation>
     </message>
     <message>
-        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
-        <translation>Проверьте защитные механизмы macOS для приложений, дисков, доступа к сети и системных файлов.</translation>
+        <source>Check for Updates</source>
+        <translation>Проверить обновления</translation>
     </message>
     <message>
-        <source>Check built-in safeguards</source>
-        <translation>Проверить встроенную защиту</translation>
+        <source>Upgrade selected apps?</source>
+        <translation>Обновить выбранные приложения?</translation>
     </message>
     <message>
-        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
-        <translation>Аудит читает текущие настройки и ничего не меняет на Mac. Это проверка конфигурации, а не поиск вредоносных программ.</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Проверка</translation>
-    </message>
-    <message>
-        <source>App permissions</source>
-        <translation>Разрешения приложений</translation>
-    </message>
-    <message>
-        <source>Review which apps can access private data and hardware.</source>
-        <translation>Проверьте, какие приложения имеют доступ к личным данным и оборудованию.</translation>
-    </message>
-    <message>
-        <source>Browser privacy</source>
-        <translation>Конфиденциальность браузера</translation>
-    </message>
-    <message>
-        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
-        <translation>Параметры браузера нужно проверять в каждом браузере. Velvoro не меняет файлы cookie, историю, разрешения сайтов и расширения.</translation>
-    </message>
-    <message>
-        <source>Safari: Settings &gt; Privacy</source>
-        <translation>Safari: Конфиденциальность</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ResultsBlock</name>
-    <message>
-        <source>Selected</source>
-        <translation>Выбрано</translation>
-    </message>
-    <message>
-        <source>Scan again</source>
-        <translation>Сканировать снова</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanPathTicker</name>
-    <message>
-        <source>Current scan path</source>
-        <translation>Текущий путь сканирования</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningBlock</name>
-    <message>
-        <source>SCANNING</source>
-        <translation>СКАНИРОВАНИЕ</translation>
-    </message>
-    <message>
-        <source>Found so far</source>
-        <translation>Найдено на данный момент</translation>
-    </message>
-    <message>
-        <source>Scanning your Mac</source>
-        <translation>Сканирование Mac</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>Остановить сканирование</translation>
-    </message>
-    <message>
-        <source>Stopping keeps the results found so far.</source>
-        <translation>При остановке уже найденные результаты сохраняются.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningGauge</name>
-    <message>
-        <source>%1%</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
-        <source>%1 percent</source>
-        <translation>%1 процентов</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SearchField</name>
-    <message>
-        <source>Clear search</source>
-        <translation>Очистить поиск</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SnapshotRow</name>
-    <message>
-        <source>Delete</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Size unavailable</source>
-        <translation>Размер неизвестен</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SpaceExplorerScreen</name>
-    <message>
-        <source>Space Explorer</source>
-        <translation>Обзор места</translation>
-    </message>
-    <message>
-        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
-        <translation>Проверьте папку по выделенному месту на диске. Ваши файлы никогда не изменяются.</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Выбрать папку</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Назад</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Показать в Finder</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Сканировать снова</translation>
-    </message>
-    <message>
-        <source>Choose where to look</source>
-        <translation>Выберите, где искать</translation>
-    </message>
-    <message>
-        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
-        <translation>Выберите любую папку, чтобы увидеть, какие файлы и подпапки занимают больше всего места.</translation>
-    </message>
-    <message>
-        <source>Symbolic links and cloud-only items are excluded.</source>
-        <translation>Символические ссылки и объекты только в облаке исключены.</translation>
-    </message>
-    <message>
-        <source>Measuring allocated space</source>
-        <translation>Измерение выделенного места</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Остановить</translation>
-    </message>
-    <message>
-        <source>allocated in this folder</source>
-        <translation>выделено в этой папке</translation>
-    </message>
-    <message>
-        <source>No measurable items</source>
-        <translation>Нет измеримых объектов</translation>
-    </message>
-    <message>
-        <source>This folder is empty or its contents were excluded from the scan.</source>
-        <translation>Папка пуста, или ее содержимое исключено из сканирования.</translation>
-    </message>
-    <message>
-        <source>Largest items</source>
-        <translation>Самые крупные объекты</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>Открыть папку</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StartupItemRow</name>
-    <message>
-        <source>Reveal plist in Finder</source>
-        <translation>Показать plist в Finder</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StorageEntryDelegate</name>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Показать в Finder</translation>
-    </message>
-    <message>
-        <source>Some contents were skipped or inaccessible</source>
-        <translation>Часть содержимого пропущена или недоступна</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::TrayMonitor</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>Системный монитор</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateList</name>
-    <message>
-        <source>Select the apps Homebrew should upgrade.</source>
-        <translation>Выберите приложения, которые Homebrew должен обновить.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateRow</name>
-    <message>
-        <source>App bundle missing</source>
-        <translation>Пакет приложения отсутствует</translation>
-    </message>
-    <message>
-        <source>Available</source>
-        <translation>Доступно</translation>
+        <source>Cancel</source>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Select %1</source>
         <translation>Выбрать %1</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdatesScreen</name>
+    <message>
+        <source>Updating…</source>
+        <translation>Обновление…</translation>
+    </message>
+    <message>
+        <source>App Updates</source>
+        <translation>Обновления приложений</translation>
+    </message>
+    <message>
+        <source>Review and update apps installed as Homebrew casks.</source>
+        <translation>Проверяйте и обновляйте приложения, установленные как casks Homebrew.</translation>
+    </message>
+    <message>
+        <source>Last checked</source>
+        <translation>Последняя проверка</translation>
+    </message>
     <message>
         <source>Updates from Homebrew</source>
         <translation>Обновления из Homebrew</translation>
@@ -2637,18 +2441,6 @@
     <message>
         <source>Open App Store Updates</source>
         <translation>Открыть обновления App Store</translation>
-    </message>
-    <message>
-        <source>App Updates</source>
-        <translation>Обновления приложений</translation>
-    </message>
-    <message>
-        <source>Review and update apps installed as Homebrew casks.</source>
-        <translation>Проверяйте и обновляйте приложения, установленные как casks Homebrew.</translation>
-    </message>
-    <message>
-        <source>Last checked</source>
-        <translation>Последняя проверка</translation>
     </message>
     <message>
         <source>Checking Homebrew casks</source>
@@ -2675,12 +2467,16 @@
         <translation>Velvoro запросит у Homebrew доступные версии, когда вы начнете проверку.</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Проверить обновления</translation>
+        <source>Select the apps Homebrew should upgrade.</source>
+        <translation>Выберите приложения, которые Homebrew должен обновить.</translation>
     </message>
     <message>
-        <source>Updating…</source>
-        <translation>Обновление…</translation>
+        <source>App bundle missing</source>
+        <translation>Пакет приложения отсутствует</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Доступно</translation>
     </message>
 </context>
 </TS>

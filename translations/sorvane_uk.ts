@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk">
 <context>
-    <name>AccountRow</name>
+    <name>Account</name>
     <message>
         <source>Not signed in</source>
         <translation>Вхід не виконано</translation>
@@ -11,97 +11,17 @@
         <source>No Apple ID linked</source>
         <translation>Apple ID не прив’язано</translation>
     </message>
-</context>
-<context>
-    <name>AppBundleDragHandle</name>
     <message>
-        <source>Drag to the Settings list</source>
-        <translation>Перетягніть до списку в Параметрах</translation>
+        <source>Account</source>
+        <translation>Обліковий запис</translation>
     </message>
     <message>
-        <source>Drag this icon into the Full Disk Access list in System Settings.</source>
-        <translation>Перетягніть цю іконку до списку «Повний доступ до диска» в Системних параметрах.</translation>
-    </message>
-</context>
-<context>
-    <name>AppDelegate</name>
-    <message>
-        <source>Select an application (.app) to uninstall.</source>
-        <translation>Виберіть програму (.app) для видалення.</translation>
-    </message>
-</context>
-<context>
-    <name>AppFiles</name>
-    <message>
-        <source>Remove %lld files (%@)</source>
-        <translation>Видалити файли: %lld (%@)</translation>
+        <source>Sign out</source>
+        <translation>Вийти</translation>
     </message>
     <message>
-        <source>%lld files</source>
-        <translation>Файли: %lld</translation>
-    </message>
-    <message>
-        <source>Checking %lld locations...</source>
-        <translation>Перевірка місць: %lld...</translation>
-    </message>
-    <message>
-        <source>No additional files found for %@.</source>
-        <translation>Додаткових файлів для %@ не знайдено.</translation>
-    </message>
-    <message>
-        <source>Remove %lld files</source>
-        <translation>Видалити файли: %lld</translation>
-    </message>
-    <message>
-        <source>Remove %@?</source>
-        <translation>Видалити %@?</translation>
-    </message>
-    <message>
-        <source>Remove selected app files?</source>
-        <translation>Видалити вибрані файли програми?</translation>
-    </message>
-    <message>
-        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
-        <translation>Velvoro перемістить вибрану програму та пов’язані файли до Кошика. Об’єкти, що потребують прав адміністратора, можуть бути видалені назавжди. Перевірте вибір, перш ніж продовжити.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Скасувати</translation>
-    </message>
-    <message>
-        <source>This will permanently delete this file. This action cannot be undone.</source>
-        <translation>Цей файл буде видалено назавжди. Цю дію не можна скасувати.</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Видалити</translation>
-    </message>
-    <message>
-        <source>Removal Failed</source>
-        <translation>Не вдалося видалити</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>AppList</name>
-    <message>
-        <source>Installed Apps (%lld)</source>
-        <translation>Встановлені програми (%lld)</translation>
-    </message>
-    <message>
-        <source>Uninstall (%lld files)</source>
-        <translation>Видалити (файли: %lld)</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Програма</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Розмір</translation>
+        <source>Done</source>
+        <translation>Готово</translation>
     </message>
 </context>
 <context>
@@ -170,132 +90,25 @@
         <source>Couldn&apos;t remove %@%@. They may be in use or protected by the system.</source>
         <translation>Не вдалося видалити %@%@. Можливо, вони використовуються або захищені системою.</translation>
     </message>
-</context>
-<context>
-    <name>CategoryDetailView</name>
     <message>
-        <source>%lld items · %@ found</source>
-        <translation>Об’єкти: %lld · знайдено %@</translation>
+        <source>Grant Full Disk Access</source>
+        <translation>Надати повний доступ до диска</translation>
     </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Сканувати знову</translation>
+    <message numerus="yes">
+        <source>%1 item(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>%1 об’єкту потрібен повний доступ до диска</numerusform>
+            <numerusform>%1 об’єктам потрібен повний доступ до диска</numerusform>
+            <numerusform>%1 об’єктам потрібен повний доступ до диска</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Scan</source>
-        <translation>Сканувати</translation>
-    </message>
-    <message>
-        <source>Scanning %@…</source>
-        <translation>Сканування: %@…</translation>
-    </message>
-    <message>
-        <source>%lld of %lld items shown</source>
-        <translation>Показано об’єктів: %lld з %lld</translation>
-    </message>
-    <message>
-        <source>Deselect visible</source>
-        <translation>Зняти вибір з видимих</translation>
-    </message>
-    <message>
-        <source>Select visible</source>
-        <translation>Вибрати видимі</translation>
-    </message>
-    <message>
-        <source>%lld selected · %@</source>
-        <translation>Вибрано: %lld · %@</translation>
-    </message>
-    <message>
-        <source>Selected cleanup items are permanently removed.</source>
-        <translation>Вибрані об’єкти очищення видаляються назавжди.</translation>
-    </message>
-    <message>
-        <source>Includes %lld selected items hidden by filters.</source>
-        <translation>Враховано вибрані об’єкти, приховані фільтрами: %lld.</translation>
-    </message>
-    <message>
-        <source>Remove selected files?</source>
-        <translation>Видалити вибрані файли?</translation>
-    </message>
-    <message>
-        <source>Permanently remove %lld items</source>
-        <translation>Видалити назавжди (об’єкти: %lld)</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Скасувати</translation>
-    </message>
-    <message>
-        <source>No matching files</source>
-        <translation>Немає відповідних файлів</translation>
-    </message>
-    <message>
-        <source>Try another name, size, or date range.</source>
-        <translation>Спробуйте іншу назву, розмір або період.</translation>
-    </message>
-    <message>
-        <source>Clear filters</source>
-        <translation>Скинути фільтри</translation>
-    </message>
-    <message>
-        <source>No files found</source>
-        <translation>Файлів не знайдено</translation>
-    </message>
-    <message>
-        <source>There are no cleanup items in this category.</source>
-        <translation>У цій категорії немає чого очищати.</translation>
-    </message>
-    <message>
-        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
-        <translation>Деякі захищені місця недоступні. Повний доступ до диска дозволяє повніше сканування.</translation>
-    </message>
-    <message>
-        <source>See what is taking up space</source>
-        <translation>Дізнайтеся, що займає місце</translation>
-    </message>
-    <message>
-        <source>Scan first, then review the exact files before removing anything.</source>
-        <translation>Спершу скануйте, а потім перегляньте конкретні файли, перш ніж щось видаляти.</translation>
-    </message>
-    <message>
-        <source>Scan this category</source>
-        <translation>Сканувати цю категорію</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>Зупинити сканування</translation>
-    </message>
-    <message>
-        <source>Find a file or path</source>
-        <translation>Знайти файл або шлях</translation>
-    </message>
-    <message>
-        <source>Filter cleanup files</source>
-        <translation>Фільтр файлів для очищення</translation>
-    </message>
-    <message>
-        <source>Clear search</source>
-        <translation>Очистити пошук</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Розмір</translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation>Змінено</translation>
-    </message>
-    <message>
-        <source>Sort</source>
-        <translation>Сортування</translation>
-    </message>
-    <message>
-        <source>Clear selection</source>
-        <translation>Зняти вибір</translation>
-    </message>
-    <message>
-        <source>Review removal</source>
-        <translation>Переглянути видалення</translation>
+    <message numerus="yes">
+        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>Видалення %1: %2 файлу потрібен повний доступ до диска</numerusform>
+            <numerusform>Видалення %1: %2 файлам потрібен повний доступ до диска</numerusform>
+            <numerusform>Видалення %1: %2 файлам потрібен повний доступ до диска</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -411,37 +224,6 @@
     <message>
         <source>Unused app localizations</source>
         <translation>Невикористані локалізації програм</translation>
-    </message>
-</context>
-<context>
-    <name>CleanupFileRow</name>
-    <message>
-        <source>Review</source>
-        <translation>Перевірити</translation>
-    </message>
-    <message>
-        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
-        <translation>Особисті дані або необов’язкова дія очищення. Типово не вибрано.</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Показати у Finder</translation>
-    </message>
-    <message>
-        <source>Copy path</source>
-        <translation>Скопіювати шлях</translation>
-    </message>
-    <message>
-        <source>Always exclude from cleanup</source>
-        <translation>Завжди виключати з очищення</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Вибрати %1</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>Показати %1 у Finder</translation>
     </message>
 </context>
 <context>
@@ -658,6 +440,109 @@
         <source>Cancel</source>
         <translation>Скасувати</translation>
     </message>
+    <message>
+        <source>Smart Care</source>
+        <translation>Розумний догляд</translation>
+    </message>
+    <message>
+        <source>SCANNING</source>
+        <translation>СКАНУВАННЯ</translation>
+    </message>
+    <message>
+        <source>Found so far</source>
+        <translation>Знайдено дотепер</translation>
+    </message>
+    <message>
+        <source>Scanning your Mac</source>
+        <translation>Сканування Mac</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>Зупинити сканування</translation>
+    </message>
+    <message>
+        <source>Stopping keeps the results found so far.</source>
+        <translation>Після зупинки вже знайдені результати зберігаються.</translation>
+    </message>
+    <message>
+        <source>Current scan path</source>
+        <translation>Поточний шлях сканування</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Вибрано</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <translation>Сканувати знову</translation>
+    </message>
+    <message>
+        <source>CLEANING</source>
+        <translation>ОЧИЩЕННЯ</translation>
+    </message>
+    <message>
+        <source>Cleaning selected items</source>
+        <translation>Очищення вибраних об’єктів</translation>
+    </message>
+    <message>
+        <source>Keep Velvoro open until this pass finishes.</source>
+        <translation>Не закривайте Velvoro, доки цей етап не завершиться.</translation>
+    </message>
+    <message>
+        <source>reclaimed</source>
+        <translation>звільнено</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Find space to reclaim.</source>
+        <translation>Знайдіть місце, яке можна звільнити.</translation>
+    </message>
+    <message>
+        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
+        <translation>Velvoro перевіряє кеші, журнали, дані розробки, завантаження й Кошик. Ви переглядаєте результат, перш ніж щось буде видалено.</translation>
+    </message>
+    <message>
+        <source>Scan this Mac</source>
+        <translation>Сканувати Mac</translation>
+    </message>
+    <message>
+        <source>Local and private</source>
+        <translation>Усе локально</translation>
+    </message>
+    <message>
+        <source>Mac storage</source>
+        <translation>Сховище Mac</translation>
+    </message>
+    <message>
+        <source>Refresh disk information</source>
+        <translation>Оновити відомості про диск</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>ЗАЙНЯТО</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Інструменти</translation>
+    </message>
+</context>
+<context>
+    <name>Design</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 відсотків</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Очистити пошук</translation>
+    </message>
 </context>
 <context>
     <name>Duplicates</name>
@@ -745,9 +630,355 @@
         <source>Reveal in Finder</source>
         <translation>Показати у Finder</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистити</translation>
+    </message>
+    <message>
+        <source>Select copies</source>
+        <translation>Вибрати копії</translation>
+    </message>
+    <message>
+        <source>Collapse duplicate group</source>
+        <translation>Згорнути групу дублікатів</translation>
+    </message>
+    <message>
+        <source>Expand duplicate group</source>
+        <translation>Розгорнути групу дублікатів</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Вибрати %1</translation>
+    </message>
+    <message>
+        <source>Protected copy</source>
+        <translation>Захищена копія</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Показати %1 у Finder</translation>
+    </message>
+    <message>
+        <source>Skipped items</source>
+        <translation>Пропущені об’єкти</translation>
+    </message>
+    <message>
+        <source>%1 unsafe or unavailable items were not scanned</source>
+        <translation>Не проскановано небезпечних або недоступних об’єктів: %1</translation>
+    </message>
+    <message>
+        <source>Reveal skipped item in Finder</source>
+        <translation>Показати пропущений об’єкт у Finder</translation>
+    </message>
+    <message>
+        <source>Scan Another Folder</source>
+        <translation>Сканувати іншу теку</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Вибрати теку</translation>
+    </message>
+    <message>
+        <source>Choose a folder to check for duplicate files</source>
+        <translation>Виберіть теку для пошуку дублікатів</translation>
+    </message>
+    <message>
+        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
+        <translation>Velvoro читає вибрану теку й нічого не змінює під час сканування.</translation>
+    </message>
+    <message>
+        <source>Scan Folder</source>
+        <translation>Сканувати теку</translation>
+    </message>
+    <message>
+        <source>Move selected duplicates to Trash?</source>
+        <translation>Перемістити вибрані дублікати до Кошика?</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Перемістити до Кошика</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Duplicate Finder</source>
+        <translation>Пошук дублікатів</translation>
+    </message>
+    <message>
+        <source>Stops scanning without changing any files</source>
+        <translation>Зупиняє сканування, не змінюючи файли</translation>
+    </message>
+    <message>
+        <source>Opens a folder picker</source>
+        <translation>Відкриває вибір теки</translation>
+    </message>
+    <message>
+        <source>Find copies that are exactly the same</source>
+        <translation>Знайдіть повністю однакові копії</translation>
+    </message>
+    <message>
+        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
+        <translation>Виберіть теку. Velvoro спершу порівнює розміри файлів, а потім побайтно перевіряє ті, що збігаються. Нічого не вибирається й не видаляється автоматично.</translation>
+    </message>
+    <message>
+        <source>Choose a Folder</source>
+        <translation>Вибрати теку</translation>
+    </message>
+    <message>
+        <source>Scan could not finish</source>
+        <translation>Не вдалося завершити сканування</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Спробувати ще раз</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Вибрати іншу теку</translation>
+    </message>
+    <message>
+        <source>No exact duplicates found</source>
+        <translation>Точних дублікатів не знайдено</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Сканувати знову</translation>
+    </message>
+    <message>
+        <source>Duplicate groups</source>
+        <translation>Групи дублікатів</translation>
+    </message>
+    <message>
+        <source>Matching files</source>
+        <translation>Однакові файли</translation>
+    </message>
+    <message>
+        <source>Available to review</source>
+        <translation>Можна переглянути</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Сканувати знову</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Зняти вибір</translation>
+    </message>
+    <message>
+        <source>Shows a confirmation before moving the selected copies</source>
+        <translation>Показує підтвердження перед переміщенням вибраних копій</translation>
+    </message>
 </context>
 <context>
-    <name>FDADemoView</name>
+    <name>Explorer</name>
+    <message>
+        <source>Preparing scan</source>
+        <translation>Підготовка сканування</translation>
+    </message>
+    <message numerus="yes">
+        <source> items</source>
+        <translation>
+            <numerusform> об’єкт</numerusform>
+            <numerusform> об’єкти</numerusform>
+            <numerusform> об’єктів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> skipped</source>
+        <translation>
+            <numerusform> пропущено</numerusform>
+            <numerusform> пропущено</numerusform>
+            <numerusform> пропущено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> inaccessible</source>
+        <translation>
+            <numerusform> недоступно</numerusform>
+            <numerusform> недоступно</numerusform>
+            <numerusform> недоступно</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> files</source>
+        <translation>
+            <numerusform> файл</numerusform>
+            <numerusform> файли</numerusform>
+            <numerusform> файлів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> folders</source>
+        <translation>
+            <numerusform> тека</numerusform>
+            <numerusform> теки</numerusform>
+            <numerusform> тек</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Завершено</translation>
+    </message>
+    <message>
+        <source>Partial result</source>
+        <translation>Частковий результат</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Вибрати іншу теку</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Вибрати теку</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>Сканування зупинено</translation>
+    </message>
+    <message>
+        <source>No files were changed. Rescan this folder when you are ready.</source>
+        <translation>Файли не змінено. Проскануйте цю теку знову, коли будете готові.</translation>
+    </message>
+    <message>
+        <source>Folder could not be inspected</source>
+        <translation>Не вдалося перевірити теку</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Відкрити теку</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>Пакет</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 skipped</source>
+        <translation>
+            <numerusform>%1 пропущено</numerusform>
+            <numerusform>%1 пропущено</numerusform>
+            <numerusform>%1 пропущено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 inaccessible</source>
+        <translation>
+            <numerusform>%1 недоступно</numerusform>
+            <numerusform>%1 недоступно</numerusform>
+            <numerusform>%1 недоступно</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>Показати %1 у Finder</translation>
+    </message>
+    <message>
+        <source>Space Explorer</source>
+        <translation>Огляд місця</translation>
+    </message>
+    <message>
+        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
+        <translation>Перевірте теку за виділеним місцем на диску. Ваші файли ніколи не змінюються.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Показати у Finder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Сканувати знову</translation>
+    </message>
+    <message>
+        <source>Choose where to look</source>
+        <translation>Виберіть, де шукати</translation>
+    </message>
+    <message>
+        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
+        <translation>Виберіть будь-яку теку, щоб побачити, які файли й підтеки займають найбільше місця.</translation>
+    </message>
+    <message>
+        <source>Symbolic links and cloud-only items are excluded.</source>
+        <translation>Символічні посилання й об’єкти лише в хмарі виключено.</translation>
+    </message>
+    <message>
+        <source>Measuring allocated space</source>
+        <translation>Вимірювання виділеного місця</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Зупинити</translation>
+    </message>
+    <message>
+        <source>allocated in this folder</source>
+        <translation>виділено в цій теці</translation>
+    </message>
+    <message>
+        <source>No measurable items</source>
+        <translation>Немає вимірюваних об’єктів</translation>
+    </message>
+    <message>
+        <source>This folder is empty or its contents were excluded from the scan.</source>
+        <translation>Тека порожня, або її вміст виключено зі сканування.</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>Найбільші об’єкти</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Відкрити теку</translation>
+    </message>
+    <message>
+        <source>Some contents were skipped or inaccessible</source>
+        <translation>Частину вмісту пропущено або вона недоступна</translation>
+    </message>
+</context>
+<context>
+    <name>Monitor</name>
+    <message>
+        <source>CPU</source>
+        <translation>ЦП</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Пам’ять</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>Диск</translation>
+    </message>
+    <message>
+        <source>System Monitor</source>
+        <translation>Системний монітор</translation>
+    </message>
+    <message>
+        <source>Open Velvoro</source>
+        <translation>Відкрити Velvoro</translation>
+    </message>
+    <message>
+        <source>Quit Velvoro</source>
+        <translation>Закрити Velvoro</translation>
+    </message>
+</context>
+<context>
+    <name>Onboarding</name>
     <message>
         <source>Finder</source>
         <translation>Finder</translation>
@@ -768,70 +999,6 @@
         <source>Privacy &amp; Security → Full Disk Access</source>
         <translation>Приватність і безпека → Повний доступ до диска</translation>
     </message>
-</context>
-<context>
-    <name>LeftoverGroup</name>
-    <message>
-        <source>Application</source>
-        <translation>Програма</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>Кеші</translation>
-    </message>
-    <message>
-        <source>Application Support</source>
-        <translation>Application Support</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Параметри</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Журнали</translation>
-    </message>
-    <message>
-        <source>Containers</source>
-        <translation>Контейнери</translation>
-    </message>
-    <message>
-        <source>Launch Agents</source>
-        <translation>Агенти запуску</translation>
-    </message>
-    <message>
-        <source>Other Files</source>
-        <translation>Інші файли</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Couldn&apos;t clean everything</source>
-        <translation>Не вдалося очистити все</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>MenuBarMonitor</name>
-    <message>
-        <source>CPU</source>
-        <translation>ЦП</translation>
-    </message>
-    <message>
-        <source>Memory</source>
-        <translation>Пам’ять</translation>
-    </message>
-    <message>
-        <source>Disk</source>
-        <translation>Диск</translation>
-    </message>
-</context>
-<context>
-    <name>OnboardingView</name>
     <message>
         <source>Skip</source>
         <translation>Пропустити</translation>
@@ -954,74 +1121,118 @@
     </message>
 </context>
 <context>
-    <name>OrphanList</name>
+    <name>Performance</name>
     <message>
-        <source>Orphaned Files (%lld)</source>
-        <translation>Залишки (%lld)</translation>
+        <source>Some information could not be read (%1)</source>
+        <translation>Не вдалося прочитати частину відомостей (%1)</translation>
     </message>
     <message>
-        <source>Deselect All</source>
-        <translation>Зняти вибір з усіх</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Вибрати все</translation>
-    </message>
-    <message>
-        <source>Ignore Selected (%lld)</source>
-        <translation>Ігнорувати вибрані (%lld)</translation>
-    </message>
-    <message>
-        <source>Remove Selected (%lld)</source>
-        <translation>Видалити вибрані (%lld)</translation>
-    </message>
-    <message>
-        <source>Remove %lld items</source>
-        <translation>Видалити об’єкти: %lld</translation>
-    </message>
-    <message>
-        <source>blocked by safety policy</source>
-        <translation>заблоковано правилом безпеки</translation>
-    </message>
-    <message numerus="yes">
-        <source>%lld item(s) failed to delete.
-
-%@</source>
-        <translation>
-            <numerusform>Не вдалося видалити %lld об’єкт.
-
-%@</numerusform>
-            <numerusform>Не вдалося видалити %lld об’єкти.
-
-%@</numerusform>
-            <numerusform>Не вдалося видалити %lld об’єктів.
-
-%@</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Remove selected leftovers?</source>
-        <translation>Видалити вибрані залишки?</translation>
-    </message>
-    <message>
-        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
-        <translation>Файли буде переміщено до Кошика. Об’єкти, що потребують прав адміністратора, можуть бути видалені назавжди. Зіставлення з програмами приблизне; перегляньте знайомі файли перед видаленням.</translation>
+        <source>Delete local snapshot?</source>
+        <translation>Видалити локальний знімок?</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Скасувати</translation>
     </message>
     <message>
-        <source>Some files could not be removed</source>
-        <translation>Не вдалося видалити деякі файли</translation>
+        <source>Delete Snapshot</source>
+        <translation>Видалити знімок</translation>
+    </message>
+    <message>
+        <source>Snapshot could not be deleted</source>
+        <translation>Не вдалося видалити знімок</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Performance</source>
+        <translation>Продуктивність</translation>
+    </message>
+    <message>
+        <source>See current resource use and review what starts in the background.</source>
+        <translation>Дивіться поточне використання ресурсів і перевіряйте, що запускається у фоні.</translation>
+    </message>
+    <message>
+        <source>Open Activity Monitor</source>
+        <translation>Відкрити Монітор активності</translation>
+    </message>
+    <message>
+        <source>Inspecting startup items and local snapshots…</source>
+        <translation>Перевірка об’єктів запуску й локальних знімків…</translation>
+    </message>
+    <message>
+        <source>Inspection stopped</source>
+        <translation>Перевірку зупинено</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Спробувати ще раз</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Оновити</translation>
+    </message>
+    <message>
+        <source>Inspect startup items and local snapshots again</source>
+        <translation>Знову перевірити об’єкти запуску й локальні знімки</translation>
+    </message>
+    <message>
+        <source>Reveal plist in Finder</source>
+        <translation>Показати plist у Finder</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Size unavailable</source>
+        <translation>Розмір невідомий</translation>
+    </message>
+    <message>
+        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
+        <translation>macOS не повідомляє надійних розмірів окремих знімків у цьому списку.</translation>
+    </message>
+    <message>
+        <source>Startup and background items</source>
+        <translation>Об’єкти запуску й фонові об’єкти</translation>
+    </message>
+    <message>
+        <source>Launch agents and daemons installed outside macOS system folders</source>
+        <translation>Агенти й демони запуску, встановлені поза системними теками macOS</translation>
+    </message>
+    <message>
+        <source>Login Items Settings</source>
+        <translation>Параметри об’єктів входу</translation>
+    </message>
+    <message>
+        <source>Local snapshots</source>
+        <translation>Локальні знімки</translation>
+    </message>
+    <message>
+        <source>Time Machine snapshots can be reviewed and removed individually</source>
+        <translation>Знімки Time Machine можна переглядати й видаляти по одному</translation>
+    </message>
+    <message>
+        <source>Time Machine Settings</source>
+        <translation>Параметри Time Machine</translation>
+    </message>
+    <message>
+        <source>Live resources</source>
+        <translation>Ресурси в реальному часі</translation>
+    </message>
 </context>
 <context>
-    <name>PermissionSheet</name>
+    <name>Permission</name>
+    <message>
+        <source>Drag to the Settings list</source>
+        <translation>Перетягніть до списку в Параметрах</translation>
+    </message>
+    <message>
+        <source>Drag this icon into the Full Disk Access list in System Settings.</source>
+        <translation>Перетягніть цю іконку до списку «Повний доступ до диска» в Системних параметрах.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 blocked path(s)</source>
         <translation>
@@ -1124,29 +1335,372 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>Photos</name>
     <message>
-        <source>Find space to reclaim.</source>
-        <translation>Знайдіть місце, яке можна звільнити.</translation>
+        <source>Review only</source>
+        <translation>Лише перегляд</translation>
     </message>
     <message>
-        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
-        <translation>Velvoro перевіряє кеші, журнали, дані розробки, завантаження й Кошик. Ви переглядаєте результат, перш ніж щось буде видалено.</translation>
+        <source>500 photo limit</source>
+        <translation>Не більше 500 фото</translation>
     </message>
     <message>
-        <source>Scan this Mac</source>
-        <translation>Сканувати Mac</translation>
+        <source>Local files</source>
+        <translation>Локальні файли</translation>
     </message>
     <message>
-        <source>Local and private</source>
-        <translation>Усе локально</translation>
+        <source>Building visual signatures</source>
+        <translation>Створення візуальних підписів</translation>
+    </message>
+    <message>
+        <source>Grouping similar shots</source>
+        <translation>Групування схожих знімків</translation>
+    </message>
+    <message>
+        <source>Finding local photos</source>
+        <translation>Пошук локальних фото</translation>
+    </message>
+    <message>
+        <source>Preparing visual comparison</source>
+        <translation>Підготовка візуального порівняння</translation>
+    </message>
+    <message>
+        <source>similar group</source>
+        <translation>схожа група</translation>
+    </message>
+    <message numerus="yes">
+        <source>similar groups</source>
+        <translation>
+            <numerusform>схожа група</numerusform>
+            <numerusform>схожі групи</numerusform>
+            <numerusform>схожих груп</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sample limit reached</source>
+        <translation>Досягнуто межі вибірки</translation>
+    </message>
+    <message>
+        <source>Scan complete</source>
+        <translation>Сканування завершено</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>Показати %1 у Finder</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Група %1</translation>
+    </message>
+    <message>
+        <source>%1 photos · %2</source>
+        <translation>Фото: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>Сканування зупинено</translation>
+    </message>
+    <message>
+        <source>No photos were changed. You can scan the folder again at any time.</source>
+        <translation>Фото не змінено. Теку можна просканувати знову будь-коли.</translation>
+    </message>
+    <message>
+        <source>Photos could not be compared</source>
+        <translation>Не вдалося порівняти фото</translation>
+    </message>
+    <message>
+        <source>%1% visual score</source>
+        <translation>Візуальна оцінка: %1%</translation>
+    </message>
+    <message>
+        <source>Similar Photos</source>
+        <translation>Схожі фото</translation>
+    </message>
+    <message>
+        <source>Find visually related shots in a folder and review them side by side.</source>
+        <translation>Знаходьте візуально схожі знімки в теці й порівнюйте їх поруч.</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Показати у Finder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Сканувати знову</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Зупинити</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Сканувати знову</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>Виберіть теку з фото</translation>
+    </message>
+    <message>
+        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
+        <translation>Velvoro створює невеликі локальні мініатюри, порівнює їхню структуру й колір, а потім групує ймовірні збіги для перегляду.</translation>
+    </message>
+    <message>
+        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
+        <translation>Символічні посилання, пакети програм, приховані файли й файли лише в хмарі пропускаються. Фото ніколи не вивантажуються й не видаляються.</translation>
+    </message>
+    <message>
+        <source>Review the groups before acting</source>
+        <translation>Перегляньте групи, перш ніж діяти</translation>
+    </message>
+    <message>
+        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
+        <translation>Схожість — це візуальна оцінка, а не доказ ідентичності файлів. Скористайтеся «Показати у Finder», щоб порівняти оригінали в повній якості.</translation>
+    </message>
+    <message>
+        <source>Suggested groups</source>
+        <translation>Запропоновані групи</translation>
+    </message>
+    <message>
+        <source>No similar groups found</source>
+        <translation>Схожих груп не знайдено</translation>
+    </message>
+    <message>
+        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
+        <translation>Проаналізовані фото не досягли порогу візуальної схожості Velvoro.</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Вибрати іншу теку</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Вибрати теку</translation>
+    </message>
+    <message>
+        <source>Choose a photo folder</source>
+        <translation>Виберіть теку з фото</translation>
+    </message>
+    <message>
+        <source>Velvoro compares local image thumbnails without changing your photos.</source>
+        <translation>Velvoro порівнює локальні мініатюри, не змінюючи фото.</translation>
+    </message>
+    <message>
+        <source>Scan Photos</source>
+        <translation>Сканувати фото</translation>
     </message>
 </context>
 <context>
-    <name>Routing</name>
+    <name>Protection</name>
     <message>
-        <source>Select a tool from the sidebar.</source>
-        <translation>Виберіть інструмент на бічній панелі.</translation>
+        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
+        <translation>Перевірено: %1. «Невідомо» означає, що параметр не вдалося підтвердити.</translation>
+    </message>
+    <message>
+        <source>Safari privacy guide</source>
+        <translation>Посібник із приватності Safari</translation>
+    </message>
+    <message>
+        <source>Chrome privacy guide</source>
+        <translation>Посібник із приватності Chrome</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Захист</translation>
+    </message>
+    <message>
+        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
+        <translation>Перегляньте засоби захисту macOS для програм, дисків, доступу до мережі й системних файлів.</translation>
+    </message>
+    <message>
+        <source>Check built-in safeguards</source>
+        <translation>Перевірити вбудований захист</translation>
+    </message>
+    <message>
+        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
+        <translation>Аудит читає поточні параметри й нічого не змінює на Mac. Це перевірка конфігурації, а не пошук шкідливих програм.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Перевірка</translation>
+    </message>
+    <message>
+        <source>App permissions</source>
+        <translation>Дозволи програм</translation>
+    </message>
+    <message>
+        <source>Review which apps can access private data and hardware.</source>
+        <translation>Перевірте, які програми мають доступ до особистих даних і обладнання.</translation>
+    </message>
+    <message>
+        <source>Browser privacy</source>
+        <translation>Приватність браузера</translation>
+    </message>
+    <message>
+        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
+        <translation>Параметри браузера слід перевіряти в кожному браузері. Velvoro не змінює файли cookie, історію, дозволи сайтів і розширення.</translation>
+    </message>
+    <message>
+        <source>Safari: Settings &gt; Privacy</source>
+        <translation>Safari: Параметри &gt; Приватність</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>%lld items · %@ found</source>
+        <translation>Об’єкти: %lld · знайдено %@</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Сканувати знову</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Сканувати</translation>
+    </message>
+    <message>
+        <source>Scanning %@…</source>
+        <translation>Сканування: %@…</translation>
+    </message>
+    <message>
+        <source>%lld of %lld items shown</source>
+        <translation>Показано об’єктів: %lld з %lld</translation>
+    </message>
+    <message>
+        <source>Deselect visible</source>
+        <translation>Зняти вибір з видимих</translation>
+    </message>
+    <message>
+        <source>Select visible</source>
+        <translation>Вибрати видимі</translation>
+    </message>
+    <message>
+        <source>%lld selected · %@</source>
+        <translation>Вибрано: %lld · %@</translation>
+    </message>
+    <message>
+        <source>Selected cleanup items are permanently removed.</source>
+        <translation>Вибрані об’єкти очищення видаляються назавжди.</translation>
+    </message>
+    <message>
+        <source>Includes %lld selected items hidden by filters.</source>
+        <translation>Враховано вибрані об’єкти, приховані фільтрами: %lld.</translation>
+    </message>
+    <message>
+        <source>Remove selected files?</source>
+        <translation>Видалити вибрані файли?</translation>
+    </message>
+    <message>
+        <source>Permanently remove %lld items</source>
+        <translation>Видалити назавжди (об’єкти: %lld)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>No matching files</source>
+        <translation>Немає відповідних файлів</translation>
+    </message>
+    <message>
+        <source>Try another name, size, or date range.</source>
+        <translation>Спробуйте іншу назву, розмір або період.</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Скинути фільтри</translation>
+    </message>
+    <message>
+        <source>No files found</source>
+        <translation>Файлів не знайдено</translation>
+    </message>
+    <message>
+        <source>There are no cleanup items in this category.</source>
+        <translation>У цій категорії немає чого очищати.</translation>
+    </message>
+    <message>
+        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
+        <translation>Деякі захищені місця недоступні. Повний доступ до диска дозволяє повніше сканування.</translation>
+    </message>
+    <message>
+        <source>See what is taking up space</source>
+        <translation>Дізнайтеся, що займає місце</translation>
+    </message>
+    <message>
+        <source>Scan first, then review the exact files before removing anything.</source>
+        <translation>Спершу скануйте, а потім перегляньте конкретні файли, перш ніж щось видаляти.</translation>
+    </message>
+    <message>
+        <source>Scan this category</source>
+        <translation>Сканувати цю категорію</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>Зупинити сканування</translation>
+    </message>
+    <message>
+        <source>Find a file or path</source>
+        <translation>Знайти файл або шлях</translation>
+    </message>
+    <message>
+        <source>Filter cleanup files</source>
+        <translation>Фільтр файлів для очищення</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Очистити пошук</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Розмір</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Змінено</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Сортування</translation>
+    </message>
+    <message>
+        <source>Clear selection</source>
+        <translation>Зняти вибір</translation>
+    </message>
+    <message>
+        <source>Review removal</source>
+        <translation>Переглянути видалення</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Вибрати %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Показати %1 у Finder</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Перевірити</translation>
+    </message>
+    <message>
+        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
+        <translation>Особисті дані або необов’язкова дія очищення. Типово не вибрано.</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Показати у Finder</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>Скопіювати шлях</translation>
+    </message>
+    <message>
+        <source>Always exclude from cleanup</source>
+        <translation>Завжди виключати з очищення</translation>
     </message>
 </context>
 <context>
@@ -1449,7 +2003,55 @@
     </message>
 </context>
 <context>
-    <name>Sidebar</name>
+    <name>Shell</name>
+    <message>
+        <source>Couldn&apos;t clean everything</source>
+        <translation>Не вдалося очистити все</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Параметри…</translation>
+    </message>
+    <message>
+        <source>Quit Velvoro</source>
+        <translation>Закрити Velvoro</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Оновлення</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Перевірити оновлення</translation>
+    </message>
+    <message>
+        <source>Full Disk Access is off</source>
+        <translation>Повний доступ до диска вимкнено</translation>
+    </message>
+    <message>
+        <source>Protected caches and app containers will be skipped.</source>
+        <translation>Захищені кеші й контейнери програм буде пропущено.</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Налаштувати</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Вигляд</translation>
+    </message>
+    <message>
+        <source>Select a tool from the sidebar.</source>
+        <translation>Виберіть інструмент на бічній панелі.</translation>
+    </message>
     <message>
         <source>Smart Care</source>
         <translation>Розумний догляд</translation>
@@ -1534,483 +2136,37 @@
         <source>System</source>
         <translation>Системне</translation>
     </message>
-</context>
-<context>
-    <name>SimilarPhotos</name>
     <message>
-        <source>Review only</source>
-        <translation>Лише перегляд</translation>
-    </message>
-    <message>
-        <source>500 photo limit</source>
-        <translation>Не більше 500 фото</translation>
-    </message>
-    <message>
-        <source>Local files</source>
-        <translation>Локальні файли</translation>
-    </message>
-    <message>
-        <source>Finding local photos</source>
-        <translation>Пошук локальних фото</translation>
-    </message>
-    <message>
-        <source>Building visual signatures</source>
-        <translation>Створення візуальних підписів</translation>
-    </message>
-    <message>
-        <source>Grouping similar shots</source>
-        <translation>Групування схожих знімків</translation>
-    </message>
-    <message>
-        <source>Preparing visual comparison</source>
-        <translation>Підготовка візуального порівняння</translation>
-    </message>
-    <message>
-        <source>similar group</source>
-        <translation>схожа група</translation>
-    </message>
-    <message numerus="yes">
-        <source>similar groups</source>
-        <translation>
-            <numerusform>схожа група</numerusform>
-            <numerusform>схожі групи</numerusform>
-            <numerusform>схожих груп</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Sample limit reached</source>
-        <translation>Досягнуто межі вибірки</translation>
-    </message>
-    <message>
-        <source>Scan complete</source>
-        <translation>Сканування завершено</translation>
-    </message>
-    <message>
-        <source>Group %1</source>
-        <translation>Група %1</translation>
-    </message>
-    <message>
-        <source>%1 photos · %2</source>
-        <translation>Фото: %1 · %2</translation>
-    </message>
-    <message>
-        <source>%1% visual score</source>
-        <translation>Візуальна оцінка: %1%</translation>
-    </message>
-    <message>
-        <source>%1 × %2</source>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>Показати %1 у Finder</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>Сканування зупинено</translation>
-    </message>
-    <message>
-        <source>No photos were changed. You can scan the folder again at any time.</source>
-        <translation>Фото не змінено. Теку можна просканувати знову будь-коли.</translation>
-    </message>
-    <message>
-        <source>Photos could not be compared</source>
-        <translation>Не вдалося порівняти фото</translation>
-    </message>
-    <message>
-        <source>Similar Photos</source>
-        <translation>Схожі фото</translation>
-    </message>
-    <message>
-        <source>Find visually related shots in a folder and review them side by side.</source>
-        <translation>Знаходьте візуально схожі знімки в теці й порівнюйте їх поруч.</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Показати у Finder</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Сканувати знову</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Зупинити</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>Сканувати знову</translation>
-    </message>
-    <message>
-        <source>Choose a folder of photos</source>
-        <translation>Виберіть теку з фото</translation>
-    </message>
-    <message>
-        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
-        <translation>Velvoro створює невеликі локальні мініатюри, порівнює їхню структуру й колір, а потім групує ймовірні збіги для перегляду.</translation>
-    </message>
-    <message>
-        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
-        <translation>Символічні посилання, пакети програм, приховані файли й файли лише в хмарі пропускаються. Фото ніколи не вивантажуються й не видаляються.</translation>
-    </message>
-    <message>
-        <source>Review the groups before acting</source>
-        <translation>Перегляньте групи, перш ніж діяти</translation>
-    </message>
-    <message>
-        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
-        <translation>Схожість — це візуальна оцінка, а не доказ ідентичності файлів. Скористайтеся «Показати у Finder», щоб порівняти оригінали в повній якості.</translation>
-    </message>
-    <message>
-        <source>Suggested groups</source>
-        <translation>Запропоновані групи</translation>
-    </message>
-    <message>
-        <source>No similar groups found</source>
-        <translation>Схожих груп не знайдено</translation>
-    </message>
-    <message>
-        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
-        <translation>Проаналізовані фото не досягли порогу візуальної схожості Velvoro.</translation>
+        <source>Select an application (.app) to uninstall.</source>
+        <translation>Виберіть програму (.app) для видалення.</translation>
     </message>
 </context>
 <context>
-    <name>SpaceExplorerViewModel</name>
+    <name>Uninstaller</name>
     <message>
-        <source>Preparing scan</source>
-        <translation>Підготовка сканування</translation>
-    </message>
-    <message numerus="yes">
-        <source> items</source>
-        <translation>
-            <numerusform> об’єкт</numerusform>
-            <numerusform> об’єкти</numerusform>
-            <numerusform> об’єктів</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> skipped</source>
-        <translation>
-            <numerusform> пропущено</numerusform>
-            <numerusform> пропущено</numerusform>
-            <numerusform> пропущено</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> inaccessible</source>
-        <translation>
-            <numerusform> недоступно</numerusform>
-            <numerusform> недоступно</numerusform>
-            <numerusform> недоступно</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> files</source>
-        <translation>
-            <numerusform> файл</numerusform>
-            <numerusform> файли</numerusform>
-            <numerusform> файлів</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> folders</source>
-        <translation>
-            <numerusform> тека</numerusform>
-            <numerusform> теки</numerusform>
-            <numerusform> тек</numerusform>
-        </translation>
+        <source>Remove %lld files (%@)</source>
+        <translation>Видалити файли: %lld (%@)</translation>
     </message>
     <message>
-        <source>Complete</source>
-        <translation>Завершено</translation>
+        <source>%lld files</source>
+        <translation>Файли: %lld</translation>
     </message>
     <message>
-        <source>Partial result</source>
-        <translation>Частковий результат</translation>
+        <source>Checking %lld locations...</source>
+        <translation>Перевірка місць: %lld...</translation>
     </message>
     <message>
-        <source>Choose Another Folder</source>
-        <translation>Вибрати іншу теку</translation>
+        <source>No additional files found for %@.</source>
+        <translation>Додаткових файлів для %@ не знайдено.</translation>
     </message>
     <message>
-        <source>Choose Folder</source>
-        <translation>Вибрати теку</translation>
+        <source>Remove %lld files</source>
+        <translation>Видалити файли: %lld</translation>
     </message>
     <message>
-        <source>Scan stopped</source>
-        <translation>Сканування зупинено</translation>
+        <source>Remove %@?</source>
+        <translation>Видалити %@?</translation>
     </message>
-    <message>
-        <source>No files were changed. Rescan this folder when you are ready.</source>
-        <translation>Файли не змінено. Проскануйте цю теку знову, коли будете готові.</translation>
-    </message>
-    <message>
-        <source>Folder could not be inspected</source>
-        <translation>Не вдалося перевірити теку</translation>
-    </message>
-    <message>
-        <source>Open folder</source>
-        <translation>Відкрити теку</translation>
-    </message>
-    <message>
-        <source>Package</source>
-        <translation>Пакет</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Файл</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 skipped</source>
-        <translation>
-            <numerusform>%1 пропущено</numerusform>
-            <numerusform>%1 пропущено</numerusform>
-            <numerusform>%1 пропущено</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 inaccessible</source>
-        <translation>
-            <numerusform>%1 недоступно</numerusform>
-            <numerusform>%1 недоступно</numerusform>
-            <numerusform>%1 недоступно</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>Показати %1 у Finder</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::DuplicateFinderViewModel</name>
-    <message>
-        <source>Scan Another Folder</source>
-        <translation>Сканувати іншу теку</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Вибрати теку</translation>
-    </message>
-    <message>
-        <source>Choose a folder to check for duplicate files</source>
-        <translation>Виберіть теку для пошуку дублікатів</translation>
-    </message>
-    <message>
-        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
-        <translation>Velvoro читає вибрану теку й нічого не змінює під час сканування.</translation>
-    </message>
-    <message>
-        <source>Scan Folder</source>
-        <translation>Сканувати теку</translation>
-    </message>
-    <message>
-        <source>Move selected duplicates to Trash?</source>
-        <translation>Перемістити вибрані дублікати до Кошика?</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>Перемістити до Кошика</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Скасувати</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::DuplicateRowsModel</name>
-    <message>
-        <source>Clear</source>
-        <translation>Очистити</translation>
-    </message>
-    <message>
-        <source>Select copies</source>
-        <translation>Вибрати копії</translation>
-    </message>
-    <message>
-        <source>Protected copy</source>
-        <translation>Захищена копія</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Вибрати %1</translation>
-    </message>
-    <message>
-        <source>Skipped items</source>
-        <translation>Пропущені об’єкти</translation>
-    </message>
-    <message>
-        <source>%1 unsafe or unavailable items were not scanned</source>
-        <translation>Не проскановано небезпечних або недоступних об’єктів: %1</translation>
-    </message>
-    <message>
-        <source>Collapse duplicate group</source>
-        <translation>Згорнути групу дублікатів</translation>
-    </message>
-    <message>
-        <source>Expand duplicate group</source>
-        <translation>Розгорнути групу дублікатів</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>Показати %1 у Finder</translation>
-    </message>
-    <message>
-        <source>Reveal skipped item in Finder</source>
-        <translation>Показати пропущений об’єкт у Finder</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PerformanceScreen</name>
-    <message>
-        <source>Some information could not be read (%1)</source>
-        <translation>Не вдалося прочитати частину відомостей (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PerformanceViewModel</name>
-    <message>
-        <source>Delete local snapshot?</source>
-        <translation>Видалити локальний знімок?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Скасувати</translation>
-    </message>
-    <message>
-        <source>Delete Snapshot</source>
-        <translation>Видалити знімок</translation>
-    </message>
-    <message>
-        <source>Snapshot could not be deleted</source>
-        <translation>Не вдалося видалити знімок</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PermissionCoordinator</name>
-    <message>
-        <source>Grant Full Disk Access</source>
-        <translation>Надати повний доступ до диска</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 item(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>%1 об’єкту потрібен повний доступ до диска</numerusform>
-            <numerusform>%1 об’єктам потрібен повний доступ до диска</numerusform>
-            <numerusform>%1 об’єктам потрібен повний доступ до диска</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>Видалення %1: %2 файлу потрібен повний доступ до диска</numerusform>
-            <numerusform>Видалення %1: %2 файлам потрібен повний доступ до диска</numerusform>
-            <numerusform>Видалення %1: %2 файлам потрібен повний доступ до диска</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ProtectionScreen</name>
-    <message>
-        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
-        <translation>Перевірено: %1. «Невідомо» означає, що параметр не вдалося підтвердити.</translation>
-    </message>
-    <message>
-        <source>Safari privacy guide</source>
-        <translation>Посібник із приватності Safari</translation>
-    </message>
-    <message>
-        <source>Chrome privacy guide</source>
-        <translation>Посібник із приватності Chrome</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::SimilarPhotosViewModel</name>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>Вибрати іншу теку</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Вибрати теку</translation>
-    </message>
-    <message>
-        <source>Choose a photo folder</source>
-        <translation>Виберіть теку з фото</translation>
-    </message>
-    <message>
-        <source>Velvoro compares local image thumbnails without changing your photos.</source>
-        <translation>Velvoro порівнює локальні мініатюри, не змінюючи фото.</translation>
-    </message>
-    <message>
-        <source>Scan Photos</source>
-        <translation>Сканувати фото</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesScreen</name>
-    <message>
-        <source>Check Again</source>
-        <translation>Перевірити знову</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Перевірити оновлення</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesViewModel</name>
-    <message>
-        <source>Upgrade selected apps?</source>
-        <translation>Оновити вибрані програми?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Скасувати</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccessStatusCard</name>
-    <message>
-        <source>Set up</source>
-        <translation>Налаштувати</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccountRow</name>
-    <message>
-        <source>Account</source>
-        <translation>Обліковий запис</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccountSheet</name>
-    <message>
-        <source>Account</source>
-        <translation>Обліковий запис</translation>
-    </message>
-    <message>
-        <source>Sign out</source>
-        <translation>Вийти</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Готово</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppFilesPane</name>
     <message>
         <source>No Related Files</source>
         <translation>Немає пов’язаних файлів</translation>
@@ -2039,9 +2195,42 @@
         <source>Deselect All</source>
         <translation>Зняти вибір з усіх</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::AppListScreen</name>
+    <message>
+        <source>Remove selected app files?</source>
+        <translation>Видалити вибрані файли програми?</translation>
+    </message>
+    <message>
+        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
+        <translation>Velvoro перемістить вибрану програму та пов’язані файли до Кошика. Об’єкти, що потребують прав адміністратора, можуть бути видалені назавжди. Перевірте вибір, перш ніж продовжити.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>This will permanently delete this file. This action cannot be undone.</source>
+        <translation>Цей файл буде видалено назавжди. Цю дію не можна скасувати.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Removal Failed</source>
+        <translation>Не вдалося видалити</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Installed Apps (%lld)</source>
+        <translation>Встановлені програми (%lld)</translation>
+    </message>
+    <message>
+        <source>Uninstall (%lld files)</source>
+        <translation>Видалити (файли: %lld)</translation>
+    </message>
     <message>
         <source>Refresh</source>
         <translation>Оновити</translation>
@@ -2078,245 +2267,78 @@
         <source>Select an app from the list to see all its related files across your system.</source>
         <translation>Виберіть програму в списку, щоб побачити всі її пов’язані файли в системі.</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::AppWindow</name>
     <message>
-        <source>Settings…</source>
-        <translation>Параметри…</translation>
+        <source>Application</source>
+        <translation>Програма</translation>
     </message>
     <message>
-        <source>Quit Velvoro</source>
-        <translation>Закрити Velvoro</translation>
+        <source>Size</source>
+        <translation>Розмір</translation>
     </message>
     <message>
-        <source>Updates</source>
-        <translation>Оновлення</translation>
+        <source>Caches</source>
+        <translation>Кеші</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Перевірити оновлення</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppearanceMenuButton</name>
-    <message>
-        <source>Appearance</source>
-        <translation>Вигляд</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::CleaningBlock</name>
-    <message>
-        <source>CLEANING</source>
-        <translation>ОЧИЩЕННЯ</translation>
+        <source>Application Support</source>
+        <translation>Application Support</translation>
     </message>
     <message>
-        <source>Cleaning selected items</source>
-        <translation>Очищення вибраних об’єктів</translation>
+        <source>Preferences</source>
+        <translation>Параметри</translation>
     </message>
     <message>
-        <source>Keep Velvoro open until this pass finishes.</source>
-        <translation>Не закривайте Velvoro, доки цей етап не завершиться.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::CompletionBlock</name>
-    <message>
-        <source>reclaimed</source>
-        <translation>звільнено</translation>
+        <source>Logs</source>
+        <translation>Журнали</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Готово</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardIdleBlock</name>
-    <message>
-        <source>Tools</source>
-        <translation>Інструменти</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardScreen</name>
-    <message>
-        <source>Smart Care</source>
-        <translation>Розумний догляд</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DiskCard</name>
-    <message>
-        <source>Mac storage</source>
-        <translation>Сховище Mac</translation>
+        <source>Containers</source>
+        <translation>Контейнери</translation>
     </message>
     <message>
-        <source>Refresh disk information</source>
-        <translation>Оновити відомості про диск</translation>
+        <source>Launch Agents</source>
+        <translation>Агенти запуску</translation>
     </message>
     <message>
-        <source>USED</source>
-        <translation>ЗАЙНЯТО</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DuplicateFinderScreen</name>
-    <message>
-        <source>Duplicate Finder</source>
-        <translation>Пошук дублікатів</translation>
+        <source>Other Files</source>
+        <translation>Інші файли</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Скасувати</translation>
+        <source>Orphaned Files (%lld)</source>
+        <translation>Залишки (%lld)</translation>
     </message>
     <message>
-        <source>Stops scanning without changing any files</source>
-        <translation>Зупиняє сканування, не змінюючи файли</translation>
+        <source>Ignore Selected (%lld)</source>
+        <translation>Ігнорувати вибрані (%lld)</translation>
     </message>
     <message>
-        <source>Choose Folder</source>
-        <translation>Вибрати теку</translation>
+        <source>Remove Selected (%lld)</source>
+        <translation>Видалити вибрані (%lld)</translation>
     </message>
     <message>
-        <source>Opens a folder picker</source>
-        <translation>Відкриває вибір теки</translation>
+        <source>Remove %lld items</source>
+        <translation>Видалити об’єкти: %lld</translation>
     </message>
     <message>
-        <source>Find copies that are exactly the same</source>
-        <translation>Знайдіть повністю однакові копії</translation>
+        <source>blocked by safety policy</source>
+        <translation>заблоковано правилом безпеки</translation>
     </message>
-    <message>
-        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
-        <translation>Виберіть теку. Velvoro спершу порівнює розміри файлів, а потім побайтно перевіряє ті, що збігаються. Нічого не вибирається й не видаляється автоматично.</translation>
+    <message numerus="yes">
+        <source>%lld item(s) failed to delete.
+
+%@</source>
+        <translation>
+            <numerusform>Не вдалося видалити %lld об’єкт.
+
+%@</numerusform>
+            <numerusform>Не вдалося видалити %lld об’єкти.
+
+%@</numerusform>
+            <numerusform>Не вдалося видалити %lld об’єктів.
+
+%@</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Choose a Folder</source>
-        <translation>Вибрати теку</translation>
-    </message>
-    <message>
-        <source>Scan could not finish</source>
-        <translation>Не вдалося завершити сканування</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Спробувати ще раз</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>Вибрати іншу теку</translation>
-    </message>
-    <message>
-        <source>No exact duplicates found</source>
-        <translation>Точних дублікатів не знайдено</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>Сканувати знову</translation>
-    </message>
-    <message>
-        <source>Duplicate groups</source>
-        <translation>Групи дублікатів</translation>
-    </message>
-    <message>
-        <source>Matching files</source>
-        <translation>Однакові файли</translation>
-    </message>
-    <message>
-        <source>Available to review</source>
-        <translation>Можна переглянути</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Сканувати знову</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>Зняти вибір</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>Перемістити до Кошика</translation>
-    </message>
-    <message>
-        <source>Shows a confirmation before moving the selected copies</source>
-        <translation>Показує підтвердження перед переміщенням вибраних копій</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::FullDiskAccessBanner</name>
-    <message>
-        <source>Full Disk Access is off</source>
-        <translation>Повний доступ до диска вимкнено</translation>
-    </message>
-    <message>
-        <source>Protected caches and app containers will be skipped.</source>
-        <translation>Захищені кеші й контейнери програм буде пропущено.</translation>
-    </message>
-    <message>
-        <source>Set up</source>
-        <translation>Налаштувати</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>Закрити</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::InspectionListCard</name>
-    <message>
-        <source>Startup and background items</source>
-        <translation>Об’єкти запуску й фонові об’єкти</translation>
-    </message>
-    <message>
-        <source>Local snapshots</source>
-        <translation>Локальні знімки</translation>
-    </message>
-    <message>
-        <source>Launch agents and daemons installed outside macOS system folders</source>
-        <translation>Агенти й демони запуску, встановлені поза системними теками macOS</translation>
-    </message>
-    <message>
-        <source>Time Machine snapshots can be reviewed and removed individually</source>
-        <translation>Знімки Time Machine можна переглядати й видаляти по одному</translation>
-    </message>
-    <message>
-        <source>Login Items Settings</source>
-        <translation>Параметри об’єктів входу</translation>
-    </message>
-    <message>
-        <source>Time Machine Settings</source>
-        <translation>Параметри Time Machine</translation>
-    </message>
-    <message>
-        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
-        <translation>macOS не повідомляє надійних розмірів окремих знімків у цьому списку.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::LiveResourcesCard</name>
-    <message>
-        <source>Live resources</source>
-        <translation>Ресурси в реальному часі</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::MonitorPopover</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>Системний монітор</translation>
-    </message>
-    <message>
-        <source>Open Velvoro</source>
-        <translation>Відкрити Velvoro</translation>
-    </message>
-    <message>
-        <source>Quit Velvoro</source>
-        <translation>Закрити Velvoro</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::OrphanListScreen</name>
     <message>
         <source>Scanning for orphaned files...</source>
         <translation>Пошук залишків...</translation>
@@ -2338,10 +2360,6 @@
         <translation>Залишки</translation>
     </message>
     <message>
-        <source>Reveal in Finder</source>
-        <translation>Показати у Finder</translation>
-    </message>
-    <message>
         <source>Copy Path</source>
         <translation>Скопіювати шлях</translation>
     </message>
@@ -2353,271 +2371,57 @@
         <source>Move to Trash</source>
         <translation>Перемістити до Кошика</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::PerformanceScreen</name>
     <message>
-        <source>Performance</source>
-        <translation>Продуктивність</translation>
+        <source>Remove selected leftovers?</source>
+        <translation>Видалити вибрані залишки?</translation>
     </message>
     <message>
-        <source>See current resource use and review what starts in the background.</source>
-        <translation>Дивіться поточне використання ресурсів і перевіряйте, що запускається у фоні.</translation>
+        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
+        <translation>Файли буде переміщено до Кошика. Об’єкти, що потребують прав адміністратора, можуть бути видалені назавжди. Зіставлення з програмами приблизне; перегляньте знайомі файли перед видаленням.</translation>
     </message>
     <message>
-        <source>Open Activity Monitor</source>
-        <translation>Відкрити Монітор активності</translation>
-    </message>
-    <message>
-        <source>Inspecting startup items and local snapshots…</source>
-        <translation>Перевірка об’єктів запуску й локальних знімків…</translation>
-    </message>
-    <message>
-        <source>Inspection stopped</source>
-        <translation>Перевірку зупинено</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Спробувати ще раз</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Оновити</translation>
-    </message>
-    <message>
-        <source>Inspect startup items and local snapshots again</source>
-        <translation>Знову перевірити об’єкти запуску й локальні знімки</translation>
+        <source>Some files could not be removed</source>
+        <translation>Не вдалося видалити деякі файли</translation>
     </message>
 </context>
 <context>
-    <name>sorvane::ui::ProtectionScreen</name>
+    <name>Updates</name>
     <message>
-        <source>Protection</source>
-        <translation>Захист</translation>
+        <source>Check Again</source>
+        <translation>Перевірити знову</translation>
     </message>
     <message>
-        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
-        <translation>Перегляньте засоби захисту macOS для програм, дисків, доступу до мережі й системних файлів.</translation>
+        <source>Check for Updates</source>
+        <translation>Перевірити оновлення</translation>
     </message>
     <message>
-        <source>Check built-in safeguards</source>
-        <translation>Перевірити вбудований захист</translation>
+        <source>Upgrade selected apps?</source>
+        <translation>Оновити вибрані програми?</translation>
     </message>
     <message>
-        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
-        <translation>Аудит читає поточні параметри й нічого не змінює на Mac. Це перевірка конфігурації, а не пошук шкідливих програм.</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>Перевірка</translation>
-    </message>
-    <message>
-        <source>App permissions</source>
-        <translation>Дозволи програм</translation>
-    </message>
-    <message>
-        <source>Review which apps can access private data and hardware.</source>
-        <translation>Перевірте, які програми мають доступ до особистих даних і обладнання.</translation>
-    </message>
-    <message>
-        <source>Browser privacy</source>
-        <translation>Приватність браузера</translation>
-    </message>
-    <message>
-        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
-        <translation>Параметри браузера слід перевіряти в кожному браузері. Velvoro не змінює файли cookie, історію, дозволи сайтів і розширення.</translation>
-    </message>
-    <message>
-        <source>Safari: Settings &gt; Privacy</source>
-        <translation>Safari: Параметри &gt; Приватність</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ResultsBlock</name>
-    <message>
-        <source>Selected</source>
-        <translation>Вибрано</translation>
-    </message>
-    <message>
-        <source>Scan again</source>
-        <translation>Сканувати знову</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanPathTicker</name>
-    <message>
-        <source>Current scan path</source>
-        <translation>Поточний шлях сканування</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningBlock</name>
-    <message>
-        <source>SCANNING</source>
-        <translation>СКАНУВАННЯ</translation>
-    </message>
-    <message>
-        <source>Found so far</source>
-        <translation>Знайдено дотепер</translation>
-    </message>
-    <message>
-        <source>Scanning your Mac</source>
-        <translation>Сканування Mac</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>Зупинити сканування</translation>
-    </message>
-    <message>
-        <source>Stopping keeps the results found so far.</source>
-        <translation>Після зупинки вже знайдені результати зберігаються.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningGauge</name>
-    <message>
-        <source>%1%</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
-        <source>%1 percent</source>
-        <translation>%1 відсотків</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SearchField</name>
-    <message>
-        <source>Clear search</source>
-        <translation>Очистити пошук</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SnapshotRow</name>
-    <message>
-        <source>Delete</source>
-        <translation>Видалити</translation>
-    </message>
-    <message>
-        <source>Size unavailable</source>
-        <translation>Розмір невідомий</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SpaceExplorerScreen</name>
-    <message>
-        <source>Space Explorer</source>
-        <translation>Огляд місця</translation>
-    </message>
-    <message>
-        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
-        <translation>Перевірте теку за виділеним місцем на диску. Ваші файли ніколи не змінюються.</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Вибрати теку</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Назад</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Показати у Finder</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>Сканувати знову</translation>
-    </message>
-    <message>
-        <source>Choose where to look</source>
-        <translation>Виберіть, де шукати</translation>
-    </message>
-    <message>
-        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
-        <translation>Виберіть будь-яку теку, щоб побачити, які файли й підтеки займають найбільше місця.</translation>
-    </message>
-    <message>
-        <source>Symbolic links and cloud-only items are excluded.</source>
-        <translation>Символічні посилання й об’єкти лише в хмарі виключено.</translation>
-    </message>
-    <message>
-        <source>Measuring allocated space</source>
-        <translation>Вимірювання виділеного місця</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Зупинити</translation>
-    </message>
-    <message>
-        <source>allocated in this folder</source>
-        <translation>виділено в цій теці</translation>
-    </message>
-    <message>
-        <source>No measurable items</source>
-        <translation>Немає вимірюваних об’єктів</translation>
-    </message>
-    <message>
-        <source>This folder is empty or its contents were excluded from the scan.</source>
-        <translation>Тека порожня, або її вміст виключено зі сканування.</translation>
-    </message>
-    <message>
-        <source>Largest items</source>
-        <translation>Найбільші об’єкти</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>Відкрити теку</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StartupItemRow</name>
-    <message>
-        <source>Reveal plist in Finder</source>
-        <translation>Показати plist у Finder</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StorageEntryDelegate</name>
-    <message>
-        <source>Show in Finder</source>
-        <translation>Показати у Finder</translation>
-    </message>
-    <message>
-        <source>Some contents were skipped or inaccessible</source>
-        <translation>Частину вмісту пропущено або вона недоступна</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::TrayMonitor</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>Системний монітор</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateList</name>
-    <message>
-        <source>Select the apps Homebrew should upgrade.</source>
-        <translation>Виберіть програми, які Homebrew має оновити.</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateRow</name>
-    <message>
-        <source>App bundle missing</source>
-        <translation>Пакет програми відсутній</translation>
-    </message>
-    <message>
-        <source>Available</source>
-        <translation>Доступно</translation>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Select %1</source>
         <translation>Вибрати %1</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdatesScreen</name>
+    <message>
+        <source>Updating…</source>
+        <translation>Оновлення…</translation>
+    </message>
+    <message>
+        <source>App Updates</source>
+        <translation>Оновлення програм</translation>
+    </message>
+    <message>
+        <source>Review and update apps installed as Homebrew casks.</source>
+        <translation>Переглядайте й оновлюйте програми, встановлені як casks Homebrew.</translation>
+    </message>
+    <message>
+        <source>Last checked</source>
+        <translation>Остання перевірка</translation>
+    </message>
     <message>
         <source>Updates from Homebrew</source>
         <translation>Оновлення з Homebrew</translation>
@@ -2637,18 +2441,6 @@
     <message>
         <source>Open App Store Updates</source>
         <translation>Відкрити оновлення App Store</translation>
-    </message>
-    <message>
-        <source>App Updates</source>
-        <translation>Оновлення програм</translation>
-    </message>
-    <message>
-        <source>Review and update apps installed as Homebrew casks.</source>
-        <translation>Переглядайте й оновлюйте програми, встановлені як casks Homebrew.</translation>
-    </message>
-    <message>
-        <source>Last checked</source>
-        <translation>Остання перевірка</translation>
     </message>
     <message>
         <source>Checking Homebrew casks</source>
@@ -2675,12 +2467,16 @@
         <translation>Velvoro запитає в Homebrew доступні версії, коли ви почнете перевірку.</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Перевірити оновлення</translation>
+        <source>Select the apps Homebrew should upgrade.</source>
+        <translation>Виберіть програми, які Homebrew має оновити.</translation>
     </message>
     <message>
-        <source>Updating…</source>
-        <translation>Оновлення…</translation>
+        <source>App bundle missing</source>
+        <translation>Пакет програми відсутній</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Доступно</translation>
     </message>
 </context>
 </TS>

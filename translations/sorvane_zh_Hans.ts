@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_Hans">
 <context>
-    <name>AccountRow</name>
+    <name>Account</name>
     <message>
         <source>Not signed in</source>
         <translation>未登录</translation>
@@ -11,97 +11,17 @@
         <source>No Apple ID linked</source>
         <translation>未关联 Apple ID</translation>
     </message>
-</context>
-<context>
-    <name>AppBundleDragHandle</name>
     <message>
-        <source>Drag to the Settings list</source>
-        <translation>拖到设置中的列表</translation>
+        <source>Account</source>
+        <translation>账户</translation>
     </message>
     <message>
-        <source>Drag this icon into the Full Disk Access list in System Settings.</source>
-        <translation>将此图标拖到系统设置的“完全磁盘访问权限”列表中。</translation>
-    </message>
-</context>
-<context>
-    <name>AppDelegate</name>
-    <message>
-        <source>Select an application (.app) to uninstall.</source>
-        <translation>选择要卸载的应用程序（.app）。</translation>
-    </message>
-</context>
-<context>
-    <name>AppFiles</name>
-    <message>
-        <source>Remove %lld files (%@)</source>
-        <translation>移除 %lld 个文件（%@）</translation>
+        <source>Sign out</source>
+        <translation>退出登录</translation>
     </message>
     <message>
-        <source>%lld files</source>
-        <translation>%lld 个文件</translation>
-    </message>
-    <message>
-        <source>Checking %lld locations...</source>
-        <translation>正在检查 %lld 个位置...</translation>
-    </message>
-    <message>
-        <source>No additional files found for %@.</source>
-        <translation>未找到 %@ 的其他文件。</translation>
-    </message>
-    <message>
-        <source>Remove %lld files</source>
-        <translation>移除 %lld 个文件</translation>
-    </message>
-    <message>
-        <source>Remove %@?</source>
-        <translation>移除 %@？</translation>
-    </message>
-    <message>
-        <source>Remove selected app files?</source>
-        <translation>移除所选应用文件？</translation>
-    </message>
-    <message>
-        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
-        <translation>Velvoro 会将所选应用及相关文件移到废纸篓。需要管理员授权的项目可能会被永久删除。继续前请检查所选内容。</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>This will permanently delete this file. This action cannot be undone.</source>
-        <translation>此文件将被永久删除。此操作无法撤销。</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>移除</translation>
-    </message>
-    <message>
-        <source>Removal Failed</source>
-        <translation>移除失败</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>好</translation>
-    </message>
-</context>
-<context>
-    <name>AppList</name>
-    <message>
-        <source>Installed Apps (%lld)</source>
-        <translation>已安装的应用（%lld）</translation>
-    </message>
-    <message>
-        <source>Uninstall (%lld files)</source>
-        <translation>卸载（%lld 个文件）</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>应用程序</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>大小</translation>
+        <source>Done</source>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
@@ -164,132 +84,21 @@
         <source>Couldn&apos;t remove %@%@. They may be in use or protected by the system.</source>
         <translation>无法移除 %@%@。它们可能正在使用或受系统保护。</translation>
     </message>
-</context>
-<context>
-    <name>CategoryDetailView</name>
     <message>
-        <source>%lld items · %@ found</source>
-        <translation>%lld 个项目 · 发现 %@</translation>
+        <source>Grant Full Disk Access</source>
+        <translation>授予完全磁盘访问权限</translation>
     </message>
-    <message>
-        <source>Rescan</source>
-        <translation>重新扫描</translation>
+    <message numerus="yes">
+        <source>%1 item(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>%1 个项目需要完全磁盘访问权限</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Scan</source>
-        <translation>扫描</translation>
-    </message>
-    <message>
-        <source>Scanning %@…</source>
-        <translation>正在扫描 %@…</translation>
-    </message>
-    <message>
-        <source>%lld of %lld items shown</source>
-        <translation>显示 %lld / %lld 个项目</translation>
-    </message>
-    <message>
-        <source>Deselect visible</source>
-        <translation>取消选择可见项</translation>
-    </message>
-    <message>
-        <source>Select visible</source>
-        <translation>选择可见项</translation>
-    </message>
-    <message>
-        <source>%lld selected · %@</source>
-        <translation>已选 %lld 个 · %@</translation>
-    </message>
-    <message>
-        <source>Selected cleanup items are permanently removed.</source>
-        <translation>所选清理项目将被永久移除。</translation>
-    </message>
-    <message>
-        <source>Includes %lld selected items hidden by filters.</source>
-        <translation>包含 %lld 个被过滤器隐藏的已选项目。</translation>
-    </message>
-    <message>
-        <source>Remove selected files?</source>
-        <translation>移除所选文件？</translation>
-    </message>
-    <message>
-        <source>Permanently remove %lld items</source>
-        <translation>永久移除 %lld 个项目</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>No matching files</source>
-        <translation>没有匹配的文件</translation>
-    </message>
-    <message>
-        <source>Try another name, size, or date range.</source>
-        <translation>请尝试其他名称、大小或日期范围。</translation>
-    </message>
-    <message>
-        <source>Clear filters</source>
-        <translation>清除过滤器</translation>
-    </message>
-    <message>
-        <source>No files found</source>
-        <translation>未找到文件</translation>
-    </message>
-    <message>
-        <source>There are no cleanup items in this category.</source>
-        <translation>此类别中没有可清理的项目。</translation>
-    </message>
-    <message>
-        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
-        <translation>部分受保护的位置无法访问。完全磁盘访问权限可让扫描更完整。</translation>
-    </message>
-    <message>
-        <source>See what is taking up space</source>
-        <translation>看看什么占用了空间</translation>
-    </message>
-    <message>
-        <source>Scan first, then review the exact files before removing anything.</source>
-        <translation>先扫描，再在移除前检查具体文件。</translation>
-    </message>
-    <message>
-        <source>Scan this category</source>
-        <translation>扫描此类别</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>停止扫描</translation>
-    </message>
-    <message>
-        <source>Find a file or path</source>
-        <translation>查找文件或路径</translation>
-    </message>
-    <message>
-        <source>Filter cleanup files</source>
-        <translation>过滤清理文件</translation>
-    </message>
-    <message>
-        <source>Clear search</source>
-        <translation>清除搜索</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>大小</translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation>修改日期</translation>
-    </message>
-    <message>
-        <source>Sort</source>
-        <translation>排序</translation>
-    </message>
-    <message>
-        <source>Clear selection</source>
-        <translation>清除所选</translation>
-    </message>
-    <message>
-        <source>Review removal</source>
-        <translation>检查移除内容</translation>
+    <message numerus="yes">
+        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>正在卸载 %1：%2 个文件需要完全磁盘访问权限</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -405,37 +214,6 @@
     <message>
         <source>Unused app localizations</source>
         <translation>未使用的应用本地化</translation>
-    </message>
-</context>
-<context>
-    <name>CleanupFileRow</name>
-    <message>
-        <source>Review</source>
-        <translation>待检查</translation>
-    </message>
-    <message>
-        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
-        <translation>个人数据或可选的清理操作。默认不选择。</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>在访达中显示</translation>
-    </message>
-    <message>
-        <source>Copy path</source>
-        <translation>拷贝路径</translation>
-    </message>
-    <message>
-        <source>Always exclude from cleanup</source>
-        <translation>始终不清理</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>选择 %1</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>在访达中显示 %1</translation>
     </message>
 </context>
 <context>
@@ -652,6 +430,109 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Smart Care</source>
+        <translation>智能养护</translation>
+    </message>
+    <message>
+        <source>SCANNING</source>
+        <translation>正在扫描</translation>
+    </message>
+    <message>
+        <source>Found so far</source>
+        <translation>目前已发现</translation>
+    </message>
+    <message>
+        <source>Scanning your Mac</source>
+        <translation>正在扫描你的 Mac</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>停止扫描</translation>
+    </message>
+    <message>
+        <source>Stopping keeps the results found so far.</source>
+        <translation>停止后会保留已发现的结果。</translation>
+    </message>
+    <message>
+        <source>Current scan path</source>
+        <translation>当前扫描路径</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>已选</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <translation>再次扫描</translation>
+    </message>
+    <message>
+        <source>CLEANING</source>
+        <translation>正在清理</translation>
+    </message>
+    <message>
+        <source>Cleaning selected items</source>
+        <translation>正在清理所选项目</translation>
+    </message>
+    <message>
+        <source>Keep Velvoro open until this pass finishes.</source>
+        <translation>请保持 Velvoro 打开，直到这一轮完成。</translation>
+    </message>
+    <message>
+        <source>reclaimed</source>
+        <translation>已回收</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Find space to reclaim.</source>
+        <translation>找到可回收的空间。</translation>
+    </message>
+    <message>
+        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
+        <translation>Velvoro 会检查缓存、日志、开发数据、下载内容和废纸篓。移除任何内容前，你都会先检查结果。</translation>
+    </message>
+    <message>
+        <source>Scan this Mac</source>
+        <translation>扫描这台 Mac</translation>
+    </message>
+    <message>
+        <source>Local and private</source>
+        <translation>本地且私密</translation>
+    </message>
+    <message>
+        <source>Mac storage</source>
+        <translation>Mac 存储空间</translation>
+    </message>
+    <message>
+        <source>Refresh disk information</source>
+        <translation>刷新磁盘信息</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>已用</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+</context>
+<context>
+    <name>Design</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>百分之 %1</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>清除搜索</translation>
+    </message>
 </context>
 <context>
     <name>Duplicates</name>
@@ -739,9 +620,341 @@
         <source>Reveal in Finder</source>
         <translation>在访达中显示</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Select copies</source>
+        <translation>选择副本</translation>
+    </message>
+    <message>
+        <source>Collapse duplicate group</source>
+        <translation>折叠重复项组</translation>
+    </message>
+    <message>
+        <source>Expand duplicate group</source>
+        <translation>展开重复项组</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>选择 %1</translation>
+    </message>
+    <message>
+        <source>Protected copy</source>
+        <translation>受保护的副本</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>在访达中显示 %1</translation>
+    </message>
+    <message>
+        <source>Skipped items</source>
+        <translation>已跳过的项目</translation>
+    </message>
+    <message>
+        <source>%1 unsafe or unavailable items were not scanned</source>
+        <translation>%1 个不安全或不可用的项目未被扫描</translation>
+    </message>
+    <message>
+        <source>Reveal skipped item in Finder</source>
+        <translation>在访达中显示已跳过的项目</translation>
+    </message>
+    <message>
+        <source>Scan Another Folder</source>
+        <translation>扫描其他文件夹</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>Choose a folder to check for duplicate files</source>
+        <translation>选择要查找重复文件的文件夹</translation>
+    </message>
+    <message>
+        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
+        <translation>Velvoro 只读取所选文件夹，扫描期间不会更改任何内容。</translation>
+    </message>
+    <message>
+        <source>Scan Folder</source>
+        <translation>扫描文件夹</translation>
+    </message>
+    <message>
+        <source>Move selected duplicates to Trash?</source>
+        <translation>将所选重复文件移到废纸篓？</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>移到废纸篓</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>Duplicate Finder</source>
+        <translation>重复文件查找</translation>
+    </message>
+    <message>
+        <source>Stops scanning without changing any files</source>
+        <translation>停止扫描，不更改任何文件</translation>
+    </message>
+    <message>
+        <source>Opens a folder picker</source>
+        <translation>打开文件夹选择器</translation>
+    </message>
+    <message>
+        <source>Find copies that are exactly the same</source>
+        <translation>查找完全相同的副本</translation>
+    </message>
+    <message>
+        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
+        <translation>选择一个文件夹。Velvoro 先比较文件大小，再逐字节验证匹配的文件。不会自动选择或移除任何内容。</translation>
+    </message>
+    <message>
+        <source>Choose a Folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>Scan could not finish</source>
+        <translation>扫描未能完成</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>选择其他文件夹</translation>
+    </message>
+    <message>
+        <source>No exact duplicates found</source>
+        <translation>未找到完全相同的重复文件</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>再次扫描</translation>
+    </message>
+    <message>
+        <source>Duplicate groups</source>
+        <translation>重复文件组</translation>
+    </message>
+    <message>
+        <source>Matching files</source>
+        <translation>相同的文件</translation>
+    </message>
+    <message>
+        <source>Available to review</source>
+        <translation>可供检查</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新扫描</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>清除所选</translation>
+    </message>
+    <message>
+        <source>Shows a confirmation before moving the selected copies</source>
+        <translation>移动所选副本前显示确认</translation>
+    </message>
 </context>
 <context>
-    <name>FDADemoView</name>
+    <name>Explorer</name>
+    <message>
+        <source>Preparing scan</source>
+        <translation>正在准备扫描</translation>
+    </message>
+    <message numerus="yes">
+        <source> items</source>
+        <translation>
+            <numerusform> 个项目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> skipped</source>
+        <translation>
+            <numerusform> 个已跳过</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> inaccessible</source>
+        <translation>
+            <numerusform> 个无法访问</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> files</source>
+        <translation>
+            <numerusform> 个文件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> folders</source>
+        <translation>
+            <numerusform> 个文件夹</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Partial result</source>
+        <translation>部分结果</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>选择其他文件夹</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>扫描已停止</translation>
+    </message>
+    <message>
+        <source>No files were changed. Rescan this folder when you are ready.</source>
+        <translation>没有更改任何文件。准备好后可重新扫描此文件夹。</translation>
+    </message>
+    <message>
+        <source>Folder could not be inspected</source>
+        <translation>无法检查文件夹</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>包</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 skipped</source>
+        <translation>
+            <numerusform>%1 个已跳过</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 inaccessible</source>
+        <translation>
+            <numerusform>%1 个无法访问</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>在访达中显示 %1</translation>
+    </message>
+    <message>
+        <source>Space Explorer</source>
+        <translation>空间浏览器</translation>
+    </message>
+    <message>
+        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
+        <translation>按已分配的磁盘空间检查文件夹。你的文件绝不会被更改。</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>在访达中显示</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新扫描</translation>
+    </message>
+    <message>
+        <source>Choose where to look</source>
+        <translation>选择查找位置</translation>
+    </message>
+    <message>
+        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
+        <translation>选择任意文件夹，查看哪些文件和子文件夹占用最多磁盘空间。</translation>
+    </message>
+    <message>
+        <source>Symbolic links and cloud-only items are excluded.</source>
+        <translation>已排除符号链接和仅云端项目。</translation>
+    </message>
+    <message>
+        <source>Measuring allocated space</source>
+        <translation>正在测量已分配空间</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>allocated in this folder</source>
+        <translation>已分配在此文件夹</translation>
+    </message>
+    <message>
+        <source>No measurable items</source>
+        <translation>没有可测量的项目</translation>
+    </message>
+    <message>
+        <source>This folder is empty or its contents were excluded from the scan.</source>
+        <translation>此文件夹为空，或其内容已从扫描中排除。</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>最大的项目</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Some contents were skipped or inaccessible</source>
+        <translation>部分内容已跳过或无法访问</translation>
+    </message>
+</context>
+<context>
+    <name>Monitor</name>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>内存</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>磁盘</translation>
+    </message>
+    <message>
+        <source>System Monitor</source>
+        <translation>系统监视器</translation>
+    </message>
+    <message>
+        <source>Open Velvoro</source>
+        <translation>打开 Velvoro</translation>
+    </message>
+    <message>
+        <source>Quit Velvoro</source>
+        <translation>退出 Velvoro</translation>
+    </message>
+</context>
+<context>
+    <name>Onboarding</name>
     <message>
         <source>Finder</source>
         <translation>访达</translation>
@@ -762,70 +975,6 @@
         <source>Privacy &amp; Security → Full Disk Access</source>
         <translation>隐私与安全性 → 完全磁盘访问权限</translation>
     </message>
-</context>
-<context>
-    <name>LeftoverGroup</name>
-    <message>
-        <source>Application</source>
-        <translation>应用程序</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>缓存</translation>
-    </message>
-    <message>
-        <source>Application Support</source>
-        <translation>Application Support</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>偏好设置</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>日志</translation>
-    </message>
-    <message>
-        <source>Containers</source>
-        <translation>容器</translation>
-    </message>
-    <message>
-        <source>Launch Agents</source>
-        <translation>启动代理</translation>
-    </message>
-    <message>
-        <source>Other Files</source>
-        <translation>其他文件</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Couldn&apos;t clean everything</source>
-        <translation>无法全部清理</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>好</translation>
-    </message>
-</context>
-<context>
-    <name>MenuBarMonitor</name>
-    <message>
-        <source>CPU</source>
-        <translation>CPU</translation>
-    </message>
-    <message>
-        <source>Memory</source>
-        <translation>内存</translation>
-    </message>
-    <message>
-        <source>Disk</source>
-        <translation>磁盘</translation>
-    </message>
-</context>
-<context>
-    <name>OnboardingView</name>
     <message>
         <source>Skip</source>
         <translation>跳过</translation>
@@ -948,68 +1097,118 @@
     </message>
 </context>
 <context>
-    <name>OrphanList</name>
+    <name>Performance</name>
     <message>
-        <source>Orphaned Files (%lld)</source>
-        <translation>残留文件（%lld）</translation>
+        <source>Some information could not be read (%1)</source>
+        <translation>部分信息无法读取（%1）</translation>
     </message>
     <message>
-        <source>Deselect All</source>
-        <translation>全部取消选择</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>全选</translation>
-    </message>
-    <message>
-        <source>Ignore Selected (%lld)</source>
-        <translation>忽略所选（%lld）</translation>
-    </message>
-    <message>
-        <source>Remove Selected (%lld)</source>
-        <translation>移除所选（%lld）</translation>
-    </message>
-    <message>
-        <source>Remove %lld items</source>
-        <translation>移除 %lld 个项目</translation>
-    </message>
-    <message>
-        <source>blocked by safety policy</source>
-        <translation>被安全策略阻止</translation>
-    </message>
-    <message numerus="yes">
-        <source>%lld item(s) failed to delete.
-
-%@</source>
-        <translation>
-            <numerusform>%lld 个项目无法删除。
-
-%@</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Remove selected leftovers?</source>
-        <translation>移除所选残留文件？</translation>
-    </message>
-    <message>
-        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
-        <translation>文件将被移到废纸篓。需要管理员授权的项目可能会被永久删除。应用匹配只是估计；移除前请检查你认识的文件。</translation>
+        <source>Delete local snapshot?</source>
+        <translation>删除本地快照？</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <source>Some files could not be removed</source>
-        <translation>部分文件无法移除</translation>
+        <source>Delete Snapshot</source>
+        <translation>删除快照</translation>
+    </message>
+    <message>
+        <source>Snapshot could not be deleted</source>
+        <translation>无法删除快照</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>好</translation>
     </message>
+    <message>
+        <source>Performance</source>
+        <translation>性能</translation>
+    </message>
+    <message>
+        <source>See current resource use and review what starts in the background.</source>
+        <translation>查看当前资源使用情况，检查在后台启动的内容。</translation>
+    </message>
+    <message>
+        <source>Open Activity Monitor</source>
+        <translation>打开活动监视器</translation>
+    </message>
+    <message>
+        <source>Inspecting startup items and local snapshots…</source>
+        <translation>正在检查启动项和本地快照…</translation>
+    </message>
+    <message>
+        <source>Inspection stopped</source>
+        <translation>检查已停止</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Inspect startup items and local snapshots again</source>
+        <translation>再次检查启动项和本地快照</translation>
+    </message>
+    <message>
+        <source>Reveal plist in Finder</source>
+        <translation>在访达中显示 plist</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Size unavailable</source>
+        <translation>大小不可用</translation>
+    </message>
+    <message>
+        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
+        <translation>macOS 在此列表中不报告每个快照的可靠大小。</translation>
+    </message>
+    <message>
+        <source>Startup and background items</source>
+        <translation>启动项和后台项目</translation>
+    </message>
+    <message>
+        <source>Launch agents and daemons installed outside macOS system folders</source>
+        <translation>安装在 macOS 系统文件夹之外的启动代理和守护进程</translation>
+    </message>
+    <message>
+        <source>Login Items Settings</source>
+        <translation>登录项设置</translation>
+    </message>
+    <message>
+        <source>Local snapshots</source>
+        <translation>本地快照</translation>
+    </message>
+    <message>
+        <source>Time Machine snapshots can be reviewed and removed individually</source>
+        <translation>可以逐个检查和移除 Time Machine 快照</translation>
+    </message>
+    <message>
+        <source>Time Machine Settings</source>
+        <translation>Time Machine 设置</translation>
+    </message>
+    <message>
+        <source>Live resources</source>
+        <translation>实时资源</translation>
+    </message>
 </context>
 <context>
-    <name>PermissionSheet</name>
+    <name>Permission</name>
+    <message>
+        <source>Drag to the Settings list</source>
+        <translation>拖到设置中的列表</translation>
+    </message>
+    <message>
+        <source>Drag this icon into the Full Disk Access list in System Settings.</source>
+        <translation>将此图标拖到系统设置的“完全磁盘访问权限”列表中。</translation>
+    </message>
     <message numerus="yes">
         <source>%1 blocked path(s)</source>
         <translation>
@@ -1110,29 +1309,370 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>Photos</name>
     <message>
-        <source>Find space to reclaim.</source>
-        <translation>找到可回收的空间。</translation>
+        <source>Review only</source>
+        <translation>仅查看</translation>
     </message>
     <message>
-        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
-        <translation>Velvoro 会检查缓存、日志、开发数据、下载内容和废纸篓。移除任何内容前，你都会先检查结果。</translation>
+        <source>500 photo limit</source>
+        <translation>最多 500 张照片</translation>
     </message>
     <message>
-        <source>Scan this Mac</source>
-        <translation>扫描这台 Mac</translation>
+        <source>Local files</source>
+        <translation>本地文件</translation>
     </message>
     <message>
-        <source>Local and private</source>
-        <translation>本地且私密</translation>
+        <source>Building visual signatures</source>
+        <translation>正在生成视觉特征</translation>
+    </message>
+    <message>
+        <source>Grouping similar shots</source>
+        <translation>正在分组相似照片</translation>
+    </message>
+    <message>
+        <source>Finding local photos</source>
+        <translation>正在查找本地照片</translation>
+    </message>
+    <message>
+        <source>Preparing visual comparison</source>
+        <translation>正在准备视觉比较</translation>
+    </message>
+    <message>
+        <source>similar group</source>
+        <translation>个相似组</translation>
+    </message>
+    <message numerus="yes">
+        <source>similar groups</source>
+        <translation>
+            <numerusform>个相似组</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sample limit reached</source>
+        <translation>已达到样本上限</translation>
+    </message>
+    <message>
+        <source>Scan complete</source>
+        <translation>扫描完成</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>在访达中显示 %1</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>第 %1 组</translation>
+    </message>
+    <message>
+        <source>%1 photos · %2</source>
+        <translation>%1 张照片 · %2</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>扫描已停止</translation>
+    </message>
+    <message>
+        <source>No photos were changed. You can scan the folder again at any time.</source>
+        <translation>没有更改任何照片。你可以随时再次扫描该文件夹。</translation>
+    </message>
+    <message>
+        <source>Photos could not be compared</source>
+        <translation>无法比较照片</translation>
+    </message>
+    <message>
+        <source>%1% visual score</source>
+        <translation>视觉评分 %1%</translation>
+    </message>
+    <message>
+        <source>Similar Photos</source>
+        <translation>相似照片</translation>
+    </message>
+    <message>
+        <source>Find visually related shots in a folder and review them side by side.</source>
+        <translation>在文件夹中查找视觉上相近的照片并并排检查。</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>在访达中显示</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新扫描</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>再次扫描</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>选择照片文件夹</translation>
+    </message>
+    <message>
+        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
+        <translation>Velvoro 生成小型本地缩略图，比较其视觉结构和颜色，然后将可能的匹配分组供你检查。</translation>
+    </message>
+    <message>
+        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
+        <translation>将跳过符号链接、应用包、隐藏文件和仅云端的项目。照片绝不会被上传或删除。</translation>
+    </message>
+    <message>
+        <source>Review the groups before acting</source>
+        <translation>操作前请检查分组</translation>
+    </message>
+    <message>
+        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
+        <translation>相似度是视觉估计，不能证明两个文件完全相同。使用“在访达中显示”以原始画质比较原件。</translation>
+    </message>
+    <message>
+        <source>Suggested groups</source>
+        <translation>建议的分组</translation>
+    </message>
+    <message>
+        <source>No similar groups found</source>
+        <translation>未找到相似组</translation>
+    </message>
+    <message>
+        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
+        <translation>已分析的照片未达到 Velvoro 的视觉相似度阈值。</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>选择其他文件夹</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>Choose a photo folder</source>
+        <translation>选择照片文件夹</translation>
+    </message>
+    <message>
+        <source>Velvoro compares local image thumbnails without changing your photos.</source>
+        <translation>Velvoro 比较本地缩略图，不会更改你的照片。</translation>
+    </message>
+    <message>
+        <source>Scan Photos</source>
+        <translation>扫描照片</translation>
     </message>
 </context>
 <context>
-    <name>Routing</name>
+    <name>Protection</name>
     <message>
-        <source>Select a tool from the sidebar.</source>
-        <translation>从边栏中选择一个工具。</translation>
+        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
+        <translation>检查于 %1。“未知”表示无法确认该设置。</translation>
+    </message>
+    <message>
+        <source>Safari privacy guide</source>
+        <translation>Safari 隐私指南</translation>
+    </message>
+    <message>
+        <source>Chrome privacy guide</source>
+        <translation>Chrome 隐私指南</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
+        <translation>查看保护应用、磁盘、网络访问和系统文件的 macOS 安全机制。</translation>
+    </message>
+    <message>
+        <source>Check built-in safeguards</source>
+        <translation>检查内置安全机制</translation>
+    </message>
+    <message>
+        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
+        <translation>审核只读取当前设置，不会更改你的 Mac。这是配置检查，不是恶意软件扫描。</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>正在检查</translation>
+    </message>
+    <message>
+        <source>App permissions</source>
+        <translation>应用权限</translation>
+    </message>
+    <message>
+        <source>Review which apps can access private data and hardware.</source>
+        <translation>查看哪些应用可以访问隐私数据和硬件。</translation>
+    </message>
+    <message>
+        <source>Browser privacy</source>
+        <translation>浏览器隐私</translation>
+    </message>
+    <message>
+        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
+        <translation>浏览器设置需在各浏览器内检查。Velvoro 不会更改 Cookie、历史记录、网站权限或扩展。</translation>
+    </message>
+    <message>
+        <source>Safari: Settings &gt; Privacy</source>
+        <translation>Safari：设置 &gt; 隐私</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>%lld items · %@ found</source>
+        <translation>%lld 个项目 · 发现 %@</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新扫描</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>Scanning %@…</source>
+        <translation>正在扫描 %@…</translation>
+    </message>
+    <message>
+        <source>%lld of %lld items shown</source>
+        <translation>显示 %lld / %lld 个项目</translation>
+    </message>
+    <message>
+        <source>Deselect visible</source>
+        <translation>取消选择可见项</translation>
+    </message>
+    <message>
+        <source>Select visible</source>
+        <translation>选择可见项</translation>
+    </message>
+    <message>
+        <source>%lld selected · %@</source>
+        <translation>已选 %lld 个 · %@</translation>
+    </message>
+    <message>
+        <source>Selected cleanup items are permanently removed.</source>
+        <translation>所选清理项目将被永久移除。</translation>
+    </message>
+    <message>
+        <source>Includes %lld selected items hidden by filters.</source>
+        <translation>包含 %lld 个被过滤器隐藏的已选项目。</translation>
+    </message>
+    <message>
+        <source>Remove selected files?</source>
+        <translation>移除所选文件？</translation>
+    </message>
+    <message>
+        <source>Permanently remove %lld items</source>
+        <translation>永久移除 %lld 个项目</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>No matching files</source>
+        <translation>没有匹配的文件</translation>
+    </message>
+    <message>
+        <source>Try another name, size, or date range.</source>
+        <translation>请尝试其他名称、大小或日期范围。</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>清除过滤器</translation>
+    </message>
+    <message>
+        <source>No files found</source>
+        <translation>未找到文件</translation>
+    </message>
+    <message>
+        <source>There are no cleanup items in this category.</source>
+        <translation>此类别中没有可清理的项目。</translation>
+    </message>
+    <message>
+        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
+        <translation>部分受保护的位置无法访问。完全磁盘访问权限可让扫描更完整。</translation>
+    </message>
+    <message>
+        <source>See what is taking up space</source>
+        <translation>看看什么占用了空间</translation>
+    </message>
+    <message>
+        <source>Scan first, then review the exact files before removing anything.</source>
+        <translation>先扫描，再在移除前检查具体文件。</translation>
+    </message>
+    <message>
+        <source>Scan this category</source>
+        <translation>扫描此类别</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>停止扫描</translation>
+    </message>
+    <message>
+        <source>Find a file or path</source>
+        <translation>查找文件或路径</translation>
+    </message>
+    <message>
+        <source>Filter cleanup files</source>
+        <translation>过滤清理文件</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>清除搜索</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>修改日期</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>排序</translation>
+    </message>
+    <message>
+        <source>Clear selection</source>
+        <translation>清除所选</translation>
+    </message>
+    <message>
+        <source>Review removal</source>
+        <translation>检查移除内容</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>选择 %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>在访达中显示 %1</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>待检查</translation>
+    </message>
+    <message>
+        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
+        <translation>个人数据或可选的清理操作。默认不选择。</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>在访达中显示</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>拷贝路径</translation>
+    </message>
+    <message>
+        <source>Always exclude from cleanup</source>
+        <translation>始终不清理</translation>
     </message>
 </context>
 <context>
@@ -1435,7 +1975,55 @@
     </message>
 </context>
 <context>
-    <name>Sidebar</name>
+    <name>Shell</name>
+    <message>
+        <source>Couldn&apos;t clean everything</source>
+        <translation>无法全部清理</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>设置…</translation>
+    </message>
+    <message>
+        <source>Quit Velvoro</source>
+        <translation>退出 Velvoro</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Full Disk Access is off</source>
+        <translation>完全磁盘访问权限已关闭</translation>
+    </message>
+    <message>
+        <source>Protected caches and app containers will be skipped.</source>
+        <translation>将跳过受保护的缓存和应用容器。</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>外观</translation>
+    </message>
+    <message>
+        <source>Select a tool from the sidebar.</source>
+        <translation>从边栏中选择一个工具。</translation>
+    </message>
     <message>
         <source>Smart Care</source>
         <translation>智能养护</translation>
@@ -1520,463 +2108,37 @@
         <source>System</source>
         <translation>系统</translation>
     </message>
-</context>
-<context>
-    <name>SimilarPhotos</name>
     <message>
-        <source>Review only</source>
-        <translation>仅查看</translation>
-    </message>
-    <message>
-        <source>500 photo limit</source>
-        <translation>最多 500 张照片</translation>
-    </message>
-    <message>
-        <source>Local files</source>
-        <translation>本地文件</translation>
-    </message>
-    <message>
-        <source>Finding local photos</source>
-        <translation>正在查找本地照片</translation>
-    </message>
-    <message>
-        <source>Building visual signatures</source>
-        <translation>正在生成视觉特征</translation>
-    </message>
-    <message>
-        <source>Grouping similar shots</source>
-        <translation>正在分组相似照片</translation>
-    </message>
-    <message>
-        <source>Preparing visual comparison</source>
-        <translation>正在准备视觉比较</translation>
-    </message>
-    <message>
-        <source>similar group</source>
-        <translation>个相似组</translation>
-    </message>
-    <message numerus="yes">
-        <source>similar groups</source>
-        <translation>
-            <numerusform>个相似组</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Sample limit reached</source>
-        <translation>已达到样本上限</translation>
-    </message>
-    <message>
-        <source>Scan complete</source>
-        <translation>扫描完成</translation>
-    </message>
-    <message>
-        <source>Group %1</source>
-        <translation>第 %1 组</translation>
-    </message>
-    <message>
-        <source>%1 photos · %2</source>
-        <translation>%1 张照片 · %2</translation>
-    </message>
-    <message>
-        <source>%1% visual score</source>
-        <translation>视觉评分 %1%</translation>
-    </message>
-    <message>
-        <source>%1 × %2</source>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>在访达中显示 %1</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>扫描已停止</translation>
-    </message>
-    <message>
-        <source>No photos were changed. You can scan the folder again at any time.</source>
-        <translation>没有更改任何照片。你可以随时再次扫描该文件夹。</translation>
-    </message>
-    <message>
-        <source>Photos could not be compared</source>
-        <translation>无法比较照片</translation>
-    </message>
-    <message>
-        <source>Similar Photos</source>
-        <translation>相似照片</translation>
-    </message>
-    <message>
-        <source>Find visually related shots in a folder and review them side by side.</source>
-        <translation>在文件夹中查找视觉上相近的照片并并排检查。</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>在访达中显示</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>重新扫描</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>再次扫描</translation>
-    </message>
-    <message>
-        <source>Choose a folder of photos</source>
-        <translation>选择照片文件夹</translation>
-    </message>
-    <message>
-        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
-        <translation>Velvoro 生成小型本地缩略图，比较其视觉结构和颜色，然后将可能的匹配分组供你检查。</translation>
-    </message>
-    <message>
-        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
-        <translation>将跳过符号链接、应用包、隐藏文件和仅云端的项目。照片绝不会被上传或删除。</translation>
-    </message>
-    <message>
-        <source>Review the groups before acting</source>
-        <translation>操作前请检查分组</translation>
-    </message>
-    <message>
-        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
-        <translation>相似度是视觉估计，不能证明两个文件完全相同。使用“在访达中显示”以原始画质比较原件。</translation>
-    </message>
-    <message>
-        <source>Suggested groups</source>
-        <translation>建议的分组</translation>
-    </message>
-    <message>
-        <source>No similar groups found</source>
-        <translation>未找到相似组</translation>
-    </message>
-    <message>
-        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
-        <translation>已分析的照片未达到 Velvoro 的视觉相似度阈值。</translation>
+        <source>Select an application (.app) to uninstall.</source>
+        <translation>选择要卸载的应用程序（.app）。</translation>
     </message>
 </context>
 <context>
-    <name>SpaceExplorerViewModel</name>
+    <name>Uninstaller</name>
     <message>
-        <source>Preparing scan</source>
-        <translation>正在准备扫描</translation>
-    </message>
-    <message numerus="yes">
-        <source> items</source>
-        <translation>
-            <numerusform> 个项目</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> skipped</source>
-        <translation>
-            <numerusform> 个已跳过</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> inaccessible</source>
-        <translation>
-            <numerusform> 个无法访问</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> files</source>
-        <translation>
-            <numerusform> 个文件</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> folders</source>
-        <translation>
-            <numerusform> 个文件夹</numerusform>
-        </translation>
+        <source>Remove %lld files (%@)</source>
+        <translation>移除 %lld 个文件（%@）</translation>
     </message>
     <message>
-        <source>Complete</source>
-        <translation>已完成</translation>
+        <source>%lld files</source>
+        <translation>%lld 个文件</translation>
     </message>
     <message>
-        <source>Partial result</source>
-        <translation>部分结果</translation>
+        <source>Checking %lld locations...</source>
+        <translation>正在检查 %lld 个位置...</translation>
     </message>
     <message>
-        <source>Choose Another Folder</source>
-        <translation>选择其他文件夹</translation>
+        <source>No additional files found for %@.</source>
+        <translation>未找到 %@ 的其他文件。</translation>
     </message>
     <message>
-        <source>Choose Folder</source>
-        <translation>选择文件夹</translation>
+        <source>Remove %lld files</source>
+        <translation>移除 %lld 个文件</translation>
     </message>
     <message>
-        <source>Scan stopped</source>
-        <translation>扫描已停止</translation>
+        <source>Remove %@?</source>
+        <translation>移除 %@？</translation>
     </message>
-    <message>
-        <source>No files were changed. Rescan this folder when you are ready.</source>
-        <translation>没有更改任何文件。准备好后可重新扫描此文件夹。</translation>
-    </message>
-    <message>
-        <source>Folder could not be inspected</source>
-        <translation>无法检查文件夹</translation>
-    </message>
-    <message>
-        <source>Open folder</source>
-        <translation>打开文件夹</translation>
-    </message>
-    <message>
-        <source>Package</source>
-        <translation>包</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>文件</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 skipped</source>
-        <translation>
-            <numerusform>%1 个已跳过</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 inaccessible</source>
-        <translation>
-            <numerusform>%1 个无法访问</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1，%2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>在访达中显示 %1</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::DuplicateFinderViewModel</name>
-    <message>
-        <source>Scan Another Folder</source>
-        <translation>扫描其他文件夹</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>选择文件夹</translation>
-    </message>
-    <message>
-        <source>Choose a folder to check for duplicate files</source>
-        <translation>选择要查找重复文件的文件夹</translation>
-    </message>
-    <message>
-        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
-        <translation>Velvoro 只读取所选文件夹，扫描期间不会更改任何内容。</translation>
-    </message>
-    <message>
-        <source>Scan Folder</source>
-        <translation>扫描文件夹</translation>
-    </message>
-    <message>
-        <source>Move selected duplicates to Trash?</source>
-        <translation>将所选重复文件移到废纸篓？</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>移到废纸篓</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>好</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::DuplicateRowsModel</name>
-    <message>
-        <source>Clear</source>
-        <translation>清除</translation>
-    </message>
-    <message>
-        <source>Select copies</source>
-        <translation>选择副本</translation>
-    </message>
-    <message>
-        <source>Protected copy</source>
-        <translation>受保护的副本</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>选择 %1</translation>
-    </message>
-    <message>
-        <source>Skipped items</source>
-        <translation>已跳过的项目</translation>
-    </message>
-    <message>
-        <source>%1 unsafe or unavailable items were not scanned</source>
-        <translation>%1 个不安全或不可用的项目未被扫描</translation>
-    </message>
-    <message>
-        <source>Collapse duplicate group</source>
-        <translation>折叠重复项组</translation>
-    </message>
-    <message>
-        <source>Expand duplicate group</source>
-        <translation>展开重复项组</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>在访达中显示 %1</translation>
-    </message>
-    <message>
-        <source>Reveal skipped item in Finder</source>
-        <translation>在访达中显示已跳过的项目</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PerformanceScreen</name>
-    <message>
-        <source>Some information could not be read (%1)</source>
-        <translation>部分信息无法读取（%1）</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PerformanceViewModel</name>
-    <message>
-        <source>Delete local snapshot?</source>
-        <translation>删除本地快照？</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Delete Snapshot</source>
-        <translation>删除快照</translation>
-    </message>
-    <message>
-        <source>Snapshot could not be deleted</source>
-        <translation>无法删除快照</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>好</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PermissionCoordinator</name>
-    <message>
-        <source>Grant Full Disk Access</source>
-        <translation>授予完全磁盘访问权限</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 item(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>%1 个项目需要完全磁盘访问权限</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>正在卸载 %1：%2 个文件需要完全磁盘访问权限</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ProtectionScreen</name>
-    <message>
-        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
-        <translation>检查于 %1。“未知”表示无法确认该设置。</translation>
-    </message>
-    <message>
-        <source>Safari privacy guide</source>
-        <translation>Safari 隐私指南</translation>
-    </message>
-    <message>
-        <source>Chrome privacy guide</source>
-        <translation>Chrome 隐私指南</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::SimilarPhotosViewModel</name>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>选择其他文件夹</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>选择文件夹</translation>
-    </message>
-    <message>
-        <source>Choose a photo folder</source>
-        <translation>选择照片文件夹</translation>
-    </message>
-    <message>
-        <source>Velvoro compares local image thumbnails without changing your photos.</source>
-        <translation>Velvoro 比较本地缩略图，不会更改你的照片。</translation>
-    </message>
-    <message>
-        <source>Scan Photos</source>
-        <translation>扫描照片</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesScreen</name>
-    <message>
-        <source>Check Again</source>
-        <translation>再次检查</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>检查更新</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesViewModel</name>
-    <message>
-        <source>Upgrade selected apps?</source>
-        <translation>更新所选应用？</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccessStatusCard</name>
-    <message>
-        <source>Set up</source>
-        <translation>设置</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccountRow</name>
-    <message>
-        <source>Account</source>
-        <translation>账户</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccountSheet</name>
-    <message>
-        <source>Account</source>
-        <translation>账户</translation>
-    </message>
-    <message>
-        <source>Sign out</source>
-        <translation>退出登录</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完成</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppFilesPane</name>
     <message>
         <source>No Related Files</source>
         <translation>没有相关文件</translation>
@@ -2005,9 +2167,42 @@
         <source>Deselect All</source>
         <translation>全部取消选择</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::AppListScreen</name>
+    <message>
+        <source>Remove selected app files?</source>
+        <translation>移除所选应用文件？</translation>
+    </message>
+    <message>
+        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
+        <translation>Velvoro 会将所选应用及相关文件移到废纸篓。需要管理员授权的项目可能会被永久删除。继续前请检查所选内容。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>This will permanently delete this file. This action cannot be undone.</source>
+        <translation>此文件将被永久删除。此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Removal Failed</source>
+        <translation>移除失败</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>Installed Apps (%lld)</source>
+        <translation>已安装的应用（%lld）</translation>
+    </message>
+    <message>
+        <source>Uninstall (%lld files)</source>
+        <translation>卸载（%lld 个文件）</translation>
+    </message>
     <message>
         <source>Refresh</source>
         <translation>刷新</translation>
@@ -2044,245 +2239,72 @@
         <source>Select an app from the list to see all its related files across your system.</source>
         <translation>从列表中选择一个应用，查看它在系统中的所有相关文件。</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::AppWindow</name>
     <message>
-        <source>Settings…</source>
-        <translation>设置…</translation>
+        <source>Application</source>
+        <translation>应用程序</translation>
     </message>
     <message>
-        <source>Quit Velvoro</source>
-        <translation>退出 Velvoro</translation>
+        <source>Size</source>
+        <translation>大小</translation>
     </message>
     <message>
-        <source>Updates</source>
-        <translation>更新</translation>
+        <source>Caches</source>
+        <translation>缓存</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>检查更新</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppearanceMenuButton</name>
-    <message>
-        <source>Appearance</source>
-        <translation>外观</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::CleaningBlock</name>
-    <message>
-        <source>CLEANING</source>
-        <translation>正在清理</translation>
+        <source>Application Support</source>
+        <translation>Application Support</translation>
     </message>
     <message>
-        <source>Cleaning selected items</source>
-        <translation>正在清理所选项目</translation>
+        <source>Preferences</source>
+        <translation>偏好设置</translation>
     </message>
     <message>
-        <source>Keep Velvoro open until this pass finishes.</source>
-        <translation>请保持 Velvoro 打开，直到这一轮完成。</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::CompletionBlock</name>
-    <message>
-        <source>reclaimed</source>
-        <translation>已回收</translation>
+        <source>Logs</source>
+        <translation>日志</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>完成</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardIdleBlock</name>
-    <message>
-        <source>Tools</source>
-        <translation>工具</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardScreen</name>
-    <message>
-        <source>Smart Care</source>
-        <translation>智能养护</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DiskCard</name>
-    <message>
-        <source>Mac storage</source>
-        <translation>Mac 存储空间</translation>
+        <source>Containers</source>
+        <translation>容器</translation>
     </message>
     <message>
-        <source>Refresh disk information</source>
-        <translation>刷新磁盘信息</translation>
+        <source>Launch Agents</source>
+        <translation>启动代理</translation>
     </message>
     <message>
-        <source>USED</source>
-        <translation>已用</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DuplicateFinderScreen</name>
-    <message>
-        <source>Duplicate Finder</source>
-        <translation>重复文件查找</translation>
+        <source>Other Files</source>
+        <translation>其他文件</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>Orphaned Files (%lld)</source>
+        <translation>残留文件（%lld）</translation>
     </message>
     <message>
-        <source>Stops scanning without changing any files</source>
-        <translation>停止扫描，不更改任何文件</translation>
+        <source>Ignore Selected (%lld)</source>
+        <translation>忽略所选（%lld）</translation>
     </message>
     <message>
-        <source>Choose Folder</source>
-        <translation>选择文件夹</translation>
+        <source>Remove Selected (%lld)</source>
+        <translation>移除所选（%lld）</translation>
     </message>
     <message>
-        <source>Opens a folder picker</source>
-        <translation>打开文件夹选择器</translation>
+        <source>Remove %lld items</source>
+        <translation>移除 %lld 个项目</translation>
     </message>
     <message>
-        <source>Find copies that are exactly the same</source>
-        <translation>查找完全相同的副本</translation>
+        <source>blocked by safety policy</source>
+        <translation>被安全策略阻止</translation>
     </message>
-    <message>
-        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
-        <translation>选择一个文件夹。Velvoro 先比较文件大小，再逐字节验证匹配的文件。不会自动选择或移除任何内容。</translation>
+    <message numerus="yes">
+        <source>%lld item(s) failed to delete.
+
+%@</source>
+        <translation>
+            <numerusform>%lld 个项目无法删除。
+
+%@</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Choose a Folder</source>
-        <translation>选择文件夹</translation>
-    </message>
-    <message>
-        <source>Scan could not finish</source>
-        <translation>扫描未能完成</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>重试</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>选择其他文件夹</translation>
-    </message>
-    <message>
-        <source>No exact duplicates found</source>
-        <translation>未找到完全相同的重复文件</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>再次扫描</translation>
-    </message>
-    <message>
-        <source>Duplicate groups</source>
-        <translation>重复文件组</translation>
-    </message>
-    <message>
-        <source>Matching files</source>
-        <translation>相同的文件</translation>
-    </message>
-    <message>
-        <source>Available to review</source>
-        <translation>可供检查</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>重新扫描</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>清除所选</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>移到废纸篓</translation>
-    </message>
-    <message>
-        <source>Shows a confirmation before moving the selected copies</source>
-        <translation>移动所选副本前显示确认</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::FullDiskAccessBanner</name>
-    <message>
-        <source>Full Disk Access is off</source>
-        <translation>完全磁盘访问权限已关闭</translation>
-    </message>
-    <message>
-        <source>Protected caches and app containers will be skipped.</source>
-        <translation>将跳过受保护的缓存和应用容器。</translation>
-    </message>
-    <message>
-        <source>Set up</source>
-        <translation>设置</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>关闭</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::InspectionListCard</name>
-    <message>
-        <source>Startup and background items</source>
-        <translation>启动项和后台项目</translation>
-    </message>
-    <message>
-        <source>Local snapshots</source>
-        <translation>本地快照</translation>
-    </message>
-    <message>
-        <source>Launch agents and daemons installed outside macOS system folders</source>
-        <translation>安装在 macOS 系统文件夹之外的启动代理和守护进程</translation>
-    </message>
-    <message>
-        <source>Time Machine snapshots can be reviewed and removed individually</source>
-        <translation>可以逐个检查和移除 Time Machine 快照</translation>
-    </message>
-    <message>
-        <source>Login Items Settings</source>
-        <translation>登录项设置</translation>
-    </message>
-    <message>
-        <source>Time Machine Settings</source>
-        <translation>Time Machine 设置</translation>
-    </message>
-    <message>
-        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
-        <translation>macOS 在此列表中不报告每个快照的可靠大小。</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::LiveResourcesCard</name>
-    <message>
-        <source>Live resources</source>
-        <translation>实时资源</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::MonitorPopover</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>系统监视器</translation>
-    </message>
-    <message>
-        <source>Open Velvoro</source>
-        <translation>打开 Velvoro</translation>
-    </message>
-    <message>
-        <source>Quit Velvoro</source>
-        <translation>退出 Velvoro</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::OrphanListScreen</name>
     <message>
         <source>Scanning for orphaned files...</source>
         <translation>正在扫描残留文件...</translation>
@@ -2304,10 +2326,6 @@
         <translation>残留文件</translation>
     </message>
     <message>
-        <source>Reveal in Finder</source>
-        <translation>在访达中显示</translation>
-    </message>
-    <message>
         <source>Copy Path</source>
         <translation>拷贝路径</translation>
     </message>
@@ -2319,271 +2337,57 @@
         <source>Move to Trash</source>
         <translation>移到废纸篓</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::PerformanceScreen</name>
     <message>
-        <source>Performance</source>
-        <translation>性能</translation>
+        <source>Remove selected leftovers?</source>
+        <translation>移除所选残留文件？</translation>
     </message>
     <message>
-        <source>See current resource use and review what starts in the background.</source>
-        <translation>查看当前资源使用情况，检查在后台启动的内容。</translation>
+        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
+        <translation>文件将被移到废纸篓。需要管理员授权的项目可能会被永久删除。应用匹配只是估计；移除前请检查你认识的文件。</translation>
     </message>
     <message>
-        <source>Open Activity Monitor</source>
-        <translation>打开活动监视器</translation>
-    </message>
-    <message>
-        <source>Inspecting startup items and local snapshots…</source>
-        <translation>正在检查启动项和本地快照…</translation>
-    </message>
-    <message>
-        <source>Inspection stopped</source>
-        <translation>检查已停止</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>重试</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>刷新</translation>
-    </message>
-    <message>
-        <source>Inspect startup items and local snapshots again</source>
-        <translation>再次检查启动项和本地快照</translation>
+        <source>Some files could not be removed</source>
+        <translation>部分文件无法移除</translation>
     </message>
 </context>
 <context>
-    <name>sorvane::ui::ProtectionScreen</name>
+    <name>Updates</name>
     <message>
-        <source>Protection</source>
-        <translation>保护</translation>
+        <source>Check Again</source>
+        <translation>再次检查</translation>
     </message>
     <message>
-        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
-        <translation>查看保护应用、磁盘、网络访问和系统文件的 macOS 安全机制。</translation>
+        <source>Check for Updates</source>
+        <translation>检查更新</translation>
     </message>
     <message>
-        <source>Check built-in safeguards</source>
-        <translation>检查内置安全机制</translation>
+        <source>Upgrade selected apps?</source>
+        <translation>更新所选应用？</translation>
     </message>
     <message>
-        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
-        <translation>审核只读取当前设置，不会更改你的 Mac。这是配置检查，不是恶意软件扫描。</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>正在检查</translation>
-    </message>
-    <message>
-        <source>App permissions</source>
-        <translation>应用权限</translation>
-    </message>
-    <message>
-        <source>Review which apps can access private data and hardware.</source>
-        <translation>查看哪些应用可以访问隐私数据和硬件。</translation>
-    </message>
-    <message>
-        <source>Browser privacy</source>
-        <translation>浏览器隐私</translation>
-    </message>
-    <message>
-        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
-        <translation>浏览器设置需在各浏览器内检查。Velvoro 不会更改 Cookie、历史记录、网站权限或扩展。</translation>
-    </message>
-    <message>
-        <source>Safari: Settings &gt; Privacy</source>
-        <translation>Safari：设置 &gt; 隐私</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ResultsBlock</name>
-    <message>
-        <source>Selected</source>
-        <translation>已选</translation>
-    </message>
-    <message>
-        <source>Scan again</source>
-        <translation>再次扫描</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanPathTicker</name>
-    <message>
-        <source>Current scan path</source>
-        <translation>当前扫描路径</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningBlock</name>
-    <message>
-        <source>SCANNING</source>
-        <translation>正在扫描</translation>
-    </message>
-    <message>
-        <source>Found so far</source>
-        <translation>目前已发现</translation>
-    </message>
-    <message>
-        <source>Scanning your Mac</source>
-        <translation>正在扫描你的 Mac</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>停止扫描</translation>
-    </message>
-    <message>
-        <source>Stopping keeps the results found so far.</source>
-        <translation>停止后会保留已发现的结果。</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningGauge</name>
-    <message>
-        <source>%1%</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
-        <source>%1 percent</source>
-        <translation>百分之 %1</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SearchField</name>
-    <message>
-        <source>Clear search</source>
-        <translation>清除搜索</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SnapshotRow</name>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Size unavailable</source>
-        <translation>大小不可用</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SpaceExplorerScreen</name>
-    <message>
-        <source>Space Explorer</source>
-        <translation>空间浏览器</translation>
-    </message>
-    <message>
-        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
-        <translation>按已分配的磁盘空间检查文件夹。你的文件绝不会被更改。</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>选择文件夹</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>在访达中显示</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>重新扫描</translation>
-    </message>
-    <message>
-        <source>Choose where to look</source>
-        <translation>选择查找位置</translation>
-    </message>
-    <message>
-        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
-        <translation>选择任意文件夹，查看哪些文件和子文件夹占用最多磁盘空间。</translation>
-    </message>
-    <message>
-        <source>Symbolic links and cloud-only items are excluded.</source>
-        <translation>已排除符号链接和仅云端项目。</translation>
-    </message>
-    <message>
-        <source>Measuring allocated space</source>
-        <translation>正在测量已分配空间</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>allocated in this folder</source>
-        <translation>已分配在此文件夹</translation>
-    </message>
-    <message>
-        <source>No measurable items</source>
-        <translation>没有可测量的项目</translation>
-    </message>
-    <message>
-        <source>This folder is empty or its contents were excluded from the scan.</source>
-        <translation>此文件夹为空，或其内容已从扫描中排除。</translation>
-    </message>
-    <message>
-        <source>Largest items</source>
-        <translation>最大的项目</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>打开文件夹</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StartupItemRow</name>
-    <message>
-        <source>Reveal plist in Finder</source>
-        <translation>在访达中显示 plist</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StorageEntryDelegate</name>
-    <message>
-        <source>Show in Finder</source>
-        <translation>在访达中显示</translation>
-    </message>
-    <message>
-        <source>Some contents were skipped or inaccessible</source>
-        <translation>部分内容已跳过或无法访问</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::TrayMonitor</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>系统监视器</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateList</name>
-    <message>
-        <source>Select the apps Homebrew should upgrade.</source>
-        <translation>选择 Homebrew 要升级的应用。</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateRow</name>
-    <message>
-        <source>App bundle missing</source>
-        <translation>缺少应用包</translation>
-    </message>
-    <message>
-        <source>Available</source>
-        <translation>可用</translation>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Select %1</source>
         <translation>选择 %1</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdatesScreen</name>
+    <message>
+        <source>Updating…</source>
+        <translation>正在更新…</translation>
+    </message>
+    <message>
+        <source>App Updates</source>
+        <translation>应用更新</translation>
+    </message>
+    <message>
+        <source>Review and update apps installed as Homebrew casks.</source>
+        <translation>检查并更新以 Homebrew cask 形式安装的应用。</translation>
+    </message>
+    <message>
+        <source>Last checked</source>
+        <translation>上次检查</translation>
+    </message>
     <message>
         <source>Updates from Homebrew</source>
         <translation>来自 Homebrew 的更新</translation>
@@ -2603,18 +2407,6 @@
     <message>
         <source>Open App Store Updates</source>
         <translation>打开 App Store 更新</translation>
-    </message>
-    <message>
-        <source>App Updates</source>
-        <translation>应用更新</translation>
-    </message>
-    <message>
-        <source>Review and update apps installed as Homebrew casks.</source>
-        <translation>检查并更新以 Homebrew cask 形式安装的应用。</translation>
-    </message>
-    <message>
-        <source>Last checked</source>
-        <translation>上次检查</translation>
     </message>
     <message>
         <source>Checking Homebrew casks</source>
@@ -2641,12 +2433,16 @@
         <translation>开始检查时，Velvoro 会向 Homebrew 查询可用版本。</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>检查更新</translation>
+        <source>Select the apps Homebrew should upgrade.</source>
+        <translation>选择 Homebrew 要升级的应用。</translation>
     </message>
     <message>
-        <source>Updating…</source>
-        <translation>正在更新…</translation>
+        <source>App bundle missing</source>
+        <translation>缺少应用包</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>可用</translation>
     </message>
 </context>
 </TS>

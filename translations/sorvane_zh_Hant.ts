@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_Hant">
 <context>
-    <name>AccountRow</name>
+    <name>Account</name>
     <message>
         <source>Not signed in</source>
         <translation>尚未登入</translation>
@@ -11,97 +11,17 @@
         <source>No Apple ID linked</source>
         <translation>未連結 Apple ID</translation>
     </message>
-</context>
-<context>
-    <name>AppBundleDragHandle</name>
     <message>
-        <source>Drag to the Settings list</source>
-        <translation>拖到設定中的列表</translation>
+        <source>Account</source>
+        <translation>帳號</translation>
     </message>
     <message>
-        <source>Drag this icon into the Full Disk Access list in System Settings.</source>
-        <translation>將此圖像拖到系統設定的「完整取用磁碟」列表中。</translation>
-    </message>
-</context>
-<context>
-    <name>AppDelegate</name>
-    <message>
-        <source>Select an application (.app) to uninstall.</source>
-        <translation>選擇要解除安裝的應用程式（.app）。</translation>
-    </message>
-</context>
-<context>
-    <name>AppFiles</name>
-    <message>
-        <source>Remove %lld files (%@)</source>
-        <translation>移除 %lld 個檔案（%@）</translation>
+        <source>Sign out</source>
+        <translation>登出</translation>
     </message>
     <message>
-        <source>%lld files</source>
-        <translation>%lld 個檔案</translation>
-    </message>
-    <message>
-        <source>Checking %lld locations...</source>
-        <translation>正在檢查 %lld 個位置...</translation>
-    </message>
-    <message>
-        <source>No additional files found for %@.</source>
-        <translation>找不到 %@ 的其他檔案。</translation>
-    </message>
-    <message>
-        <source>Remove %lld files</source>
-        <translation>移除 %lld 個檔案</translation>
-    </message>
-    <message>
-        <source>Remove %@?</source>
-        <translation>要移除 %@ 嗎？</translation>
-    </message>
-    <message>
-        <source>Remove selected app files?</source>
-        <translation>要移除所選的 App 檔案嗎？</translation>
-    </message>
-    <message>
-        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
-        <translation>Velvoro 會將所選 App 及相關檔案移到垃圾桶。需要管理者授權的項目可能會被永久刪除。繼續前請檢查所選內容。</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>This will permanently delete this file. This action cannot be undone.</source>
-        <translation>此檔案將被永久刪除。此動作無法復原。</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>移除</translation>
-    </message>
-    <message>
-        <source>Removal Failed</source>
-        <translation>移除失敗</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>好</translation>
-    </message>
-</context>
-<context>
-    <name>AppList</name>
-    <message>
-        <source>Installed Apps (%lld)</source>
-        <translation>已安裝的 App（%lld）</translation>
-    </message>
-    <message>
-        <source>Uninstall (%lld files)</source>
-        <translation>解除安裝（%lld 個檔案）</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>應用程式</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>大小</translation>
+        <source>Done</source>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
@@ -164,132 +84,21 @@
         <source>Couldn&apos;t remove %@%@. They may be in use or protected by the system.</source>
         <translation>無法移除 %@%@。它們可能正在使用中或受系統保護。</translation>
     </message>
-</context>
-<context>
-    <name>CategoryDetailView</name>
     <message>
-        <source>%lld items · %@ found</source>
-        <translation>%lld 個項目 · 找到 %@</translation>
+        <source>Grant Full Disk Access</source>
+        <translation>授與完整取用磁碟權限</translation>
     </message>
-    <message>
-        <source>Rescan</source>
-        <translation>重新掃描</translation>
+    <message numerus="yes">
+        <source>%1 item(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>%1 個項目需要完整取用磁碟權限</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Scan</source>
-        <translation>掃描</translation>
-    </message>
-    <message>
-        <source>Scanning %@…</source>
-        <translation>正在掃描 %@…</translation>
-    </message>
-    <message>
-        <source>%lld of %lld items shown</source>
-        <translation>顯示 %lld / %lld 個項目</translation>
-    </message>
-    <message>
-        <source>Deselect visible</source>
-        <translation>取消選取可見項目</translation>
-    </message>
-    <message>
-        <source>Select visible</source>
-        <translation>選取可見項目</translation>
-    </message>
-    <message>
-        <source>%lld selected · %@</source>
-        <translation>已選取 %lld 個 · %@</translation>
-    </message>
-    <message>
-        <source>Selected cleanup items are permanently removed.</source>
-        <translation>所選清理項目將被永久移除。</translation>
-    </message>
-    <message>
-        <source>Includes %lld selected items hidden by filters.</source>
-        <translation>包含 %lld 個被篩選條件隱藏的已選項目。</translation>
-    </message>
-    <message>
-        <source>Remove selected files?</source>
-        <translation>要移除所選檔案嗎？</translation>
-    </message>
-    <message>
-        <source>Permanently remove %lld items</source>
-        <translation>永久移除 %lld 個項目</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>No matching files</source>
-        <translation>沒有符合的檔案</translation>
-    </message>
-    <message>
-        <source>Try another name, size, or date range.</source>
-        <translation>請嘗試其他名稱、大小或日期範圍。</translation>
-    </message>
-    <message>
-        <source>Clear filters</source>
-        <translation>清除篩選條件</translation>
-    </message>
-    <message>
-        <source>No files found</source>
-        <translation>找不到檔案</translation>
-    </message>
-    <message>
-        <source>There are no cleanup items in this category.</source>
-        <translation>此類別中沒有可清理的項目。</translation>
-    </message>
-    <message>
-        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
-        <translation>部分受保護的位置無法使用。完整取用磁碟權限可讓掃描更完整。</translation>
-    </message>
-    <message>
-        <source>See what is taking up space</source>
-        <translation>看看是什麼占用了空間</translation>
-    </message>
-    <message>
-        <source>Scan first, then review the exact files before removing anything.</source>
-        <translation>先掃描，再於移除前檢查確切的檔案。</translation>
-    </message>
-    <message>
-        <source>Scan this category</source>
-        <translation>掃描此類別</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>停止掃描</translation>
-    </message>
-    <message>
-        <source>Find a file or path</source>
-        <translation>尋找檔案或路徑</translation>
-    </message>
-    <message>
-        <source>Filter cleanup files</source>
-        <translation>篩選清理檔案</translation>
-    </message>
-    <message>
-        <source>Clear search</source>
-        <translation>清除搜尋</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>大小</translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation>修改日期</translation>
-    </message>
-    <message>
-        <source>Sort</source>
-        <translation>排序</translation>
-    </message>
-    <message>
-        <source>Clear selection</source>
-        <translation>清除選取</translation>
-    </message>
-    <message>
-        <source>Review removal</source>
-        <translation>檢查移除內容</translation>
+    <message numerus="yes">
+        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
+        <translation>
+            <numerusform>正在解除安裝 %1：%2 個檔案需要完整取用磁碟權限</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -405,37 +214,6 @@
     <message>
         <source>Unused app localizations</source>
         <translation>未使用的 App 在地化</translation>
-    </message>
-</context>
-<context>
-    <name>CleanupFileRow</name>
-    <message>
-        <source>Review</source>
-        <translation>待檢查</translation>
-    </message>
-    <message>
-        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
-        <translation>個人資料或選用的清理動作。預設不選取。</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>在 Finder 中顯示</translation>
-    </message>
-    <message>
-        <source>Copy path</source>
-        <translation>拷貝路徑</translation>
-    </message>
-    <message>
-        <source>Always exclude from cleanup</source>
-        <translation>一律不清理</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>選取 %1</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>在 Finder 中顯示 %1</translation>
     </message>
 </context>
 <context>
@@ -652,6 +430,109 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Smart Care</source>
+        <translation>智慧照護</translation>
+    </message>
+    <message>
+        <source>SCANNING</source>
+        <translation>正在掃描</translation>
+    </message>
+    <message>
+        <source>Found so far</source>
+        <translation>目前已找到</translation>
+    </message>
+    <message>
+        <source>Scanning your Mac</source>
+        <translation>正在掃描你的 Mac</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>停止掃描</translation>
+    </message>
+    <message>
+        <source>Stopping keeps the results found so far.</source>
+        <translation>停止後會保留目前找到的結果。</translation>
+    </message>
+    <message>
+        <source>Current scan path</source>
+        <translation>目前的掃描路徑</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>已選取</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <translation>再掃描一次</translation>
+    </message>
+    <message>
+        <source>CLEANING</source>
+        <translation>正在清理</translation>
+    </message>
+    <message>
+        <source>Cleaning selected items</source>
+        <translation>正在清理所選項目</translation>
+    </message>
+    <message>
+        <source>Keep Velvoro open until this pass finishes.</source>
+        <translation>請讓 Velvoro 保持開啟，直到這一輪完成。</translation>
+    </message>
+    <message>
+        <source>reclaimed</source>
+        <translation>已回收</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Find space to reclaim.</source>
+        <translation>找到可回收的空間。</translation>
+    </message>
+    <message>
+        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
+        <translation>Velvoro 會檢查快取、記錄檔、開發資料、下載項目和垃圾桶。移除任何內容前，你都會先檢查結果。</translation>
+    </message>
+    <message>
+        <source>Scan this Mac</source>
+        <translation>掃描這台 Mac</translation>
+    </message>
+    <message>
+        <source>Local and private</source>
+        <translation>本機且私密</translation>
+    </message>
+    <message>
+        <source>Mac storage</source>
+        <translation>Mac 儲存空間</translation>
+    </message>
+    <message>
+        <source>Refresh disk information</source>
+        <translation>重新整理磁碟資訊</translation>
+    </message>
+    <message>
+        <source>USED</source>
+        <translation>已使用</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+</context>
+<context>
+    <name>Design</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>百分之 %1</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>清除搜尋</translation>
+    </message>
 </context>
 <context>
     <name>Duplicates</name>
@@ -739,9 +620,341 @@
         <source>Reveal in Finder</source>
         <translation>在 Finder 中顯示</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Select copies</source>
+        <translation>選取副本</translation>
+    </message>
+    <message>
+        <source>Collapse duplicate group</source>
+        <translation>收合重複項目群組</translation>
+    </message>
+    <message>
+        <source>Expand duplicate group</source>
+        <translation>展開重複項目群組</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>選取 %1</translation>
+    </message>
+    <message>
+        <source>Protected copy</source>
+        <translation>受保護的副本</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>在 Finder 中顯示 %1</translation>
+    </message>
+    <message>
+        <source>Skipped items</source>
+        <translation>已略過的項目</translation>
+    </message>
+    <message>
+        <source>%1 unsafe or unavailable items were not scanned</source>
+        <translation>%1 個不安全或無法使用的項目未被掃描</translation>
+    </message>
+    <message>
+        <source>Reveal skipped item in Finder</source>
+        <translation>在 Finder 中顯示已略過的項目</translation>
+    </message>
+    <message>
+        <source>Scan Another Folder</source>
+        <translation>掃描其他檔案夾</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>選擇檔案夾</translation>
+    </message>
+    <message>
+        <source>Choose a folder to check for duplicate files</source>
+        <translation>選擇要尋找重複檔案的檔案夾</translation>
+    </message>
+    <message>
+        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
+        <translation>Velvoro 只會讀取所選檔案夾，掃描期間不會變更任何內容。</translation>
+    </message>
+    <message>
+        <source>Scan Folder</source>
+        <translation>掃描檔案夾</translation>
+    </message>
+    <message>
+        <source>Move selected duplicates to Trash?</source>
+        <translation>要將所選重複檔案移到垃圾桶嗎？</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>移到垃圾桶</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>Duplicate Finder</source>
+        <translation>重複檔案尋找</translation>
+    </message>
+    <message>
+        <source>Stops scanning without changing any files</source>
+        <translation>停止掃描，不變更任何檔案</translation>
+    </message>
+    <message>
+        <source>Opens a folder picker</source>
+        <translation>打開檔案夾選擇器</translation>
+    </message>
+    <message>
+        <source>Find copies that are exactly the same</source>
+        <translation>尋找完全相同的副本</translation>
+    </message>
+    <message>
+        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
+        <translation>選擇一個檔案夾。Velvoro 會先比較檔案大小，再逐位元組驗證相符的檔案。不會自動選取或移除任何項目。</translation>
+    </message>
+    <message>
+        <source>Choose a Folder</source>
+        <translation>選擇檔案夾</translation>
+    </message>
+    <message>
+        <source>Scan could not finish</source>
+        <translation>掃描無法完成</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>再試一次</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>選擇其他檔案夾</translation>
+    </message>
+    <message>
+        <source>No exact duplicates found</source>
+        <translation>找不到完全相同的重複檔案</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>再掃描一次</translation>
+    </message>
+    <message>
+        <source>Duplicate groups</source>
+        <translation>重複檔案群組</translation>
+    </message>
+    <message>
+        <source>Matching files</source>
+        <translation>相符的檔案</translation>
+    </message>
+    <message>
+        <source>Available to review</source>
+        <translation>可供檢查</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新掃描</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>清除選取</translation>
+    </message>
+    <message>
+        <source>Shows a confirmation before moving the selected copies</source>
+        <translation>移動所選副本前顯示確認</translation>
+    </message>
 </context>
 <context>
-    <name>FDADemoView</name>
+    <name>Explorer</name>
+    <message>
+        <source>Preparing scan</source>
+        <translation>正在準備掃描</translation>
+    </message>
+    <message numerus="yes">
+        <source> items</source>
+        <translation>
+            <numerusform> 個項目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> skipped</source>
+        <translation>
+            <numerusform> 個已略過</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> inaccessible</source>
+        <translation>
+            <numerusform> 個無法取用</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> files</source>
+        <translation>
+            <numerusform> 個檔案</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> folders</source>
+        <translation>
+            <numerusform> 個檔案夾</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Partial result</source>
+        <translation>部分結果</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>選擇其他檔案夾</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>選擇檔案夾</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>掃描已停止</translation>
+    </message>
+    <message>
+        <source>No files were changed. Rescan this folder when you are ready.</source>
+        <translation>沒有變更任何檔案。準備好時可以重新掃描此檔案夾。</translation>
+    </message>
+    <message>
+        <source>Folder could not be inspected</source>
+        <translation>無法檢查檔案夾</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>打開檔案夾</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>套件</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>檔案</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 skipped</source>
+        <translation>
+            <numerusform>%1 個已略過</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 inaccessible</source>
+        <translation>
+            <numerusform>%1 個無法取用</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>在 Finder 中顯示 %1</translation>
+    </message>
+    <message>
+        <source>Space Explorer</source>
+        <translation>空間瀏覽器</translation>
+    </message>
+    <message>
+        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
+        <translation>依已配置的磁碟空間檢查檔案夾。你的檔案絕不會被變更。</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>在 Finder 中顯示</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新掃描</translation>
+    </message>
+    <message>
+        <source>Choose where to look</source>
+        <translation>選擇尋找位置</translation>
+    </message>
+    <message>
+        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
+        <translation>選擇任一檔案夾，查看哪些檔案和子檔案夾占用最多磁碟空間。</translation>
+    </message>
+    <message>
+        <source>Symbolic links and cloud-only items are excluded.</source>
+        <translation>已排除符號連結和僅限雲端的項目。</translation>
+    </message>
+    <message>
+        <source>Measuring allocated space</source>
+        <translation>正在測量已配置空間</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>allocated in this folder</source>
+        <translation>已配置在此檔案夾</translation>
+    </message>
+    <message>
+        <source>No measurable items</source>
+        <translation>沒有可測量的項目</translation>
+    </message>
+    <message>
+        <source>This folder is empty or its contents were excluded from the scan.</source>
+        <translation>此檔案夾是空的，或其內容已從掃描中排除。</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>最大的項目</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>打開檔案夾</translation>
+    </message>
+    <message>
+        <source>Some contents were skipped or inaccessible</source>
+        <translation>部分內容已略過或無法取用</translation>
+    </message>
+</context>
+<context>
+    <name>Monitor</name>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>記憶體</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>磁碟</translation>
+    </message>
+    <message>
+        <source>System Monitor</source>
+        <translation>系統監視器</translation>
+    </message>
+    <message>
+        <source>Open Velvoro</source>
+        <translation>打開 Velvoro</translation>
+    </message>
+    <message>
+        <source>Quit Velvoro</source>
+        <translation>結束 Velvoro</translation>
+    </message>
+</context>
+<context>
+    <name>Onboarding</name>
     <message>
         <source>Finder</source>
         <translation>Finder</translation>
@@ -762,70 +975,6 @@
         <source>Privacy &amp; Security → Full Disk Access</source>
         <translation>隱私權與安全性 → 完整取用磁碟</translation>
     </message>
-</context>
-<context>
-    <name>LeftoverGroup</name>
-    <message>
-        <source>Application</source>
-        <translation>應用程式</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>快取</translation>
-    </message>
-    <message>
-        <source>Application Support</source>
-        <translation>Application Support</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>偏好設定</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>記錄檔</translation>
-    </message>
-    <message>
-        <source>Containers</source>
-        <translation>容器</translation>
-    </message>
-    <message>
-        <source>Launch Agents</source>
-        <translation>啟動代理程式</translation>
-    </message>
-    <message>
-        <source>Other Files</source>
-        <translation>其他檔案</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Couldn&apos;t clean everything</source>
-        <translation>無法全部清理</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>好</translation>
-    </message>
-</context>
-<context>
-    <name>MenuBarMonitor</name>
-    <message>
-        <source>CPU</source>
-        <translation>CPU</translation>
-    </message>
-    <message>
-        <source>Memory</source>
-        <translation>記憶體</translation>
-    </message>
-    <message>
-        <source>Disk</source>
-        <translation>磁碟</translation>
-    </message>
-</context>
-<context>
-    <name>OnboardingView</name>
     <message>
         <source>Skip</source>
         <translation>略過</translation>
@@ -948,68 +1097,118 @@
     </message>
 </context>
 <context>
-    <name>OrphanList</name>
+    <name>Performance</name>
     <message>
-        <source>Orphaned Files (%lld)</source>
-        <translation>殘留檔案（%lld）</translation>
+        <source>Some information could not be read (%1)</source>
+        <translation>部分資訊無法讀取（%1）</translation>
     </message>
     <message>
-        <source>Deselect All</source>
-        <translation>全部取消選取</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>全選</translation>
-    </message>
-    <message>
-        <source>Ignore Selected (%lld)</source>
-        <translation>忽略所選項目（%lld）</translation>
-    </message>
-    <message>
-        <source>Remove Selected (%lld)</source>
-        <translation>移除所選項目（%lld）</translation>
-    </message>
-    <message>
-        <source>Remove %lld items</source>
-        <translation>移除 %lld 個項目</translation>
-    </message>
-    <message>
-        <source>blocked by safety policy</source>
-        <translation>已被安全性規則阻擋</translation>
-    </message>
-    <message numerus="yes">
-        <source>%lld item(s) failed to delete.
-
-%@</source>
-        <translation>
-            <numerusform>%lld 個項目無法刪除。
-
-%@</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Remove selected leftovers?</source>
-        <translation>要移除所選的殘留檔案嗎？</translation>
-    </message>
-    <message>
-        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
-        <translation>檔案將被移到垃圾桶。需要管理者授權的項目可能會被永久刪除。App 對應僅為估計；移除前請檢查你認得的檔案。</translation>
+        <source>Delete local snapshot?</source>
+        <translation>要刪除本機快照嗎？</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <source>Some files could not be removed</source>
-        <translation>部分檔案無法移除</translation>
+        <source>Delete Snapshot</source>
+        <translation>刪除快照</translation>
+    </message>
+    <message>
+        <source>Snapshot could not be deleted</source>
+        <translation>無法刪除快照</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>好</translation>
     </message>
+    <message>
+        <source>Performance</source>
+        <translation>效能</translation>
+    </message>
+    <message>
+        <source>See current resource use and review what starts in the background.</source>
+        <translation>查看目前的資源使用量，並檢查在背景啟動的項目。</translation>
+    </message>
+    <message>
+        <source>Open Activity Monitor</source>
+        <translation>打開活動監視器</translation>
+    </message>
+    <message>
+        <source>Inspecting startup items and local snapshots…</source>
+        <translation>正在檢查啟動項目和本機快照…</translation>
+    </message>
+    <message>
+        <source>Inspection stopped</source>
+        <translation>檢查已停止</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>再試一次</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>Inspect startup items and local snapshots again</source>
+        <translation>再次檢查啟動項目和本機快照</translation>
+    </message>
+    <message>
+        <source>Reveal plist in Finder</source>
+        <translation>在 Finder 中顯示 plist</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Size unavailable</source>
+        <translation>無法取得大小</translation>
+    </message>
+    <message>
+        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
+        <translation>macOS 在此列表中不會回報每個快照的可靠大小。</translation>
+    </message>
+    <message>
+        <source>Startup and background items</source>
+        <translation>啟動項目和背景項目</translation>
+    </message>
+    <message>
+        <source>Launch agents and daemons installed outside macOS system folders</source>
+        <translation>安裝在 macOS 系統檔案夾之外的啟動代理程式和常駐程式</translation>
+    </message>
+    <message>
+        <source>Login Items Settings</source>
+        <translation>登入項目設定</translation>
+    </message>
+    <message>
+        <source>Local snapshots</source>
+        <translation>本機快照</translation>
+    </message>
+    <message>
+        <source>Time Machine snapshots can be reviewed and removed individually</source>
+        <translation>可以逐一檢查和移除 Time Machine 快照</translation>
+    </message>
+    <message>
+        <source>Time Machine Settings</source>
+        <translation>Time Machine 設定</translation>
+    </message>
+    <message>
+        <source>Live resources</source>
+        <translation>即時資源</translation>
+    </message>
 </context>
 <context>
-    <name>PermissionSheet</name>
+    <name>Permission</name>
+    <message>
+        <source>Drag to the Settings list</source>
+        <translation>拖到設定中的列表</translation>
+    </message>
+    <message>
+        <source>Drag this icon into the Full Disk Access list in System Settings.</source>
+        <translation>將此圖像拖到系統設定的「完整取用磁碟」列表中。</translation>
+    </message>
     <message numerus="yes">
         <source>%1 blocked path(s)</source>
         <translation>
@@ -1110,29 +1309,370 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>Photos</name>
     <message>
-        <source>Find space to reclaim.</source>
-        <translation>找到可回收的空間。</translation>
+        <source>Review only</source>
+        <translation>僅供檢查</translation>
     </message>
     <message>
-        <source>Velvoro checks caches, logs, developer data, downloads, and Trash. You review the result before anything is removed.</source>
-        <translation>Velvoro 會檢查快取、記錄檔、開發資料、下載項目和垃圾桶。移除任何內容前，你都會先檢查結果。</translation>
+        <source>500 photo limit</source>
+        <translation>最多 500 張照片</translation>
     </message>
     <message>
-        <source>Scan this Mac</source>
-        <translation>掃描這台 Mac</translation>
+        <source>Local files</source>
+        <translation>本機檔案</translation>
     </message>
     <message>
-        <source>Local and private</source>
-        <translation>本機且私密</translation>
+        <source>Building visual signatures</source>
+        <translation>正在建立視覺特徵</translation>
+    </message>
+    <message>
+        <source>Grouping similar shots</source>
+        <translation>正在將相似照片分組</translation>
+    </message>
+    <message>
+        <source>Finding local photos</source>
+        <translation>正在尋找本機照片</translation>
+    </message>
+    <message>
+        <source>Preparing visual comparison</source>
+        <translation>正在準備視覺比較</translation>
+    </message>
+    <message>
+        <source>similar group</source>
+        <translation>個相似群組</translation>
+    </message>
+    <message numerus="yes">
+        <source>similar groups</source>
+        <translation>
+            <numerusform>個相似群組</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sample limit reached</source>
+        <translation>已達樣本上限</translation>
+    </message>
+    <message>
+        <source>Scan complete</source>
+        <translation>掃描完成</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Show %1 in Finder</source>
+        <translation>在 Finder 中顯示 %1</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>第 %1 組</translation>
+    </message>
+    <message>
+        <source>%1 photos · %2</source>
+        <translation>%1 張照片 · %2</translation>
+    </message>
+    <message>
+        <source>Scan stopped</source>
+        <translation>掃描已停止</translation>
+    </message>
+    <message>
+        <source>No photos were changed. You can scan the folder again at any time.</source>
+        <translation>沒有變更任何照片。你隨時可以再次掃描該檔案夾。</translation>
+    </message>
+    <message>
+        <source>Photos could not be compared</source>
+        <translation>無法比較照片</translation>
+    </message>
+    <message>
+        <source>%1% visual score</source>
+        <translation>視覺分數 %1%</translation>
+    </message>
+    <message>
+        <source>Similar Photos</source>
+        <translation>相似照片</translation>
+    </message>
+    <message>
+        <source>Find visually related shots in a folder and review them side by side.</source>
+        <translation>在檔案夾中尋找外觀相近的照片並並排檢查。</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>在 Finder 中顯示</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新掃描</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>再掃描一次</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos</source>
+        <translation>選擇照片檔案夾</translation>
+    </message>
+    <message>
+        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
+        <translation>Velvoro 會建立小型本機縮覽圖，比較其視覺結構和顏色，然後將可能相符的照片分組供你檢查。</translation>
+    </message>
+    <message>
+        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
+        <translation>將略過符號連結、App 套件、隱藏檔案和僅限雲端的項目。照片絕不會被上傳或刪除。</translation>
+    </message>
+    <message>
+        <source>Review the groups before acting</source>
+        <translation>採取動作前請檢查群組</translation>
+    </message>
+    <message>
+        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
+        <translation>相似度是視覺估計，不能證明兩個檔案完全相同。使用「在 Finder 中顯示」以原始畫質比較原檔。</translation>
+    </message>
+    <message>
+        <source>Suggested groups</source>
+        <translation>建議的群組</translation>
+    </message>
+    <message>
+        <source>No similar groups found</source>
+        <translation>找不到相似群組</translation>
+    </message>
+    <message>
+        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
+        <translation>已分析的照片未達 Velvoro 的視覺相似度門檻。</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>選擇其他檔案夾</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>選擇檔案夾</translation>
+    </message>
+    <message>
+        <source>Choose a photo folder</source>
+        <translation>選擇照片檔案夾</translation>
+    </message>
+    <message>
+        <source>Velvoro compares local image thumbnails without changing your photos.</source>
+        <translation>Velvoro 會比較本機縮覽圖，不會變更你的照片。</translation>
+    </message>
+    <message>
+        <source>Scan Photos</source>
+        <translation>掃描照片</translation>
     </message>
 </context>
 <context>
-    <name>Routing</name>
+    <name>Protection</name>
     <message>
-        <source>Select a tool from the sidebar.</source>
-        <translation>從側邊欄選擇一個工具。</translation>
+        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
+        <translation>檢查於 %1。「不明」表示無法確認該設定。</translation>
+    </message>
+    <message>
+        <source>Safari privacy guide</source>
+        <translation>Safari 隱私權指南</translation>
+    </message>
+    <message>
+        <source>Chrome privacy guide</source>
+        <translation>Chrome 隱私權指南</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
+        <translation>檢查保護 App、磁碟、網路取用和系統檔案的 macOS 防護機制。</translation>
+    </message>
+    <message>
+        <source>Check built-in safeguards</source>
+        <translation>檢查內建防護機制</translation>
+    </message>
+    <message>
+        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
+        <translation>稽核只會讀取目前的設定，不會變更你的 Mac。這是設定檢查，不是惡意軟體掃描。</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>正在檢查</translation>
+    </message>
+    <message>
+        <source>App permissions</source>
+        <translation>App 權限</translation>
+    </message>
+    <message>
+        <source>Review which apps can access private data and hardware.</source>
+        <translation>檢查哪些 App 可以取用私人資料和硬體。</translation>
+    </message>
+    <message>
+        <source>Browser privacy</source>
+        <translation>瀏覽器隱私權</translation>
+    </message>
+    <message>
+        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
+        <translation>瀏覽器設定須在各瀏覽器內檢查。Velvoro 不會變更 Cookie、瀏覽記錄、網站權限或延伸功能。</translation>
+    </message>
+    <message>
+        <source>Safari: Settings &gt; Privacy</source>
+        <translation>Safari：設定 &gt; 隱私權</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>%lld items · %@ found</source>
+        <translation>%lld 個項目 · 找到 %@</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新掃描</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>掃描</translation>
+    </message>
+    <message>
+        <source>Scanning %@…</source>
+        <translation>正在掃描 %@…</translation>
+    </message>
+    <message>
+        <source>%lld of %lld items shown</source>
+        <translation>顯示 %lld / %lld 個項目</translation>
+    </message>
+    <message>
+        <source>Deselect visible</source>
+        <translation>取消選取可見項目</translation>
+    </message>
+    <message>
+        <source>Select visible</source>
+        <translation>選取可見項目</translation>
+    </message>
+    <message>
+        <source>%lld selected · %@</source>
+        <translation>已選取 %lld 個 · %@</translation>
+    </message>
+    <message>
+        <source>Selected cleanup items are permanently removed.</source>
+        <translation>所選清理項目將被永久移除。</translation>
+    </message>
+    <message>
+        <source>Includes %lld selected items hidden by filters.</source>
+        <translation>包含 %lld 個被篩選條件隱藏的已選項目。</translation>
+    </message>
+    <message>
+        <source>Remove selected files?</source>
+        <translation>要移除所選檔案嗎？</translation>
+    </message>
+    <message>
+        <source>Permanently remove %lld items</source>
+        <translation>永久移除 %lld 個項目</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>No matching files</source>
+        <translation>沒有符合的檔案</translation>
+    </message>
+    <message>
+        <source>Try another name, size, or date range.</source>
+        <translation>請嘗試其他名稱、大小或日期範圍。</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>清除篩選條件</translation>
+    </message>
+    <message>
+        <source>No files found</source>
+        <translation>找不到檔案</translation>
+    </message>
+    <message>
+        <source>There are no cleanup items in this category.</source>
+        <translation>此類別中沒有可清理的項目。</translation>
+    </message>
+    <message>
+        <source>Some protected locations are unavailable. Full Disk Access allows a more complete scan.</source>
+        <translation>部分受保護的位置無法使用。完整取用磁碟權限可讓掃描更完整。</translation>
+    </message>
+    <message>
+        <source>See what is taking up space</source>
+        <translation>看看是什麼占用了空間</translation>
+    </message>
+    <message>
+        <source>Scan first, then review the exact files before removing anything.</source>
+        <translation>先掃描，再於移除前檢查確切的檔案。</translation>
+    </message>
+    <message>
+        <source>Scan this category</source>
+        <translation>掃描此類別</translation>
+    </message>
+    <message>
+        <source>Stop scan</source>
+        <translation>停止掃描</translation>
+    </message>
+    <message>
+        <source>Find a file or path</source>
+        <translation>尋找檔案或路徑</translation>
+    </message>
+    <message>
+        <source>Filter cleanup files</source>
+        <translation>篩選清理檔案</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>清除搜尋</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>修改日期</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>排序</translation>
+    </message>
+    <message>
+        <source>Clear selection</source>
+        <translation>清除選取</translation>
+    </message>
+    <message>
+        <source>Review removal</source>
+        <translation>檢查移除內容</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>選取 %1</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>在 Finder 中顯示 %1</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>待檢查</translation>
+    </message>
+    <message>
+        <source>Personal data or an optional cleanup action. Left unselected by default.</source>
+        <translation>個人資料或選用的清理動作。預設不選取。</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>在 Finder 中顯示</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>拷貝路徑</translation>
+    </message>
+    <message>
+        <source>Always exclude from cleanup</source>
+        <translation>一律不清理</translation>
     </message>
 </context>
 <context>
@@ -1435,7 +1975,55 @@
     </message>
 </context>
 <context>
-    <name>Sidebar</name>
+    <name>Shell</name>
+    <message>
+        <source>Couldn&apos;t clean everything</source>
+        <translation>無法全部清理</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>設定⋯</translation>
+    </message>
+    <message>
+        <source>Quit Velvoro</source>
+        <translation>結束 Velvoro</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>更新項目</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>檢查更新項目</translation>
+    </message>
+    <message>
+        <source>Full Disk Access is off</source>
+        <translation>完整取用磁碟已關閉</translation>
+    </message>
+    <message>
+        <source>Protected caches and app containers will be skipped.</source>
+        <translation>將略過受保護的快取和 App 容器。</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>外觀</translation>
+    </message>
+    <message>
+        <source>Select a tool from the sidebar.</source>
+        <translation>從側邊欄選擇一個工具。</translation>
+    </message>
     <message>
         <source>Smart Care</source>
         <translation>智慧照護</translation>
@@ -1520,463 +2108,37 @@
         <source>System</source>
         <translation>系統</translation>
     </message>
-</context>
-<context>
-    <name>SimilarPhotos</name>
     <message>
-        <source>Review only</source>
-        <translation>僅供檢查</translation>
-    </message>
-    <message>
-        <source>500 photo limit</source>
-        <translation>最多 500 張照片</translation>
-    </message>
-    <message>
-        <source>Local files</source>
-        <translation>本機檔案</translation>
-    </message>
-    <message>
-        <source>Finding local photos</source>
-        <translation>正在尋找本機照片</translation>
-    </message>
-    <message>
-        <source>Building visual signatures</source>
-        <translation>正在建立視覺特徵</translation>
-    </message>
-    <message>
-        <source>Grouping similar shots</source>
-        <translation>正在將相似照片分組</translation>
-    </message>
-    <message>
-        <source>Preparing visual comparison</source>
-        <translation>正在準備視覺比較</translation>
-    </message>
-    <message>
-        <source>similar group</source>
-        <translation>個相似群組</translation>
-    </message>
-    <message numerus="yes">
-        <source>similar groups</source>
-        <translation>
-            <numerusform>個相似群組</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Sample limit reached</source>
-        <translation>已達樣本上限</translation>
-    </message>
-    <message>
-        <source>Scan complete</source>
-        <translation>掃描完成</translation>
-    </message>
-    <message>
-        <source>Group %1</source>
-        <translation>第 %1 組</translation>
-    </message>
-    <message>
-        <source>%1 photos · %2</source>
-        <translation>%1 張照片 · %2</translation>
-    </message>
-    <message>
-        <source>%1% visual score</source>
-        <translation>視覺分數 %1%</translation>
-    </message>
-    <message>
-        <source>%1 × %2</source>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>在 Finder 中顯示 %1</translation>
-    </message>
-    <message>
-        <source>Scan stopped</source>
-        <translation>掃描已停止</translation>
-    </message>
-    <message>
-        <source>No photos were changed. You can scan the folder again at any time.</source>
-        <translation>沒有變更任何照片。你隨時可以再次掃描該檔案夾。</translation>
-    </message>
-    <message>
-        <source>Photos could not be compared</source>
-        <translation>無法比較照片</translation>
-    </message>
-    <message>
-        <source>Similar Photos</source>
-        <translation>相似照片</translation>
-    </message>
-    <message>
-        <source>Find visually related shots in a folder and review them side by side.</source>
-        <translation>在檔案夾中尋找外觀相近的照片並並排檢查。</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>在 Finder 中顯示</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>重新掃描</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>再掃描一次</translation>
-    </message>
-    <message>
-        <source>Choose a folder of photos</source>
-        <translation>選擇照片檔案夾</translation>
-    </message>
-    <message>
-        <source>Velvoro builds small local thumbnails, compares their visual structure and color, then groups likely matches for review.</source>
-        <translation>Velvoro 會建立小型本機縮覽圖，比較其視覺結構和顏色，然後將可能相符的照片分組供你檢查。</translation>
-    </message>
-    <message>
-        <source>Symbolic links, app packages, hidden files and cloud-only placeholders are skipped. Photos are never uploaded or deleted.</source>
-        <translation>將略過符號連結、App 套件、隱藏檔案和僅限雲端的項目。照片絕不會被上傳或刪除。</translation>
-    </message>
-    <message>
-        <source>Review the groups before acting</source>
-        <translation>採取動作前請檢查群組</translation>
-    </message>
-    <message>
-        <source>Similarity is a visual estimate, not proof that two files are identical. Use Show in Finder to compare originals at full quality.</source>
-        <translation>相似度是視覺估計，不能證明兩個檔案完全相同。使用「在 Finder 中顯示」以原始畫質比較原檔。</translation>
-    </message>
-    <message>
-        <source>Suggested groups</source>
-        <translation>建議的群組</translation>
-    </message>
-    <message>
-        <source>No similar groups found</source>
-        <translation>找不到相似群組</translation>
-    </message>
-    <message>
-        <source>The analyzed photos did not meet Velvoro&apos;s visual similarity threshold.</source>
-        <translation>已分析的照片未達 Velvoro 的視覺相似度門檻。</translation>
+        <source>Select an application (.app) to uninstall.</source>
+        <translation>選擇要解除安裝的應用程式（.app）。</translation>
     </message>
 </context>
 <context>
-    <name>SpaceExplorerViewModel</name>
+    <name>Uninstaller</name>
     <message>
-        <source>Preparing scan</source>
-        <translation>正在準備掃描</translation>
-    </message>
-    <message numerus="yes">
-        <source> items</source>
-        <translation>
-            <numerusform> 個項目</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> skipped</source>
-        <translation>
-            <numerusform> 個已略過</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> inaccessible</source>
-        <translation>
-            <numerusform> 個無法取用</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> files</source>
-        <translation>
-            <numerusform> 個檔案</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> folders</source>
-        <translation>
-            <numerusform> 個檔案夾</numerusform>
-        </translation>
+        <source>Remove %lld files (%@)</source>
+        <translation>移除 %lld 個檔案（%@）</translation>
     </message>
     <message>
-        <source>Complete</source>
-        <translation>已完成</translation>
+        <source>%lld files</source>
+        <translation>%lld 個檔案</translation>
     </message>
     <message>
-        <source>Partial result</source>
-        <translation>部分結果</translation>
+        <source>Checking %lld locations...</source>
+        <translation>正在檢查 %lld 個位置...</translation>
     </message>
     <message>
-        <source>Choose Another Folder</source>
-        <translation>選擇其他檔案夾</translation>
+        <source>No additional files found for %@.</source>
+        <translation>找不到 %@ 的其他檔案。</translation>
     </message>
     <message>
-        <source>Choose Folder</source>
-        <translation>選擇檔案夾</translation>
+        <source>Remove %lld files</source>
+        <translation>移除 %lld 個檔案</translation>
     </message>
     <message>
-        <source>Scan stopped</source>
-        <translation>掃描已停止</translation>
+        <source>Remove %@?</source>
+        <translation>要移除 %@ 嗎？</translation>
     </message>
-    <message>
-        <source>No files were changed. Rescan this folder when you are ready.</source>
-        <translation>沒有變更任何檔案。準備好時可以重新掃描此檔案夾。</translation>
-    </message>
-    <message>
-        <source>Folder could not be inspected</source>
-        <translation>無法檢查檔案夾</translation>
-    </message>
-    <message>
-        <source>Open folder</source>
-        <translation>打開檔案夾</translation>
-    </message>
-    <message>
-        <source>Package</source>
-        <translation>套件</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>檔案</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 skipped</source>
-        <translation>
-            <numerusform>%1 個已略過</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 inaccessible</source>
-        <translation>
-            <numerusform>%1 個無法取用</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1，%2</translation>
-    </message>
-    <message>
-        <source>Show %1 in Finder</source>
-        <translation>在 Finder 中顯示 %1</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::DuplicateFinderViewModel</name>
-    <message>
-        <source>Scan Another Folder</source>
-        <translation>掃描其他檔案夾</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>選擇檔案夾</translation>
-    </message>
-    <message>
-        <source>Choose a folder to check for duplicate files</source>
-        <translation>選擇要尋找重複檔案的檔案夾</translation>
-    </message>
-    <message>
-        <source>Velvoro reads the selected folder and does not change anything during a scan.</source>
-        <translation>Velvoro 只會讀取所選檔案夾，掃描期間不會變更任何內容。</translation>
-    </message>
-    <message>
-        <source>Scan Folder</source>
-        <translation>掃描檔案夾</translation>
-    </message>
-    <message>
-        <source>Move selected duplicates to Trash?</source>
-        <translation>要將所選重複檔案移到垃圾桶嗎？</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>移到垃圾桶</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>好</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::DuplicateRowsModel</name>
-    <message>
-        <source>Clear</source>
-        <translation>清除</translation>
-    </message>
-    <message>
-        <source>Select copies</source>
-        <translation>選取副本</translation>
-    </message>
-    <message>
-        <source>Protected copy</source>
-        <translation>受保護的副本</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>選取 %1</translation>
-    </message>
-    <message>
-        <source>Skipped items</source>
-        <translation>已略過的項目</translation>
-    </message>
-    <message>
-        <source>%1 unsafe or unavailable items were not scanned</source>
-        <translation>%1 個不安全或無法使用的項目未被掃描</translation>
-    </message>
-    <message>
-        <source>Collapse duplicate group</source>
-        <translation>收合重複項目群組</translation>
-    </message>
-    <message>
-        <source>Expand duplicate group</source>
-        <translation>展開重複項目群組</translation>
-    </message>
-    <message>
-        <source>Reveal %1 in Finder</source>
-        <translation>在 Finder 中顯示 %1</translation>
-    </message>
-    <message>
-        <source>Reveal skipped item in Finder</source>
-        <translation>在 Finder 中顯示已略過的項目</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PerformanceScreen</name>
-    <message>
-        <source>Some information could not be read (%1)</source>
-        <translation>部分資訊無法讀取（%1）</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PerformanceViewModel</name>
-    <message>
-        <source>Delete local snapshot?</source>
-        <translation>要刪除本機快照嗎？</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Delete Snapshot</source>
-        <translation>刪除快照</translation>
-    </message>
-    <message>
-        <source>Snapshot could not be deleted</source>
-        <translation>無法刪除快照</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>好</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::PermissionCoordinator</name>
-    <message>
-        <source>Grant Full Disk Access</source>
-        <translation>授與完整取用磁碟權限</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 item(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>%1 個項目需要完整取用磁碟權限</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Uninstalling %1: %2 file(s) need Full Disk Access</source>
-        <translation>
-            <numerusform>正在解除安裝 %1：%2 個檔案需要完整取用磁碟權限</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ProtectionScreen</name>
-    <message>
-        <source>Checked %1. Unknown means the setting could not be confirmed.</source>
-        <translation>檢查於 %1。「不明」表示無法確認該設定。</translation>
-    </message>
-    <message>
-        <source>Safari privacy guide</source>
-        <translation>Safari 隱私權指南</translation>
-    </message>
-    <message>
-        <source>Chrome privacy guide</source>
-        <translation>Chrome 隱私權指南</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::SimilarPhotosViewModel</name>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>選擇其他檔案夾</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>選擇檔案夾</translation>
-    </message>
-    <message>
-        <source>Choose a photo folder</source>
-        <translation>選擇照片檔案夾</translation>
-    </message>
-    <message>
-        <source>Velvoro compares local image thumbnails without changing your photos.</source>
-        <translation>Velvoro 會比較本機縮覽圖，不會變更你的照片。</translation>
-    </message>
-    <message>
-        <source>Scan Photos</source>
-        <translation>掃描照片</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesScreen</name>
-    <message>
-        <source>Check Again</source>
-        <translation>再檢查一次</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>檢查更新項目</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::UpdatesViewModel</name>
-    <message>
-        <source>Upgrade selected apps?</source>
-        <translation>要更新所選的 App 嗎？</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccessStatusCard</name>
-    <message>
-        <source>Set up</source>
-        <translation>設定</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccountRow</name>
-    <message>
-        <source>Account</source>
-        <translation>帳號</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AccountSheet</name>
-    <message>
-        <source>Account</source>
-        <translation>帳號</translation>
-    </message>
-    <message>
-        <source>Sign out</source>
-        <translation>登出</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完成</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppFilesPane</name>
     <message>
         <source>No Related Files</source>
         <translation>沒有相關檔案</translation>
@@ -2005,9 +2167,42 @@
         <source>Deselect All</source>
         <translation>全部取消選取</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::AppListScreen</name>
+    <message>
+        <source>Remove selected app files?</source>
+        <translation>要移除所選的 App 檔案嗎？</translation>
+    </message>
+    <message>
+        <source>Velvoro will move the selected app and related files to the Trash. Items requiring administrator authorization may be permanently deleted. Review the selection before continuing.</source>
+        <translation>Velvoro 會將所選 App 及相關檔案移到垃圾桶。需要管理者授權的項目可能會被永久刪除。繼續前請檢查所選內容。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>This will permanently delete this file. This action cannot be undone.</source>
+        <translation>此檔案將被永久刪除。此動作無法復原。</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Removal Failed</source>
+        <translation>移除失敗</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>Installed Apps (%lld)</source>
+        <translation>已安裝的 App（%lld）</translation>
+    </message>
+    <message>
+        <source>Uninstall (%lld files)</source>
+        <translation>解除安裝（%lld 個檔案）</translation>
+    </message>
     <message>
         <source>Refresh</source>
         <translation>重新整理</translation>
@@ -2044,245 +2239,72 @@
         <source>Select an app from the list to see all its related files across your system.</source>
         <translation>從列表中選擇一個 App，即可查看它在系統中的所有相關檔案。</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::AppWindow</name>
     <message>
-        <source>Settings…</source>
-        <translation>設定⋯</translation>
+        <source>Application</source>
+        <translation>應用程式</translation>
     </message>
     <message>
-        <source>Quit Velvoro</source>
-        <translation>結束 Velvoro</translation>
+        <source>Size</source>
+        <translation>大小</translation>
     </message>
     <message>
-        <source>Updates</source>
-        <translation>更新項目</translation>
+        <source>Caches</source>
+        <translation>快取</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>檢查更新項目</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::AppearanceMenuButton</name>
-    <message>
-        <source>Appearance</source>
-        <translation>外觀</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::CleaningBlock</name>
-    <message>
-        <source>CLEANING</source>
-        <translation>正在清理</translation>
+        <source>Application Support</source>
+        <translation>Application Support</translation>
     </message>
     <message>
-        <source>Cleaning selected items</source>
-        <translation>正在清理所選項目</translation>
+        <source>Preferences</source>
+        <translation>偏好設定</translation>
     </message>
     <message>
-        <source>Keep Velvoro open until this pass finishes.</source>
-        <translation>請讓 Velvoro 保持開啟，直到這一輪完成。</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::CompletionBlock</name>
-    <message>
-        <source>reclaimed</source>
-        <translation>已回收</translation>
+        <source>Logs</source>
+        <translation>記錄檔</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>完成</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardIdleBlock</name>
-    <message>
-        <source>Tools</source>
-        <translation>工具</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DashboardScreen</name>
-    <message>
-        <source>Smart Care</source>
-        <translation>智慧照護</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DiskCard</name>
-    <message>
-        <source>Mac storage</source>
-        <translation>Mac 儲存空間</translation>
+        <source>Containers</source>
+        <translation>容器</translation>
     </message>
     <message>
-        <source>Refresh disk information</source>
-        <translation>重新整理磁碟資訊</translation>
+        <source>Launch Agents</source>
+        <translation>啟動代理程式</translation>
     </message>
     <message>
-        <source>USED</source>
-        <translation>已使用</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::DuplicateFinderScreen</name>
-    <message>
-        <source>Duplicate Finder</source>
-        <translation>重複檔案尋找</translation>
+        <source>Other Files</source>
+        <translation>其他檔案</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>Orphaned Files (%lld)</source>
+        <translation>殘留檔案（%lld）</translation>
     </message>
     <message>
-        <source>Stops scanning without changing any files</source>
-        <translation>停止掃描，不變更任何檔案</translation>
+        <source>Ignore Selected (%lld)</source>
+        <translation>忽略所選項目（%lld）</translation>
     </message>
     <message>
-        <source>Choose Folder</source>
-        <translation>選擇檔案夾</translation>
+        <source>Remove Selected (%lld)</source>
+        <translation>移除所選項目（%lld）</translation>
     </message>
     <message>
-        <source>Opens a folder picker</source>
-        <translation>打開檔案夾選擇器</translation>
+        <source>Remove %lld items</source>
+        <translation>移除 %lld 個項目</translation>
     </message>
     <message>
-        <source>Find copies that are exactly the same</source>
-        <translation>尋找完全相同的副本</translation>
+        <source>blocked by safety policy</source>
+        <translation>已被安全性規則阻擋</translation>
     </message>
-    <message>
-        <source>Choose a folder. Velvoro compares file sizes first, then verifies matching files byte for byte. Nothing is selected or removed automatically.</source>
-        <translation>選擇一個檔案夾。Velvoro 會先比較檔案大小，再逐位元組驗證相符的檔案。不會自動選取或移除任何項目。</translation>
+    <message numerus="yes">
+        <source>%lld item(s) failed to delete.
+
+%@</source>
+        <translation>
+            <numerusform>%lld 個項目無法刪除。
+
+%@</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Choose a Folder</source>
-        <translation>選擇檔案夾</translation>
-    </message>
-    <message>
-        <source>Scan could not finish</source>
-        <translation>掃描無法完成</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>再試一次</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder</source>
-        <translation>選擇其他檔案夾</translation>
-    </message>
-    <message>
-        <source>No exact duplicates found</source>
-        <translation>找不到完全相同的重複檔案</translation>
-    </message>
-    <message>
-        <source>Scan Again</source>
-        <translation>再掃描一次</translation>
-    </message>
-    <message>
-        <source>Duplicate groups</source>
-        <translation>重複檔案群組</translation>
-    </message>
-    <message>
-        <source>Matching files</source>
-        <translation>相符的檔案</translation>
-    </message>
-    <message>
-        <source>Available to review</source>
-        <translation>可供檢查</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>重新掃描</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>清除選取</translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation>移到垃圾桶</translation>
-    </message>
-    <message>
-        <source>Shows a confirmation before moving the selected copies</source>
-        <translation>移動所選副本前顯示確認</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::FullDiskAccessBanner</name>
-    <message>
-        <source>Full Disk Access is off</source>
-        <translation>完整取用磁碟已關閉</translation>
-    </message>
-    <message>
-        <source>Protected caches and app containers will be skipped.</source>
-        <translation>將略過受保護的快取和 App 容器。</translation>
-    </message>
-    <message>
-        <source>Set up</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>關閉</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::InspectionListCard</name>
-    <message>
-        <source>Startup and background items</source>
-        <translation>啟動項目和背景項目</translation>
-    </message>
-    <message>
-        <source>Local snapshots</source>
-        <translation>本機快照</translation>
-    </message>
-    <message>
-        <source>Launch agents and daemons installed outside macOS system folders</source>
-        <translation>安裝在 macOS 系統檔案夾之外的啟動代理程式和常駐程式</translation>
-    </message>
-    <message>
-        <source>Time Machine snapshots can be reviewed and removed individually</source>
-        <translation>可以逐一檢查和移除 Time Machine 快照</translation>
-    </message>
-    <message>
-        <source>Login Items Settings</source>
-        <translation>登入項目設定</translation>
-    </message>
-    <message>
-        <source>Time Machine Settings</source>
-        <translation>Time Machine 設定</translation>
-    </message>
-    <message>
-        <source>macOS does not report reliable per-snapshot sizes in this listing.</source>
-        <translation>macOS 在此列表中不會回報每個快照的可靠大小。</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::LiveResourcesCard</name>
-    <message>
-        <source>Live resources</source>
-        <translation>即時資源</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::MonitorPopover</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>系統監視器</translation>
-    </message>
-    <message>
-        <source>Open Velvoro</source>
-        <translation>打開 Velvoro</translation>
-    </message>
-    <message>
-        <source>Quit Velvoro</source>
-        <translation>結束 Velvoro</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::OrphanListScreen</name>
     <message>
         <source>Scanning for orphaned files...</source>
         <translation>正在掃描殘留檔案...</translation>
@@ -2304,10 +2326,6 @@
         <translation>殘留檔案</translation>
     </message>
     <message>
-        <source>Reveal in Finder</source>
-        <translation>在 Finder 中顯示</translation>
-    </message>
-    <message>
         <source>Copy Path</source>
         <translation>拷貝路徑</translation>
     </message>
@@ -2319,271 +2337,57 @@
         <source>Move to Trash</source>
         <translation>移到垃圾桶</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::PerformanceScreen</name>
     <message>
-        <source>Performance</source>
-        <translation>效能</translation>
+        <source>Remove selected leftovers?</source>
+        <translation>要移除所選的殘留檔案嗎？</translation>
     </message>
     <message>
-        <source>See current resource use and review what starts in the background.</source>
-        <translation>查看目前的資源使用量，並檢查在背景啟動的項目。</translation>
+        <source>Files will be moved to the Trash. Items requiring administrator authorization may be permanently deleted. App matching is a best-effort estimate; review files you recognize before removing them.</source>
+        <translation>檔案將被移到垃圾桶。需要管理者授權的項目可能會被永久刪除。App 對應僅為估計；移除前請檢查你認得的檔案。</translation>
     </message>
     <message>
-        <source>Open Activity Monitor</source>
-        <translation>打開活動監視器</translation>
-    </message>
-    <message>
-        <source>Inspecting startup items and local snapshots…</source>
-        <translation>正在檢查啟動項目和本機快照…</translation>
-    </message>
-    <message>
-        <source>Inspection stopped</source>
-        <translation>檢查已停止</translation>
-    </message>
-    <message>
-        <source>Try Again</source>
-        <translation>再試一次</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>重新整理</translation>
-    </message>
-    <message>
-        <source>Inspect startup items and local snapshots again</source>
-        <translation>再次檢查啟動項目和本機快照</translation>
+        <source>Some files could not be removed</source>
+        <translation>部分檔案無法移除</translation>
     </message>
 </context>
 <context>
-    <name>sorvane::ui::ProtectionScreen</name>
+    <name>Updates</name>
     <message>
-        <source>Protection</source>
-        <translation>保護</translation>
+        <source>Check Again</source>
+        <translation>再檢查一次</translation>
     </message>
     <message>
-        <source>Review the macOS safeguards that protect apps, disks, network access, and system files.</source>
-        <translation>檢查保護 App、磁碟、網路取用和系統檔案的 macOS 防護機制。</translation>
+        <source>Check for Updates</source>
+        <translation>檢查更新項目</translation>
     </message>
     <message>
-        <source>Check built-in safeguards</source>
-        <translation>檢查內建防護機制</translation>
+        <source>Upgrade selected apps?</source>
+        <translation>要更新所選的 App 嗎？</translation>
     </message>
     <message>
-        <source>The audit reads current settings and does not change your Mac. It is a configuration review, not a malware scan.</source>
-        <translation>稽核只會讀取目前的設定，不會變更你的 Mac。這是設定檢查，不是惡意軟體掃描。</translation>
-    </message>
-    <message>
-        <source>Checking</source>
-        <translation>正在檢查</translation>
-    </message>
-    <message>
-        <source>App permissions</source>
-        <translation>App 權限</translation>
-    </message>
-    <message>
-        <source>Review which apps can access private data and hardware.</source>
-        <translation>檢查哪些 App 可以取用私人資料和硬體。</translation>
-    </message>
-    <message>
-        <source>Browser privacy</source>
-        <translation>瀏覽器隱私權</translation>
-    </message>
-    <message>
-        <source>Browser controls must be reviewed inside each browser. Velvoro does not change cookies, history, site permissions, or extensions.</source>
-        <translation>瀏覽器設定須在各瀏覽器內檢查。Velvoro 不會變更 Cookie、瀏覽記錄、網站權限或延伸功能。</translation>
-    </message>
-    <message>
-        <source>Safari: Settings &gt; Privacy</source>
-        <translation>Safari：設定 &gt; 隱私權</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ResultsBlock</name>
-    <message>
-        <source>Selected</source>
-        <translation>已選取</translation>
-    </message>
-    <message>
-        <source>Scan again</source>
-        <translation>再掃描一次</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanPathTicker</name>
-    <message>
-        <source>Current scan path</source>
-        <translation>目前的掃描路徑</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningBlock</name>
-    <message>
-        <source>SCANNING</source>
-        <translation>正在掃描</translation>
-    </message>
-    <message>
-        <source>Found so far</source>
-        <translation>目前已找到</translation>
-    </message>
-    <message>
-        <source>Scanning your Mac</source>
-        <translation>正在掃描你的 Mac</translation>
-    </message>
-    <message>
-        <source>Stop scan</source>
-        <translation>停止掃描</translation>
-    </message>
-    <message>
-        <source>Stopping keeps the results found so far.</source>
-        <translation>停止後會保留目前找到的結果。</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::ScanningGauge</name>
-    <message>
-        <source>%1%</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
-        <source>%1 percent</source>
-        <translation>百分之 %1</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SearchField</name>
-    <message>
-        <source>Clear search</source>
-        <translation>清除搜尋</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SnapshotRow</name>
-    <message>
-        <source>Delete</source>
-        <translation>刪除</translation>
-    </message>
-    <message>
-        <source>Size unavailable</source>
-        <translation>無法取得大小</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::SpaceExplorerScreen</name>
-    <message>
-        <source>Space Explorer</source>
-        <translation>空間瀏覽器</translation>
-    </message>
-    <message>
-        <source>Inspect a folder by allocated disk space. Your files are never changed.</source>
-        <translation>依已配置的磁碟空間檢查檔案夾。你的檔案絕不會被變更。</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>選擇檔案夾</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>Show in Finder</source>
-        <translation>在 Finder 中顯示</translation>
-    </message>
-    <message>
-        <source>Rescan</source>
-        <translation>重新掃描</translation>
-    </message>
-    <message>
-        <source>Choose where to look</source>
-        <translation>選擇尋找位置</translation>
-    </message>
-    <message>
-        <source>Select any folder to see which files and subfolders occupy the most disk space.</source>
-        <translation>選擇任一檔案夾，查看哪些檔案和子檔案夾占用最多磁碟空間。</translation>
-    </message>
-    <message>
-        <source>Symbolic links and cloud-only items are excluded.</source>
-        <translation>已排除符號連結和僅限雲端的項目。</translation>
-    </message>
-    <message>
-        <source>Measuring allocated space</source>
-        <translation>正在測量已配置空間</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>allocated in this folder</source>
-        <translation>已配置在此檔案夾</translation>
-    </message>
-    <message>
-        <source>No measurable items</source>
-        <translation>沒有可測量的項目</translation>
-    </message>
-    <message>
-        <source>This folder is empty or its contents were excluded from the scan.</source>
-        <translation>此檔案夾是空的，或其內容已從掃描中排除。</translation>
-    </message>
-    <message>
-        <source>Largest items</source>
-        <translation>最大的項目</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>打開檔案夾</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StartupItemRow</name>
-    <message>
-        <source>Reveal plist in Finder</source>
-        <translation>在 Finder 中顯示 plist</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::StorageEntryDelegate</name>
-    <message>
-        <source>Show in Finder</source>
-        <translation>在 Finder 中顯示</translation>
-    </message>
-    <message>
-        <source>Some contents were skipped or inaccessible</source>
-        <translation>部分內容已略過或無法取用</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::TrayMonitor</name>
-    <message>
-        <source>System Monitor</source>
-        <translation>系統監視器</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateList</name>
-    <message>
-        <source>Select the apps Homebrew should upgrade.</source>
-        <translation>選擇 Homebrew 要升級的 App。</translation>
-    </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdateRow</name>
-    <message>
-        <source>App bundle missing</source>
-        <translation>缺少 App 套件</translation>
-    </message>
-    <message>
-        <source>Available</source>
-        <translation>可用</translation>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Select %1</source>
         <translation>選取 %1</translation>
     </message>
-</context>
-<context>
-    <name>sorvane::ui::UpdatesScreen</name>
+    <message>
+        <source>Updating…</source>
+        <translation>正在更新⋯</translation>
+    </message>
+    <message>
+        <source>App Updates</source>
+        <translation>App 更新</translation>
+    </message>
+    <message>
+        <source>Review and update apps installed as Homebrew casks.</source>
+        <translation>檢查並更新以 Homebrew cask 安裝的 App。</translation>
+    </message>
+    <message>
+        <source>Last checked</source>
+        <translation>上次檢查</translation>
+    </message>
     <message>
         <source>Updates from Homebrew</source>
         <translation>來自 Homebrew 的更新項目</translation>
@@ -2603,18 +2407,6 @@
     <message>
         <source>Open App Store Updates</source>
         <translation>打開 App Store 更新項目</translation>
-    </message>
-    <message>
-        <source>App Updates</source>
-        <translation>App 更新</translation>
-    </message>
-    <message>
-        <source>Review and update apps installed as Homebrew casks.</source>
-        <translation>檢查並更新以 Homebrew cask 安裝的 App。</translation>
-    </message>
-    <message>
-        <source>Last checked</source>
-        <translation>上次檢查</translation>
     </message>
     <message>
         <source>Checking Homebrew casks</source>
@@ -2641,12 +2433,16 @@
         <translation>開始檢查時，Velvoro 會向 Homebrew 查詢可用版本。</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>檢查更新項目</translation>
+        <source>Select the apps Homebrew should upgrade.</source>
+        <translation>選擇 Homebrew 要升級的 App。</translation>
     </message>
     <message>
-        <source>Updating…</source>
-        <translation>正在更新⋯</translation>
+        <source>App bundle missing</source>
+        <translation>缺少 App 套件</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>可用</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,26 @@ F take(F& held) {
     return taken;
 }
 
+// The prompt's headline for each context. The state's messages share one translation context.
+struct PromptHeadline {
+    Q_DECLARE_TR_FUNCTIONS(AppState)
+
+public:
+    QString operator()(const PermissionCoordinator::PromptContext::General&) const {
+        return tr("Grant Full Disk Access");
+    }
+    QString operator()(const PermissionCoordinator::PromptContext::Cleanup& c) const {
+        return tr("%1 item(s) need Full Disk Access", nullptr, static_cast<int>(c.failedCount))
+            .arg(c.failedCount);
+    }
+    QString operator()(const PermissionCoordinator::PromptContext::Uninstall& u) const {
+        return tr("Uninstalling %1: %2 file(s) need Full Disk Access", nullptr,
+                  static_cast<int>(u.failedCount))
+            .arg(QString::fromStdString(u.appName))
+            .arg(u.failedCount);
+    }
+};
+
 }  // namespace
 
 PermissionCoordinator::PermissionCoordinator(const FullDiskAccessProbe& probe, Executor& mainQueue,
@@ -136,22 +156,7 @@ void PermissionCoordinator::dismissPrompt(bool runCallback) {
 }
 
 std::string PermissionCoordinator::promptHeadline() const {
-    struct Headline {
-        QString operator()(const PromptContext::General&) const {
-            return tr("Grant Full Disk Access");
-        }
-        QString operator()(const PromptContext::Cleanup& c) const {
-            return tr("%1 item(s) need Full Disk Access", nullptr, static_cast<int>(c.failedCount))
-                .arg(c.failedCount);
-        }
-        QString operator()(const PromptContext::Uninstall& u) const {
-            return tr("Uninstalling %1: %2 file(s) need Full Disk Access", nullptr,
-                      static_cast<int>(u.failedCount))
-                .arg(QString::fromStdString(u.appName))
-                .arg(u.failedCount);
-        }
-    };
-    return std::visit(Headline{}, context_.value()).toStdString();
+    return std::visit(PromptHeadline{}, context_.value()).toStdString();
 }
 
 void PermissionCoordinator::openFullDiskAccessSettings() {

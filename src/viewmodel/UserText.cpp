@@ -1,5 +1,8 @@
 #include "viewmodel/UserText.h"
 
+#include <QCoreApplication>
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,12 @@ QString fillText(const QString& format, std::initializer_list<QString> arguments
     for (const QString& argument : arguments) texts.push_back(argument.toStdString());
     const std::vector<std::string_view> views(texts.begin(), texts.end());
     return QString::fromStdString(fillPlaceholders(format.toStdString(), views));
+}
+
+QString areaText(const char* area, const char* source, const char* disambiguation, int64_t count) {
+    // Qt counts in int: a larger count takes the plural form of the largest.
+    return QCoreApplication::translate(area, source, disambiguation,
+                                       static_cast<int>(std::min<int64_t>(count, INT_MAX)));
 }
 
 }  // namespace sorvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 
@@ -17,5 +18,15 @@ QString displayText(std::string_view text);
 // A user text whose placeholders are "%@" (a text) and "%lld" (a number) filled with the given
 // texts, in order: the texts are looked up by their English form with these placeholders.
 QString fillText(const QString& format, std::initializer_list<QString> arguments);
+
+// A text of the window in the language chosen: the English `source` looked up in the translation
+// context `area`, the name of the window's area that shows it ("Dashboard", "Uninstaller",
+// "Shell"; translations/README.md lists them). Both are literals at the call, where the
+// translation tools read this function as Qt's translate and file the text under its area. With a
+// `count` (not negative, and a plain expression: lupdate loses a text whose count is a cast) the
+// text has the language's plural forms and "%n" takes the count; a `disambiguation` tells apart
+// two meanings of one English text within an area.
+QString areaText(const char* area, const char* source, const char* disambiguation = nullptr,
+                 int64_t count = -1);
 
 }  // namespace sorvane

@@ -9,8 +9,8 @@
   scripts/update-translations.sh runs it, changes none of them;
 - every text the code looks up is in every file, found here without lupdate (whose reading of
   C++ loses texts it cannot place, such as one marked inside the call of a helper named
-  "translate"): texts marked for lookup, texts of tr() under their class, and literal texts
-  handed to a helper that looks its argument up in a fixed context.
+  "translate", or one whose count is a cast): texts looked up or marked with their context
+  (areaText, translate, QT_TRANSLATE_NOOP, ...) and texts of tr() under their class.
 
 Usage: check_translations.py REPOSITORY (LUPDATE names the lupdate executable)."""
 
@@ -69,8 +69,9 @@ def problems_in(path, forms):
 
 LITERAL = r'"(?:[^"\\\n]|\\.)*"'
 LITERALS = r'%s(?:\s*%s)*' % (LITERAL, LITERAL)
-# Calls that name their context and text: (context, text) are their first two arguments.
-MARKED = re.compile(r'\b(?:QT_TRANSLATE_N?_?NOOP3?|SORVANE_TRANSLATABLE|'
+# Calls that name their context and text: (context, text) are their first two arguments (areaText
+# is the window's own lookup, read as translate).
+MARKED = re.compile(r'\b(?:QT_TRANSLATE_N?_?NOOP3?|SORVANE_TRANSLATABLE|areaText|'
                     r'(?:QCoreApplication|QApplication|QObject)::translate)\s*\(\s*(%s)\s*,\s*(%s)'
                     % (LITERALS, LITERALS))
 TR = re.compile(r'(?<![\w.>:])(?:(\w+)::)?tr\s*\(\s*(%s)' % LITERALS)
@@ -79,10 +80,6 @@ TR = re.compile(r'(?<![\w.>:])(?:(\w+)::)?tr\s*\(\s*(%s)' % LITERALS)
 CLASS_HEAD = re.compile(r'\b(?:class|struct)\s+(\w+)\b[^()]*$')
 MEMBER_HEAD = re.compile(r'\b(\w+)::~?\w+\s*\($')
 DECLARED = re.compile(r'Q_DECLARE_TR_FUNCTIONS\s*\(\s*(\w+)\s*\)')
-# A function or lambda that looks its "const char*" argument up in one context.
-HELPER = re.compile(r'(\w+)\s*(?:=\s*\[[^\]]*\]\s*)?\(\s*const\s+char\s*\*\s*(\w+)[^)]*\)'
-                    r'\s*(?:const\s*)?(?:->\s*QString\s*)?\{\s*(?:return\s+)?'
-                    r'QCoreApplication::translate\s*\(\s*(%s)\s*,\s*(\w+)\b' % LITERALS)
 
 
 def without_comments(code):
@@ -179,7 +176,6 @@ def code_keys(repository):
         sources += [os.path.join(folder, name) for name in files
                     if name.endswith((".cpp", ".h"))]
     codes = {}
-    helpers = {}
     # Classes that declare the context of their tr() themselves.
     declared = {}
     for path in sorted(sources):
@@ -190,9 +186,6 @@ def code_keys(repository):
         for match, around in zip(matches, owners):
             if around:
                 declared[around[0]] = match.group(1)
-        for match in HELPER.finditer(codes[path]):
-            if match.group(2) == match.group(4):
-                helpers.setdefault(match.group(1), set()).add(literal_text(match.group(3)))
     for path, code in codes.items():
         where = os.path.relpath(path, repository)
         for match in MARKED.finditer(code):
@@ -203,10 +196,6 @@ def code_keys(repository):
             around = [match.group(1)] if match.group(1) else around
             contexts = tuple(declared.get(owner, "::" + owner) for owner in around)
             keys.append((contexts or None, literal_text(match.group(2)), where))
-        for name, contexts in helpers.items():
-            for match in re.finditer(r'(?<![\w.>:])%s\s*\(\s*(%s)' % (name, LITERALS), code):
-                for context in contexts:
-                    keys.append((context, literal_text(match.group(1)), where))
     return keys
 
 

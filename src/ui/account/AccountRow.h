@@ -28,7 +28,7 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    QString accessibleLabel() const override { return tr("Account"); }
+    QString accessibleLabel() const override { return AccountTexts::account(); }
     void accessiblePress() override { presentSheet(); }
 
 protected:

@@ -34,11 +34,11 @@ AccountSheet::AccountSheet(AccountViewModel& viewModel, QWidget* parent)
       email_(new ToneLabel(QString(), textStyleFont(TextStyle::body), LabelTone::secondary)),
       error_(new QLabel) {
     setObjectName(QStringLiteral("account.sheet"));
-    setWindowTitle(tr("Account"));
+    setWindowTitle(AccountTexts::account());
     setWindowModality(Qt::WindowModal);
     setFixedWidth(kAccount.sheetWidth);
 
-    auto* heading = new QLabel(tr("Account"));
+    auto* heading = new QLabel(AccountTexts::account());
     QFont headingFont = textStyleFont(TextStyle::title2);
     headingFont.setBold(true);
     heading->setFont(headingFont);
@@ -56,7 +56,7 @@ AccountSheet::AccountSheet(AccountViewModel& viewModel, QWidget* parent)
     email_->setObjectName(QStringLiteral("account.sheet.email"));
     email_->setMaximumLines(kAccount.sheetEmailMaximumLines);
     email_->setBreaksAfter(QStringLiteral("@."));
-    auto* signOut = new BorderedButton(tr("Sign out"));
+    auto* signOut = new BorderedButton(AccountTexts::signOut());
     signOut->setObjectName(QStringLiteral("account.sheet.signOut"));
     signOut->setAutoDefault(false);
     connect(signOut, &QPushButton::clicked, &viewModel_, &AccountViewModel::signOut);
@@ -80,7 +80,7 @@ AccountSheet::AccountSheet(AccountViewModel& viewModel, QWidget* parent)
 
     auto* divider = new Divider;
 
-    auto* done = new BorderedButton(tr("Done"));
+    auto* done = new BorderedButton(AccountTexts::done());
     done->setObjectName(QStringLiteral("account.sheet.done"));
     done->setDefault(true);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);

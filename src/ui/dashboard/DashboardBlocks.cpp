@@ -64,19 +64,19 @@ ScanningBlock::ScanningBlock(DashboardViewModel& viewModel, QWidget* parent)
     : QWidget(parent),
       viewModel_(viewModel),
       ticker_(viewModel.scanTicker()),
-      gauge_(gauge(0, tr("SCANNING"), kDashboardBlock.scanGaugeFrame)),
+      gauge_(gauge(0, DashboardTexts::scanningGauge(), kDashboardBlock.scanGaugeFrame)),
       category_(new ToneLabel(QString(), systemFont(kDashboardBlock.scanCategorySize,
                                                     kDashboardBlock.scanCategoryWeight))),
       progress_(new LinearProgressBar(Palette::brand())),
       found_(new DashboardSectionHeader(QStringLiteral("dashboard.scanning.found"),
-                                        tr("Found so far"), QString())),
+                                        DashboardTexts::foundSoFar(), QString())),
       list_(resultList(viewModel)) {
     setObjectName(QStringLiteral("dashboard.scanning"));
     gauge_->setObjectName(QStringLiteral("dashboard.scanning.gauge"));
     category_->setObjectName(QStringLiteral("dashboard.scanning.category"));
     category_->setColor(Palette::brand());
     progress_->setObjectName(QStringLiteral("dashboard.scanning.progress"));
-    progress_->setAccessibleName(tr("Scanning your Mac"));
+    progress_->setAccessibleName(DashboardTexts::scanningYourMac());
     progress_->setMaximumWidth(kDashboardBlock.scanProgressMaximumWidth);
     list_->setObjectName(QStringLiteral("dashboard.scanning.list"));
 
@@ -88,7 +88,7 @@ ScanningBlock::ScanningBlock(DashboardViewModel& viewModel, QWidget* parent)
     auto* texts = new QVBoxLayout;
     texts->setSpacing(kDashboardBlock.scanTextSpacing);
     texts->addWidget(new ToneLabel(
-        tr("Scanning your Mac"),
+        DashboardTexts::scanningYourMac(),
         tracked(systemFont(kDashboardBlock.scanTitleSize, kDashboardBlock.scanTitleWeight),
                 kDashboardBlock.scanTitleTracking)));
     texts->addWidget(category_);
@@ -96,12 +96,12 @@ ScanningBlock::ScanningBlock(DashboardViewModel& viewModel, QWidget* parent)
     texts->addWidget(progress_);
     auto* stop = new QHBoxLayout;
     stop->setSpacing(kDashboardBlock.stopSpacing);
-    auto* stopButton = new BorderedButton(tr("Stop scan"));
+    auto* stopButton = new BorderedButton(DashboardTexts::stopScan());
     stopButton->setObjectName(QStringLiteral("dashboard.scanning.stop"));
     connect(stopButton, &QPushButton::clicked, &viewModel_, &DashboardViewModel::stopScan);
     stop->addWidget(stopButton);
-    auto* note = new ToneLabel(tr("Stopping keeps the results found so far."),
-                               systemFont(kDashboardBlock.stopNoteSize), LabelTone::tertiary);
+    auto* note = new ToneLabel(DashboardTexts::stopNote(), systemFont(kDashboardBlock.stopNoteSize),
+                               LabelTone::tertiary);
     note->setWordWrap(true);
     stop->addWidget(note, 1);
     texts->addLayout(stop);
@@ -188,7 +188,7 @@ ResultsBlock::ResultsBlock(DashboardViewModel& viewModel, QWidget* parent)
     auto* selectedColumn = new QVBoxLayout;
     selectedColumn->setSpacing(kDashboardBlock.selectedSpacing);
     selectedColumn->addWidget(
-        new ToneLabel(tr("Selected"), systemFont(kDashboardBlock.selectedCaptionSize),
+        new ToneLabel(DashboardTexts::selected(), systemFont(kDashboardBlock.selectedCaptionSize),
                       LabelTone::secondary),
         0, Qt::AlignRight);
     selectedColumn->addWidget(selected_, 0, Qt::AlignRight);
@@ -196,7 +196,7 @@ ResultsBlock::ResultsBlock(DashboardViewModel& viewModel, QWidget* parent)
     auto* actions = new QVBoxLayout;
     actions->setSpacing(kDashboardBlock.actionsSpacing);
     actions->addWidget(clean_, 0, Qt::AlignHCenter);
-    auto* again = new LinkButton(tr("Scan again"));
+    auto* again = new LinkButton(DashboardTexts::scanAgain());
     again->setObjectName(QStringLiteral("dashboard.results.scanAgain"));
     connect(again, &QPushButton::clicked, &viewModel_, &DashboardViewModel::startFullScan);
     actions->addWidget(again, 0, Qt::AlignHCenter);
@@ -257,12 +257,13 @@ void ResultsBlock::showResults() {
 CleaningBlock::CleaningBlock(DashboardViewModel& viewModel, QWidget* parent)
     : QWidget(parent),
       viewModel_(viewModel),
-      gauge_(gauge(viewModel.cleanProgress(), tr("CLEANING"), kDashboardBlock.cleanGaugeFrame)),
+      gauge_(gauge(viewModel.cleanProgress(), DashboardTexts::cleaningGauge(),
+                   kDashboardBlock.cleanGaugeFrame)),
       progress_(new LinearProgressBar(Palette::brand())) {
     setObjectName(QStringLiteral("dashboard.cleaning"));
     gauge_->setObjectName(QStringLiteral("dashboard.cleaning.gauge"));
     progress_->setObjectName(QStringLiteral("dashboard.cleaning.progress"));
-    progress_->setAccessibleName(tr("Cleaning selected items"));
+    progress_->setAccessibleName(DashboardTexts::cleaningSelectedItems());
     progress_->setMaximumWidth(kDashboardBlock.cleanProgressMaximumWidth);
 
     auto* content = new QWidget;
@@ -272,11 +273,11 @@ CleaningBlock::CleaningBlock(DashboardViewModel& viewModel, QWidget* parent)
     auto* texts = new QVBoxLayout;
     texts->setSpacing(kDashboardBlock.cleanTextSpacing);
     auto* title =
-        new ToneLabel(tr("Cleaning selected items"),
+        new ToneLabel(DashboardTexts::cleaningSelectedItems(),
                       systemFont(kDashboardBlock.cleanTitleSize, kDashboardBlock.cleanTitleWeight));
     title->setAlignment(Qt::AlignHCenter);
     texts->addWidget(title);
-    auto* note = new ToneLabel(tr("Keep Velvoro open until this pass finishes."),
+    auto* note = new ToneLabel(DashboardTexts::keepOpen(),
                                systemFont(kDashboardBlock.cleanTextSize), LabelTone::secondary);
     note->setAlignment(Qt::AlignHCenter);
     texts->addWidget(note);
@@ -332,7 +333,7 @@ CompletionBlock::CompletionBlock(DashboardViewModel& viewModel, QWidget* parent)
         reclaimed->setFont(
             systemFont(kDashboardBlock.reclaimedSize, kDashboardBlock.reclaimedWeight));
         texts->addWidget(reclaimed);
-        texts->addWidget(new ToneLabel(tr("reclaimed"),
+        texts->addWidget(new ToneLabel(DashboardTexts::reclaimed(),
                                        systemFont(kDashboardBlock.reclaimedCaptionSize),
                                        LabelTone::secondary));
     }
@@ -344,7 +345,7 @@ CompletionBlock::CompletionBlock(DashboardViewModel& viewModel, QWidget* parent)
         texts->addWidget(error);
     }
     texts->addSpacing(kDashboardBlock.doneExtraSpace);
-    auto* done = new ProminentButton(tr("Done"));
+    auto* done = new ProminentButton(DashboardTexts::done());
     done->setObjectName(QStringLiteral("dashboard.completion.done"));
     done->setLarge(true);
     done->setTint(Palette::brand());

@@ -109,15 +109,13 @@ QWidget* heroCard(DashboardViewModel& viewModel) {
     texts->setContentsMargins(0, 0, 0, 0);
     texts->setSpacing(kDashboardIdle.heroTextSpacing);
     auto* title = new ToneLabel(
-        QObject::tr("Find space to reclaim."),
+        DashboardTexts::heroTitle(),
         tracked(systemFont(kDashboardIdle.heroTitleSize, kDashboardIdle.heroTitleWeight),
                 kDashboardIdle.heroTitleTracking));
     title->setWordWrap(true);
     texts->addWidget(title);
-    auto* body = new ToneLabel(QObject::tr("Velvoro checks caches, logs, developer data, "
-                                           "downloads, and Trash. You review the result before "
-                                           "anything is removed."),
-                               systemFont(kDashboardIdle.heroBodySize), LabelTone::secondary);
+    auto* body = new ToneLabel(DashboardTexts::heroBody(), systemFont(kDashboardIdle.heroBodySize),
+                               LabelTone::secondary);
     body->setWordWrap(true);
     texts->addWidget(body);
     layout->addLayout(texts);
@@ -126,7 +124,7 @@ QWidget* heroCard(DashboardViewModel& viewModel) {
     auto* actions = new QHBoxLayout;
     actions->setContentsMargins(0, 0, 0, 0);
     actions->setSpacing(kDashboardIdle.heroActionSpacing);
-    auto* scan = new ProminentButton(QObject::tr("Scan this Mac"));
+    auto* scan = new ProminentButton(DashboardTexts::scanThisMac());
     scan->setObjectName(QStringLiteral("dashboard.hero.scan"));
     scan->setSymbol(Symbol("magnifyingglass"));
     scan->setLarge(true);
@@ -138,7 +136,7 @@ QWidget* heroCard(DashboardViewModel& viewModel) {
     privacy->addWidget(
         new SymbolView("lock", kDashboardIdle.privacySize, LabelTone::secondary, QFont::DemiBold));
     privacy->addWidget(
-        new ToneLabel(QObject::tr("Local and private"),
+        new ToneLabel(DashboardTexts::localAndPrivate(),
                       systemFont(kDashboardIdle.privacySize, kDashboardIdle.privacyWeight),
                       LabelTone::secondary));
     actions->addLayout(privacy);
@@ -277,12 +275,13 @@ DiskCard::DiskCard(DashboardViewModel& viewModel, QWidget* parent)
     top->setContentsMargins(0, 0, 0, 0);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(kDashboardIdle.diskTitleSpacing);
-    titles->addWidget(new ToneLabel(tr("Mac storage"), systemFont(kDashboardIdle.diskTitleSize,
-                                                                  kDashboardIdle.diskTitleWeight)));
+    titles->addWidget(
+        new ToneLabel(DashboardTexts::macStorage(),
+                      systemFont(kDashboardIdle.diskTitleSize, kDashboardIdle.diskTitleWeight)));
     titles->addWidget(available_);
     top->addLayout(titles);
     top->addStretch(1);
-    auto* refresh = new IconButton("arrow.clockwise", tr("Refresh disk information"),
+    auto* refresh = new IconButton("arrow.clockwise", DashboardTexts::refreshDiskInformation(),
                                    kDashboardIdle.refreshSymbolSize);
     refresh->setObjectName(QStringLiteral("dashboard.disk.refresh"));
     // A borderless button's symbol is in the accent colour.
@@ -307,7 +306,7 @@ DiskCard::DiskCard(DashboardViewModel& viewModel, QWidget* parent)
     percent_->setAlignment(Qt::AlignHCenter);
     centre->addWidget(percent_, 0, Qt::AlignHCenter);
     auto* used = new ToneLabel(
-        tr("USED"),
+        DashboardTexts::used(),
         tracked(systemFont(kDashboardIdle.usedCaptionSize, kDashboardIdle.usedCaptionWeight),
                 kDashboardIdle.usedCaptionTracking),
         LabelTone::tertiary);
@@ -402,10 +401,9 @@ DashboardIdleBlock::DashboardIdleBlock(DashboardViewModel& viewModel, QWidget* p
     row->addWidget(heroCard(viewModel));
     row->addWidget(new DiskCard(viewModel));
 
-    // Shown as given, not looked up.
-    layout->addWidget(new DashboardSectionHeader(
-        QStringLiteral("dashboard.tools.header"), tr("Tools"),
-        QStringLiteral("Focused utilities for storage, apps, and system maintenance")));
+    layout->addWidget(new DashboardSectionHeader(QStringLiteral("dashboard.tools.header"),
+                                                 DashboardTexts::tools(),
+                                                 DashboardTexts::toolsSubtitle()));
 
     auto* tools = new QWidget;
     tools->setObjectName(QStringLiteral("dashboard.tools"));

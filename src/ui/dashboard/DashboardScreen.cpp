@@ -63,12 +63,13 @@ DashboardScreen::DashboardScreen(ScreenHost& host, std::unique_ptr<DashboardView
     subtitle_->setWordWrap(true);
     chip_->setObjectName(QStringLiteral("dashboard.chip"));
     lastActivity_->setObjectName(QStringLiteral("dashboard.lastActivity"));
-    host.setTitle(tr("Smart Care"));
+    host.setTitle(DashboardTexts::title());
 
     // The page header.
-    auto* title = new ToneLabel(
-        tr("Smart Care"), tracked(systemFont(kDashboardPage.titleSize, kDashboardPage.titleWeight),
-                                  kDashboardPage.titleTracking));
+    auto* title =
+        new ToneLabel(DashboardTexts::title(),
+                      tracked(systemFont(kDashboardPage.titleSize, kDashboardPage.titleWeight),
+                              kDashboardPage.titleTracking));
     title->setHeading(true);
     title->setObjectName(QStringLiteral("dashboard.title"));
     auto* headerWidget = new QWidget;

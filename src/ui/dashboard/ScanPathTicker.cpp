@@ -19,7 +19,7 @@ ScanPathTicker::ScanPathTicker(ScanPathTickerViewModel& viewModel, QWidget* pare
     const ScanPathTickerMetrics& m = kScanPathTicker;
     setObjectName(QStringLiteral("dashboard.ticker"));
     line_->setObjectName(QStringLiteral("dashboard.ticker.path"));
-    setAccessibleName(tr("Current scan path"));
+    setAccessibleName(DashboardTexts::currentScanPath());
     setMaximumWidth(m.maximumWidth);
     // The line takes what it is given and never asks for more: a long path must not widen the
     // card around it.

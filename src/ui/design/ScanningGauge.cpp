@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -66,10 +67,12 @@ double ScanningGauge::rotation() const {
     return gaugeRotation(showTime_.still() ? std::nullopt : showTime_.elapsed());
 }
 
-QString ScanningGauge::percentText() const { return tr("%1%").arg(gaugePercent(progress_)); }
+QString ScanningGauge::percentText() const {
+    return QCoreApplication::translate("Design", "%1%").arg(gaugePercent(progress_));
+}
 
 QString ScanningGauge::accessibleValue() const {
-    return tr("%1 percent").arg(gaugePercent(progress_));
+    return QCoreApplication::translate("Design", "%1 percent").arg(gaugePercent(progress_));
 }
 
 void ScanningGauge::paintEvent(QPaintEvent*) {

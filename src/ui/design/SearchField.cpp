@@ -1,5 +1,6 @@
 #include "ui/design/SearchField.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <cmath>
@@ -31,7 +32,8 @@ SearchField::SearchField(const QString& placeholder, const QString& accessibleNa
     : QLineEdit(parent),
       glass_(new IconButton(Symbol("magnifyingglass"), accessibleName, kSearchField.symbolSize,
                             kIconButton, this)),
-      clear_(new IconButton(Symbol("xmark.circle.fill"), tr("Clear search"),
+      clear_(new IconButton(Symbol("xmark.circle.fill"),
+                            QCoreApplication::translate("Design", "Clear search"),
                             kSearchField.symbolSize, kIconButton, this)) {
     setFrame(false);
     setPlaceholderText(placeholder);

@@ -153,7 +153,7 @@ DuplicateFinderScreen::DuplicateFinderScreen(ScreenHost& host,
                                              QWidget* parent)
     : Screen(host, parent), viewModel_(std::move(viewModel)) {
     setObjectName(QStringLiteral("duplicates"));
-    host.setTitle(tr("Duplicate Finder"));
+    host.setTitle(DuplicatesTexts::title());
     host.setToolbar({});
 
     auto* layout = new QVBoxLayout(this);
@@ -191,7 +191,7 @@ QWidget* DuplicateFinderScreen::buildHeader() {
     layout->addWidget(new IconTile({"square.on.square", Palette::brand(), 42, 11}));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
-    auto* title = textLabel(tr("Duplicate Finder"), kDuplicates.titleSize, QFont::Bold);
+    auto* title = textLabel(DuplicatesTexts::title(), kDuplicates.titleSize, QFont::Bold);
     texts->addWidget(named(title, "duplicates.title"));
     auto* subtitle = new ToneLabel({}, textStyleFont(TextStyle::callout), LabelTone::tertiary);
     subtitle->setElideMode(Qt::ElideMiddle);
@@ -201,15 +201,14 @@ QWidget* DuplicateFinderScreen::buildHeader() {
     texts->addWidget(subtitle_);
     layout->addLayout(texts, 1);
     layout->addSpacing(16);
-    cancel_ = button(tr("Cancel"), "duplicates.cancel");
+    cancel_ = button(DuplicatesTexts::cancel(), "duplicates.cancel");
     cancel_->setShortcut(QKeySequence(Qt::Key_Escape));
-    cancel_->setAccessibleDescription(tr("Stops scanning without changing any files"));
+    cancel_->setAccessibleDescription(DuplicatesTexts::cancelDescription());
     connect(cancel_, &QPushButton::clicked, viewModel_.get(),
             &DuplicateFinderViewModel::cancelScan);
     layout->addWidget(cancel_);
-    choose_ =
-        prominent(tr("Choose Folder"), "duplicates.chooseFolder", Symbol("folder.badge.plus"));
-    choose_->setAccessibleDescription(tr("Opens a folder picker"));
+    choose_ = prominent(QString(), "duplicates.chooseFolder", Symbol("folder.badge.plus"));
+    choose_->setAccessibleDescription(DuplicatesTexts::chooseDescription());
     connect(choose_, &QPushButton::clicked, viewModel_.get(),
             &DuplicateFinderViewModel::chooseFolder);
     layout->addWidget(choose_);
@@ -222,17 +221,15 @@ QWidget* DuplicateFinderScreen::buildIdlePanel() {
     auto* panel = new QWidget;
     auto* column = centredColumn(panel, kDuplicates.panelSpacing, kDuplicates.panelPadding);
     column->addWidget(new IdlePicture, 0, Qt::AlignHCenter);
-    column->addWidget(named(textLabel(tr("Find copies that are exactly the same"),
-                                      kDuplicates.panelTitleSize, QFont::DemiBold),
-                            "duplicates.idle.title"),
-                      0, Qt::AlignHCenter);
-    auto* text = styled(tr("Choose a folder. Velvoro compares file sizes first, then verifies "
-                           "matching files byte for byte. Nothing is selected or removed "
-                           "automatically."),
-                        TextStyle::callout, LabelTone::secondary);
+    column->addWidget(
+        named(textLabel(DuplicatesTexts::idleTitle(), kDuplicates.panelTitleSize, QFont::DemiBold),
+              "duplicates.idle.title"),
+        0, Qt::AlignHCenter);
+    auto* text = styled(DuplicatesTexts::idleText(), TextStyle::callout, LabelTone::secondary);
     column->addWidget(wrapped(text, kDuplicates.textWidth), 0, Qt::AlignHCenter);
     column->addSpacing(3);
-    auto* idleChoose = prominent(tr("Choose a Folder"), "duplicates.idle.choose", Symbol("folder"));
+    auto* idleChoose =
+        prominent(DuplicatesTexts::chooseAFolder(), "duplicates.idle.choose", Symbol("folder"));
     idleChoose->setLarge(true);
     idleChoose_ = idleChoose;
     connect(idleChoose_, &QPushButton::clicked, viewModel_.get(),
@@ -272,20 +269,21 @@ QWidget* DuplicateFinderScreen::buildFailedPanel() {
     auto* column = centredColumn(panel, 14, kDuplicates.panelPadding);
     column->addWidget(new IconTile({"exclamationmark.triangle.fill", Palette::red(), 54, 14}), 0,
                       Qt::AlignHCenter);
-    column->addWidget(
-        named(textLabel(tr("Scan could not finish"), kDuplicates.panelTitleSize, QFont::DemiBold),
-              "duplicates.failed.title"),
-        0, Qt::AlignHCenter);
+    column->addWidget(named(textLabel(DuplicatesTexts::failedTitle(), kDuplicates.panelTitleSize,
+                                      QFont::DemiBold),
+                            "duplicates.failed.title"),
+                      0, Qt::AlignHCenter);
     failureMessage_ =
         named(styled({}, TextStyle::callout, LabelTone::secondary), "duplicates.failed.message");
     column->addWidget(wrapped(failureMessage_, kDuplicates.textWidth), 0, Qt::AlignHCenter);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    tryAgain_ = prominent(tr("Try Again"), "duplicates.failed.tryAgain", std::nullopt);
+    tryAgain_ = prominent(DuplicatesTexts::tryAgain(), "duplicates.failed.tryAgain", std::nullopt);
     connect(tryAgain_, &QPushButton::clicked, viewModel_.get(),
             &DuplicateFinderViewModel::scanAgain);
     buttons->addWidget(tryAgain_);
-    chooseAnother_ = button(tr("Choose Another Folder"), "duplicates.failed.chooseAnother");
+    chooseAnother_ =
+        button(DuplicatesTexts::chooseAnotherFolder(), "duplicates.failed.chooseAnother");
     connect(chooseAnother_, &QPushButton::clicked, viewModel_.get(),
             &DuplicateFinderViewModel::chooseFolder);
     buttons->addWidget(chooseAnother_);
@@ -300,14 +298,14 @@ QWidget* DuplicateFinderScreen::buildEmptyPanel() {
     auto* column = centredColumn(panel, 14, kDuplicates.panelPadding);
     column->addWidget(new IconTile({"checkmark.seal.fill", Palette::green(), 58, 16}), 0,
                       Qt::AlignHCenter);
-    column->addWidget(named(textLabel(tr("No exact duplicates found"), kDuplicates.emptyTitleSize,
-                                      QFont::DemiBold),
-                            "duplicates.empty.title"),
-                      0, Qt::AlignHCenter);
+    column->addWidget(
+        named(textLabel(DuplicatesTexts::emptyTitle(), kDuplicates.emptyTitleSize, QFont::DemiBold),
+              "duplicates.empty.title"),
+        0, Qt::AlignHCenter);
     emptyText_ =
         named(styled({}, TextStyle::callout, LabelTone::secondary), "duplicates.empty.text");
     column->addWidget(wrapped(emptyText_, kDuplicates.emptyTextWidth), 0, Qt::AlignHCenter);
-    scanAgain_ = button(tr("Scan Again"), "duplicates.empty.scanAgain");
+    scanAgain_ = button(DuplicatesTexts::scanAgain(), "duplicates.empty.scanAgain");
     connect(scanAgain_, &QPushButton::clicked, viewModel_.get(),
             &DuplicateFinderViewModel::scanAgain);
     column->addWidget(scanAgain_, 0, Qt::AlignHCenter);
@@ -344,24 +342,24 @@ QWidget* DuplicateFinderScreen::buildResults() {
     auto divider = [&] {
         row->addWidget(Divider::rule(Qt::Vertical, kDuplicates.summaryDividerHeight));
     };
-    groupsValue_ = tile("square.stack.3d.up", Palette::brand(), tr("Duplicate groups"),
+    groupsValue_ = tile("square.stack.3d.up", Palette::brand(), DuplicatesTexts::groups(),
                         "duplicates.summary.groups");
     divider();
-    filesValue_ =
-        tile("doc.on.doc", Palette::purple(), tr("Matching files"), "duplicates.summary.files");
+    filesValue_ = tile("doc.on.doc", Palette::purple(), DuplicatesTexts::matchingFiles(),
+                       "duplicates.summary.files");
     divider();
-    bytesValue_ = tile("internaldrive", Palette::green(), tr("Available to review"),
+    bytesValue_ = tile("internaldrive", Palette::green(), DuplicatesTexts::availableToReview(),
                        "duplicates.summary.bytes");
     row->addStretch(1);
     row->addSpacing(10);
-    rescan_ = button(tr("Rescan"), "duplicates.rescan");
+    rescan_ = button(DuplicatesTexts::rescan(), "duplicates.rescan");
     connect(rescan_, &QPushButton::clicked, viewModel_.get(), &DuplicateFinderViewModel::scanAgain);
     row->addWidget(rescan_);
     column->addWidget(panelCard(summary, std::nullopt, 14));
 
     list_ = new DuplicateResultList(*viewModel_);
     list_->setObjectName(QStringLiteral("duplicates.groups"));
-    list_->setAccessibleName(tr("Duplicate groups"));
+    list_->setAccessibleName(DuplicatesTexts::groups());
     list_->setFrameShape(QFrame::NoFrame);
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -386,15 +384,14 @@ QWidget* DuplicateFinderScreen::buildSelectionBar() {
         named(styled({}, TextStyle::caption, LabelTone::secondary), "duplicates.selection.detail");
     texts->addWidget(selectionDetail_);
     layout->addLayout(texts, 1);
-    clearSelection_ = button(tr("Clear Selection"), "duplicates.selection.clear");
+    clearSelection_ = button(DuplicatesTexts::clearSelection(), "duplicates.selection.clear");
     clearSelection_->setFlat(true);
     connect(clearSelection_, &QPushButton::clicked, viewModel_.get(),
             &DuplicateFinderViewModel::clearSelection);
     layout->addWidget(clearSelection_);
-    moveToTrash_ =
-        prominent(tr("Move to Trash"), "duplicates.selection.moveToTrash", Symbol("trash"));
-    moveToTrash_->setAccessibleDescription(
-        tr("Shows a confirmation before moving the selected copies"));
+    moveToTrash_ = prominent(DuplicatesTexts::moveToTrash(), "duplicates.selection.moveToTrash",
+                             Symbol("trash"));
+    moveToTrash_->setAccessibleDescription(DuplicatesTexts::moveToTrashDescription());
     moveToTrash_->setMinimumWidth(100);
     // The action removes files: the destructive colour.
     moveToTrash_->setTint(Palette::red());

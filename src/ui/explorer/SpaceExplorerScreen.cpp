@@ -94,7 +94,7 @@ SpaceExplorerScreen::SpaceExplorerScreen(ScreenHost& host,
     filler_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     layout->addWidget(filler_, 1);
 
-    host.setTitle(tr("Space Explorer"));
+    host.setTitle(ExplorerTexts::title());
     host.setToolbar({});
 
     SpaceExplorerViewModel& vm = *viewModel_;
@@ -122,14 +122,13 @@ QWidget* SpaceExplorerScreen::buildHeader() {
         {"internaldrive", Palette::brand(), kExplorer.headerTileSize, kExplorer.headerTileCorner}));
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    titles->addWidget(textLabel(tr("Space Explorer"), kExplorer.titleSize, QFont::Bold));
-    QLabel* subtitle =
-        textLabel(tr("Inspect a folder by allocated disk space. Your files are never changed."),
-                  kExplorer.subtitleSize, QFont::Normal, LabelTone::secondary);
+    titles->addWidget(textLabel(ExplorerTexts::title(), kExplorer.titleSize, QFont::Bold));
+    QLabel* subtitle = textLabel(ExplorerTexts::subtitle(), kExplorer.subtitleSize, QFont::Normal,
+                                 LabelTone::secondary);
     subtitle->setWordWrap(true);
     titles->addWidget(subtitle);
     layout->addLayout(titles, 1);
-    folderButton_ = new ProminentButton(tr("Choose Folder"));
+    folderButton_ = new ProminentButton(QString());
     folderButton_->setObjectName(QStringLiteral("explorer.chooseFolder"));
     folderButton_->setSymbol(Symbol("folder.badge.plus"));
     folderButton_->setLarge(true);
@@ -145,7 +144,7 @@ QWidget* SpaceExplorerScreen::buildLocationBar() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(kExplorer.locationSpacing);
 
-    auto* back = new IconButton(Symbol("chevron.left"), tr("Back"), 13);
+    auto* back = new IconButton(Symbol("chevron.left"), ExplorerTexts::back(), 13);
     back->setFrameSide(kExplorer.backButtonSize);
     back_ = back;
     back_->setObjectName(QStringLiteral("explorer.location.back"));
@@ -168,7 +167,7 @@ QWidget* SpaceExplorerScreen::buildLocationBar() {
     layout->addWidget(path_, 1);
     layout->addSpacing(kExplorer.locationMinimumGap);
 
-    auto* reveal = new LinkButton(tr("Show in Finder"));
+    auto* reveal = new LinkButton(ExplorerTexts::showInFinder());
     reveal->setSymbol(Symbol("arrow.forward.square"));
     reveal->setObjectName(QStringLiteral("explorer.location.reveal"));
     connect(reveal, &QAbstractButton::clicked, this, [this] {
@@ -176,7 +175,7 @@ QWidget* SpaceExplorerScreen::buildLocationBar() {
     });
     layout->addWidget(reveal);
 
-    auto* rescan = new LinkButton(tr("Rescan"));
+    auto* rescan = new LinkButton(ExplorerTexts::rescan());
     rescan->setSymbol(Symbol("arrow.clockwise"));
     locationRescan_ = rescan;
     locationRescan_->setObjectName(QStringLiteral("explorer.location.rescan"));
@@ -199,15 +198,13 @@ QWidget* SpaceExplorerScreen::buildIdleCard() {
     layout->addWidget(new IconTile({"folder", Palette::brand(), kExplorer.idleTileSize,
                                     kExplorer.idleTileCorner}),
                       0, Qt::AlignHCenter);
-    layout->addWidget(textLabel(tr("Choose where to look"), 15, QFont::DemiBold), 0,
+    layout->addWidget(textLabel(ExplorerTexts::idleTitle(), 15, QFont::DemiBold), 0,
                       Qt::AlignHCenter);
     layout->addWidget(
-        message(tr("Select any folder to see which files and subfolders occupy the most disk "
-                   "space."),
-                kExplorer.idleMessageWidth, LabelTone::secondary),
-        0, Qt::AlignHCenter);
-    layout->addWidget(textLabel(tr("Symbolic links and cloud-only items are excluded."),
-                                kExplorer.footnoteSize, QFont::Normal, LabelTone::tertiary),
+        message(ExplorerTexts::idleMessage(), kExplorer.idleMessageWidth, LabelTone::secondary), 0,
+        Qt::AlignHCenter);
+    layout->addWidget(textLabel(ExplorerTexts::exclusions(), kExplorer.footnoteSize, QFont::Normal,
+                                LabelTone::tertiary),
                       0, Qt::AlignHCenter);
     layout->addStretch(1);
     idle_ = new CardSurface({.padding = kExplorer.centredCardPadding,
@@ -226,14 +223,14 @@ QWidget* SpaceExplorerScreen::buildProgressCard() {
     top->addWidget(new ActivityIndicator, 0, Qt::AlignVCenter);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    titles->addWidget(textLabel(tr("Measuring allocated space"), 13, QFont::DemiBold));
+    titles->addWidget(textLabel(ExplorerTexts::measuring(), 13, QFont::DemiBold));
     progressItem_ = new ToneLabel({}, systemFont(12), LabelTone::tertiary);
     progressItem_->setElideMode(Qt::ElideMiddle);
     progressItem_->setTextOrder(TextOrder::firstStrong);
     progressItem_->setObjectName(QStringLiteral("explorer.progress.item"));
     titles->addWidget(progressItem_);
     top->addLayout(titles, 1);
-    auto* stop = new BorderedButton(tr("Stop"));
+    auto* stop = new BorderedButton(ExplorerTexts::stop());
     stop->setObjectName(QStringLiteral("explorer.progress.stop"));
     connect(stop, &QPushButton::clicked, this, [this] { viewModel_->cancelScan(); });
     top->addWidget(stop, 0, Qt::AlignVCenter);
@@ -276,7 +273,7 @@ QWidget* SpaceExplorerScreen::buildStatusCard() {
     statusMessage_ = message({}, kExplorer.statusMessageWidth, LabelTone::secondary);
     statusMessage_->setObjectName(QStringLiteral("explorer.status.message"));
     layout->addWidget(statusMessage_, 0, Qt::AlignHCenter);
-    auto* rescan = new ProminentButton(tr("Rescan"));
+    auto* rescan = new ProminentButton(ExplorerTexts::rescan());
     rescan->setObjectName(QStringLiteral("explorer.status.rescan"));
     tintWithBrand(rescan);
     connect(rescan, &QPushButton::clicked, this,
@@ -306,7 +303,7 @@ void SpaceExplorerScreen::buildResult(QVBoxLayout* layout) {
     brand.setColor(QPalette::WindowText, Palette::brand());
     total_->setPalette(brand);
     totals->addWidget(total_);
-    totals->addWidget(textLabel(tr("allocated in this folder"), kExplorer.footnoteSize,
+    totals->addWidget(textLabel(ExplorerTexts::totalCaption(), kExplorer.footnoteSize,
                                 QFont::Normal, LabelTone::secondary));
     headerRow->addLayout(totals);
     headerRow->addWidget(Divider::rule(Qt::Vertical, kExplorer.dividerHeight), 0, Qt::AlignVCenter);
@@ -343,10 +340,9 @@ void SpaceExplorerScreen::buildResult(QVBoxLayout* layout) {
         {"folder", Palette::brand(), kExplorer.emptyTileSize, kExplorer.emptyTileCorner}));
     auto* emptyTexts = new QVBoxLayout;
     emptyTexts->setSpacing(2);
-    emptyTexts->addWidget(textLabel(tr("No measurable items"), 13, QFont::DemiBold));
+    emptyTexts->addWidget(textLabel(ExplorerTexts::emptyTitle(), 13, QFont::DemiBold));
     QLabel* emptyMessage =
-        textLabel(tr("This folder is empty or its contents were excluded from the scan."), 13,
-                  QFont::Normal, LabelTone::secondary);
+        textLabel(ExplorerTexts::emptyMessage(), 13, QFont::Normal, LabelTone::secondary);
     emptyMessage->setWordWrap(true);
     emptyTexts->addWidget(emptyMessage);
     emptyRow->addLayout(emptyTexts, 1);
@@ -355,11 +351,11 @@ void SpaceExplorerScreen::buildResult(QVBoxLayout* layout) {
     emptyCard_->setObjectName(QStringLiteral("explorer.result.empty"));
     layout->addWidget(emptyCard_);
 
-    listHeader_ = new SectionHeader(tr("Largest items"));
+    listHeader_ = new SectionHeader(ExplorerTexts::largestItems());
     layout->addWidget(listHeader_);
     list_ = new StorageEntryList(viewModel_->entries());
     list_->setObjectName(QStringLiteral("explorer.result.entries"));
-    list_->setAccessibleName(tr("Largest items"));
+    list_->setAccessibleName(ExplorerTexts::largestItems());
     list_->setUniformItemSizes(true);
     list_->setFrameShape(QFrame::NoFrame);
     list_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -392,9 +388,10 @@ void SpaceExplorerScreen::showContextMenu(const QPoint& position) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     if (entry.kind == StorageEntry::Kind::directory) {
-        menu->addAction(tr("Open Folder"), this, [this, entry] { viewModel_->openEntry(entry); });
+        menu->addAction(ExplorerTexts::openFolder(), this,
+                        [this, entry] { viewModel_->openEntry(entry); });
     }
-    menu->addAction(tr("Show in Finder"), this,
+    menu->addAction(ExplorerTexts::showInFinder(), this,
                     [this, url = entry.url] { viewModel_->reveal(url); });
     menu->popup(list_->viewport()->mapToGlobal(position));
 }

@@ -202,9 +202,9 @@ bool StorageEntryDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
     const StorageEntryRowGeometry g = storageEntryRowGeometry(QRectF(option.rect), row.isFolder);
     QString tip;
     if (g.reveal.contains(event->pos())) {
-        tip = tr("Show in Finder");
+        tip = ExplorerTexts::showInFinder();
     } else if (row.warning && g.text.contains(event->pos())) {
-        tip = tr("Some contents were skipped or inaccessible");
+        tip = ExplorerTexts::incompleteEntry();
     }
     if (tip.isEmpty()) {
         QToolTip::hideText();

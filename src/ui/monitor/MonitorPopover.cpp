@@ -44,7 +44,7 @@ const QColor& tintColor(MonitorMeter::Tint tint) {
 MonitorPopover::MonitorPopover(MenuBarMonitorViewModel& viewModel, QWidget* parent)
     : QWidget(parent), viewModel_(viewModel) {
     setObjectName(QStringLiteral("monitor.popover"));
-    setAccessibleName(tr("System Monitor"));
+    setAccessibleName(MonitorTexts::title());
     setFixedWidth(kMonitorPopover.width);
 
     auto* layout = new QVBoxLayout(this);
@@ -62,7 +62,7 @@ MonitorPopover::MonitorPopover(MenuBarMonitorViewModel& viewModel, QWidget* pare
         icon->setFixedSize(kMonitorPopover.iconSize, kMonitorPopover.iconSize);
         header->addWidget(icon);
     }
-    QLabel* title = textLabel(tr("System Monitor"), kMonitorPopover.titleSize, QFont::DemiBold);
+    QLabel* title = textLabel(MonitorTexts::title(), kMonitorPopover.titleSize, QFont::DemiBold);
     title->setObjectName(QStringLiteral("monitor.title"));
     header->addWidget(title);
     header->addStretch(1);
@@ -97,10 +97,10 @@ MonitorPopover::MonitorPopover(MenuBarMonitorViewModel& viewModel, QWidget* pare
     layout->addWidget(new Divider(Qt::Horizontal, 0, this));
 
     auto* buttons = new QHBoxLayout;
-    auto* open = new ProminentButton(tr("Open Velvoro"), this);
+    auto* open = new ProminentButton(MonitorTexts::openApplication(), this);
     open->setControlSize(ControlSize::small);
     open->setObjectName(QStringLiteral("monitor.open"));
-    auto* quit = new BorderedButton(tr("Quit Velvoro"), ControlSize::small, this);
+    auto* quit = new BorderedButton(MonitorTexts::quitApplication(), ControlSize::small, this);
     quit->setObjectName(QStringLiteral("monitor.quit"));
     buttons->addWidget(open);
     buttons->addStretch(1);

@@ -84,7 +84,7 @@ void TrayMonitor::tearDown() {
 }
 
 void TrayMonitor::updateStatusTitle() {
-    icon_->setToolTip(tr("System Monitor") + viewModel_.statusTitle());
+    icon_->setToolTip(MonitorTexts::title() + viewModel_.statusTitle());
 }
 
 }  // namespace sorvane::ui

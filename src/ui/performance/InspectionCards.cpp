@@ -68,7 +68,7 @@ QWidget* emptyRow(Symbol symbol, const QString& title, const QString& detail, co
 StartupItemRow::StartupItemRow(const StartupItemRowPresentation& presentation,
                                std::function<void()> onReveal, QWidget* parent)
     : QWidget(parent),
-      reveal_(new IconButton("folder", tr("Reveal plist in Finder"),
+      reveal_(new IconButton("folder", PerformanceTexts::revealPlist(),
                              kPerformance.revealSide * kPerformance.buttonSymbolScale)) {
     setObjectName(QStringLiteral("performance.startup.row"));
     const QColor secondary = SystemColors::secondaryLabel(palette());
@@ -125,7 +125,8 @@ void StartupItemRow::paintEvent(QPaintEvent*) {
 
 SnapshotRow::SnapshotRow(const SnapshotRowPresentation& presentation,
                          std::function<void()> onDelete, QWidget* parent)
-    : QWidget(parent), delete_(new BorderedButton(tr("Delete"), ControlSize::small)) {
+    : QWidget(parent),
+      delete_(new BorderedButton(PerformanceTexts::deleteSnapshot(), ControlSize::small)) {
     setObjectName(QStringLiteral("performance.snapshot.row"));
     const bool update = presentation.kind == PerformanceSnapshot::Kind::systemUpdate;
     QHBoxLayout* layout = row(kPerformance.rowSpacing, this);
@@ -156,8 +157,8 @@ SnapshotRow::SnapshotRow(const SnapshotRowPresentation& presentation,
     layout->addLayout(texts, 1);
 
     QVBoxLayout* trailing = column(kPerformance.trailingSpacing);
-    auto* size = text(tr("Size unavailable"), systemFont(kPerformance.sizeUnavailableSize),
-                      LabelTone::secondary);
+    auto* size = text(PerformanceTexts::sizeUnavailable(),
+                      systemFont(kPerformance.sizeUnavailableSize), LabelTone::secondary);
     size->setObjectName(QStringLiteral("performance.snapshot.row.size"));
     trailing->addWidget(size, 0, Qt::AlignRight);
     delete_->setObjectName(QStringLiteral("performance.snapshot.row.delete"));
@@ -250,20 +251,17 @@ InspectionListCard::InspectionListCard(Kind kind, PerformanceViewModel& viewMode
         new IconTile({startup ? Symbol("switch.2") : Symbol("clock.arrow.circlepath"), tint,
                       kPerformance.cardTileSize, kPerformance.cardTileCorner}));
     QVBoxLayout* titles = column(kPerformance.cardTitleSpacing);
-    titles->addWidget(text(startup ? tr("Startup and background items") : tr("Local snapshots"),
-                           systemFont(kPerformance.cardTitleSize, QFont::DemiBold)));
+    const InspectionCardTexts texts = startup ? startupCardTexts() : snapshotCardTexts();
+    titles->addWidget(text(texts.title, systemFont(kPerformance.cardTitleSize, QFont::DemiBold)));
     auto* subtitle =
-        text(startup ? tr("Launch agents and daemons installed outside macOS system folders")
-                     : tr("Time Machine snapshots can be reviewed and removed individually"),
-             systemFont(kPerformance.cardSubtitleSize), LabelTone::secondary);
+        text(texts.subtitle, systemFont(kPerformance.cardSubtitleSize), LabelTone::secondary);
     subtitle->setWrapping(true);
     titles->addWidget(subtitle);
     headerLayout->addLayout(titles, 1);
     count_ = new StatusChip({QString(), std::nullopt, tint});
     count_->setObjectName(name + QStringLiteral(".count"));
     headerLayout->addWidget(count_);
-    auto* settings = new BorderedButton(
-        startup ? tr("Login Items Settings") : tr("Time Machine Settings"), ControlSize::small);
+    auto* settings = new BorderedButton(texts.settingsButton, ControlSize::small);
     settings->setObjectName(name + QStringLiteral(".settings"));
     connect(settings, &QPushButton::clicked, this, [this] {
         if (kind_ == Kind::startupItems) {
@@ -275,15 +273,8 @@ InspectionListCard::InspectionListCard(Kind kind, PerformanceViewModel& viewMode
     headerLayout->addWidget(settings);
 
     empty_ =
-        startup
-            ? emptyRow("checkmark.circle.fill", QStringLiteral("No launchd items found"),
-                       QStringLiteral("The inspected user and third-party launch folders are "
-                                      "empty."),
-                       name + QStringLiteral(".empty"))
-            : emptyRow("clock.badge.checkmark.fill", QStringLiteral("No local snapshots reported"),
-                       QStringLiteral("Time Machine did not report any snapshots for the "
-                                      "startup disk."),
-                       name + QStringLiteral(".empty"));
+        emptyRow(startup ? Symbol("checkmark.circle.fill") : Symbol("clock.badge.checkmark.fill"),
+                 texts.emptyTitle, texts.emptyDetail, name + QStringLiteral(".empty"));
 
     auto* content = new QWidget;
     QVBoxLayout* layout = column(0, content);
@@ -298,9 +289,8 @@ InspectionListCard::InspectionListCard(Kind kind, PerformanceViewModel& viewMode
         note->setContentsMargins(kPerformance.footnoteHorizontal, kPerformance.footnoteVertical,
                                  kPerformance.footnoteHorizontal, kPerformance.footnoteVertical);
         note->addWidget(new SymbolView("info.circle", kPerformance.footnoteSize));
-        note->addWidget(
-            text(tr("macOS does not report reliable per-snapshot sizes in this listing."),
-                 systemFont(kPerformance.footnoteSize), LabelTone::secondary));
+        note->addWidget(text(PerformanceTexts::snapshotSizesNote(),
+                             systemFont(kPerformance.footnoteSize), LabelTone::secondary));
         layout->addWidget(footnote_, 0, Qt::AlignLeft);
     }
     setContent(content);

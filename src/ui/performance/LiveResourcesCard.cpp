@@ -28,11 +28,10 @@ LiveResourcesCard::LiveResourcesCard(LiveResourcesViewModel& viewModel, QWidget*
     auto* content = new QWidget;
     auto* header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);
-    header->addWidget(new SectionHeader(tr("Live resources")));
+    header->addWidget(new SectionHeader(LiveResourcesTexts::title()));
     header->addStretch(1);
-    // The chip's label is shown as it is.
     header->addWidget(
-        new StatusChip({QStringLiteral("Live"), Symbol("circle.fill"), Palette::green()}));
+        new StatusChip({LiveResourcesTexts::live(), Symbol("circle.fill"), Palette::green()}));
 
     auto* meters = new QHBoxLayout;
     meters->setContentsMargins(0, 0, 0, 0);

@@ -40,14 +40,13 @@ PerformanceScreen::PerformanceScreen(ScreenHost& host,
                       kPerformance.headerTileSize, kPerformance.headerTileCorner}));
     QVBoxLayout* titles = column(kPerformance.titleSpacing);
     titles->addWidget(
-        new ToneLabel(tr("Performance"), systemFont(kPerformance.titleSize, QFont::Bold)));
-    auto* subtitle =
-        new ToneLabel(tr("See current resource use and review what starts in the background."),
-                      systemFont(kPerformance.subtitleSize), LabelTone::secondary);
+        new ToneLabel(PerformanceTexts::title(), systemFont(kPerformance.titleSize, QFont::Bold)));
+    auto* subtitle = new ToneLabel(PerformanceTexts::subtitle(),
+                                   systemFont(kPerformance.subtitleSize), LabelTone::secondary);
     subtitle->setWrapping(true);
     titles->addWidget(subtitle);
     headerLayout->addLayout(titles, 1);
-    auto* activity = new BorderedButton(tr("Open Activity Monitor"));
+    auto* activity = new BorderedButton(PerformanceTexts::openActivityMonitor());
     activity->setObjectName(QStringLiteral("performance.openActivityMonitor"));
     connect(activity, &QPushButton::clicked, this, [this] { viewModel_->openActivityMonitor(); });
     headerLayout->addWidget(activity);
@@ -58,9 +57,8 @@ PerformanceScreen::PerformanceScreen(ScreenHost& host,
     auto* loading = new QWidget;
     QHBoxLayout* loadingLayout = row(kPerformance.loadingSpacing, loading);
     loadingLayout->addWidget(new ActivityIndicator(ControlSize::small));
-    loadingLayout->addWidget(new ToneLabel(tr("Inspecting startup items and local snapshots…"),
-                                           QFont(), LabelTone::secondary),
-                             1);
+    loadingLayout->addWidget(
+        new ToneLabel(PerformanceTexts::loading(), QFont(), LabelTone::secondary), 1);
     loading_ = new CardSurface(
         {.padding = kPerformance.loadingPadding, .elevation = CardElevation::flat}, loading);
     loading_->setObjectName(QStringLiteral("performance.loading"));
@@ -73,15 +71,16 @@ PerformanceScreen::PerformanceScreen(ScreenHost& host,
                       kPerformance.failureTileSize, kPerformance.failureTileCorner}),
         0, Qt::AlignTop);
     QVBoxLayout* failureText = column(kPerformance.failureTextSpacing);
-    failureText->addWidget(new ToneLabel(
-        tr("Inspection stopped"), systemFont(kPerformance.failureTitleSize, QFont::DemiBold)));
+    failureText->addWidget(
+        new ToneLabel(PerformanceTexts::failureTitle(),
+                      systemFont(kPerformance.failureTitleSize, QFont::DemiBold)));
     failureMessage_ =
         new ToneLabel({}, systemFont(kPerformance.failureMessageSize), LabelTone::secondary);
     failureMessage_->setObjectName(QStringLiteral("performance.failure.message"));
     failureMessage_->setWrapping(true);
     failureText->addWidget(failureMessage_);
     failureLayout->addLayout(failureText, 1);
-    auto* tryAgain = new BorderedButton(tr("Try Again"));
+    auto* tryAgain = new BorderedButton(PerformanceTexts::tryAgain());
     tryAgain->setObjectName(QStringLiteral("performance.failure.tryAgain"));
     connect(tryAgain, &QPushButton::clicked, this, [this] { viewModel_->loadInspection(); });
     failureLayout->addWidget(tryAgain, 0, Qt::AlignTop);
@@ -103,12 +102,12 @@ PerformanceScreen::PerformanceScreen(ScreenHost& host,
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(page);
 
-    refresh_ = new QAction(tr("Refresh"), this);
+    refresh_ = new QAction(PerformanceTexts::refresh(), this);
     refresh_->setObjectName(QStringLiteral("performance.refresh"));
-    refresh_->setToolTip(tr("Inspect startup items and local snapshots again"));
+    refresh_->setToolTip(PerformanceTexts::refreshToolTip());
     setLabelSymbolIcon(*refresh_, "arrow.clockwise", kBorderedButton.regular.fontSize, *this);
     connect(refresh_, &QAction::triggered, this, [this] { viewModel_->loadInspection(); });
-    host.setTitle(tr("Performance"));
+    host.setTitle(PerformanceTexts::title());
     host.setToolbar({refresh_});
 
     showContent();

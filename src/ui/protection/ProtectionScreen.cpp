@@ -108,7 +108,7 @@ ProtectionScreen::ProtectionScreen(ScreenHost& host, std::unique_ptr<ProtectionV
 
     QVBoxLayout* layout = column(0, this);
     layout->addWidget(page);
-    host.setTitle(tr("Protection"));
+    host.setTitle(ProtectionTexts::title());
     host.setToolbar({});
 
     showContent();
@@ -124,10 +124,8 @@ QWidget* ProtectionScreen::header() {
     QHBoxLayout* layout = row(kProtection.headerSpacing, box);
     QVBoxLayout* titles = column(kProtection.titleSpacing);
     titles->addWidget(
-        new ToneLabel(tr("Protection"), systemFont(kProtection.titleSize, QFont::Bold)));
-    titles->addWidget(
-        secondaryText(tr("Review the macOS safeguards that protect apps, disks, "
-                         "network access, and system files.")));
+        new ToneLabel(ProtectionTexts::title(), systemFont(kProtection.titleSize, QFont::Bold)));
+    titles->addWidget(secondaryText(ProtectionTexts::subtitle()));
     layout->addLayout(titles, 1);
     // The flexible space between the titles and the button is at least this wide.
     layout->addSpacing(kProtection.headerMinimumGap);
@@ -148,11 +146,9 @@ QWidget* ProtectionScreen::invitation() {
         new IconTile({"shield.checkered", Palette::brand(), kProtection.invitationTileSize,
                       kProtection.invitationTileCorner}));
     QVBoxLayout* texts = column(kProtection.invitationTextSpacing);
-    texts->addWidget(new ToneLabel(tr("Check built-in safeguards"),
+    texts->addWidget(new ToneLabel(ProtectionTexts::invitationTitle(),
                                    systemFont(kProtection.headingSize, QFont::DemiBold)));
-    texts->addWidget(
-        secondaryText(tr("The audit reads current settings and does not change your "
-                         "Mac. It is a configuration review, not a malware scan.")));
+    texts->addWidget(secondaryText(ProtectionTexts::invitation()));
     layout->addLayout(texts, 1);
     invitation_ = new CardSurface({.padding = kProtection.invitationPadding,
                                    .elevation = CardElevation::standard,
@@ -182,7 +178,8 @@ QWidget* ProtectionScreen::progress() {
         slotLayout->addWidget(new ActivityIndicator(ControlSize::small), 0, Qt::AlignCenter);
         lineLayout->addWidget(slot);
         lineLayout->addWidget(new ToneLabel(protectionCheckTitle(check), QFont()), 1);
-        lineLayout->addWidget(new ToneLabel(tr("Checking"), QFont(), LabelTone::secondary));
+        lineLayout->addWidget(
+            new ToneLabel(ProtectionTexts::checking(), QFont(), LabelTone::secondary));
         layout->addWidget(line);
     }
     progress_ = new CardSurface(
@@ -194,9 +191,9 @@ QWidget* ProtectionScreen::progress() {
 QWidget* ProtectionScreen::permissions() {
     auto* content = new QWidget;
     QVBoxLayout* layout = column(kProtection.sectionSpacing, content);
-    layout->addWidget(
-        sectionHeading("hand.raised.fill", Palette::purple(), tr("App permissions"),
-                       tr("Review which apps can access private data and hardware.")));
+    layout->addWidget(sectionHeading("hand.raised.fill", Palette::purple(),
+                                     ProtectionTexts::permissionsTitle(),
+                                     ProtectionTexts::permissions()));
     QHBoxLayout* buttons = row(kProtection.permissionSpacing);
     int index = 0;
     for (const ProtectionShortcut& shortcut : permissionShortcuts()) {
@@ -221,10 +218,8 @@ QWidget* ProtectionScreen::permissions() {
 QWidget* ProtectionScreen::browser() {
     auto* content = new QWidget;
     QVBoxLayout* layout = column(kProtection.sectionSpacing, content);
-    layout->addWidget(sectionHeading(
-        "safari", Palette::blue(), tr("Browser privacy"),
-        tr("Browser controls must be reviewed inside each browser. Velvoro does not change "
-           "cookies, history, site permissions, or extensions.")));
+    layout->addWidget(sectionHeading("safari", Palette::blue(), ProtectionTexts::browserTitle(),
+                                     ProtectionTexts::browser()));
     QHBoxLayout* links = row(kProtection.linkSpacing);
     int index = 0;
     for (const ProtectionShortcut& guide : browserGuides()) {
@@ -237,8 +232,8 @@ QWidget* ProtectionScreen::browser() {
         links->addWidget(link);
     }
     links->addStretch(1);
-    links->addWidget(new ToneLabel(tr("Safari: Settings > Privacy"),
-                                   systemFont(kProtection.hintSize), LabelTone::secondary));
+    links->addWidget(new ToneLabel(ProtectionTexts::safariHint(), systemFont(kProtection.hintSize),
+                                   LabelTone::secondary));
     layout->addLayout(links);
     auto* card = new CardSurface(
         {.padding = kProtection.sectionPadding, .elevation = CardElevation::flat}, content);

@@ -9,6 +9,7 @@
 #include "ui/kit/DetailSizes.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/Scenes.h"
+#include "viewmodel/shell/ShellTexts.h"
 
 namespace sorvane::ui {
 
@@ -30,21 +31,21 @@ void AppWindow::openUpdatesPage(DesktopWorkspace& workspace) {
 
 void AppWindow::buildMenus() {
     QMenu* application = menuBar()->addMenu(QStringLiteral("Velvoro"));
-    QAction* settings = application->addAction(tr("Settings…"));
+    QAction* settings = application->addAction(ShellTexts::settingsMenuItem());
     settings->setObjectName(QStringLiteral("menu.settings"));
     // The platform's Preferences keys are none on this desktop: Ctrl+, as elsewhere.
     settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
     settings->setMenuRole(QAction::PreferencesRole);
     connect(settings, &QAction::triggered, this, [this] { openSettingsWindow(services_, *this); });
     application->addSeparator();
-    QAction* quit = application->addAction(tr("Quit Velvoro"));
+    QAction* quit = application->addAction(ShellTexts::quitMenuItem());
     quit->setObjectName(QStringLiteral("menu.quit"));
     quit->setShortcut(QKeySequence::Quit);
     quit->setMenuRole(QAction::QuitRole);
     connect(quit, &QAction::triggered, qApp, &QApplication::quit, Qt::QueuedConnection);
 
-    QMenu* updates = menuBar()->addMenu(tr("Updates"));
-    QAction* check = updates->addAction(tr("Check for Updates"));
+    QMenu* updates = menuBar()->addMenu(ShellTexts::updatesMenu());
+    QAction* check = updates->addAction(ShellTexts::checkForUpdatesMenuItem());
     check->setObjectName(QStringLiteral("menu.checkForUpdates"));
     check->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U));
     connect(check, &QAction::triggered, this,

@@ -14,6 +14,7 @@
 #include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 #include "ui/shell/ShellStyle.h"
+#include "viewmodel/shell/ShellTexts.h"
 
 namespace sorvane::ui {
 
@@ -22,18 +23,17 @@ FullDiskAccessBanner::FullDiskAccessBanner(std::function<void()> setUp,
     : QWidget(parent) {
     setObjectName(QStringLiteral("banner.fullDiskAccess"));
 
-    auto* title = new QLabel(tr("Full Disk Access is off"));
+    auto* title = new QLabel(ShellTexts::bannerTitle());
     title->setFont(systemFont(kBanner.titleSize, QFont::DemiBold));
-    auto* line = new ToneLabel(LabelTone::secondary,
-                               tr("Protected caches and app containers will be skipped."));
+    auto* line = new ToneLabel(LabelTone::secondary, ShellTexts::bannerLine());
     line->setFont(systemFont(kBanner.lineSize));
     line->setWordWrap(true);
 
-    auto* setUpButton = new ProminentButton(tr("Set up"));
+    auto* setUpButton = new ProminentButton(ShellTexts::setUp());
     setUpButton->setObjectName(QStringLiteral("banner.fullDiskAccess.setUp"));
     connect(setUpButton, &QPushButton::clicked, this, [setUp = std::move(setUp)] { setUp(); });
     // The plain close button: the "xmark" symbol alone.
-    auto* close = new IconButton(Symbol("xmark"), tr("Dismiss"), kBanner.closeSize, kCloseButton);
+    auto* close = new IconButton(Symbol("xmark"), ShellTexts::dismiss(), kBanner.closeSize, kCloseButton);
     close->setObjectName(QStringLiteral("banner.fullDiskAccess.dismiss"));
     close->setFrameSide(kBanner.closeSide);
     close->setWeight(QFont::DemiBold);

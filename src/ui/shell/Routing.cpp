@@ -2,8 +2,6 @@
 
 #include "ui/shell/Routing.h"
 
-#include <QCoreApplication>
-
 #include "ui/dashboard/DashboardScreen.h"
 #include "ui/duplicates/DuplicateFinderScreen.h"
 #include "ui/explorer/SpaceExplorerScreen.h"
@@ -14,15 +12,15 @@
 #include "ui/shell/PlaceholderScreen.h"
 #include "ui/uninstaller/UninstallerScreens.h"
 #include "ui/updates/UpdatesScreen.h"
+#include "viewmodel/shell/ShellTexts.h"
 
 namespace sorvane::ui {
 namespace {
 
 // The detail column while no destination is chosen.
 Screen* nothingChosen(const ScreenContext& context) {
-    return new PlaceholderScreen(
-        context.host, QStringLiteral("Velvoro"), Symbol("sparkles"),
-        QCoreApplication::translate("Routing", "Select a tool from the sidebar."));
+    return new PlaceholderScreen(context.host, QStringLiteral("Velvoro"), Symbol("sparkles"),
+                                 ShellTexts::nothingChosen());
 }
 
 Screen* cleaningScreen(CleaningCategory category, const ScreenContext& context) {

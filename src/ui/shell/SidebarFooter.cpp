@@ -18,6 +18,7 @@
 #include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 #include "ui/shell/ShellStyle.h"
+#include "viewmodel/shell/ShellTexts.h"
 
 namespace sorvane::ui {
 namespace {
@@ -34,7 +35,7 @@ AccessStatusCard::AccessStatusCard(std::function<void()> setUp, QWidget* parent)
     : QWidget(parent),
       title_(new QLabel),
       subtitle_(new ToneLabel(LabelTone::secondary)),
-      setUp_(new BorderedButton(tr("Set up"), ControlSize::small)) {
+      setUp_(new BorderedButton(ShellTexts::setUp(), ControlSize::small)) {
     setObjectName(QStringLiteral("sidebar.access"));
     title_->setObjectName(QStringLiteral("sidebar.access.title"));
     subtitle_->setObjectName(QStringLiteral("sidebar.access.subtitle"));
@@ -92,7 +93,7 @@ AppearanceMenuButton::AppearanceMenuButton(std::function<void(AppearanceMode)> c
                                            QWidget* parent)
     : QToolButton(parent), choose_(std::move(choose)) {
     setObjectName(QStringLiteral("sidebar.appearance"));
-    setAccessibleName(tr("Appearance"));
+    setAccessibleName(ShellTexts::appearance());
     setPopupMode(QToolButton::InstantPopup);
     setAutoRaise(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -163,8 +164,9 @@ void AppearanceMenuButton::paintEvent(QPaintEvent*) {
     const QRectF textRect(textLeft, area.top(), std::max(0.0, modeRect.left() - 6 - textLeft),
                           area.height());
     painter.setPen(SystemColors::label(palette()));
-    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
-                     metrics.elidedText(tr("Appearance"), Qt::ElideRight, textRect.width()));
+    painter.drawText(
+        textRect, Qt::AlignVCenter | Qt::AlignLeft,
+        metrics.elidedText(ShellTexts::appearance(), Qt::ElideRight, textRect.width()));
     if (showsKeyboardFocus(*this)) strokeFocusRing(painter, area, kSidebar.rowCorner);
 }
 

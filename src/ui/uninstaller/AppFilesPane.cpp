@@ -26,6 +26,7 @@
 #include "ui/uninstaller/RowButton.h"
 #include "ui/uninstaller/SearchPulse.h"
 #include "ui/uninstaller/UninstallerStyle.h"
+#include "viewmodel/uninstaller/AppFilesPresenter.h"
 
 namespace sorvane::ui {
 namespace {
@@ -133,7 +134,7 @@ AppFilesPane::AppFilesPane(AppFilesViewModel& viewModel, QWidget* parent)
     content_ = new QStackedWidget;
     content_->addWidget(makeScanning());
     content_->addWidget(makeFiles());
-    empty_ = new EmptyStateView(tr("No Related Files"), "checkmark.circle", QString(), {},
+    empty_ = new EmptyStateView(AppFilesTexts::noFilesTitle(), "checkmark.circle", QString(), {},
                                 std::nullopt, Palette::green());
     empty_->setObjectName(filesPart("empty"));
     content_->addWidget(empty_);
@@ -205,12 +206,12 @@ QWidget* AppFilesPane::makeScanning() {
     layout->addStretch(1);
     pulse_ = new SearchPulse;
     spinner_ = new ActivityIndicator(ControlSize::regular);
-    spinner_->setAccessibleName(tr("Scanning for related files..."));
+    spinner_->setAccessibleName(AppFilesTexts::scanning());
     layout->addWidget(pulse_, 0, Qt::AlignHCenter);
     layout->addWidget(spinner_, 0, Qt::AlignHCenter);
     auto* title = label(filesPart("scanningTitle"),
                         systemFont(kAppFiles.scanningTextSize, QFont::Medium), false);
-    title->setText(tr("Scanning for related files..."));
+    title->setText(AppFilesTexts::scanning());
     layout->addWidget(title, 0, Qt::AlignHCenter);
     scanningText_ = label(filesPart("scanningText"), textStyleFont(TextStyle::caption), true);
     layout->addWidget(scanningText_, 0, Qt::AlignHCenter);
@@ -227,7 +228,7 @@ QWidget* AppFilesPane::makeFiles() {
 
     list_ = new ActionListView;
     list_->setObjectName(filesPart("list"));
-    list_->setAccessibleName(tr("Related files"));
+    list_->setAccessibleName(AppFilesTexts::relatedFiles());
     list_->setModel(&viewModel_.rows());
     list_->setItemDelegate(new FileListDelegate(Palette::brand(), 2, list_));
     list_->setAutoFillBackground(false);
@@ -237,9 +238,10 @@ QWidget* AppFilesPane::makeFiles() {
     auto* stripLayout = new QHBoxLayout(strip);
     stripLayout->setContentsMargins(0, 0, 0, 0);
     stripLayout->setSpacing(kFileRow.actionSpacing);
-    IconButton* reveal = makeRowButton(filesPart("reveal"), "folder", tr("Reveal in Finder"));
-    IconButton* removeFile =
-        makeRowButton(filesPart("removeFile"), "trash", tr("Remove this file"), Palette::red());
+    IconButton* reveal =
+        makeRowButton(filesPart("reveal"), "folder", AppFilesTexts::revealInFinder());
+    IconButton* removeFile = makeRowButton(filesPart("removeFile"), "trash",
+                                           AppFilesTexts::removeFile(), Palette::red());
     stripLayout->addWidget(reveal);
     stripLayout->addWidget(removeFile);
     auto* delegate = static_cast<FileListDelegate*>(list_->itemDelegate());
@@ -264,9 +266,9 @@ QWidget* AppFilesPane::makeFiles() {
     listLayout->addWidget(list_);
     layout->addWidget(listFrame, 1);
 
-    auto* selectAll = new BorderedButton(tr("Select All"), ControlSize::small);
+    auto* selectAll = new BorderedButton(AppFilesTexts::selectAll(), ControlSize::small);
     selectAll->setObjectName(filesPart("selectAll"));
-    auto* deselectAll = new BorderedButton(tr("Deselect All"), ControlSize::small);
+    auto* deselectAll = new BorderedButton(AppFilesTexts::deselectAll(), ControlSize::small);
     deselectAll->setObjectName(filesPart("deselectAll"));
     remove_ = new GlowProminentButton(
         QString(), {Palette::red(), Palette::destructiveGradient(), false, false});

@@ -136,7 +136,7 @@ AppListScreen::AppListScreen(ScreenHost& host, std::unique_ptr<AppListViewModel>
     connect(split, &QSplitter::splitterMoved, this, [this] { dividerMoved_ = true; });
     layout->addWidget(split);
 
-    refresh_ = new QAction(tr("Refresh"), this);
+    refresh_ = new QAction(AppListTexts::refresh(), this);
     refresh_->setObjectName(appsPart("refresh"));
     refresh_->setIcon(
         QIcon(symbolPixmap("arrow.clockwise", 16, SystemColors::label(palette()), 2)));
@@ -176,7 +176,7 @@ QWidget* AppListScreen::makeList() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    search_ = new SearchField(tr("Search apps"), tr("Search apps"));
+    search_ = new SearchField(AppListTexts::searchApps(), AppListTexts::searchApps());
     search_->setObjectName(appsPart("search"));
     connect(search_, &QLineEdit::textChanged, viewModel_.get(), &AppListViewModel::setSearchText);
     auto* searchFrame = new QWidget;
@@ -193,16 +193,16 @@ QWidget* AppListScreen::makeList() {
     loadingLayout->setSpacing(m.loadingSpacing);
     loadingLayout->addStretch(1);
     auto* spinner = new ActivityIndicator(ControlSize::regular);
-    spinner->setAccessibleName(tr("Loading installed apps..."));
+    spinner->setAccessibleName(AppListTexts::loading());
     loadingLayout->addWidget(spinner, 0, Qt::AlignHCenter);
-    auto* loadingText = new QLabel(tr("Loading installed apps..."));
+    auto* loadingText = new QLabel(AppListTexts::loading());
     loadingLayout->addWidget(loadingText, 0, Qt::AlignHCenter);
     loadingLayout->addStretch(1);
     list_->addWidget(loading_);
 
     table_ = new AppTable;
     table_->setObjectName(appsPart("table"));
-    table_->setAccessibleName(tr("Installed apps"));
+    table_->setAccessibleName(AppListTexts::installedApps());
     table_->setModel(&viewModel_->apps());
     table_->setItemDelegate(new AppCellDelegate(table_));
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -239,8 +239,8 @@ QWidget* AppListScreen::makeList() {
     list_->addWidget(table_);
 
     empty_ = new EmptyStateView(
-        tr("No Apps Found"), "square.grid.2x2", tr("Could not find any installed applications."),
-        [this] { viewModel_->reloadInstalledApps(); }, tr("Retry"));
+        AppListTexts::noAppsTitle(), "square.grid.2x2", AppListTexts::noApps(),
+        [this] { viewModel_->reloadInstalledApps(); }, AppListTexts::retry());
     empty_->setObjectName(appsPart("empty"));
     list_->addWidget(empty_);
     layout->addWidget(list_, 1);
@@ -250,10 +250,9 @@ QWidget* AppListScreen::makeList() {
 QWidget* AppListScreen::makeDetail() {
     detail_ = new QStackedWidget;
     detail_->setMinimumWidth(kAppList.filesMinimumWidth);
-    placeholder_ = new EmptyStateView(
-        tr("Select an App"), "cursorarrow.click.2",
-        tr("Select an app from the list to see all its related files across your system."), {},
-        std::nullopt, Palette::purple());
+    placeholder_ =
+        new EmptyStateView(AppListTexts::selectAppTitle(), "cursorarrow.click.2",
+                           AppListTexts::selectApp(), {}, std::nullopt, Palette::purple());
     placeholder_->setObjectName(appsPart("placeholder"));
     detail_->addWidget(placeholder_);
     files_ = new AppFilesPane(viewModel_->files());

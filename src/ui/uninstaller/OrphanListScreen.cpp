@@ -19,6 +19,7 @@
 #include "ui/uninstaller/RowButton.h"
 #include "ui/uninstaller/ToolbarButtonAction.h"
 #include "ui/uninstaller/UninstallerStyle.h"
+#include "viewmodel/uninstaller/OrphanListPresenter.h"
 
 namespace sorvane::ui {
 namespace {
@@ -43,17 +44,15 @@ OrphanListScreen::OrphanListScreen(ScreenHost& host, std::unique_ptr<OrphanListV
     searchingLayout->addStretch(1);
     auto* bar = new IndeterminateBar;
     bar->setMaximumWidth(kOrphanList.searchingBarWidth);
-    bar->setAccessibleName(tr("Scanning for orphaned files..."));
+    bar->setAccessibleName(OrphanListTexts::scanning());
     searchingLayout->addWidget(bar, 0, Qt::AlignHCenter);
-    searchingLayout->addWidget(new QLabel(tr("Scanning for orphaned files...")), 0,
-                               Qt::AlignHCenter);
+    searchingLayout->addWidget(new QLabel(OrphanListTexts::scanning()), 0, Qt::AlignHCenter);
     searchingLayout->addStretch(1);
     content_->addWidget(searching_);
 
     empty_ = new EmptyStateView(
-        tr("No Orphaned Files"), "checkmark.circle",
-        tr("No leftover files from uninstalled apps were found."),
-        [this] { viewModel_->findOrphans(); }, tr("Scan for Orphans"), Palette::green());
+        OrphanListTexts::noOrphansTitle(), "checkmark.circle", OrphanListTexts::noOrphans(),
+        [this] { viewModel_->findOrphans(); }, OrphanListTexts::scanForOrphans(), Palette::green());
     empty_->setObjectName(orphansPart("empty"));
     content_->addWidget(empty_);
     content_->addWidget(makeList());
@@ -62,7 +61,7 @@ OrphanListScreen::OrphanListScreen(ScreenHost& host, std::unique_ptr<OrphanListV
     selectAll_ = new QAction(this);
     selectAll_->setObjectName(orphansPart("selectAll"));
     connect(selectAll_, &QAction::triggered, &vm, &OrphanListViewModel::toggleSelectAllOrphans);
-    scan_ = new QAction(tr("Scan for Orphans"), this);
+    scan_ = new QAction(OrphanListTexts::scanForOrphans(), this);
     scan_->setObjectName(orphansPart("scan"));
     connect(scan_, &QAction::triggered, &vm, &OrphanListViewModel::findOrphans);
     ignore_ = new QAction(this);
@@ -91,7 +90,7 @@ QWidget* OrphanListScreen::makeList() {
     layout->setContentsMargins(inset, inset, inset, 0);
     list_ = new ActionListView;
     list_->setObjectName(orphansPart("list"));
-    list_->setAccessibleName(tr("Orphaned files"));
+    list_->setAccessibleName(OrphanListTexts::orphanedFiles());
     list_->setModel(&viewModel_->rows());
     list_->setUniformItemSizes(true);
     auto* delegate = new FileListDelegate(Palette::pink(), 1, list_);
@@ -101,7 +100,8 @@ QWidget* OrphanListScreen::makeList() {
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list_, &QWidget::customContextMenuRequested, this, &OrphanListScreen::showMenu);
 
-    IconButton* reveal = makeRowButton(orphansPart("reveal"), "folder", tr("Reveal in Finder"));
+    IconButton* reveal =
+        makeRowButton(orphansPart("reveal"), "folder", OrphanListTexts::revealInFinder());
     auto* strip = new QWidget;
     auto* stripLayout = new QHBoxLayout(strip);
     stripLayout->setContentsMargins(0, 0, 0, 0);
@@ -130,13 +130,14 @@ void OrphanListScreen::showMenu(const QPoint& position) {
     const std::string path = viewModel_->rows().pathAt(row.row());
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(tr("Reveal in Finder"), this,
+    menu->addAction(OrphanListTexts::revealInFinder(), this,
                     [this, path] { viewModel_->revealInFinder(path); });
-    menu->addAction(tr("Copy Path"), this,
+    menu->addAction(OrphanListTexts::copyPath(), this,
                     [this, path] { viewModel_->copyPathToPasteboard(path); });
     menu->addSeparator();
-    menu->addAction(tr("Always Ignore"), this, [this, path] { viewModel_->ignoreOrphan(path); });
-    QAction* trash = menu->addAction(tr("Move to Trash"), this,
+    menu->addAction(OrphanListTexts::alwaysIgnore(), this,
+                    [this, path] { viewModel_->ignoreOrphan(path); });
+    QAction* trash = menu->addAction(OrphanListTexts::moveToTrash(), this,
                                      [this, path] { viewModel_->requestRemoval(path); });
     trash->setObjectName(orphansPart("moveToTrash"));
     setDestructive(*trash);

@@ -35,9 +35,9 @@ UpdateRow::UpdateRow(UpdatesViewModel& viewModel, const UpdateRowPresentation& r
       tile_(new IconTile(
           {"app.fill", Palette::brand(), kUpdates.rowIconSize, kUpdates.rowTileCorner})),
       name_(new ToneLabel({}, systemFont(kUpdates.nameSize, QFont::DemiBold))),
-      pinned_(new StatusChip({QStringLiteral("Pinned"), Symbol("pin.fill"), Palette::orange()})),
+      pinned_(new StatusChip({UpdatesTexts::pinned(), Symbol("pin.fill"), Palette::orange()})),
       subtitle_(new ToneLabel({}, textStyleFont(TextStyle::caption), LabelTone::secondary)),
-      missing_(new ToneLabel(tr("App bundle missing"),
+      missing_(new ToneLabel(UpdatesTexts::bundleMissing(),
                              textStyleFont(TextStyle::caption2, QFont::Medium))),
       version_(new ToneLabel({}, monospaced(textStyleFont(TextStyle::callout, QFont::Medium)))) {
     setObjectName(partName(row.token, ""));
@@ -76,8 +76,8 @@ UpdateRow::UpdateRow(UpdatesViewModel& viewModel, const UpdateRowPresentation& r
     nameColumn->addWidget(subtitle_);
     nameColumn->addWidget(missing_);
 
-    auto* available =
-        new ToneLabel(tr("Available"), textStyleFont(TextStyle::caption2), LabelTone::tertiary);
+    auto* available = new ToneLabel(UpdatesTexts::available(), textStyleFont(TextStyle::caption2),
+                                    LabelTone::tertiary);
     available->setAlignment(Qt::AlignRight);
     version_->setAlignment(Qt::AlignRight);
     auto* versionBox = new QWidget;
@@ -110,7 +110,7 @@ void UpdateRow::setRow(const UpdateRowPresentation& row) {
         check_->setChecked(row.isSelected);
     }
     check_->setEnabled(row.isCheckable);
-    check_->setAccessibleName(tr("Select %1").arg(row.name));
+    check_->setAccessibleName(row.checkName);
     name_->setText(row.name);
     pinned_->setVisible(row.isPinned);
     subtitle_->setText(row.subtitle);
@@ -156,8 +156,8 @@ UpdateList::UpdateList(UpdatesViewModel& viewModel, QWidget* parent)
     auto* headerText = new QVBoxLayout;
     headerText->setSpacing(kUpdates.listHeaderSpacing);
     headerText->addWidget(title_);
-    headerText->addWidget(new ToneLabel(tr("Select the apps Homebrew should upgrade."),
-                                        textStyleFont(TextStyle::caption), LabelTone::secondary));
+    headerText->addWidget(new ToneLabel(UpdatesTexts::listHint(), textStyleFont(TextStyle::caption),
+                                        LabelTone::secondary));
     auto* header = new QHBoxLayout;
     const int pad = kUpdates.listHeaderPadding;
     header->setContentsMargins(pad, pad, pad, pad);

@@ -74,12 +74,9 @@ UpdatesScreen::UpdatesScreen(ScreenHost& host, std::unique_ptr<UpdatesViewModel>
                                         kUpdates.smallTileSize, kUpdates.smallTileCorner}),
                           0, Qt::AlignTop);
     QVBoxLayout* infoText = column(kUpdates.infoTextSpacing);
-    infoText->addWidget(new ToneLabel(tr("Updates from Homebrew"),
+    infoText->addWidget(new ToneLabel(UpdatesTexts::homebrewInfoTitle(),
                                       systemFont(kUpdates.cardTitleSize, QFont::DemiBold)));
-    infoText->addWidget(paragraph(
-        tr("Checking asks Homebrew to refresh its package data as needed and contacts Homebrew's "
-           "configured sources. Velvoro only lists cask apps managed by this Homebrew "
-           "installation.")));
+    infoText->addWidget(paragraph(UpdatesTexts::homebrewInfo()));
     infoLayout->addLayout(infoText, 1);
     page->addBlock(new CardSurface({.padding = kUpdates.smallCardPadding,
                                     .elevation = CardElevation::flat,
@@ -94,13 +91,11 @@ UpdatesScreen::UpdatesScreen(ScreenHost& host, std::unique_ptr<UpdatesViewModel>
     storeLayout->addWidget(new IconTile(
         {"storefront.fill", Palette::blue(), kUpdates.smallTileSize, kUpdates.smallTileCorner}));
     QVBoxLayout* storeText = column(kUpdates.storeTextSpacing);
-    storeText->addWidget(new ToneLabel(tr("Apps outside Homebrew"),
+    storeText->addWidget(new ToneLabel(UpdatesTexts::storeTitle(),
                                        systemFont(kUpdates.cardTitleSize, QFont::DemiBold)));
-    storeText->addWidget(
-        paragraph(tr("Open the App Store updates page. Direct-download apps may "
-                     "provide their own updater.")));
+    storeText->addWidget(paragraph(UpdatesTexts::storeInfo()));
     storeLayout->addLayout(storeText, 1);
-    auto* openStore = new BorderedButton(tr("Open App Store Updates"));
+    auto* openStore = new BorderedButton(UpdatesTexts::openStore());
     openStore->setObjectName(QStringLiteral("updates.appStore.button"));
     connect(openStore, &QPushButton::clicked, this, [this] { viewModel_->openAppStoreUpdates(); });
     storeLayout->addWidget(openStore);
@@ -115,7 +110,7 @@ UpdatesScreen::UpdatesScreen(ScreenHost& host, std::unique_ptr<UpdatesViewModel>
     checkAction_->setObjectName(QStringLiteral("updates.check"));
     setLabelSymbolIcon(*checkAction_, "arrow.clockwise", kBorderedButton.regular.fontSize, *this);
     connect(checkAction_, &QAction::triggered, this, [this] { viewModel_->startUpdateCheck(); });
-    host.setTitle(tr("App Updates"));
+    host.setTitle(UpdatesTexts::title());
     host.setToolbar({checkAction_});
 
     showPage();
@@ -135,14 +130,14 @@ QWidget* UpdatesScreen::header() {
                       kUpdates.headerTileCorner, false, true}));
     QVBoxLayout* titles = column(kUpdates.titleSpacing);
     titles->addWidget(
-        new ToneLabel(tr("App Updates"), systemFont(kUpdates.titleSize, QFont::Bold)));
-    titles->addWidget(paragraph(tr("Review and update apps installed as Homebrew casks.")));
+        new ToneLabel(UpdatesTexts::title(), systemFont(kUpdates.titleSize, QFont::Bold)));
+    titles->addWidget(paragraph(UpdatesTexts::subtitle()));
     layout->addLayout(titles, 1);
 
     lastCheckedBox_ = new QWidget;
     QVBoxLayout* last = column(kUpdates.lastCheckedSpacing, lastCheckedBox_);
-    auto* caption =
-        new ToneLabel(tr("Last checked"), textStyleFont(TextStyle::caption), LabelTone::tertiary);
+    auto* caption = new ToneLabel(UpdatesTexts::lastChecked(), textStyleFont(TextStyle::caption),
+                                  LabelTone::tertiary);
     caption->setAlignment(Qt::AlignRight);
     lastChecked_ =
         new ToneLabel({}, textStyleFont(TextStyle::caption, QFont::Medium), LabelTone::secondary);
@@ -180,18 +175,16 @@ void UpdatesScreen::addMainCards(ScrollingPage* page) {
     };
     add(UpdatesCard::homebrewMissing, "homebrewMissing",
         {.padding = kUpdates.messagePadding, .tint = Palette::orange()},
-        messageBlock("shippingbox", Palette::orange(), QStringLiteral("Homebrew not found"),
-                     QStringLiteral("Install Homebrew to check cask apps here. Apps from the App "
-                                    "Store and direct downloads use their own update channels.")));
+        messageBlock("shippingbox", Palette::orange(), UpdatesTexts::homebrewMissingTitle(),
+                     UpdatesTexts::homebrewMissing()));
 
     auto* checking = new QWidget;
     QHBoxLayout* checkingLayout = row(kUpdates.checkingSpacing, checking);
     checkingLayout->addWidget(new ActivityIndicator(ControlSize::small));
     QVBoxLayout* checkingText = column(kUpdates.checkingTextSpacing);
     checkingText->addWidget(
-        new ToneLabel(tr("Checking Homebrew casks"), textStyleFont(TextStyle::headline)));
-    checkingText->addWidget(
-        paragraph(tr("Refreshing package data and comparing installed versions.")));
+        new ToneLabel(UpdatesTexts::checkingTitle(), textStyleFont(TextStyle::headline)));
+    checkingText->addWidget(paragraph(UpdatesTexts::checking()));
     checkingLayout->addLayout(checkingText, 1);
     add(UpdatesCard::checking, "checking", {.padding = kUpdates.messagePadding}, checking);
 
@@ -202,12 +195,12 @@ void UpdatesScreen::addMainCards(ScrollingPage* page) {
                              0, Qt::AlignTop);
     QVBoxLayout* failureText = column(kUpdates.failureTextSpacing);
     failureText->addWidget(
-        new ToneLabel(tr("Couldn't check for updates"), textStyleFont(TextStyle::headline)));
+        new ToneLabel(UpdatesTexts::failureTitle(), textStyleFont(TextStyle::headline)));
     failureMessage_ = paragraph({});
     failureMessage_->setObjectName(QStringLiteral("updates.failure.message"));
     failureMessage_->setSelectable(true);
     failureText->addWidget(failureMessage_);
-    tryAgain_ = new BorderedButton(tr("Try Again"));
+    tryAgain_ = new BorderedButton(UpdatesTexts::tryAgain());
     tryAgain_->setObjectName(QStringLiteral("updates.tryAgain"));
     connect(tryAgain_, &QPushButton::clicked, this, [this] { viewModel_->startUpdateCheck(); });
     failureText->addWidget(tryAgain_, 0, Qt::AlignLeft);
@@ -223,14 +216,13 @@ void UpdatesScreen::addMainCards(ScrollingPage* page) {
     firstLayout->addWidget(new IconTile({"arrow.triangle.2.circlepath", Palette::brand(),
                                          kUpdates.headerTileSize, kUpdates.headerTileCorner}),
                            0, Qt::AlignHCenter);
-    auto* firstTitle = new ToneLabel(tr("Check installed cask apps"),
+    auto* firstTitle = new ToneLabel(UpdatesTexts::firstCheckTitle(),
                                      textStyleFont(TextStyle::title3, QFont::DemiBold));
     firstLayout->addWidget(firstTitle, 0, Qt::AlignHCenter);
-    auto* firstText =
-        paragraph(tr("Velvoro will ask Homebrew for available versions when you start the check."));
+    auto* firstText = paragraph(UpdatesTexts::firstCheck());
     firstText->setAlignment(Qt::AlignHCenter);
     firstLayout->addWidget(firstText);
-    auto* firstButton = new ProminentButton(tr("Check for Updates"));
+    auto* firstButton = new ProminentButton(checkButtonTitle(false));
     firstButton->setObjectName(QStringLiteral("updates.firstCheck.button"));
     connect(firstButton, &QPushButton::clicked, this, [this] { viewModel_->startUpdateCheck(); });
     firstLayout->addWidget(firstButton, 0, Qt::AlignHCenter);
@@ -238,10 +230,8 @@ void UpdatesScreen::addMainCards(ScrollingPage* page) {
 
     add(UpdatesCard::upToDate, "upToDate",
         {.padding = kUpdates.messagePadding, .tint = Palette::green()},
-        messageBlock("checkmark.circle.fill", Palette::green(),
-                     QStringLiteral("Homebrew apps are up to date"),
-                     QStringLiteral("No updates are currently available for the cask apps "
-                                    "Homebrew manages.")));
+        messageBlock("checkmark.circle.fill", Palette::green(), UpdatesTexts::upToDateTitle(),
+                     UpdatesTexts::upToDate()));
 }
 
 QWidget* UpdatesScreen::bottomBar() {
@@ -277,7 +267,7 @@ void UpdatesScreen::showPage() {
     bar_->setVisible(page.showsBottomBar);
     summary_->setText(page.selectionSummary);
     summary_->setTone(page.summaryIsPrimary ? LabelTone::primary : LabelTone::secondary);
-    upgrade_->setText(page.isUpgrading ? tr("Updating…") : page.upgradeTitle);
+    upgrade_->setText(page.upgradeTitle);
     upgrade_->setBusy(page.isUpgrading);
     upgrade_->setEnabled(page.upgradeEnabled);
 }

@@ -1,7 +1,5 @@
 #include "viewmodel/account/AccountPresenter.h"
 
-#include <QCoreApplication>
-
 #include "viewmodel/UserText.h"
 
 namespace sorvane {
@@ -16,9 +14,8 @@ QString verbatim(const std::optional<std::string>& text, const char* fallback) {
 
 AccountRowPresentation presentAccountRow(const AccountIdentity& identity) {
     if (!identity.userID) {
-        return {false, "person.crop.circle",
-                QCoreApplication::translate("AccountRow", "Not signed in"),
-                QCoreApplication::translate("AccountRow", "No Apple ID linked")};
+        return {false, "person.crop.circle", areaText("Account", "Not signed in"),
+                areaText("Account", "No Apple ID linked")};
     }
     return {true, "person.crop.circle.fill", verbatim(identity.displayName, "Signed in"),
             verbatim(identity.email, "Apple ID linked")};
@@ -34,5 +31,11 @@ AccountSheetPresentation presentAccountSheet(const AccountIdentity& identity) {
     if (identity.error) sheet.error = displayText(*identity.error);
     return sheet;
 }
+
+namespace AccountTexts {
+QString account() { return areaText("Account", "Account"); }
+QString signOut() { return areaText("Account", "Sign out"); }
+QString done() { return areaText("Account", "Done"); }
+}  // namespace AccountTexts
 
 }  // namespace sorvane

@@ -41,4 +41,12 @@ struct AccountSheetPresentation {
 };
 AccountSheetPresentation presentAccountSheet(const AccountIdentity& identity);
 
+// The fixed texts of the row and the sheet.
+namespace AccountTexts {
+// The row's accessible name and the sheet's title.
+QString account();
+QString signOut();
+QString done();
+}  // namespace AccountTexts
+
 }  // namespace sorvane

@@ -1,6 +1,5 @@
 #include "viewmodel/dashboard/DashboardPresenter.h"
 
-#include <QCoreApplication>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
@@ -13,11 +12,9 @@
 namespace sorvane {
 namespace {
 
-QString dashboardText(const char* key) { return QCoreApplication::translate("Dashboard", key); }
-
 // A localized format with its "%@" and "%lld" placeholders filled in order.
-QString filled(const char* key, std::initializer_list<std::string_view> arguments) {
-    return QString::fromStdString(fillPlaceholders(dashboardText(key).toStdString(), arguments));
+QString filled(const QString& format, std::initializer_list<std::string_view> arguments) {
+    return QString::fromStdString(fillPlaceholders(format.toStdString(), arguments));
 }
 
 QString bytes(int64_t count) { return QString::fromStdString(formatByteCount(count)); }
@@ -56,48 +53,34 @@ DashboardContent dashboardContent(const ScanState& state) {
 HeaderPresentation presentHeader(const HeaderInputs& in) {
     switch (dashboardContent(in.scanState)) {
         case DashboardContent::scanning:
-            return {dashboardText(QT_TRANSLATE_NOOP(
-                        "Dashboard", "Checking your Mac. Nothing is removed during a scan.")),
-                    {dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Scanning")), "magnifyingglass",
-                     "accent"}};
+            return {areaText("Dashboard", "Checking your Mac. Nothing is removed during a scan."),
+                    {areaText("Dashboard", "Scanning"), "magnifyingglass", "accent"}};
         case DashboardContent::cleaning:
-            return {
-                dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Removing the items you selected.")),
-                {dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Cleaning")), "trash.fill",
-                 "orange"}};
+            return {areaText("Dashboard", "Removing the items you selected."),
+                    {areaText("Dashboard", "Cleaning"), "trash.fill", "orange"}};
         case DashboardContent::idle:
-            return {
-                dashboardText(QT_TRANSLATE_NOOP(
-                    "Dashboard",
-                    "A clear view of reclaimable storage and the tools that manage it.")),
-                in.hasFullDiskAccess
-                    ? StatusChipPresentation{dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Ready")),
-                                             "checkmark.circle.fill", "green"}
-                    : StatusChipPresentation{
-                          dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Limited access")),
-                          "lock.fill", "orange"}};
+            return {areaText("Dashboard",
+                             "A clear view of reclaimable storage and the tools that manage it."),
+                    in.hasFullDiskAccess
+                        ? StatusChipPresentation{areaText("Dashboard", "Ready"),
+                                                 "checkmark.circle.fill", "green"}
+                        : StatusChipPresentation{areaText("Dashboard", "Limited access"),
+                                                 "lock.fill", "orange"}};
         case DashboardContent::completed:
             if (in.scanWasCancelled) {
-                return {
-                    dashboardText(QT_TRANSLATE_NOOP(
-                        "Dashboard", "The scan stopped. Available results are ready to review.")),
-                    {dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Stopped")), "stop.circle.fill",
-                     "orange"}};
+                return {areaText("Dashboard",
+                                 "The scan stopped. Available results are ready to review."),
+                        {areaText("Dashboard", "Stopped"), "stop.circle.fill", "orange"}};
             }
-            return {dashboardText(QT_TRANSLATE_NOOP(
-                        "Dashboard", "Review the results and choose exactly what to remove.")),
-                    {dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Review ready")), "checklist",
-                     "accent"}};
+            return {areaText("Dashboard", "Review the results and choose exactly what to remove."),
+                    {areaText("Dashboard", "Review ready"), "checklist", "accent"}};
         case DashboardContent::cleaned:
-            return {dashboardText(QT_TRANSLATE_NOOP(
-                        "Dashboard", "Cleanup finished and disk information is refreshing.")),
+            return {areaText("Dashboard", "Cleanup finished and disk information is refreshing."),
                     in.lastCleanupHadFailures
-                        ? StatusChipPresentation{dashboardText(QT_TRANSLATE_NOOP(
-                                                     "Dashboard", "Needs attention")),
+                        ? StatusChipPresentation{areaText("Dashboard", "Needs attention"),
                                                  "exclamationmark.circle.fill", "orange"}
-                        : StatusChipPresentation{
-                              dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Complete")),
-                              "checkmark.circle.fill", "green"}};
+                        : StatusChipPresentation{areaText("Dashboard", "Complete"),
+                                                 "checkmark.circle.fill", "green"}};
     }
     return {};
 }
@@ -105,27 +88,34 @@ HeaderPresentation presentHeader(const HeaderInputs& in) {
 QString lastActivityText(const std::optional<Date>& lastCleanedDate,
                          const std::optional<Date>& lastScanDate, Date now) {
     const std::optional<Date>& date = lastCleanedDate ? lastCleanedDate : lastScanDate;
-    if (!date) return dashboardText(QT_TRANSLATE_NOOP("Dashboard", "No scan run yet"));
+    if (!date) return areaText("Dashboard", "No scan run yet");
     const std::string relative =
         formatRelativeDate(*date, now, RelativeDateStyle::full).value_or(std::string());
-    return filled(QT_TRANSLATE_NOOP("Dashboard", "Last activity: %@"), {relative});
+    return filled(areaText("Dashboard", "Last activity: %@"), {relative});
 }
 
 QString confirmationTitle(const std::vector<CleanableItem>& items) {
-    return filled(QT_TRANSLATE_NOOP("Dashboard", "Permanently delete %@?"),
+    return filled(areaText("Dashboard", "Permanently delete %@?"),
                   {formatByteCount(totalSizeOf(items))});
 }
 
 QString confirmationMessage(const std::vector<CleanableItem>& items) {
     return filled(
-        QT_TRANSLATE_NOOP(
+        areaText(
             "Dashboard",
             "%lld selected items will be permanently deleted. Review the list before continuing."),
         {std::to_string(items.size())});
 }
 
+AlertRequest cleanConfirmation(const std::vector<CleanableItem>& items) {
+    return {confirmationTitle(items),
+            confirmationMessage(items),
+            {{areaText("Dashboard", "Clean selected items"), AlertButton::Role::destructive},
+             {areaText("Dashboard", "Cancel"), AlertButton::Role::cancel}}};
+}
+
 QString scanAreasText() {
-    return filled(QT_TRANSLATE_NOOP("Dashboard", "%lld areas"),
+    return filled(areaText("Dashboard", "%lld areas"),
                   {std::to_string(defaultScanCategories().size())});
 }
 
@@ -139,7 +129,7 @@ int usedPercent(const DiskInfo& disk) {
 DiskCardPresentation presentDiskCard(const DiskInfo& disk) {
     DiskCardPresentation card;
     card.available =
-        filled(QT_TRANSLATE_NOOP("Dashboard", "%@ available"), {formatByteCount(disk.freeSpace)});
+        filled(areaText("Dashboard", "%@ available"), {formatByteCount(disk.freeSpace)});
     const double usedArc = std::max(
         static_cast<double>(disk.usedSpace) - static_cast<double>(disk.purgeableSpace), 0.0);
     // The ring's "used" slice leaves out what is purgeable; the legend's "Used" does not. The
@@ -180,30 +170,26 @@ HeroRowWidths heroRowWidths(double width) {
 
 std::vector<ToolCardSpec> dashboardTools() {
     return {
-        {QStringLiteral("spaceExplorer"),
-         dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Space Explorer")),
-         dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Find what uses the most disk space")),
+        {QStringLiteral("spaceExplorer"), areaText("Dashboard", "Space Explorer"),
+         areaText("Dashboard", "Find what uses the most disk space"),
          "square.3.layers.3d.down.right", "accent", AppSection::spaceExplorer()},
-        {QStringLiteral("duplicates"),
-         dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Duplicate Finder")),
-         dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Review matching files side by side")),
-         "doc.on.doc", "purple", AppSection::duplicates()},
-        {QStringLiteral("similarPhotos"),
-         dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Similar Photos")),
-         dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Compare visually similar photos")),
-         "photo.stack", "pink", AppSection::similarPhotos()},
-        {QStringLiteral("apps"), dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Uninstaller")),
-         dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Remove apps and their related files")),
-         "app.dashed", "blue", AppSection::apps()},
-        {QStringLiteral("appUpdates"), dashboardText(QT_TRANSLATE_NOOP("Dashboard", "App Updates")),
-         dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Check installed apps for new versions")),
+        {QStringLiteral("duplicates"), areaText("Dashboard", "Duplicate Finder"),
+         areaText("Dashboard", "Review matching files side by side"), "doc.on.doc", "purple",
+         AppSection::duplicates()},
+        {QStringLiteral("similarPhotos"), areaText("Dashboard", "Similar Photos"),
+         areaText("Dashboard", "Compare visually similar photos"), "photo.stack", "pink",
+         AppSection::similarPhotos()},
+        {QStringLiteral("apps"), areaText("Dashboard", "Uninstaller"),
+         areaText("Dashboard", "Remove apps and their related files"), "app.dashed", "blue",
+         AppSection::apps()},
+        {QStringLiteral("appUpdates"), areaText("Dashboard", "App Updates"),
+         areaText("Dashboard", "Check installed apps for new versions"),
          "arrow.triangle.2.circlepath", "accent", AppSection::appUpdates()},
-        {QStringLiteral("protection"), dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Protection")),
-         dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Review built-in privacy and safety checks")),
-         "shield.checkered", "green", AppSection::protection()},
-        {QStringLiteral("performance"),
-         dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Performance")),
-         dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Inspect memory and background activity")),
+        {QStringLiteral("protection"), areaText("Dashboard", "Protection"),
+         areaText("Dashboard", "Review built-in privacy and safety checks"), "shield.checkered",
+         "green", AppSection::protection()},
+        {QStringLiteral("performance"), areaText("Dashboard", "Performance"),
+         areaText("Dashboard", "Inspect memory and background activity"),
          "gauge.with.dots.needle.67percent", "cyan", AppSection::performance()},
     };
 }
@@ -230,10 +216,9 @@ CategoryRowPresentation presentCategoryRow(const CategoryResult& result, int sel
                                            bool checkable) {
     return {
         .category = result.category,
-        .name =
-            QCoreApplication::translate("CleaningCategory", displayName(result.category).c_str()),
+        .name = areaText("CleaningCategory", displayName(result.category).c_str()),
         .selectedText =
-            filled(QT_TRANSLATE_NOOP("Dashboard", "%lld of %lld selected"),
+            filled(areaText("Dashboard", "%lld of %lld selected"),
                    {std::to_string(selectedCount), std::to_string(result.items.size())}),
         .sizeText = bytes(result.totalSize),
         .symbol = categoryIcon(result.category),
@@ -261,18 +246,16 @@ ScanningPresentation presentScanning(double progress, const std::string& current
 QString scanSummaryText(size_t visibleCount, bool scanWasCancelled, int64_t totalJunkSize) {
     if (visibleCount == 0) {
         return scanWasCancelled
-                   ? dashboardText(QT_TRANSLATE_NOOP(
-                         "Dashboard", "No reclaimable items were found before the scan stopped."))
-                   : dashboardText(QT_TRANSLATE_NOOP(
-                         "Dashboard", "No reclaimable items were found in the areas checked."));
+                   ? areaText("Dashboard",
+                              "No reclaimable items were found before the scan stopped.")
+                   : areaText("Dashboard", "No reclaimable items were found in the areas checked.");
     }
     if (scanWasCancelled) {
         return filled(
-            QT_TRANSLATE_NOOP("Dashboard",
-                              "%@ found before the scan stopped. Results may be incomplete."),
+            areaText("Dashboard", "%@ found before the scan stopped. Results may be incomplete."),
             {formatByteCount(totalJunkSize)});
     }
-    return filled(QT_TRANSLATE_NOOP("Dashboard", "%@ found across %lld categories."),
+    return filled(areaText("Dashboard", "%@ found across %lld categories."),
                   {formatByteCount(totalJunkSize), std::to_string(visibleCount)});
 }
 
@@ -282,33 +265,29 @@ ResultsPresentation presentResults(const std::vector<const CategoryResult*>& vis
                                    const SelectedCount& selectedCount) {
     ResultsPresentation results;
     results.stopped = scanWasCancelled;
-    results.title = scanWasCancelled
-                        ? dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Scan stopped"))
-                        : dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Scan complete"));
+    results.title = scanWasCancelled ? areaText("Dashboard", "Scan stopped")
+                                     : areaText("Dashboard", "Scan complete");
     results.symbol = scanWasCancelled ? "stop.circle" : "checklist";
     results.tint = scanWasCancelled ? "orange" : "accent";
     results.summary = scanSummaryText(visible.size(), scanWasCancelled, totalJunkSize);
     results.selectedBytes = selectedCleanupSize;
     if (selectedCleanupSize >= 1) {
-        results.cleanLabel = filled(QT_TRANSLATE_NOOP("Dashboard", "Clean %@"),
-                                    {formatByteCount(selectedCleanupSize)});
+        results.cleanLabel =
+            filled(areaText("Dashboard", "Clean %@"), {formatByteCount(selectedCleanupSize)});
     }
     results.hasResults = !visible.empty();
-    results.listTitle = scanWasCancelled
-                            ? dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Partial results"))
-                            : dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Cleanup plan"));
+    results.listTitle = scanWasCancelled ? areaText("Dashboard", "Partial results")
+                                         : areaText("Dashboard", "Cleanup plan");
     for (const CategoryResult* result : planResults(visible)) {
         results.rows.push_back(presentCategoryRow(*result, selectedCount(*result), true));
     }
-    results.emptyTitle = scanWasCancelled
-                             ? dashboardText(QT_TRANSLATE_NOOP("Dashboard", "No results yet"))
-                             : dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Nothing to clean"));
+    results.emptyTitle = scanWasCancelled ? areaText("Dashboard", "No results yet")
+                                          : areaText("Dashboard", "Nothing to clean");
     results.emptyMessage =
         scanWasCancelled
-            ? dashboardText(QT_TRANSLATE_NOOP(
-                  "Dashboard", "Run the scan again when you are ready to check every area."))
-            : dashboardText(QT_TRANSLATE_NOOP(
-                  "Dashboard", "Velvoro did not find removable items in the selected scan areas."));
+            ? areaText("Dashboard", "Run the scan again when you are ready to check every area.")
+            : areaText("Dashboard",
+                       "Velvoro did not find removable items in the selected scan areas.");
     return results;
 }
 
@@ -316,10 +295,8 @@ CompletionPresentation presentCompletion(bool lastCleanupHadFailures, int64_t to
                                          const std::optional<std::string>& cleanError) {
     CompletionPresentation completion;
     completion.needsAttention = lastCleanupHadFailures;
-    completion.title =
-        lastCleanupHadFailures
-            ? dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Some items need attention"))
-            : dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Cleanup complete"));
+    completion.title = lastCleanupHadFailures ? areaText("Dashboard", "Some items need attention")
+                                              : areaText("Dashboard", "Cleanup complete");
     completion.tint = lastCleanupHadFailures ? "orange" : "green";
     if (totalFreedSpace >= 1) completion.reclaimedBytes = totalFreedSpace;
     // The failure text quotes file names, which may hold anything.
@@ -328,9 +305,8 @@ CompletionPresentation presentCompletion(bool lastCleanupHadFailures, int64_t to
 }
 
 QString scanPathText(const std::string& path) {
-    return path.empty()
-               ? dashboardText(QT_TRANSLATE_NOOP("Dashboard", "Preparing the next area\u2026"))
-               : displayText(path);
+    return path.empty() ? areaText("Dashboard", "Preparing the next area\u2026")
+                        : displayText(path);
 }
 
 QString truncatedInMiddle(const QString& whole, double width,
@@ -362,5 +338,37 @@ QString truncatedInMiddle(const QString& whole, double width,
     }
     return candidate(low);
 }
+
+namespace DashboardTexts {
+QString title() { return areaText("Dashboard", "Smart Care"); }
+QString scanningGauge() { return areaText("Dashboard", "SCANNING"); }
+QString foundSoFar() { return areaText("Dashboard", "Found so far"); }
+QString scanningYourMac() { return areaText("Dashboard", "Scanning your Mac"); }
+QString stopScan() { return areaText("Dashboard", "Stop scan"); }
+QString stopNote() { return areaText("Dashboard", "Stopping keeps the results found so far."); }
+QString currentScanPath() { return areaText("Dashboard", "Current scan path"); }
+QString selected() { return areaText("Dashboard", "Selected"); }
+QString scanAgain() { return areaText("Dashboard", "Scan again"); }
+QString cleaningGauge() { return areaText("Dashboard", "CLEANING"); }
+QString cleaningSelectedItems() { return areaText("Dashboard", "Cleaning selected items"); }
+QString keepOpen() { return areaText("Dashboard", "Keep Velvoro open until this pass finishes."); }
+QString reclaimed() { return areaText("Dashboard", "reclaimed"); }
+QString done() { return areaText("Dashboard", "Done"); }
+QString heroTitle() { return areaText("Dashboard", "Find space to reclaim."); }
+QString heroBody() {
+    return areaText("Dashboard",
+                    "Velvoro checks caches, logs, developer data, downloads, and Trash. You review "
+                    "the result before anything is removed.");
+}
+QString scanThisMac() { return areaText("Dashboard", "Scan this Mac"); }
+QString localAndPrivate() { return areaText("Dashboard", "Local and private"); }
+QString macStorage() { return areaText("Dashboard", "Mac storage"); }
+QString refreshDiskInformation() { return areaText("Dashboard", "Refresh disk information"); }
+QString used() { return areaText("Dashboard", "USED"); }
+QString tools() { return areaText("Dashboard", "Tools"); }
+QString toolsSubtitle() {
+    return QStringLiteral("Focused utilities for storage, apps, and system maintenance");
+}
+}  // namespace DashboardTexts
 
 }  // namespace sorvane

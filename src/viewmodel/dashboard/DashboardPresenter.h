@@ -10,6 +10,7 @@
 #include "core/ScanModels.h"
 #include "platform/Date.h"
 #include "state/AppSection.h"
+#include "viewmodel/DesktopAlerts.h"
 
 namespace sorvane {
 
@@ -60,6 +61,10 @@ QString lastActivityText(const std::optional<Date>& lastCleanedDate,
 QString confirmationTitle(const std::vector<CleanableItem>& items);
 // "<count> selected items will be permanently deleted. Review the list before continuing."
 QString confirmationMessage(const std::vector<CleanableItem>& items);
+// That title and message with the destructive "Clean selected items" (kConfirmCleanButton) and
+// "Cancel".
+AlertRequest cleanConfirmation(const std::vector<CleanableItem>& items);
+inline constexpr int kConfirmCleanButton = 0;
 
 // ---- Idle: hero, disk card, tools ----
 
@@ -223,5 +228,40 @@ QString scanPathText(const std::string& path);
 // The text itself when it fits; "…" alone when nothing more fits.
 QString truncatedInMiddle(const QString& text, double width,
                           const std::function<double(const QString&)>& measure);
+
+// ---- The fixed texts of the screen and its blocks ----
+namespace DashboardTexts {
+QString title();
+// The scanning block.
+QString scanningGauge();
+QString foundSoFar();
+// The scan's heading and its progress bar's accessible name.
+QString scanningYourMac();
+QString stopScan();
+QString stopNote();
+QString currentScanPath();
+// The results block.
+QString selected();
+QString scanAgain();
+// The cleaning block.
+QString cleaningGauge();
+// The cleaning's heading and its progress bar's accessible name.
+QString cleaningSelectedItems();
+QString keepOpen();
+// The completion block.
+QString reclaimed();
+QString done();
+// The idle block: the hero, the disk card and the tools' header (its subtitle is shown as it
+// stands).
+QString heroTitle();
+QString heroBody();
+QString scanThisMac();
+QString localAndPrivate();
+QString macStorage();
+QString refreshDiskInformation();
+QString used();
+QString tools();
+QString toolsSubtitle();
+}  // namespace DashboardTexts
 
 }  // namespace sorvane

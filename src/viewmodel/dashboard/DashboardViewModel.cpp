@@ -1,6 +1,5 @@
 #include "viewmodel/dashboard/DashboardViewModel.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <unordered_set>
 
@@ -102,20 +101,15 @@ void DashboardViewModel::requestClean() {
     pendingCleanItems_ = std::move(chosen);
     if (pendingCleanItems_.empty()) return;
     confirming_ = true;
-    alerts_.open(
-        {confirmationTitle(pendingCleanItems_),
-         confirmationMessage(pendingCleanItems_),
-         {{QCoreApplication::translate("Dashboard", "Clean selected items"),
-           AlertButton::Role::destructive},
-          {QCoreApplication::translate("Dashboard", "Cancel"), AlertButton::Role::cancel}}},
-        [self = QPointer<DashboardViewModel>(this)](int button) {
-            if (!self) return;
-            if (button == 0) {
-                self->confirmClean();
-            } else {
-                self->cancelClean();
-            }
-        });
+    alerts_.open(cleanConfirmation(pendingCleanItems_),
+                 [self = QPointer<DashboardViewModel>(this)](int button) {
+                     if (!self) return;
+                     if (button == kConfirmCleanButton) {
+                         self->confirmClean();
+                     } else {
+                         self->cancelClean();
+                     }
+                 });
 }
 
 void DashboardViewModel::confirmClean() {

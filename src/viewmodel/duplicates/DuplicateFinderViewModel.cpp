@@ -37,12 +37,13 @@ DuplicateRowPresentation DuplicateRowsModel::present(int index) const {
             p.title = displayText(lastPathComponent(group.files.front().url));
             p.subtitle = groupSubtitle(group);
             p.chip = groupChipText(group);
-            p.button =
-                allCopiesSelected(group, owner_.selectedIDs()) ? tr("Clear") : tr("Select copies");
+            p.button = allCopiesSelected(group, owner_.selectedIDs())
+                           ? areaText("Duplicates", "Clear")
+                           : areaText("Duplicates", "Select copies");
             p.expanded = owner_.expandedGroupIDs().count(group.digest) > 0;
             p.accessibleText = p.title + QStringLiteral(", ") + p.subtitle;
-            p.disclosureLabel =
-                p.expanded ? tr("Collapse duplicate group") : tr("Expand duplicate group");
+            p.disclosureLabel = p.expanded ? areaText("Duplicates", "Collapse duplicate group")
+                                           : areaText("Duplicates", "Expand duplicate group");
             break;
         }
         case DuplicateRow::Kind::file: {
@@ -56,15 +57,16 @@ DuplicateRowPresentation DuplicateRowsModel::present(int index) const {
             if (p.keeper) p.keepChip = QStringLiteral("Keep");
             p.selected = owner_.selectedIDs().count(file.url) > 0;
             p.last = static_cast<size_t>(r.file) + 1 == group.files.size();
-            if (!p.keeper) p.selectLabel = tr("Select %1").arg(p.title);
+            if (!p.keeper) p.selectLabel = areaText("Duplicates", "Select %1").arg(p.title);
             p.accessibleText =
-                p.keeper ? tr("Protected copy") + QStringLiteral(": ") + p.title : p.selectLabel;
-            p.revealLabel = tr("Reveal %1 in Finder").arg(p.title);
+                p.keeper ? areaText("Duplicates", "Protected copy") + QStringLiteral(": ") + p.title
+                         : p.selectLabel;
+            p.revealLabel = areaText("Duplicates", "Reveal %1 in Finder").arg(p.title);
             break;
         }
         case DuplicateRow::Kind::skippedHeader:
-            p.title = tr("Skipped items");
-            p.subtitle = tr("%1 unsafe or unavailable items were not scanned")
+            p.title = areaText("Duplicates", "Skipped items");
+            p.subtitle = areaText("Duplicates", "%1 unsafe or unavailable items were not scanned")
                              .arg(result.skippedFiles.size());
             p.expanded = owner_.skippedExpanded();
             p.accessibleText = p.title + QStringLiteral(", ") + p.subtitle;
@@ -75,7 +77,7 @@ DuplicateRowPresentation DuplicateRowsModel::present(int index) const {
             p.subtitle = skipReasonText(item);
             p.path = item.url;
             p.last = static_cast<size_t>(r.file) + 1 == result.skippedFiles.size();
-            p.revealLabel = tr("Reveal skipped item in Finder");
+            p.revealLabel = areaText("Duplicates", "Reveal skipped item in Finder");
             p.accessibleText = p.title + QStringLiteral(", ") + p.subtitle;
             break;
         }
@@ -250,7 +252,8 @@ QString DuplicateFinderViewModel::headerSubtitle() const {
 }
 
 QString DuplicateFinderViewModel::headerButtonText() const {
-    return result_ ? tr("Scan Another Folder") : tr("Choose Folder");
+    return result_ ? areaText("Duplicates", "Scan Another Folder")
+                   : areaText("Duplicates", "Choose Folder");
 }
 
 SelectionBarTexts DuplicateFinderViewModel::selectionBar() const {
@@ -265,9 +268,10 @@ void DuplicateFinderViewModel::chooseFolder() {
     if (movingToTrash_) return;
     QPointer<DuplicateFinderViewModel> self(this);
     desktop_.folderChooser.choose(
-        {tr("Choose a folder to check for duplicate files"),
-         tr("Velvoro reads the selected folder and does not change anything during a scan."),
-         tr("Scan Folder"), false},
+        {areaText("Duplicates", "Choose a folder to check for duplicate files"),
+         areaText("Duplicates",
+                  "Velvoro reads the selected folder and does not change anything during a scan."),
+         areaText("Duplicates", "Scan Folder"), false},
         [self](std::vector<std::string> folders) {
             if (self && !folders.empty()) self->startScan(folders.front());
         });
@@ -396,13 +400,14 @@ void DuplicateFinderViewModel::requestMoveToTrash() {
     const QString message =
         trashConfirmationMessage(captured.size(), selectedBytes(result_, captured));
     QPointer<DuplicateFinderViewModel> self(this);
-    desktop_.alerts.open({tr("Move selected duplicates to Trash?"),
-                          message,
-                          {{tr("Move to Trash"), AlertButton::Role::destructive},
-                           {tr("Cancel"), AlertButton::Role::cancel}}},
-                         [self, captured = std::move(captured)](int button) {
-                             if (self && button == 0) self->confirmMoveToTrash(captured);
-                         });
+    desktop_.alerts.open(
+        {areaText("Duplicates", "Move selected duplicates to Trash?"),
+         message,
+         {{areaText("Duplicates", "Move to Trash"), AlertButton::Role::destructive},
+          {areaText("Duplicates", "Cancel"), AlertButton::Role::cancel}}},
+        [self, captured = std::move(captured)](int button) {
+            if (self && button == 0) self->confirmMoveToTrash(captured);
+        });
 }
 
 void DuplicateFinderViewModel::confirmMoveToTrash(std::set<std::string> selection) {
@@ -469,9 +474,10 @@ void DuplicateFinderViewModel::endTrashRun(const std::shared_ptr<TrashRun>& run)
         publisher_.published(Field::selection);
         publisher_.published(Field::screen);
         const TrashOutcomeMessage message = trashOutcomeMessage(run->trashed, run->failureLines);
-        desktop_.alerts.open(
-            {message.title, message.detail, {{tr("OK"), AlertButton::Role::defaultAction}}},
-            [](int) {});
+        desktop_.alerts.open({message.title,
+                              message.detail,
+                              {{areaText("Duplicates", "OK"), AlertButton::Role::defaultAction}}},
+                             [](int) {});
         return;
     }
     if (current) {

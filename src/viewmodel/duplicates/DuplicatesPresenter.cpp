@@ -1,6 +1,5 @@
 #include "viewmodel/duplicates/DuplicatesPresenter.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 #include "platform/ByteCount.h"
@@ -9,11 +8,7 @@
 #include "viewmodel/UserText.h"
 
 namespace sorvane {
-namespace {
-
-QString duplicatesText(const char* text) { return QCoreApplication::translate("Duplicates", text); }
-
-}  // namespace
+namespace {}  // namespace
 
 QString groupedCount(int64_t count) { return QString::fromStdString(formatGroupedInteger(count)); }
 
@@ -24,8 +19,7 @@ QString headerSubtitle(bool scanning, const DuplicateScanProgress& progress,
     if (scanning && progress.currentURL)
         return displayText(deletingLastPathComponent(*progress.currentURL));
     if (selectedFolder) return displayText(*selectedFolder);
-    return duplicatesText(QT_TRANSLATE_NOOP(
-        "Duplicates", "Exact-match cleanup with a protected copy in every group"));
+    return areaText("Duplicates", "Exact-match cleanup with a protected copy in every group");
 }
 
 QString scanProgressText(const DuplicateScanProgress& progress) {
@@ -44,7 +38,7 @@ QString skippedSummaryText(const DuplicateScanResult& result) {
 }
 
 QString emptyResultText(const DuplicateScanResult& result) {
-    return duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "Inspected %1 files in %2. %3"))
+    return areaText("Duplicates", "Inspected %1 files in %2. %3")
         .arg(groupedCount(result.filesInspected), displayText(lastPathComponent(result.folder)),
              skippedSummaryText(result));
 }
@@ -59,42 +53,40 @@ std::optional<double> ringFraction(const DuplicateScanProgress& progress) {
 
 QString scanTitle(const DuplicateScanProgress& progress) {
     return progress.phase == DuplicateScanProgress::Phase::hashing
-               ? duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "Verifying possible matches"))
-               : duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "Looking through files"));
+               ? areaText("Duplicates", "Verifying possible matches")
+               : areaText("Duplicates", "Looking through files");
 }
 
 QString skipReasonText(const DuplicateSkippedFile& item) {
     QString label;
     switch (item.reason) {
         case DuplicateSkipReason::symbolicLink:
-            label = duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "Symbolic link"));
+            label = areaText("Duplicates", "Symbolic link");
             break;
         case DuplicateSkipReason::package:
-            label = duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "Package contents"));
+            label = areaText("Duplicates", "Package contents");
             break;
         case DuplicateSkipReason::cloudPlaceholder:
-            label = duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "Cloud-only file"));
+            label = areaText("Duplicates", "Cloud-only file");
             break;
         case DuplicateSkipReason::hardLink:
-            label = duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "Hard-linked copy"));
+            label = areaText("Duplicates", "Hard-linked copy");
             break;
         case DuplicateSkipReason::inaccessible:
-            label = duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "Access denied"));
+            label = areaText("Duplicates", "Access denied");
             break;
         case DuplicateSkipReason::changedDuringScan:
-            label = duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "Changed during scan"));
+            label = areaText("Duplicates", "Changed during scan");
             break;
         case DuplicateSkipReason::unreadable:
-            label = duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "Could not read"));
+            label = areaText("Duplicates", "Could not read");
             break;
     }
     if (item.detail) label += QStringLiteral(": ") + displayText(*item.detail);
     return label;
 }
 
-QString duplicateRevealToolTip() {
-    return duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "Reveal in Finder"));
-}
+QString duplicateRevealToolTip() { return areaText("Duplicates", "Reveal in Finder"); }
 
 int64_t reclaimableBytes(const DuplicateGroup& group) {
     if (group.files.empty()) return 0;
@@ -103,7 +95,7 @@ int64_t reclaimableBytes(const DuplicateGroup& group) {
 
 QString groupSubtitle(const DuplicateGroup& group) {
     const int64_t each = group.files.empty() ? 0 : group.files.front().size;
-    return duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "%1 exact copies \u00B7 %2 each"))
+    return areaText("Duplicates", "%1 exact copies \u00B7 %2 each")
         .arg(QString::number(group.files.size()), fileBytes(each));
 }
 
@@ -150,21 +142,18 @@ int64_t selectedBytes(const std::optional<DuplicateScanResult>& result,
 
 SelectionBarTexts selectionBarTexts(size_t selectedCount, int64_t bytes) {
     if (selectedCount == 0) {
-        return {duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "Nothing selected")),
-                duplicatesText(
-                    QT_TRANSLATE_NOOP("Duplicates", "Select the extra copies you want to review"))};
+        return {areaText("Duplicates", "Nothing selected"),
+                areaText("Duplicates", "Select the extra copies you want to review")};
     }
-    return {duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "%1 selected")).arg(selectedCount),
-            duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "%1 will move to Trash"))
-                .arg(fileBytes(bytes))};
+    return {areaText("Duplicates", "%1 selected").arg(selectedCount),
+            areaText("Duplicates", "%1 will move to Trash").arg(fileBytes(bytes))};
 }
 
 QString trashConfirmationMessage(size_t selectedCount, int64_t bytes) {
-    return duplicatesText(
-               QT_TRANSLATE_NOOP(
-                   "Duplicates",
-                   "%1 files totaling %2 will be moved to Trash. The protected copy in every group "
-                   "stays in place."))
+    return areaText(
+               "Duplicates",
+               "%1 files totaling %2 will be moved to Trash. The protected copy in every group "
+               "stays in place.")
         .arg(selectedCount)
         .arg(fileBytes(bytes));
 }
@@ -173,14 +162,13 @@ TrashOutcomeMessage trashOutcomeMessage(const std::vector<DuplicateFile>& trashe
                                         const std::vector<QString>& failureLines) {
     if (!failureLines.empty()) {
         QStringList lines(failureLines.begin(), failureLines.end());
-        return {trashed.empty()
-                    ? duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "Nothing was moved"))
-                    : duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "Some files were not moved")),
+        return {trashed.empty() ? areaText("Duplicates", "Nothing was moved")
+                                : areaText("Duplicates", "Some files were not moved"),
                 lines.join(QLatin1Char('\n'))};
     }
     int64_t total = 0;
     for (const DuplicateFile& file : trashed) total += file.size;
-    return {duplicatesText(QT_TRANSLATE_NOOP("Duplicates", "Moved to Trash")),
+    return {areaText("Duplicates", "Moved to Trash"),
             QString::number(trashed.size()) + QStringLiteral(" files totaling ") +
                 fileBytes(total) +
                 QStringLiteral(" were moved. Every protected copy remains in place.")};
@@ -204,5 +192,35 @@ DuplicateScanResult pruneTrashedFiles(const DuplicateScanResult& result,
     }
     return pruned;
 }
+
+namespace DuplicatesTexts {
+QString title() { return areaText("Duplicates", "Duplicate Finder"); }
+QString cancel() { return areaText("Duplicates", "Cancel"); }
+QString cancelDescription() {
+    return areaText("Duplicates", "Stops scanning without changing any files");
+}
+QString chooseDescription() { return areaText("Duplicates", "Opens a folder picker"); }
+QString idleTitle() { return areaText("Duplicates", "Find copies that are exactly the same"); }
+QString idleText() {
+    return areaText("Duplicates",
+                    "Choose a folder. Velvoro compares file sizes first, then verifies matching "
+                    "files byte for byte. Nothing is selected or removed automatically.");
+}
+QString chooseAFolder() { return areaText("Duplicates", "Choose a Folder"); }
+QString failedTitle() { return areaText("Duplicates", "Scan could not finish"); }
+QString tryAgain() { return areaText("Duplicates", "Try Again"); }
+QString chooseAnotherFolder() { return areaText("Duplicates", "Choose Another Folder"); }
+QString emptyTitle() { return areaText("Duplicates", "No exact duplicates found"); }
+QString scanAgain() { return areaText("Duplicates", "Scan Again"); }
+QString groups() { return areaText("Duplicates", "Duplicate groups"); }
+QString matchingFiles() { return areaText("Duplicates", "Matching files"); }
+QString availableToReview() { return areaText("Duplicates", "Available to review"); }
+QString rescan() { return areaText("Duplicates", "Rescan"); }
+QString clearSelection() { return areaText("Duplicates", "Clear Selection"); }
+QString moveToTrash() { return areaText("Duplicates", "Move to Trash"); }
+QString moveToTrashDescription() {
+    return areaText("Duplicates", "Shows a confirmation before moving the selected copies");
+}
+}  // namespace DuplicatesTexts
 
 }  // namespace sorvane

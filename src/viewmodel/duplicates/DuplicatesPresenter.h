@@ -84,4 +84,28 @@ QString trashFailureLine(const DuplicateTrashFailure& failure);
 DuplicateScanResult pruneTrashedFiles(const DuplicateScanResult& result,
                                       const std::set<std::string>& trashed);
 
+// The fixed texts of the screen.
+namespace DuplicatesTexts {
+QString title();
+QString cancel();
+QString cancelDescription();
+QString chooseDescription();
+QString idleTitle();
+QString idleText();
+QString chooseAFolder();
+QString failedTitle();
+QString tryAgain();
+QString chooseAnotherFolder();
+QString emptyTitle();
+QString scanAgain();
+// A summary tile's caption and the list's accessible name.
+QString groups();
+QString matchingFiles();
+QString availableToReview();
+QString rescan();
+QString clearSelection();
+QString moveToTrash();
+QString moveToTrashDescription();
+}  // namespace DuplicatesTexts
+
 }  // namespace sorvane

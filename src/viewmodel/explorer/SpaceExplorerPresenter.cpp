@@ -1,8 +1,6 @@
 #include "viewmodel/explorer/SpaceExplorerPresenter.h"
 
-#include <QCoreApplication>
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "platform/ByteCount.h"
@@ -12,17 +10,12 @@
 namespace sorvane {
 namespace {
 
-// `count` chooses the plural form of a text that counts something.
-QString explorerText(const char* text, int64_t count = -1) {
-    return QCoreApplication::translate("SpaceExplorerViewModel", text, nullptr,
-                                       static_cast<int>(std::min<int64_t>(count, INT_MAX)));
-}
-
 QString explorerBytes(int64_t count) { return QString::fromStdString(formatByteCount(count)); }
 
-// A count followed by a fixed word in the plural form the number takes.
+// A count followed by a fixed word (marked where it is given) in the plural form the number
+// takes.
 QString counted(int64_t count, const char* word) {
-    return QString::number(count) + explorerText(word, count);
+    return QString::number(count) + areaText("Explorer", word, nullptr, count);
 }
 
 QString plural(int64_t count, const char* singular) {
@@ -40,23 +33,19 @@ ExplorerProgressCard presentProgress(const StorageScanProgress* progress) {
     const StorageScanProgress zero;
     const StorageScanProgress& p = progress ? *progress : zero;
     ExplorerProgressCard card;
-    card.currentItem =
-        progress ? displayText(lastPathComponent(p.currentURL))
-                 : explorerText(QT_TRANSLATE_NOOP("SpaceExplorerViewModel", "Preparing scan"));
-    card.chips = {
-        {counted(p.scannedItemCount, QT_TRANSLATE_N_NOOP("SpaceExplorerViewModel", " items")),
-         "doc.on.doc", ExplorerTint::brand},
-        {explorerBytes(p.allocatedSize), "internaldrive", ExplorerTint::brand}};
+    card.currentItem = progress ? displayText(lastPathComponent(p.currentURL))
+                                : areaText("Explorer", "Preparing scan");
+    card.chips = {{counted(p.scannedItemCount, QT_TRANSLATE_N_NOOP("Explorer", " items")),
+                   "doc.on.doc", ExplorerTint::brand},
+                  {explorerBytes(p.allocatedSize), "internaldrive", ExplorerTint::brand}};
     if (p.skippedCount >= 1) {
-        card.chips.push_back(
-            {counted(p.skippedCount, QT_TRANSLATE_N_NOOP("SpaceExplorerViewModel", " skipped")),
-             "forward", ExplorerTint::orange});
+        card.chips.push_back({counted(p.skippedCount, QT_TRANSLATE_N_NOOP("Explorer", " skipped")),
+                              "forward", ExplorerTint::orange});
     }
     if (p.inaccessibleCount >= 1) {
         card.chips.push_back(
-            {counted(p.inaccessibleCount,
-                     QT_TRANSLATE_N_NOOP("SpaceExplorerViewModel", " inaccessible")),
-             "lock", ExplorerTint::orange});
+            {counted(p.inaccessibleCount, QT_TRANSLATE_N_NOOP("Explorer", " inaccessible")), "lock",
+             ExplorerTint::orange});
     }
     return card;
 }
@@ -65,23 +54,20 @@ ExplorerResultHeader presentResultHeader(const StorageScanResult& result) {
     ExplorerResultHeader header;
     header.total = explorerBytes(result.totalAllocatedSize);
     header.counts = {
-        {counted(result.fileCount, QT_TRANSLATE_N_NOOP("SpaceExplorerViewModel", " files")), "doc",
+        {counted(result.fileCount, QT_TRANSLATE_N_NOOP("Explorer", " files")), "doc",
          ExplorerTint::brand},
-        {counted(result.directoryCount, QT_TRANSLATE_N_NOOP("SpaceExplorerViewModel", " folders")),
-         "folder", ExplorerTint::brand},
-        {counted(result.skippedCount, QT_TRANSLATE_N_NOOP("SpaceExplorerViewModel", " skipped")),
-         "forward", cautionUnlessZero(result.skippedCount)},
-        {counted(result.inaccessibleCount,
-                 QT_TRANSLATE_N_NOOP("SpaceExplorerViewModel", " inaccessible")),
+        {counted(result.directoryCount, QT_TRANSLATE_N_NOOP("Explorer", " folders")), "folder",
+         ExplorerTint::brand},
+        {counted(result.skippedCount, QT_TRANSLATE_N_NOOP("Explorer", " skipped")), "forward",
+         cautionUnlessZero(result.skippedCount)},
+        {counted(result.inaccessibleCount, QT_TRANSLATE_N_NOOP("Explorer", " inaccessible")),
          "lock", cautionUnlessZero(result.inaccessibleCount)},
     };
-    header.completeness =
-        result.inaccessibleCount == 0 && result.skippedCount == 0
-            ? ExplorerChip{explorerText(QT_TRANSLATE_NOOP("SpaceExplorerViewModel", "Complete")),
-                           "checkmark.circle", ExplorerTint::green}
-            : ExplorerChip{
-                  explorerText(QT_TRANSLATE_NOOP("SpaceExplorerViewModel", "Partial result")),
-                  "exclamationmark.triangle", ExplorerTint::orange};
+    header.completeness = result.inaccessibleCount == 0 && result.skippedCount == 0
+                              ? ExplorerChip{areaText("Explorer", "Complete"), "checkmark.circle",
+                                             ExplorerTint::green}
+                              : ExplorerChip{areaText("Explorer", "Partial result"),
+                                             "exclamationmark.triangle", ExplorerTint::orange};
     header.empty = result.entries.empty();
     return header;
 }
@@ -90,10 +76,8 @@ SpaceExplorerPresentation presentSpaceExplorer(const SpaceExplorerState& state) 
     using Phase = SpaceExplorerPhase;
     const bool scanning = state.phase == Phase::scanning;
     SpaceExplorerPresentation p;
-    p.folderButton =
-        state.currentFolder
-            ? explorerText(QT_TRANSLATE_NOOP("SpaceExplorerViewModel", "Choose Another Folder"))
-            : explorerText(QT_TRANSLATE_NOOP("SpaceExplorerViewModel", "Choose Folder"));
+    p.folderButton = state.currentFolder ? areaText("Explorer", "Choose Another Folder")
+                                         : areaText("Explorer", "Choose Folder");
     p.folderButtonEnabled = !scanning;
     if (state.currentFolder) {
         p.location =
@@ -118,16 +102,14 @@ SpaceExplorerPresentation presentSpaceExplorer(const SpaceExplorerState& state) 
         case Phase::cancelled:
             p.content = ExplorerContent::status;
             p.status = {"stop.circle", ExplorerTint::secondary,
-                        explorerText(QT_TRANSLATE_NOOP("SpaceExplorerViewModel", "Scan stopped")),
-                        explorerText(QT_TRANSLATE_NOOP(
-                            "SpaceExplorerViewModel",
-                            "No files were changed. Rescan this folder when you are ready."))};
+                        areaText("Explorer", "Scan stopped"),
+                        areaText("Explorer",
+                                 "No files were changed. Rescan this folder when you are ready.")};
             break;
         case Phase::failed:
             p.content = ExplorerContent::status;
             p.status = {"exclamationmark.folder", ExplorerTint::orange,
-                        explorerText(QT_TRANSLATE_NOOP("SpaceExplorerViewModel",
-                                                       "Folder could not be inspected")),
+                        areaText("Explorer", "Folder could not be inspected"),
                         state.failureMessage};
             break;
     }
@@ -162,39 +144,65 @@ StorageEntryRowPresentation presentStorageEntry(const StorageEntry& entry, int64
     switch (entry.kind) {
         case StorageEntry::Kind::directory:
             row.symbol = "folder.fill";
-            row.accessibleHint =
-                explorerText(QT_TRANSLATE_NOOP("SpaceExplorerViewModel", "Open folder"));
+            row.accessibleHint = areaText("Explorer", "Open folder");
             row.isFolder = true;
             break;
         case StorageEntry::Kind::package:
             row.symbol = "app.fill";
-            row.accessibleHint =
-                explorerText(QT_TRANSLATE_NOOP("SpaceExplorerViewModel", "Package"));
+            row.accessibleHint = areaText("Explorer", "Package");
             break;
         case StorageEntry::Kind::file:
             row.symbol = "doc.fill";
-            row.accessibleHint = explorerText(QT_TRANSLATE_NOOP("SpaceExplorerViewModel", "File"));
+            row.accessibleHint = areaText("Explorer", "File");
             break;
     }
     row.summary = storageEntrySummary(entry);
     if (entry.skippedCount >= 1)
-        row.skipped = explorerText(QT_TRANSLATE_N_NOOP("SpaceExplorerViewModel", "%1 skipped"),
-                                   entry.skippedCount)
-                          .arg(entry.skippedCount);
+        row.skipped =
+            areaText("Explorer", "%1 skipped", nullptr, entry.skippedCount).arg(entry.skippedCount);
     if (entry.inaccessibleCount >= 1) {
-        row.inaccessible =
-            explorerText(QT_TRANSLATE_N_NOOP("SpaceExplorerViewModel", "%1 inaccessible"),
-                         entry.inaccessibleCount)
-                .arg(entry.inaccessibleCount);
+        row.inaccessible = areaText("Explorer", "%1 inaccessible", nullptr, entry.inaccessibleCount)
+                               .arg(entry.inaccessibleCount);
     }
     row.warning = entry.skippedCount > 0 || entry.inaccessibleCount > 0;
     row.size = explorerBytes(entry.allocatedSize);
     row.share = usageFraction(entry.allocatedSize, totalSize);
-    row.accessibleLabel =
-        explorerText(QT_TRANSLATE_NOOP("SpaceExplorerViewModel", "%1, %2")).arg(row.name, row.size);
-    row.revealLabel = explorerText(QT_TRANSLATE_NOOP("SpaceExplorerViewModel", "Show %1 in Finder"))
-                          .arg(row.name);
+    row.accessibleLabel = areaText("Explorer", "%1, %2").arg(row.name, row.size);
+    row.revealLabel = areaText("Explorer", "Show %1 in Finder").arg(row.name);
     return row;
 }
+
+namespace ExplorerTexts {
+QString title() { return areaText("Explorer", "Space Explorer"); }
+QString subtitle() {
+    return areaText("Explorer",
+                    "Inspect a folder by allocated disk space. Your files are never changed.");
+}
+QString back() { return areaText("Explorer", "Back"); }
+QString showInFinder() { return areaText("Explorer", "Show in Finder"); }
+QString rescan() { return areaText("Explorer", "Rescan"); }
+QString idleTitle() { return areaText("Explorer", "Choose where to look"); }
+QString idleMessage() {
+    return areaText("Explorer",
+                    "Select any folder to see which files and subfolders occupy the most disk "
+                    "space.");
+}
+QString exclusions() {
+    return areaText("Explorer", "Symbolic links and cloud-only items are excluded.");
+}
+QString measuring() { return areaText("Explorer", "Measuring allocated space"); }
+QString stop() { return areaText("Explorer", "Stop"); }
+QString totalCaption() { return areaText("Explorer", "allocated in this folder"); }
+QString emptyTitle() { return areaText("Explorer", "No measurable items"); }
+QString emptyMessage() {
+    return areaText("Explorer",
+                    "This folder is empty or its contents were excluded from the scan.");
+}
+QString largestItems() { return areaText("Explorer", "Largest items"); }
+QString openFolder() { return areaText("Explorer", "Open Folder"); }
+QString incompleteEntry() {
+    return areaText("Explorer", "Some contents were skipped or inaccessible");
+}
+}  // namespace ExplorerTexts
 
 }  // namespace sorvane

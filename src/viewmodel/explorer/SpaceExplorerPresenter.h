@@ -117,4 +117,29 @@ QString storageEntrySummary(const StorageEntry& entry);
 // `value` / `total` clamped to 0…1; 0 when the total is 0 or less.
 double usageFraction(int64_t value, int64_t total);
 
+// The fixed texts of the screen.
+namespace ExplorerTexts {
+QString title();
+QString subtitle();
+QString back();
+// The location bar's link, a row's reveal button's tooltip and its menu's entry.
+QString showInFinder();
+QString rescan();
+QString idleTitle();
+QString idleMessage();
+QString exclusions();
+QString measuring();
+QString stop();
+// Under the result's total.
+QString totalCaption();
+QString emptyTitle();
+QString emptyMessage();
+// The list's heading and accessible name.
+QString largestItems();
+// A folder's menu entry.
+QString openFolder();
+// The tooltip of a row whose measurement skipped something.
+QString incompleteEntry();
+}  // namespace ExplorerTexts
+
 }  // namespace sorvane

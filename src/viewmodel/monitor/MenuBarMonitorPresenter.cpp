@@ -1,10 +1,10 @@
 #include "viewmodel/monitor/MenuBarMonitorPresenter.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 #include "platform/ByteCount.h"
 #include "system/SystemMonitor.h"
+#include "viewmodel/UserText.h"
 #include "viewmodel/performance/LiveResourcesPresenter.h"
 
 namespace sorvane {
@@ -22,19 +22,22 @@ QString monitorStatusTitle(double cpuUsage) {
 }
 
 std::array<MonitorMeter, 3> monitorMeters(const MonitorFigures& figures) {
-    const auto meterName = [](const char* text) {
-        return QCoreApplication::translate("MenuBarMonitor", text);
-    };
     return {{
-        {meterName(QT_TRANSLATE_NOOP("MenuBarMonitor", "CPU")), MonitorMeter::Tint::blue,
-         figures.cpuUsage, processorText(figures.cpuUsage)},
-        {meterName(QT_TRANSLATE_NOOP("MenuBarMonitor", "Memory")), MonitorMeter::Tint::purple,
+        {areaText("Monitor", "CPU"), MonitorMeter::Tint::blue, figures.cpuUsage,
+         processorText(figures.cpuUsage)},
+        {areaText("Monitor", "Memory"), MonitorMeter::Tint::purple,
          SystemMonitor::usageFraction(figures.memoryUsed, figures.memoryTotal),
          usedOfTotal(figures.memoryUsed, figures.memoryTotal)},
-        {meterName(QT_TRANSLATE_NOOP("MenuBarMonitor", "Disk")), MonitorMeter::Tint::green,
+        {areaText("Monitor", "Disk"), MonitorMeter::Tint::green,
          SystemMonitor::usageFraction(figures.diskUsed, figures.diskTotal),
          usedOfTotal(figures.diskUsed, figures.diskTotal)},
     }};
 }
+
+namespace MonitorTexts {
+QString title() { return areaText("Monitor", "System Monitor"); }
+QString openApplication() { return areaText("Monitor", "Open Velvoro"); }
+QString quitApplication() { return areaText("Monitor", "Quit Velvoro"); }
+}  // namespace MonitorTexts
 
 }  // namespace sorvane

@@ -37,4 +37,12 @@ QString monitorStatusTitle(double cpuUsage);
 // total, both in the memory style).
 std::array<MonitorMeter, 3> monitorMeters(const MonitorFigures& figures);
 
+// The fixed texts of the tray item and its popover.
+namespace MonitorTexts {
+// The popover's title and accessible name; the tray item's tooltip begins with it.
+QString title();
+QString openApplication();
+QString quitApplication();
+}  // namespace MonitorTexts
+
 }  // namespace sorvane

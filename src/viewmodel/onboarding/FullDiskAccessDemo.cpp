@@ -1,30 +1,23 @@
 #include "viewmodel/onboarding/FullDiskAccessDemo.h"
 
-#include <QCoreApplication>
+#include "viewmodel/UserText.h"
 
 namespace sorvane {
-namespace {
-
-struct DemoTr {
-    Q_DECLARE_TR_FUNCTIONS(FDADemoView)
-};
-
-}  // namespace
 
 std::array<DemoRow, 3> demoRows(DemoFrame frame) {
     const bool on =
         frame == DemoFrame::toggleOn || frame == DemoFrame::granted || frame == DemoFrame::hold;
     return {{
-        {DemoApp::finder, DemoTr::tr("Finder"), true, false, false, false},
-        {DemoApp::sorvane, DemoTr::tr("Velvoro"), on, true, frame == DemoFrame::highlight,
-         frame == DemoFrame::granted || frame == DemoFrame::hold},
-        {DemoApp::terminal, DemoTr::tr("Terminal"), true, false, false, false},
+        {DemoApp::finder, areaText("Onboarding", "Finder"), true, false, false, false},
+        {DemoApp::sorvane, areaText("Onboarding", "Velvoro"), on, true,
+         frame == DemoFrame::highlight, frame == DemoFrame::granted || frame == DemoFrame::hold},
+        {DemoApp::terminal, areaText("Onboarding", "Terminal"), true, false, false, false},
     }};
 }
 
 namespace DemoText {
-QString title() { return DemoTr::tr("Full Disk Access"); }
-QString caption() { return DemoTr::tr("Privacy & Security → Full Disk Access"); }
+QString title() { return areaText("Onboarding", "Full Disk Access"); }
+QString caption() { return areaText("Onboarding", "Privacy & Security → Full Disk Access"); }
 }  // namespace DemoText
 
 FullDiskAccessDemo::FullDiskAccessDemo(TimerService& timers, QObject* parent)

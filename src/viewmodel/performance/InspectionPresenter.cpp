@@ -1,7 +1,5 @@
 #include "viewmodel/performance/InspectionPresenter.h"
 
-#include <QCoreApplication>
-
 #include "platform/DateText.h"
 #include "system/PerformanceInspector.h"
 #include "viewmodel/UserText.h"
@@ -35,9 +33,7 @@ QString snapshotKindLabel(PerformanceSnapshot::Kind kind) {
 }
 
 QString issuesLabel(size_t count) {
-    return QCoreApplication::translate("sorvane::PerformanceScreen",
-                                       "Some information could not be read (%1)")
-        .arg(count);
+    return areaText("Performance", "Some information could not be read (%1)").arg(count);
 }
 
 QString deletionConfirmationMessage(const std::optional<PerformanceSnapshot>& pending) {
@@ -45,6 +41,19 @@ QString deletionConfirmationMessage(const std::optional<PerformanceSnapshot>& pe
         return QStringLiteral("This permanently removes the selected Time Machine snapshot.");
     return QStringLiteral("This permanently removes ") + displayText(pending->identifier) +
            QStringLiteral(". Its size is unknown, and the action cannot be undone.");
+}
+
+AlertRequest snapshotDeletionConfirmation(const std::optional<PerformanceSnapshot>& pending) {
+    return {areaText("Performance", "Delete local snapshot?"),
+            deletionConfirmationMessage(pending),
+            {{areaText("Performance", "Cancel"), AlertButton::Role::cancel},
+             {areaText("Performance", "Delete Snapshot"), AlertButton::Role::destructive}}};
+}
+
+AlertRequest snapshotDeletionFailure(const std::optional<QString>& error) {
+    return {areaText("Performance", "Snapshot could not be deleted"),
+            error.value_or(QStringLiteral("Unknown error")),
+            {{areaText("Performance", "OK"), AlertButton::Role::cancel}}};
 }
 
 StartupItemRowPresentation presentStartupItem(const PerformanceStartupItem& item) {
@@ -92,6 +101,48 @@ InspectionPresentation presentInspection(const PerformanceInspection& inspection
     for (const PerformanceSnapshot& snapshot : inspection.snapshots)
         p.snapshots.push_back(presentSnapshot(snapshot, deletingID));
     return p;
+}
+
+namespace PerformanceTexts {
+QString title() { return areaText("Performance", "Performance"); }
+QString subtitle() {
+    return areaText("Performance",
+                    "See current resource use and review what starts in the background.");
+}
+QString openActivityMonitor() { return areaText("Performance", "Open Activity Monitor"); }
+QString loading() {
+    return areaText("Performance", "Inspecting startup items and local snapshots…");
+}
+QString failureTitle() { return areaText("Performance", "Inspection stopped"); }
+QString tryAgain() { return areaText("Performance", "Try Again"); }
+QString refresh() { return areaText("Performance", "Refresh"); }
+QString refreshToolTip() {
+    return areaText("Performance", "Inspect startup items and local snapshots again");
+}
+QString revealPlist() { return areaText("Performance", "Reveal plist in Finder"); }
+QString deleteSnapshot() { return areaText("Performance", "Delete"); }
+QString sizeUnavailable() { return areaText("Performance", "Size unavailable"); }
+QString snapshotSizesNote() {
+    return areaText("Performance",
+                    "macOS does not report reliable per-snapshot sizes in this listing.");
+}
+}  // namespace PerformanceTexts
+
+InspectionCardTexts startupCardTexts() {
+    return {
+        areaText("Performance", "Startup and background items"),
+        areaText("Performance", "Launch agents and daemons installed outside macOS system folders"),
+        areaText("Performance", "Login Items Settings"), QStringLiteral("No launchd items found"),
+        QStringLiteral("The inspected user and third-party launch folders are empty.")};
+}
+
+InspectionCardTexts snapshotCardTexts() {
+    return {
+        areaText("Performance", "Local snapshots"),
+        areaText("Performance", "Time Machine snapshots can be reviewed and removed individually"),
+        areaText("Performance", "Time Machine Settings"),
+        QStringLiteral("No local snapshots reported"),
+        QStringLiteral("Time Machine did not report any snapshots for the startup disk.")};
 }
 
 }  // namespace sorvane

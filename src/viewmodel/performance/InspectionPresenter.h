@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "system/PerformanceRecords.h"
+#include "viewmodel/DesktopAlerts.h"
 
 namespace sorvane {
 
@@ -23,6 +24,12 @@ QString snapshotKindLabel(PerformanceSnapshot::Kind kind);
 QString issuesLabel(size_t count);
 // The confirmation's message for the snapshot pending deletion (none: the generic sentence).
 QString deletionConfirmationMessage(const std::optional<PerformanceSnapshot>& pending);
+// "Delete local snapshot?" with that message, "Cancel" and the destructive "Delete Snapshot"
+// (kConfirmSnapshotDeletionButton).
+AlertRequest snapshotDeletionConfirmation(const std::optional<PerformanceSnapshot>& pending);
+inline constexpr int kConfirmSnapshotDeletionButton = 1;
+// "Snapshot could not be deleted" with the error (none: "Unknown error") and "OK".
+AlertRequest snapshotDeletionFailure(const std::optional<QString>& error);
 
 struct StartupItemRowPresentation {
     // The property list's path: the row's identity, and what the reveal button shows.
@@ -84,5 +91,32 @@ SnapshotRowPresentation presentSnapshot(const PerformanceSnapshot& snapshot,
                                         const std::optional<std::string>& deletingID);
 InspectionPresentation presentInspection(const PerformanceInspection& inspection,
                                          const std::optional<std::string>& deletingID);
+
+// The fixed texts of the screen and its cards. The empty lists' texts are shown as they stand.
+namespace PerformanceTexts {
+QString title();
+QString subtitle();
+QString openActivityMonitor();
+QString loading();
+QString failureTitle();
+QString tryAgain();
+QString refresh();
+QString refreshToolTip();
+QString revealPlist();
+QString deleteSnapshot();
+QString sizeUnavailable();
+QString snapshotSizesNote();
+}  // namespace PerformanceTexts
+
+// The header and the empty state of one of the two lists.
+struct InspectionCardTexts {
+    QString title;
+    QString subtitle;
+    QString settingsButton;
+    QString emptyTitle;
+    QString emptyDetail;
+};
+InspectionCardTexts startupCardTexts();
+InspectionCardTexts snapshotCardTexts();
 
 }  // namespace sorvane

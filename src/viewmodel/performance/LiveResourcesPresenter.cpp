@@ -5,6 +5,7 @@
 
 #include "platform/ByteCount.h"
 #include "system/SystemMonitor.h"
+#include "viewmodel/UserText.h"
 
 namespace sorvane {
 
@@ -34,5 +35,10 @@ QString memoryText(int64_t used, int64_t total) {
 }
 
 double meterFill(double value) { return std::isnan(value) ? 0 : std::clamp(value, 0.0, 1.0); }
+
+namespace LiveResourcesTexts {
+QString title() { return areaText("Performance", "Live resources"); }
+QString live() { return QStringLiteral("Live"); }
+}  // namespace LiveResourcesTexts
 
 }  // namespace sorvane

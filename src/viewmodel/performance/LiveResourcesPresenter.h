@@ -43,4 +43,10 @@ QString memoryText(int64_t used, int64_t total);
 // The bar's fill: the value clamped to 0…1; not a number is 0.
 double meterFill(double value);
 
+// The card's title, and its chip's label (shown as it stands).
+namespace LiveResourcesTexts {
+QString title();
+QString live();
+}  // namespace LiveResourcesTexts
+
 }  // namespace sorvane

@@ -71,13 +71,10 @@ void PerformanceViewModel::requestSnapshotDeletion(const std::string& identifier
                                     [&](const auto& s) { return s.identifier == identifier; });
     if (found == snapshots.end()) return;
     snapshotPendingDeletion_ = *found;
-    desktop_.alerts.open(AlertRequest{tr("Delete local snapshot?"),
-                                      deletionConfirmationMessage(snapshotPendingDeletion_),
-                                      {{tr("Cancel"), AlertButton::Role::cancel},
-                                       {tr("Delete Snapshot"), AlertButton::Role::destructive}}},
+    desktop_.alerts.open(snapshotDeletionConfirmation(snapshotPendingDeletion_),
                          [self = QPointer(this)](int button) {
                              if (!self) return;
-                             if (button == 1) {
+                             if (button == kConfirmSnapshotDeletionButton) {
                                  self->confirmSnapshotDeletion();
                              } else {
                                  self->snapshotPendingDeletion_.reset();
@@ -120,12 +117,9 @@ void PerformanceViewModel::deletionFailed(const PerformanceFailure& failure) {
 }
 
 void PerformanceViewModel::showDeletionError() {
-    desktop_.alerts.open(AlertRequest{tr("Snapshot could not be deleted"),
-                                      deletionError_.value_or(QStringLiteral("Unknown error")),
-                                      {{tr("OK"), AlertButton::Role::cancel}}},
-                         [self = QPointer(this)](int) {
-                             if (self) self->deletionError_.reset();
-                         });
+    desktop_.alerts.open(snapshotDeletionFailure(deletionError_), [self = QPointer(this)](int) {
+        if (self) self->deletionError_.reset();
+    });
 }
 
 void PerformanceViewModel::revealInFileManager(const std::string& path) {

@@ -1,16 +1,10 @@
 #include "viewmodel/permission/AppBundleDrag.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
+
+#include "viewmodel/UserText.h"
 
 namespace sorvane {
-namespace {
-
-struct DragText {
-    Q_DECLARE_TR_FUNCTIONS(AppBundleDragHandle)
-};
-
-}  // namespace
 
 QUrl applicationFileUrl(const std::string& path) {
     if (path.empty() || path.front() != '/') return {};
@@ -20,9 +14,10 @@ QUrl applicationFileUrl(const std::string& path) {
 
 namespace AppBundleDragText {
 QString name() { return QStringLiteral("Velvoro.app"); }
-QString hint() { return DragText::tr("Drag to the Settings list"); }
+QString hint() { return areaText("Permission", "Drag to the Settings list"); }
 QString toolTip() {
-    return DragText::tr("Drag this icon into the Full Disk Access list in System Settings.");
+    return areaText("Permission",
+                    "Drag this icon into the Full Disk Access list in System Settings.");
 }
 }  // namespace AppBundleDragText
 

@@ -1,7 +1,6 @@
 #include "viewmodel/photos/SimilarPhotosPresenter.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QImageReader>
 #include <cmath>
 
@@ -12,20 +11,15 @@
 namespace sorvane {
 namespace {
 
-// `count` chooses the plural form of a text that counts something.
-QString photosText(const char* text, int count = -1) {
-    return QCoreApplication::translate("SimilarPhotos", text, nullptr, count);
-}
 QString bytes(int64_t count) { return QString::fromStdString(formatByteCount(count)); }
 QString count(int64_t value) { return QString::number(value); }
 
 }  // namespace
 
 std::vector<PhotoChip> explainerChips() {
-    return {
-        {photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Review only")), "eye", "green"},
-        {photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "500 photo limit")), "photo.stack", "pink"},
-        {photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Local files")), "lock.shield", "blue"}};
+    return {{areaText("Photos", "Review only"), "eye", "green"},
+            {areaText("Photos", "500 photo limit"), "photo.stack", "pink"},
+            {areaText("Photos", "Local files"), "lock.shield", "blue"}};
 }
 
 namespace {
@@ -36,17 +30,17 @@ QString progressTitle(const std::optional<SimilarPhotoScanProgress>& progress) {
             case SimilarPhotoScanProgress::Phase::discovering:
                 break;
             case SimilarPhotoScanProgress::Phase::analyzing:
-                return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Building visual signatures"));
+                return areaText("Photos", "Building visual signatures");
             case SimilarPhotoScanProgress::Phase::comparing:
-                return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Grouping similar shots"));
+                return areaText("Photos", "Grouping similar shots");
         }
     }
-    return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Finding local photos"));
+    return areaText("Photos", "Finding local photos");
 }
 
 QString progressSubtitle(const std::optional<SimilarPhotoScanProgress>& progress) {
     if (!progress || !progress->currentURL)
-        return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Preparing visual comparison"));
+        return areaText("Photos", "Preparing visual comparison");
     return displayText(lastPathComponent(*progress->currentURL));
 }
 
@@ -63,9 +57,8 @@ std::vector<PhotoChip> progressChips(const std::optional<SimilarPhotoScanProgres
 }
 
 QString groupNoun(size_t groups) {
-    return groups == 1 ? photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "similar group"))
-                       : photosText(QT_TRANSLATE_N_NOOP("SimilarPhotos", "similar groups"),
-                                    static_cast<int>(groups));
+    return groups == 1 ? areaText("Photos", "similar group")
+                       : areaText("Photos", "similar groups", nullptr, groups);
 }
 
 std::vector<PhotoChip> summaryFirstRow(const SimilarPhotoScanResult& result) {
@@ -85,22 +78,19 @@ std::vector<PhotoChip> summarySecondRow(const SimilarPhotoScanResult& result) {
 
 PhotoChip summaryStatus(const SimilarPhotoScanResult& result) {
     if (result.photoLimitReached || result.entryLimitReached) {
-        return {photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Sample limit reached")),
-                "exclamationmark.triangle", "orange"};
+        return {areaText("Photos", "Sample limit reached"), "exclamationmark.triangle", "orange"};
     }
-    return {photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Scan complete")), "checkmark.circle",
-            "green"};
+    return {areaText("Photos", "Scan complete"), "checkmark.circle", "green"};
 }
 
 PhotoTileRow presentTile(const SimilarPhoto& photo) {
     PhotoTileRow tile;
     tile.name = displayText(lastPathComponent(photo.url));
     tile.pathToolTip = displayText(photo.url);
-    tile.info = photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "%1 \u00D7 %2"))
-                    .arg(count(photo.pixelWidth), count(photo.pixelHeight)) +
-                QStringLiteral("  \u00B7  ") + bytes(photo.size);
-    tile.revealLabel =
-        photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Show %1 in Finder")).arg(tile.name);
+    tile.info =
+        areaText("Photos", "%1 \u00D7 %2").arg(count(photo.pixelWidth), count(photo.pixelHeight)) +
+        QStringLiteral("  \u00B7  ") + bytes(photo.size);
+    tile.revealLabel = areaText("Photos", "Show %1 in Finder").arg(tile.name);
     tile.path = photo.url;
     tile.thumbnail = QByteArray(reinterpret_cast<const char*>(photo.thumbnailData.data()),
                                 static_cast<qsizetype>(photo.thumbnailData.size()));
@@ -116,10 +106,10 @@ PhotoProgressPresentation presentPhotoProgress(
 
 PhotoGroupRow presentPhotoGroup(int index, const SimilarPhotoGroup& group) {
     PhotoGroupRow row;
-    row.title = photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Group %1")).arg(index);
+    row.title = areaText("Photos", "Group %1").arg(index);
     int64_t total = 0;
     for (const SimilarPhoto& photo : group.photos) total += photo.size;
-    row.subtitle = photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "%1 photos \u00B7 %2"))
+    row.subtitle = areaText("Photos", "%1 photos \u00B7 %2")
                        .arg(count(static_cast<int64_t>(group.photos.size())), bytes(total));
     row.score = visualScore(group.similarity);
     row.tiles.reserve(group.photos.size());
@@ -143,69 +133,57 @@ PhotoResultsPresentation presentPhotoResults(const SimilarPhotoScanResult& resul
 }
 
 PhotoMessage stoppedScanMessage() {
-    return {photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Scan stopped")),
-            photosText(QT_TRANSLATE_NOOP(
-                "SimilarPhotos",
-                "No photos were changed. You can scan the folder again at any time."))};
+    return {
+        areaText("Photos", "Scan stopped"),
+        areaText("Photos", "No photos were changed. You can scan the folder again at any time.")};
 }
 
 PhotoMessage failedScanMessage(const QString& failure) {
-    return {photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Photos could not be compared")),
-            failure};
+    return {areaText("Photos", "Photos could not be compared"), failure};
 }
 
 QString visualScore(double similarity) {
     // std::round rounds halves away from zero; the small nudge keeps 0.865 (stored as
     // 0.86499…) on the side a person expects.
     const double score = std::round(similarity * 100.0 + (similarity >= 0 ? 1e-9 : -1e-9));
-    return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "%1% visual score"))
-        .arg(static_cast<long long>(score));
+    return areaText("Photos", "%1% visual score").arg(static_cast<long long>(score));
 }
 
 namespace PhotosTexts {
-QString title() { return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Similar Photos")); }
+QString title() { return areaText("Photos", "Similar Photos"); }
 QString tagline() {
-    return photosText(QT_TRANSLATE_NOOP(
-        "SimilarPhotos", "Find visually related shots in a folder and review them side by side."));
+    return areaText("Photos",
+                    "Find visually related shots in a folder and review them side by side.");
 }
-QString showInFinder() { return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Show in Finder")); }
-QString rescan() { return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Rescan")); }
-QString stop() { return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Stop")); }
-QString scanAgain() { return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Scan Again")); }
-QString explainerTitle() {
-    return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Choose a folder of photos"));
-}
+QString showInFinder() { return areaText("Photos", "Show in Finder"); }
+QString rescan() { return areaText("Photos", "Rescan"); }
+QString stop() { return areaText("Photos", "Stop"); }
+QString scanAgain() { return areaText("Photos", "Scan Again"); }
+QString explainerTitle() { return areaText("Photos", "Choose a folder of photos"); }
 QString explainerText() {
-    return photosText(QT_TRANSLATE_NOOP("SimilarPhotos",
-                                        "Velvoro builds small local thumbnails, compares their "
-                                        "visual structure and color, then groups likely matches "
-                                        "for review."));
+    return areaText("Photos",
+                    "Velvoro builds small local thumbnails, compares their "
+                    "visual structure and color, then groups likely matches "
+                    "for review.");
 }
 QString explainerFootnote() {
-    return photosText(QT_TRANSLATE_NOOP("SimilarPhotos",
-                                        "Symbolic links, app packages, hidden files and "
-                                        "cloud-only placeholders are skipped. Photos are never "
-                                        "uploaded or deleted."));
+    return areaText("Photos",
+                    "Symbolic links, app packages, hidden files and "
+                    "cloud-only placeholders are skipped. Photos are never "
+                    "uploaded or deleted.");
 }
-QString reviewNoteTitle() {
-    return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Review the groups before acting"));
-}
+QString reviewNoteTitle() { return areaText("Photos", "Review the groups before acting"); }
 QString reviewNoteText() {
-    return photosText(QT_TRANSLATE_NOOP("SimilarPhotos",
-                                        "Similarity is a visual estimate, not proof that two "
-                                        "files are identical. Use Show in Finder to compare "
-                                        "originals at full quality."));
+    return areaText("Photos",
+                    "Similarity is a visual estimate, not proof that two "
+                    "files are identical. Use Show in Finder to compare "
+                    "originals at full quality.");
 }
-QString suggestedGroups() {
-    return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "Suggested groups"));
-}
-QString noGroupsTitle() {
-    return photosText(QT_TRANSLATE_NOOP("SimilarPhotos", "No similar groups found"));
-}
+QString suggestedGroups() { return areaText("Photos", "Suggested groups"); }
+QString noGroupsTitle() { return areaText("Photos", "No similar groups found"); }
 QString noGroupsText() {
-    return photosText(QT_TRANSLATE_NOOP(
-        "SimilarPhotos",
-        "The analyzed photos did not meet Velvoro's visual similarity threshold."));
+    return areaText("Photos",
+                    "The analyzed photos did not meet Velvoro's visual similarity threshold.");
 }
 }  // namespace PhotosTexts
 

@@ -32,7 +32,8 @@ SimilarPhotosViewModel::Block SimilarPhotosViewModel::block() const {
 }
 
 QString SimilarPhotosViewModel::headerButtonText() const {
-    return folder_ ? tr("Choose Another Folder") : tr("Choose Folder");
+    return folder_ ? areaText("Photos", "Choose Another Folder")
+                   : areaText("Photos", "Choose Folder");
 }
 
 QString SimilarPhotosViewModel::folderText() const {
@@ -50,9 +51,10 @@ PhotoMessage SimilarPhotosViewModel::message() const {
 void SimilarPhotosViewModel::chooseFolder() {
     QPointer<SimilarPhotosViewModel> self(this);
     desktop_.folderChooser.choose(
-        {tr("Choose a photo folder"),
-         tr("Velvoro compares local image thumbnails without changing your photos."),
-         tr("Scan Photos"), false},
+        {areaText("Photos", "Choose a photo folder"),
+         areaText("Photos",
+                  "Velvoro compares local image thumbnails without changing your photos."),
+         areaText("Photos", "Scan Photos"), false},
         [self](std::vector<std::string> folders) {
             if (self && !folders.empty()) self->scan(folders.front());
         });

@@ -1,7 +1,5 @@
 #include "viewmodel/protection/ProtectionPresenter.h"
 
-#include <QCoreApplication>
-
 #include "platform/DateText.h"
 #include "viewmodel/UserText.h"
 
@@ -82,9 +80,7 @@ QString protectionChipLabel(const ProtectionFinding& finding) {
 }
 
 QString protectionSummary(Date checkedAt) {
-    return QCoreApplication::translate("sorvane::ProtectionScreen",
-                                       "Checked %1. Unknown means the setting could not be "
-                                       "confirmed.")
+    return areaText("Protection", "Checked %1. Unknown means the setting could not be confirmed.")
         .arg(QString::fromStdString(formatAbbreviatedDateTime(checkedAt).value_or("")));
 }
 
@@ -128,18 +124,40 @@ std::array<ProtectionShortcut, 4> permissionShortcuts() {
 }
 
 std::array<ProtectionShortcut, 2> browserGuides() {
-    const auto translated = [](const char* text) {
-        return QCoreApplication::translate("sorvane::ProtectionScreen", text);
-    };
     return {{
-        {translated(QT_TRANSLATE_NOOP("sorvane::ProtectionScreen", "Safari privacy guide")),
-         "arrow.up.right.square",
+        {areaText("Protection", "Safari privacy guide"), "arrow.up.right.square",
          QStringLiteral("https://support.apple.com/guide/safari/"
                         "prevent-cross-site-tracking-sfri40732/mac")},
-        {translated(QT_TRANSLATE_NOOP("sorvane::ProtectionScreen", "Chrome privacy guide")),
-         "arrow.up.right.square",
+        {areaText("Protection", "Chrome privacy guide"), "arrow.up.right.square",
          QStringLiteral("https://support.google.com/chrome/answer/114836?hl=en")},
     }};
 }
+
+namespace ProtectionTexts {
+QString title() { return areaText("Protection", "Protection"); }
+QString subtitle() {
+    return areaText("Protection",
+                    "Review the macOS safeguards that protect apps, disks, network access, and "
+                    "system files.");
+}
+QString invitationTitle() { return areaText("Protection", "Check built-in safeguards"); }
+QString invitation() {
+    return areaText("Protection",
+                    "The audit reads current settings and does not change your Mac. It is a "
+                    "configuration review, not a malware scan.");
+}
+QString checking() { return areaText("Protection", "Checking"); }
+QString permissionsTitle() { return areaText("Protection", "App permissions"); }
+QString permissions() {
+    return areaText("Protection", "Review which apps can access private data and hardware.");
+}
+QString browserTitle() { return areaText("Protection", "Browser privacy"); }
+QString browser() {
+    return areaText("Protection",
+                    "Browser controls must be reviewed inside each browser. Velvoro does not "
+                    "change cookies, history, site permissions, or extensions.");
+}
+QString safariHint() { return areaText("Protection", "Safari: Settings > Privacy"); }
+}  // namespace ProtectionTexts
 
 }  // namespace sorvane

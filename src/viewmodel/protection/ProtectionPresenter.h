@@ -64,4 +64,19 @@ std::array<ProtectionShortcut, 4> permissionShortcuts();
 // The Safari and Chrome privacy guides.
 std::array<ProtectionShortcut, 2> browserGuides();
 
+// The fixed texts of the screen.
+namespace ProtectionTexts {
+QString title();
+QString subtitle();
+QString invitationTitle();
+QString invitation();
+// A check's line while the audit runs.
+QString checking();
+QString permissionsTitle();
+QString permissions();
+QString browserTitle();
+QString browser();
+QString safariHint();
+}  // namespace ProtectionTexts
+
 }  // namespace sorvane

@@ -1,6 +1,5 @@
 #include "viewmodel/review/CategoryReviewPresenter.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 #include "platform/ByteCount.h"
@@ -10,21 +9,15 @@
 namespace sorvane {
 namespace {
 
-QString reviewText(const char* key) {
-    return QCoreApplication::translate("CategoryDetailView", key);
-}
-
 // A localized format whose placeholders take the given texts, in order.
-QString filled(const char* format, std::initializer_list<std::string_view> arguments) {
-    return QString::fromStdString(fillPlaceholders(reviewText(format).toStdString(), arguments));
+QString filled(const QString& format, std::initializer_list<std::string_view> arguments) {
+    return QString::fromStdString(fillPlaceholders(format.toStdString(), arguments));
 }
 
 std::string number(int64_t value) { return std::to_string(value); }
 
 // A category's name and description are keys of their own.
-QString categoryText(const std::string& key) {
-    return QCoreApplication::translate("CleaningCategory", key.c_str());
-}
+QString categoryText(const std::string& key) { return areaText("CleaningCategory", key.c_str()); }
 
 template <class Enum, size_t N>
 QStringList rawValues(const std::array<Enum, N>& cases) {
@@ -46,12 +39,11 @@ ReviewHeader presentReviewHeader(CleaningCategory category, const CategoryResult
     header.title = categoryText(displayName(category));
     header.description = categoryText(categoryDescription(category));
     if (result) {
-        header.found = filled(QT_TRANSLATE_NOOP("CategoryDetailView", "%lld items · %@ found"),
+        header.found = filled(areaText("Review", "%lld items · %@ found"),
                               {number(static_cast<int64_t>(result->items.size())),
                                formatByteCount(result->totalSize)});
     }
-    header.scanButton = result ? reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Rescan"))
-                               : reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Scan"));
+    header.scanButton = result ? areaText("Review", "Rescan") : areaText("Review", "Scan");
     header.scanEnabled = !busy;
     header.symbol = categoryIcon(category);
     return header;
@@ -60,7 +52,7 @@ ReviewHeader presentReviewHeader(CleaningCategory category, const CategoryResult
 std::optional<QString> scanProgressText(const ScanState& state,
                                         const std::string& currentScanCategory) {
     if (!std::holds_alternative<ScanStateScanning>(state)) return std::nullopt;
-    return filled(QT_TRANSLATE_NOOP("CategoryDetailView", "Scanning %@…"), {currentScanCategory});
+    return filled(areaText("Review", "Scanning %@…"), {currentScanCategory});
 }
 
 FilterPanelPresentation presentFilterPanel(const CleanupReviewFilter& filter,
@@ -68,12 +60,10 @@ FilterPanelPresentation presentFilterPanel(const CleanupReviewFilter& filter,
     FilterPanelPresentation panel;
     panel.clearSearchVisible = !filter.query.empty();
     panel.noMatches = selection.visibleCount == 0;
-    panel.counts = filled(QT_TRANSLATE_NOOP("CategoryDetailView", "%lld of %lld items shown"),
+    panel.counts = filled(areaText("Review", "%lld of %lld items shown"),
                           {number(selection.visibleCount), number(selection.itemCount)});
-    panel.selectVisible =
-        selection.everyVisibleSelected()
-            ? reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Deselect visible"))
-            : reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Select visible"));
+    panel.selectVisible = selection.everyVisibleSelected() ? areaText("Review", "Deselect visible")
+                                                           : areaText("Review", "Select visible");
     panel.selectVisibleEnabled = selection.visibleCount > 0 && !busy;
     return panel;
 }
@@ -81,14 +71,12 @@ FilterPanelPresentation presentFilterPanel(const CleanupReviewFilter& filter,
 ReviewFooter presentReviewFooter(const ReviewSelection& selection, bool busy) {
     ReviewFooter footer;
     footer.selected =
-        filled(QT_TRANSLATE_NOOP("CategoryDetailView", "%lld selected · %@"),
+        filled(areaText("Review", "%lld selected · %@"),
                {number(selection.selectedCount), formatByteCount(selection.selectedSize)});
     const int64_t hidden = selection.hiddenSelectedCount();
     footer.note =
-        hidden < 1 ? reviewText(QT_TRANSLATE_NOOP(
-                         "CategoryDetailView", "Selected cleanup items are permanently removed."))
-                   : filled(QT_TRANSLATE_NOOP("CategoryDetailView",
-                                              "Includes %lld selected items hidden by filters."),
+        hidden < 1 ? areaText("Review", "Selected cleanup items are permanently removed.")
+                   : filled(areaText("Review", "Includes %lld selected items hidden by filters."),
                             {number(hidden)});
     footer.clearSelectionVisible = selection.selectedCount > 0;
     footer.clearSelectionEnabled = !busy;
@@ -115,66 +103,46 @@ QString removalConfirmationMessage(const std::vector<CleanableItem>& pending) {
 
 AlertRequest removalConfirmation(const std::vector<CleanableItem>& pending) {
     return AlertRequest{
-        .title = reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Remove selected files?")),
+        .title = areaText("Review", "Remove selected files?"),
         .message = removalConfirmationMessage(pending),
-        .buttons = {{filled(
-                         QT_TRANSLATE_NOOP("CategoryDetailView", "Permanently remove %lld items"),
-                         {number(static_cast<int64_t>(pending.size()))}),
+        .buttons = {{filled(areaText("Review", "Permanently remove %lld items"),
+                            {number(static_cast<int64_t>(pending.size()))}),
                      AlertButton::Role::destructive},
-                    {reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Cancel")),
-                     AlertButton::Role::cancel}},
+                    {areaText("Review", "Cancel"), AlertButton::Role::cancel}},
     };
 }
 
 ReviewEmptyState noMatchingFilesState() {
-    return {reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "No matching files")),
-            "line.3.horizontal.decrease.circle",
-            reviewText(
-                QT_TRANSLATE_NOOP("CategoryDetailView", "Try another name, size, or date range.")),
-            reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Clear filters"))};
+    return {areaText("Review", "No matching files"), "line.3.horizontal.decrease.circle",
+            areaText("Review", "Try another name, size, or date range."),
+            areaText("Review", "Clear filters")};
 }
 
 ReviewEmptyState noFilesFoundState(bool hasFullDiskAccess) {
-    return {
-        reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "No files found")), "checkmark.circle",
-        hasFullDiskAccess
-            ? reviewText(QT_TRANSLATE_NOOP("CategoryDetailView",
-                                           "There are no cleanup items in this category."))
-            : reviewText(QT_TRANSLATE_NOOP("CategoryDetailView",
-                                           "Some protected locations are unavailable. Full Disk "
-                                           "Access allows a more complete scan.")),
-        std::nullopt};
+    return {areaText("Review", "No files found"), "checkmark.circle",
+            hasFullDiskAccess ? areaText("Review", "There are no cleanup items in this category.")
+                              : areaText("Review",
+                                         "Some protected locations are unavailable. Full Disk "
+                                         "Access allows a more complete scan."),
+            std::nullopt};
 }
 
 ReviewEmptyState scanInvitationState(CleaningCategory category) {
-    return {reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "See what is taking up space")),
-            categoryIcon(category),
-            reviewText(QT_TRANSLATE_NOOP(
-                "CategoryDetailView",
-                "Scan first, then review the exact files before removing anything.")),
-            reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Scan this category"))};
+    return {areaText("Review", "See what is taking up space"), categoryIcon(category),
+            areaText("Review", "Scan first, then review the exact files before removing anything."),
+            areaText("Review", "Scan this category")};
 }
 
 namespace ReviewTexts {
-QString stopScan() { return reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Stop scan")); }
-QString searchPlaceholder() {
-    return reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Find a file or path"));
-}
-QString searchAccessibleName() {
-    return reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Filter cleanup files"));
-}
-QString clearSearch() {
-    return reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Clear search"));
-}
-QString sizeLabel() { return reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Size")); }
-QString ageLabel() { return reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Modified")); }
-QString orderLabel() { return reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Sort")); }
-QString clearSelection() {
-    return reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Clear selection"));
-}
-QString reviewRemoval() {
-    return reviewText(QT_TRANSLATE_NOOP("CategoryDetailView", "Review removal"));
-}
+QString stopScan() { return areaText("Review", "Stop scan"); }
+QString searchPlaceholder() { return areaText("Review", "Find a file or path"); }
+QString searchAccessibleName() { return areaText("Review", "Filter cleanup files"); }
+QString clearSearch() { return areaText("Review", "Clear search"); }
+QString sizeLabel() { return areaText("Review", "Size"); }
+QString ageLabel() { return areaText("Review", "Modified"); }
+QString orderLabel() { return areaText("Review", "Sort"); }
+QString clearSelection() { return areaText("Review", "Clear selection"); }
+QString reviewRemoval() { return areaText("Review", "Review removal"); }
 }  // namespace ReviewTexts
 
 QStringList sizeMenuEntries() { return rawValues(allCleanupSizeFilters()); }

@@ -1,18 +1,11 @@
 #include "viewmodel/review/CleanupRowPresenter.h"
 
-#include <QCoreApplication>
-
 #include "platform/ByteCount.h"
 #include "platform/DateText.h"
 #include "platform/Paths.h"
 #include "viewmodel/UserText.h"
 
 namespace sorvane {
-namespace {
-
-QString rowText(const char* key) { return QCoreApplication::translate("CleanupFileRow", key); }
-
-}  // namespace
 
 bool isManagedAction(const CleanableItem& item) {
     return item.path.empty() || item.path.starts_with(kSimulatorRuntimePathPrefix);
@@ -35,32 +28,29 @@ CleanupRowPresentation presentCleanupRow(const CleanableItem& item, std::string_
         }
     }
     row.size = QString::fromStdString(formatByteCount(item.size));
-    row.selectLabel = rowText(QT_TRANSLATE_NOOP("CleanupFileRow", "Select %1")).arg(row.name);
+    row.selectLabel = areaText("Review", "Select %1").arg(row.name);
     if (!managed) {
-        row.revealLabel =
-            rowText(QT_TRANSLATE_NOOP("CleanupFileRow", "Reveal %1 in Finder")).arg(row.name);
+        row.revealLabel = areaText("Review", "Reveal %1 in Finder").arg(row.name);
     }
     return row;
 }
 
-QString reviewBadgeText() { return rowText(QT_TRANSLATE_NOOP("CleanupFileRow", "Review")); }
+QString reviewBadgeText() { return areaText("Review", "Review"); }
 
 QString reviewBadgeToolTip() {
-    return rowText(QT_TRANSLATE_NOOP(
-        "CleanupFileRow",
-        "Personal data or an optional cleanup action. Left unselected by default."));
+    return areaText("Review",
+                    "Personal data or an optional cleanup action. Left unselected by default.");
 }
 
-QString revealToolTip() { return rowText(QT_TRANSLATE_NOOP("CleanupFileRow", "Reveal in Finder")); }
+QString revealToolTip() { return areaText("Review", "Reveal in Finder"); }
 
 std::vector<CleanupRowMenuEntry> cleanupRowMenu(const CleanableItem& item, bool busy) {
     if (isManagedAction(item)) return {};
     using Action = CleanupRowMenuEntry::Action;
     return {
-        {Action::reveal, rowText(QT_TRANSLATE_NOOP("CleanupFileRow", "Reveal in Finder"))},
-        {Action::copyPath, rowText(QT_TRANSLATE_NOOP("CleanupFileRow", "Copy path"))},
-        {Action::exclude,
-         rowText(QT_TRANSLATE_NOOP("CleanupFileRow", "Always exclude from cleanup")), !busy, true},
+        {Action::reveal, areaText("Review", "Reveal in Finder")},
+        {Action::copyPath, areaText("Review", "Copy path")},
+        {Action::exclude, areaText("Review", "Always exclude from cleanup"), !busy, true},
     };
 }
 

@@ -1,6 +1,6 @@
 #include "viewmodel/settings/ScheduleSettingsViewModel.h"
 
-#include <QCoreApplication>
+#include "viewmodel/UserText.h"
 
 namespace sorvane {
 
@@ -21,7 +21,7 @@ void ScheduleSettingsViewModel::refresh() {
     next.notifyOnCompletion = config.notifyOnCompletion;
     next.lastRun = config.lastRunDate
                        ? QString::fromStdString(config.lastRunDescription(clock_.now()))
-                       : QCoreApplication::translate("Settings", "Never");
+                       : areaText("Settings", "Never");
     publisher_.assign(presentation_, std::move(next), Field::presentation);
 }
 

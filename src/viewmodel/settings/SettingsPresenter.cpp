@@ -1,6 +1,5 @@
 #include "viewmodel/settings/SettingsPresenter.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 #include "platform/Paths.h"
@@ -11,21 +10,18 @@
 namespace sorvane {
 namespace {
 
-QString settingsText(const char* source) { return QCoreApplication::translate("Settings", source); }
-
 // A localized format whose "%lld" takes the number.
-QString withNumber(const char* format, int64_t number) {
-    return QString::fromStdString(
-        fillPlaceholders(settingsText(format).toStdString(), {std::to_string(number)}));
+QString withNumber(const QString& format, int64_t number) {
+    return QString::fromStdString(fillPlaceholders(format.toStdString(), {std::to_string(number)}));
 }
 
 }  // namespace
 
 std::array<SettingsTab, 4> settingsTabs() {
-    return {{{settingsText(QT_TRANSLATE_NOOP("Settings", "General")), "gear"},
-             {settingsText(QT_TRANSLATE_NOOP("Settings", "Cleaning")), "trash"},
-             {settingsText(QT_TRANSLATE_NOOP("Settings", "Schedule")), "clock"},
-             {settingsText(QT_TRANSLATE_NOOP("Settings", "About")), "info.circle"}}};
+    return {{{areaText("Settings", "General"), "gear"},
+             {areaText("Settings", "Cleaning"), "trash"},
+             {areaText("Settings", "Schedule"), "clock"},
+             {areaText("Settings", "About"), "info.circle"}}};
 }
 
 const std::array<SearchSensitivity, 3>& allSearchSensitivities() {
@@ -37,11 +33,11 @@ const std::array<SearchSensitivity, 3>& allSearchSensitivities() {
 QString sensitivityTitle(SearchSensitivity sensitivity) {
     switch (sensitivity) {
         case SearchSensitivity::strict:
-            return settingsText(QT_TRANSLATE_NOOP("Settings", "Strict"));
+            return areaText("Settings", "Strict");
         case SearchSensitivity::enhanced:
-            return settingsText(QT_TRANSLATE_NOOP("Settings", "Enhanced"));
+            return areaText("Settings", "Enhanced");
         case SearchSensitivity::deep:
-            return settingsText(QT_TRANSLATE_NOOP("Settings", "Deep"));
+            return areaText("Settings", "Deep");
     }
     return {};
 }
@@ -49,95 +45,85 @@ QString sensitivityTitle(SearchSensitivity sensitivity) {
 QString sensitivityDescription(SearchSensitivity sensitivity) {
     switch (sensitivity) {
         case SearchSensitivity::strict:
-            return settingsText(QT_TRANSLATE_NOOP(
-                "Settings", "Exact bundle ID and name matches only. Safest option."));
+            return areaText("Settings", "Exact bundle ID and name matches only. Safest option.");
         case SearchSensitivity::enhanced:
-            return settingsText(QT_TRANSLATE_NOOP(
-                "Settings", "Includes partial name matching and bundle ID components."));
+            return areaText("Settings", "Includes partial name matching and bundle ID components.");
         case SearchSensitivity::deep:
-            return settingsText(QT_TRANSLATE_NOOP(
-                "Settings", "Includes company name, entitlements, and team identifier matching."));
+            return areaText("Settings",
+                            "Includes company name, entitlements, and team identifier matching.");
     }
     return {};
 }
 
 QString languageTitle(AppLanguage language) {
-    return QCoreApplication::translate("Settings", language.displayName().c_str());
+    return areaText("Settings", language.displayName().c_str());
 }
 
 QString scheduleIntervalLabel(ScheduleInterval interval) {
-    return QCoreApplication::translate("Settings", rawValue(interval).c_str());
+    return areaText("Settings", rawValue(interval).c_str());
 }
 
 GeneralSettingsTexts generalSettingsTexts() {
     return {
-        .startupSection = settingsText(QT_TRANSLATE_NOOP("Settings", "Startup")),
-        .launchAtLogin = settingsText(QT_TRANSLATE_NOOP("Settings", "Launch Velvoro at login")),
-        .appScanningSection = settingsText(QT_TRANSLATE_NOOP("Settings", "App Scanning")),
-        .sensitivityTitle = settingsText(QT_TRANSLATE_NOOP("Settings", "Search sensitivity")),
-        .languageSection = settingsText(QT_TRANSLATE_NOOP("Settings", "Language")),
-        .languageTitle = settingsText(QT_TRANSLATE_NOOP("Settings", "Language")),
-        .relaunchCaption = settingsText(
-            QT_TRANSLATE_NOOP("Settings", "Restart Velvoro to apply the selected language.")),
-        .relaunchButton = settingsText(QT_TRANSLATE_NOOP("Settings", "Relaunch Now")),
-        .systemMonitorSection = settingsText(QT_TRANSLATE_NOOP("Settings", "System Monitor")),
-        .menuBarMonitor =
-            settingsText(QT_TRANSLATE_NOOP("Settings", "Show system monitor in menu bar")),
-        .menuBarMonitorCaption = settingsText(
-            QT_TRANSLATE_NOOP("Settings",
-                              "Live CPU, memory, and disk meters in the menu bar. Velvoro "
-                              "keeps running in the background while this is on.")),
-        .soundSection = settingsText(QT_TRANSLATE_NOOP("Settings", "Sound")),
-        .soundEffects = settingsText(QT_TRANSLATE_NOOP("Settings", "Play sound effects")),
-        .safetySection = settingsText(QT_TRANSLATE_NOOP("Settings", "Safety")),
-        .confirmBeforeDelete =
-            settingsText(QT_TRANSLATE_NOOP("Settings", "Confirm before deleting files")),
+        .startupSection = areaText("Settings", "Startup"),
+        .launchAtLogin = areaText("Settings", "Launch Velvoro at login"),
+        .appScanningSection = areaText("Settings", "App Scanning"),
+        .sensitivityTitle = areaText("Settings", "Search sensitivity"),
+        .languageSection = areaText("Settings", "Language"),
+        .languageTitle = areaText("Settings", "Language"),
+        .relaunchCaption = areaText("Settings", "Restart Velvoro to apply the selected language."),
+        .relaunchButton = areaText("Settings", "Relaunch Now"),
+        .systemMonitorSection = areaText("Settings", "System Monitor"),
+        .menuBarMonitor = areaText("Settings", "Show system monitor in menu bar"),
+        .menuBarMonitorCaption =
+            areaText("Settings",
+                     "Live CPU, memory, and disk meters in the menu bar. Velvoro "
+                     "keeps running in the background while this is on."),
+        .soundSection = areaText("Settings", "Sound"),
+        .soundEffects = areaText("Settings", "Play sound effects"),
+        .safetySection = areaText("Settings", "Safety"),
+        .confirmBeforeDelete = areaText("Settings", "Confirm before deleting files"),
     };
 }
 
 CleaningSettingsTexts cleaningSettingsTexts() {
     return {
-        .fileDiscoverySection = settingsText(QT_TRANSLATE_NOOP("Settings", "File Discovery")),
-        .skipHiddenFiles =
-            settingsText(QT_TRANSLATE_NOOP("Settings", "Skip hidden files during scan")),
-        .largeFilesSection = settingsText(QT_TRANSLATE_NOOP("Settings", "Large Files")),
-        .excludedFoldersSection = settingsText(QT_TRANSLATE_NOOP("Settings", "Excluded Folders")),
-        .excludedFoldersCaption = settingsText(
-            QT_TRANSLATE_NOOP("Settings",
-                              "Files inside these folders are skipped from the Large & "
-                              "Old Files scan (Downloads, Documents, Desktop).")),
-        .removeFromExclusions =
-            settingsText(QT_TRANSLATE_NOOP("Settings", "Remove from exclusions")),
-        .addFolder = settingsText(QT_TRANSLATE_NOOP("Settings", "Add Folder…")),
-        .cleanupExclusionsSection =
-            settingsText(QT_TRANSLATE_NOOP("Settings", "Cleanup Exclusions")),
-        .cleanupExclusionsCaption = settingsText(QT_TRANSLATE_NOOP(
-            "Settings",
-            "Excluded paths and folders containing them stay out of manual and scheduled "
-            "cleanup. Right-click a cleanup result to exclude it.")),
-        .noExcludedPaths = settingsText(QT_TRANSLATE_NOOP("Settings", "No excluded paths")),
-        .remove = settingsText(QT_TRANSLATE_NOOP("Settings", "Remove")),
-        .orphanFinderSection = settingsText(QT_TRANSLATE_NOOP("Settings", "Orphan Finder")),
-        .forgetIgnored = settingsText(QT_TRANSLATE_NOOP("Settings", "Forget Ignored")),
-        .ignoredCaption = settingsText(
-            QT_TRANSLATE_NOOP("Settings", "Ignored files won't appear in future orphan scans.")),
-        .increaseThreshold = settingsText(QT_TRANSLATE_NOOP("Settings", "Increase minimum size")),
-        .decreaseThreshold = settingsText(QT_TRANSLATE_NOOP("Settings", "Decrease minimum size")),
-        .increaseMonths = settingsText(QT_TRANSLATE_NOOP("Settings", "Increase file age")),
-        .decreaseMonths = settingsText(QT_TRANSLATE_NOOP("Settings", "Decrease file age")),
+        .fileDiscoverySection = areaText("Settings", "File Discovery"),
+        .skipHiddenFiles = areaText("Settings", "Skip hidden files during scan"),
+        .largeFilesSection = areaText("Settings", "Large Files"),
+        .excludedFoldersSection = areaText("Settings", "Excluded Folders"),
+        .excludedFoldersCaption =
+            areaText("Settings",
+                     "Files inside these folders are skipped from the Large & "
+                     "Old Files scan (Downloads, Documents, Desktop)."),
+        .removeFromExclusions = areaText("Settings", "Remove from exclusions"),
+        .addFolder = areaText("Settings", "Add Folder…"),
+        .cleanupExclusionsSection = areaText("Settings", "Cleanup Exclusions"),
+        .cleanupExclusionsCaption =
+            areaText("Settings",
+                     "Excluded paths and folders containing them stay out of manual and scheduled "
+                     "cleanup. Right-click a cleanup result to exclude it."),
+        .noExcludedPaths = areaText("Settings", "No excluded paths"),
+        .remove = areaText("Settings", "Remove"),
+        .orphanFinderSection = areaText("Settings", "Orphan Finder"),
+        .forgetIgnored = areaText("Settings", "Forget Ignored"),
+        .ignoredCaption =
+            areaText("Settings", "Ignored files won't appear in future orphan scans."),
+        .increaseThreshold = areaText("Settings", "Increase minimum size"),
+        .decreaseThreshold = areaText("Settings", "Decrease minimum size"),
+        .increaseMonths = areaText("Settings", "Increase file age"),
+        .decreaseMonths = areaText("Settings", "Decrease file age"),
     };
 }
 
 ScheduleSettingsTexts scheduleSettingsTexts() {
     return {
-        .automaticScanningSection =
-            settingsText(QT_TRANSLATE_NOOP("Settings", "Automatic Scanning")),
-        .enableScheduling =
-            settingsText(QT_TRANSLATE_NOOP("Settings", "Enable scheduled scanning")),
-        .scanInterval = settingsText(QT_TRANSLATE_NOOP("Settings", "Scan interval")),
-        .autoClean = settingsText(QT_TRANSLATE_NOOP("Settings", "Auto-clean after scan")),
-        .notifyOnCompletion = settingsText(QT_TRANSLATE_NOOP("Settings", "Notify on completion")),
-        .lastRun = settingsText(QT_TRANSLATE_NOOP("Settings", "Last run")),
+        .automaticScanningSection = areaText("Settings", "Automatic Scanning"),
+        .enableScheduling = areaText("Settings", "Enable scheduled scanning"),
+        .scanInterval = areaText("Settings", "Scan interval"),
+        .autoClean = areaText("Settings", "Auto-clean after scan"),
+        .notifyOnCompletion = areaText("Settings", "Notify on completion"),
+        .lastRun = areaText("Settings", "Last run"),
     };
 }
 
@@ -146,10 +132,9 @@ AboutPresentation presentAbout(std::string_view version) {
     return {
         // The product's name is shown as it is.
         .name = QStringLiteral("Velvoro"),
-        .version = QString::fromStdString(fillPlaceholders(
-            settingsText(QT_TRANSLATE_NOOP("Settings", "Version %@")).toStdString(), {shown})),
-        .description =
-            settingsText(QT_TRANSLATE_NOOP("Settings", "Free, open-source macOS app manager.")),
+        .version = QString::fromStdString(
+            fillPlaceholders(areaText("Settings", "Version %@").toStdString(), {shown})),
+        .description = areaText("Settings", "Free, open-source macOS app manager."),
     };
 }
 
@@ -160,15 +145,15 @@ int64_t StepperRange::stepped(int64_t value, int direction) const {
 }
 
 QString largeFileThresholdLabel(int64_t megabytes) {
-    return withNumber(QT_TRANSLATE_NOOP("Settings", "Minimum size: %lld MB"), megabytes);
+    return withNumber(areaText("Settings", "Minimum size: %lld MB"), megabytes);
 }
 
 QString oldFileMonthsLabel(int64_t months) {
-    return withNumber(QT_TRANSLATE_NOOP("Settings", "Files older than: %lld months"), months);
+    return withNumber(areaText("Settings", "Files older than: %lld months"), months);
 }
 
 QString ignoredOrphansLabel(int64_t count) {
-    return withNumber(QT_TRANSLATE_NOOP("Settings", "Ignored orphans: %lld"), count);
+    return withNumber(areaText("Settings", "Ignored orphans: %lld"), count);
 }
 
 QString displayPath(std::string_view path, std::string_view home) {

@@ -1,7 +1,5 @@
 #include "viewmodel/shell/MainWindowViewModel.h"
 
-#include <QCoreApplication>
-
 #include "viewmodel/UserText.h"
 
 namespace sorvane {
@@ -118,10 +116,10 @@ void MainWindowViewModel::presentCleanupFailure() {
     if (failureAlertOpen_ || !appState_.cleanError() || appState_.cleanErrorIsFDAFixable()) return;
     failureAlertOpen_ = true;
     AlertRequest request{
-        QCoreApplication::translate("MainWindow", "Couldn't clean everything"),
+        areaText("Shell", "Couldn't clean everything"),
         // The container's text names the items that stayed.
         displayText(*appState_.cleanError()),
-        {{QCoreApplication::translate("MainWindow", "OK"), AlertButton::Role::cancel}},
+        {{areaText("Shell", "OK"), AlertButton::Role::cancel}},
     };
     alerts_.open(request, [self = QPointer<MainWindowViewModel>(this),
                            state = QPointer<AppState>(&appState_)](int) {

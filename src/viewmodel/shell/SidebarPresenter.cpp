@@ -1,18 +1,16 @@
 #include "viewmodel/shell/SidebarPresenter.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 #include "platform/ByteCount.h"
+#include "viewmodel/UserText.h"
 
 namespace sorvane {
 namespace {
 
-QString sidebarText(const char* text) { return QCoreApplication::translate("Sidebar", text); }
-
-SidebarRowSpec row(AppSection destination, const char* label, std::string symbol, std::string tint,
+SidebarRowSpec row(AppSection destination, QString label, std::string symbol, std::string tint,
                    const char* identifier) {
-    return {destination, sidebarText(label), std::move(symbol), std::move(tint),
+    return {destination, std::move(label), std::move(symbol), std::move(tint),
             QString::fromLatin1(identifier)};
 }
 
@@ -53,27 +51,23 @@ const std::vector<CleaningCategory>& developerCleanupCategories() {
 
 SidebarRowSpec categoryRow(CleaningCategory category) {
     const std::string& name = rawValue(category);
-    return {AppSection::cleaning(category),
-            QCoreApplication::translate("CleaningCategory", name.c_str()), categoryIcon(category),
-            categoryColor(category),
+    return {AppSection::cleaning(category), areaText("CleaningCategory", name.c_str()),
+            categoryIcon(category), categoryColor(category),
             QStringLiteral("sidebar.cleaning.") + QString::fromStdString(name)};
 }
 
 std::vector<SidebarSectionSpec> sidebarSections() {
-    SidebarRowSpec smartCare = row(AppSection::cleaning(CleaningCategory::smartScan),
-                                   QT_TRANSLATE_NOOP("Sidebar", "Smart Care"), "sparkles", "accent",
-                                   "sidebar.cleaning.Smart Scan");
+    SidebarRowSpec smartCare =
+        row(AppSection::cleaning(CleaningCategory::smartScan), areaText("Shell", "Smart Care"),
+            "sparkles", "accent", "sidebar.cleaning.Smart Scan");
     smartCare.emphasized = true;
 
-    SidebarGroupSpec cleanup{SidebarGroupSpec::Kind::cleanup,
-                             sidebarText(QT_TRANSLATE_NOOP("Sidebar", "Cleanup")),
-                             "trash.slash",
-                             "accent",
-                             {}};
+    SidebarGroupSpec cleanup{
+        SidebarGroupSpec::Kind::cleanup, areaText("Shell", "Cleanup"), "trash.slash", "accent", {}};
     for (CleaningCategory category : cleanupGroupCategories())
         cleanup.rows.push_back(categoryRow(category));
     SidebarGroupSpec developer{SidebarGroupSpec::Kind::developerCleanup,
-                               sidebarText(QT_TRANSLATE_NOOP("Sidebar", "Developer Cleanup")),
+                               areaText("Shell", "Developer Cleanup"),
                                "wrench.and.screwdriver",
                                "",
                                {}};
@@ -81,28 +75,28 @@ std::vector<SidebarSectionSpec> sidebarSections() {
         developer.rows.push_back(categoryRow(category));
 
     return {
-        {sidebarText(QT_TRANSLATE_NOOP("Sidebar", "Care")),
+        {areaText("Shell", "Care"),
          {smartCare,
-          row(AppSection::protection(), QT_TRANSLATE_NOOP("Sidebar", "Protection"),
-              "shield.checkered", "green", "sidebar.protection"),
-          row(AppSection::performance(), QT_TRANSLATE_NOOP("Sidebar", "Performance"),
+          row(AppSection::protection(), areaText("Shell", "Protection"), "shield.checkered",
+              "green", "sidebar.protection"),
+          row(AppSection::performance(), areaText("Shell", "Performance"),
               "gauge.with.dots.needle.67percent", "cyan", "sidebar.performance")},
          {}},
-        {sidebarText(QT_TRANSLATE_NOOP("Sidebar", "Applications")),
-         {row(AppSection::apps(), QT_TRANSLATE_NOOP("Sidebar", "Uninstaller"), "app.dashed", "blue",
+        {areaText("Shell", "Applications"),
+         {row(AppSection::apps(), areaText("Shell", "Uninstaller"), "app.dashed", "blue",
               "sidebar.uninstaller"),
-          row(AppSection::appUpdates(), QT_TRANSLATE_NOOP("Sidebar", "App Updates"),
+          row(AppSection::appUpdates(), areaText("Shell", "App Updates"),
               "arrow.triangle.2.circlepath", "accent", "sidebar.appUpdates"),
-          row(AppSection::orphans(), QT_TRANSLATE_NOOP("Sidebar", "Leftovers"), "doc.questionmark",
-              "orange", "sidebar.leftovers")},
+          row(AppSection::orphans(), areaText("Shell", "Leftovers"), "doc.questionmark", "orange",
+              "sidebar.leftovers")},
          {}},
-        {sidebarText(QT_TRANSLATE_NOOP("Sidebar", "Tools")),
-         {row(AppSection::spaceExplorer(), QT_TRANSLATE_NOOP("Sidebar", "Space Explorer"),
+        {areaText("Shell", "Tools"),
+         {row(AppSection::spaceExplorer(), areaText("Shell", "Space Explorer"),
               "square.3.layers.3d.down.right", "accent", "sidebar.spaceExplorer"),
-          row(AppSection::duplicates(), QT_TRANSLATE_NOOP("Sidebar", "Duplicate Finder"),
-              "doc.on.doc", "purple", "sidebar.duplicates"),
-          row(AppSection::similarPhotos(), QT_TRANSLATE_NOOP("Sidebar", "Similar Photos"),
-              "photo.stack", "pink", "sidebar.similarPhotos")},
+          row(AppSection::duplicates(), areaText("Shell", "Duplicate Finder"), "doc.on.doc",
+              "purple", "sidebar.duplicates"),
+          row(AppSection::similarPhotos(), areaText("Shell", "Similar Photos"), "photo.stack",
+              "pink", "sidebar.similarPhotos")},
          {std::move(cleanup), std::move(developer)}},
     };
 }
@@ -187,23 +181,23 @@ std::optional<QString> countBadge(int64_t count) {
 
 AccessCardPresentation presentAccessCard(bool hasFullDiskAccess) {
     if (hasFullDiskAccess) {
-        return {true, sidebarText(QT_TRANSLATE_NOOP("Sidebar", "Full access")),
-                sidebarText(QT_TRANSLATE_NOOP("Sidebar", "Ready for protected locations")), false};
+        return {true, areaText("Shell", "Full access"),
+                areaText("Shell", "Ready for protected locations"), false};
     }
-    return {false, sidebarText(QT_TRANSLATE_NOOP("Sidebar", "Limited access")),
-            sidebarText(QT_TRANSLATE_NOOP("Sidebar", "Some locations are unavailable")), true};
+    return {false, areaText("Shell", "Limited access"),
+            areaText("Shell", "Some locations are unavailable"), true};
 }
 
 QString appearanceTitle(AppearanceMode mode) {
     switch (mode) {
         case AppearanceMode::light:
-            return sidebarText(QT_TRANSLATE_NOOP("Sidebar", "Light"));
+            return areaText("Shell", "Light");
         case AppearanceMode::dark:
-            return sidebarText(QT_TRANSLATE_NOOP("Sidebar", "Dark"));
+            return areaText("Shell", "Dark");
         case AppearanceMode::system:
             break;
     }
-    return sidebarText(QT_TRANSLATE_NOOP("Sidebar", "System"));
+    return areaText("Shell", "System");
 }
 
 std::string appearanceSymbol(AppearanceMode mode) {

@@ -1,7 +1,8 @@
 #include "viewmodel/shell/UninstallHandOver.h"
 
-#include <QCoreApplication>
 #include <algorithm>
+
+#include "viewmodel/UserText.h"
 
 namespace sorvane {
 
@@ -33,7 +34,7 @@ std::optional<std::string> acceptedAppPath(std::string_view candidate) {
 }
 
 QString handOverRefusedText() {
-    return QCoreApplication::translate("AppDelegate", "Select an application (.app) to uninstall.");
+    return areaText("Shell", "Select an application (.app) to uninstall.");
 }
 
 }  // namespace sorvane

@@ -1,7 +1,5 @@
 #include "viewmodel/uninstaller/AppFilesPresenter.h"
 
-#include <QCoreApplication>
-
 #include "platform/ByteCount.h"
 #include "platform/Paths.h"
 #include "platform/Saturating.h"
@@ -9,8 +7,6 @@
 
 namespace sorvane {
 namespace {
-
-QString appFilesText(const char* source) { return QCoreApplication::translate("AppFiles", source); }
 
 int64_t sizeOf(const std::string& file, const FileSizes& sizes) {
     auto found = sizes.find(file);
@@ -40,34 +36,40 @@ bool allSelected(const std::vector<std::string>& files, const std::set<std::stri
 
 QString removeFilesTitle(size_t selectedFiles, int64_t selectedBytes) {
     return fillText(
-        appFilesText(QT_TRANSLATE_NOOP("AppFiles", "Remove %lld files (%@)")),
+        areaText("Uninstaller", "Remove %lld files (%@)"),
         {QString::number(selectedFiles), QString::fromStdString(formatByteCount(selectedBytes))});
 }
 
 QString relatedFileCountText(size_t files) {
-    return fillText(appFilesText(QT_TRANSLATE_NOOP("AppFiles", "%lld files")),
-                    {QString::number(files)});
+    return fillText(areaText("Uninstaller", "%lld files"), {QString::number(files)});
 }
 
 QString checkingLocationsText(int locations) {
-    return fillText(appFilesText(QT_TRANSLATE_NOOP("AppFiles", "Checking %lld locations...")),
+    return fillText(areaText("Uninstaller", "Checking %lld locations..."),
                     {QString::number(locations)});
 }
 
 QString noRelatedFilesDescription(const std::string& appName) {
-    return fillText(
-        appFilesText(QT_TRANSLATE_NOOP("AppFiles", "No additional files found for %@.")),
-        {displayText(appName)});
+    return fillText(areaText("Uninstaller", "No additional files found for %@."),
+                    {displayText(appName)});
 }
 
 QString confirmRemovalButton(size_t files) {
-    return fillText(appFilesText(QT_TRANSLATE_NOOP("AppFiles", "Remove %lld files")),
-                    {QString::number(files)});
+    return fillText(areaText("Uninstaller", "Remove %lld files"), {QString::number(files)});
 }
 
 QString removeFileTitle(const std::string& path) {
-    return fillText(appFilesText(QT_TRANSLATE_NOOP("AppFiles", "Remove %@?")),
-                    {displayText(lastPathComponent(path))});
+    return fillText(areaText("Uninstaller", "Remove %@?"), {displayText(lastPathComponent(path))});
 }
+
+namespace AppFilesTexts {
+QString noFilesTitle() { return areaText("Uninstaller", "No Related Files"); }
+QString scanning() { return areaText("Uninstaller", "Scanning for related files..."); }
+QString relatedFiles() { return areaText("Uninstaller", "Related files"); }
+QString revealInFinder() { return areaText("Uninstaller", "Reveal in Finder"); }
+QString removeFile() { return areaText("Uninstaller", "Remove this file"); }
+QString selectAll() { return areaText("Uninstaller", "Select All"); }
+QString deselectAll() { return areaText("Uninstaller", "Deselect All"); }
+}  // namespace AppFilesTexts
 
 }  // namespace sorvane

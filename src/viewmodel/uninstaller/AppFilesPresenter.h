@@ -35,4 +35,17 @@ QString confirmRemovalButton(size_t files);
 // A row's own confirmation, "Remove <name>?".
 QString removeFileTitle(const std::string& path);
 
+// The fixed texts of an application's file pane.
+namespace AppFilesTexts {
+QString noFilesTitle();
+// The scanning title and its indicator's accessible name.
+QString scanning();
+// The list's accessible name.
+QString relatedFiles();
+QString revealInFinder();
+QString removeFile();
+QString selectAll();
+QString deselectAll();
+}  // namespace AppFilesTexts
+
 }  // namespace sorvane

@@ -1,6 +1,5 @@
 #include "viewmodel/uninstaller/AppFilesViewModel.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <utility>
 
@@ -11,10 +10,6 @@
 
 namespace sorvane {
 namespace {
-
-QString appFilesModelText(const char* source) {
-    return QCoreApplication::translate("AppFiles", source);
-}
 
 const std::vector<std::string> kNoFiles;
 const std::string kNoPath;
@@ -290,15 +285,14 @@ void AppFilesViewModel::requestBulkRemoval() {
     if (!enabled_) return;
     std::set<std::string> pending = state().selectedFiles();
     AlertRequest request{
-        .title = appFilesModelText(QT_TRANSLATE_NOOP("AppFiles", "Remove selected app files?")),
-        .message = appFilesModelText(QT_TRANSLATE_NOOP(
-            "AppFiles",
-            "Velvoro will move the selected app and related files to the Trash. "
-            "Items requiring administrator authorization may be permanently deleted. "
-            "Review the selection before continuing.")),
+        .title = areaText("Uninstaller", "Remove selected app files?"),
+        .message =
+            areaText("Uninstaller",
+                     "Velvoro will move the selected app and related files to the Trash. "
+                     "Items requiring administrator authorization may be permanently deleted. "
+                     "Review the selection before continuing."),
         .buttons = {{confirmRemovalButton(pending.size()), AlertButton::Role::destructive},
-                    {appFilesModelText(QT_TRANSLATE_NOOP("AppFiles", "Cancel")),
-                     AlertButton::Role::cancel}},
+                    {areaText("Uninstaller", "Cancel"), AlertButton::Role::cancel}},
     };
     // The confirmation removes exactly what was chosen when it opened.
     desktop_.alerts.open(request,
@@ -311,12 +305,10 @@ void AppFilesViewModel::requestFileRemoval(const std::string& path) {
     if (!enabled_) return;
     AlertRequest request{
         .title = removeFileTitle(path),
-        .message = appFilesModelText(QT_TRANSLATE_NOOP(
-            "AppFiles", "This will permanently delete this file. This action cannot be undone.")),
-        .buttons = {{appFilesModelText(QT_TRANSLATE_NOOP("AppFiles", "Cancel")),
-                     AlertButton::Role::cancel},
-                    {appFilesModelText(QT_TRANSLATE_NOOP("AppFiles", "Remove")),
-                     AlertButton::Role::destructive}},
+        .message = areaText(
+            "Uninstaller", "This will permanently delete this file. This action cannot be undone."),
+        .buttons = {{areaText("Uninstaller", "Cancel"), AlertButton::Role::cancel},
+                    {areaText("Uninstaller", "Remove"), AlertButton::Role::destructive}},
     };
     desktop_.alerts.open(request, [self = QPointer(this), path](int button) {
         if (!self || button != 1) return;
@@ -345,11 +337,10 @@ void AppFilesViewModel::showRemovalError() {
     if (showingRemovalError_) return;
     showingRemovalError_ = true;
     AlertRequest request{
-        .title = appFilesModelText(QT_TRANSLATE_NOOP("AppFiles", "Removal Failed")),
+        .title = areaText("Uninstaller", "Removal Failed"),
         // The state container's text, which may quote the administrator pass's messages.
         .message = displayText(*appState.removalError()),
-        .buttons = {{appFilesModelText(QT_TRANSLATE_NOOP("AppFiles", "OK")),
-                     AlertButton::Role::cancel}},
+        .buttons = {{areaText("Uninstaller", "OK"), AlertButton::Role::cancel}},
     };
     desktop_.alerts.open(request, [self = QPointer(this)](int) {
         if (!self) return;

@@ -1,7 +1,6 @@
 #include "viewmodel/uninstaller/AppListPresenter.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <algorithm>
 #include <numeric>
 
@@ -63,13 +62,27 @@ AppSortOrder sortedBy(const AppSortOrder& order, AppSortDescriptor clicked) {
 }
 
 QString installedAppsTitle(size_t total) {
-    return fillText(QCoreApplication::translate("AppList", "Installed Apps (%lld)"),
-                    {QString::number(total)});
+    return fillText(areaText("Uninstaller", "Installed Apps (%lld)"), {QString::number(total)});
 }
 
 QString uninstallTitle(size_t selectedFiles) {
-    return fillText(QCoreApplication::translate("AppList", "Uninstall (%lld files)"),
+    return fillText(areaText("Uninstaller", "Uninstall (%lld files)"),
                     {QString::number(selectedFiles)});
 }
+
+namespace AppListTexts {
+QString refresh() { return areaText("Uninstaller", "Refresh"); }
+QString searchApps() { return areaText("Uninstaller", "Search apps"); }
+QString loading() { return areaText("Uninstaller", "Loading installed apps..."); }
+QString installedApps() { return areaText("Uninstaller", "Installed apps"); }
+QString noAppsTitle() { return areaText("Uninstaller", "No Apps Found"); }
+QString noApps() { return areaText("Uninstaller", "Could not find any installed applications."); }
+QString retry() { return areaText("Uninstaller", "Retry"); }
+QString selectAppTitle() { return areaText("Uninstaller", "Select an App"); }
+QString selectApp() {
+    return areaText("Uninstaller",
+                    "Select an app from the list to see all its related files across your system.");
+}
+}  // namespace AppListTexts
 
 }  // namespace sorvane

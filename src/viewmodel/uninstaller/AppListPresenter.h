@@ -39,4 +39,20 @@ QString installedAppsTitle(size_t total);
 // "Uninstall (N files)" with the number of files chosen for removal.
 QString uninstallTitle(size_t selectedFiles);
 
+// The fixed texts of the application list and its placeholders.
+namespace AppListTexts {
+QString refresh();
+// The search field's placeholder and accessible name.
+QString searchApps();
+// The loading text and its indicator's accessible name.
+QString loading();
+// The table's accessible name.
+QString installedApps();
+QString noAppsTitle();
+QString noApps();
+QString retry();
+QString selectAppTitle();
+QString selectApp();
+}  // namespace AppListTexts
+
 }  // namespace sorvane

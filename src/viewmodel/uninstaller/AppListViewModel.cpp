@@ -1,7 +1,5 @@
 #include "viewmodel/uninstaller/AppListViewModel.h"
 
-#include <QCoreApplication>
-
 #include "platform/ByteCount.h"
 #include "platform/Paths.h"
 #include "viewmodel/UserText.h"
@@ -31,8 +29,8 @@ QVariant AppTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant AppTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    return section == applicationColumn ? QCoreApplication::translate("AppList", "Application")
-                                        : QCoreApplication::translate("AppList", "Size");
+    return section == applicationColumn ? areaText("Uninstaller", "Application")
+                                        : areaText("Uninstaller", "Size");
 }
 
 void AppTableModel::sort(int column, Qt::SortOrder order) {

@@ -1,27 +1,27 @@
 #include "viewmodel/uninstaller/LeftoverGroups.h"
 
-#include <QCoreApplication>
+#include "viewmodel/UserText.h"
 
 namespace sorvane {
 
 QString leftoverGroupTitle(LeftoverGroup group) {
     switch (group) {
         case LeftoverGroup::application:
-            return QCoreApplication::translate("LeftoverGroup", "Application");
+            return areaText("Uninstaller", "Application");
         case LeftoverGroup::caches:
-            return QCoreApplication::translate("LeftoverGroup", "Caches");
+            return areaText("Uninstaller", "Caches");
         case LeftoverGroup::appSupport:
-            return QCoreApplication::translate("LeftoverGroup", "Application Support");
+            return areaText("Uninstaller", "Application Support");
         case LeftoverGroup::preferences:
-            return QCoreApplication::translate("LeftoverGroup", "Preferences");
+            return areaText("Uninstaller", "Preferences");
         case LeftoverGroup::logs:
-            return QCoreApplication::translate("LeftoverGroup", "Logs");
+            return areaText("Uninstaller", "Logs");
         case LeftoverGroup::containers:
-            return QCoreApplication::translate("LeftoverGroup", "Containers");
+            return areaText("Uninstaller", "Containers");
         case LeftoverGroup::launchAgents:
-            return QCoreApplication::translate("LeftoverGroup", "Launch Agents");
+            return areaText("Uninstaller", "Launch Agents");
         case LeftoverGroup::other:
-            return QCoreApplication::translate("LeftoverGroup", "Other Files");
+            return areaText("Uninstaller", "Other Files");
     }
     return {};
 }

@@ -1,6 +1,5 @@
 #include "viewmodel/uninstaller/OrphanListPresenter.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include "viewmodel/UserText.h"
@@ -8,46 +7,36 @@
 namespace sorvane {
 namespace {
 
-// `count` chooses the plural form of a text that counts something.
-QString orphanText(const char* source, int count = -1) {
-    return QCoreApplication::translate("OrphanList", source, nullptr, count);
-}
-
 // At most this many lines are listed.
 constexpr size_t kListedFailures = 3;
 
 }  // namespace
 
 QString orphanedFilesTitle(size_t listed) {
-    return fillText(orphanText(QT_TRANSLATE_NOOP("OrphanList", "Orphaned Files (%lld)")),
-                    {QString::number(listed)});
+    return fillText(areaText("Uninstaller", "Orphaned Files (%lld)"), {QString::number(listed)});
 }
 
 QString selectAllTitle(bool allSelected) {
-    return allSelected ? orphanText(QT_TRANSLATE_NOOP("OrphanList", "Deselect All"))
-                       : orphanText(QT_TRANSLATE_NOOP("OrphanList", "Select All"));
+    return allSelected ? areaText("Uninstaller", "Deselect All")
+                       : areaText("Uninstaller", "Select All");
 }
 
 QString ignoreSelectedTitle(size_t selected) {
-    return fillText(orphanText(QT_TRANSLATE_NOOP("OrphanList", "Ignore Selected (%lld)")),
-                    {QString::number(selected)});
+    return fillText(areaText("Uninstaller", "Ignore Selected (%lld)"), {QString::number(selected)});
 }
 
 QString removeSelectedTitle(size_t selected) {
-    return fillText(orphanText(QT_TRANSLATE_NOOP("OrphanList", "Remove Selected (%lld)")),
-                    {QString::number(selected)});
+    return fillText(areaText("Uninstaller", "Remove Selected (%lld)"), {QString::number(selected)});
 }
 
 QString removeItemsButton(size_t items) {
-    return fillText(orphanText(QT_TRANSLATE_NOOP("OrphanList", "Remove %lld items")),
-                    {QString::number(items)});
+    return fillText(areaText("Uninstaller", "Remove %lld items"), {QString::number(items)});
 }
 
 QString failureLine(const OrphanRemovalFailure& failure) {
     QString line = displayText(failure.path);
     if (failure.blockedBySafetyPolicy) {
-        line += QStringLiteral(" (") +
-                orphanText(QT_TRANSLATE_NOOP("OrphanList", "blocked by safety policy")) +
+        line += QStringLiteral(" (") + areaText("Uninstaller", "blocked by safety policy") +
                 QLatin1Char(')');
     }
     return line;
@@ -59,9 +48,22 @@ QString failureSummary(const std::vector<QString>& lines) {
     QString list = shown.join(QLatin1Char('\n'));
     if (lines.size() > kListedFailures) list += QStringLiteral("\n\u2026");
     return fillText(
-        orphanText(QT_TRANSLATE_N_NOOP("OrphanList", "%lld item(s) failed to delete.\n\n%@"),
-                   static_cast<int>(lines.size())),
+        areaText("Uninstaller", "%lld item(s) failed to delete.\n\n%@", nullptr, lines.size()),
         {QString::number(lines.size()), list});
 }
+
+namespace OrphanListTexts {
+QString scanning() { return areaText("Uninstaller", "Scanning for orphaned files..."); }
+QString noOrphansTitle() { return areaText("Uninstaller", "No Orphaned Files"); }
+QString noOrphans() {
+    return areaText("Uninstaller", "No leftover files from uninstalled apps were found.");
+}
+QString scanForOrphans() { return areaText("Uninstaller", "Scan for Orphans"); }
+QString orphanedFiles() { return areaText("Uninstaller", "Orphaned files"); }
+QString revealInFinder() { return areaText("Uninstaller", "Reveal in Finder"); }
+QString copyPath() { return areaText("Uninstaller", "Copy Path"); }
+QString alwaysIgnore() { return areaText("Uninstaller", "Always Ignore"); }
+QString moveToTrash() { return areaText("Uninstaller", "Move to Trash"); }
+}  // namespace OrphanListTexts
 
 }  // namespace sorvane

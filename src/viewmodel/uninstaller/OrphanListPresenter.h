@@ -28,4 +28,21 @@ QString failureLine(const OrphanRemovalFailure& failure);
 // when there are more.
 QString failureSummary(const std::vector<QString>& lines);
 
+// The fixed texts of the orphaned files' list.
+namespace OrphanListTexts {
+// The scanning text and its indicator's accessible name.
+QString scanning();
+QString noOrphansTitle();
+QString noOrphans();
+// The empty state's action and the toolbar's.
+QString scanForOrphans();
+// The list's accessible name.
+QString orphanedFiles();
+// A row's button and its menu's entries.
+QString revealInFinder();
+QString copyPath();
+QString alwaysIgnore();
+QString moveToTrash();
+}  // namespace OrphanListTexts
+
 }  // namespace sorvane

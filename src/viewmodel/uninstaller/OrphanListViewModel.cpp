@@ -1,7 +1,6 @@
 #include "viewmodel/uninstaller/OrphanListViewModel.h"
 
 #include <fcntl.h>
-#include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
 #include <cerrno>
@@ -13,13 +12,6 @@
 #include "viewmodel/uninstaller/OrphanListPresenter.h"
 
 namespace sorvane {
-namespace {
-
-QString orphanModelText(const char* source) {
-    return QCoreApplication::translate("OrphanList", source);
-}
-
-}  // namespace
 
 OrphanListModel::OrphanListModel(OrphanListViewModel& viewModel, DesktopFileIcons& icons)
     : viewModel_(viewModel), icons_(icons) {}
@@ -188,15 +180,14 @@ void OrphanListViewModel::requestRemoval(const std::string& path) { confirmRemov
 
 void OrphanListViewModel::confirmRemoval(std::set<std::string> chosen) {
     AlertRequest request{
-        .title = orphanModelText(QT_TRANSLATE_NOOP("OrphanList", "Remove selected leftovers?")),
-        .message = orphanModelText(QT_TRANSLATE_NOOP(
-            "OrphanList",
-            "Files will be moved to the Trash. Items requiring administrator "
-            "authorization may be permanently deleted. App matching is a best-effort "
-            "estimate; review files you recognize before removing them.")),
+        .title = areaText("Uninstaller", "Remove selected leftovers?"),
+        .message =
+            areaText("Uninstaller",
+                     "Files will be moved to the Trash. Items requiring administrator "
+                     "authorization may be permanently deleted. App matching is a best-effort "
+                     "estimate; review files you recognize before removing them."),
         .buttons = {{removeItemsButton(chosen.size()), AlertButton::Role::destructive},
-                    {orphanModelText(QT_TRANSLATE_NOOP("OrphanList", "Cancel")),
-                     AlertButton::Role::cancel}},
+                    {areaText("Uninstaller", "Cancel"), AlertButton::Role::cancel}},
     };
     // The dialog removes what was chosen when it opened, not what is chosen when it closes.
     desktop_.alerts.open(request, [self = QPointer(this), pending = std::move(chosen)](int button) {
@@ -248,11 +239,9 @@ void OrphanListViewModel::showFailure(QString message) {
     // One alert at a time: it shows the text it opened with until it is dismissed.
     if (removalErrorMessage_) return;
     removalErrorMessage_ = std::move(message);
-    desktop_.alerts.open({.title = orphanModelText(
-                              QT_TRANSLATE_NOOP("OrphanList", "Some files could not be removed")),
+    desktop_.alerts.open({.title = areaText("Uninstaller", "Some files could not be removed"),
                           .message = *removalErrorMessage_,
-                          .buttons = {{orphanModelText(QT_TRANSLATE_NOOP("OrphanList", "OK")),
-                                       AlertButton::Role::cancel}}},
+                          .buttons = {{areaText("Uninstaller", "OK"), AlertButton::Role::cancel}}},
                          [self = QPointer(this)](int) {
                              if (self) self->removalErrorMessage_.reset();
                          });

@@ -1,6 +1,5 @@
 #include "viewmodel/updates/UpdatesPresenter.h"
 
-#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -10,10 +9,6 @@ namespace sorvane {
 namespace {
 
 QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
-
-QString translated(const char* text) {
-    return QCoreApplication::translate("sorvane::UpdatesScreen", text);
-}
 
 bool isMatchKeyCharacter(char32_t c) {
     switch (QChar::category(c)) {
@@ -106,9 +101,8 @@ QString availableUpdatesTitle(size_t count) {
 }
 
 QString checkButtonTitle(bool hasChecked) {
-    return hasChecked
-               ? translated(QT_TRANSLATE_NOOP("sorvane::UpdatesScreen", "Check Again"))
-               : translated(QT_TRANSLATE_NOOP("sorvane::UpdatesScreen", "Check for Updates"));
+    return hasChecked ? areaText("Updates", "Check Again")
+                      : areaText("Updates", "Check for Updates");
 }
 
 QString upgradeButtonTitle(int64_t count) {
@@ -154,6 +148,16 @@ QString upgradeConfirmationMessage(
                "of its normal upgrade process.");
 }
 
+AlertRequest upgradeConfirmation(
+    const std::vector<ManagedAppUpdate>& selection, const InstalledAppMatcher& apps,
+    const std::map<std::string, InstalledCaskPresentation>& presentations) {
+    return {
+        areaText("Updates", "Upgrade selected apps?"),
+        upgradeConfirmationMessage(selection, apps, presentations),
+        {{areaText("Updates", "Cancel"), AlertButton::Role::cancel},
+         {upgradeButtonTitle(static_cast<int64_t>(selection.size())), AlertButton::Role::normal}}};
+}
+
 std::vector<UpdateRowPresentation> presentUpdateRows(const CaskUpdatesState& state,
                                                      const InstalledAppMatcher& apps) {
     const bool busy = state.isChecking || state.isUpgrading;
@@ -163,6 +167,7 @@ std::vector<UpdateRowPresentation> presentUpdateRows(const CaskUpdatesState& sta
         UpdateRowPresentation row;
         row.token = update.token;
         row.name = updateDisplayName(update, apps, state.caskPresentations);
+        row.checkName = areaText("Updates", "Select %1").arg(row.name);
         row.subtitle = installedVersionsSubtitle(update);
         row.currentVersion = displayText(update.currentVersion);
         const auto presentation = state.caskPresentations.find(update.token);
@@ -196,10 +201,59 @@ UpdatesPresentation presentUpdates(const CaskUpdatesState& state,
     p.showsBottomBar = !state.updates.empty();
     p.selectionSummary = selectionSummary(state.selectedTokens.size());
     p.summaryIsPrimary = !state.selectedTokens.empty();
-    p.upgradeTitle = upgradeButtonTitle(static_cast<int64_t>(state.selectedTokens.size()));
+    p.upgradeTitle = state.isUpgrading
+                         ? areaText("Updates", "Updating…")
+                         : upgradeButtonTitle(static_cast<int64_t>(state.selectedTokens.size()));
     p.upgradeEnabled = !state.selectedTokens.empty() && !p.isBusy;
     p.isUpgrading = state.isUpgrading;
     return p;
 }
+
+namespace UpdatesTexts {
+QString title() { return areaText("Updates", "App Updates"); }
+QString subtitle() {
+    return areaText("Updates", "Review and update apps installed as Homebrew casks.");
+}
+QString lastChecked() { return areaText("Updates", "Last checked"); }
+QString homebrewInfoTitle() { return areaText("Updates", "Updates from Homebrew"); }
+QString homebrewInfo() {
+    return areaText("Updates",
+                    "Checking asks Homebrew to refresh its package data as needed and contacts "
+                    "Homebrew's configured sources. Velvoro only lists cask apps managed by this "
+                    "Homebrew installation.");
+}
+QString storeTitle() { return areaText("Updates", "Apps outside Homebrew"); }
+QString storeInfo() {
+    return areaText("Updates",
+                    "Open the App Store updates page. Direct-download apps may provide their own "
+                    "updater.");
+}
+QString openStore() { return areaText("Updates", "Open App Store Updates"); }
+QString homebrewMissingTitle() { return QStringLiteral("Homebrew not found"); }
+QString homebrewMissing() {
+    return QStringLiteral(
+        "Install Homebrew to check cask apps here. Apps from the App Store and direct downloads "
+        "use their own update channels.");
+}
+QString checkingTitle() { return areaText("Updates", "Checking Homebrew casks"); }
+QString checking() {
+    return areaText("Updates", "Refreshing package data and comparing installed versions.");
+}
+QString failureTitle() { return areaText("Updates", "Couldn't check for updates"); }
+QString tryAgain() { return areaText("Updates", "Try Again"); }
+QString firstCheckTitle() { return areaText("Updates", "Check installed cask apps"); }
+QString firstCheck() {
+    return areaText("Updates",
+                    "Velvoro will ask Homebrew for available versions when you start the check.");
+}
+QString upToDateTitle() { return QStringLiteral("Homebrew apps are up to date"); }
+QString upToDate() {
+    return QStringLiteral("No updates are currently available for the cask apps Homebrew manages.");
+}
+QString listHint() { return areaText("Updates", "Select the apps Homebrew should upgrade."); }
+QString pinned() { return QStringLiteral("Pinned"); }
+QString bundleMissing() { return areaText("Updates", "App bundle missing"); }
+QString available() { return areaText("Updates", "Available"); }
+}  // namespace UpdatesTexts
 
 }  // namespace sorvane

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/InstalledApp.h"
+#include "viewmodel/DesktopAlerts.h"
 #include "viewmodel/updates/CaskUpdates.h"
 
 namespace sorvane {
@@ -65,10 +66,19 @@ QString upgradeConfirmationMessage(
     const std::vector<ManagedAppUpdate>& selection, const InstalledAppMatcher& apps,
     const std::map<std::string, InstalledCaskPresentation>& presentations);
 
+// "Upgrade selected apps?" with that message, "Cancel" and the upgrade button's title for the
+// selection (kConfirmUpgradeButton).
+AlertRequest upgradeConfirmation(
+    const std::vector<ManagedAppUpdate>& selection, const InstalledAppMatcher& apps,
+    const std::map<std::string, InstalledCaskPresentation>& presentations);
+inline constexpr int kConfirmUpgradeButton = 1;
+
 // One row of the list.
 struct UpdateRowPresentation {
     std::string token;
     QString name;
+    // The check box's accessible name: "Select <name>".
+    QString checkName;
     QString subtitle;
     QString currentVersion;
     // The file whose icon the row shows: the matching application's bundle, else the cask's
@@ -101,6 +111,7 @@ struct UpdatesPresentation {
     bool showsBottomBar = false;
     QString selectionSummary;
     bool summaryIsPrimary = false;
+    // The upgrade button's title for the selection, "Updating…" while an upgrade runs.
     QString upgradeTitle;
     bool upgradeEnabled = false;
     bool isUpgrading = false;
@@ -111,5 +122,32 @@ struct UpdatesPresentation {
 // `lastChecked` is the header's text for the state's time, made by the caller (it moves on).
 UpdatesPresentation presentUpdates(const CaskUpdatesState& state,
                                    std::optional<QString> lastChecked);
+
+// The fixed texts of the screen. Those about Homebrew's absence, the up-to-date state and the
+// pinned chip are shown as they stand.
+namespace UpdatesTexts {
+QString title();
+QString subtitle();
+QString lastChecked();
+QString homebrewInfoTitle();
+QString homebrewInfo();
+QString storeTitle();
+QString storeInfo();
+QString openStore();
+QString homebrewMissingTitle();
+QString homebrewMissing();
+QString checkingTitle();
+QString checking();
+QString failureTitle();
+QString tryAgain();
+QString firstCheckTitle();
+QString firstCheck();
+QString upToDateTitle();
+QString upToDate();
+QString listHint();
+QString pinned();
+QString bundleMissing();
+QString available();
+}  // namespace UpdatesTexts
 
 }  // namespace sorvane

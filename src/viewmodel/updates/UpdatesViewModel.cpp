@@ -56,15 +56,10 @@ void UpdatesViewModel::requestUpgrade() {
         if (state.selectedTokens.contains(update.token) && !update.isPinned)
             confirmationSelection_.push_back(update);
     }
-    const QString upgradeTitle =
-        upgradeButtonTitle(static_cast<int64_t>(confirmationSelection_.size()));
     desktop_.alerts.open(
-        AlertRequest{
-            tr("Upgrade selected apps?"),
-            upgradeConfirmationMessage(confirmationSelection_, apps_, state.caskPresentations),
-            {{tr("Cancel"), AlertButton::Role::cancel}, {upgradeTitle, AlertButton::Role::normal}}},
+        upgradeConfirmation(confirmationSelection_, apps_, state.caskPresentations),
         [self = QPointer(this)](int button) {
-            if (!self || button != 1) return;
+            if (!self || button != kConfirmUpgradeButton) return;
             // The captured list, whatever the selection has become meanwhile.
             self->outliving_.keep(self->updater_->upgradeSelected(self->confirmationSelection_));
         });

@@ -81,7 +81,7 @@ TEST_F(ThemeAndLanguageTest, TheChosenLanguageSpeaksThroughOurTranslationsAndQts
     MemoryDefaults defaults;
     defaults.set(settings::appLanguage.key, PlistValue("fr"));
     ASSERT_TRUE(AppLanguage::applyAtStartup(*QCoreApplication::instance(), defaults, {"en"}));
-    EXPECT_EQ(QCoreApplication::translate("Sidebar", "Leftovers"), QStringLiteral("Résidus"));
+    EXPECT_EQ(QCoreApplication::translate("Shell", "Leftovers"), QStringLiteral("Résidus"));
     // A category's name is one key wherever it is shown; it comes from code without Qt.
     EXPECT_EQ(QCoreApplication::translate("CleaningCategory", "Trash Bins"),
               QStringLiteral("Corbeilles"));
@@ -92,7 +92,7 @@ TEST_F(ThemeAndLanguageTest, TheChosenLanguageSpeaksThroughOurTranslationsAndQts
     // Another language replaces the first; its plural forms follow its own rules.
     defaults.set(settings::appLanguage.key, PlistValue("pl"));
     ASSERT_TRUE(AppLanguage::applyAtStartup(*QCoreApplication::instance(), defaults, {"en"}));
-    EXPECT_EQ(QCoreApplication::translate("Sidebar", "Leftovers"), QStringLiteral("Pozostałości"));
+    EXPECT_EQ(QCoreApplication::translate("Shell", "Leftovers"), QStringLiteral("Pozostałości"));
     const auto files = [](int n) {
         return QCoreApplication::translate("AppState", "%1 files", nullptr, n).arg(n);
     };
@@ -103,7 +103,7 @@ TEST_F(ThemeAndLanguageTest, TheChosenLanguageSpeaksThroughOurTranslationsAndQts
     // English has no translation of ours: the texts are the code's own again.
     defaults.set(settings::appLanguage.key, PlistValue("en"));
     EXPECT_FALSE(AppLanguage::applyAtStartup(*QCoreApplication::instance(), defaults, {"fr"}));
-    EXPECT_EQ(QCoreApplication::translate("Sidebar", "Leftovers"), QStringLiteral("Leftovers"));
+    EXPECT_EQ(QCoreApplication::translate("Shell", "Leftovers"), QStringLiteral("Leftovers"));
     EXPECT_EQ(QString::fromStdString(formatByteCount(1'500'000)), QStringLiteral("1.5 MB"));
 }
 

@@ -187,9 +187,13 @@ TEST(UpdatesPresenterTest, RowsMirrorTheSelectionAndLockPinnedAndBusyRows) {
     EXPECT_EQ(rows[1].iconPath, std::nullopt);
     EXPECT_EQ(rows[2].iconPath, "/Applications/Viewer.app");
     EXPECT_EQ(rows[2].currentVersion, QStringLiteral("2.0"));
+    EXPECT_EQ(rows[2].checkName, QStringLiteral("Select Viewer"));
+    EXPECT_EQ(presentUpdates(state, std::nullopt).upgradeTitle, QStringLiteral("Upgrade 1 App"));
 
+    // While the upgrade runs its button says so, whatever is selected.
     state.isUpgrading = true;
     for (const auto& row : presentUpdateRows(state, apps)) EXPECT_FALSE(row.isCheckable);
+    EXPECT_EQ(presentUpdates(state, std::nullopt).upgradeTitle, QStringLiteral("Updating…"));
 }
 
 }  // namespace
