@@ -20,8 +20,7 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSizeConstraint(QLayout::SetFixedSize);
-        layout->addWidget(
-            new PermissionSheet(*viewModel_, executablePath));
+        layout->addWidget(new PermissionSheet(*viewModel_, executablePath));
         showHeadline();
         connect(viewModel_.get(), &PermissionSheetViewModel::sheetChanged, this,
                 &SheetDialog::showHeadline);

@@ -33,7 +33,8 @@ FullDiskAccessBanner::FullDiskAccessBanner(std::function<void()> setUp,
     setUpButton->setObjectName(QStringLiteral("banner.fullDiskAccess.setUp"));
     connect(setUpButton, &QPushButton::clicked, this, [setUp = std::move(setUp)] { setUp(); });
     // The plain close button: the "xmark" symbol alone.
-    auto* close = new IconButton(Symbol("xmark"), ShellTexts::dismiss(), kBanner.closeSize, kCloseButton);
+    auto* close =
+        new IconButton(Symbol("xmark"), ShellTexts::dismiss(), kBanner.closeSize, kCloseButton);
     close->setObjectName(QStringLiteral("banner.fullDiskAccess.dismiss"));
     close->setFrameSide(kBanner.closeSide);
     close->setWeight(QFont::DemiBold);
