@@ -19,9 +19,12 @@
 #include "ui/design/AnimationClock.h"
 #include "ui/design/Mirroring.h"
 #include "ui/design/ReduceMotion.h"
+#include "ui/design/StatusChip.h"
 #include "ui/design/ToneLabel.h"
+#include "ui/design/Typography.h"
 #include "ui/explorer/StorageEntryDelegate.h"
 #include "ui/kit/DetailSizes.h"
+#include "ui/performance/ResourceMeter.h"
 #include "ui/settings/SettingsForm.h"
 #include "ui/shell/SidebarRow.h"
 
@@ -222,6 +225,18 @@ std::pair<int, int> inkedColumns(const QImage& image) {
     return {first, last};
 }
 
+// The inked part of `rtl` is that of `ltr`, column for column, wherever each stands (the glyphs
+// may sit a fraction of a pixel apart).
+void expectSameInk(const QImage& ltr, const QImage& rtl) {
+    const auto [ltrFirst, ltrLast] = inkedColumns(ltr);
+    const auto [rtlFirst, rtlLast] = inkedColumns(rtl);
+    ASSERT_GE(ltrFirst, 0);
+    ASSERT_EQ(ltrLast - ltrFirst, rtlLast - rtlFirst);
+    const QImage ltrInk = ltr.copy(ltrFirst, 0, ltrLast - ltrFirst + 1, ltr.height());
+    const QImage rtlInk = rtl.copy(rtlFirst, 0, rtlLast - rtlFirst + 1, rtl.height());
+    EXPECT_LT(inkDistance(ltrInk, rtlInk, 2), 0.05);
+}
+
 TEST(RightToLeftPages, APathInARightToLeftLineReadsLeftToRight) {
     // The label as the explorer's location bar and the photo folder bar use it. Drawn left to
     // right, its ink in a right-to-left window is that of the left-to-right one, moved to the
@@ -240,15 +255,45 @@ TEST(RightToLeftPages, APathInARightToLeftLineReadsLeftToRight) {
     };
     const QImage ltr = draw(Qt::LeftToRight);
     const QImage rtl = draw(Qt::RightToLeft);
-    const auto [ltrFirst, ltrLast] = inkedColumns(ltr);
-    const auto [rtlFirst, rtlLast] = inkedColumns(rtl);
-    ASSERT_GE(ltrFirst, 0);
-    ASSERT_EQ(ltrLast - ltrFirst, rtlLast - rtlFirst);
-    EXPECT_GT(rtlFirst, ltr.width() / 2) << "a right-to-left line starts on the right";
-    // The same ink, column for column (the glyphs may sit a fraction of a pixel apart).
-    const QImage ltrInk = ltr.copy(ltrFirst, 0, ltrLast - ltrFirst + 1, ltr.height());
-    const QImage rtlInk = rtl.copy(rtlFirst, 0, rtlLast - rtlFirst + 1, rtl.height());
-    EXPECT_LT(inkDistance(ltrInk, rtlInk, 2), 0.05);
+    EXPECT_GT(inkedColumns(rtl).first, ltr.width() / 2)
+        << "a right-to-left line starts on the right";
+    expectSameInk(ltr, rtl);
+}
+
+TEST(RightToLeftPages, AMemoryFigureReadsLeftToRight) {
+    // "9 GB of 24 GB" with the units of a right-to-left language: drawn in the direction of its
+    // first letter, the "of" would come after the second count. It reads as the same text set as
+    // a left-to-right line.
+    const QString figure = QStringLiteral("9 \u062C.\u0628 of 23.54 \u062C.\u0628");
+    sorvane::ui::ToneLabel line(figure, sorvane::ui::systemFont(12, QFont::DemiBold));
+    line.setTextOrder(sorvane::ui::TextOrder::leftToRight);
+    line.resize(line.sizeHint());
+    const QImage expected = picture(line);
+
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    sorvane::ui::ResourceMeter meter(QStringLiteral("memory"), Qt::black);
+    meter.setMeter({QStringLiteral("Memory pressure use"), 0.4, figure});
+    meter.resize(480, 60);
+    meter.show();
+    QCoreApplication::processEvents();
+    const QImage shown = picture(*meter.findChild<QWidget*>(QStringLiteral("memory.detail")));
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    expectSameInk(expected, shown);
+}
+
+TEST(RightToLeftPages, AChipsCountKeepsItsOrderInARightToLeftLine) {
+    // A chip's label as given ("6 matched", shown untranslated) reads as it does in a
+    // left-to-right window; in the line's direction it would come out "matched 6". The chip is
+    // centred and has no symbol, so both directions draw the same picture.
+    const auto draw = [](Qt::LayoutDirection direction) {
+        QApplication::setLayoutDirection(direction);
+        sorvane::ui::StatusChip chip({QStringLiteral("6 matched"), std::nullopt, Qt::black});
+        chip.resize(chip.sizeHint());
+        QImage image = picture(chip);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        return image;
+    };
+    EXPECT_LT(inkDistance(draw(Qt::LeftToRight), draw(Qt::RightToLeft), 2), 0.05);
 }
 
 }  // namespace

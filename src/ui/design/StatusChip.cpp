@@ -67,7 +67,10 @@ void paintStatusChip(QPainter& painter, QPointF origin, const StatusChipSpec& sp
     painter.setFont(labelFont(m));
     painter.setPen(spec.tint);
     const QRectF text(x, chip.top(), chip.right() - m.horizontalPadding - x, chip.height());
-    drawReadableText(painter, place(text), Qt::AlignCenter, spec.label);
+    // A label given as it stands ("6 matched") keeps its own order in a right-to-left line; a
+    // translated one starts with a letter of its language and runs in that direction.
+    drawReadableText(painter, place(text), Qt::AlignCenter,
+                     drawnInOrder(spec.label, TextOrder::firstStrong));
     strokeInnerBorder(painter, insetCapsule(chip, m.borderWidth / 2), m.borderWidth,
                       withOpacity(spec.tint, m.borderOpacity));
     painter.restore();

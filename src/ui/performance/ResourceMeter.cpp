@@ -1,11 +1,10 @@
 #include "ui/performance/ResourceMeter.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 #include "ui/design/LinearProgressBar.h"
-#include "ui/design/Theme.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 #include "ui/performance/LiveResourcesStyle.h"
 
@@ -13,19 +12,16 @@ namespace sorvane::ui {
 
 ResourceMeter::ResourceMeter(const QString& name, const QColor& tint, QWidget* parent)
     : QWidget(parent),
-      title_(new QLabel(this)),
-      detail_(new QLabel(this)),
+      title_(textLabel({}, kLiveResources.labelSize, QFont::Medium, LabelTone::secondary)),
+      detail_(textLabel({}, kLiveResources.labelSize, QFont::DemiBold)),
       bar_(new LinearProgressBar(tint, kLinearProgress, this)) {
     setObjectName(name);
     title_->setObjectName(name + QStringLiteral(".title"));
     detail_->setObjectName(name + QStringLiteral(".detail"));
     bar_->setObjectName(name + QStringLiteral(".bar"));
-
-    title_->setFont(systemFont(kLiveResources.labelSize, QFont::Medium));
-    QPalette secondary = title_->palette();
-    secondary.setColor(QPalette::WindowText, SystemColors::secondaryLabel(secondary));
-    title_->setPalette(secondary);
-    detail_->setFont(systemFont(kLiveResources.labelSize, QFont::DemiBold));
+    // The figure reads as written ("9 GB of 24 GB"), also in a right-to-left line, whose own
+    // order would put "of" after the second count.
+    detail_->setTextOrder(TextOrder::leftToRight);
 
     auto* line = new QHBoxLayout;
     line->setContentsMargins(0, 0, 0, 0);

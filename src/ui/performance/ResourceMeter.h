@@ -5,11 +5,10 @@
 
 #include "viewmodel/performance/LiveResourcesPresenter.h"
 
-class QLabel;
-
 namespace sorvane::ui {
 
 class LinearProgressBar;
+class ToneLabel;
 
 // One meter: the title and the figure's text on a line, the bar below, taking all the width it
 // is given. The tint is fixed; the rest comes from the meter's presentation.
@@ -22,8 +21,8 @@ public:
     void setMeter(const MeterPresentation& meter);
 
 private:
-    QLabel* title_;
-    QLabel* detail_;
+    ToneLabel* title_;
+    ToneLabel* detail_;
     LinearProgressBar* bar_;
 };
 
