@@ -170,16 +170,11 @@ public:
             return std::nullopt;
         }
         std::string bytes;
-        char buffer[16384];
         if (st.st_size <= static_cast<off_t>(kMaxEntryBytes)) {
-            for (;;) {
-                const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-                if (n < 0 && errno == EINTR) continue;
-                if (n < 0) return std::nullopt;
-                if (n == 0) return bytes;
-                bytes.append(buffer, static_cast<size_t>(n));
-                if (bytes.size() > kMaxEntryBytes) break;  // it grew while being read
-            }
+            // EFBIG: it grew while being read.
+            const int error = readAll(fd.get(), kMaxEntryBytes, bytes);
+            if (error == 0) return bytes;
+            if (error != EFBIG) return std::nullopt;
         }
         skip(path, "larger than 1 MiB");
         return std::nullopt;

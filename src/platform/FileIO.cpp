@@ -15,18 +15,20 @@ std::optional<std::string> readWholeFile(const std::string& path, size_t maxByte
     UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!fd) return std::nullopt;
     std::string out;
-    char buffer[65536];
-    while (true) {
-        ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        out.append(buffer, static_cast<size_t>(n));
-        if (out.size() > maxBytes) return std::nullopt;
-    }
+    if (readAll(fd.get(), maxBytes, out) != 0) return std::nullopt;
     return out;
+}
+
+int readAll(int fd, size_t maxBytes, std::string& out) {
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return 0;
+        out.append(buffer, static_cast<size_t>(n));
+        if (out.size() > maxBytes) return EFBIG;
+    }
 }
 
 Status writeFileAtomically(const std::string& path, std::string_view contents, unsigned mode) {

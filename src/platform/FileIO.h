@@ -11,6 +11,10 @@ namespace sorvane {
 // Reads a whole file; none when it cannot be read or is larger than maxBytes.
 std::optional<std::string> readWholeFile(const std::string& path, size_t maxBytes);
 
+// Appends what is left of the open file `fd` to `out`, at most `maxBytes` of it (EFBIG beyond).
+// 0 or the errno.
+int readAll(int fd, size_t maxBytes, std::string& out);
+
 // Writes `contents` to a temporary file beside `path`, flushes it to disk and renames it over
 // `path`, so readers see the old or the new content, never a mix.
 Status writeFileAtomically(const std::string& path, std::string_view contents, unsigned mode);

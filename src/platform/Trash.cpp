@@ -264,19 +264,6 @@ int renameNoReplace(int fromDir, const char* fromName, int toDir, const char* to
     return ::renameat(fromDir, fromName, toDir, toName) == 0 ? 0 : errno;
 }
 
-// Reads what is left of the open file `fd`, at most `maxBytes` (EFBIG beyond). 0 or the errno.
-int readAll(int fd, size_t maxBytes, std::string& out) {
-    char buffer[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return errno;
-        if (n == 0) return 0;
-        out.append(buffer, static_cast<size_t>(n));
-        if (out.size() > maxBytes) return EFBIG;
-    }
-}
-
 // Whether a directorysizes line ("SIZE MTIME NAME", NAME percent-encoded) is the line of the
 // entry `name`. A line that cannot be read as one belongs to no entry.
 bool isDirectorySizeOf(std::string_view line, std::string_view name) {
