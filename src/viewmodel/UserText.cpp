@@ -22,6 +22,10 @@ QString fillText(const QString& format, std::initializer_list<QString> arguments
     return QString::fromStdString(fillPlaceholders(format.toStdString(), views));
 }
 
+QString fillText(const QString& format, std::initializer_list<std::string_view> arguments) {
+    return QString::fromStdString(fillPlaceholders(format.toStdString(), arguments));
+}
+
 QString areaText(const char* area, const char* source, const char* disambiguation, int64_t count) {
     // Qt counts in int: a larger count takes the plural form of the largest.
     return QCoreApplication::translate(area, source, disambiguation,

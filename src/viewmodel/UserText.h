@@ -18,6 +18,7 @@ QString displayText(std::string_view text);
 // A user text whose placeholders are "%@" (a text) and "%lld" (a number) filled with the given
 // texts, in order: the texts are looked up by their English form with these placeholders.
 QString fillText(const QString& format, std::initializer_list<QString> arguments);
+QString fillText(const QString& format, std::initializer_list<std::string_view> arguments);
 
 // A text of the window in the language chosen: the English `source` looked up in the translation
 // context `area`, the name of the window's area that shows it ("Dashboard", "Uninstaller",

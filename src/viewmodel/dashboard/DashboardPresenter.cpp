@@ -6,16 +6,10 @@
 
 #include "platform/ByteCount.h"
 #include "platform/RelativeDate.h"
-#include "state/FormatPlaceholders.h"
 #include "viewmodel/UserText.h"
 
 namespace sorvane {
 namespace {
-
-// A localized format with its "%@" and "%lld" placeholders filled in order.
-QString filled(const QString& format, std::initializer_list<std::string_view> arguments) {
-    return QString::fromStdString(fillPlaceholders(format.toStdString(), arguments));
-}
 
 QString bytes(int64_t count) { return QString::fromStdString(formatByteCount(count)); }
 
@@ -91,16 +85,16 @@ QString lastActivityText(const std::optional<Date>& lastCleanedDate,
     if (!date) return areaText("Dashboard", "No scan run yet");
     const std::string relative =
         formatRelativeDate(*date, now, RelativeDateStyle::full).value_or(std::string());
-    return filled(areaText("Dashboard", "Last activity: %@"), {relative});
+    return fillText(areaText("Dashboard", "Last activity: %@"), {relative});
 }
 
 QString confirmationTitle(const std::vector<CleanableItem>& items) {
-    return filled(areaText("Dashboard", "Permanently delete %@?"),
-                  {formatByteCount(totalSizeOf(items))});
+    return fillText(areaText("Dashboard", "Permanently delete %@?"),
+                    {formatByteCount(totalSizeOf(items))});
 }
 
 QString confirmationMessage(const std::vector<CleanableItem>& items) {
-    return filled(
+    return fillText(
         areaText(
             "Dashboard",
             "%lld selected items will be permanently deleted. Review the list before continuing."),
@@ -115,8 +109,8 @@ AlertRequest cleanConfirmation(const std::vector<CleanableItem>& items) {
 }
 
 QString scanAreasText() {
-    return filled(areaText("Dashboard", "%lld areas"),
-                  {std::to_string(defaultScanCategories().size())});
+    return fillText(areaText("Dashboard", "%lld areas"),
+                    {std::to_string(defaultScanCategories().size())});
 }
 
 int usedPercent(const DiskInfo& disk) {
@@ -129,7 +123,7 @@ int usedPercent(const DiskInfo& disk) {
 DiskCardPresentation presentDiskCard(const DiskInfo& disk) {
     DiskCardPresentation card;
     card.available =
-        filled(areaText("Dashboard", "%@ available"), {formatByteCount(disk.freeSpace)});
+        fillText(areaText("Dashboard", "%@ available"), {formatByteCount(disk.freeSpace)});
     const double usedArc = std::max(
         static_cast<double>(disk.usedSpace) - static_cast<double>(disk.purgeableSpace), 0.0);
     // The ring's "used" slice leaves out what is purgeable; the legend's "Used" does not. The
@@ -218,8 +212,8 @@ CategoryRowPresentation presentCategoryRow(const CategoryResult& result, int sel
         .category = result.category,
         .name = areaText("CleaningCategory", displayName(result.category).c_str()),
         .selectedText =
-            filled(areaText("Dashboard", "%lld of %lld selected"),
-                   {std::to_string(selectedCount), std::to_string(result.items.size())}),
+            fillText(areaText("Dashboard", "%lld of %lld selected"),
+                     {std::to_string(selectedCount), std::to_string(result.items.size())}),
         .sizeText = bytes(result.totalSize),
         .symbol = categoryIcon(result.category),
         .tint = categoryColor(result.category),
@@ -251,12 +245,12 @@ QString scanSummaryText(size_t visibleCount, bool scanWasCancelled, int64_t tota
                    : areaText("Dashboard", "No reclaimable items were found in the areas checked.");
     }
     if (scanWasCancelled) {
-        return filled(
+        return fillText(
             areaText("Dashboard", "%@ found before the scan stopped. Results may be incomplete."),
             {formatByteCount(totalJunkSize)});
     }
-    return filled(areaText("Dashboard", "%@ found across %lld categories."),
-                  {formatByteCount(totalJunkSize), std::to_string(visibleCount)});
+    return fillText(areaText("Dashboard", "%@ found across %lld categories."),
+                    {formatByteCount(totalJunkSize), std::to_string(visibleCount)});
 }
 
 ResultsPresentation presentResults(const std::vector<const CategoryResult*>& visible,
@@ -273,7 +267,7 @@ ResultsPresentation presentResults(const std::vector<const CategoryResult*>& vis
     results.selectedBytes = selectedCleanupSize;
     if (selectedCleanupSize >= 1) {
         results.cleanLabel =
-            filled(areaText("Dashboard", "Clean %@"), {formatByteCount(selectedCleanupSize)});
+            fillText(areaText("Dashboard", "Clean %@"), {formatByteCount(selectedCleanupSize)});
     }
     results.hasResults = !visible.empty();
     results.listTitle = scanWasCancelled ? areaText("Dashboard", "Partial results")

@@ -3,16 +3,10 @@
 #include <algorithm>
 
 #include "platform/ByteCount.h"
-#include "state/FormatPlaceholders.h"
 #include "viewmodel/UserText.h"
 
 namespace sorvane {
 namespace {
-
-// A localized format whose placeholders take the given texts, in order.
-QString filled(const QString& format, std::initializer_list<std::string_view> arguments) {
-    return QString::fromStdString(fillPlaceholders(format.toStdString(), arguments));
-}
 
 std::string number(int64_t value) { return std::to_string(value); }
 
@@ -39,9 +33,9 @@ ReviewHeader presentReviewHeader(CleaningCategory category, const CategoryResult
     header.title = categoryText(displayName(category));
     header.description = categoryText(categoryDescription(category));
     if (result) {
-        header.found = filled(areaText("Review", "%lld items · %@ found"),
-                              {number(static_cast<int64_t>(result->items.size())),
-                               formatByteCount(result->totalSize)});
+        header.found = fillText(areaText("Review", "%lld items · %@ found"),
+                                {number(static_cast<int64_t>(result->items.size())),
+                                 formatByteCount(result->totalSize)});
     }
     header.scanButton = result ? areaText("Review", "Rescan") : areaText("Review", "Scan");
     header.scanEnabled = !busy;
@@ -52,7 +46,7 @@ ReviewHeader presentReviewHeader(CleaningCategory category, const CategoryResult
 std::optional<QString> scanProgressText(const ScanState& state,
                                         const std::string& currentScanCategory) {
     if (!std::holds_alternative<ScanStateScanning>(state)) return std::nullopt;
-    return filled(areaText("Review", "Scanning %@…"), {currentScanCategory});
+    return fillText(areaText("Review", "Scanning %@…"), {currentScanCategory});
 }
 
 FilterPanelPresentation presentFilterPanel(const CleanupReviewFilter& filter,
@@ -60,8 +54,8 @@ FilterPanelPresentation presentFilterPanel(const CleanupReviewFilter& filter,
     FilterPanelPresentation panel;
     panel.clearSearchVisible = !filter.query.empty();
     panel.noMatches = selection.visibleCount == 0;
-    panel.counts = filled(areaText("Review", "%lld of %lld items shown"),
-                          {number(selection.visibleCount), number(selection.itemCount)});
+    panel.counts = fillText(areaText("Review", "%lld of %lld items shown"),
+                            {number(selection.visibleCount), number(selection.itemCount)});
     panel.selectVisible = selection.everyVisibleSelected() ? areaText("Review", "Deselect visible")
                                                            : areaText("Review", "Select visible");
     panel.selectVisibleEnabled = selection.visibleCount > 0 && !busy;
@@ -71,13 +65,13 @@ FilterPanelPresentation presentFilterPanel(const CleanupReviewFilter& filter,
 ReviewFooter presentReviewFooter(const ReviewSelection& selection, bool busy) {
     ReviewFooter footer;
     footer.selected =
-        filled(areaText("Review", "%lld selected · %@"),
-               {number(selection.selectedCount), formatByteCount(selection.selectedSize)});
+        fillText(areaText("Review", "%lld selected · %@"),
+                 {number(selection.selectedCount), formatByteCount(selection.selectedSize)});
     const int64_t hidden = selection.hiddenSelectedCount();
     footer.note =
         hidden < 1 ? areaText("Review", "Selected cleanup items are permanently removed.")
-                   : filled(areaText("Review", "Includes %lld selected items hidden by filters."),
-                            {number(hidden)});
+                   : fillText(areaText("Review", "Includes %lld selected items hidden by filters."),
+                              {number(hidden)});
     footer.clearSelectionVisible = selection.selectedCount > 0;
     footer.clearSelectionEnabled = !busy;
     footer.reviewRemovalEnabled = selection.selectedCount > 0 && !busy;
@@ -105,8 +99,8 @@ AlertRequest removalConfirmation(const std::vector<CleanableItem>& pending) {
     return AlertRequest{
         .title = areaText("Review", "Remove selected files?"),
         .message = removalConfirmationMessage(pending),
-        .buttons = {{filled(areaText("Review", "Permanently remove %lld items"),
-                            {number(static_cast<int64_t>(pending.size()))}),
+        .buttons = {{fillText(areaText("Review", "Permanently remove %lld items"),
+                              {number(static_cast<int64_t>(pending.size()))}),
                      AlertButton::Role::destructive},
                     {areaText("Review", "Cancel"), AlertButton::Role::cancel}},
     };

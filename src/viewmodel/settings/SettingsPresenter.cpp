@@ -4,7 +4,6 @@
 
 #include "platform/Paths.h"
 #include "platform/Saturating.h"
-#include "state/FormatPlaceholders.h"
 #include "viewmodel/UserText.h"
 
 namespace sorvane {
@@ -12,7 +11,7 @@ namespace {
 
 // A localized format whose "%lld" takes the number.
 QString withNumber(const QString& format, int64_t number) {
-    return QString::fromStdString(fillPlaceholders(format.toStdString(), {std::to_string(number)}));
+    return fillText(format, {std::to_string(number)});
 }
 
 }  // namespace
@@ -132,8 +131,7 @@ AboutPresentation presentAbout(std::string_view version) {
     return {
         // The product's name is shown as it is.
         .name = QStringLiteral("Velvoro"),
-        .version = QString::fromStdString(
-            fillPlaceholders(areaText("Settings", "Version %@").toStdString(), {shown})),
+        .version = fillText(areaText("Settings", "Version %@"), {shown}),
         .description = areaText("Settings", "Free, open-source macOS app manager."),
     };
 }
