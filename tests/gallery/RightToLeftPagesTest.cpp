@@ -17,6 +17,7 @@
 
 #include "ScreenGallery.h"
 #include "ui/design/AnimationClock.h"
+#include "ui/design/DisclosureButton.h"
 #include "ui/design/Mirroring.h"
 #include "ui/design/ReduceMotion.h"
 #include "ui/design/StatusChip.h"
@@ -137,14 +138,18 @@ QImage controlPicture(QWidget& widget, Qt::LayoutDirection direction, QSize size
     return image;
 }
 
-TEST(RightToLeftPages, SettingsSwitchesAndChoicesMirror) {
+TEST(RightToLeftPages, SwitchesChoicesAndDisclosuresMirror) {
     // Their titles are English in both, so only the glyphs themselves stay unmirrored (about
-    // 0.04; 0.57 while the switch and the mark stayed on their left-to-right sides).
+    // 0.04; 0.57 while the switch and the mark stayed on their left-to-right sides, 0.30 while
+    // the disclosure's chevron and symbol did).
     sorvane::ui::ToggleSwitch toggle(QStringLiteral("Open at login"));
     toggle.setChecked(true);
     sorvane::ui::ChoiceButton choice(QStringLiteral("Strict"));
     choice.setChecked(true);
-    for (QWidget* control : std::initializer_list<QWidget*>{&toggle, &choice}) {
+    sorvane::ui::DisclosureButton disclosure;
+    disclosure.setText(QStringLiteral("Some information could not be read (2)"));
+    disclosure.setSymbol(sorvane::ui::Symbol("exclamationmark.triangle.fill"));
+    for (QWidget* control : std::initializer_list<QWidget*>{&toggle, &choice, &disclosure}) {
         const QSize size(320, 28);
         const double misplaced =
             inkDistance(controlPicture(*control, Qt::LeftToRight, size).mirrored(true, false),

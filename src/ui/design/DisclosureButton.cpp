@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ui/design/FocusRing.h"
+#include "ui/design/Mirroring.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
 #include "ui/design/Typography.h"
@@ -47,6 +48,9 @@ QSize DisclosureButton::sizeHint() const {
 void DisclosureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    // Laid out from the left; in a right-to-left window the chevron leads from the right and,
+    // closed, points along the line, as the sidebar's groups do.
+    const MirroredPainting mirrored(painter, *this);
     const qreal side = slot();
     const qreal middle = height() / 2.0;
     const QColor ink = tint_.value_or(SystemColors::label(palette()));
@@ -60,7 +64,8 @@ void DisclosureButton::paintEvent(QPaintEvent*) {
     }
     painter.setFont(font());
     painter.setPen(ink);
-    painter.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+    drawReadableText(painter, QRectF(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     text());
     if (showsKeyboardFocus(*this)) strokeFocusRing(painter, rect(), kFocusRing.cornerRadius);
 }
 
