@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "ScreenGallery.h"
@@ -27,6 +28,7 @@
 #include "ui/kit/DetailSizes.h"
 #include "ui/performance/ResourceMeter.h"
 #include "ui/settings/SettingsForm.h"
+#include "ui/shell/SidebarFooter.h"
 #include "ui/shell/SidebarRow.h"
 
 namespace {
@@ -156,6 +158,61 @@ TEST(RightToLeftPages, SwitchesChoicesAndDisclosuresMirror) {
                         controlPicture(*control, Qt::RightToLeft, size), 8);
         EXPECT_LT(misplaced, 0.15) << control->metaObject()->className();
     }
+}
+
+// The middle column of the pixels of `image` that are clearly more green than red and blue.
+double greenCentre(const QImage& image) {
+    double sum = 0;
+    double count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qGreen(pixel) - std::max(qRed(pixel), qBlue(pixel)) > 40) {
+                sum += x;
+                ++count;
+            }
+        }
+    }
+    return count > 0 ? sum / count : -1;
+}
+
+TEST(RightToLeftPages, TheSidebarFooterMirrors) {
+    // Made in each direction, as the window makes them in its language's. The access card's dot
+    // and the room it keeps lead from the right (its labels align their texts by the texts' own
+    // direction, so English texts are left out of the comparison); the appearance button's
+    // symbol leads from the right and its mode ends the line on the left.
+    struct Drawn {
+        QImage image;
+        QRect title;
+    };
+    const auto draw = [](Qt::LayoutDirection direction, bool card) {
+        QApplication::setLayoutDirection(direction);
+        std::unique_ptr<QWidget> control;
+        if (card) {
+            control = std::make_unique<sorvane::ui::AccessStatusCard>([] {});
+        } else {
+            control =
+                std::make_unique<sorvane::ui::AppearanceMenuButton>([](sorvane::AppearanceMode) {});
+        }
+        control->resize(260, card ? 64 : 28);
+        control->show();
+        QCoreApplication::processEvents();
+        const QWidget* title = control->findChild<QWidget*>(QStringLiteral("sidebar.access.title"));
+        Drawn drawn{picture(*control), title ? title->geometry() : QRect()};
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        return drawn;
+    };
+    const Drawn ltrCard = draw(Qt::LeftToRight, true);
+    const Drawn rtlCard = draw(Qt::RightToLeft, true);
+    const int width = ltrCard.image.width();
+    ASSERT_GT(greenCentre(ltrCard.image), 0);
+    EXPECT_NEAR(greenCentre(rtlCard.image), width - 1 - greenCentre(ltrCard.image), 1);
+    EXPECT_EQ(rtlCard.title.left(), width - 1 - ltrCard.title.right());
+    EXPECT_EQ(rtlCard.title.width(), ltrCard.title.width());
+
+    const double misplaced = inkDistance(draw(Qt::LeftToRight, false).image.mirrored(true, false),
+                                         draw(Qt::RightToLeft, false).image, 8);
+    EXPECT_LT(misplaced, 0.15) << "appearance button";
 }
 
 TEST(RightToLeftPages, AnEntryRowReadsFromTheRight) {

@@ -9,6 +9,7 @@
 #include "ui/account/AccountSheet.h"
 #include "ui/account/AccountStyle.h"
 #include "ui/design/FocusRing.h"
+#include "ui/design/Mirroring.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/SymbolImages.h"
@@ -64,6 +65,8 @@ void AccountRow::paintEvent(QPaintEvent*) {
     const QRectF area(rect());
     painter.fillPath(roundedRect(area, kAccount.rowCorner),
                      tinted(SystemColors::label(palette()), FillRole::faint, palette()));
+    // Laid out from the left; in a right-to-left window the symbol leads from the right.
+    const MirroredPainting mirrored(painter, *this);
     const AccountRowPresentation& row = viewModel_.row();
     const QRectF content = area.adjusted(kAccount.rowInsetHorizontal, kAccount.rowInsetVertical,
                                          -kAccount.rowInsetHorizontal, -kAccount.rowInsetVertical);
@@ -82,15 +85,19 @@ void AccountRow::paintEvent(QPaintEvent*) {
     const qreal top = content.center().y() - linesHeight / 2;
     painter.setFont(titleFont());
     painter.setPen(SystemColors::label(palette()));
-    painter.drawText(QRectF(left, top, width, titleMetrics.height()),
+    // A name or an address keeps its own direction.
+    drawReadableText(painter, QRectF(left, top, width, titleMetrics.height()),
                      Qt::AlignLeft | Qt::AlignVCenter,
-                     titleMetrics.elidedText(row.title, Qt::ElideRight, width));
+                     drawnInOrder(titleMetrics.elidedText(row.title, Qt::ElideRight, width),
+                                  TextOrder::firstStrong));
     painter.setFont(subtitleFont());
     painter.setPen(SystemColors::secondaryLabel(palette()));
-    painter.drawText(QRectF(left, top + titleMetrics.height() + kAccount.rowLineSpacing, width,
+    drawReadableText(painter,
+                     QRectF(left, top + titleMetrics.height() + kAccount.rowLineSpacing, width,
                             subtitleMetrics.height()),
                      Qt::AlignLeft | Qt::AlignVCenter,
-                     subtitleMetrics.elidedText(row.subtitle, Qt::ElideRight, width));
+                     drawnInOrder(subtitleMetrics.elidedText(row.subtitle, Qt::ElideRight, width),
+                                  TextOrder::firstStrong));
     if (showsKeyboardFocus(*this)) strokeFocusRing(painter, area, kAccount.rowCorner);
 }
 

@@ -11,6 +11,7 @@
 
 #include "ui/design/BorderedButton.h"
 #include "ui/design/FocusRing.h"
+#include "ui/design/Mirroring.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/SymbolImages.h"
@@ -56,10 +57,11 @@ AccessStatusCard::AccessStatusCard(std::function<void()> setUp, QWidget* parent)
     top->addWidget(title_, 1);
     top->addWidget(setUp_, 0, Qt::AlignVCenter);
     auto* layout = new QVBoxLayout(this);
+    // The dot leads the texts.
     layout->setContentsMargins(
-        kSidebar.panelPaddingHorizontal + static_cast<int>(kSidebar.dotSize) + 8,
-        kSidebar.panelPaddingVertical, kSidebar.panelPaddingHorizontal,
-        kSidebar.panelPaddingVertical);
+        leadingMargins(kSidebar.panelPaddingHorizontal + static_cast<int>(kSidebar.dotSize) + 8,
+                       kSidebar.panelPaddingVertical, kSidebar.panelPaddingHorizontal,
+                       kSidebar.panelPaddingVertical));
     layout->setSpacing(1);
     layout->addLayout(top);
     layout->addWidget(subtitle_);
@@ -79,6 +81,7 @@ void AccessStatusCard::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(roundedRect(rect(), kSidebar.panelCorner),
                      tinted(SystemColors::label(palette()), FillRole::faint, palette()));
+    const MirroredPainting mirrored(painter, *this);
     const QRectF dot(kSidebar.panelPaddingHorizontal,
                      title_->geometry().center().y() - kSidebar.dotSize / 2, kSidebar.dotSize,
                      kSidebar.dotSize);
@@ -143,6 +146,9 @@ void AppearanceMenuButton::paintEvent(QPaintEvent*) {
         painter.fillPath(roundedRect(area, kSidebar.rowCorner),
                          hoverFill(palette(), HoverStep::regular));
     }
+    // Laid out from the left; in a right-to-left window the symbol leads from the right and the
+    // mode ends the line on the left.
+    const MirroredPainting mirrored(painter, *this);
     const qreal pad = 6;
     const qreal symbol = kSidebar.appearanceSymbolSize;
     paintSymbol(painter, modeSymbol(mode_),
@@ -159,13 +165,13 @@ void AppearanceMenuButton::paintEvent(QPaintEvent*) {
                           area.height());
     painter.setFont(font());
     painter.setPen(SystemColors::secondaryLabel(palette()));
-    painter.drawText(modeRect, Qt::AlignVCenter | Qt::AlignRight, modeTitle);
+    drawReadableText(painter, modeRect, Qt::AlignVCenter | Qt::AlignRight, modeTitle);
     const qreal textLeft = area.left() + pad + symbol + 8;
     const QRectF textRect(textLeft, area.top(), std::max(0.0, modeRect.left() - 6 - textLeft),
                           area.height());
     painter.setPen(SystemColors::label(palette()));
-    painter.drawText(
-        textRect, Qt::AlignVCenter | Qt::AlignLeft,
+    drawReadableText(
+        painter, textRect, Qt::AlignVCenter | Qt::AlignLeft,
         metrics.elidedText(ShellTexts::appearance(), Qt::ElideRight, textRect.width()));
     if (showsKeyboardFocus(*this)) strokeFocusRing(painter, area, kSidebar.rowCorner);
 }
