@@ -8,7 +8,10 @@
 # that window with one line of text in each font size and weight of sorvane's first picture (what
 # drawing that text costs any Qt program); the peers are Debian's stacer and qdirstat (installed
 # when missing). sorvane opens on a fixture home with the
-# introduction done, so its main window is what maps. Everything lives in a temporary folder.
+# introduction done, so its main window is what maps; it runs twice, as started without a desktop
+# set and as started in a GNOME session (sorvane-gnome), where the toolkit would load its GTK theme
+# (bench/packages.txt installs it, as a desktop's recommended packages do) unless the window keeps
+# it out. Everything lives in a temporary folder.
 #
 # usage: bench/window/compare.sh [build folder] [runs]
 set -euo pipefail
@@ -44,11 +47,12 @@ median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 
 # The programs by name, each with its command line. Every round runs each once, one after the
 # other, so that a change of the machine's load during the measurement falls on all of them alike.
-names=(floor text sorvane stacer qdirstat)
+names=(floor text sorvane sorvane-gnome stacer qdirstat)
 declare -A command=(
     [floor]="$build/bench/window/minimal_window"
     [text]="$build/bench/window/text_window"
     [sorvane]="$build/src/cli/sorvane"
+    [sorvane-gnome]="env XDG_CURRENT_DESKTOP=GNOME $build/src/cli/sorvane"
     [stacer]=stacer
     [qdirstat]="qdirstat $work/empty"
 )
@@ -74,7 +78,7 @@ for name in "${names[@]}"; do
     map[$name]=$(tr ' ' '\n' <<<"${maps[$name]}" | grep . | median)
     cpu[$name]=$(tr ' ' '\n' <<<"${cpus[$name]}" | grep . | median)
     rss[$name]=$(tr ' ' '\n' <<<"${sizes[$name]}" | grep . | median)
-    printf '%-9s first map %7.1f ms (processor %7.1f ms)   resident 2 s later %6.1f MB\n' "$name" \
+    printf '%-13s first map %7.1f ms (processor %7.1f ms)   resident 2 s later %6.1f MB\n' "$name" \
         "${map[$name]}" "${cpu[$name]}" "$(awk -v kb="${rss[$name]}" 'BEGIN {print kb / 1024}')"
 done
 
@@ -84,4 +88,5 @@ echo "sorvane / floor:    time $(ratio "${map[sorvane]}" "${map[floor]}")x   pro
 echo "sorvane / text:     time $(ratio "${map[sorvane]}" "${map[text]}")x   processor $(ratio "${cpu[sorvane]}" "${cpu[text]}")x   memory $(ratio "${rss[sorvane]}" "${rss[text]}")x   (the text floor; text / floor: time $(ratio "${map[text]}" "${map[floor]}")x, memory $(ratio "${rss[text]}" "${rss[floor]}")x)"
 echo "sorvane / stacer:   time $(ratio "${map[sorvane]}" "${map[stacer]}")x   memory $(ratio "${rss[sorvane]}" "${rss[stacer]}")x   (goal: <= 0.5x)"
 echo "sorvane / qdirstat: time $(ratio "${map[sorvane]}" "${map[qdirstat]}")x   memory $(ratio "${rss[sorvane]}" "${rss[qdirstat]}")x   (goal: <= 0.5x)"
+echo "sorvane in GNOME / sorvane: time $(ratio "${map[sorvane-gnome]}" "${map[sorvane]}")x   memory $(ratio "${rss[sorvane-gnome]}" "${rss[sorvane]}")x   (goal: memory <= 1.05x)"
 echo "sorvane idle memory: $(awk -v kb="${rss[sorvane]}" 'BEGIN {printf "%.1f", kb / 1024}') MB   (goal: <= 60 MB)"

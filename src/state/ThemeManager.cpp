@@ -18,4 +18,8 @@ void ThemeManager::choose(AppearanceMode mode) {
     apply_(mode_);
 }
 
+void ThemeManager::desktopAppearanceChanged() {
+    if (mode_ == AppearanceMode::system) apply_(mode_);
+}
+
 }  // namespace sorvane

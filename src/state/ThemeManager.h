@@ -28,6 +28,9 @@ public:
     AppearanceMode mode() const { return mode_; }
     // Stores the mode, publishes it (modeChanged(), also for an equal mode) and applies it.
     void choose(AppearanceMode mode);
+    // The desktop changed its own appearance: applied again while the mode follows it; a light or
+    // dark choice stays as it is.
+    void desktopAppearanceChanged();
 
 signals:
     void modeChanged();

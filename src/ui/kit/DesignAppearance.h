@@ -1,16 +1,22 @@
 #pragma once
 
 #include <QApplication>
+#include <functional>
+#include <optional>
 
 #include "state/ThemeManager.h"
 #include "ui/design/Theme.h"
 
 namespace sorvane::ui {
 
-// How the window puts an appearance into force: the design theme's light or dark palette, or the
-// design style over the desktop's own palette for "system". For the ThemeManager.
-inline ThemeManager::Applier designAppearance(QApplication& app) {
-    return [&app](AppearanceMode mode) {
+// The light or dark preference the desktop publishes now, if any.
+using DesktopColorScheme = std::function<std::optional<ColorScheme>()>;
+
+// How the window puts an appearance into force: the design theme's light or dark palette; for
+// "system", the one the desktop prefers, or where it states no preference the design style over
+// the desktop's own palette. For the ThemeManager.
+inline ThemeManager::Applier designAppearance(QApplication& app, DesktopColorScheme desktop) {
+    return [&app, desktop = std::move(desktop)](AppearanceMode mode) {
         switch (mode) {
             case AppearanceMode::light:
                 applyAppearance(app, ColorScheme::light);
@@ -19,7 +25,7 @@ inline ThemeManager::Applier designAppearance(QApplication& app) {
                 applyAppearance(app, ColorScheme::dark);
                 break;
             case AppearanceMode::system:
-                applyAppearance(app, std::nullopt);
+                applyAppearance(app, desktop ? desktop() : std::nullopt);
                 break;
         }
     };

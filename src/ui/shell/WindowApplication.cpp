@@ -12,11 +12,14 @@
 
 #include "core/LiveSystem.h"
 #include "state/AppLanguage.h"
+#include "ui/design/ReduceMotion.h"
 #include "ui/kit/DesignAppearance.h"
+#include "ui/kit/DesktopSettingsPortal.h"
 #include "ui/kit/LiveDesktop.h"
 #include "ui/shell/AppWindow.h"
 #include "ui/shell/ApplicationDelegate.h"
 #include "ui/shell/InstanceStart.h"
+#include "ui/shell/PlatformTheme.h"
 #include "ui/shell/SingleInstance.h"
 
 namespace sorvane::ui {
@@ -112,8 +115,18 @@ int runWindowApplication(int argc, char** argv) {
     const WindowStartRequest start = parseWindowStart({argv, argv + argc});
     if (std::optional<int> status = handOverToRunningInstance(start)) return *status;
     requireDisplay();
+    const std::optional<std::string> theme =
+        windowPlatformTheme([](const char* name) -> std::optional<std::string> {
+            const char* value = std::getenv(name);
+            return value ? std::optional<std::string>(value) : std::nullopt;
+        });
+    // The toolkit looks for a loadable theme under every name of its list before it makes one of
+    // its built-in ones, and a GTK-based desktop's list starts with GTK's: with a theme chosen,
+    // the list holds only that one (and the toolkit's last resort).
+    if (theme) QGuiApplication::setDesktopSettingsAware(false);
+    ToolkitArguments arguments(argc, argv, theme);
     gPreviousMessages = qInstallMessageHandler(startupMessages);
-    QApplication app(argc, argv);
+    QApplication app(arguments.argc(), arguments.argv());
     qInstallMessageHandler(windowMessages);
     QApplication::setApplicationName(QStringLiteral("Velvoro"));
     QApplication::setApplicationVersion(QStringLiteral(SORVANE_VERSION));
@@ -126,9 +139,25 @@ int runWindowApplication(int argc, char** argv) {
 
     LiveDesktop desktop(context.log(), context.processes(), context.program().desktop,
                         context.home());
+    // One question to the desktop, before anything is drawn: the light or dark preference and the
+    // animation switch, and what the GTK theme would have read for a GTK-based desktop.
+    DesktopSettingsPortal portal(QDBusConnection::sessionBus());
+    ReduceMotion::setDesktopSetting(portal.settings().reduceMotion.value_or(false));
+    if (theme && readsGnomeSettings(*theme)) applyInterfaceSettings(portal.settings());
     // Makes the appearance manager, which puts the stored appearance into force.
-    std::unique_ptr<WindowServices> services =
-        makeLiveWindowServices(context, desktop.services(), designAppearance(app));
+    std::unique_ptr<WindowServices> services = makeLiveWindowServices(
+        context, desktop.services(),
+        designAppearance(app, [&portal] { return portal.settings().colorScheme; }));
+    QObject::connect(&portal, &DesktopSettingsPortal::colorSchemeChanged, &services->theme(),
+                     [&portal, &services, &log = context.log()] {
+                         const std::optional<ColorScheme> scheme = portal.settings().colorScheme;
+                         log.log(std::string("The desktop now prefers ") +
+                                     (!scheme                        ? "no appearance"
+                                      : *scheme == ColorScheme::dark ? "the dark appearance"
+                                                                     : "the light appearance"),
+                                 LogLevel::info, "DesktopSettingsPortal");
+                         services->theme().desktopAppearanceChanged();
+                     });
     bool forwarded = false;
     std::unique_ptr<SingleInstance> single =
         listenAsSingleInstance(start, services->timers(), context.log(), forwarded);

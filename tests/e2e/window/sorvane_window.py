@@ -208,15 +208,40 @@ class Window:
                 raise Skipped("mount namespaces are not permitted here")
             raise Failure("sorvane ended before its window appeared (status %d)"
                           % self.process.returncode)
+        return self._application_holding_a_window(lambda pid: pid == self.process.pid)
+
+    def _application_holding_a_window(self, chosen, name=None):
+        """The accessible application (named `name`, if given) of a process `chosen(pid)` accepts
+        that holds a window. Another toolkit loaded into the same process (GTK, through a platform
+        theme) registers an application of its own with the same process id, which holds none."""
+        desktop = self._pyatspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            app = desktop.getChildAtIndex(index)
+            try:
+                if app is None or not chosen(app.get_process_id()):
+                    continue
+                if name is not None and app.name != name:
+                    continue
+                if any(app.getChildAtIndex(i) is not None and
+                       app.getChildAtIndex(i).getRoleName() == "frame"
+                       for i in range(app.childCount)):
+                    return app
+            except Exception:
+                continue
+        return None
+
+    def applications_of_process(self):
+        """Every accessible application registered with this process's id."""
+        found = []
         desktop = self._pyatspi.Registry.getDesktop(0)
         for index in range(desktop.childCount):
             app = desktop.getChildAtIndex(index)
             try:
                 if app is not None and app.get_process_id() == self.process.pid:
-                    return app
+                    found.append(app)
             except Exception:
                 continue
-        return None
+        return found
 
     # ---- finding ----
 
@@ -510,18 +535,8 @@ class Window:
         _wait(lambda: self.process.poll() is not None, "the first instance to end", timeout)
         old = self.process.pid
 
-        def successor():
-            desktop = self._pyatspi.Registry.getDesktop(0)
-            for index in range(desktop.childCount):
-                app = desktop.getChildAtIndex(index)
-                try:
-                    if app is not None and app.name == "Velvoro" and app.get_process_id() != old:
-                        return app
-                except Exception:
-                    continue
-            return None
-
-        app = _wait(successor, "the relaunched instance in the accessibility tree", timeout)
+        app = _wait(lambda: self._application_holding_a_window(lambda pid: pid != old, "Velvoro"),
+                    "the relaunched instance in the accessibility tree", timeout)
         window = Window.__new__(Window)
         window.__dict__.update(self.__dict__)
         window.process = _Adopted(app.get_process_id())
@@ -617,41 +632,152 @@ def accessibility_offenders(window, root, rows=40):
     return offenders
 
 
-class FakeFileManager:
-    """org.freedesktop.FileManager1 on the test's session bus: records the URIs it is asked to
-    show."""
+class _FakeService:
+    """A service of the desktop, faked on the test's session bus: one object at `PATH` with the
+    interface `INTERFACE` (D-Bus introspection XML) under the bus name `NAME`, served from a thread
+    of its own; `_call` answers its methods. Subclasses set the three and call `_serve()`."""
 
-    INTERFACE = """<node><interface name="org.freedesktop.FileManager1">
-        <method name="ShowItems"><arg type="as" direction="in"/><arg type="s" direction="in"/>
-        </method></interface></node>"""
-
-    def __init__(self):
+    def _serve(self, what):
         from gi.repository import Gio, GLib
-        self.shown = []
+        self._GLib = GLib
         self._ready = threading.Event()
         self._context = GLib.MainContext.new()
         self._loop = GLib.MainLoop.new(self._context, False)
 
         def serve():
             self._context.push_thread_default()
-            bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+            self._bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
             info = Gio.DBusNodeInfo.new_for_xml(self.INTERFACE).interfaces[0]
-            bus.register_object("/org/freedesktop/FileManager1", info, self._call, None, None)
-            Gio.bus_own_name_on_connection(bus, "org.freedesktop.FileManager1",
-                                           Gio.BusNameOwnerFlags.NONE,
+            self._bus.register_object(self.PATH, info, self._call, self._property, None)
+            Gio.bus_own_name_on_connection(self._bus, self.NAME, Gio.BusNameOwnerFlags.NONE,
                                            lambda *_: self._ready.set(), None)
             self._loop.run()
 
-        threading.Thread(target=serve, daemon=True).start()
+        self._thread = threading.Thread(target=serve, daemon=True)
+        self._thread.start()
         if not self._ready.wait(15):
-            raise Failure("the fake file manager did not get its bus name")
+            raise Failure("the fake %s did not get its bus name" % what)
+
+    def _property(self, connection, sender, path, interface, name):
+        return None
+
+    def _in_service_thread(self, action, what):
+        """Runs `action()` on the service's own thread and waits until it has run."""
+        done = threading.Event()
+
+        def run(*_):
+            action()
+            done.set()
+            return False
+
+        source = self._GLib.idle_source_new()
+        source.set_callback(run)
+        source.attach(self._context)
+        if not done.wait(15):
+            raise Failure("the fake service did not %s" % what)
+
+    def _stopping(self):
+        """What the service does on its thread before it ends."""
+
+    def stop(self):
+        def end():
+            self._stopping()
+            self._loop.quit()
+
+        self._in_service_thread(end, "stop")
+        self._thread.join(15)
+
+
+class FakeFileManager(_FakeService):
+    """org.freedesktop.FileManager1 on the test's session bus: records the URIs it is asked to
+    show."""
+
+    NAME = "org.freedesktop.FileManager1"
+    PATH = "/org/freedesktop/FileManager1"
+    INTERFACE = """<node><interface name="org.freedesktop.FileManager1">
+        <method name="ShowItems"><arg type="as" direction="in"/><arg type="s" direction="in"/>
+        </method></interface></node>"""
+
+    def __init__(self):
+        self.shown = []
+        self._serve("file manager")
 
     def _call(self, connection, sender, path, interface, method, parameters, invocation):
         self.shown.append(list(parameters.unpack()[0]))
         invocation.return_value(None)
 
-    def stop(self):
-        self._loop.quit()
+
+class FakePortal(_FakeService):
+    """The desktop's settings portal (org.freedesktop.portal.Desktop, interface
+    org.freedesktop.portal.Settings) on the test's session bus, publishing `settings`
+    ({namespace: {key: GLib.Variant}}); `change()` changes one and signals it as the portal does.
+    With `answers=False` it takes every question and never answers."""
+
+    NAME = "org.freedesktop.portal.Desktop"
+    PATH = "/org/freedesktop/portal/desktop"
+    INTERFACE = """<node><interface name="org.freedesktop.portal.Settings">
+        <method name="ReadAll"><arg type="as" direction="in"/>
+          <arg type="a{sa{sv}}" direction="out"/></method>
+        <method name="Read"><arg type="s" direction="in"/><arg type="s" direction="in"/>
+          <arg type="v" direction="out"/></method>
+        <method name="ReadOne"><arg type="s" direction="in"/><arg type="s" direction="in"/>
+          <arg type="v" direction="out"/></method>
+        <signal name="SettingChanged"><arg type="s"/><arg type="s"/><arg type="v"/></signal>
+        <property name="version" type="u" access="read"/>
+        </interface></node>"""
+
+    def __init__(self, settings, answers=True):
+        self.settings = {group: dict(values) for group, values in settings.items()}
+        self.answers = answers
+        self.questions = []
+        self._held = []
+        self._serve("portal")
+
+    def _property(self, connection, sender, path, interface, name):
+        return self._GLib.Variant("u", 2)
+
+    @staticmethod
+    def _matches(group, patterns):
+        return any(group == p or (p.endswith("*") and group.startswith(p[:-1]))
+                   for p in patterns)
+
+    def _call(self, connection, sender, path, interface, method, parameters, invocation):
+        GLib = self._GLib
+        self.questions.append(method)
+        if not self.answers:
+            self._held.append(invocation)
+            return
+        arguments = parameters.unpack()
+        if method == "ReadAll":
+            answer = {group: values for group, values in self.settings.items()
+                      if self._matches(group, arguments[0])}
+            invocation.return_value(GLib.Variant("(a{sa{sv}})", (answer,)))
+            return
+        value = self.settings.get(arguments[0], {}).get(arguments[1])
+        if value is None:
+            invocation.return_dbus_error("org.freedesktop.portal.Error.NotFound",
+                                         "Requested setting not found")
+        elif method == "Read":
+            invocation.return_value(GLib.Variant("(v)", (GLib.Variant("v", value),)))
+        else:
+            invocation.return_value(GLib.Variant("(v)", (value,)))
+
+    def change(self, group, key, value):
+        """Sets one setting and emits SettingChanged for it, as the portal does."""
+        def emit():
+            self.settings.setdefault(group, {})[key] = value
+            self._bus.emit_signal(None, self.PATH, "org.freedesktop.portal.Settings",
+                                  "SettingChanged",
+                                  self._GLib.Variant("(ssv)", (group, key, value)))
+            self._bus.flush_sync(None)
+
+        self._in_service_thread(emit, "signal the change")
+
+    def _stopping(self):
+        # Questions still held get an error.
+        for invocation in self._held:
+            invocation.return_dbus_error("org.freedesktop.DBus.Error.Failed", "stopped")
+        self._held.clear()
 
 
 class RecordingPrograms:
@@ -667,8 +793,9 @@ class RecordingPrograms:
             script = os.path.join(self.bin, name)
             record = os.path.join(self.records, name)
             with open(script, "w") as file:
-                # Written whole, then renamed: a record is read only once it is complete.
-                file.write('#!/bin/sh\n: > "{0}.part"\n'
+                # Written whole, then renamed: a record is read only once it is complete. The
+                # environment goes first, beside it.
+                file.write('#!/bin/sh\nenv -0 > "{0}.environment"\n: > "{0}.part"\n'
                            'for argument in "$@"; do printf "%s\\n" "$argument" >> "{0}.part"; '
                            'done\nmv "{0}.part" "{0}"\n'.format(record))
             os.chmod(script, 0o755)
@@ -681,8 +808,39 @@ class RecordingPrograms:
         with open(path) as file:
             return file.read().splitlines()
 
+    def environment(self, name):
+        """The environment `name` was started with, once its start is complete, without what the
+        shell of the fake program adds itself."""
+        with open(os.path.join(self.records, name + ".environment"), "rb") as file:
+            return {k: v for k, v in environment_of(file.read()).items()
+                    if k not in ("PWD", "OLDPWD", "SHLVL", "_")}
+
     def names_started(self):
-        return sorted(name for name in os.listdir(self.records) if not name.endswith(".part"))
+        return sorted(name for name in os.listdir(self.records)
+                      if not name.endswith((".part", ".environment")))
+
+
+def screen_pixel(x, y):
+    """The screen's pixel at (x, y), as (r, g, b)."""
+    data = subprocess.run(["import", "-window", "root", "-crop", "1x1+%d+%d" % (x, y),
+                           "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
+    return tuple(data[:3])
+
+
+def shade(pixel):
+    """"dark" or "light" for a background pixel of the window, None for one between the two."""
+    lightness = (max(pixel) + min(pixel)) / 2
+    return "dark" if lightness < 100 else "light" if lightness > 180 else None
+
+
+def sidebar_shade(window, frame=None):
+    """"dark" or "light": the main window's sidebar background, read from the screen at the
+    window's leading edge beside a sidebar row."""
+    frame = frame or window.frame
+    row = window.find("list item", "Protection")
+    box = frame.queryComponent().getExtents(window._pyatspi.DESKTOP_COORDS)
+    line = row.queryComponent().getExtents(window._pyatspi.DESKTOP_COORDS)
+    return shade(screen_pixel(box.x + 2, line.y + line.height // 2))
 
 
 def through_introduction(window):
@@ -844,6 +1002,18 @@ def _build_folder(executable_path=None):
                             os.path.dirname(os.path.realpath(executable_path or executable())))
 
 
+def environment_of(data):
+    """The variables of a NUL-separated environment block (as /proc/<pid>/environ holds it)."""
+    return dict(entry.decode(errors="surrogateescape").split("=", 1)
+                for entry in data.split(b"\0") if b"=" in entry)
+
+
+def process_environment(pid):
+    """The environment the process `pid` was started with."""
+    with open("/proc/%d/environ" % pid, "rb") as file:
+        return environment_of(file.read())
+
+
 def process_ended(pid):
     """Whether the process `pid` has ended (a zombie that nobody reaped yet counts as ended)."""
     try:
@@ -883,7 +1053,7 @@ for account, value in json.loads(sys.argv[1]).items():
 
 
 def main(test, settings=None, arguments=(), populate_home=None, populate_root=None,
-         environment=None, quit=True, keyring=False, keyring_items=None):
+         environment=None, quit=True, keyring=False, keyring_items=None, portal=None):
     """Runs `test(window)` against a fresh sorvane and exits with 0 (passed), 1 (failed) or 77
     (skipped: the machine lacks a piece of the set-up).
 
@@ -898,6 +1068,8 @@ def main(test, settings=None, arguments=(), populate_home=None, populate_root=No
         only the accessibility bus, as on a desktop without a keyring).
     keyring_items: with the desktop's services, a login keyring unlocked before start that holds
         these sign-in items (account: value), e.g. {"userID": "001.a"}.
+    portal: called once the session bus runs, before start; what it returns (a FakePortal, say)
+        is window.portal.
     """
     for tool in ("Xvfb", "xauth", "dbus-daemon", "import"):
         if shutil.which(tool) is None:
@@ -912,6 +1084,7 @@ def main(test, settings=None, arguments=(), populate_home=None, populate_root=No
     os.makedirs(runtime, mode=0o700)
     os.makedirs(home)
     display = bus = window = None
+    stops = []
     status = 1
     log_path = os.path.join(folder, "sorvane.log")
     try:
@@ -953,8 +1126,12 @@ def main(test, settings=None, arguments=(), populate_home=None, populate_root=No
             if populate_home:
                 populate_home(home)
             command = [executable()] + list(arguments)
+        desktop_portal = portal() if portal else None
+        if desktop_portal:
+            stops.append(desktop_portal.stop)
         with open(log_path, "wb") as log:
             window = Window(command, app_environment, log)
+            window.portal = desktop_portal
             window.home = home
             window.root = root
             window.environment = app_environment
@@ -980,6 +1157,8 @@ def main(test, settings=None, arguments=(), populate_home=None, populate_root=No
         if status == 1 and os.path.exists(log_path):
             with open(log_path, "rb") as log:
                 sys.stdout.write("--- sorvane's output ---\n" + log.read().decode(errors="replace"))
+        for stop in stops:
+            stop()
         if bus:
             bus.close()
         if display:

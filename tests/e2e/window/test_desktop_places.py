@@ -1,8 +1,9 @@
 """Buttons that open the other platform's places start this desktop's equivalent: on a GNOME
 session whose data folders hold a system monitor, the camera page of the settings and a software
 centre (fake programs that write down how they were started), "Open Activity Monitor", "Camera"
-and "Open App Store Updates" each start the right one with the right arguments; a place with
-nothing installed for it starts nothing."""
+and "Open App Store Updates" each start the right one with the right arguments, and with the
+environment the window was started with (nothing the window chose for itself passes on); a place
+with nothing installed for it starts nothing."""
 
 import os
 import shutil
@@ -41,6 +42,10 @@ def test(window):
     window.wait_for(lambda: programs.started("gnome-system-monitor") is not None,
                     "the system monitor")
     assert programs.started("gnome-system-monitor") == [], programs.started("gnome-system-monitor")
+    started_with = programs.environment("gnome-system-monitor")
+    window_started_with = sw.process_environment(window.process.pid)
+    assert started_with == window_started_with, sorted(
+        set(started_with.items()) ^ set(window_started_with.items()))
 
     window.press(window.find("list item", "Protection"))
     window.press(window.find("push button", "Camera"))

@@ -1,10 +1,12 @@
 """Choosing French in the Settings window and relaunching through "Relaunch Now" brings back a
-window that speaks French: the sidebar and the dashboard, found by their French names."""
+window that speaks French: the sidebar and the dashboard, found by their French names. The new
+process starts with the environment the first one was started with, in a GNOME session too."""
 
 import sorvane_window as sw
 
 
 def test(window):
+    first_environment = sw.process_environment(window.process.pid)
     window.trigger_menu_item("Velvoro", "Settings…")
     # The pop-up is named by its label or, as Qt names a combo box, by its current entry.
     language = window.wait_for(lambda: window.find_or_none("combo box", "Language") or
@@ -24,6 +26,9 @@ def test(window):
 
     french = window.relaunched()
     try:
+        relaunched_environment = sw.process_environment(french.process.pid)
+        assert relaunched_environment == first_environment, sorted(
+            set(relaunched_environment.items()) ^ set(first_environment.items()))
         for name in ("Soin intelligent", "Résidus", "Désinstallation", "Recherche de doublons"):
             french.find("list item", name)
         french.find("push button", "Analyser ce Mac")
@@ -36,4 +41,5 @@ def test(window):
         french.kill()
 
 
-sw.main(test, settings={"Sorvane.OnboardingComplete": True}, quit=False)
+sw.main(test, settings={"Sorvane.OnboardingComplete": True}, quit=False,
+        environment={"XDG_CURRENT_DESKTOP": "GNOME"})
