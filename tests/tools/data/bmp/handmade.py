@@ -6,11 +6,12 @@ stored from the top, 16-bit without masks, and bit-field masks of unusual widths
 Usage: handmade.py PICTURE.rgba WIDTH HEIGHT OUT_DIR
 PICTURE.rgba holds WIDTH x HEIGHT pixels of 8-bit red, green, blue and alpha, rows from the top.
 
-For the kinds whose channels ImageMagick 6 does not read to full range (a 52-byte header, alpha of
-one or two bits, 4- and 10-bit channels), this script also writes NAME.rgba, the pixels a reader
-must see, from the values it stored: each channel of `bits` bits widened to 8 by repeating its bits
-downwards (all ones is 255) or, when wider, by keeping its highest 8 bits. make-fixtures.sh has
-ImageMagick read the others.
+ImageMagick 6 misreads a few of these kinds: it reads alpha of one or two bits and channels of 4
+and 10 bits short of full range (all ones as 128, 192, 240 and 254), and under a 52-byte header
+also 6-bit channels (all ones as 252) and an alpha mask that the header does not hold. For those
+this script also writes NAME.rgba, the pixels a reader must see, from the values it stored: each
+channel of `bits` bits widened to 8 by repeating its bits downwards (all ones is 255) or, when
+wider, by keeping its highest 8 bits. make-fixtures.sh has ImageMagick read the others.
 """
 import struct
 import sys
