@@ -7,11 +7,14 @@
 
 namespace sorvane {
 
-// Reads Windows bitmap files of the three common photo forms: uncompressed 24-bit, uncompressed
-// 32-bit (plain or with bit-field masks, alpha taken only from an alpha mask) and 8-bit
-// run-length encoded with a palette. Every field comes from untrusted bytes and is checked
-// before use; anything else, or anything truncated, is refused. Rows are handed on one at a time
-// and are at most kMaxBmpWidth pixels wide, so memory stays small whatever the file claims.
+// Reads Windows bitmap files of every kind that programs write: 1-, 4- and 8-bit palette indices,
+// 4- and 8-bit run-length encoded indices (stored from the bottom only), 24-bit, and 16- and
+// 32-bit pixels whose channels lie under bit-field masks (without masks 5-5-5 and 8-8-8; alpha
+// only from an alpha mask); rows stored from the bottom or the top; under the 12-byte core header
+// or an information header of 40, 52, 56, 108 or 124 bytes. Every field comes from untrusted bytes
+// and is checked before use; anything else, anything truncated, and a palette index past the
+// palette are refused. Rows are handed on one at a time and are at most kMaxBmpWidth pixels wide,
+// so memory stays small whatever the file claims.
 // Thread safety: one reader per thread.
 
 inline constexpr int kMaxBmpWidth = 65535;
@@ -44,7 +47,8 @@ struct BmpCallbacks {
     std::function<bool(int width, int height)> accept;
     // Given every row exactly once, in file order: `y` counts from the top, `rgba` holds
     // width * 4 bytes of red, green, blue and straight alpha, valid during the call. Pixels that
-    // a run-length file leaves out are transparent black.
+    // a run-length file leaves out are transparent black. A channel of fewer than 8 bits is
+    // widened by repeating its bits (all ones is 255), one of more keeps its highest 8 bits.
     std::function<void(int y, std::span<const uint8_t> rgba)> row;
 };
 

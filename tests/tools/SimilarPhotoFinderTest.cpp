@@ -7,6 +7,7 @@
 #include <vips/vips.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -158,6 +159,34 @@ TEST_F(SimilarPhotoFinderTest, TheSamePictureMatchesAcrossEveryFormat) {
         EXPECT_EQ(photo.pixelWidth, 160) << photo.url;
         EXPECT_EQ(photo.pixelHeight, 120) << photo.url;
     }
+}
+
+// A bitmap of every kind that programs write is analysed, none skipped, and a copy of a 4-bit one
+// is grouped with it.
+TEST_F(SimilarPhotoFinderTest, BitmapsOfEveryKindAreAnalysedAndCopiesGrouped) {
+    int kinds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(SORVANE_BMP_FIXTURES)) {
+        if (entry.path().extension() != ".bmp") continue;
+        std::filesystem::copy_file(entry.path(), at(entry.path().filename()));
+        ++kinds;
+    }
+    ASSERT_GT(kinds, 20);
+    std::filesystem::copy_file(at("pal4.bmp"), at("pal4 copy.bmp"));
+
+    const ScanRun run = scan(folder());
+    ASSERT_TRUE(run.outcome.ok());
+    const SimilarPhotoScanResult& result = run.outcome.value();
+    EXPECT_EQ(result.candidatesFound, kinds + 1);
+    EXPECT_EQ(result.photosAnalyzed, kinds + 1);
+    EXPECT_EQ(result.skippedItems, 0);
+    const auto group =
+        std::find_if(result.groups.begin(), result.groups.end(), [&](const SimilarPhotoGroup& g) {
+            const std::vector<std::string> urls = urlsOf(g);
+            return std::find(urls.begin(), urls.end(), at("pal4.bmp")) != urls.end();
+        });
+    ASSERT_NE(group, result.groups.end());
+    const std::vector<std::string> urls = urlsOf(*group);
+    EXPECT_NE(std::find(urls.begin(), urls.end(), at("pal4 copy.bmp")), urls.end());
 }
 
 TEST_F(SimilarPhotoFinderTest, AQuarterTurnedCopyNeverMatchesAlthoughItsThumbnailIsUpright) {

@@ -27,12 +27,12 @@ namespace {
 // reader's handling of large headers is fuzzed by bmp_reader.
 bool isLargeBitmap(const uint8_t* data, size_t size) {
     if (size < 26 || data[0] != 'B' || data[1] != 'M') return false;
-    auto i32 = [&](size_t at) {
-        return static_cast<int32_t>(uint32_t{data[at]} | uint32_t{data[at + 1]} << 8 |
-                                    uint32_t{data[at + 2]} << 16 | uint32_t{data[at + 3]} << 24);
-    };
-    const int64_t width = i32(18);
-    const int64_t height = std::abs(int64_t{i32(22)});
+    auto u16 = [&](size_t at) { return uint32_t{data[at]} | uint32_t{data[at + 1]} << 8; };
+    auto i32 = [&](size_t at) { return static_cast<int32_t>(u16(at) | u16(at + 2) << 16); };
+    // The 12-byte core header holds 16-bit sizes, the others 32-bit ones.
+    const bool core = i32(14) == 12;
+    const int64_t width = core ? u16(18) : i32(18);
+    const int64_t height = core ? u16(20) : std::abs(int64_t{i32(22)});
     return height > (int64_t{1} << 16) || width * height > (int64_t{1} << 22);
 }
 
