@@ -129,10 +129,10 @@ int runWindowApplication(int argc, char** argv) {
     // Makes the appearance manager, which puts the stored appearance into force.
     std::unique_ptr<WindowServices> services =
         makeLiveWindowServices(context, desktop.services(), designAppearance(app));
-    bool forwarded = false;
+    std::optional<int> ended;
     std::unique_ptr<SingleInstance> single =
-        listenAsSingleInstance(start, services->timers(), context.log(), forwarded);
-    if (forwarded) return 0;
+        listenAsSingleInstance(start, services->timers(), context.log(), ended);
+    if (ended) return *ended;
     int status = 0;
     services->holdSignInRead();
     {
