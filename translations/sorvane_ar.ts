@@ -2182,6 +2182,14 @@
         <source>Select an application (.app) to uninstall.</source>
         <translation>اختر تطبيقًا (.app) لإلغاء تثبيته.</translation>
     </message>
+    <message>
+        <source>Disk Cleaner</source>
+        <translation>منظف القرص</translation>
+    </message>
+    <message>
+        <source>Find disk space you can spare and remove it safely</source>
+        <translation>اعثر على مساحة القرص التي يمكنك الاستغناء عنها وأزلها بأمان</translation>
+    </message>
 </context>
 <context>
     <name>Uninstaller</name>

@@ -2126,6 +2126,14 @@
         <source>Select an application (.app) to uninstall.</source>
         <translation>Selecciona una aplicación (.app) para desinstalarla.</translation>
     </message>
+    <message>
+        <source>Disk Cleaner</source>
+        <translation>Limpiador de disco</translation>
+    </message>
+    <message>
+        <source>Find disk space you can spare and remove it safely</source>
+        <translation>Encuentra el espacio en disco que no necesitas y libéralo de forma segura</translation>
+    </message>
 </context>
 <context>
     <name>Uninstaller</name>

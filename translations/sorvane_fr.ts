@@ -2126,6 +2126,14 @@
         <source>Select an application (.app) to uninstall.</source>
         <translation>Sélectionnez une application (.app) à désinstaller.</translation>
     </message>
+    <message>
+        <source>Disk Cleaner</source>
+        <translation>Nettoyeur de disque</translation>
+    </message>
+    <message>
+        <source>Find disk space you can spare and remove it safely</source>
+        <translation>Trouvez l’espace disque dont vous pouvez vous passer et libérez-le en toute sécurité</translation>
+    </message>
 </context>
 <context>
     <name>Uninstaller</name>

@@ -2112,6 +2112,14 @@
         <source>Select an application (.app) to uninstall.</source>
         <translation>アンインストールするアプリケーション（.app）を選択してください。</translation>
     </message>
+    <message>
+        <source>Disk Cleaner</source>
+        <translation>ディスククリーナー</translation>
+    </message>
+    <message>
+        <source>Find disk space you can spare and remove it safely</source>
+        <translation>手放せるディスク容量を見つけて安全に削除します</translation>
+    </message>
 </context>
 <context>
     <name>Uninstaller</name>

@@ -2140,6 +2140,14 @@
         <source>Select an application (.app) to uninstall.</source>
         <translation>Wybierz aplikację (.app) do odinstalowania.</translation>
     </message>
+    <message>
+        <source>Disk Cleaner</source>
+        <translation>Czyszczenie dysku</translation>
+    </message>
+    <message>
+        <source>Find disk space you can spare and remove it safely</source>
+        <translation>Znajdź miejsce na dysku, bez którego możesz się obejść, i bezpiecznie je zwolnij</translation>
+    </message>
 </context>
 <context>
     <name>Uninstaller</name>

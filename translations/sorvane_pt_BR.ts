@@ -2126,6 +2126,14 @@
         <source>Select an application (.app) to uninstall.</source>
         <translation>Selecione um aplicativo (.app) para desinstalar.</translation>
     </message>
+    <message>
+        <source>Disk Cleaner</source>
+        <translation>Limpador de disco</translation>
+    </message>
+    <message>
+        <source>Find disk space you can spare and remove it safely</source>
+        <translation>Encontre o espaço em disco de que você não precisa e libere-o com segurança</translation>
+    </message>
 </context>
 <context>
     <name>Uninstaller</name>

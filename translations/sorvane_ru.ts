@@ -2140,6 +2140,14 @@
         <source>Select an application (.app) to uninstall.</source>
         <translation>Выберите приложение (.app) для удаления.</translation>
     </message>
+    <message>
+        <source>Disk Cleaner</source>
+        <translation>Очистка диска</translation>
+    </message>
+    <message>
+        <source>Find disk space you can spare and remove it safely</source>
+        <translation>Найдите место на диске, без которого можно обойтись, и безопасно освободите его</translation>
+    </message>
 </context>
 <context>
     <name>Uninstaller</name>

@@ -2140,6 +2140,14 @@
         <source>Select an application (.app) to uninstall.</source>
         <translation>Виберіть програму (.app) для видалення.</translation>
     </message>
+    <message>
+        <source>Disk Cleaner</source>
+        <translation>Очищення диска</translation>
+    </message>
+    <message>
+        <source>Find disk space you can spare and remove it safely</source>
+        <translation>Знайдіть місце на диску, без якого можна обійтися, і безпечно звільніть його</translation>
+    </message>
 </context>
 <context>
     <name>Uninstaller</name>

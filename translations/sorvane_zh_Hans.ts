@@ -2112,6 +2112,14 @@
         <source>Select an application (.app) to uninstall.</source>
         <translation>选择要卸载的应用程序（.app）。</translation>
     </message>
+    <message>
+        <source>Disk Cleaner</source>
+        <translation>磁盘清理</translation>
+    </message>
+    <message>
+        <source>Find disk space you can spare and remove it safely</source>
+        <translation>找出可以腾出的磁盘空间，并安全地将其移除</translation>
+    </message>
 </context>
 <context>
     <name>Uninstaller</name>

@@ -2112,6 +2112,14 @@
         <source>Select an application (.app) to uninstall.</source>
         <translation>選擇要解除安裝的應用程式（.app）。</translation>
     </message>
+    <message>
+        <source>Disk Cleaner</source>
+        <translation>磁碟清理</translation>
+    </message>
+    <message>
+        <source>Find disk space you can spare and remove it safely</source>
+        <translation>找出可以騰出的磁碟空間，並安全地將其移除</translation>
+    </message>
 </context>
 <context>
     <name>Uninstaller</name>

@@ -7,6 +7,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -31,22 +32,30 @@ bool socketAddress(const std::string& path, sockaddr_un& address) {
     return true;
 }
 
-// A connected stream socket to `path`, or -1 with errno set.
+// A connected stream socket to `path`, or -1 with errno set. It never waits: a listener whose
+// queue is full fails it with EAGAIN.
 int connectTo(const std::string& path) {
     sockaddr_un address;
     if (!socketAddress(path, address)) {
         errno = ENAMETOOLONG;
         return -1;
     }
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return -1;
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
+        ::fcntl(fd, F_SETFL, 0) != 0) {
         const int error = errno;
         ::close(fd);
         errno = error;
         return -1;
     }
     return fd;
+}
+
+// Whether a failed connection says that nobody listens at the path: nothing there, or nothing
+// that takes connections (a socket left by an instance that ended, or no socket at all).
+bool nobodyListens(int error) {
+    return error == ENOENT || error == ENOTDIR || error == ECONNREFUSED || error == ENAMETOOLONG;
 }
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -105,24 +114,50 @@ std::string SingleInstanceSocket::defaultSocketPath(std::string* whyNot) {
     return folder + std::string(kSocketName);
 }
 
-bool SingleInstanceSocket::forward(const std::string& socketPath, std::string_view path,
-                                   int timeoutMs) {
-    if (socketPath.empty()) return false;
+SingleInstanceSocket::HandOver SingleInstanceSocket::forward(const std::string& socketPath,
+                                                             std::string_view path, int timeoutMs) {
+    if (socketPath.empty()) return HandOver::noInstance;
     const int fd = connectTo(socketPath);
-    if (fd < 0) return false;
-    bool answered = false;
+    if (fd < 0) {
+        const int error = errno;
+        if (nobodyListens(error)) return HandOver::noInstance;
+        // A socket this user may not reach is not one of this user's instances.
+        if (error == EACCES || error == EPERM) return HandOver::otherUser;
+        return HandOver::notAnswered;
+    }
+    HandOver result = HandOver::notAnswered;
     // Not a word to a listener of another user: it would learn the path, and could answer.
-    if (samePeerUser(fd) && writeAll(fd, encodeHandOver(path))) {
+    if (!samePeerUser(fd)) {
+        result = HandOver::otherUser;
+    } else if (writeAll(fd, encodeHandOver(path))) {
         pollfd wait{fd, POLLIN, 0};
         int ready;
         do {
             ready = ::poll(&wait, 1, timeoutMs);
         } while (ready < 0 && errno == EINTR);
         char answer = 0;
-        answered = ready == 1 && ::recv(fd, &answer, 1, 0) == 1 && answer == kAnswer;
+        if (ready == 1 && ::recv(fd, &answer, 1, 0) == 1 && answer == kAnswer)
+            result = HandOver::taken;
     }
     ::close(fd);
-    return answered;
+    return result;
+}
+
+SingleInstanceSocket::HandOver SingleInstanceSocket::handOver(const std::string& socketPath,
+                                                              std::string_view path,
+                                                              const Clock& clock,
+                                                              const Pause& pause) {
+    using std::chrono::milliseconds;
+    const auto deadline = clock.monotonicNow() + kHandOverPatience;
+    const auto left = [&] {
+        return std::chrono::ceil<milliseconds>(deadline - clock.monotonicNow());
+    };
+    for (;;) {
+        const HandOver result =
+            forward(socketPath, path, static_cast<int>(std::max(left(), milliseconds(0)).count()));
+        if (result != HandOver::notAnswered || left() <= milliseconds(0)) return result;
+        pause(std::min(kHandOverPause, left()));
+    }
 }
 
 SingleInstanceSocket::SingleInstanceSocket(std::string socketPath, DescriptorWatcher& watcher,
@@ -210,7 +245,13 @@ void SingleInstanceSocket::acceptPending() {
             if (error == EINTR || error == ECONNABORTED) continue;
             if (error == EAGAIN || error == EWOULDBLOCK) return;
             if (error == EMFILE || error == ENFILE) {
-                // The kernel says so before it looks at the queue, which may be empty.
+                // The kernel says so before it looks at the queue, which may be empty. A start
+                // that waits gets the descriptor of the hand-over that has waited longest, as it
+                // would its place in a full house.
+                if (!connections_.empty() && connectionWaiting()) {
+                    drop(connections_.begin()->first);
+                    continue;
+                }
                 const int shed = shedOnSpare();
                 if (shed == 0) continue;
                 if (shed == EAGAIN || shed == EWOULDBLOCK) return;
@@ -226,6 +267,11 @@ void SingleInstanceSocket::acceptPending() {
         }
         admit(fd);
     }
+}
+
+bool SingleInstanceSocket::connectionWaiting() const {
+    pollfd listener{listener_, POLLIN, 0};
+    return ::poll(&listener, 1, 0) == 1 && (listener.revents & POLLIN) != 0;
 }
 
 int SingleInstanceSocket::shedOnSpare() {
@@ -276,9 +322,11 @@ void SingleInstanceSocket::readFrom(uint64_t serial) {
         HandOverFrame frame = decodeHandOver(connection.buffer);
         if (frame.status == HandOverFrame::Status::incomplete) continue;
         if (frame.status == HandOverFrame::Status::invalid) break;
-        (void)::send(connection.fd, &kAnswer, 1, MSG_NOSIGNAL);
+        // A start that has stopped waiting has told its user that nothing was taken: the
+        // answer no longer reaches it, and its request is not acted on.
+        const bool waiting = ::send(connection.fd, &kAnswer, 1, MSG_NOSIGNAL) == 1;
         drop(serial);
-        if (received_) received_(frame.path);
+        if (waiting && received_) received_(frame.path);
         return;
     }
     drop(serial);

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Date.h"
 #include "platform/Scheduling.h"
 
 namespace sorvane {
@@ -27,8 +28,11 @@ namespace sorvane {
 // Load: the listening socket is a plain Unix socket of this class, so nothing but release()
 // removes its file. At most kMaxConnections hand-overs are open at once (a new one closes the one
 // that has waited longest), each has kMessageTimeLimit to send its whole message, and when the
-// process has no descriptor left, a waiting connection is taken on a spare descriptor and closed,
-// so the queue keeps moving and later starts get through.
+// process has no descriptor left, the open hand-over that has waited longest gives way to a
+// waiting connection; with none open, the waiting connection is taken on a spare descriptor and
+// closed unanswered, so the queue keeps moving. A start turned away so tries again (handOver()).
+// A request is acted on only when its answer reaches the start that sent it: one whose start has
+// stopped waiting (and said so) is dropped.
 //
 // A socket left behind by an instance that crashed is replaced; anything at the socket's path that
 // is not a socket of this user is left alone, and the instance then runs without the hand-over.
@@ -56,11 +60,37 @@ public:
     // otherwise empty (there is no single instance then), with the reason in `whyNot`.
     static std::string defaultSocketPath(std::string* whyNot = nullptr);
 
+    // What became of a hand-over.
+    enum class HandOver {
+        // The instance answered: it has the request.
+        taken,
+        // None listens: no socket path, nothing at it, or the connection was refused.
+        noInstance,
+        // An instance listens but did not take the request: it turned the connection away (out
+        // of descriptors, its queue full) or did not answer in time.
+        notAnswered,
+        // The listener runs as another user; it was told nothing.
+        otherUser,
+    };
+
     // Hands `path` (empty: only bring the window forward) to the instance listening at
-    // `socketPath` and waits up to `timeoutMs` for its answer. True once it took the message;
-    // false when none listens, the listener is not this user, or it did not answer. It needs
-    // no watcher, no timers and no display.
-    static bool forward(const std::string& socketPath, std::string_view path, int timeoutMs = 3000);
+    // `socketPath`, once, and waits up to `timeoutMs` for its answer. It needs no watcher, no
+    // timers and no display.
+    static HandOver forward(const std::string& socketPath, std::string_view path,
+                            int timeoutMs = 3000);
+
+    // How long a start keeps handing over to an instance that listens without taking the request:
+    // twice as long as an idle connection may hold one of its descriptors. Between two attempts
+    // it pauses kHandOverPause.
+    static constexpr std::chrono::milliseconds kHandOverPatience{10000};
+    static constexpr std::chrono::milliseconds kHandOverPause{100};
+    // Waits the given time (the real one sleeps; a test's moves its clock).
+    using Pause = std::function<void(std::chrono::milliseconds)>;
+    // forward(), tried again after a pause for as long as the result is notAnswered and less than
+    // kHandOverPatience has passed on `clock`'s monotonic time; no attempt waits for its answer
+    // beyond that. Any other result ends it at once.
+    static HandOver handOver(const std::string& socketPath, std::string_view path,
+                             const Clock& clock, const Pause& pause);
 
     SingleInstanceSocket(std::string socketPath, DescriptorWatcher& watcher, TimerService& timers,
                          Receiver received, PeerCheck peerCheck = samePeerUser);
@@ -88,6 +118,8 @@ private:
 
     void watchListener();
     void acceptPending();
+    // Whether a connection waits in the listener's queue.
+    bool connectionWaiting() const;
     // Takes one waiting connection on the spare descriptor and closes it: 0, or accept's errno.
     int shedOnSpare();
     void pauseAccepting();

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh DESTDIR and checks what a desktop needs: the executables, the
 # polkit action naming the installed helper, the compiled translations, a desktop entry that
-# desktop-file-validate accepts and
-# that starts the installed executable by its quoted absolute path, and the icon.
+# desktop-file-validate accepts, that starts the installed executable by its quoted absolute path
+# and that gives its generic name and comment in every language of the window (its name stays
+# the product's), and the icon.
 #   check-install.sh BUILD_DIR INSTALL_PREFIX
 set -euo pipefail
 build=$1 prefix=$2
@@ -33,6 +34,21 @@ policy=$destdir/usr/share/polkit-1/actions/com.sorvane.app.privileged-remove.pol
 for file in "$entry" "$icon" "$policy"; do [[ -f $file ]] || fail "${file#"$destdir"} is missing"; done
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects the entry"
 grep -qx "Exec=\"$prefix/bin/sorvane\"" "$entry" || fail "the entry does not start $prefix/bin/sorvane"
+# A menu in any of the window's languages shows the entry's generic name and comment in it.
+english_name=$(sed -n 's/^GenericName=//p' "$entry")
+english_comment=$(sed -n 's/^Comment=//p' "$entry")
+for locale in fr es ja ar pt_BR pl ru uk zh_CN zh_SG zh_TW zh_HK; do
+    for key in GenericName Comment; do
+        value=$(sed -n "s/^$key\[$locale\]=//p" "$entry")
+        [[ -n $value && $value != "$english_name" && $value != "$english_comment" ]] ||
+            fail "the entry has no $key in $locale"
+    done
+done
+grep -qx 'GenericName\[fr\]=Nettoyeur de disque' "$entry" ||
+    fail "the French generic name is not the window's translation"
+[[ $(grep '^Comment\[zh_TW\]=' "$entry") != "$(grep '^Comment\[zh_CN\]=' "$entry" | sed 's/zh_CN/zh_TW/')" ]] ||
+    fail "Taiwan's menu gets the Simplified Chinese comment"
+! grep -q '^Name\[' "$entry" || fail "the product's name is translated"
 # A launcher starts an entry's action without a file, and a hand-over without one does nothing.
 ! grep -q -e '^Actions=' -e '^\[Desktop Action' -e '--uninstall-app' "$entry" ||
     fail "the entry offers an action that a launcher cannot start"

@@ -5,8 +5,9 @@
 #     uninstall removes the staged files, never those of a real install at the prefix;
 #   - as a normal user (nobody, through setpriv), without DESTDIR, into a prefix that user owns:
 #     everything but the polkit action is installed, with no root command for it (a helper its
-#     user may change never runs as root), and the uninstall leaves no file of the manifest and
-#     none of the program's own folders, while a shared folder that was there before stays.
+#     user may change never runs as root), and the uninstall, run from the build folder moved
+#     elsewhere after the install, leaves no file of the manifest and none of the program's own
+#     folders, while a shared folder that was there before stays.
 # Each time the installed `sorvane version` runs and the installed desktop entry's Exec opens a
 # window on a virtual display. An install under another prefix than the configured one stops
 # before it writes anything.
@@ -197,9 +198,17 @@ version=$(as_nobody "$prefix/bin/sorvane" version) || fail "the installed sorvan
 [[ $version == "Velvoro 2.0.0" ]] || fail "the installed sorvane version printed: $version"
 start_window nobody
 
-# The uninstall: no file of the manifest and no folder of the program is left; the shared folder
-# that was there before stays.
-as_nobody cmake -P "$build/uninstall.cmake" >"$folder/user-uninstall.log" 2>&1 ||
+# The uninstall, from the build folder moved elsewhere meanwhile (nothing is left at its old
+# place): no file of the manifest and no folder of the program is left; the shared folder that was
+# there before stays.
+moved=$folder/moved-build
+install -d -m 0755 -o 65534 -g 65534 "$moved"
+for file in uninstall.cmake install_manifest.txt install_destdir.txt; do
+    install -m 0644 -o 65534 -g 65534 "$root$build/$file" "$moved/$file"
+done
+umount "$root$build/install_manifest.txt" "$root$build/install_destdir.txt"
+mount -t tmpfs -o mode=0755 sorvane-moved "$root$build"
+as_nobody cmake -P "$moved/uninstall.cmake" >"$folder/user-uninstall.log" 2>&1 ||
     fail "the uninstall as a normal user failed: $(cat "$folder/user-uninstall.log")"
 while read -r file; do
     [[ -z $file ]] && continue

@@ -19,6 +19,8 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/ScopedEnvironment.h"
@@ -32,6 +34,7 @@ namespace sorvane {
 namespace {
 
 using namespace std::chrono_literals;
+using HandOver = SingleInstanceSocket::HandOver;
 
 // Delivers watches from a poll() loop that the test turns.
 class PolledDescriptors final : public DescriptorWatcher {
@@ -116,16 +119,21 @@ protected:
             [this](const std::string& path) { received.push_back(path); }, std::move(peerCheck));
     }
 
-    // Runs `send` in a child process (another process of this user) and returns its exit status,
-    // keeping this process's loop turning meanwhile.
-    int inChildProcess(const std::function<bool()>& send) {
+    // Runs `send` in a child process (another process of this user) and returns what became of
+    // its hand-over, keeping this process's loop turning meanwhile (and calling `meanwhile` at
+    // every turn).
+    std::optional<HandOver> inChildProcess(const std::function<HandOver()>& send,
+                                           const std::function<void()>& meanwhile = {}) {
         const pid_t child = ::fork();
-        if (child == 0) ::_exit(send() ? 0 : 1);
+        if (child == 0) ::_exit(static_cast<int>(send()));
         int status = -1;
-        const bool ended =
-            descriptors.turnUntil([&] { return ::waitpid(child, &status, WNOHANG) == child; });
+        const bool ended = descriptors.turnUntil([&] {
+            if (meanwhile) meanwhile();
+            return ::waitpid(child, &status, WNOHANG) == child;
+        });
         EXPECT_TRUE(ended);
-        return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (!ended || !WIFEXITED(status)) return std::nullopt;
+        return static_cast<HandOver>(WEXITSTATUS(status));
     }
 
     test::TempDir dir;
@@ -139,11 +147,12 @@ TEST_F(SingleInstanceSocketTest, AnotherProcessOfThisUserHandsItsPathOrAPlainSta
     auto instance = makeSocket();
     ASSERT_TRUE(instance->listen()) << instance->errorText();
 
-    EXPECT_EQ(inChildProcess([&] {
-                  return SingleInstanceSocket::forward(socketFile, "/Apps/My Tally.app") &&
-                         SingleInstanceSocket::forward(socketFile, "");
-              }),
-              0);
+    EXPECT_EQ(
+        inChildProcess([&] {
+            const HandOver first = SingleInstanceSocket::forward(socketFile, "/Apps/My Tally.app");
+            return first == HandOver::taken ? SingleInstanceSocket::forward(socketFile, "") : first;
+        }),
+        HandOver::taken);
     EXPECT_EQ(received, (std::vector<std::string>{"/Apps/My Tally.app", ""}));
     // Each connection ended with its message: none is left to time out.
     EXPECT_EQ(timers.activeTimers(), 0u);
@@ -159,7 +168,7 @@ TEST_F(SingleInstanceSocketTest, APeerOfAnotherUserIsRefusedUnanswered) {
 
     EXPECT_EQ(
         inChildProcess([&] { return SingleInstanceSocket::forward(socketFile, "/A/Tally.app"); }),
-        1);
+        HandOver::notAnswered);
     EXPECT_EQ(descriptorsValid, std::vector<bool>{true});
     EXPECT_TRUE(received.empty());
     // The real check accepts a peer of this process's own user.
@@ -252,7 +261,7 @@ TEST_F(SingleInstanceSocketTest, AStartSaysNothingToAListenerOfAnotherUser) {
         FAIL() << "the other user's listener did not start";
     }
 
-    EXPECT_FALSE(SingleInstanceSocket::forward(socketFile, "/Apps/Secret.app"));
+    EXPECT_EQ(SingleInstanceSocket::forward(socketFile, "/Apps/Secret.app"), HandOver::otherUser);
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "it heard the request";
 }
@@ -266,8 +275,16 @@ void leaveStaleSocket(const std::string& path) {
 }
 
 TEST_F(SingleInstanceSocketTest, AStaleSocketIsReplacedWhileALiveOneOrAnythingElseIsKept) {
+    // Nobody listens: a start says so at once, without waiting or trying again.
+    ManualClock clock;
+    const auto noPause = [](std::chrono::milliseconds) { ADD_FAILURE() << "a pause"; };
+    EXPECT_EQ(SingleInstanceSocket::handOver(socketFile, "/A/Tally.app", clock, noPause),
+              HandOver::noInstance);
     leaveStaleSocket(socketFile);
-    EXPECT_FALSE(SingleInstanceSocket::forward(socketFile, "/A/Tally.app"));
+    EXPECT_EQ(SingleInstanceSocket::handOver(socketFile, "/A/Tally.app", clock, noPause),
+              HandOver::noInstance);
+    EXPECT_EQ(SingleInstanceSocket::handOver("", "/A/Tally.app", clock, noPause),
+              HandOver::noInstance);
     auto first = makeSocket();
     ASSERT_TRUE(first->listen()) << first->errorText();
 
@@ -288,11 +305,13 @@ TEST_F(SingleInstanceSocketTest, AStaleSocketIsReplacedWhileALiveOneOrAnythingEl
     EXPECT_TRUE(test::exists(socketFile));
     ASSERT_EQ(::unlink(socketFile.c_str()), 0);
 
-    // Not a socket: never removed, the instance runs without one.
+    // Not a socket: never removed, the instance runs without one; nobody listens there.
     std::ofstream(socketFile) << "kept";
     auto third = makeSocket();
     EXPECT_FALSE(third->listen());
     EXPECT_EQ(test::readFile(socketFile), "kept");
+    EXPECT_EQ(SingleInstanceSocket::handOver(socketFile, "/A/Tally.app", clock, noPause),
+              HandOver::noInstance);
 }
 
 TEST_F(SingleInstanceSocketTest, AMessageTooLongOrWithTrailingBytesIsDroppedUnanswered) {
@@ -328,7 +347,7 @@ TEST_F(SingleInstanceSocketTest, IdleConnectionsGiveWayToAStartAndEndAfterTheTim
     // A start still gets through: the longest waiting makes room again.
     EXPECT_EQ(
         inChildProcess([&] { return SingleInstanceSocket::forward(socketFile, "/A/Tally.app"); }),
-        0);
+        HandOver::taken);
     EXPECT_EQ(received, std::vector<std::string>{"/A/Tally.app"});
     EXPECT_EQ(peerOf(idle[kOver]), Peer::closed);
 
@@ -377,25 +396,109 @@ private:
     bool exhausted_ = false;
 };
 
-TEST_F(SingleInstanceSocketTest, WithoutAFreeDescriptorStartsAreTurnedAwayAndTheSocketStays) {
+TEST_F(SingleInstanceSocketTest, AStartTurnedAwayWithoutAFreeDescriptorTriesAgainAndHandsOver) {
+    auto instance = makeSocket();
+    ASSERT_TRUE(instance->listen());
+    int paused[2];
+    int resume[2];
+    ASSERT_EQ(::pipe2(paused, O_CLOEXEC | O_NONBLOCK), 0);
+    ASSERT_EQ(::pipe2(resume, O_CLOEXEC), 0);
+    auto full = std::make_unique<DescriptorsExhausted>();
+    ASSERT_TRUE(full->exhausted());
+
+    // The start pauses once: by then it was turned away (taken on the spare descriptor and closed
+    // unanswered, rather than left to wait), and it goes on once descriptors are free again.
+    const auto handed = inChildProcess(
+        [&] {
+            full->freeAll();
+            ManualClock clock;
+            int pauses = 0;
+            const HandOver result = SingleInstanceSocket::handOver(
+                socketFile, "/A/First.app", clock, [&](std::chrono::milliseconds pause) {
+                    clock.advance(pause);
+                    char byte = 'p';
+                    if (++pauses > 1 || ::write(paused[1], &byte, 1) != 1 ||
+                        ::read(resume[0], &byte, 1) != 1)
+                        ::_exit(99);
+                });
+            return result;
+        },
+        [&] {
+            char byte;
+            if (!full || ::read(paused[0], &byte, 1) != 1) return;
+            EXPECT_TRUE(received.empty());
+            full.reset();
+            EXPECT_EQ(::write(resume[1], "r", 1), 1);
+        });
+    EXPECT_EQ(handed, HandOver::taken);
+    EXPECT_EQ(full.get(), nullptr);
+    EXPECT_EQ(received, std::vector<std::string>{"/A/First.app"});
+    EXPECT_TRUE(instance->isListening());
+    for (int fd : {paused[0], paused[1], resume[0], resume[1]}) ::close(fd);
+}
+
+TEST_F(SingleInstanceSocketTest, AStartThatIsNeverTakenEndsAfterItsPatience) {
     auto instance = makeSocket();
     ASSERT_TRUE(instance->listen());
     {
         DescriptorsExhausted full;
         ASSERT_TRUE(full.exhausted());
-        // Taken on the spare descriptor and closed unanswered, rather than left to wait.
         EXPECT_EQ(inChildProcess([&] {
                       full.freeAll();
-                      return SingleInstanceSocket::forward(socketFile, "/A/First.app");
+                      ManualClock clock;
+                      const auto start = clock.monotonicNow();
+                      const HandOver result = SingleInstanceSocket::handOver(
+                          socketFile, "/A/First.app", clock,
+                          [&](std::chrono::milliseconds pause) { clock.advance(pause); });
+                      // Exactly as long as its patience, on its own clock.
+                      if (clock.monotonicNow() - start != SingleInstanceSocket::kHandOverPatience)
+                          ::_exit(99);
+                      return result;
                   }),
-                  1);
+                  HandOver::notAnswered);
     }
+    // Nothing of it is acted on later, and the socket stays for the next start.
     EXPECT_TRUE(instance->isListening());
     EXPECT_TRUE(test::exists(socketFile));
     EXPECT_EQ(
         inChildProcess([&] { return SingleInstanceSocket::forward(socketFile, "/A/Second.app"); }),
-        0);
+        HandOver::taken);
     EXPECT_EQ(received, std::vector<std::string>{"/A/Second.app"});
+}
+
+TEST_F(SingleInstanceSocketTest, OutOfDescriptorsAnIdleConnectionGivesWayToAStart) {
+    auto instance = makeSocket();
+    ASSERT_TRUE(instance->listen());
+    std::vector<UniqueFd> idle;
+    for (int i = 0; i < 2; ++i) idle.push_back(connectInstanceClient(socketFile));
+    ASSERT_TRUE(descriptors.turnUntil([&] { return timers.activeTimers() == 2; }));
+    DescriptorsExhausted full;
+    ASSERT_TRUE(full.exhausted());
+
+    EXPECT_EQ(inChildProcess([&] {
+                  full.freeAll();
+                  return SingleInstanceSocket::forward(socketFile, "/A/Tally.app");
+              }),
+              HandOver::taken);
+    EXPECT_EQ(received, std::vector<std::string>{"/A/Tally.app"});
+    EXPECT_EQ(peerOf(idle[0]), Peer::closed);
+    EXPECT_EQ(peerOf(idle[1]), Peer::open);
+}
+
+TEST_F(SingleInstanceSocketTest, ARequestWhoseStartStoppedWaitingIsNotActedOn) {
+    auto instance = makeSocket();
+    ASSERT_TRUE(instance->listen());
+    {
+        UniqueFd gaveUp = connectInstanceClient(socketFile);
+        const std::string message = encodeHandOver("/A/Late.app");
+        ASSERT_EQ(::send(gaveUp.get(), message.data(), message.size(), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(message.size()));
+    }
+    // Taken after it, in the order they came: the late one was dealt with first.
+    EXPECT_EQ(
+        inChildProcess([&] { return SingleInstanceSocket::forward(socketFile, "/A/Tally.app"); }),
+        HandOver::taken);
+    EXPECT_EQ(received, std::vector<std::string>{"/A/Tally.app"});
 }
 
 TEST(HandOverFrameTest, FramesRoundTripAndRefuseWhatIsTooLongOrTrails) {

@@ -129,7 +129,8 @@ void LiveFolderChooser::choose(const FolderRequest& request, Done done) {
 namespace {
 
 // The symbol an alert leads with, by what its buttons offer: a caution sign before a removal, a
-// question before another action, and a notice where the only button acknowledges.
+// question where there is a choice, and a notice where the only button acknowledges, whatever its
+// role (an outcome's "OK" is its default button, and still asks nothing).
 AlertDialog::Role alertRole(const AlertRequest& request) {
     bool action = false;
     for (const AlertButton& button : request.buttons) {
@@ -138,7 +139,8 @@ AlertDialog::Role alertRole(const AlertRequest& request) {
         }
         if (button.role != AlertButton::Role::cancel) action = true;
     }
-    if (action) return {Symbol("questionmark.circle.fill"), Palette::accent()};
+    if (action && request.buttons.size() > 1)
+        return {Symbol("questionmark.circle.fill"), Palette::accent()};
     return {Symbol("exclamationmark.circle.fill"), Palette::orange()};
 }
 

@@ -2,37 +2,66 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
+#include "platform/Date.h"
 #include "platform/SingleInstanceSocket.h"
 #include "ui/shell/SingleInstance.h"
 
 namespace sorvane::ui {
+namespace {
+
+// Hands the request to the instance at `socketPath`: status 0 once it took it; an instance that
+// listens but does not take it within the hand-over's patience is reported on standard error with
+// status 1 (a second window would do what the first is for); none when no instance of this user
+// listens, and this start opens its own window.
+std::optional<int> handOverTo(const std::string& socketPath, const std::string& path) {
+    using HandOver = SingleInstanceSocket::HandOver;
+    const HandOver result = SingleInstanceSocket::handOver(
+        socketPath, path, systemClock(),
+        [](std::chrono::milliseconds pause) { std::this_thread::sleep_for(pause); });
+    switch (result) {
+        case HandOver::taken:
+            return 0;
+        case HandOver::notAnswered:
+            std::fprintf(stderr,
+                         "sorvane: Velvoro is running but did not answer within %lld seconds; "
+                         "no second window was opened. Try again in a moment.\n",
+                         static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(
+                                                    SingleInstanceSocket::kHandOverPatience)
+                                                    .count()));
+            return 1;
+        case HandOver::noInstance:
+        case HandOver::otherUser:
+            break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<int> handOverToRunningInstance(const WindowStartRequest& start) {
     if (start.kind == WindowStartRequest::Kind::refused) {
         std::fprintf(stderr, "sorvane: %s\n", handOverRefusedText().toUtf8().constData());
         return 1;
     }
-    if (SingleInstanceSocket::forward(SingleInstanceSocket::defaultSocketPath(), start.path))
-        return 0;
-    return std::nullopt;
+    return handOverTo(SingleInstanceSocket::defaultSocketPath(), start.path);
 }
 
 std::unique_ptr<SingleInstance> listenAsSingleInstance(const WindowStartRequest& start,
                                                        TimerService& timers, LogSink& log,
-                                                       bool& forwarded) {
-    forwarded = false;
+                                                       std::optional<int>& ended) {
+    ended.reset();
     std::string reason;
     const std::string socketPath = SingleInstanceSocket::defaultSocketPath(&reason);
     if (!socketPath.empty()) {
         auto instance = std::make_unique<SingleInstance>(socketPath, timers);
         if (instance->listen()) return instance;
         // Two starts at once: the other one listens now.
-        if (SingleInstanceSocket::forward(socketPath, start.path)) {
-            forwarded = true;
-            return nullptr;
-        }
+        ended = handOverTo(socketPath, start.path);
+        if (ended) return nullptr;
         reason = instance->errorText();
     }
     log.log("Running without the single-instance socket: " + reason, LogLevel::warning,

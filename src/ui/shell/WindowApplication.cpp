@@ -158,10 +158,10 @@ int runWindowApplication(int argc, char** argv) {
                                  LogLevel::info, "DesktopSettingsPortal");
                          services->theme().desktopAppearanceChanged();
                      });
-    bool forwarded = false;
+    std::optional<int> ended;
     std::unique_ptr<SingleInstance> single =
-        listenAsSingleInstance(start, services->timers(), context.log(), forwarded);
-    if (forwarded) return 0;
+        listenAsSingleInstance(start, services->timers(), context.log(), ended);
+    if (ended) return *ended;
     int status = 0;
     services->holdSignInRead();
     {

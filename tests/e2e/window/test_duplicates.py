@@ -3,7 +3,8 @@ toolkit's file dialog, the scan finds the groups; a group's header opens, closes
 copies, and a file's check box and reveal button work, through their accessible actions and from
 the keyboard; the extra copies are clicked in the results list and moved to the Trash after the
 confirmation (Return and Escape on it move nothing).
-Afterwards they are in the fixture home's Trash with valid .trashinfo files, and every kept copy
+The outcome alert, which only informs, leads with the notice symbol (orange), not the question's
+(the accent colour). Afterwards they are in the fixture home's Trash with valid .trashinfo files, and every kept copy
 and the unique file are in place, byte for byte. A third pair, whose name is full of markup and
 control characters, vanishes before the move: the alert that names it shows the name as plain
 text."""
@@ -12,6 +13,8 @@ import configparser
 import os
 import subprocess
 import urllib.parse
+
+import pyatspi
 
 import sorvane_window as sw
 
@@ -37,10 +40,32 @@ def populate(home):
 
 def click(node):
     """A mouse click in the middle of an element, found by its accessible extents."""
-    import pyatspi
     box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2),
                     str(box.y + box.height // 2), "click", "1"], check=True, env=os.environ)
+
+
+# The palette's colours of an alert's symbol: the notice's orange and the question's accent.
+NOTICE = (235, 133, 41)
+QUESTION = (20, 148, 138)
+
+
+def symbol_colours(window, alert, title):
+    """How many pixels of the alert's symbol, drawn in the square before its title, are near the
+    notice's colour and how many near the question's."""
+    box = alert.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    text = window.find("label", title, root=alert).queryComponent().getExtents(
+        pyatspi.DESKTOP_COORDS)
+    side = text.x - box.x
+    data = subprocess.run(["import", "-window", "root", "-crop",
+                           "%dx%d+%d+%d" % (side, side, box.x, box.y), "-depth", "8", "rgb:-"],
+                          capture_output=True, check=True, env=os.environ).stdout
+    pixels = [tuple(data[i:i + 3]) for i in range(0, len(data) - 2, 3)]
+
+    def near(colour):
+        return sum(max(abs(a - b) for a, b in zip(pixel, colour)) < 24 for pixel in pixels)
+
+    return near(NOTICE), near(QUESTION)
 
 
 def cells(window, listing):
@@ -145,7 +170,6 @@ def test(window):
     rows = cells(window, listing)
     copies = [row for row in rows if row.name.startswith("Select ")]
     # The odd pair, the smallest, is the last group: below the fold until the list scrolls.
-    import pyatspi
     view = listing.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     for row in copies:
         if row.name != "Select " + ODD_SHOWN:
@@ -184,10 +208,21 @@ def test(window):
     window.press(window.find("push button", "Move to Trash", root=alert))
     outcome = window.alert("Some files were not moved")
     window.screenshot("duplicates-moved")
+    def symbol_drawn():
+        found = symbol_colours(window, outcome, "Some files were not moved")
+        return found if max(found) > 200 else None
+
+    notice, question = window.wait_for(symbol_drawn, "the outcome's symbol drawn")
+    if question:
+        raise sw.Failure("the outcome alert leads with a question: %d of its symbol's pixels "
+                         "in the accent colour, %d in the notice's" % (question, notice))
+    ok = window.find("push button", "OK", root=outcome)
+    window.wait_for(lambda: window.is_focused(ok) and window.is_default(ok),
+                    "OK focused and the default")
     texts = window.alert_texts(outcome)
     if not any(ODD_SHOWN in text for text in texts):
         raise sw.Failure("the alert reads %r" % texts)
-    window.press(window.find("push button", "OK", root=outcome))
+    window.press(ok)
 
     # The kept copies and the unique file are untouched; the copies are in the Trash.
     trash = os.path.join(window.home, ".local", "share", "Trash")

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
+#include <string_view>
 #include <vector>
 
 #include "support/CapturingLog.h"
@@ -20,6 +21,7 @@
 #include "support/TempDir.h"
 #include "ui/design/AlertDialog.h"
 #include "ui/design/BorderedButton.h"
+#include "ui/design/SymbolView.h"
 #include "ui/design/ToneLabel.h"
 #include "ui/support/WidgetTestEnvironment.h"
 
@@ -279,6 +281,53 @@ TEST_F(LiveDesktopTest, ReturnNeverConfirmsADestructiveOrNormalAction) {
             EXPECT_EQ(answers, std::vector<int>{1 - cancel}) << request.title.toStdString();
         }
     }
+}
+
+// The symbol an alert leads with: a notice where the only button acknowledges, whatever that
+// button's role; a question where there is a choice; a caution sign before a removal.
+TEST_F(LiveDesktopTest, AnAlertsSymbolSaysWhetherItInformsAsksOrWarns) {
+    using Role = AlertButton::Role;
+    const QString ok = QStringLiteral("OK");
+    const QString cancel = QStringLiteral("Cancel");
+    const struct {
+        std::vector<AlertButton> buttons;
+        std::string_view symbol;
+    } cases[] = {
+        {{{ok, Role::defaultAction}}, "exclamationmark.circle.fill"},
+        {{{ok, Role::normal}}, "exclamationmark.circle.fill"},
+        {{{ok, Role::cancel}}, "exclamationmark.circle.fill"},
+        {{{cancel, Role::cancel}, {QStringLiteral("Upgrade 1 App"), Role::normal}},
+         "questionmark.circle.fill"},
+        {{{cancel, Role::cancel}, {QStringLiteral("Open Settings"), Role::defaultAction}},
+         "questionmark.circle.fill"},
+        {{{cancel, Role::cancel}, {QStringLiteral("Delete Snapshot"), Role::destructive}},
+         "exclamationmark.triangle.fill"},
+    };
+    LiveAlerts alerts;
+    for (const auto& c : cases) {
+        alerts.open({QStringLiteral("Moved to Trash"), QStringLiteral("2 files"), c.buttons},
+                    [](int) {});
+        auto* alert = shownDialog<AlertDialog>();
+        ASSERT_NE(alert, nullptr);
+        auto* symbol = alert->findChild<SymbolView*>();
+        ASSERT_NE(symbol, nullptr);
+        EXPECT_EQ(symbol->symbol().name(), c.symbol) << c.buttons.back().title.toStdString();
+        alert->reject();
+        QCoreApplication::processEvents();
+    }
+
+    // The outcome's one OK stays its default: it has the focus and Return answers with it.
+    std::vector<int> answers;
+    alerts.open({QStringLiteral("Moved to Trash"), QString(), {{ok, Role::defaultAction}}},
+                [&](int index) { answers.push_back(index); });
+    AlertDialog* box = activeAlert();
+    ASSERT_NE(box, nullptr);
+    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->text(), ok);
+    EXPECT_TRUE(focused->isDefault());
+    type(box, Qt::Key_Return);
+    EXPECT_EQ(answers, std::vector<int>{0});
 }
 
 TEST_F(LiveDesktopTest, AlertTextsAreShownAsPlainTextNeverAsMarkup) {

@@ -28,8 +28,10 @@ TEST(SingleInstanceTest, HandOversFromAnotherProcessArriveAsSignals) {
 
     const pid_t child = ::fork();
     if (child == 0) {
-        const bool taken = SingleInstanceSocket::forward(socketFile, "/Apps/My Tally.app") &&
-                           SingleInstanceSocket::forward(socketFile, "");
+        using HandOver = SingleInstanceSocket::HandOver;
+        const bool taken =
+            SingleInstanceSocket::forward(socketFile, "/Apps/My Tally.app") == HandOver::taken &&
+            SingleInstanceSocket::forward(socketFile, "") == HandOver::taken;
         ::_exit(taken ? 0 : 1);
     }
     int status = -1;

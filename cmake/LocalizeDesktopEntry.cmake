@@ -1,0 +1,102 @@
+# Writes the desktop entry ENTRY to OUTPUT with its GenericName and Comment in every language of
+# the window's translations (TRANSLATIONS: the folder of sorvane_<code>.ts), each key's translated
+# lines right after its English one: "GenericName[fr]=…". The texts are the window's own, in the
+# context Shell; a language that lacks one, or has it unfinished, stops the build. Run as
+#   cmake -DENTRY=… -DTRANSLATIONS=… -DOUTPUT=… -P LocalizeDesktopEntry.cmake
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/XmlText.cmake)
+
+set(_keys GenericName Comment)
+set(_context Shell)
+
+# The locales a menu matches (lang_COUNTRY, then lang) for a translation's code: a script, which
+# the Desktop Entry keys cannot name, stands for the countries that write it.
+function(_entry_locales code out)
+    if(code STREQUAL "zh_Hans")
+        set(${out} zh_CN zh_SG PARENT_SCOPE)
+    elseif(code STREQUAL "zh_Hant")
+        set(${out} zh_TW zh_HK PARENT_SCOPE)
+    elseif(code MATCHES "^[a-z][a-z][a-z]?(_[A-Z][A-Z])?$")
+        set(${out} ${code} PARENT_SCOPE)
+    else()
+        message(FATAL_ERROR "No desktop entry locale for the translation ${code}")
+    endif()
+endfunction()
+
+# The part of `text` after the first `start`, up to the first `end` after that; a missing one
+# stops with `why`.
+function(_between text start end why out)
+    string(FIND "${text}" "${start}" _at)
+    if(_at EQUAL -1)
+        message(FATAL_ERROR "${why}")
+    endif()
+    string(LENGTH "${start}" _skip)
+    math(EXPR _at "${_at} + ${_skip}")
+    string(SUBSTRING "${text}" ${_at} -1 _rest)
+    string(FIND "${_rest}" "${end}" _end)
+    if(_end EQUAL -1)
+        message(FATAL_ERROR "${why}")
+    endif()
+    string(SUBSTRING "${_rest}" 0 ${_end} _part)
+    set(${out} "${_part}" PARENT_SCOPE)
+endfunction()
+
+# The finished translation of `source` in the context `_context` of the .ts text `ts`, as a
+# desktop entry's value.
+function(_translation ts source file out)
+    set(_where "${file} has no finished translation of \"${source}\" in the context ${_context}")
+    sorvane_xml_text(_xml "${source}")
+    _between("${ts}" "<name>${_context}</name>" "</context>" "${_where}" _block)
+    _between("${_block}" "<source>${_xml}</source>" "</message>" "${_where}" _message)
+    # An unfinished one is <translation type="unfinished">.
+    _between("${_message}" "<translation>" "</translation>" "${_where}" _text)
+    if(_text MATCHES "&#" OR _text MATCHES "[\n\r\t]" OR _text STREQUAL "")
+        message(FATAL_ERROR "${file}: the translation of \"${source}\" is not one line of text")
+    endif()
+    string(REPLACE "&lt;" "<" _text "${_text}")
+    string(REPLACE "&gt;" ">" _text "${_text}")
+    string(REPLACE "&quot;" "\"" _text "${_text}")
+    string(REPLACE "&apos;" "'" _text "${_text}")
+    string(REPLACE "&amp;" "&" _text "${_text}")
+    # A backslash of a string value is written twice in the file.
+    string(REPLACE "\\" "\\\\" _text "${_text}")
+    set(${out} "${_text}" PARENT_SCOPE)
+endfunction()
+
+file(GLOB _files "${TRANSLATIONS}/sorvane_*.ts")
+list(SORT _files)
+# One line at a time, whatever it holds (a list would split it at ";").
+file(READ "${ENTRY}" _entry)
+set(_result "")
+while(NOT _entry STREQUAL "")
+    string(FIND "${_entry}" "\n" _end)
+    if(_end EQUAL -1)
+        set(_line "${_entry}")
+        set(_entry "")
+    else()
+        string(SUBSTRING "${_entry}" 0 ${_end} _line)
+        math(EXPR _end "${_end} + 1")
+        string(SUBSTRING "${_entry}" ${_end} -1 _entry)
+    endif()
+    string(APPEND _result "${_line}\n")
+    foreach(_key IN LISTS _keys)
+        string(LENGTH "${_key}=" _skip)
+        string(SUBSTRING "${_line}" 0 ${_skip} _head)
+        if(NOT _head STREQUAL "${_key}=")
+            continue()
+        endif()
+        string(SUBSTRING "${_line}" ${_skip} -1 _english)
+        foreach(_file IN LISTS _files)
+            get_filename_component(_name "${_file}" NAME_WE)
+            string(REGEX REPLACE "^sorvane_" "" _code "${_name}")
+            file(READ "${_file}" _ts)
+            _translation("${_ts}" "${_english}" "${_name}.ts" _text)
+            _entry_locales(${_code} _locales)
+            foreach(_locale IN LISTS _locales)
+                string(APPEND _result "${_key}[${_locale}]=${_text}\n")
+            endforeach()
+        endforeach()
+    endforeach()
+endwhile()
+file(WRITE "${OUTPUT}.part" "${_result}")
+file(RENAME "${OUTPUT}.part" "${OUTPUT}")
