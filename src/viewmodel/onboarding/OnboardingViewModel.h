@@ -67,7 +67,6 @@ public:
     bool hasFda() const { return hasFda_; }
     bool hasOpenedSettings() const { return hasOpenedSettings_; }
     bool autoAdvanceScheduled() const { return autoAdvanceScheduled_; }
-    bool isComplete() const { return isComplete_; }
     // Where the running application lies, for the drag tile (bytes).
     const std::string& applicationPath() const;
 
