@@ -369,9 +369,16 @@ void OnboardingFlow::paintEvent(QPaintEvent*) {
 OnboardingFlow* makeOnboardingFlow(WindowServices& services, QWidget* parent) {
     auto access = std::make_shared<EngineFullDiskAccess>(services.makeFullDiskAccessManager(),
                                                          services.desktop().workspace);
-    return new OnboardingFlow(std::make_unique<OnboardingViewModel>(
-                                  OnboardingViewModel::Services::from(services), std::move(access)),
-                              parent);
+    // Without the state container: the introduction runs before it is made.
+    const OnboardingViewModel::Services flowServices{
+        .system = services.context(),
+        .workspace = services.desktop().workspace,
+        .timers = services.timers(),
+        .pool = services.pool(),
+        .mainQueue = services.mainQueue(),
+    };
+    return new OnboardingFlow(
+        std::make_unique<OnboardingViewModel>(flowServices, std::move(access)), parent);
 }
 
 }  // namespace sorvane::ui
