@@ -257,9 +257,15 @@ OnboardingFlow::OnboardingFlow(std::unique_ptr<OnboardingViewModel> viewModel, Q
         showPage(!ReduceMotion::enabled());
         // The dots spring even under reduce motion.
         showBar(true);
+        focusTrailing();
     });
     connect(viewModel_.get(), &OnboardingViewModel::completed, this, &OnboardingFlow::completed);
-    installVisibilityHooks(this, [this] { viewModel_->appeared(); }, {});
+    installVisibilityHooks(this,
+                           [this] {
+                               focusTrailing();
+                               viewModel_->appeared();
+                           },
+                           {});
 }
 
 OnboardingFlow::~OnboardingFlow() {
@@ -321,6 +327,14 @@ void OnboardingFlow::showPage(bool animate) {
         shift_.set(target);
         update();
     }
+}
+
+void OnboardingFlow::focusTrailing() {
+    // Every page starts with the focus on the way forward, so that Space moves on, never back:
+    // the button the last page hid (the one just pressed) hands the focus on to it.
+    QWidget* trailing = viewModel_->page() == OnboardingPage::ready ? static_cast<QWidget*>(start_)
+                                                                    : static_cast<QWidget*>(next_);
+    trailing->setFocus(Qt::OtherFocusReason);
 }
 
 void OnboardingFlow::showBar(bool animate) {
