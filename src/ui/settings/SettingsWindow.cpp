@@ -203,8 +203,15 @@ SettingsWindow::SettingsWindow(SettingsViewModels viewModels, std::shared_ptr<vo
 
 void SettingsWindow::showTab(Tab tab) {
     const int index = static_cast<int>(tab);
-    tabButtons_[static_cast<size_t>(index)]->setChecked(true);
+    QToolButton* button = tabButtons_[static_cast<size_t>(index)];
+    // The stacked pages pull the focus into the page that comes in; a tab chosen by a click or
+    // by assistive technology would then leave the bar's Tab stop on the tab before, and the
+    // bar would come after the page's controls. The focus goes to the chosen tab instead, so
+    // that the tabs, drawn at the top, come first.
+    const bool hadFocus = focusWidget() != nullptr;
+    button->setChecked(true);
     pages_->setCurrentIndex(index);
+    if (hadFocus) button->setFocus(Qt::OtherFocusReason);
     setWindowTitle(settingsTabs()[static_cast<size_t>(index)].title);
 }
 
