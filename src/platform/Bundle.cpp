@@ -113,10 +113,6 @@ std::optional<Bundle> Bundle::open(std::string path) {
 
 std::string Bundle::contentsPath() const { return appendingPathComponent(path_, "Contents"); }
 
-std::string Bundle::infoPlistPath() const {
-    return appendingPathComponent(path_, "Contents/Info.plist");
-}
-
 const PlistValue* Bundle::object(std::string_view key) const { return info_.find(key); }
 
 std::optional<std::string> Bundle::string(std::string_view key) const {

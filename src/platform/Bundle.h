@@ -22,7 +22,6 @@ public:
 
     const std::string& path() const { return path_; }
     std::string contentsPath() const;
-    std::string infoPlistPath() const;
 
     // Whether Contents/Info.plist was read as a dictionary.
     bool hasInfoDictionary() const { return hasInfo_; }

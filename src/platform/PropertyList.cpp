@@ -6,13 +6,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <limits>
 #include <memory>
 #include <unordered_map>
 
 #include "platform/ByteCursor.h"
+#include "platform/FileIO.h"
 #include "platform/TextEncoding.h"
 
 namespace sorvane {
@@ -390,15 +390,9 @@ std::optional<PlistValue> parsePropertyList(std::string_view bytes) {
 }
 
 std::optional<PlistValue> loadPropertyList(const std::string& path, size_t maxBytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes;
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.append(buffer, static_cast<size_t>(in.gcount()));
-        if (bytes.size() > maxBytes) return std::nullopt;
-    }
-    return parsePropertyList(bytes);
+    std::optional<std::string> bytes = readWholeFile(path, maxBytes);
+    if (!bytes) return std::nullopt;
+    return parsePropertyList(*bytes);
 }
 
 std::optional<std::string> serializePropertyListXml(const PlistValue& value) {

@@ -276,6 +276,10 @@ void AppPathFinder::searchDirectory(const std::string& path, int depth, int maxD
         const bool isFolder = listed.kind == FolderEntry::Kind::folder;
         std::string entry = appendingPathComponent(path, name);
         const std::string key = entryKey(name, isFolder);
+        // An entry is neither collected nor entered when a skip rule names it or it is collected
+        // already (the seeded bundle, or what any worker has merged so far). The skip rules are
+        // applied first; the collected test only after the entry has counted for its vendor
+        // folder, whose answer must not depend on another worker's timing.
         if (isSkipped(key, entry)) continue;
         const bool ownBundle = entry == bundlePath_;
         // Another application is never part of this one, whatever its name shares with it.
@@ -337,10 +341,6 @@ bool AppPathFinder::matchesApp(std::string_view key) const {
     if (sensitivity_ == Sensitivity::enhanced) return false;
 
     return contained(companyKey_) || contained(teamKey_);
-}
-
-bool AppPathFinder::isExcluded(std::string_view key, const std::string& path) const {
-    return isCollected(path) || isSkipped(key, path);
 }
 
 bool AppPathFinder::isSkipped(std::string_view key, const std::string& path) const {

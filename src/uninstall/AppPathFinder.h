@@ -77,8 +77,6 @@ public:
     void searchDirectory(const std::string& path, int depth, int maxDepth, bool isLibraryRoot);
     // True when an entry key belongs to the application.
     bool matchesApp(std::string_view normalizedName) const;
-    // True when an entry must be neither collected nor entered.
-    bool isExcluded(std::string_view normalizedName, const std::string& path) const;
     // The application's sandbox containers in the user's Library.
     std::vector<std::string> findContainerDirectories() const;
     // Forced inclusions and exclusions of the application's per-application rules.
@@ -119,7 +117,8 @@ private:
     Paths finishCollection();
     bool isLibraryRoot(const std::string& path) const;
     bool isCollected(const std::string& path) const;
-    // The skip rules alone (skip paths, skip prefixes), without the already-collected test.
+    // The skip rules (skip paths, skip prefixes): an entry they name is neither collected nor
+    // entered, nor counted for its vendor folder.
     bool isSkipped(std::string_view normalizedName, const std::string& path) const;
     void merge(const std::vector<std::string>& found);
     std::vector<const AppCondition*> applicableRules() const;

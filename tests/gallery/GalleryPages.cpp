@@ -34,6 +34,7 @@
 #include "ui/design/SuccessMedal.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
+#include "ui/design/ToolButton.h"
 #include "ui/design/Typography.h"
 
 namespace sorvane::ui::gallery {
@@ -101,6 +102,20 @@ void Swatch::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box(rect());
     painter.fillPath(capsule_ ? capsule(box) : roundedRect(box, 12), brush_);
+}
+
+// A checkable variant of the tool button, as a bar of tabs uses it.
+constexpr ToolButtonMetrics kGalleryTab{.pressedFill = std::nullopt,
+                                        .checkedFill = FillRole::selected};
+
+// A tool button as a toolbar shows an action: its symbol beside its title.
+ToolButton* galleryToolButton(const ToolButtonMetrics& style = kToolButton) {
+    auto* button = new ToolButton(style);
+    button->setText(QStringLiteral("Refresh"));
+    button->setIcon(symbolIcon(Symbol("arrow.clockwise"), kBorderedButton.regular.fontSize,
+                               SystemColors::label(button->palette())));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    return button;
 }
 
 QWidget* palettePage() {
@@ -229,6 +244,22 @@ QWidget* controlsPage() {
     buttons->addWidget(captioned(new ProminentButton(QStringLiteral("Rescan")),
                                  QStringLiteral("bordered prominent")));
     buttons->addStretch(1);
+
+    page.layout->addWidget(new SectionHeader(QStringLiteral("Tool buttons")));
+    auto* tools = page.row(14);
+    tools->addWidget(captioned(galleryToolButton(), QStringLiteral("at rest")));
+    auto* hovered = galleryToolButton();
+    hovered->setAttribute(Qt::WA_UnderMouse);
+    tools->addWidget(captioned(hovered, QStringLiteral("under the pointer")));
+    auto* held = galleryToolButton();
+    held->setAttribute(Qt::WA_UnderMouse);
+    held->setDown(true);
+    tools->addWidget(captioned(held, QStringLiteral("held down")));
+    auto* checked = galleryToolButton(kGalleryTab);
+    checked->setCheckable(true);
+    checked->setChecked(true);
+    tools->addWidget(captioned(checked, QStringLiteral("a bar's tab, checked")));
+    tools->addStretch(1);
 
     page.layout->addWidget(new SectionHeader(QStringLiteral("Check boxes")));
     auto* boxes = page.row(24);
@@ -448,6 +479,13 @@ QWidget* focusPage() {
     small->addWidget(focused(on, QStringLiteral("check box, on")));
     small->addWidget(
         focused(new LinkButton(QStringLiteral("Clear selection")), QStringLiteral("link")));
+    // Without the pointer's fill: the pointer of the offscreen screen may rest on it.
+    QLabel* tool = nullptr;
+    withKeyboardFocus(galleryToolButton(), [&](QWidget& shown) {
+        shown.setAttribute(Qt::WA_UnderMouse, false);
+        tool = pictureOf(shown);
+    });
+    small->addWidget(captioned(tool, QStringLiteral("tool")));
     auto* disclosure = new DisclosureButton;
     disclosure->setText(QStringLiteral("3 blocked paths"));
     small->addWidget(focused(disclosure, QStringLiteral("disclosure")));
@@ -517,7 +555,7 @@ std::vector<GalleryPage> statePages() {
     return {
         {QStringLiteral("palette"), {760, 370}, palettePage},
         {QStringLiteral("symbols"), {760, 1480}, symbolsPage},
-        {QStringLiteral("controls"), {760, 480}, controlsPage},
+        {QStringLiteral("controls"), {760, 560}, controlsPage},
         {QStringLiteral("cards"), {760, 470}, cardsPage},
         {QStringLiteral("empty-state"), {760, 420}, emptyStatePage},
         {QStringLiteral("progress"), {820, 620}, progressPage},

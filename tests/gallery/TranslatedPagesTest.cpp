@@ -45,7 +45,7 @@ public:
         static char* argv[] = {name, nullptr};
         app_ = new QApplication(argc, argv);
         QApplication::setFont(QFont(QStringLiteral("DejaVu Sans")));
-        sorvane::ui::applyDesignTheme(*app_, sorvane::ui::ColorScheme::light);
+        sorvane::ui::applyAppearance(*app_, sorvane::ui::ColorScheme::light);
     }
     void TearDown() override { delete app_; }
 

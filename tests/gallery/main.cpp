@@ -367,7 +367,7 @@ int main(int argc, char** argv) {
 
     bool ok = true;
     for (ColorScheme scheme : options->schemes) {
-        applyDesignTheme(app, scheme);
+        applyAppearance(app, scheme);
         const QString suffix = schemeName(scheme);
         if (!options->at) {
             for (const GalleryPage& page : gallery::statePages()) {

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "support/BinaryPropertyList.h"
+#include "support/TempDir.h"
 
 namespace sorvane {
 namespace {
@@ -27,6 +28,19 @@ TEST(PropertyListTest, ParsesXmlAndBinaryAlike) {
     auto binary = parsePropertyList(serializePropertyListBinary(*value).value());
     ASSERT_TRUE(binary);
     EXPECT_EQ(*binary, *value);
+}
+
+TEST(PropertyListTest, LoadsAWholeFileUpToItsLimit) {
+    test::TempDir dir;
+    PlistValue value{PlistDict{}};
+    value.set("Name", "Tool");
+    const std::string bytes = serializePropertyListXml(value).value();
+    test::writeFile(dir / "Info.plist", bytes);
+
+    EXPECT_EQ(loadPropertyList(dir / "Info.plist", bytes.size()), value);
+    EXPECT_FALSE(loadPropertyList(dir / "Info.plist", bytes.size() - 1));
+    EXPECT_FALSE(loadPropertyList(dir / "missing.plist"));
+    EXPECT_FALSE(loadPropertyList(dir.path()));
 }
 
 TEST(PropertyListTest, TruncatedOrGarbageInputIsRejected) {

@@ -10,6 +10,8 @@
 #include "support/QtPrinting.h"
 #include "support/StateTestKit.h"
 #include "viewmodel/WindowServices.h"
+#include "viewmodel/onboarding/OnboardingViewModel.h"
+#include "viewmodel/permission/PermissionSheetViewModel.h"
 
 namespace sorvane::test {
 
@@ -49,6 +51,20 @@ public:
         return [this](std::function<void(AppleSignIn&)> ready) {
             services_->requestSignIn(std::move(ready));
         };
+    }
+    // The composition's parts as the introduction and the permission sheet take them (the
+    // sheet's make the state container when it does not exist yet).
+    OnboardingViewModel::Services onboardingServices() {
+        return {services_->context(), services_->desktop().workspace, services_->timers(),
+                services_->pool(), services_->mainQueue()};
+    }
+    PermissionSheetViewModel::Services permissionSheetServices() {
+        return {services_->appState().permissionCoordinator(),
+                services_->desktop().workspace,
+                services_->timers(),
+                services_->pool(),
+                services_->mainQueue(),
+                services_->outlivingWork()};
     }
     void settle() { state.settle(); }
 

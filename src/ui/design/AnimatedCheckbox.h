@@ -27,8 +27,6 @@ public:
     AnimatedCheckbox(const QString& text, const AnimatedCheckboxStyle& style,
                      QWidget* parent = nullptr);
 
-    const AnimatedCheckboxStyle& checkboxStyle() const { return style_; }
-
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 

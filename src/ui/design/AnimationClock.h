@@ -56,7 +56,6 @@ public:
 
     // Manual time starts at 0 and moves only by advance(), which also delivers one frame.
     void setManual(bool manual);
-    bool isManual() const { return manual_; }
     void advance(double seconds);
 
 private:

@@ -29,8 +29,6 @@ public:
     GlowProminentButton(const QString& text, const GlowProminentButtonStyle& style,
                         QWidget* parent = nullptr);
 
-    const GlowProminentButtonStyle& buttonStyle() const { return style_; }
-
     void setLeadingSymbol(std::optional<Symbol> symbol);
     // While busy a white activity indicator leads the label.
     void setBusy(bool busy);

@@ -34,7 +34,6 @@ public:
     void setFrameSide(int side);
     // The opacity the symbol is drawn at (1 by default).
     void setSymbolOpacity(qreal opacity);
-    qreal symbolOpacity() const { return opacity_; }
     // The colour the symbol is drawn in now.
     QColor inkColor() const;
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "ui/design/Motion.h"
+#include "ui/design/Theme.h"
 
 // The design system's sizes (in device-independent pixels), opacities, timings and font weights,
 // one struct per component. Components read them from here and nowhere else; screens do the same
@@ -343,6 +344,20 @@ struct BorderedButtonMetrics {
     QFont::Weight tintedWeight = QFont::Medium;
 };
 inline constexpr BorderedButtonMetrics kBorderedButton{};
+
+// A borderless tool button: a rounded fill of the primary label colour under the pointer (at a
+// hover step, as every control that answers the pointer), a stronger one while held down, and
+// for a tab of a bar one while it is checked, whatever the pointer does. None of a state's fill
+// keeps the state before it (held down without its own fill shows the hover fill).
+struct ToolButtonMetrics {
+    qreal cornerRadius = kBorderedButton.regular.cornerRadius;
+    HoverStep hover = HoverStep::regular;
+    std::optional<FillRole> pressedFill = FillRole::control;
+    std::optional<FillRole> checkedFill = std::nullopt;
+    qreal ringWidth = kBorderedButton.ringWidth;
+};
+// A toolbar's button: the action's symbol beside its title.
+inline constexpr ToolButtonMetrics kToolButton{};
 
 // The open list of a pop-up picker: a raised surface of the closed picker's family (its fill and
 // hairline border over the window colour, rounded, a soft shadow where the window can be

@@ -22,8 +22,6 @@ public:
     // Size constraints of the frame (QWidget's own setters would count the overflow in).
     // A negative value leaves that side free.
     void setFixedFrameSize(const QSize& size);
-    void setFixedFrameWidth(int width) { setFixedFrameSize({width, fixedFrame_.height()}); }
-    void setFixedFrameHeight(int height) { setFixedFrameSize({fixedFrame_.width(), height}); }
     void setMinimumFrameSize(const QSize& size);
 
 protected:

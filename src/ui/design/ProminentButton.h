@@ -23,7 +23,6 @@ public:
 
     void setSymbol(std::optional<Symbol> symbol);
     void setLarge(bool large) { setControlSize(large ? ControlSize::large : ControlSize::regular); }
-    bool isLarge() const { return size_ == ControlSize::large; }
     void setControlSize(ControlSize size);
     // While busy an activity indicator leads the label.
     void setBusy(bool busy);

@@ -147,8 +147,6 @@ QColor underPageBackground(const QPalette& palette) {
 }
 }  // namespace SystemColors
 
-void applyDesignTheme(QApplication& app, ColorScheme scheme) { applyAppearance(app, scheme); }
-
 void applyAppearance(QApplication& app, std::optional<ColorScheme> scheme) {
     if (!qobject_cast<DesignStyle*>(QApplication::style())) QApplication::setStyle(new DesignStyle);
     // A palette that sets no role resolves every role from the platform's palette; the accent

@@ -86,15 +86,12 @@ QColor controlBackground(const QPalette& palette);
 QColor underPageBackground(const QPalette& palette);
 }  // namespace SystemColors
 
-// Installs the window's style (Fusion with the design system's adjustments), the palette of
-// `scheme`, the body text size as the default font, the accessible interface of the painted
-// buttons (PaintedButtonAccessible.h) and the keyboard focus tracking of the focus ring
-// (FocusRing.h). Call again when the appearance changes.
-void applyDesignTheme(QApplication& app, ColorScheme scheme);
-
-// Installs an appearance: the design theme of `scheme`, or without one the same style and text
-// size over the desktop's own palette (what the platform theme gives, else the style's standard
-// palette), so that the window follows the desktop.
+// Installs an appearance: the window's style (Fusion with the design system's adjustments), the
+// palette of `scheme` (without one, the desktop's own palette: what the platform theme gives,
+// else the style's standard palette, so that the window follows the desktop), the body text size
+// as the default font, the accessible interface of the painted buttons (PaintedButtonAccessible.h)
+// and the keyboard focus tracking of the focus ring (FocusRing.h). Call again when the appearance
+// changes.
 void applyAppearance(QApplication& app, std::optional<ColorScheme> scheme);
 
 }  // namespace sorvane::ui

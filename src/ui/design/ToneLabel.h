@@ -51,7 +51,6 @@ public:
     // How the text keeps its reading order in a line of the other direction (a path left to
     // right, a name in its own direction); applied only where it is drawn.
     void setTextOrder(TextOrder order);
-    TextOrder textOrder() const { return order_; }
     // Read as a heading by assistive technology.
     void setHeading(bool heading);
     bool isHeading() const { return heading_; }

@@ -257,9 +257,15 @@ OnboardingFlow::OnboardingFlow(std::unique_ptr<OnboardingViewModel> viewModel, Q
         showPage(!ReduceMotion::enabled());
         // The dots spring even under reduce motion.
         showBar(true);
+        focusTrailing();
     });
     connect(viewModel_.get(), &OnboardingViewModel::completed, this, &OnboardingFlow::completed);
-    installVisibilityHooks(this, [this] { viewModel_->appeared(); }, {});
+    installVisibilityHooks(this,
+                           [this] {
+                               focusTrailing();
+                               viewModel_->appeared();
+                           },
+                           {});
 }
 
 OnboardingFlow::~OnboardingFlow() {
@@ -323,6 +329,14 @@ void OnboardingFlow::showPage(bool animate) {
     }
 }
 
+void OnboardingFlow::focusTrailing() {
+    // Every page starts with the focus on the way forward, so that Space moves on, never back:
+    // the button the last page hid (the one just pressed) hands the focus on to it.
+    QWidget* trailing = viewModel_->page() == OnboardingPage::ready ? static_cast<QWidget*>(start_)
+                                                                    : static_cast<QWidget*>(next_);
+    trailing->setFocus(Qt::OtherFocusReason);
+}
+
 void OnboardingFlow::showBar(bool animate) {
     const BottomBarPresentation bar = viewModel_->bottomBar();
     leading_->setText(bar.leading.title);
@@ -369,9 +383,16 @@ void OnboardingFlow::paintEvent(QPaintEvent*) {
 OnboardingFlow* makeOnboardingFlow(WindowServices& services, QWidget* parent) {
     auto access = std::make_shared<EngineFullDiskAccess>(services.makeFullDiskAccessManager(),
                                                          services.desktop().workspace);
-    return new OnboardingFlow(std::make_unique<OnboardingViewModel>(
-                                  OnboardingViewModel::Services::from(services), std::move(access)),
-                              parent);
+    // Without the state container: the introduction runs before it is made.
+    const OnboardingViewModel::Services flowServices{
+        .system = services.context(),
+        .workspace = services.desktop().workspace,
+        .timers = services.timers(),
+        .pool = services.pool(),
+        .mainQueue = services.mainQueue(),
+    };
+    return new OnboardingFlow(
+        std::make_unique<OnboardingViewModel>(flowServices, std::move(access)), parent);
 }
 
 }  // namespace sorvane::ui

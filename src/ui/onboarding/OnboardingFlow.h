@@ -47,7 +47,8 @@ private:
 // tint in the top trailing corner (moving left page by page), the current page (built afresh
 // on every page change, sliding in from the side it comes from) and the bottom bar with its
 // leading button, the page dots and its trailing button ("Start" on the last page). It owns its
-// view model and shows it; everything it does goes through it.
+// view model and shows it; everything it does goes through it. Each page opens with the keyboard
+// focus on the bar's trailing button.
 //
 // Object names: "onboarding.flow", "onboarding.page" (the page area), "onboarding.leading",
 // "onboarding.next" (Next / Continue), "onboarding.start", "onboarding.dots".
@@ -90,6 +91,7 @@ private:
 
     void showPage(bool animate);
     void showBar(bool animate);
+    void focusTrailing();
 
     std::unique_ptr<OnboardingViewModel> viewModel_;
     QWidget* pageArea_;

@@ -88,7 +88,30 @@ PermissionSheet::PermissionSheet(PermissionSheetViewModel& viewModel, std::strin
     setFixedWidth(kPermissionSheet.width);
     setAutoFillBackground(true);
 
-    // Header.
+    header_ = buildHeader();
+    auto* bodyColumn = new QVBoxLayout;
+    bodyColumn->setSpacing(0);
+    bodyColumn->addWidget(buildGuide(std::move(applicationPath)));
+    bodyColumn->addWidget(buildGranted());
+    QWidget* body =
+        padded(bodyColumn, kPermissionSheet.sectionSpacing, kPermissionSheet.sectionSpacing);
+    QWidget* footer = buildFooter();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(header_);
+    layout->addWidget(new Divider(Qt::Horizontal));
+    layout->addWidget(body);
+    layout->addWidget(new Divider(Qt::Horizontal));
+    layout->addWidget(footer);
+
+    showSheet();
+    connect(&viewModel_, &PermissionSheetViewModel::sheetChanged, this,
+            &PermissionSheet::showSheet);
+}
+
+QWidget* PermissionSheet::buildHeader() {
     badge_ = new StateBadge;
     badge_->setObjectName(QStringLiteral("permission.sheet.badge"));
     headline_ = sheetLabel({}, kPermissionSheet.headlineSize, QFont::Bold);
@@ -103,9 +126,29 @@ PermissionSheet::PermissionSheet(PermissionSheetViewModel& viewModel, std::strin
     headerRow->setSpacing(kPermissionSheet.headerSpacing);
     headerRow->addWidget(badge_, 0, Qt::AlignVCenter);
     headerRow->addLayout(titles, 1);
-    header_ = padded(headerRow, kPermissionSheet.padding, kPermissionSheet.sectionSpacing);
+    return padded(headerRow, kPermissionSheet.padding, kPermissionSheet.sectionSpacing);
+}
 
-    // Guide: the tile, a divider and the main button with its hint.
+QWidget* PermissionSheet::buildGuide(std::string applicationPath) {
+    QLayout* actionRow = buildActionRow(std::move(applicationPath));
+    QLayout* status = buildWatchingLine();
+    buildAdvancedHelp();
+    buildBlockedItems();
+    guide_ = new QWidget;
+    guide_->setObjectName(QStringLiteral("permission.sheet.guide"));
+    auto* guideColumn = new QVBoxLayout(guide_);
+    guideColumn->setContentsMargins(0, 0, 0, 0);
+    guideColumn->setSpacing(kPermissionSheet.sectionSpacing);
+    guideColumn->addLayout(actionRow);
+    guideColumn->addWidget(stepsStrip());
+    guideColumn->addLayout(status);
+    guideColumn->addWidget(advanced_);
+    guideColumn->addWidget(blocked_);
+    return guide_;
+}
+
+QLayout* PermissionSheet::buildActionRow(std::string applicationPath) {
+    // The tile, a divider and the main button with its hint.
     openSettings_ = new ProminentButton(PermissionSheetText::openSettings());
     openSettings_->setObjectName(QStringLiteral("permission.sheet.openSettings"));
     openSettings_->setSymbol(Symbol("gear"));
@@ -130,8 +173,10 @@ PermissionSheet::PermissionSheet(PermissionSheetViewModel& viewModel, std::strin
     actionRow->addWidget(new AppBundleDragHandle(std::move(applicationPath)), 0, Qt::AlignVCenter);
     actionRow->addWidget(divider);
     actionRow->addLayout(action, 1);
+    return actionRow;
+}
 
-    // The watching line.
+QLayout* PermissionSheet::buildWatchingLine() {
     helpToggle_ = new LinkButton({});
     helpToggle_->setObjectName(QStringLiteral("permission.sheet.helpToggle"));
     connect(helpToggle_, &QPushButton::clicked, this, [this] { viewModel_.toggleAdvancedHelp(); });
@@ -144,8 +189,10 @@ PermissionSheet::PermissionSheet(PermissionSheetViewModel& viewModel, std::strin
     status->addWidget(watching);
     status->addStretch(1);
     status->addWidget(helpToggle_);
+    return status;
+}
 
-    // The advanced help.
+void PermissionSheet::buildAdvancedHelp() {
     advanced_ = new QWidget;
     advanced_->setObjectName(QStringLiteral("permission.sheet.advanced"));
     const auto tiles = advancedHelpTiles();
@@ -166,8 +213,9 @@ PermissionSheet::PermissionSheet(PermissionSheetViewModel& viewModel, std::strin
                                          kPermissionSheet.captionSize, QFont::Normal, true));
     advancedColumn->addLayout(tileRow);
     advanced_->hide();
+}
 
-    // The blocked items.
+void PermissionSheet::buildBlockedItems() {
     blocked_ = new QWidget;
     blockedLabel_ = new DisclosureButton;
     blockedLabel_->setObjectName(QStringLiteral("permission.sheet.blockedPaths"));
@@ -179,19 +227,9 @@ PermissionSheet::PermissionSheet(PermissionSheetViewModel& viewModel, std::strin
         if (blockedList_) blockedList_->setVisible(open);
         updateGeometry();
     });
+}
 
-    guide_ = new QWidget;
-    guide_->setObjectName(QStringLiteral("permission.sheet.guide"));
-    auto* guideColumn = new QVBoxLayout(guide_);
-    guideColumn->setContentsMargins(0, 0, 0, 0);
-    guideColumn->setSpacing(kPermissionSheet.sectionSpacing);
-    guideColumn->addLayout(actionRow);
-    guideColumn->addWidget(stepsStrip());
-    guideColumn->addLayout(status);
-    guideColumn->addWidget(advanced_);
-    guideColumn->addWidget(blocked_);
-
-    // Granted.
+QWidget* PermissionSheet::buildGranted() {
     granted_ = new QWidget;
     granted_->setObjectName(QStringLiteral("permission.sheet.granted"));
     auto* grantedColumn = new QVBoxLayout(granted_);
@@ -209,15 +247,10 @@ PermissionSheet::PermissionSheet(PermissionSheetViewModel& viewModel, std::strin
     grantedDetail->setAlignment(Qt::AlignCenter);
     grantedColumn->addWidget(grantedDetail);
     granted_->hide();
+    return granted_;
+}
 
-    auto* bodyColumn = new QVBoxLayout;
-    bodyColumn->setSpacing(0);
-    bodyColumn->addWidget(guide_);
-    bodyColumn->addWidget(granted_);
-    QWidget* body =
-        padded(bodyColumn, kPermissionSheet.sectionSpacing, kPermissionSheet.sectionSpacing);
-
-    // Footer.
+QWidget* PermissionSheet::buildFooter() {
     auto* skip = new LinkButton(PermissionSheetText::skip(), LinkButton::Tone::secondary);
     skip->setObjectName(QStringLiteral("permission.sheet.skip"));
     connect(skip, &QPushButton::clicked, this, [this] { viewModel_.skip(); });
@@ -229,20 +262,7 @@ PermissionSheet::PermissionSheet(PermissionSheetViewModel& viewModel, std::strin
     footerRow->addWidget(skip);
     footerRow->addStretch(1);
     footerRow->addWidget(retry_);
-    QWidget* footer = padded(footerRow, 12, 14);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(header_);
-    layout->addWidget(new Divider(Qt::Horizontal));
-    layout->addWidget(body);
-    layout->addWidget(new Divider(Qt::Horizontal));
-    layout->addWidget(footer);
-
-    showSheet();
-    connect(&viewModel_, &PermissionSheetViewModel::sheetChanged, this,
-            &PermissionSheet::showSheet);
+    return padded(footerRow, 12, 14);
 }
 
 QSize PermissionSheet::sizeHint() const {

@@ -7,6 +7,7 @@
 #include "viewmodel/permission/PermissionSheetViewModel.h"
 
 class QLabel;
+class QLayout;
 class QVBoxLayout;
 
 namespace sorvane::ui {
@@ -46,6 +47,15 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // One builder per part of the sheet, top to bottom; each sets the members it makes.
+    QWidget* buildHeader();
+    QWidget* buildGuide(std::string applicationPath);
+    QLayout* buildActionRow(std::string applicationPath);
+    QLayout* buildWatchingLine();
+    void buildAdvancedHelp();
+    void buildBlockedItems();
+    QWidget* buildGranted();
+    QWidget* buildFooter();
     void showSheet();
     void showBlockedPaths(const std::optional<BlockedPathsPresentation>& blocked);
 

@@ -42,9 +42,17 @@ private:
 QDialog* makePermissionSheet(WindowServices& services, QWidget* parent) {
     auto access = std::make_shared<EngineFullDiskAccess>(services.makeFullDiskAccessManager(),
                                                          services.desktop().workspace);
+    // Asking for the coordinator makes the state container when it does not exist yet.
+    const PermissionSheetViewModel::Services sheetServices{
+        .coordinator = services.appState().permissionCoordinator(),
+        .workspace = services.desktop().workspace,
+        .timers = services.timers(),
+        .pool = services.pool(),
+        .mainQueue = services.mainQueue(),
+        .outliving = services.outlivingWork(),
+    };
     return new SheetDialog(
-        std::make_unique<PermissionSheetViewModel>(
-            PermissionSheetViewModel::Services::from(services), std::move(access)),
+        std::make_unique<PermissionSheetViewModel>(sheetServices, std::move(access)),
         services.context().program().executablePath, parent);
 }
 

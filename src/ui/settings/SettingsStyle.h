@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QtGlobal>
 
+#include "ui/design/Metrics.h"
 #include "ui/design/Motion.h"
 
 namespace sorvane::ui {
@@ -51,5 +52,10 @@ struct SettingsMetrics {
     int aboutLineSpacing = 4;
 };
 inline constexpr SettingsMetrics kSettings{};
+
+// A tab of the bar: on the selected fill while its page shows; held down, as under the pointer.
+inline constexpr ToolButtonMetrics kSettingsTab{.cornerRadius = kSettings.tabCornerRadius,
+                                                .pressedFill = std::nullopt,
+                                                .checkedFill = FillRole::selected};
 
 }  // namespace sorvane::ui

@@ -7,21 +7,17 @@
 #include <QPointer>
 #include <QShortcut>
 #include <QStackedWidget>
-#include <QStyleOptionToolButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "ui/design/AccessibleInterface.h"
-#include "ui/design/BorderedButton.h"
 #include "ui/design/Divider.h"
-#include "ui/design/FocusRing.h"
 #include "ui/design/Metrics.h"
-#include "ui/design/Shapes.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
+#include "ui/design/ToolButton.h"
 #include "ui/kit/AccessibleControl.h"
 #include "ui/settings/AboutSettingsTab.h"
 #include "ui/settings/CleaningSettingsTab.h"
@@ -49,16 +45,13 @@ protected:
     }
 };
 
-// A tab of the bar: its symbol above its title, on a rounded fill while selected (a fainter one
-// under the pointer), ringed in the accent colour when the keyboard reaches it. A page tab to
-// assistive technology, selected while its page shows, whose action shows the page as a click
-// does. Colours are read at paint time, so the tab follows a change of appearance.
-class SettingsTabButton final : public QToolButton, public AccessibleControl {
+// A tab of the bar: its symbol above its title, on the tool button's fills (kSettingsTab). A page
+// tab to assistive technology, selected while its page shows, whose action shows the page as a
+// click does. Colours are read at paint time, so the tab follows a change of appearance.
+class SettingsTabButton final : public ToolButton, public AccessibleControl {
 public:
-    explicit SettingsTabButton(std::optional<Symbol> symbol) : symbol_(symbol) {
-        setAutoRaise(true);
-        setAttribute(Qt::WA_Hover);
-    }
+    explicit SettingsTabButton(std::optional<Symbol> symbol)
+        : ToolButton(kSettingsTab), symbol_(symbol) {}
 
     QAccessible::Role accessibleRole() const override { return QAccessible::PageTab; }
     QString accessibleLabel() const override { return text(); }
@@ -80,23 +73,9 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                               QPainter::SmoothPixmapTransform);
+    void paintContent(QPainter& painter) override {
         const SchemeColors& colors = schemeColors(colorScheme(palette()));
         const QRectF shape(rect());
-        const qreal corner = kSettings.tabCornerRadius;
-        const QPainterPath path = roundedRect(shape, corner);
-        if (isChecked()) {
-            painter.fillPath(path, tinted(colors.label, FillRole::selected, palette()));
-        } else if (underMouse() || isDown()) {
-            painter.fillPath(path, tinted(colors.label, FillRole::quiet, palette()));
-        }
-        QStyleOptionToolButton option;
-        initStyleOption(&option);
-        if (showsKeyboardFocus(option))
-            strokeFocusRing(painter, shape, corner, kBorderedButton.ringWidth);
         const qreal symbolSize = kSettings.tabSymbolSize;
         if (symbol_) {
             paintSymbol(painter, *symbol_,
@@ -224,8 +203,15 @@ SettingsWindow::SettingsWindow(SettingsViewModels viewModels, std::shared_ptr<vo
 
 void SettingsWindow::showTab(Tab tab) {
     const int index = static_cast<int>(tab);
-    tabButtons_[static_cast<size_t>(index)]->setChecked(true);
+    QToolButton* button = tabButtons_[static_cast<size_t>(index)];
+    // The stacked pages pull the focus into the page that comes in; a tab chosen by a click or
+    // by assistive technology would then leave the bar's Tab stop on the tab before, and the
+    // bar would come after the page's controls. The focus goes to the chosen tab instead, so
+    // that the tabs, drawn at the top, come first.
+    const bool hadFocus = focusWidget() != nullptr;
+    button->setChecked(true);
     pages_->setCurrentIndex(index);
+    if (hadFocus) button->setFocus(Qt::OtherFocusReason);
     setWindowTitle(settingsTabs()[static_cast<size_t>(index)].title);
 }
 

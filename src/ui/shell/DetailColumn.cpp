@@ -5,61 +5,24 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QStyleOptionToolButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidgetAction>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "ui/design/FocusRing.h"
 #include "ui/design/Metrics.h"
 #include "ui/design/Motion.h"
 #include "ui/design/Palette.h"
 #include "ui/design/ReduceMotion.h"
-#include "ui/design/Shapes.h"
 #include "ui/design/Theme.h"
+#include "ui/design/ToolButton.h"
 #include "ui/design/Typography.h"
 #include "ui/kit/Screen.h"
 #include "ui/shell/ShellStyle.h"
 
 namespace sorvane::ui {
 namespace {
-
-// A toolbar button: the action's symbol beside its title on the bar itself, a faint rounded fill
-// under the pointer, a stronger one while held down, and the accent ring when the keyboard
-// reaches it, in place of the style's raised panel.
-class ToolbarItemButton final : public QToolButton {
-public:
-    ToolbarItemButton() {
-        setAutoRaise(true);
-        setAttribute(Qt::WA_Hover);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                               QPainter::SmoothPixmapTransform);
-        QStyleOptionToolButton option;
-        initStyleOption(&option);
-        const SchemeColors& colors = schemeColors(colorScheme(palette()));
-        const QRectF shape(rect());
-        const qreal corner = kBorderedButton.regular.cornerRadius;
-        if (isEnabled() && (isDown() || underMouse())) {
-            painter.fillPath(
-                roundedRect(shape, corner),
-                tinted(colors.label, isDown() ? FillRole::control : FillRole::quiet, palette()));
-        }
-        if (showsKeyboardFocus(option))
-            strokeFocusRing(painter, shape, corner, kBorderedButton.ringWidth);
-        option.rect =
-            style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, this);
-        option.state &= ~(QStyle::State_Sunken | QStyle::State_MouseOver);
-        style()->drawControl(QStyle::CE_ToolButtonLabel, &option, &painter, this);
-    }
-};
 
 // Lies over a screen that is coming in and paints the backdrop over it, less and less: the screen
 // fades in over the column's own background.
@@ -235,7 +198,7 @@ void DetailColumn::setToolbar(const QList<QAction*>& actions) {
                 continue;
             }
         }
-        auto* button = new ToolbarItemButton;
+        auto* button = new ToolButton;
         button->setDefaultAction(action);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         // A screen's action goes with the screen; so does its button. A hidden action's button is

@@ -8,12 +8,13 @@ namespace sorvane::ui {
 
 PlaceholderScreen::PlaceholderScreen(ScreenHost& host, const QString& title, Symbol symbol,
                                      const QString& description, QWidget* parent)
-    : Screen(host, parent), emptyState_(new EmptyStateView(title, symbol, description)) {
+    : Screen(host, parent) {
     setObjectName(QStringLiteral("shell.placeholder"));
-    emptyState_->setObjectName(QStringLiteral("shell.placeholder.emptyState"));
+    auto* emptyState = new EmptyStateView(title, symbol, description);
+    emptyState->setObjectName(QStringLiteral("shell.placeholder.emptyState"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(emptyState_);
+    layout->addWidget(emptyState);
     host.setTitle(title);
     host.setToolbar({});
 }

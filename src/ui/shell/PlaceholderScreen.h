@@ -7,8 +7,6 @@
 
 namespace sorvane::ui {
 
-class EmptyStateView;
-
 // The design system's empty state in place of a screen: the detail column with nothing selected.
 // It publishes its title and an empty toolbar.
 class PlaceholderScreen final : public Screen {
@@ -17,11 +15,6 @@ class PlaceholderScreen final : public Screen {
 public:
     PlaceholderScreen(ScreenHost& host, const QString& title, Symbol symbol,
                       const QString& description, QWidget* parent = nullptr);
-
-    EmptyStateView* emptyState() const { return emptyState_; }
-
-private:
-    EmptyStateView* emptyState_;
 };
 
 }  // namespace sorvane::ui

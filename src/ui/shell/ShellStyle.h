@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+#include "ui/design/FocusRing.h"
+#include "ui/design/Metrics.h"
 #include "ui/kit/DetailSizes.h"
 
 namespace sorvane::ui {
@@ -62,6 +64,10 @@ struct SidebarStyle {
     qreal appearanceTextSize = 11.5;
 };
 inline constexpr SidebarStyle kSidebar{};
+
+// The footer's appearance menu: rounded as a row; held down, as under the pointer.
+inline constexpr ToolButtonMetrics kAppearanceButton{
+    .cornerRadius = kSidebar.rowCorner, .pressedFill = std::nullopt, .ringWidth = kFocusRing.width};
 
 struct DetailStyle {
     // The row over the detail column with the screen's title and its toolbar.

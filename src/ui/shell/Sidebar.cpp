@@ -35,6 +35,15 @@ SidebarRowLook lookOf(const SidebarRowSpec& spec) {
 // A widget that paints nothing and shows what lies behind it.
 void seeThrough(QWidget* widget) { widget->setAutoFillBackground(false); }
 
+// A row or group label of the list within the list's insets.
+QVBoxLayout* listInset(QWidget* item) {
+    auto* inset = new QVBoxLayout;
+    inset->setContentsMargins(kSidebar.rowInsetHorizontal, kSidebar.rowInsetVertical,
+                              kSidebar.rowInsetHorizontal, kSidebar.rowInsetVertical);
+    inset->addWidget(item);
+    return inset;
+}
+
 QLabel* sectionTitle(const QString& title) {
     auto* label = new ToneLabel(LabelTone::tertiary, title.toUpper());
     QFont font = systemFont(kSidebar.sectionTitleSize, QFont::DemiBold);
@@ -92,109 +101,17 @@ protected:
 }  // namespace
 
 Sidebar::Sidebar(MainWindowViewModel& viewModel, AccountViewModel& account, QWidget* parent)
-    : QWidget(parent),
-      viewModel_(viewModel),
-      list_(new QScrollArea),
-      accessCard_(new AccessStatusCard([&viewModel] { viewModel.requestFullDiskAccess(); })),
-      appearance_(new AppearanceMenuButton(
-          [&viewModel](AppearanceMode mode) { viewModel.setAppearance(mode); })) {
+    : QWidget(parent), viewModel_(viewModel), list_(new QScrollArea) {
     setObjectName(QStringLiteral("sidebar"));
     setMinimumWidth(kSidebar.minimumWidth);
     setMaximumWidth(kSidebar.maximumWidth);
 
-    auto* title = new QLabel(QStringLiteral("Velvoro"));
-    title->setFont(systemFont(kSidebar.titleSize, QFont::DemiBold));
-    title->setFixedHeight(kDetail.headerHeight);
-    title->setContentsMargins(kSidebar.sectionTitleInset + kSidebar.rowInsetHorizontal / 2, 0, 0,
-                              0);
-
-    // The list of rows.
-    auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("sidebar.list"));
-    seeThrough(content);
-    auto* rows = new QVBoxLayout(content);
-    rows->setContentsMargins(0, kSidebar.listTopMargin, 0, kSidebar.listBottomMargin);
-    rows->setSpacing(0);
-    const auto addRow = [this](QVBoxLayout* layout, const SidebarRowSpec& spec) {
-        auto* row = new SidebarRow(
-            lookOf(spec), [this, section = spec.destination] { viewModel_.selectSection(section); },
-            [this](int key) { moved(key); });
-        row->setObjectName(spec.identifier);
-        rows_.emplace(spec.destination, row);
-        addStop(row);
-        auto* inset = new QVBoxLayout;
-        inset->setContentsMargins(kSidebar.rowInsetHorizontal, kSidebar.rowInsetVertical,
-                                  kSidebar.rowInsetHorizontal, kSidebar.rowInsetVertical);
-        inset->addWidget(row);
-        layout->addLayout(inset);
-    };
-    for (const SidebarSectionSpec& section : sidebarSections()) {
-        rows->addWidget(sectionTitle(section.title));
-        for (const SidebarRowSpec& spec : section.rows) addRow(rows, spec);
-        for (const SidebarGroupSpec& group : section.groups) {
-            const bool cleanup = group.kind == SidebarGroupSpec::Kind::cleanup;
-            SidebarRowLook look{Symbol::find(group.symbol).value_or(Symbol("sparkles")),
-                                namedColor(group.tint), group.title, false};
-            auto* header = new SidebarGroupHeader(
-                look,
-                [this, cleanup](bool open) {
-                    if (cleanup) {
-                        viewModel_.setCleanupExpanded(open);
-                    } else {
-                        viewModel_.setAdvancedToolsExpanded(open);
-                    }
-                },
-                [this](int key) { moved(key); });
-            header->setObjectName(cleanup ? QStringLiteral("sidebar.group.cleanup")
-                                          : QStringLiteral("sidebar.group.developerCleanup"));
-            addStop(header);
-            auto* inset = new QVBoxLayout;
-            inset->setContentsMargins(kSidebar.rowInsetHorizontal, kSidebar.rowInsetVertical,
-                                      kSidebar.rowInsetHorizontal, kSidebar.rowInsetVertical);
-            inset->addWidget(header);
-            rows->addLayout(inset);
-            auto* groupRows = new GroupRows([this] { keepFocusInView(); });
-            currentGroup_ = groupRows;
-            auto* groupLayout = new QVBoxLayout(groupRows);
-            groupLayout->setContentsMargins(0, 0, 0, 0);
-            groupLayout->setSpacing(0);
-            for (const SidebarRowSpec& spec : group.rows) addRow(groupLayout, spec);
-            rows->addWidget(groupRows);
-            (cleanup ? cleanupHeader_ : developerHeader_) = header;
-            (cleanup ? cleanupRows_ : developerRows_) = groupRows;
-            groupRows->setOpen(false, false);
-            currentGroup_ = nullptr;
-        }
-    }
-    rows->addStretch(1);
-
-    list_->setWidget(content);
-    // Set after setWidget(), which makes the widget paint its own background.
-    seeThrough(content);
-    list_->setWidgetResizable(true);
-    list_->setFrameShape(QFrame::NoFrame);
-    // The rows are the list's Tab stop, not the scroll area around them.
-    list_->setFocusPolicy(Qt::NoFocus);
-    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    seeThrough(list_);
-    seeThrough(list_->viewport());
-
-    // The footer.
-    auto* footer = new FooterPanel;
-    auto* footerLayout = new QVBoxLayout(footer);
-    footerLayout->setContentsMargins(kSidebar.footerMargin, kSidebar.footerMargin,
-                                     kSidebar.footerMargin, kSidebar.footerMargin);
-    footerLayout->setSpacing(kSidebar.footerSpacing);
-    footerLayout->addWidget(accessCard_);
-    footerLayout->addWidget(new AccountRow(account));
-    footerLayout->addWidget(appearance_);
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(title);
-    layout->addWidget(list_, 1);
-    layout->addWidget(footer);
+    layout->addWidget(buildTitle());
+    layout->addWidget(buildList(), 1);
+    layout->addWidget(buildFooter(account));
 
     showSelection(false);
     showGroups(false);
@@ -213,6 +130,99 @@ Sidebar::Sidebar(MainWindowViewModel& viewModel, AccountViewModel& account, QWid
             [this] { accessCard_->present(viewModel_.accessCard()); });
     connect(&viewModel_, &MainWindowViewModel::appearanceChanged, this,
             [this] { appearance_->showMode(viewModel_.appearance()); });
+}
+
+QWidget* Sidebar::buildTitle() {
+    auto* title = new QLabel(QStringLiteral("Velvoro"));
+    title->setFont(systemFont(kSidebar.titleSize, QFont::DemiBold));
+    title->setFixedHeight(kDetail.headerHeight);
+    title->setContentsMargins(kSidebar.sectionTitleInset + kSidebar.rowInsetHorizontal / 2, 0, 0,
+                              0);
+    return title;
+}
+
+QWidget* Sidebar::buildList() {
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("sidebar.list"));
+    seeThrough(content);
+    auto* rows = new QVBoxLayout(content);
+    rows->setContentsMargins(0, kSidebar.listTopMargin, 0, kSidebar.listBottomMargin);
+    rows->setSpacing(0);
+    for (const SidebarSectionSpec& section : sidebarSections()) {
+        rows->addWidget(sectionTitle(section.title));
+        for (const SidebarRowSpec& spec : section.rows) addRow(rows, spec);
+        for (const SidebarGroupSpec& group : section.groups) addGroup(rows, group);
+    }
+    rows->addStretch(1);
+
+    list_->setWidget(content);
+    // Set after setWidget(), which makes the widget paint its own background.
+    seeThrough(content);
+    list_->setWidgetResizable(true);
+    list_->setFrameShape(QFrame::NoFrame);
+    // The rows are the list's Tab stop, not the scroll area around them.
+    list_->setFocusPolicy(Qt::NoFocus);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    seeThrough(list_);
+    seeThrough(list_->viewport());
+    return list_;
+}
+
+void Sidebar::addRow(QVBoxLayout* layout, const SidebarRowSpec& spec) {
+    auto* row = new SidebarRow(
+        lookOf(spec), [this, section = spec.destination] { viewModel_.selectSection(section); },
+        [this](int key) { moved(key); });
+    row->setObjectName(spec.identifier);
+    rows_.emplace(spec.destination, row);
+    addStop(row);
+    layout->addLayout(listInset(row));
+}
+
+void Sidebar::addGroup(QVBoxLayout* layout, const SidebarGroupSpec& group) {
+    const bool cleanup = group.kind == SidebarGroupSpec::Kind::cleanup;
+    SidebarRowLook look{Symbol::find(group.symbol).value_or(Symbol("sparkles")),
+                        namedColor(group.tint), group.title, false};
+    auto* header = new SidebarGroupHeader(
+        look,
+        [this, cleanup](bool open) {
+            if (cleanup) {
+                viewModel_.setCleanupExpanded(open);
+            } else {
+                viewModel_.setAdvancedToolsExpanded(open);
+            }
+        },
+        [this](int key) { moved(key); });
+    header->setObjectName(cleanup ? QStringLiteral("sidebar.group.cleanup")
+                                  : QStringLiteral("sidebar.group.developerCleanup"));
+    addStop(header);
+    layout->addLayout(listInset(header));
+    auto* groupRows = new GroupRows([this] { keepFocusInView(); });
+    // The group's rows are stops inside it.
+    currentGroup_ = groupRows;
+    auto* groupLayout = new QVBoxLayout(groupRows);
+    groupLayout->setContentsMargins(0, 0, 0, 0);
+    groupLayout->setSpacing(0);
+    for (const SidebarRowSpec& spec : group.rows) addRow(groupLayout, spec);
+    layout->addWidget(groupRows);
+    (cleanup ? cleanupHeader_ : developerHeader_) = header;
+    (cleanup ? cleanupRows_ : developerRows_) = groupRows;
+    groupRows->setOpen(false, false);
+    currentGroup_ = nullptr;
+}
+
+QWidget* Sidebar::buildFooter(AccountViewModel& account) {
+    accessCard_ = new AccessStatusCard([this] { viewModel_.requestFullDiskAccess(); });
+    appearance_ =
+        new AppearanceMenuButton([this](AppearanceMode mode) { viewModel_.setAppearance(mode); });
+    auto* footer = new FooterPanel;
+    auto* footerLayout = new QVBoxLayout(footer);
+    footerLayout->setContentsMargins(kSidebar.footerMargin, kSidebar.footerMargin,
+                                     kSidebar.footerMargin, kSidebar.footerMargin);
+    footerLayout->setSpacing(kSidebar.footerSpacing);
+    footerLayout->addWidget(accessCard_);
+    footerLayout->addWidget(new AccountRow(account));
+    footerLayout->addWidget(appearance_);
+    return footer;
 }
 
 SidebarRow* Sidebar::row(const AppSection& section) const {

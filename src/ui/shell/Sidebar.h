@@ -10,6 +10,7 @@
 #include "viewmodel/shell/MainWindowViewModel.h"
 
 class QScrollArea;
+class QVBoxLayout;
 
 namespace sorvane::ui {
 
@@ -51,6 +52,12 @@ private:
         QWidget* item;
         QWidget* group;
     };
+    // One builder per part, top to bottom; each sets the members it makes.
+    QWidget* buildTitle();
+    QWidget* buildList();
+    void addRow(QVBoxLayout* layout, const SidebarRowSpec& spec);
+    void addGroup(QVBoxLayout* layout, const SidebarGroupSpec& group);
+    QWidget* buildFooter(AccountViewModel& account);
     void addStop(QWidget* item);
     bool isShown(const Stop& stop) const;
     void updateTabStop();
@@ -68,8 +75,8 @@ private:
     QWidget* cleanupRows_ = nullptr;
     SidebarGroupHeader* developerHeader_ = nullptr;
     QWidget* developerRows_ = nullptr;
-    AccessStatusCard* accessCard_;
-    AppearanceMenuButton* appearance_;
+    AccessStatusCard* accessCard_ = nullptr;
+    AppearanceMenuButton* appearance_ = nullptr;
     // In the order they stand.
     std::vector<Stop> stops_;
     QWidget* currentGroup_ = nullptr;

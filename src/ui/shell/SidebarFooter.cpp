@@ -10,7 +10,6 @@
 #include <cmath>
 
 #include "ui/design/BorderedButton.h"
-#include "ui/design/FocusRing.h"
 #include "ui/design/Mirroring.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Shapes.h"
@@ -94,11 +93,10 @@ void AccessStatusCard::paintEvent(QPaintEvent*) {
 
 AppearanceMenuButton::AppearanceMenuButton(std::function<void(AppearanceMode)> choose,
                                            QWidget* parent)
-    : QToolButton(parent), choose_(std::move(choose)) {
+    : ToolButton(kAppearanceButton, parent), choose_(std::move(choose)) {
     setObjectName(QStringLiteral("sidebar.appearance"));
     setAccessibleName(ShellTexts::appearance());
     setPopupMode(QToolButton::InstantPopup);
-    setAutoRaise(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFont(systemFont(kSidebar.appearanceTextSize));
     buildMenu();
@@ -138,14 +136,8 @@ QSize AppearanceMenuButton::sizeHint() const {
 
 QSize AppearanceMenuButton::minimumSizeHint() const { return {0, sizeHint().height()}; }
 
-void AppearanceMenuButton::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+void AppearanceMenuButton::paintContent(QPainter& painter) {
     const QRectF area(rect());
-    if (underMouse() || isDown()) {
-        painter.fillPath(roundedRect(area, kSidebar.rowCorner),
-                         hoverFill(palette(), HoverStep::regular));
-    }
     // Laid out from the left; in a right-to-left window the symbol leads from the right and the
     // mode ends the line on the left.
     const MirroredPainting mirrored(painter, *this);
@@ -173,11 +165,10 @@ void AppearanceMenuButton::paintEvent(QPaintEvent*) {
     drawReadableText(
         painter, textRect, Qt::AlignVCenter | Qt::AlignLeft,
         metrics.elidedText(ShellTexts::appearance(), Qt::ElideRight, textRect.width()));
-    if (showsKeyboardFocus(*this)) strokeFocusRing(painter, area, kSidebar.rowCorner);
 }
 
 void AppearanceMenuButton::changeEvent(QEvent* event) {
-    QToolButton::changeEvent(event);
+    ToolButton::changeEvent(event);
     // The items' symbols follow the appearance.
     if (event->type() == QEvent::PaletteChange) buildMenu();
 }

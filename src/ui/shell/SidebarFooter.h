@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QPushButton>
-#include <QToolButton>
 #include <QWidget>
 #include <functional>
 
 #include "state/AppearanceMode.h"
+#include "ui/design/ToolButton.h"
 #include "viewmodel/shell/SidebarPresenter.h"
 
 class QLabel;
@@ -35,12 +35,12 @@ private:
     BorderedButton* setUp_;
 };
 
-// The appearance menu of the sidebar's footer: a plain button that shows the current mode's
-// symbol, "Appearance", the mode's title and an up-down chevron, and opens a menu of the three
-// modes. It reads as "Appearance" with the mode's title as its description.
+// The appearance menu of the sidebar's footer: a tool button (kAppearanceButton) that shows the
+// current mode's symbol, "Appearance", the mode's title and an up-down chevron, and opens a menu
+// of the three modes. It reads as "Appearance" with the mode's title as its description.
 //
 // Object names: "sidebar.appearance" (the button), "sidebar.appearance.<raw value>" (the items).
-class AppearanceMenuButton final : public QToolButton {
+class AppearanceMenuButton final : public ToolButton {
     Q_OBJECT
 
 public:
@@ -53,7 +53,7 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintContent(QPainter& painter) override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -70,7 +70,6 @@ public:
     const ScanProgressTicker& scanTicker() const { return state_.scanTicker(); }
     // The items the open confirmation would clean; empty while none is open.
     const std::vector<CleanableItem>& pendingCleanItems() const { return pendingCleanItems_; }
-    bool isConfirmingClean() const { return confirming_; }
 
     // While in view the last-activity line is redrawn every minute; both are paired.
     void appeared();

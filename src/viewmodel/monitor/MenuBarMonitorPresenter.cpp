@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/ByteCount.h"
-#include "system/SystemMonitor.h"
 #include "viewmodel/UserText.h"
 #include "viewmodel/performance/LiveResourcesPresenter.h"
 
@@ -25,11 +24,9 @@ std::array<MonitorMeter, 3> monitorMeters(const MonitorFigures& figures) {
     return {{
         {areaText("Monitor", "CPU"), MonitorMeter::Tint::blue, figures.cpuUsage,
          processorText(figures.cpuUsage)},
-        {areaText("Monitor", "Memory"), MonitorMeter::Tint::purple,
-         SystemMonitor::usageFraction(figures.memoryUsed, figures.memoryTotal),
+        {areaText("Monitor", "Memory"), MonitorMeter::Tint::purple, figures.memoryFraction,
          usedOfTotal(figures.memoryUsed, figures.memoryTotal)},
-        {areaText("Monitor", "Disk"), MonitorMeter::Tint::green,
-         SystemMonitor::usageFraction(figures.diskUsed, figures.diskTotal),
+        {areaText("Monitor", "Disk"), MonitorMeter::Tint::green, figures.diskFraction,
          usedOfTotal(figures.diskUsed, figures.diskTotal)},
     }};
 }

@@ -13,8 +13,11 @@ struct MonitorFigures {
     // Bytes.
     int64_t memoryUsed = 0;
     int64_t memoryTotal = 0;
+    // Used ÷ total as the monitor gives them (not clamped).
+    double memoryFraction = 0;
     int64_t diskUsed = 0;
     int64_t diskTotal = 0;
+    double diskFraction = 0;
 };
 
 // One meter of the popover. `tint` names the design palette's colour of its bar.

@@ -49,8 +49,9 @@ void MenuBarMonitorViewModel::tearDown() {
 }
 
 MonitorFigures MenuBarMonitorViewModel::figures() const {
-    return {monitor_.cpuUsage(), monitor_.memoryUsed(), monitor_.memoryTotal(), monitor_.diskUsed(),
-            monitor_.diskTotal()};
+    return {monitor_.cpuUsage(),       monitor_.memoryUsed(), monitor_.memoryTotal(),
+            monitor_.memoryFraction(), monitor_.diskUsed(),   monitor_.diskTotal(),
+            monitor_.diskFraction()};
 }
 
 void MenuBarMonitorViewModel::updateStatusTitle() {

@@ -3,15 +3,9 @@
 #include <algorithm>
 
 #include "platform/Settings.h"
-#include "viewmodel/WindowServices.h"
 #include "viewmodel/permission/PermissionSheetViewModel.h"
 
 namespace sorvane {
-
-OnboardingViewModel::Services OnboardingViewModel::Services::from(WindowServices& services) {
-    return {services.context(), services.desktop().workspace, services.timers(), services.pool(),
-            services.mainQueue()};
-}
 
 OnboardingViewModel::OnboardingViewModel(Services services,
                                          std::shared_ptr<FullDiskAccessService> access,

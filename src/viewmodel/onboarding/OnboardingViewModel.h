@@ -14,8 +14,6 @@
 
 namespace sorvane {
 
-class WindowServices;
-
 // The first-run introduction: four pages shown one at a time, the moves between them, the watch
 // for the Full Disk Access grant and completion.
 //
@@ -51,9 +49,6 @@ public:
         TimerService& timers;
         Executor& pool;
         Executor& mainQueue;
-
-        // The composition's: what the window's factory passes.
-        static Services from(WindowServices& services);
     };
 
     OnboardingViewModel(Services services, std::shared_ptr<FullDiskAccessService> access,
@@ -67,7 +62,6 @@ public:
     bool hasFda() const { return hasFda_; }
     bool hasOpenedSettings() const { return hasOpenedSettings_; }
     bool autoAdvanceScheduled() const { return autoAdvanceScheduled_; }
-    bool isComplete() const { return isComplete_; }
     // Where the running application lies, for the drag tile (bytes).
     const std::string& applicationPath() const;
 

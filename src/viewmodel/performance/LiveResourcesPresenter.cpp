@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/ByteCount.h"
-#include "system/SystemMonitor.h"
 #include "viewmodel/UserText.h"
 
 namespace sorvane {
@@ -14,8 +13,7 @@ LiveResourcesPresentation presentLiveResources(const ResourceFigures& figures) {
     return {
         .processor = {QStringLiteral("CPU"), meterFill(figures.cpuUsage),
                       processorText(figures.cpuUsage)},
-        .memory = {QStringLiteral("Memory pressure use"),
-                   meterFill(SystemMonitor::usageFraction(figures.memoryUsed, figures.memoryTotal)),
+        .memory = {QStringLiteral("Memory pressure use"), meterFill(figures.memoryFraction),
                    memoryText(figures.memoryUsed, figures.memoryTotal)},
     };
 }

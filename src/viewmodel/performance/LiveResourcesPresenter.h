@@ -12,6 +12,8 @@ struct ResourceFigures {
     // Bytes.
     int64_t memoryUsed = 0;
     int64_t memoryTotal = 0;
+    // Used ÷ total as the monitor gives it (not clamped).
+    double memoryFraction = 0;
 };
 
 // One meter of the card: its title, the fill of its bar (0 to 1) and its figure as text.

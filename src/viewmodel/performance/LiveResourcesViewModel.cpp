@@ -4,8 +4,7 @@ namespace sorvane {
 
 LiveResourcesViewModel::LiveResourcesViewModel(SystemMonitor& monitor, QObject* parent)
     : QObject(parent), monitor_(monitor), monitorChanges_(monitor.changes()) {
-    resources_ =
-        presentLiveResources({monitor_.cpuUsage(), monitor_.memoryUsed(), monitor_.memoryTotal()});
+    resources_ = presentLiveResources(figures());
     connect(&monitorChanges_, &ChangeSignal::changed, this, [this](int field) {
         // The disk figures are not shown.
         switch (static_cast<SystemMonitor::Field>(field)) {
@@ -36,10 +35,12 @@ void LiveResourcesViewModel::disappeared() {
 }
 
 void LiveResourcesViewModel::present() {
-    publisher_.assign(
-        resources_,
-        presentLiveResources({monitor_.cpuUsage(), monitor_.memoryUsed(), monitor_.memoryTotal()}),
-        Field::resources);
+    publisher_.assign(resources_, presentLiveResources(figures()), Field::resources);
+}
+
+ResourceFigures LiveResourcesViewModel::figures() const {
+    return {monitor_.cpuUsage(), monitor_.memoryUsed(), monitor_.memoryTotal(),
+            monitor_.memoryFraction()};
 }
 
 }  // namespace sorvane

@@ -41,6 +41,7 @@ signals:
 
 private:
     void present();
+    ResourceFigures figures() const;
 
     SystemMonitor& monitor_;
     ChangeSignal monitorChanges_;

@@ -3,23 +3,12 @@
 #include <QUrl>
 
 #include "viewmodel/DelayedStep.h"
-#include "viewmodel/WindowServices.h"
 
 namespace sorvane {
 
 QUrl fullDiskAccessSettingsUrl() {
     const std::string_view link = PermissionCoordinator::kFullDiskAccessSettingsLink;
     return QUrl(QString::fromLatin1(link.data(), static_cast<qsizetype>(link.size())));
-}
-
-PermissionSheetViewModel::Services PermissionSheetViewModel::Services::from(
-    WindowServices& services) {
-    return {services.appState().permissionCoordinator(),
-            services.desktop().workspace,
-            services.timers(),
-            services.pool(),
-            services.mainQueue(),
-            services.outlivingWork()};
 }
 
 PermissionSheetViewModel::PermissionSheetViewModel(Services services,

@@ -11,8 +11,6 @@
 
 namespace sorvane {
 
-class WindowServices;
-
 // The permission sheet over the application's one Full Disk Access request: it shows the
 // coordinator's state (why access is asked, which items wait, whether access arrived), keeps the
 // sheet's one flag of its own (the advanced help panel, closed whenever a sheet is built), and
@@ -46,10 +44,6 @@ public:
         Executor& pool;
         Executor& mainQueue;
         OutlivingWork& outliving;
-
-        // The composition's: what the window's factory passes. Makes the state container when it
-        // does not exist yet.
-        static Services from(WindowServices& services);
     };
 
     PermissionSheetViewModel(Services services, std::shared_ptr<FullDiskAccessService> access,

@@ -6,8 +6,10 @@
 #include <unordered_map>
 
 #include "state/AppSection.h"
+#include "state/AppState.h"
 #include "state/FieldPublisher.h"
-#include "viewmodel/WindowServices.h"
+#include "state/ThemeManager.h"
+#include "viewmodel/DesktopAlerts.h"
 #include "viewmodel/shell/SidebarPresenter.h"
 
 namespace sorvane {

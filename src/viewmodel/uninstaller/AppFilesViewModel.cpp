@@ -95,7 +95,7 @@ Qt::ItemFlags RelatedFilesModel::flags(const QModelIndex& index) const {
 
 AppFilesViewModel::AppFilesViewModel(AppState& state, DesktopServices desktop,
                                      std::shared_ptr<FileSizeService> sizes, QObject* parent)
-    : QObject(parent), state_(state), desktop_(desktop), sizeService_(std::move(sizes)) {
+    : QObject(parent), state_(state), desktop_(desktop), sizes_(std::move(sizes)) {
     AppState& appState = state_;
     connect(&appState, &AppState::selectedAppChanged, this, &AppFilesViewModel::selectedAppChanged);
     connect(&appState, &AppState::discoveredFilesChanged, this, &AppFilesViewModel::filesChanged);
@@ -112,16 +112,6 @@ AppFilesViewModel::AppFilesViewModel(AppState& state, DesktopServices desktop,
     rebuildRows();
     present();
     measureSizes();
-}
-
-AppFilesViewModel::~AppFilesViewModel() {
-    if (sizeJob_) sizeJob_->cancel();
-}
-
-std::optional<int64_t> AppFilesViewModel::sizeOf(const std::string& path) const {
-    auto found = sizes_.find(path);
-    if (found == sizes_.end()) return std::nullopt;
-    return found->second;
 }
 
 const std::vector<std::string>& AppFilesViewModel::filesOf(LeftoverGroup group) const {
@@ -198,7 +188,7 @@ void AppFilesViewModel::present() {
         header.iconPath = app->icon;
     }
     header.showsTotals = !files.empty();
-    header.selectedBytes = selectedTotalSize(appState.selectedFiles(), sizes_);
+    header.selectedBytes = selectedTotalSize(appState.selectedFiles(), sizes_.sizes());
     header.fileCount = relatedFileCountText(files.size());
 
     Content content = Content::empty;
@@ -224,17 +214,10 @@ void AppFilesViewModel::present() {
 }
 
 void AppFilesViewModel::measureSizes() {
-    if (sizeJob_) sizeJob_->cancel();
-    const uint64_t generation = ++sizeGeneration_;
-    sizeJob_ =
-        sizeService_->measure(this, state().discoveredFiles(), [this, generation](FileSizes sizes) {
-            // A measure of an older list stores nothing.
-            if (generation != sizeGeneration_) return;
-            sizeJob_.reset();
-            sizes_ = std::move(sizes);
-            rows_.allRowsChanged({FileListRole::size});
-            present();
-        });
+    sizes_.measure(this, state().discoveredFiles(), [this] {
+        rows_.allRowsChanged({FileListRole::size});
+        present();
+    });
 }
 
 void AppFilesViewModel::setFileSelected(const std::string& path, bool selected) {

@@ -12,8 +12,8 @@
 #include "viewmodel/ViewModel.h"
 #include "viewmodel/uninstaller/FileIconCache.h"
 #include "viewmodel/uninstaller/FileListRoles.h"
-#include "viewmodel/uninstaller/FileSizeService.h"
 #include "viewmodel/uninstaller/LeftoverGroups.h"
+#include "viewmodel/uninstaller/MeasuredFileSizes.h"
 #include "viewmodel/uninstaller/RowListModel.h"
 
 namespace sorvane {
@@ -103,7 +103,6 @@ public:
 
     AppFilesViewModel(AppState& state, DesktopServices desktop,
                       std::shared_ptr<FileSizeService> sizes, QObject* parent = nullptr);
-    ~AppFilesViewModel() override;
 
     // Whether an application is chosen (the pane shows it) or not (a placeholder instead).
     bool hasApp() const { return hasApp_; }
@@ -119,8 +118,8 @@ public:
     QIcon appIcon() const;
 
     const std::set<LeftoverGroup>& collapsedGroups() const { return collapsed_; }
-    const FileSizes& sizeCache() const { return sizes_; }
-    std::optional<int64_t> sizeOf(const std::string& path) const;
+    const FileSizes& sizeCache() const { return sizes_.sizes(); }
+    std::optional<int64_t> sizeOf(const std::string& path) const { return sizes_.sizeOf(path); }
     const std::vector<std::string>& filesOf(LeftoverGroup group) const;
     bool isSelected(const std::string& path) const;
     const std::set<std::string>& selectedFiles() const;
@@ -167,7 +166,6 @@ private:
 
     AppState& state_;
     DesktopServices desktop_;
-    std::shared_ptr<FileSizeService> sizeService_;
     FieldPublisher<AppFilesViewModel, Field, 7> publisher_{
         *this,
         {&AppFilesViewModel::hasAppChanged, &AppFilesViewModel::headerChanged,
@@ -188,9 +186,7 @@ private:
 
     std::vector<FileGroup> groups_;
     std::set<LeftoverGroup> collapsed_;
-    FileSizes sizes_;
-    uint64_t sizeGeneration_ = 0;
-    std::shared_ptr<RunningJob> sizeJob_;
+    MeasuredFileSizes sizes_;
     // The application of the latest removal started here, for the access flow of its failures.
     std::string removalAppName_;
     bool showingRemovalError_ = false;

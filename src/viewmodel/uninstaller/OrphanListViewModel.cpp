@@ -58,24 +58,14 @@ OrphanListViewModel::OrphanListViewModel(AppState& state, const FileSystem& file
       files_(files),
       desktop_(desktop),
       outliving_(outliving),
-      sizeService_(std::move(sizes)),
-      remover_(std::move(remover)) {
+      remover_(std::move(remover)),
+      sizes_(std::move(sizes)) {
     AppState& appState = state_;
     connect(&appState, &AppState::orphanedFilesChanged, this, &OrphanListViewModel::listChanged);
     connect(&appState, &AppState::isSearchingOrphansChanged, this, &OrphanListViewModel::present);
     rows_.replaceRows(appState.orphanedFiles());
     present();
     measureSizes();
-}
-
-OrphanListViewModel::~OrphanListViewModel() {
-    if (sizeJob_) sizeJob_->cancel();
-}
-
-std::optional<int64_t> OrphanListViewModel::sizeOf(const std::string& path) const {
-    auto found = sizes_.find(path);
-    if (found == sizes_.end()) return std::nullopt;
-    return found->second;
 }
 
 void OrphanListViewModel::listChanged() {
@@ -123,16 +113,8 @@ void OrphanListViewModel::present() {
 }
 
 void OrphanListViewModel::measureSizes() {
-    if (sizeJob_) sizeJob_->cancel();
-    const uint64_t generation = ++sizeGeneration_;
-    sizeJob_ =
-        sizeService_->measure(this, state().orphanedFiles(), [this, generation](FileSizes sizes) {
-            // A measure that a newer list replaced stores nothing, finished or not.
-            if (generation != sizeGeneration_) return;
-            sizeJob_.reset();
-            sizes_ = std::move(sizes);
-            rows_.allRowsChanged({FileListRole::size});
-        });
+    sizes_.measure(this, state().orphanedFiles(),
+                   [this] { rows_.allRowsChanged({FileListRole::size}); });
 }
 
 void OrphanListViewModel::findOrphans() { state().findOrphans(); }

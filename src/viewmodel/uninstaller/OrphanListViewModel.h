@@ -12,7 +12,7 @@
 #include "viewmodel/ViewModel.h"
 #include "viewmodel/uninstaller/FileIconCache.h"
 #include "viewmodel/uninstaller/FileListRoles.h"
-#include "viewmodel/uninstaller/FileSizeService.h"
+#include "viewmodel/uninstaller/MeasuredFileSizes.h"
 #include "viewmodel/uninstaller/OrphanRemover.h"
 #include "viewmodel/uninstaller/RowListModel.h"
 
@@ -73,7 +73,6 @@ public:
     OrphanListViewModel(AppState& state, const FileSystem& files, DesktopServices desktop,
                         OutlivingWork& outliving, std::shared_ptr<FileSizeService> sizes,
                         std::shared_ptr<OrphanRemover> remover, QObject* parent = nullptr);
-    ~OrphanListViewModel() override;
 
     const QString& title() const { return title_; }
     Content content() const { return content_; }
@@ -82,8 +81,8 @@ public:
 
     const std::set<std::string>& selectedOrphans() const { return selected_; }
     bool isRemoving() const { return isRemoving_; }
-    const FileSizes& sizeCache() const { return sizes_; }
-    std::optional<int64_t> sizeOf(const std::string& path) const;
+    const FileSizes& sizeCache() const { return sizes_.sizes(); }
+    std::optional<int64_t> sizeOf(const std::string& path) const { return sizes_.sizeOf(path); }
 
     // The toolbar's and the empty state's search.
     void findOrphans();
@@ -122,7 +121,6 @@ private:
     const FileSystem& files_;
     DesktopServices desktop_;
     OutlivingWork& outliving_;
-    std::shared_ptr<FileSizeService> sizeService_;
     std::shared_ptr<OrphanRemover> remover_;
     FieldPublisher<OrphanListViewModel, Field, 3> publisher_{
         *this,
@@ -137,9 +135,7 @@ private:
     std::set<std::string> selected_;
     bool isRemoving_ = false;
     std::optional<QString> removalErrorMessage_;
-    FileSizes sizes_;
-    uint64_t sizeGeneration_ = 0;
-    std::shared_ptr<RunningJob> sizeJob_;
+    MeasuredFileSizes sizes_;
 };
 
 }  // namespace sorvane

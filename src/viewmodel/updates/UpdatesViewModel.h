@@ -39,10 +39,6 @@ public:
     const std::vector<UpdateRowPresentation>& rows() const { return rows_; }
     // The desktop's icon of a row's file.
     QIcon icon(const std::string& path) const;
-    // The updates the shown (or last shown) confirmation upgrades.
-    const std::vector<ManagedAppUpdate>& confirmationSelection() const {
-        return confirmationSelection_;
-    }
 
     // Looks for Homebrew again each time the screen is shown; starts no check.
     void appeared();

@@ -22,8 +22,7 @@ QWidget* flow(GalleryScope& scope, OnboardingPage page, bool granted, bool opene
     auto& kit = scope.keep(std::make_unique<test::WindowTestKit>());
     auto access = std::make_shared<test::FakeFullDiskAccess>();
     access->granted = granted;
-    auto viewModel = std::make_unique<OnboardingViewModel>(
-        OnboardingViewModel::Services::from(kit.services()), access);
+    auto viewModel = std::make_unique<OnboardingViewModel>(kit.onboardingServices(), access);
     viewModel->appeared();
     viewModel->advance(static_cast<int>(page));
     if (openedSettings) viewModel->openSettingsFromOnboarding();

@@ -36,8 +36,7 @@ QWidget* sheet(GalleryScope& scope, const SheetOptions& options) {
         kit.settle();
     }
     auto& viewModel = scope.keep(std::make_unique<PermissionSheetViewModel>(
-        PermissionSheetViewModel::Services::from(kit.services()),
-        std::make_shared<test::FakeFullDiskAccess>()));
+        kit.permissionSheetServices(), std::make_shared<test::FakeFullDiskAccess>()));
     if (options.advanced) viewModel.toggleAdvancedHelp();
     auto* content = new PermissionSheet(viewModel, "/usr/bin/sorvane");
     if (options.pathsOpen) {

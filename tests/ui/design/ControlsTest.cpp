@@ -32,6 +32,7 @@
 #include "ui/design/SymbolImages.h"
 #include "ui/design/TableHeader.h"
 #include "ui/design/Theme.h"
+#include "ui/design/ToolButton.h"
 #include "ui/support/WidgetTestEnvironment.h"
 
 namespace sorvane::ui {
@@ -470,6 +471,58 @@ TEST_F(WidgetTest, ASearchFieldsFocusIsARoundedAccentRingInBothAppearances) {
     // Without the focus there is no ring.
     field->clearFocus();
     EXPECT_FALSE(near(pixel(leftEdge), Palette::accent()));
+}
+
+// A tool button's fill, by a person's pointer and button: none at rest, the regular hover step
+// under the pointer, the control role while held down and, on a tab, the selected role while
+// checked, whatever the pointer does.
+TEST_F(WidgetTest, AToolButtonFillsAtTheDesignsStrengthsForPointerPressAndCheck) {
+    constexpr ToolButtonMetrics tab{.pressedFill = std::nullopt, .checkedFill = FillRole::selected};
+    QWidget window;
+    window.setPalette(designPalette(ColorScheme::light));
+    auto* layout = new QHBoxLayout(&window);
+    auto* tool = new ToolButton;
+    auto* tabButton = new ToolButton(tab);
+    for (ToolButton* button : {tool, tabButton}) {
+        button->setText(QStringLiteral("Refresh"));
+        button->setFixedSize(120, 28);
+        layout->addWidget(button);
+    }
+    tabButton->setCheckable(true);
+    window.show();
+    const QColor under = window.palette().color(QPalette::Window);
+    const QColor label = SystemColors::label(window.palette());
+    // `fill` over the window colour, as the screen shows it.
+    const auto over = [&](const QColor& fill) {
+        const double a = fill.alphaF();
+        return QColor::fromRgbF(static_cast<float>(fill.redF() * a + under.redF() * (1 - a)),
+                                static_cast<float>(fill.greenF() * a + under.greenF() * (1 - a)),
+                                static_cast<float>(fill.blueF() * a + under.blueF() * (1 - a)));
+    };
+    // Beside the title, inside the rounded shape.
+    const auto shown = [&](ToolButton* button) {
+        return window.grab().toImage().pixelColor(button->mapTo(&window, QPoint(110, 14)));
+    };
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) <= 1 && std::abs(a.green() - b.green()) <= 1 &&
+               std::abs(a.blue() - b.blue()) <= 1;
+    };
+
+    EXPECT_TRUE(near(shown(tool), under));
+    QTest::mouseMove(tool, QPoint(60, 14));
+    ASSERT_TRUE(tool->underMouse());
+    EXPECT_TRUE(near(shown(tool), over(hoverFill(window.palette(), HoverStep::regular))));
+    QTest::mousePress(tool, Qt::LeftButton, {}, QPoint(60, 14));
+    EXPECT_TRUE(near(shown(tool), over(tinted(label, FillRole::control, window.palette()))));
+    QTest::mouseRelease(tool, Qt::LeftButton, {}, QPoint(60, 14));
+
+    // A tab held down shows the pointer's fill; once checked, the selected one even under it.
+    QTest::mouseMove(tabButton, QPoint(60, 14));
+    QTest::mousePress(tabButton, Qt::LeftButton, {}, QPoint(60, 14));
+    EXPECT_TRUE(near(shown(tabButton), over(hoverFill(window.palette(), HoverStep::regular))));
+    QTest::mouseRelease(tabButton, Qt::LeftButton, {}, QPoint(60, 14));
+    ASSERT_TRUE(tabButton->isChecked());
+    EXPECT_TRUE(near(shown(tabButton), over(tinted(label, FillRole::selected, window.palette()))));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST_F(WidgetTest, LabelsAndLinksFollowTheAppearanceWhenItChanges) {
     EXPECT_EQ(secondary->textFormat(), Qt::PlainText);
     // The window hears of a new appearance in a later turn.
     const auto expectScheme = [&](ColorScheme scheme) {
-        applyDesignTheme(*qApp, scheme);
+        applyAppearance(*qApp, scheme);
         QCoreApplication::sendPostedEvents();
         EXPECT_EQ(primary->palette().color(QPalette::WindowText),
                   designPalette(scheme).color(QPalette::WindowText));

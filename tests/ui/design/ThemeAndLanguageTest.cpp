@@ -35,8 +35,8 @@ void applyMode(AppearanceMode mode) {
 class ThemeAndLanguageTest : public test::WidgetTest {
 protected:
     void TearDown() override {
-        applyDesignTheme(*qobject_cast<QApplication*>(QCoreApplication::instance()),
-                         ColorScheme::light);
+        applyAppearance(*qobject_cast<QApplication*>(QCoreApplication::instance()),
+                        ColorScheme::light);
         // English: no translation of ours, byte counts and dates as before.
         MemoryDefaults english;
         english.set(settings::appLanguage.key, PlistValue("en"));

@@ -44,8 +44,7 @@ protected:
         flow = makeFlow(OnboardingPage::welcome);
     }
     std::unique_ptr<OnboardingFlow> makeFlow(OnboardingPage page) {
-        auto viewModel = std::make_unique<OnboardingViewModel>(
-            OnboardingViewModel::Services::from(kit.services()), access);
+        auto viewModel = std::make_unique<OnboardingViewModel>(kit.onboardingServices(), access);
         viewModel->advance(static_cast<int>(page));
         auto made = std::make_unique<OnboardingFlow>(std::move(viewModel));
         made->resize(kOnboardingSize);

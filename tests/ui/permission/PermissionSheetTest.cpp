@@ -64,8 +64,7 @@ TEST_F(PermissionSheetTest, TheGuideListsTheBlockedItemsAndTurnsIntoTheGrantedSt
             std::to_string(i) + "/INBOX.mbox");
     }
     request(Context::cleanup(7), paths);
-    PermissionSheetViewModel viewModel(PermissionSheetViewModel::Services::from(kit.services()),
-                                       access);
+    PermissionSheetViewModel viewModel(kit.permissionSheetServices(), access);
     PermissionSheet sheet(viewModel, "/usr/bin/sorvane");
     sheet.show();
 
@@ -110,8 +109,7 @@ TEST_F(PermissionSheetTest, TheGuideListsTheBlockedItemsAndTurnsIntoTheGrantedSt
 
 TEST_F(PermissionSheetTest, TheSheetGrowsWithWhatItOpensAndSqueezesNothing) {
     request(Context::cleanup(9), std::vector<std::string>(9, "/Users/me/Library/Mail/V10/INBOX"));
-    PermissionSheetViewModel viewModel(PermissionSheetViewModel::Services::from(kit.services()),
-                                       access);
+    PermissionSheetViewModel viewModel(kit.permissionSheetServices(), access);
     auto* sheet = new PermissionSheet(viewModel, "/usr/bin/sorvane");
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
@@ -134,8 +132,7 @@ TEST_F(PermissionSheetTest, TheSheetGrowsWithWhatItOpensAndSqueezesNothing) {
 TEST_F(PermissionSheetTest, UnderReduceMotionTheSheetIsWhollyThereAndItsDotRests) {
     ReduceMotion::setOverride(true);
     request(Context::general(), {});
-    PermissionSheetViewModel viewModel(PermissionSheetViewModel::Services::from(kit.services()),
-                                       access);
+    PermissionSheetViewModel viewModel(kit.permissionSheetServices(), access);
     PermissionSheet sheet(viewModel, "/usr/bin/sorvane");
     sheet.show();
     EXPECT_EQ(part(&sheet, "permission.sheet.guide")->graphicsEffect(), nullptr);

@@ -17,7 +17,7 @@ public:
         static char* argv[] = {name, nullptr};
         app_ = new QApplication(argc, argv);
         QApplication::setFont(QFont(QStringLiteral("DejaVu Sans")));
-        applyDesignTheme(*app_, ColorScheme::light);
+        applyAppearance(*app_, ColorScheme::light);
     }
     void TearDown() override {
         delete app_;

@@ -36,8 +36,10 @@ TEST(MenuBarMonitorPresenterTest, MetersInOrderWithMemoryStyleFiguresAndUnclampe
     const auto meters = monitorMeters({.cpuUsage = 0.5,
                                        .memoryUsed = 6 * kGiB,
                                        .memoryTotal = 16 * kGiB,
+                                       .memoryFraction = 0.375,
                                        .diskUsed = 600 * kGiB,
-                                       .diskTotal = 500 * kGiB});
+                                       .diskTotal = 500 * kGiB,
+                                       .diskFraction = 1.2});
     EXPECT_EQ(meters[0], (MonitorMeter{"CPU", MonitorMeter::Tint::blue, 0.5, "50%"}));
     // Binary units, not the file style's decimal ones.
     EXPECT_EQ(meters[1],
@@ -48,9 +50,8 @@ TEST(MenuBarMonitorPresenterTest, MetersInOrderWithMemoryStyleFiguresAndUnclampe
     EXPECT_EQ(meters[2].detail, QString::fromStdString(formatMemoryByteCount(600 * kGiB) + " / " +
                                                        formatMemoryByteCount(500 * kGiB)));
 
-    // No total: the fraction is 0 and the figures still read.
+    // No total: the figures still read.
     const auto empty = monitorMeters({.memoryUsed = 5, .memoryTotal = 0});
-    EXPECT_EQ(empty[1].fraction, 0);
     EXPECT_EQ(empty[1].detail, "5 bytes / Zero KB");
 }
 
@@ -78,6 +79,10 @@ TEST_F(MenuBarMonitorViewModelTest, TitleFollowsEachProcessorSampleInALaterTurn)
     // a later turn.
     ASSERT_TRUE(kit.state.mainQueue.runOne());
     EXPECT_EQ(viewModel.meters()[0].detail, "13%");
+    // The bars are the monitor's own fractions.
+    EXPECT_GT(monitor().memoryFraction(), 0);
+    EXPECT_DOUBLE_EQ(viewModel.meters()[1].fraction, monitor().memoryFraction());
+    EXPECT_DOUBLE_EQ(viewModel.meters()[2].fraction, monitor().diskFraction());
     EXPECT_EQ(viewModel.statusTitle(), " 0%");
     kit.settle();
     EXPECT_EQ(viewModel.statusTitle(), " 13%");

@@ -32,7 +32,7 @@ protected:
 
     test::WindowTestKit kit;
     std::shared_ptr<test::FakeFullDiskAccess> access = std::make_shared<test::FakeFullDiskAccess>();
-    OnboardingViewModel viewModel{OnboardingViewModel::Services::from(kit.services()), access};
+    OnboardingViewModel viewModel{kit.onboardingServices(), access};
 };
 
 TEST_F(OnboardingViewModelTest, FreshSettingsOpenOnTheWelcomePageWithSkipFourDotsAndNext) {
@@ -101,7 +101,7 @@ TEST_F(OnboardingViewModelTest, StartAndSkipStoreTheFlagOnceAndNothingElse) {
 
     // "Skip" on the welcome page of another introduction ends it the same way.
     test::WindowTestKit other;
-    OnboardingViewModel skipped(OnboardingViewModel::Services::from(other.services()), access);
+    OnboardingViewModel skipped(other.onboardingServices(), access);
     QSignalSpy skippedCompleted(&skipped, &OnboardingViewModel::completed);
     skipped.perform(skipped.bottomBar().leading.action);
     EXPECT_EQ(skippedCompleted.count(), 1);
@@ -239,7 +239,7 @@ TEST(OnboardingWithTheRealManagerTest, AccessFollowsTheProbedLocations) {
     kit.state.system.program.executablePath = "/opt/velvoro/bin/sorvane";
     auto manager = std::make_shared<FullDiskAccessManager>(kit.state.system.context());
     auto access = std::make_shared<EngineFullDiskAccess>(manager, kit.desktop.workspace);
-    OnboardingViewModel viewModel(OnboardingViewModel::Services::from(kit.services()), access);
+    OnboardingViewModel viewModel(kit.onboardingServices(), access);
 
     viewModel.appeared();
     EXPECT_TRUE(viewModel.hasFda());

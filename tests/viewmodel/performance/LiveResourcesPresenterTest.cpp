@@ -37,27 +37,30 @@ TEST(LiveResourcesPresenterTest, ProcessorMeter) {
 }
 
 TEST(LiveResourcesPresenterTest, MemoryMeter) {
+    // The fraction is the monitor's; the bar clamps it.
     const struct {
         int64_t used;
         int64_t total;
+        double fraction;
         const char* text;
         double fill;
     } cases[] = {
-        {8 * kPresenterGiB, 16 * kPresenterGiB, "8 GB of 16 GB", 0.5},
-        {512 * kMiB, kPresenterGiB, "512 MB of 1 GB", 0.5},
-        {6 * kPresenterGiB + 300 * kMiB, 16 * kPresenterGiB, "6.29 GB of 16 GB",
-         (6.0 + 300.0 / 1024) / 16},
+        {8 * kPresenterGiB, 16 * kPresenterGiB, 0.5, "8 GB of 16 GB", 0.5},
+        {512 * kMiB, kPresenterGiB, 0.5, "512 MB of 1 GB", 0.5},
+        {6 * kPresenterGiB + 300 * kMiB, 16 * kPresenterGiB, 0.393, "6.29 GB of 16 GB", 0.393},
         // No total: an empty bar, both counts still written.
-        {4 * kPresenterGiB, 0, "4 GB of Zero KB", 0},
-        {0, 0, "Zero KB of Zero KB", 0},
+        {4 * kPresenterGiB, 0, 0, "4 GB of Zero KB", 0},
+        {0, 0, 0, "Zero KB of Zero KB", 0},
         // More in use than there is: a full bar.
-        {20 * kPresenterGiB, 16 * kPresenterGiB, "20 GB of 16 GB", 1},
+        {20 * kPresenterGiB, 16 * kPresenterGiB, 1.25, "20 GB of 16 GB", 1},
         // Never in terabytes.
-        {kPresenterGiB, 2048 * kPresenterGiB, "1 GB of 2048 GB", 1.0 / 2048},
+        {kPresenterGiB, 2048 * kPresenterGiB, 1.0 / 2048, "1 GB of 2048 GB", 1.0 / 2048},
     };
     for (const auto& c : cases) {
         const MeterPresentation meter =
-            presentLiveResources({.memoryUsed = c.used, .memoryTotal = c.total}).memory;
+            presentLiveResources(
+                {.memoryUsed = c.used, .memoryTotal = c.total, .memoryFraction = c.fraction})
+                .memory;
         EXPECT_EQ(meter.title, QStringLiteral("Memory pressure use"));
         EXPECT_EQ(meter.detail, QString::fromUtf8(c.text)) << c.used << " of " << c.total;
         EXPECT_DOUBLE_EQ(meter.fill, c.fill) << c.used << " of " << c.total;

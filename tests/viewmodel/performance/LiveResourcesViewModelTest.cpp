@@ -44,7 +44,8 @@ TEST_F(LiveResourcesViewModelTest, WhileShownItPresentsEverySampleAtItsOwnInterv
     EXPECT_EQ(viewModel.resources().processor.detail, QStringLiteral("0%"));
     advance(1ms);
     EXPECT_EQ(viewModel.resources(),
-              presentLiveResources({0.125, 3 * kModelGiB, monitor().memoryTotal()}));
+              presentLiveResources(
+                  {0.125, 3 * kModelGiB, monitor().memoryTotal(), monitor().memoryFraction()}));
     EXPECT_EQ(viewModel.resources().processor.detail, QStringLiteral("13%"));
 
     // Hidden: no observer is left, the monitor stops and the figures stay.

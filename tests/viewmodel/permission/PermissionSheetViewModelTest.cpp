@@ -81,8 +81,7 @@ protected:
     test::WindowTestKit kit;
     std::shared_ptr<test::FakeFullDiskAccess> access = std::make_shared<test::FakeFullDiskAccess>();
     std::unique_ptr<PermissionSheetViewModel> viewModel =
-        std::make_unique<PermissionSheetViewModel>(
-            PermissionSheetViewModel::Services::from(kit.services()), access);
+        std::make_unique<PermissionSheetViewModel>(kit.permissionSheetServices(), access);
     int retries = 0;
 };
 
