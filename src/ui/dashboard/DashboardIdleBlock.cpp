@@ -135,10 +135,12 @@ QWidget* heroCard(DashboardViewModel& viewModel) {
     privacy->setSpacing(kDashboardIdle.privacySymbolSpacing);
     privacy->addWidget(
         new SymbolView("lock", kDashboardIdle.privacySize, LabelTone::secondary, QFont::DemiBold));
-    privacy->addWidget(
-        new ToneLabel(DashboardTexts::localAndPrivate(),
-                      systemFont(kDashboardIdle.privacySize, kDashboardIdle.privacyWeight),
-                      LabelTone::secondary));
+    auto* note = new ToneLabel(DashboardTexts::localAndPrivate(),
+                               systemFont(kDashboardIdle.privacySize, kDashboardIdle.privacyWeight),
+                               LabelTone::secondary);
+    // Where the card is narrow, the note takes a second line: the button keeps its whole title.
+    note->setWrapping(true);
+    privacy->addWidget(note, 1);
     actions->addLayout(privacy);
     actions->addStretch(1);
     layout->addLayout(actions);
