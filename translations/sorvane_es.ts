@@ -1085,7 +1085,7 @@
     </message>
     <message>
         <source>Reveal app again</source>
-        <translation>Volver a mostrar la app</translation>
+        <translation>Mostrar de nuevo</translation>
     </message>
     <message>
         <source>Reset permissions</source>
@@ -1270,7 +1270,7 @@
     </message>
     <message>
         <source>We auto-retry — no need to come back.</source>
-        <translation>Reintentamos automáticamente: no hace falta volver.</translation>
+        <translation>Reintentamos solos: no hace falta volver.</translation>
     </message>
     <message>
         <source>Reveal app</source>

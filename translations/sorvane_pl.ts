@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Open Settings &amp; reveal Velvoro</source>
-        <translation>Otwórz Ustawienia i pokaż Velvoro</translation>
+        <translation>Otwórz Ustawienia i Velvoro</translation>
     </message>
     <message>
         <source>Tip: drag the icon on the left straight into the list.</source>
@@ -1097,7 +1097,7 @@
     </message>
     <message>
         <source>Reveal app again</source>
-        <translation>Pokaż aplikację ponownie</translation>
+        <translation>Pokaż ponownie</translation>
     </message>
     <message>
         <source>Reset permissions</source>
@@ -1303,7 +1303,7 @@
     </message>
     <message>
         <source>Open Settings &amp; reveal Velvoro</source>
-        <translation>Otwórz Ustawienia i pokaż Velvoro</translation>
+        <translation>Otwórz Ustawienia i Velvoro</translation>
     </message>
     <message>
         <source>Or drag the icon on the left straight into Settings.</source>
@@ -1501,11 +1501,11 @@
     </message>
     <message>
         <source>Safari privacy guide</source>
-        <translation>Przewodnik prywatności Safari</translation>
+        <translation>Prywatność w Safari</translation>
     </message>
     <message>
         <source>Chrome privacy guide</source>
-        <translation>Przewodnik prywatności Chrome</translation>
+        <translation>Prywatność w Chrome</translation>
     </message>
     <message>
         <source>Protection</source>

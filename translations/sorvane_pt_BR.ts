@@ -1270,7 +1270,7 @@
     </message>
     <message>
         <source>We auto-retry — no need to come back.</source>
-        <translation>Tentamos de novo automaticamente — não precisa voltar.</translation>
+        <translation>Repetimos sozinhos — não precisa voltar.</translation>
     </message>
     <message>
         <source>Reveal app</source>

@@ -358,7 +358,7 @@
     </message>
     <message>
         <source>Performance</source>
-        <translation>Производительность</translation>
+        <translation>Быстродействие</translation>
     </message>
     <message>
         <source>Inspect memory and background activity</source>
@@ -974,7 +974,7 @@
     </message>
     <message>
         <source>Quit Velvoro</source>
-        <translation>Завершить Velvoro</translation>
+        <translation>Завершить</translation>
     </message>
 </context>
 <context>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Open Settings &amp; reveal Velvoro</source>
-        <translation>Открыть Настройки и показать Velvoro</translation>
+        <translation>Открыть Настройки и Velvoro</translation>
     </message>
     <message>
         <source>Tip: drag the icon on the left straight into the list.</source>
@@ -1097,11 +1097,11 @@
     </message>
     <message>
         <source>Reveal app again</source>
-        <translation>Показать приложение снова</translation>
+        <translation>Показать снова</translation>
     </message>
     <message>
         <source>Reset permissions</source>
-        <translation>Сбросить разрешения</translation>
+        <translation>Сбросить доступ</translation>
     </message>
     <message>
         <source>You&apos;re ready</source>
@@ -1148,7 +1148,7 @@
     </message>
     <message>
         <source>Performance</source>
-        <translation>Производительность</translation>
+        <translation>Быстродействие</translation>
     </message>
     <message>
         <source>See current resource use and review what starts in the background.</source>
@@ -1283,7 +1283,7 @@
     </message>
     <message>
         <source>We auto-retry — no need to come back.</source>
-        <translation>Повторим автоматически — возвращаться не нужно.</translation>
+        <translation>Повторим сами — возвращаться не нужно.</translation>
     </message>
     <message>
         <source>Reveal app</source>
@@ -1303,7 +1303,7 @@
     </message>
     <message>
         <source>Open Settings &amp; reveal Velvoro</source>
-        <translation>Открыть Настройки и показать Velvoro</translation>
+        <translation>Открыть Настройки и Velvoro</translation>
     </message>
     <message>
         <source>Or drag the icon on the left straight into Settings.</source>
@@ -1501,11 +1501,11 @@
     </message>
     <message>
         <source>Safari privacy guide</source>
-        <translation>Руководство по конфиденциальности Safari</translation>
+        <translation>Приватность в Safari</translation>
     </message>
     <message>
         <source>Chrome privacy guide</source>
-        <translation>Руководство по конфиденциальности Chrome</translation>
+        <translation>Приватность в Chrome</translation>
     </message>
     <message>
         <source>Protection</source>
@@ -2074,7 +2074,7 @@
     </message>
     <message>
         <source>Performance</source>
-        <translation>Производительность</translation>
+        <translation>Быстродействие</translation>
     </message>
     <message>
         <source>Applications</source>

@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Open Settings &amp; reveal Velvoro</source>
-        <translation>Відкрити Параметри й показати Velvoro</translation>
+        <translation>До Параметрів і Velvoro</translation>
     </message>
     <message>
         <source>Tip: drag the icon on the left straight into the list.</source>
@@ -1097,7 +1097,7 @@
     </message>
     <message>
         <source>Reveal app again</source>
-        <translation>Показати програму знову</translation>
+        <translation>Показати знову</translation>
     </message>
     <message>
         <source>Reset permissions</source>
@@ -1283,7 +1283,7 @@
     </message>
     <message>
         <source>We auto-retry — no need to come back.</source>
-        <translation>Повторимо автоматично — повертатися не потрібно.</translation>
+        <translation>Повторимо самі — повертатися не треба.</translation>
     </message>
     <message>
         <source>Reveal app</source>
@@ -1303,7 +1303,7 @@
     </message>
     <message>
         <source>Open Settings &amp; reveal Velvoro</source>
-        <translation>Відкрити Параметри й показати Velvoro</translation>
+        <translation>До Параметрів і Velvoro</translation>
     </message>
     <message>
         <source>Or drag the icon on the left straight into Settings.</source>
@@ -1501,11 +1501,11 @@
     </message>
     <message>
         <source>Safari privacy guide</source>
-        <translation>Посібник із приватності Safari</translation>
+        <translation>Приватність у Safari</translation>
     </message>
     <message>
         <source>Chrome privacy guide</source>
-        <translation>Посібник із приватності Chrome</translation>
+        <translation>Приватність у Chrome</translation>
     </message>
     <message>
         <source>Protection</source>

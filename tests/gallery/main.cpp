@@ -155,10 +155,52 @@ QString describe(const QWidget& widget) {
                                          : widget.objectName();
 }
 
-// Names on standard error what may show cut off: a label narrower than its one line of text
-// (labels that elide themselves are left out), the laid-out lines of a label cut by its own
-// height, by a parent or by a sibling drawn over them, and a scrolled page wider than its place
-// (its right part out of sight). Returns how many it named.
+// The texts the design itself cuts where they do not fit: a path or a name on one line, an
+// explanation of at most two lines. By the object name of the label or of the row that holds it;
+// a "*" stands for any part of a name (a row's token). Any other label that cuts its text leaves
+// out what its layout should have made room for.
+bool cutOnPurpose(const QLabel& label) {
+    static const QStringList names = {
+        QStringLiteral("dashboard.tool.*.detail"),
+        QStringLiteral("dashboard.completion.error"),
+        QStringLiteral("duplicates.subtitle"),
+        QStringLiteral("duplicates.scanning.path"),
+        QStringLiteral("explorer.location.path"),
+        QStringLiteral("explorer.progress.item"),
+        QStringLiteral("performance.startup.row.label"),
+        QStringLiteral("performance.startup.row.program"),
+        QStringLiteral("performance.startup.row.path"),
+        QStringLiteral("performance.snapshot.row.identifier"),
+        QStringLiteral("permission.sheet.blockedPaths.list"),
+        QStringLiteral("photos.folder"),
+        QStringLiteral("photos.progress.subtitle"),
+        QStringLiteral("photos.tile.name"),
+        QStringLiteral("settings.cleaning.excludedFolder"),
+        QStringLiteral("settings.cleaning.exclusion"),
+        QStringLiteral("updates.row.*.name"),
+        QStringLiteral("updates.row.*.subtitle"),
+        QStringLiteral("updates.row.*.version"),
+    };
+    const auto matches = [](const QString& name, const QString& kept) {
+        const QStringList parts = kept.split(QLatin1Char('*'));
+        return parts.size() == 1 ? name == kept
+                                 : name.startsWith(parts.front()) && name.endsWith(parts.back()) &&
+                                       name.size() > parts.front().size() + parts.back().size();
+    };
+    for (const QWidget* widget = &label; widget; widget = widget->parentWidget()) {
+        const QString name = widget->objectName();
+        if (!name.isEmpty() && std::any_of(names.begin(), names.end(), [&](const QString& kept) {
+                return matches(name, kept);
+            }))
+            return true;
+    }
+    return false;
+}
+
+// Names on standard error what may show cut off: a label narrower than its one line of text, a
+// label that cuts its own text where the design does not (cutOnPurpose), the laid-out lines of
+// a label cut by its own height, by a parent or by a sibling drawn over them, and a scrolled page
+// wider than its place (its right part out of sight). Returns how many it named.
 int warnOfClipping(const QWidget& page, const QString& file) {
     int found = 0;
     auto report = [&](const QLabel& label, const QString& what) {
@@ -180,6 +222,10 @@ int warnOfClipping(const QWidget& page, const QString& file) {
                 report(*label, QStringLiteral("cut (%1 of %2)")
                                    .arg(qRound(needed))
                                    .arg(label->contentsRect().width()));
+        } else if (text && text->isCut() && !cutOnPurpose(*label)) {
+            report(*label, QStringLiteral("elided (\"%1\" at %2)")
+                               .arg(text->shownText().replace(QLatin1Char('\n'), QLatin1Char(' ')))
+                               .arg(label->contentsRect().width()));
         }
         // Half a pixel of slack: line spacing is fractional, layouts round.
         const QRectF lines = textArea(*label).adjusted(0.5, 0.5, -0.5, -0.5);

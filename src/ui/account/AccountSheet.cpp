@@ -9,6 +9,7 @@
 
 #include "ui/account/AccountStyle.h"
 #include "ui/design/Divider.h"
+#include "ui/design/LineBreaks.h"
 #include "ui/design/Palette.h"
 #include "ui/design/SymbolImages.h"
 #include "ui/design/Theme.h"
@@ -51,8 +52,10 @@ AccountSheet::AccountSheet(AccountViewModel& viewModel, QWidget* parent)
     error_->setTextFormat(Qt::PlainText);
     name_->setObjectName(QStringLiteral("account.sheet.name"));
     name_->setFont(textStyleFont(TextStyle::headline));
-    // A long name is cut with "…" on its one line; the address always shows whole.
-    name_->setElideMode(Qt::ElideRight);
+    // A long name and the address show whole, wrapped (a part without spaces after its
+    // separators).
+    name_->setWrapping(true);
+    name_->setBreaksAfter(kNameSeparators.toString());
     email_->setObjectName(QStringLiteral("account.sheet.email"));
     email_->setMaximumLines(kAccount.sheetEmailMaximumLines);
     email_->setBreaksAfter(QStringLiteral("@."));

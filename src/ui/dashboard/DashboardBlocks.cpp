@@ -68,6 +68,7 @@ ScanningBlock::ScanningBlock(DashboardViewModel& viewModel, QWidget* parent)
       category_(new ToneLabel(QString(), systemFont(kDashboardBlock.scanCategorySize,
                                                     kDashboardBlock.scanCategoryWeight))),
       progress_(new LinearProgressBar(Palette::brand())),
+      stop_(nullptr),
       found_(new DashboardSectionHeader(QStringLiteral("dashboard.scanning.found"),
                                         DashboardTexts::foundSoFar(), QString())),
       list_(resultList(viewModel)) {
@@ -100,6 +101,7 @@ ScanningBlock::ScanningBlock(DashboardViewModel& viewModel, QWidget* parent)
     stopButton->setObjectName(QStringLiteral("dashboard.scanning.stop"));
     connect(stopButton, &QPushButton::clicked, &viewModel_, &DashboardViewModel::stopScan);
     stop->addWidget(stopButton);
+    stop_ = stopButton;
     auto* note = new ToneLabel(DashboardTexts::stopNote(), systemFont(kDashboardBlock.stopNoteSize),
                                LabelTone::tertiary);
     note->setWordWrap(true);
@@ -145,6 +147,7 @@ ResultsBlock::ResultsBlock(DashboardViewModel& viewModel, QWidget* parent)
                           LabelTone::secondary)),
       selected_(new CountUpBytes(viewModel.results().selectedBytes)),
       clean_(new ProminentButton(QString())),
+      scanAgain_(nullptr),
       // Shown as given, not looked up.
       listHeader_(
           new DashboardSectionHeader(QStringLiteral("dashboard.results.listHeader"), QString(),
@@ -200,6 +203,7 @@ ResultsBlock::ResultsBlock(DashboardViewModel& viewModel, QWidget* parent)
     again->setObjectName(QStringLiteral("dashboard.results.scanAgain"));
     connect(again, &QPushButton::clicked, &viewModel_, &DashboardViewModel::startFullScan);
     actions->addWidget(again, 0, Qt::AlignHCenter);
+    scanAgain_ = again;
     row->addLayout(actions);
     summary_ = new CardSurface(
         {.padding = kDashboardBlock.summaryPadding, .elevation = CardElevation::standard}, content);
@@ -254,11 +258,18 @@ void ResultsBlock::showResults() {
     emptyMessage_->setText(results.emptyMessage);
 }
 
+QWidget* ResultsBlock::focusTarget() const {
+    return clean_->isHidden() ? scanAgain_ : static_cast<QWidget*>(clean_);
+}
+
 CleaningBlock::CleaningBlock(DashboardViewModel& viewModel, QWidget* parent)
     : QWidget(parent),
       viewModel_(viewModel),
       gauge_(gauge(viewModel.cleanProgress(), DashboardTexts::cleaningGauge(),
                    kDashboardBlock.cleanGaugeFrame)),
+      title_(new ToneLabel(
+          DashboardTexts::cleaningSelectedItems(),
+          systemFont(kDashboardBlock.cleanTitleSize, kDashboardBlock.cleanTitleWeight))),
       progress_(new LinearProgressBar(Palette::brand())) {
     setObjectName(QStringLiteral("dashboard.cleaning"));
     gauge_->setObjectName(QStringLiteral("dashboard.cleaning.gauge"));
@@ -272,11 +283,8 @@ CleaningBlock::CleaningBlock(DashboardViewModel& viewModel, QWidget* parent)
     stack->addWidget(gauge_, 0, Qt::AlignHCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(kDashboardBlock.cleanTextSpacing);
-    auto* title =
-        new ToneLabel(DashboardTexts::cleaningSelectedItems(),
-                      systemFont(kDashboardBlock.cleanTitleSize, kDashboardBlock.cleanTitleWeight));
-    title->setAlignment(Qt::AlignHCenter);
-    texts->addWidget(title);
+    title_->setAlignment(Qt::AlignHCenter);
+    texts->addWidget(title_);
     auto* note = new ToneLabel(DashboardTexts::keepOpen(),
                                systemFont(kDashboardBlock.cleanTextSize), LabelTone::secondary);
     note->setAlignment(Qt::AlignHCenter);
@@ -303,12 +311,15 @@ CleaningBlock::CleaningBlock(DashboardViewModel& viewModel, QWidget* parent)
             &CleaningBlock::showProgress);
 }
 
+QWidget* CleaningBlock::focusTarget() const { return title_; }
+
 void CleaningBlock::showProgress() {
     gauge_->setProgress(viewModel_.cleanProgress());
     progress_->setFill(viewModel_.cleanProgress());
 }
 
-CompletionBlock::CompletionBlock(DashboardViewModel& viewModel, QWidget* parent) : QWidget(parent) {
+CompletionBlock::CompletionBlock(DashboardViewModel& viewModel, QWidget* parent)
+    : QWidget(parent), done_(nullptr) {
     setObjectName(QStringLiteral("dashboard.completion"));
     const CompletionPresentation& completion = viewModel.completion();
     const QColor tint = dashboardTint(completion.tint, palette());
@@ -351,6 +362,7 @@ CompletionBlock::CompletionBlock(DashboardViewModel& viewModel, QWidget* parent)
     done->setTint(Palette::brand());
     connect(done, &QPushButton::clicked, &viewModel, &DashboardViewModel::dismissCompletion);
     texts->addWidget(done, 0, Qt::AlignLeft);
+    done_ = done;
     texts->addStretch(1);
     row->addLayout(texts, 1);
     content->setMinimumHeight(kDashboardBlock.completionMinimumHeight);

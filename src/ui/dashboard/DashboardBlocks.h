@@ -19,7 +19,8 @@ class ToneLabel;
 
 // The blocks the dashboard shows below its header while the scan state is not idle. Each shows
 // its part of the view model and follows its changes; the screen makes the one for the current
-// state and drops it when the state moves on.
+// state and drops it when the state moves on. Each names the control that takes the keyboard
+// focus when it replaces a block that held it (focusTarget).
 
 // The live scan: the gauge, "Scanning your Mac" with the category and the path being visited,
 // the progress bar and "Stop scan"; below it, once something was found, the largest categories so
@@ -32,6 +33,8 @@ public:
     ScanningBlock(DashboardViewModel& viewModel, QWidget* parent = nullptr);
 
     ResultListCard* list() const { return list_; }
+    // "Stop scan".
+    QWidget* focusTarget() const { return stop_; }
 
 private:
     void showScanning();
@@ -41,6 +44,7 @@ private:
     ScanningGauge* gauge_;
     ToneLabel* category_;
     LinearProgressBar* progress_;
+    QWidget* stop_;
     DashboardSectionHeader* found_;
     ResultListCard* list_;
 };
@@ -56,6 +60,8 @@ public:
     ResultsBlock(DashboardViewModel& viewModel, QWidget* parent = nullptr);
 
     ResultListCard* list() const { return list_; }
+    // "Clean %@" where it is offered, else "Scan again".
+    QWidget* focusTarget() const;
 
 private:
     void showResults();
@@ -67,6 +73,7 @@ private:
     ToneLabel* text_;
     CountUpBytes* selected_;
     ProminentButton* clean_;
+    QWidget* scanAgain_;
     DashboardSectionHeader* listHeader_;
     ResultListCard* list_;
     QWidget* empty_;
@@ -82,11 +89,16 @@ class CleaningBlock final : public QWidget {
 public:
     CleaningBlock(DashboardViewModel& viewModel, QWidget* parent = nullptr);
 
+    // The block has no control: the focus rests on its title, which tells what runs, until the
+    // completion's "Done" takes it.
+    QWidget* focusTarget() const;
+
 private:
     void showProgress();
 
     DashboardViewModel& viewModel_;
     ScanningGauge* gauge_;
+    ToneLabel* title_;
     LinearProgressBar* progress_;
 };
 
@@ -97,6 +109,12 @@ class CompletionBlock final : public QWidget {
 
 public:
     CompletionBlock(DashboardViewModel& viewModel, QWidget* parent = nullptr);
+
+    // "Done".
+    QWidget* focusTarget() const { return done_; }
+
+private:
+    QWidget* done_;
 };
 
 }  // namespace sorvane::ui

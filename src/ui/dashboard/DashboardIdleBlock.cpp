@@ -84,7 +84,8 @@ private:
     QList<QLayoutItem*> items_;
 };
 
-QWidget* heroCard(DashboardViewModel& viewModel) {
+// The hero card around `scan`, its "Scan this Mac" button.
+QWidget* heroCard(QAbstractButton* scan) {
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -124,21 +125,17 @@ QWidget* heroCard(DashboardViewModel& viewModel) {
     auto* actions = new QHBoxLayout;
     actions->setContentsMargins(0, 0, 0, 0);
     actions->setSpacing(kDashboardIdle.heroActionSpacing);
-    auto* scan = new ProminentButton(DashboardTexts::scanThisMac());
-    scan->setObjectName(QStringLiteral("dashboard.hero.scan"));
-    scan->setSymbol(Symbol("magnifyingglass"));
-    scan->setLarge(true);
-    scan->setTint(Palette::brand());
-    QObject::connect(scan, &QPushButton::clicked, &viewModel, &DashboardViewModel::startFullScan);
     actions->addWidget(scan);
     auto* privacy = new QHBoxLayout;
     privacy->setSpacing(kDashboardIdle.privacySymbolSpacing);
     privacy->addWidget(
         new SymbolView("lock", kDashboardIdle.privacySize, LabelTone::secondary, QFont::DemiBold));
-    privacy->addWidget(
-        new ToneLabel(DashboardTexts::localAndPrivate(),
-                      systemFont(kDashboardIdle.privacySize, kDashboardIdle.privacyWeight),
-                      LabelTone::secondary));
+    auto* note = new ToneLabel(DashboardTexts::localAndPrivate(),
+                               systemFont(kDashboardIdle.privacySize, kDashboardIdle.privacyWeight),
+                               LabelTone::secondary);
+    // Where the card is narrow, the note takes a second line: the button keeps its whole title.
+    note->setWrapping(true);
+    privacy->addWidget(note, 1);
     actions->addLayout(privacy);
     actions->addStretch(1);
     layout->addLayout(actions);
@@ -398,7 +395,14 @@ DashboardIdleBlock::DashboardIdleBlock(DashboardViewModel& viewModel, QWidget* p
     // its room.
     auto* row = new HeroRowLayout;
     layout->addLayout(row);
-    row->addWidget(heroCard(viewModel));
+    auto* scan = new ProminentButton(DashboardTexts::scanThisMac());
+    scan->setObjectName(QStringLiteral("dashboard.hero.scan"));
+    scan->setSymbol(Symbol("magnifyingglass"));
+    scan->setLarge(true);
+    scan->setTint(Palette::brand());
+    connect(scan, &QPushButton::clicked, &viewModel, &DashboardViewModel::startFullScan);
+    scan_ = scan;
+    row->addWidget(heroCard(scan));
     row->addWidget(new DiskCard(viewModel));
 
     layout->addWidget(new DashboardSectionHeader(QStringLiteral("dashboard.tools.header"),

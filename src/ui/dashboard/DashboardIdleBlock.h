@@ -53,8 +53,12 @@ public:
     explicit DashboardIdleBlock(DashboardViewModel& viewModel, QWidget* parent = nullptr);
 
     std::vector<DashboardToolCard*> toolCards() const { return tools_; }
+    // "Scan this Mac": the control that takes the keyboard focus when this block replaces one
+    // that held it.
+    QWidget* focusTarget() const { return scan_; }
 
 private:
+    QWidget* scan_ = nullptr;
     std::vector<DashboardToolCard*> tools_;
 };
 

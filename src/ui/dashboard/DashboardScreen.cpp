@@ -139,29 +139,58 @@ void DashboardScreen::showHeader() {
 }
 
 void DashboardScreen::showContent() {
+    // The window's focus, also while an alert over it holds the keyboard.
+    QWidget* focused = window()->focusWidget();
+    const bool blockHeldFocus =
+        block_ && focused && (focused == block_ || block_->isAncestorOf(focused));
     if (block_) {
+        // Without the focus first, hiding the block would hand it on along the Tab chain (to the
+        // sidebar); it moves to the new block's control below.
+        if (blockHeldFocus) focused->clearFocus();
         // Later: the click that led here may still be on its way out of the old block.
         block_->hide();
         block_->deleteLater();
     }
+    QWidget* target = nullptr;
     switch (shown_) {
-        case DashboardContent::idle:
-            block_ = new DashboardIdleBlock(*viewModel_);
+        case DashboardContent::idle: {
+            auto* idle = new DashboardIdleBlock(*viewModel_);
+            target = idle->focusTarget();
+            block_ = idle;
             break;
-        case DashboardContent::scanning:
-            block_ = new ScanningBlock(*viewModel_);
+        }
+        case DashboardContent::scanning: {
+            auto* scanning = new ScanningBlock(*viewModel_);
+            target = scanning->focusTarget();
+            block_ = scanning;
             break;
-        case DashboardContent::cleaning:
-            block_ = new CleaningBlock(*viewModel_);
+        }
+        case DashboardContent::cleaning: {
+            auto* cleaning = new CleaningBlock(*viewModel_);
+            target = cleaning->focusTarget();
+            block_ = cleaning;
             break;
-        case DashboardContent::completed:
-            block_ = new ResultsBlock(*viewModel_);
+        }
+        case DashboardContent::completed: {
+            auto* results = new ResultsBlock(*viewModel_);
+            target = results->focusTarget();
+            block_ = results;
             break;
-        case DashboardContent::cleaned:
-            block_ = new CompletionBlock(*viewModel_);
+        }
+        case DashboardContent::cleaned: {
+            auto* completion = new CompletionBlock(*viewModel_);
+            target = completion->focusTarget();
+            block_ = completion;
             break;
+        }
     }
     column_->addWidget(block_, 1);
+    // A person who pressed the block's button goes on from the control that took its place
+    // (shown at once, not at the layout's next turn, to take the focus).
+    if (blockHeldFocus) {
+        block_->show();
+        target->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 Screen* makeDashboardScreen(const ScreenContext& context) {

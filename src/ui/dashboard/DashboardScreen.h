@@ -17,7 +17,9 @@ class ToneLabel;
 // The dashboard, the window's home screen ("Smart Care"): a scrolling page column, at most 1180
 // wide and centred, with the page header (title, the scan state's subtitle, status chip and
 // last-activity line) over the block of the current scan state. It shows its view model and
-// forwards input; the blocks are made when the state changes and dropped when it moves on.
+// forwards input; the blocks are made when the state changes and dropped when it moves on. A
+// keyboard focus on the dropped block moves to the new block's control ("Scan this Mac" gives
+// it to "Stop scan"), so that a person goes on from where they pressed.
 //
 // Object names, for tests: "dashboard" (the screen), "dashboard.title", "dashboard.subtitle",
 // "dashboard.chip", "dashboard.lastActivity", and those of the blocks.

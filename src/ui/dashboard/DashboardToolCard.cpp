@@ -40,9 +40,11 @@ DashboardToolCard::DashboardToolCard(const ToolCardSpec& spec, QWidget* parent)
     texts->setContentsMargins(0, 0, 0, 0);
     texts->setSpacing(m.textSpacing);
     auto* title = new ToneLabel(spec.title, systemFont(m.titleSize, m.titleWeight));
-    // One line, cut with an ellipsis: a long title must not widen the card past its column.
-    title->setMaximumLines(1);
+    title->setObjectName(objectName() + QStringLiteral(".title"));
+    // A title is shown whole: where the column is narrower than its line, it wraps.
+    title->setWrapping(true);
     auto* detail = new ToneLabel(spec.detail, systemFont(m.detailSize), LabelTone::secondary);
+    detail->setObjectName(objectName() + QStringLiteral(".detail"));
     detail->setMaximumLines(m.detailLines);
     texts->addWidget(title);
     texts->addWidget(detail);

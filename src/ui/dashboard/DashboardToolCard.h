@@ -8,11 +8,12 @@ namespace sorvane::ui {
 
 class CardSurface;
 
-// One card of the dashboard's tools grid: an icon tile, the title over a short explanation of at
-// most two lines, and a disclosure chevron on a flat card that takes the tool's tint while the
-// pointer is over it. The whole card is one button (read as the tool's title).
+// One card of the dashboard's tools grid: an icon tile, the whole title (wrapped where the column
+// is narrow) over a short explanation of at most two lines, and a disclosure chevron on a flat
+// card that takes the tool's tint while the pointer is over it. The whole card is one button
+// (read as the tool's title).
 //
-// Object name, for tests: "dashboard.tool.<identifier>".
+// Object names, for tests: "dashboard.tool.<identifier>" with ".title" and ".detail".
 class DashboardToolCard final : public QAbstractButton {
     Q_OBJECT
 

@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/design/AccessibleInterface.h"
 #include "ui/design/BorderedButton.h"
@@ -25,12 +27,12 @@ public:
     }
 };
 
-ToneLabel* alertText(const QString& text, const QFont& font, const QString& objectName) {
+ToneLabel* alertText(const QString& text, const QFont& font, const QString& objectName, int width) {
     auto* label = new ToneLabel(text, font);
     label->setObjectName(objectName);
     label->setWrapping(true);
     label->setBreaksAfter(kNameSeparators.toString());
-    label->setFixedWidth(kAlert.textWidth);
+    label->setFixedWidth(width);
     return label;
 }
 
@@ -48,13 +50,18 @@ AlertDialog::AlertDialog(Role role, const QString& title, const QString& message
     auto* symbol = new SymbolView(role.symbol, kAlert.symbolSize, role.color);
     outer->addWidget(symbol, 0, Qt::AlignTop);
 
+    // A name wider than the usual column widens the texts, up to a limit, so that it stays whole
+    // on a line of its own; a longer one breaks after its separators.
+    const QFont titleFont = systemFont(kAlert.titleSize, QFont::Bold);
+    const QFont messageFont = systemFont(kAlert.messageSize);
+    const qreal widest = std::max(widestWord(title, titleFont), widestWord(message, messageFont));
+    const int width =
+        std::clamp(static_cast<int>(std::ceil(widest)), kAlert.textWidth, kAlert.maximumTextWidth);
     auto* column = new QVBoxLayout;
     column->setSpacing(kAlert.textSpacing);
-    column->addWidget(
-        alertText(title, systemFont(kAlert.titleSize, QFont::Bold), QStringLiteral("alert.title")));
+    column->addWidget(alertText(title, titleFont, QStringLiteral("alert.title"), width));
     if (!message.isEmpty()) {
-        column->addWidget(
-            alertText(message, systemFont(kAlert.messageSize), QStringLiteral("alert.message")));
+        column->addWidget(alertText(message, messageFont, QStringLiteral("alert.message"), width));
     }
     column->addSpacing(kAlert.buttonsSpacing - kAlert.textSpacing);
     auto* row = new QHBoxLayout;

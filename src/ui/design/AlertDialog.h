@@ -14,11 +14,12 @@ class BorderedButton;
 
 // An alert or confirmation in the design's look: a role symbol, a bold title, its message and a
 // row of bordered buttons in the order given, a destructive one with its label in the destructive
-// colour. Title and message are plain text (never markup) and wrap at spaces or after a name's
-// separators, never inside a part of a name. Pressing a button accepts the dialog and makes its
-// index chosen(); Escape or closing the window rejects it (chosen() stays -1). One button may be
-// the default: it answers Return and has the focus when the dialog opens.
-// To assistive technology it is an alert.
+// colour. Title and message are plain text (never markup) and wrap at spaces: a name (an
+// identifier, a path) stays whole on its line, the dialog widening for it up to a limit, and one
+// longer than that breaks after its separators, never inside a part. Pressing a button accepts the
+// dialog and makes its index chosen(); Escape or closing the window rejects it (chosen() stays -1).
+// One button may be the default: it answers Return and has the focus when the dialog opens. To
+// assistive technology it is an alert.
 class AlertDialog : public QDialog {
     Q_OBJECT
 

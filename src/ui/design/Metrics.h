@@ -380,6 +380,8 @@ inline constexpr PopUpListMetrics kPopUpList{};
 // row below at the trailing edge.
 struct AlertMetrics {
     int textWidth = 300;  // the title and message wrap at this width
+    // ...or up to this one, to keep a name (an identifier, a path) whole on its line.
+    int maximumTextWidth = 460;
     qreal symbolSize = 40;
     int margin = 20;
     int symbolSpacing = 16;   // between the symbol and the texts

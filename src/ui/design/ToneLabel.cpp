@@ -173,6 +173,21 @@ QString ToneLabel::shownText() const {
     return visibleLines(contentsRect().width()).join(QLatin1Char('\n'));
 }
 
+bool ToneLabel::isCut() const {
+    if (elide_ == Qt::ElideNone && maximumLines_ == 0) return false;
+    // Lines drop only the spaces at their breaks: anything else missing from them was cut, at
+    // the end, in the middle or at the start.
+    const auto letters = [](const QString& text) {
+        QString kept;
+        kept.reserve(text.size());
+        for (QChar c : text) {
+            if (!c.isSpace()) kept += c;
+        }
+        return kept;
+    };
+    return letters(visibleLines(contentsRect().width()).join(QString())) != letters(text());
+}
+
 bool ToneLabel::hasHeightForWidth() const { return laysOutLines() || QLabel::hasHeightForWidth(); }
 
 int ToneLabel::heightForWidth(int width) const {
@@ -224,9 +239,7 @@ void ToneLabel::updateToolTip() {
     if (elide_ == Qt::ElideNone && maximumLines_ == 0) return;
     // Whatever was cut stays reachable; a tooltip set from outside is kept.
     if (!toolTip().isEmpty() && toolTip() != ownToolTip_) return;
-    const QStringList lines = visibleLines(contentsRect().width());
-    const bool cut =
-        !lines.isEmpty() && lines.last().endsWith(QChar(0x2026)) && !text().endsWith(QChar(0x2026));
+    const bool cut = isCut();
     // Outside text (a path, a name) is shown as it is, never read as markup.
     ownToolTip_ = plainToolTip(cut ? text() : QString(), screen());
     if (toolTip() != ownToolTip_) setPlainToolTip(*this, cut ? text() : QString());

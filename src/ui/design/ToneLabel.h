@@ -60,6 +60,9 @@ public:
     QStringList visibleLines(int width) const;
     // The text as drawn at the current width, its lines joined by line breaks.
     QString shownText() const;
+    // Whether the text is drawn cut (an elide mode or a line limit left part of it out) at the
+    // current width.
+    bool isCut() const;
 
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;

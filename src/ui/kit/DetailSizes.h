@@ -14,10 +14,14 @@ inline constexpr QSize kWindowMinimumSize{960, 640};
 // rows of every language show whole there.
 inline constexpr int kSidebarWidth = 248;
 inline constexpr int kSidebarDefaultWidth = 288;
+// The hairline between the sidebar and the detail column (the splitter's handle).
+inline constexpr int kSidebarDividerWidth = 1;
 inline constexpr int kDetailHeaderHeight = 48;
-inline constexpr QSize kDetailDefaultSize{kWindowDefaultSize.width() - kSidebarDefaultWidth,
-                                          kWindowDefaultSize.height() - kDetailHeaderHeight};
-inline constexpr QSize kDetailMinimumSize{kWindowMinimumSize.width() - kSidebarWidth,
-                                          kWindowMinimumSize.height() - kDetailHeaderHeight};
+inline constexpr QSize kDetailDefaultSize{
+    kWindowDefaultSize.width() - kSidebarDefaultWidth - kSidebarDividerWidth,
+    kWindowDefaultSize.height() - kDetailHeaderHeight};
+inline constexpr QSize kDetailMinimumSize{
+    kWindowMinimumSize.width() - kSidebarWidth - kSidebarDividerWidth,
+    kWindowMinimumSize.height() - kDetailHeaderHeight};
 
 }  // namespace sorvane::ui

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -216,6 +217,43 @@ QSize ChoiceButton::sizeHint() const {
     const int mark = static_cast<int>(kCheckbox.boxSide);
     return {mark + static_cast<int>(kCheckbox.spacing) + fontMetrics().horizontalAdvance(text()),
             std::max(mark, fontMetrics().height())};
+}
+
+void ChoiceButton::checkStateSet() {
+    QRadioButton::checkStateSet();
+    // The choice before is unchecked only after this: the new one is named, not looked for.
+    if (isChecked()) giveTabStopTo(this);
+}
+
+void ChoiceButton::focusOutEvent(QFocusEvent* event) {
+    QRadioButton::focusOutEvent(event);
+    // A choice that took the focus without being chosen (assistive technology moves it so) keeps
+    // the Tab stop no longer than the focus.
+    const QList<QAbstractButton*> group = choices();
+    const auto chosen = std::find_if(group.begin(), group.end(), [](const QAbstractButton* choice) {
+        return choice->isChecked();
+    });
+    if (chosen != group.end()) giveTabStopTo(*chosen);
+}
+
+QList<QAbstractButton*> ChoiceButton::choices() const {
+    if (group()) return group()->buttons();
+    QList<QAbstractButton*> siblings;
+    if (parentWidget()) {
+        for (auto* sibling :
+             parentWidget()->findChildren<ChoiceButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+            siblings.append(sibling);
+        }
+    }
+    return siblings;
+}
+
+void ChoiceButton::giveTabStopTo(const QAbstractButton* chosen) {
+    for (QAbstractButton* choice : choices()) {
+        const int policy = choice->focusPolicy();
+        choice->setFocusPolicy(static_cast<Qt::FocusPolicy>(
+            choice == chosen ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
+    }
 }
 
 bool ChoiceButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }

@@ -65,7 +65,8 @@ QWidget* makeSymbolLabel(Symbol symbol, qreal size, QWidget* parent = nullptr);
 
 // A choice among several: a round mark (filled with the brand colour and a white dot when chosen,
 // a faint ring otherwise) followed by its title; the whole row takes the click. It stays a radio
-// button for assistive technology.
+// button for assistive technology. As in any radio group, the choices of one group (its button
+// group, else its siblings) are one Tab stop, on the chosen one; the arrows move the choice.
 class ChoiceButton final : public QRadioButton {
     Q_OBJECT
 
@@ -75,8 +76,17 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+    void checkStateSet() override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The choices of this one's group, itself included.
+    QList<QAbstractButton*> choices() const;
+    // Gives the group's Tab stop to `chosen` alone (the toolkit leaves it on the choice last
+    // focused, at first on the first one).
+    void giveTabStopTo(const QAbstractButton* chosen);
 };
 
 // A stepper: the value's label, then a down and an up arrow that move the value one step, each

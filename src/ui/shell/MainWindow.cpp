@@ -29,7 +29,7 @@ MainWindow::MainWindow(WindowServices& services, QWidget* parent)
 
     split_->setObjectName(QStringLiteral("mainWindow.split"));
     split_->setChildrenCollapsible(false);
-    split_->setHandleWidth(1);
+    split_->setHandleWidth(kSidebarDividerWidth);
     split_->addWidget(sidebar_);
     split_->addWidget(detail_);
     split_->setCollapsible(0, true);

@@ -1,8 +1,29 @@
 """The main window from the keyboard alone: the sidebar is one Tab stop, Tab reaches the detail
 column's first control within three presses through named controls only, and the arrow keys walk
-the sidebar's rows and group labels, which open with Space."""
+the sidebar's rows and group labels, which open with Space. Space on "Scan this Mac" hands the
+focus to "Stop scan", and the scan's end hands it on to the results' control; a focus elsewhere
+stays where it is."""
+
+import os
 
 import sorvane_window as sw
+
+# The node cache's tool, asked where its cache is: it answers only once the test lays down the
+# gate, so the scan runs until the test lets it end (or Stop ends it).
+NPM = """#!/bin/sh
+while [ ! -e '%s' ]; do sleep 0.05; done
+"""
+gate = None
+
+
+def populate(home):
+    global gate
+    gate = os.path.join(home, "npm-may-answer")
+    tool = os.path.join(home, ".local", "bin", "npm")
+    os.makedirs(os.path.dirname(tool))
+    with open(tool, "w") as script:
+        script.write(NPM % gate)
+    os.chmod(tool, 0o755)
 
 
 def describe(window, node):
@@ -54,5 +75,61 @@ def test(window):
                     "System Junk selected")
     window.find("label", "System Junk")
 
+    # The dashboard's button that goes away hands the focus to the one that takes its place.
+    window.press(smart_care)
+    window.click(smart_care)
+    window.wait_for(lambda: window.is_focused(smart_care), "the focus on Smart Care again")
+    for _ in passed:
+        window.key("Tab")
+    scan = window.find("push button", "Scan this Mac")
+    window.wait_for(lambda: window.is_focused(scan), "the focus on Scan this Mac")
+    window.key("space")
+    focus_on(window, ("Stop scan",), "Space on Scan this Mac")
+    window.screenshot("keyboard-scan-started")
+    # Stopped: the results (or, stopped early, the idle dashboard) take the focus. The machine's
+    # own /tmp may hold something to clean, which puts "Clean …" first.
+    window.key("space")
+    stopped = focus_on(window, ("Scan again", "Scan this Mac", CLEAN), "Space on Stop scan")
+    if stopped.startswith(CLEAN):
+        window.key("Tab")
+        stopped = focus_on(window, ("Scan again",), "Tab from %s" % stopped)
+    window.key("space")
+    focus_on(window, ("Stop scan",), "Space on %s" % stopped)
+    # The scan ends by itself: its results take the focus from "Stop scan".
+    open(gate, "w").close()
+    focus_on(window, ("Scan again", CLEAN), "the scan's end")
+    window.find("label", "Scan complete")
 
-sw.main(test, settings={"Sorvane.OnboardingComplete": True})
+    # A focus elsewhere stays: the sidebar keeps it through a scan pressed from outside.
+    os.remove(gate)
+    window.click(smart_care)
+    window.wait_for(lambda: window.is_focused(smart_care), "the focus on Smart Care")
+    window.press(window.find("push button", "Scan again"))
+    window.find("push button", "Stop scan")
+    open(gate, "w").close()
+    window.find("push button", "Scan again")
+    assert window.is_focused(smart_care), describe(window, window.focused())
+
+
+# The results' "Clean %@" button, whatever size it names.
+CLEAN = "Clean "
+
+
+def focus_on(window, names, after):
+    """Waits for the focus to rest on a push button named one of `names` (CLEAN: any name that
+    begins so); returns its name."""
+    def landed():
+        focused = window.focused()
+        if focused and focused.getRoleName() == "push button" and any(
+                focused.name == name or (name == CLEAN and focused.name.startswith(CLEAN))
+                for name in names):
+            return focused.name
+        return None
+    try:
+        return window.wait_for(landed, "the focus on %s after %s" % (" or ".join(names), after))
+    except sw.Failure:
+        raise sw.Failure("after %s the focus is on %s" % (after, describe(window,
+                                                                          window.focused())))
+
+
+sw.main(test, settings={"Sorvane.OnboardingComplete": True}, populate_home=populate)

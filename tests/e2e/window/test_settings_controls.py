@@ -1,6 +1,7 @@
 """The Settings window as a person and a screen reader use it: Ctrl+, opens it as a window of its
 own; a switch clicked with the mouse is drawn in its new state; the tabs are page tabs whose action
-shows their page; a search-sensitivity radio button and a stepper store their value through their
+shows their page; Tab into the search sensitivities lands on the chosen one and the next Tab
+leaves them; a search-sensitivity radio button and a stepper store their value through their
 action and through the keyboard; Escape and Ctrl+W close the window."""
 
 import subprocess
@@ -77,8 +78,24 @@ def test(window):
     window.wait_for(lambda: drawn_knob(login) == "off", "the switch drawn off again")
     assert window.settings().get("settings.general.launchAtLogin") is False
 
+    # The choices are one Tab stop, on the chosen one, from either side.
+    choices = {name: window.find("radio button", name, root=settings)
+               for name in ("Strict", "Enhanced", "Deep")}
+    assert window.is_checked(choices["Enhanced"])
+    focus_and_key(window, login, "Tab")
+    window.wait_for(lambda: window.focused() not in (None, login), "the focus moved on")
+    assert window.is_focused(choices["Enhanced"]), window.focused().name
+    window.key("Tab")
+    window.wait_for(lambda: window.focused() not in (None, choices["Enhanced"]),
+                    "the focus moved on")
+    assert window.focused().getRoleName() != "radio button", window.focused().name
+    window.key("shift+Tab")
+    window.wait_for(lambda: (node := window.focused()) is not None and
+                    node.getRoleName() == "radio button", "the focus back on the choices")
+    assert window.is_focused(choices["Enhanced"]), window.focused().name
+
     # A radio button: its action and the arrow keys store the choice.
-    strict = window.find("radio button", "Strict", root=settings)
+    strict = choices["Strict"]
     window.toggle(strict)
     window.wait_for(lambda: window.settings().get("settings.general.searchSensitivity") ==
                     "Strict", "Strict stored by the action")

@@ -7,7 +7,6 @@
 #include <QTest>
 
 #include "support/WindowTestKit.h"
-#include "ui/design/PlainToolTip.h"
 #include "ui/design/ToneLabel.h"
 #include "ui/support/WidgetTestEnvironment.h"
 
@@ -87,7 +86,7 @@ void collectAccessibleTexts(QAccessibleInterface* element, QStringList& texts) {
         collectAccessibleTexts(element->child(i), texts);
 }
 
-TEST_F(AccountRowTest, ALongIdentityKeepsTheSheetsWidthCutsTheNameAndWrapsTheAddress) {
+TEST_F(AccountRowTest, ALongIdentityKeepsTheSheetsWidthAndWrapsTheNameAndTheAddress) {
     const QString name = QStringLiteral("Maximiliana Theodora Featherstonehaugh");
     const QString address = QStringLiteral(
         "maximiliana.theodora.featherstonehaugh@research-and-development.departments.example.org."
@@ -104,12 +103,16 @@ TEST_F(AccountRowTest, ALongIdentityKeepsTheSheetsWidthCutsTheNameAndWrapsTheAdd
     sheet->grab();  // painted once, as on screen
 
     EXPECT_EQ(sheet->width(), 440);
-    auto* nameLabel = sheet->findChild<QLabel*>("account.sheet.name");
+    auto* nameLabel = sheet->findChild<ToneLabel*>("account.sheet.name");
     auto* email = sheet->findChild<ToneLabel*>("account.sheet.email");
     ASSERT_TRUE(nameLabel && email);
-    // The name is cut with "…" on its line; the whole name stays in its tooltip.
+    // The name, wider than its place, wraps whole at its spaces.
     EXPECT_LT(nameLabel->width(), nameLabel->fontMetrics().horizontalAdvance(name));
-    EXPECT_EQ(nameLabel->toolTip(), plainToolTip(name));
+    const QStringList nameLines = nameLabel->visibleLines(nameLabel->contentsRect().width());
+    EXPECT_GE(nameLines.size(), 2);
+    EXPECT_EQ(nameLines.join(QLatin1Char(' ')), name);
+    EXPECT_FALSE(nameLabel->isCut());
+    EXPECT_GE(nameLabel->height(), nameLabel->heightForWidth(nameLabel->width()));
     // The address wraps after its separators, whole, and each line fits.
     const QStringList lines = email->visibleLines(email->contentsRect().width());
     EXPECT_GE(lines.size(), 2);

@@ -143,6 +143,55 @@ TEST_F(DashboardScreenTest, TheConfirmButtonStartsTheCapturedClean) {
     EXPECT_NE(dynamic_cast<DashboardIdleBlock*>(screen.block()), nullptr);
 }
 
+// Space on a button that goes away with its block hands the focus to the control of the block
+// that takes its place, round the whole cycle; without a control (the cleanup running) the focus
+// waits on the block's title for "Done".
+TEST_F(DashboardScreenTest, TheFocusMovesToTheControlThatReplacedTheButtonPressed) {
+    screen.activateWindow();
+    settle();
+    const auto pressSpace = [this] {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        settle();
+    };
+    const auto focusedName = [] {
+        QWidget* focused = QApplication::focusWidget();
+        return focused ? focused->objectName() : QStringLiteral("nothing");
+    };
+    part("dashboard.hero.scan")->setFocus(Qt::TabFocusReason);
+    pressSpace();
+    EXPECT_EQ(focusedName(), QStringLiteral("dashboard.scanning.stop"));
+
+    scan({scannedItem("/c/a", 3 * kGB)}).finishAll();
+    settle();
+    EXPECT_EQ(focusedName(), QStringLiteral("dashboard.results.clean"));
+
+    pressSpace();
+    kit.desktop.alerts.press(QStringLiteral("Clean selected items"));
+    settle();
+    ASSERT_NE(dynamic_cast<CleaningBlock*>(screen.block()), nullptr);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(screen.block()->isAncestorOf(QApplication::focusWidget()))
+        << focusedName().toStdString();
+
+    CleanupOutcome outcome;
+    outcome.cleanedCount = 1;
+    kit.state.cleaner.cleans.finish(0, outcome);
+    settle();
+    EXPECT_EQ(focusedName(), QStringLiteral("dashboard.completion.done"));
+    pressSpace();
+    EXPECT_EQ(focusedName(), QStringLiteral("dashboard.hero.scan"));
+
+    // A focus outside the block stays where it is.
+    QPushButton outside(QStringLiteral("Outside"), &screen);
+    outside.show();
+    outside.setFocus(Qt::TabFocusReason);
+    part<QAbstractButton>("dashboard.hero.scan")->click();
+    settle();
+    ASSERT_NE(dynamic_cast<ScanningBlock*>(screen.block()), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), &outside);
+}
+
 TEST_F(DashboardScreenTest, ToolCardsAndRowsOpenTheirDestinations) {
     auto* idle = dynamic_cast<DashboardIdleBlock*>(screen.block());
     ASSERT_NE(idle, nullptr);

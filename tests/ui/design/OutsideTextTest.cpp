@@ -52,13 +52,17 @@ TEST_F(WidgetTest, EmptyStatesAndToolTipsShowOutsideTextAsPlainText) {
         EXPECT_EQ(QAccessible::queryAccessibleInterface(&plain)->text(QAccessible::Description),
                   text);
 
-        // A label cut short offers its whole text as a tooltip.
-        ToneLabel cut(LabelTone::primary, text + QStringLiteral(" and a long tail that is cut"));
-        cut.setElideMode(Qt::ElideRight);
-        cut.resize(60, 20);
-        cut.show();
-        cut.grab();
-        EXPECT_EQ(shownOutsideToolTip(cut), cut.text());
+        // A label cut short offers its whole text as a tooltip, wherever the cut is.
+        for (Qt::TextElideMode mode : {Qt::ElideRight, Qt::ElideMiddle, Qt::ElideLeft}) {
+            ToneLabel cut(LabelTone::primary,
+                          text + QStringLiteral(" and a long tail that is cut"));
+            cut.setElideMode(mode);
+            cut.resize(60, 20);
+            cut.show();
+            cut.grab();
+            EXPECT_TRUE(cut.isCut()) << mode;
+            EXPECT_EQ(shownOutsideToolTip(cut), cut.text()) << mode;
+        }
     }
     QToolTip::hideText();
     EXPECT_EQ(plainToolTip(QString()), QString());

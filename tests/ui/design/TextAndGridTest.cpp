@@ -175,6 +175,31 @@ TEST_F(WidgetTest, NamesAndPathsBreakAfterTheirSeparatorsNeverInsideAPart) {
     }
 }
 
+TEST_F(WidgetTest, ANameThatFitsALineOfItsOwnStaysWholeThere) {
+    const QFont font = systemFont(11);
+    const QFontMetricsF metrics(font);
+    struct Case {
+        QString text;
+        QString name;
+    };
+    const Case cases[] = {
+        {QStringLiteral("This permanently removes com.apple.TimeMachine.2024-03-04-050607.local. "
+                        "Its size is unknown, and the action cannot be undone."),
+         QStringLiteral("com.apple.TimeMachine.2024-03-04-050607.local.")},
+        {QStringLiteral("Move /Users/someone/Library/Caches/com.example.blob to the Trash?"),
+         QStringLiteral("/Users/someone/Library/Caches/com.example.blob")},
+    };
+    for (const Case& c : cases) {
+        // Room for the name and a little more: never for what comes before it as well.
+        const qreal width = metrics.horizontalAdvance(c.name + QStringLiteral(" to"));
+        const QStringList lines = breakLines(c.text, font, width, kNameSeparators);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+            return line.contains(c.name);
+        })) << lines.join(QLatin1Char('|')).toStdString();
+        for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), width);
+    }
+}
+
 // The lines of the tooltip the toolkit shows for `text` over `anchor`, and its label.
 QStringList shownToolTipLines(QWidget& anchor, const QString& text, QWidget** label) {
     QToolTip::showText(anchor.mapToGlobal(QPoint()), plainToolTip(text, anchor.screen()), &anchor);

@@ -21,6 +21,7 @@
 #include "support/TempDir.h"
 #include "ui/design/AlertDialog.h"
 #include "ui/design/BorderedButton.h"
+#include "ui/design/LineBreaks.h"
 #include "ui/design/SymbolView.h"
 #include "ui/design/ToneLabel.h"
 #include "ui/support/WidgetTestEnvironment.h"
@@ -352,6 +353,49 @@ TEST_F(LiveDesktopTest, AlertTextsAreShownAsPlainTextNeverAsMarkup) {
     EXPECT_TRUE(alert->findChild<ToneLabel*>(QStringLiteral("alert.title"))->font().bold());
     alert->reject();
     QCoreApplication::processEvents();
+}
+
+// A name wider than the alert's usual column widens the dialog and stays whole on its line; one
+// wider than the dialog may grow breaks only after its separators.
+TEST_F(LiveDesktopTest, AnAlertKeepsANameWholeOnItsLine) {
+    LiveAlerts alerts;
+    const QString snapshot = QStringLiteral("com.apple.TimeMachine.2024-03-04-050607.local.");
+    const QString path = QStringLiteral(
+        "/Users/someone/Library/Application_Support/com.example.very-long-product-name/Caches/"
+        "blob_store/2024-03-04/session-0001.db");
+    for (const QString& name : {snapshot, path}) {
+        const QString message = QStringLiteral("This permanently removes ") + name +
+                                QStringLiteral(" Its size is unknown.");
+        alerts.open({QStringLiteral("Delete local snapshot?"),
+                     message,
+                     {{QStringLiteral("Cancel"), AlertButton::Role::cancel}}},
+                    [](int) {});
+        auto* alert = shownDialog<AlertDialog>();
+        ASSERT_NE(alert, nullptr);
+        auto* label = alert->findChild<ToneLabel*>(QStringLiteral("alert.message"));
+        ASSERT_NE(label, nullptr);
+        const QStringList lines = label->visibleLines(label->contentsRect().width());
+        const QString shown = lines.join(QLatin1Char('|'));
+        const QFontMetricsF metrics(label->font());
+        for (const QString& line : lines) {
+            EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width())
+                << line.toStdString();
+        }
+        if (name == snapshot) {
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+                return line.contains(name);
+            })) << shown.toStdString();
+        } else {
+            // Each line that ends inside the path ends after one of its separators.
+            for (const QString& line : lines) {
+                const QString last = line.section(QLatin1Char(' '), -1);
+                if (!path.contains(last) || path.endsWith(last)) continue;
+                EXPECT_TRUE(kNameSeparators.contains(line.back())) << shown.toStdString();
+            }
+        }
+        alert->reject();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(LiveDesktopTest, TheFolderChooserAnswersWithTheFolderOrNothing) {
