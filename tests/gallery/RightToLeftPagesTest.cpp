@@ -218,10 +218,8 @@ TEST(RightToLeftPages, TheSidebarFooterMirrors) {
 TEST(RightToLeftPages, AnEntryRowReadsFromTheRight) {
     // Where a click lands: the tile leads from the right, the reveal symbol ends the row on the
     // left, the chevron after the size.
-    QApplication::setLayoutDirection(Qt::RightToLeft);
     const sorvane::ui::StorageEntryRowGeometry g =
-        sorvane::ui::storageEntryRowGeometry(QRectF(0, 0, 600, 80), true);
-    QApplication::setLayoutDirection(Qt::LeftToRight);
+        sorvane::ui::storageEntryRowGeometry(QRectF(0, 0, 600, 80), true, Qt::RightToLeft);
     EXPECT_GT(g.tile.left(), g.text.right());
     EXPECT_GT(g.text.left(), g.size.right());
     EXPECT_GT(g.size.left(), g.chevron.right());

@@ -57,16 +57,13 @@ public:
         painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         const bool selected = option.state.testFlag(QStyle::State_Selected);
         const QRect content = option.rect.adjusted(6, 0, -6, 0);
-        QRect text = content;
+        QRectF text(content);
         if (index.column() == AppTableModel::applicationColumn) {
             const qreal side = kAppList.rowIconSide;
             QRectF icon(content.left(), content.center().y() - side / 2 + 0.5, side, side);
             text.setLeft(static_cast<int>(content.left() + side + kAppList.rowIconSpacing));
             // Right to left, the icon leads from the right, the name beside it.
-            if (option.direction == Qt::RightToLeft) {
-                icon = mirroredRect(QRectF(content), icon);
-                text = mirroredRect(QRectF(content), QRectF(text)).toRect();
-            }
+            placeRowParts(option.direction, QRectF(content), {&icon, &text});
             const QPoint pointer = table_->viewport()->mapFromGlobal(QCursor::pos());
             if (!ReduceMotion::enabled() && table_->viewport()->underMouse() &&
                 icon.contains(pointer)) {
@@ -82,8 +79,8 @@ public:
                                      : SystemColors::secondaryLabel(option.palette));
         }
         painter->setFont(option.font);
-        const QString shown =
-            option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, text.width());
+        const QString shown = option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight,
+                                                            qRound(text.width()));
         // A name, and a byte count, each in its own direction.
         painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
                           drawnInOrder(shown, TextOrder::firstStrong));

@@ -30,9 +30,12 @@ public:
     // `actions`: how many buttons the list's strip holds.
     FileListDelegate(const QColor& tint, int actions, QObject* parent = nullptr);
 
-    FileRowGeometry fileRowGeometry(const QRect& row, const QFont& font) const;
+    // In the view's `direction` (right to left the row reads from the right: check box first,
+    // size last).
+    FileRowGeometry fileRowGeometry(const QRect& row, const QFont& font,
+                                    Qt::LayoutDirection direction) const;
     // The check box of a group's header.
-    QRectF headerBox(const QRect& row) const;
+    QRectF headerBox(const QRect& row, Qt::LayoutDirection direction) const;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

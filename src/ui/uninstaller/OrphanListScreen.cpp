@@ -109,7 +109,7 @@ QWidget* OrphanListScreen::makeList() {
     list_->setActionStrip(
         strip, [](const QModelIndex&) { return true; },
         [this, delegate](const QRect& row) {
-            return delegate->fileRowGeometry(row, list_->font()).actions;
+            return delegate->fileRowGeometry(row, list_->font(), list_->layoutDirection()).actions;
         });
     connect(reveal, &QAbstractButton::clicked, this, [this] {
         if (const std::string path = actionPath(); !path.empty()) viewModel_->revealInFinder(path);

@@ -472,7 +472,8 @@ TEST_F(OrphanListScreenTest, TheRowMenusMoveToTrashIsDrawnAsADestructiveAction) 
 TEST(FileListDelegateTest, TheSizeColumnHoldsEveryByteCountWhole) {
     const FileListDelegate delegate(Qt::red, 1);
     const QFont font = QApplication::font();
-    const FileRowGeometry row = delegate.fileRowGeometry(QRect(0, 0, 600, 44), font);
+    const FileRowGeometry row =
+        delegate.fileRowGeometry(QRect(0, 0, 600, 44), font, Qt::LeftToRight);
     const QFontMetricsF metrics(font);
     for (const int64_t bytes :
          {int64_t{999}, int64_t{60'000}, int64_t{999'499}, int64_t{888'849'999},
