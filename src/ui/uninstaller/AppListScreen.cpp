@@ -102,13 +102,24 @@ protected:
         QTableView::paintEvent(event);
         const QModelIndex current = currentIndex();
         if (!current.isValid() || !showsKeyboardFocus(*this)) return;
-        const QModelIndex first = current.siblingAtColumn(0);
-        const QModelIndex last = current.siblingAtColumn(model()->columnCount() - 1);
         QPainter painter(viewport());
         painter.setRenderHint(QPainter::Antialiasing);
         // The chosen row is filled with the accent.
-        strokeFocusRingOnFill(painter, visualRect(first).united(visualRect(last)),
-                              kFocusRing.cornerRadius, palette());
+        strokeFocusRingOnFill(painter, rowRect(current), kFocusRing.cornerRadius, palette());
+    }
+
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+        QTableView::currentChanged(current, previous);
+        // The ring goes round the whole row, where the view repaints only the current cell.
+        for (const QModelIndex& row : {previous, current}) {
+            if (row.isValid()) viewport()->update(rowRect(row));
+        }
+    }
+
+private:
+    QRect rowRect(const QModelIndex& index) const {
+        return visualRect(index.siblingAtColumn(0))
+            .united(visualRect(index.siblingAtColumn(model()->columnCount() - 1)));
     }
 };
 
@@ -291,8 +302,12 @@ void AppListScreen::showSelection() {
     if (row < 0) {
         table_->clearSelection();
     } else {
-        table_->selectRow(row);
-        table_->scrollTo(viewModel_->apps().index(row, 0));
+        // Not QTableView::selectRow: right to left it looks for the row's first cell one pixel
+        // past the viewport's edge, finds none, and leaves no current row and the old choice.
+        const QModelIndex first = viewModel_->apps().index(row, 0);
+        table_->selectionModel()->setCurrentIndex(
+            first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        table_->scrollTo(first);
     }
     showingSelection_ = false;
 }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -188,6 +189,70 @@ TEST_F(AppListScreenTest, TheTableIsOneTabStopRingedAroundTheWholeRowItsArrowsCh
     EXPECT_FALSE(table->hasFocus());
     EXPECT_EQ(state().selectedApp(), viewer);
 }
+
+// The union of the regions a widget repainted, as the screen's picture keeps what lies outside.
+class RepaintedRegion final : public QObject {
+public:
+    explicit RepaintedRegion(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+class AppTableDirectionTest : public AppListScreenTest,
+                              public ::testing::WithParamInterface<Qt::LayoutDirection> {};
+
+TEST_P(AppTableDirectionTest, TheChosenRowAloneIsDrawnChosenAndRinged) {
+    window.setLayoutDirection(GetParam());
+    auto* search = part<QLineEdit>("uninstaller.apps.search");
+    auto* table = part<QTableView>("uninstaller.apps.table");
+    QApplication::setActiveWindow(&window);
+    search->setFocus();
+    QApplication::processEvents();
+    const auto rowArea = [table](int row) {
+        return table->visualRect(table->model()->index(row, 0))
+            .united(table->visualRect(table->model()->index(row, 1)));
+    };
+    const QColor accent = table->palette().color(QPalette::Highlight);
+    const auto drawnChosen = [&](int row) {
+        const QRect area = rowArea(row);
+        return pixelsIn(table->viewport()->grab().toImage(), area, accent) >
+               area.width() * area.height() / 2;
+    };
+    const QImage unchosen = table->viewport()->grab().toImage();
+
+    // Tab rings the first row; Down chooses the next, and the first keeps nothing of the ring:
+    // it is drawn again whole, not only the cell that was current.
+    QTest::keyClick(search, Qt::Key_Tab);
+    ASSERT_TRUE(table->hasFocus());
+    QApplication::processEvents();
+    RepaintedRegion repainted(table->viewport());
+    QTest::keyClick(table, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(state().selectedApp(), viewer);
+    // (Right to left the view's cells reach a pixel past its edge; the ring lies inside them.)
+    EXPECT_TRUE((QRegion(rowArea(0).adjusted(1, 0, -1, 0)) - repainted.region).isEmpty());
+    EXPECT_EQ(table->viewport()->grab().toImage().copy(rowArea(0)), unchosen.copy(rowArea(0)));
+    // The keys that act on a row leave the choice where it is, and drawn.
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        QTest::keyClick(table, key);
+        EXPECT_EQ(state().selectedApp(), viewer) << key;
+        EXPECT_TRUE(drawnChosen(1)) << key;
+    }
+
+    // A click chooses its row, drawn in the accent, and only that one.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowArea(0).center());
+    EXPECT_EQ(state().selectedApp(), editor);
+    EXPECT_TRUE(drawnChosen(0));
+    EXPECT_FALSE(drawnChosen(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDirections, AppTableDirectionTest,
+                         ::testing::Values(Qt::LeftToRight, Qt::RightToLeft));
 
 TEST_F(AppListScreenTest, RowsChooseByClickAndByKeyAndGroupsOpenFromTheirHeader) {
     const std::string a = "/u/Library/Caches/a";
