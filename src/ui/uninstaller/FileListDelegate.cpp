@@ -61,7 +61,8 @@ FileListDelegate::FileListDelegate(const QColor& tint, int actions, QObject* par
     : QStyledItemDelegate(parent), tint_(tint), actions_(actions) {}
 
 FileRowGeometry FileListDelegate::fileRowGeometry(const QRect& row, const QFont& font,
-                                                  Qt::LayoutDirection direction) const {
+                                                  Qt::LayoutDirection direction, bool withButtons,
+                                                  const QString& size) const {
     const FileRowMetrics& m = kFileRow;
     FileRowGeometry g;
     g.background = QRectF(row).adjusted(0, kRowInset, 0, -kRowInset);
@@ -72,13 +73,18 @@ FileRowGeometry FileListDelegate::fileRowGeometry(const QRect& row, const QFont&
     g.box = QRectF(content.left(), middle - side / 2, side, side);
     g.icon = QRectF(g.box.right() + kCheckbox.spacing, middle - m.fileIconSide / 2, m.fileIconSide,
                     m.fileIconSide);
+    // Every row keeps room for the widest size, so that the buttons stand in one column.
     const qreal sizeWidth = sizeColumnWidth(font);
     g.size = QRectF(content.right() - sizeWidth, content.top(), sizeWidth, content.height());
     const int actionsWidth = actions_ * m.actionButtonSide + (actions_ - 1) * m.actionSpacing;
     QRectF actions(std::floor(g.size.left() - m.rowSpacing - actionsWidth),
                    std::floor(middle - m.actionButtonSide / 2.0), actionsWidth, m.actionButtonSide);
     const qreal textLeft = g.icon.right() + m.rowSpacing;
-    const qreal textRight = actions.left() - m.rowSpacing;
+    qreal textRight = actions.left() - m.rowSpacing;
+    if (!withButtons) {
+        const qreal sizeShown = size.isEmpty() ? 0 : QFontMetricsF(font).horizontalAdvance(size);
+        textRight = content.right() - sizeShown - (size.isEmpty() ? 0 : m.rowSpacing);
+    }
     g.text =
         QRectF(textLeft, content.top(), std::max<qreal>(0, textRight - textLeft), content.height());
     placeRowParts(direction, QRectF(row), {&g.box, &g.icon, &g.size, &g.text, &actions});
@@ -95,12 +101,14 @@ QRectF FileListDelegate::headerBox(const QRect& row, Qt::LayoutDirection directi
     return box;
 }
 
+bool FileListDelegate::showsButtons(const QStyleOptionViewItem& option, const QModelIndex& index) {
+    const auto* view = qobject_cast<const ActionListView*>(option.widget);
+    return view && view->actionRow() == index;
+}
+
 bool FileListDelegate::highlighted(const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const {
-    if (const auto* view = qobject_cast<const ActionListView*>(option.widget)) {
-        if (view->actionRow() == index) return true;
-    }
-    return option.state.testFlag(QStyle::State_MouseOver);
+    return showsButtons(option, index) || option.state.testFlag(QStyle::State_MouseOver);
 }
 
 QSize FileListDelegate::sizeHint(const QStyleOptionViewItem& option,
@@ -145,7 +153,9 @@ void FileListDelegate::paintFile(QPainter& painter, const QStyleOptionViewItem& 
                                  const QModelIndex& index) const {
     const FileRowMetrics& m = kFileRow;
     const QPalette& colors = option.palette;
-    const FileRowGeometry g = fileRowGeometry(option.rect, option.font, option.direction);
+    const QVariant size = index.data(FileListRole::size);
+    const FileRowGeometry g = fileRowGeometry(option.rect, option.font, option.direction,
+                                              showsButtons(option, index), size.toString());
     if (highlighted(option, index)) {
         painter.fillPath(roundedRect(g.background, m.rowCorner),
                          hoverFill(colors, HoverStep::strong));
@@ -177,7 +187,6 @@ void FileListDelegate::paintFile(QPainter& painter, const QStyleOptionViewItem& 
         leadingAlignment(option.direction).toInt() | Qt::AlignVCenter | Qt::TextForceLeftToRight,
         path);
 
-    const QVariant size = index.data(FileListRole::size);
     if (size.isValid()) {
         // The interface font's digits are of one width already.
         painter.setFont(option.font);

@@ -549,5 +549,36 @@ TEST(FileListDelegateTest, TheSizeColumnHoldsEveryByteCountWhole) {
     }
 }
 
+TEST(FileListDelegateTest, ARowWithoutItsButtonsGivesTheirRoomToItsText) {
+    // A path was cut in the middle beside the empty room of the buttons that show only on the
+    // row under the pointer or the keyboard, and of the widest size it does not have.
+    const FileListDelegate delegate(Qt::red, 2);
+    const QFont font = QApplication::font();
+    const QRect bounds(0, 0, 600, 44);
+    const QString size = QStringLiteral("25 KB");
+    const qreal sizeWidth = QFontMetricsF(font).horizontalAdvance(size);
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
+        const FileRowGeometry shown = delegate.fileRowGeometry(bounds, font, direction, true, size);
+        const FileRowGeometry hidden =
+            delegate.fileRowGeometry(bounds, font, direction, false, size);
+        // Measured from the row's leading edge: the text starts at the same place, keeps clear
+        // of the buttons where they stand, and runs up to the size where they do not.
+        const auto fromLeading = [&](const QRectF& part) {
+            return direction == Qt::LeftToRight ? std::pair(part.left(), part.right())
+                                                : std::pair(600 - part.right(), 600 - part.left());
+        };
+        const auto [textStart, shownEnd] = fromLeading(shown.text);
+        const auto [buttonsStart, buttonsEnd] = fromLeading(QRectF(shown.actions));
+        EXPECT_EQ(fromLeading(hidden.text).first, textStart);
+        EXPECT_LE(shownEnd, buttonsStart);
+        const qreal hiddenEnd = fromLeading(hidden.text).second;
+        EXPECT_GT(hiddenEnd, buttonsEnd);
+        const qreal sizeStart = fromLeading(hidden.size).second - sizeWidth;
+        EXPECT_LE(hiddenEnd, sizeStart);
+        EXPECT_GE(hiddenEnd, sizeStart - kFileRow.rowSpacing - 1);
+    }
+}
+
 }  // namespace
 }  // namespace sorvane::ui
