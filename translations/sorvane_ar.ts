@@ -2434,6 +2434,14 @@
         <source>Some files could not be removed</source>
         <translation>تعذّرت إزالة بعض الملفات</translation>
     </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>إظهار %1 في Finder</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>إزالة %1</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

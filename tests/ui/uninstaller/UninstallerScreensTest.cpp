@@ -287,7 +287,11 @@ TEST_F(AppListScreenTest, ARowsButtonsShowForTheRowWithKeyboardFocusAndActOnIt) 
     list()->setFocus();
     list()->setCurrentIndex(row(QStringLiteral("b")));
     ASSERT_TRUE(reveal->isVisible());
-    EXPECT_EQ(reveal->accessibleName(), QStringLiteral("Reveal in Finder"));
+    // Named for the file of the row they stand in; the tooltips stay the same.
+    EXPECT_EQ(reveal->accessibleName(), QStringLiteral("Reveal b in Finder"));
+    EXPECT_EQ(removeFile->accessibleName(), QStringLiteral("Remove b"));
+    EXPECT_EQ(reveal->toolTip(), QStringLiteral("Reveal in Finder"));
+    EXPECT_EQ(removeFile->toolTip(), QStringLiteral("Remove this file"));
     // The buttons sit in the row they act on.
     EXPECT_TRUE(
         list()->visualRect(row(QStringLiteral("b"))).contains(reveal->parentWidget()->geometry()));
@@ -316,8 +320,10 @@ TEST_F(AppListScreenTest, EveryRowsButtonsAreElementsOfTheRowThatActOnIt) {
     QAccessibleInterface* fileB = view->child(row(QStringLiteral("b")).row());
     ASSERT_EQ(fileB->childCount(), 2);
     EXPECT_EQ(fileB->child(0)->role(), QAccessible::Button);
-    EXPECT_EQ(fileB->child(0)->text(QAccessible::Name), QStringLiteral("Reveal in Finder"));
-    EXPECT_EQ(fileB->child(1)->text(QAccessible::Name), QStringLiteral("Remove this file"));
+    // Each names its own file, so a screen reader tells the rows' buttons apart.
+    EXPECT_EQ(fileB->child(0)->text(QAccessible::Name), QStringLiteral("Reveal b in Finder"));
+    EXPECT_EQ(fileB->child(1)->text(QAccessible::Name), QStringLiteral("Remove b"));
+    EXPECT_EQ(fileA->child(0)->text(QAccessible::Name), QStringLiteral("Reveal a in Finder"));
     EXPECT_TRUE(fileB->state().checkable);
     fileB->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(kit.desktop.workspace.revealed, (Paths{b}));
@@ -502,6 +508,7 @@ TEST_F(OrphanListScreenTest, ARowRevealsItsEntryFromItsButton) {
     list->setCurrentIndex(list->model()->index(0, 0));
     auto* reveal = window.findChild<QAbstractButton*>(QStringLiteral("uninstaller.orphans.reveal"));
     ASSERT_TRUE(reveal->isVisible());
+    EXPECT_EQ(reveal->accessibleName(), QStringLiteral("Reveal com.old.App in Finder"));
     reveal->click();
     EXPECT_EQ(kit.desktop.workspace.revealed, (Paths{caches() + "/com.old.App"}));
 }
