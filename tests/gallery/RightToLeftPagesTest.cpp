@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -20,6 +21,7 @@
 #include "ui/design/AnimationClock.h"
 #include "ui/design/DisclosureButton.h"
 #include "ui/design/Mirroring.h"
+#include "ui/design/PopUpPicker.h"
 #include "ui/design/ReduceMotion.h"
 #include "ui/design/StatusChip.h"
 #include "ui/design/ToneLabel.h"
@@ -318,6 +320,34 @@ TEST(RightToLeftPages, APathInARightToLeftLineReadsLeftToRight) {
     EXPECT_GT(inkedColumns(rtl).first, ltr.width() / 2)
         << "a right-to-left line starts on the right";
     expectSameInk(ltr, rtl);
+}
+
+TEST(RightToLeftPages, AnOpenListsEntriesEndBesideTheCheckMark) {
+    // Right to left the check mark stands at the right end, and the entries end beside it. Drawn
+    // in the list's own direction, as on screen, they stood at the left end, far from it.
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    sorvane::ui::PopUpPicker picker;
+    picker.addItems({QStringLiteral("System Default"), QStringLiteral("English"),
+                     QStringLiteral("Fr"), QStringLiteral("Deutsch")});
+    picker.resize(picker.sizeHint());
+    picker.show();
+    picker.showPopup();
+    QCoreApplication::processEvents();
+    QAbstractItemView* list = picker.view();
+    const QImage image = picture(*list->viewport());
+    picker.hidePopup();
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    // The entries after the chosen (checked and highlighted) one.
+    std::vector<int> ends;
+    for (int row = 1; row < picker.count(); ++row) {
+        const QRect shown = list->visualRect(list->model()->index(row, 0));
+        ends.push_back(inkedColumns(image.copy(shown)).second);
+        EXPECT_GT(ends.back(), shown.width() / 2) << row;
+    }
+    // (A glyph's side bearing moves its ink by a pixel.)
+    EXPECT_LE(
+        *std::max_element(ends.begin(), ends.end()) - *std::min_element(ends.begin(), ends.end()),
+        2);
 }
 
 TEST(RightToLeftPages, AMemoryFigureReadsLeftToRight) {
