@@ -20,6 +20,7 @@
 #include "ScreenGallery.h"
 #include "ui/design/AnimationClock.h"
 #include "ui/design/DisclosureButton.h"
+#include "ui/design/LinearProgressBar.h"
 #include "ui/design/Mirroring.h"
 #include "ui/design/PopUpPicker.h"
 #include "ui/design/ReduceMotion.h"
@@ -176,6 +177,21 @@ double greenCentre(const QImage& image) {
         }
     }
     return count > 0 ? sum / count : -1;
+}
+
+TEST(RightToLeftPages, AMeterFillsFromTheLeadingEdge) {
+    // As the explorer's usage bars do: right to left, a third filled lies at the right end.
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QApplication::setLayoutDirection(direction);
+        sorvane::ui::LinearProgressBar bar(QColor(0, 200, 0));
+        bar.setFill(0.3);
+        bar.resize(300, bar.sizeHint().height());
+        const QImage image = picture(bar);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        const double expected = direction == Qt::LeftToRight ? 45 : 300 - 1 - 45;
+        EXPECT_NEAR(greenCentre(image), expected, 3)
+            << (direction == Qt::LeftToRight ? "left to right" : "right to left");
+    }
 }
 
 TEST(RightToLeftPages, TheSidebarFooterMirrors) {
