@@ -30,6 +30,7 @@
 #include "ui/explorer/StorageEntryDelegate.h"
 #include "ui/kit/DetailSizes.h"
 #include "ui/performance/ResourceMeter.h"
+#include "ui/settings/AboutSettingsTab.h"
 #include "ui/settings/SettingsForm.h"
 #include "ui/shell/SidebarFooter.h"
 #include "ui/shell/SidebarRow.h"
@@ -336,6 +337,27 @@ TEST(RightToLeftPages, APathInARightToLeftLineReadsLeftToRight) {
     EXPECT_GT(inkedColumns(rtl).first, ltr.width() / 2)
         << "a right-to-left line starts on the right";
     expectSameInk(ltr, rtl);
+}
+
+TEST(RightToLeftPages, ALatinNameStandsAtTheLeadingEdge) {
+    // "Velvoro" over its version and description in Settings' About: a label aligned by its own
+    // text's direction stood at the left of a right-to-left page, away from the lines below it.
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QApplication::setLayoutDirection(direction);
+        sorvane::ui::AboutSettingsTab about;
+        about.resize(480, 300);
+        about.show();
+        QCoreApplication::processEvents();
+        auto* name = about.findChild<QWidget*>(QStringLiteral("settings.about.name"));
+        ASSERT_NE(name, nullptr);
+        const auto [first, last] = inkedColumns(picture(*name));
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        if (direction == Qt::LeftToRight) {
+            EXPECT_LT(last, name->width() / 2) << "left to right";
+        } else {
+            EXPECT_GT(first, name->width() / 2) << "right to left";
+        }
+    }
 }
 
 TEST(RightToLeftPages, AnOpenListsEntriesEndBesideTheCheckMark) {

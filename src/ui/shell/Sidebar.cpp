@@ -102,11 +102,11 @@ Sidebar::Sidebar(MainWindowViewModel& viewModel, AccountViewModel& account, QWid
     setMinimumWidth(kSidebar.minimumWidth);
     setMaximumWidth(kSidebar.maximumWidth);
 
-    auto* title = new QLabel(QStringLiteral("Velvoro"));
-    title->setFont(systemFont(kSidebar.titleSize, QFont::DemiBold));
+    auto* title =
+        new ToneLabel(QStringLiteral("Velvoro"), systemFont(kSidebar.titleSize, QFont::DemiBold));
     title->setFixedHeight(kDetail.headerHeight);
-    title->setContentsMargins(kSidebar.sectionTitleInset + kSidebar.rowInsetHorizontal / 2, 0, 0,
-                              0);
+    title->setContentsMargins(
+        leadingMargins(kSidebar.sectionTitleInset + kSidebar.rowInsetHorizontal / 2, 0, 0, 0));
 
     // The list of rows.
     auto* content = new QWidget;
