@@ -1129,7 +1129,7 @@
     </message>
     <message>
         <source>Tip: drag the icon on the left straight into the list.</source>
-        <translation>تلميح: اسحب الأيقونة على اليسار مباشرة إلى القائمة.</translation>
+        <translation>تلميح: اسحب الأيقونة على اليمين مباشرة إلى القائمة.</translation>
     </message>
     <message>
         <source>Reveal app again</source>
@@ -1346,7 +1346,7 @@
     </message>
     <message>
         <source>Or drag the icon on the left straight into Settings.</source>
-        <translation>أو اسحب الأيقونة على اليسار مباشرة إلى الإعدادات.</translation>
+        <translation>أو اسحب الأيقونة على اليمين مباشرة إلى الإعدادات.</translation>
     </message>
     <message>
         <source>Watching for permission change…</source>
@@ -1587,7 +1587,7 @@
     </message>
     <message>
         <source>Safari: Settings &gt; Privacy</source>
-        <translation>في Safari: الإعدادات &gt; الخصوصية</translation>
+        <translation>في Safari: الإعدادات ← الخصوصية</translation>
     </message>
 </context>
 <context>
@@ -2441,6 +2441,14 @@
     <message>
         <source>Some files could not be removed</source>
         <translation>تعذّرت إزالة بعض الملفات</translation>
+    </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>إظهار %1 في Finder</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>إزالة %1</translation>
     </message>
 </context>
 <context>

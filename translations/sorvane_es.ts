@@ -2374,6 +2374,14 @@
         <source>Some files could not be removed</source>
         <translation>No se pudieron eliminar algunos archivos</translation>
     </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Mostrar %1 en el Finder</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Eliminar %1</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

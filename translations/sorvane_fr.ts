@@ -2374,6 +2374,14 @@
         <source>Some files could not be removed</source>
         <translation>Certains fichiers n’ont pas pu être supprimés</translation>
     </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Afficher %1 dans le Finder</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Supprimer %1</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

@@ -2357,6 +2357,14 @@
         <source>Some files could not be removed</source>
         <translation>一部のファイルを削除できませんでした</translation>
     </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>%1 をFinderに表示</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 を削除</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

@@ -2391,6 +2391,14 @@
         <source>Some files could not be removed</source>
         <translation>Nie udało się usunąć niektórych plików</translation>
     </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Pokaż %1 w Finderze</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Usuń %1</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

@@ -2374,6 +2374,14 @@
         <source>Some files could not be removed</source>
         <translation>Não foi possível remover alguns arquivos</translation>
     </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Mostrar %1 no Finder</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Remover %1</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

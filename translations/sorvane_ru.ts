@@ -2391,6 +2391,14 @@
         <source>Some files could not be removed</source>
         <translation>Не удалось удалить некоторые файлы</translation>
     </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Показать %1 в Finder</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Удалить %1</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

@@ -2391,6 +2391,14 @@
         <source>Some files could not be removed</source>
         <translation>Не вдалося видалити деякі файли</translation>
     </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>Показати %1 у Finder</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Видалити %1</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

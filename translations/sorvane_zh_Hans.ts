@@ -2357,6 +2357,14 @@
         <source>Some files could not be removed</source>
         <translation>部分文件无法移除</translation>
     </message>
+    <message>
+        <source>Reveal %1 in Finder</source>
+        <translation>在访达中显示 %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>移除 %1</translation>
+    </message>
 </context>
 <context>
     <name>Updates</name>

@@ -416,7 +416,13 @@ QLabel* pictureOf(QWidget& widget) {
     QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
-    widget.render(&image, {}, {}, QWidget::DrawChildren);
+    {
+        QPainter painter(&image);
+        // Drawn in the widget's own direction, as on screen: an image's painter would otherwise
+        // hand its own to every widget drawn through it.
+        painter.setLayoutDirection(widget.layoutDirection());
+        widget.render(&painter, {}, {}, QWidget::DrawChildren);
+    }
     auto* label = new QLabel;
     label->setPixmap(QPixmap::fromImage(image));
     return label;

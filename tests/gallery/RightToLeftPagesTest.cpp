@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -19,7 +20,9 @@
 #include "ScreenGallery.h"
 #include "ui/design/AnimationClock.h"
 #include "ui/design/DisclosureButton.h"
+#include "ui/design/LinearProgressBar.h"
 #include "ui/design/Mirroring.h"
+#include "ui/design/PopUpPicker.h"
 #include "ui/design/ReduceMotion.h"
 #include "ui/design/StatusChip.h"
 #include "ui/design/ToneLabel.h"
@@ -27,6 +30,7 @@
 #include "ui/explorer/StorageEntryDelegate.h"
 #include "ui/kit/DetailSizes.h"
 #include "ui/performance/ResourceMeter.h"
+#include "ui/settings/AboutSettingsTab.h"
 #include "ui/settings/SettingsForm.h"
 #include "ui/shell/SidebarFooter.h"
 #include "ui/shell/SidebarRow.h"
@@ -176,6 +180,21 @@ double greenCentre(const QImage& image) {
     return count > 0 ? sum / count : -1;
 }
 
+TEST(RightToLeftPages, AMeterFillsFromTheLeadingEdge) {
+    // As the explorer's usage bars do: right to left, a third filled lies at the right end.
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QApplication::setLayoutDirection(direction);
+        sorvane::ui::LinearProgressBar bar(QColor(0, 200, 0));
+        bar.setFill(0.3);
+        bar.resize(300, bar.sizeHint().height());
+        const QImage image = picture(bar);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        const double expected = direction == Qt::LeftToRight ? 45 : 300 - 1 - 45;
+        EXPECT_NEAR(greenCentre(image), expected, 3)
+            << (direction == Qt::LeftToRight ? "left to right" : "right to left");
+    }
+}
+
 TEST(RightToLeftPages, TheSidebarFooterMirrors) {
     // Made in each direction, as the window makes them in its language's. The access card's dot
     // and the room it keeps lead from the right (its labels align their texts by the texts' own
@@ -218,10 +237,8 @@ TEST(RightToLeftPages, TheSidebarFooterMirrors) {
 TEST(RightToLeftPages, AnEntryRowReadsFromTheRight) {
     // Where a click lands: the tile leads from the right, the reveal symbol ends the row on the
     // left, the chevron after the size.
-    QApplication::setLayoutDirection(Qt::RightToLeft);
     const sorvane::ui::StorageEntryRowGeometry g =
-        sorvane::ui::storageEntryRowGeometry(QRectF(0, 0, 600, 80), true);
-    QApplication::setLayoutDirection(Qt::LeftToRight);
+        sorvane::ui::storageEntryRowGeometry(QRectF(0, 0, 600, 80), true, Qt::RightToLeft);
     EXPECT_GT(g.tile.left(), g.text.right());
     EXPECT_GT(g.text.left(), g.size.right());
     EXPECT_GT(g.size.left(), g.chevron.right());
@@ -320,6 +337,55 @@ TEST(RightToLeftPages, APathInARightToLeftLineReadsLeftToRight) {
     EXPECT_GT(inkedColumns(rtl).first, ltr.width() / 2)
         << "a right-to-left line starts on the right";
     expectSameInk(ltr, rtl);
+}
+
+TEST(RightToLeftPages, ALatinNameStandsAtTheLeadingEdge) {
+    // "Velvoro" over its version and description in Settings' About: a label aligned by its own
+    // text's direction stood at the left of a right-to-left page, away from the lines below it.
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QApplication::setLayoutDirection(direction);
+        sorvane::ui::AboutSettingsTab about;
+        about.resize(480, 300);
+        about.show();
+        QCoreApplication::processEvents();
+        auto* name = about.findChild<QWidget*>(QStringLiteral("settings.about.name"));
+        ASSERT_NE(name, nullptr);
+        const auto [first, last] = inkedColumns(picture(*name));
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        if (direction == Qt::LeftToRight) {
+            EXPECT_LT(last, name->width() / 2) << "left to right";
+        } else {
+            EXPECT_GT(first, name->width() / 2) << "right to left";
+        }
+    }
+}
+
+TEST(RightToLeftPages, AnOpenListsEntriesEndBesideTheCheckMark) {
+    // Right to left the check mark stands at the right end, and the entries end beside it. Drawn
+    // in the list's own direction, as on screen, they stood at the left end, far from it.
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    sorvane::ui::PopUpPicker picker;
+    picker.addItems({QStringLiteral("System Default"), QStringLiteral("English"),
+                     QStringLiteral("Fr"), QStringLiteral("Deutsch")});
+    picker.resize(picker.sizeHint());
+    picker.show();
+    picker.showPopup();
+    QCoreApplication::processEvents();
+    QAbstractItemView* list = picker.view();
+    const QImage image = picture(*list->viewport());
+    picker.hidePopup();
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    // The entries after the chosen (checked and highlighted) one.
+    std::vector<int> ends;
+    for (int row = 1; row < picker.count(); ++row) {
+        const QRect shown = list->visualRect(list->model()->index(row, 0));
+        ends.push_back(inkedColumns(image.copy(shown)).second);
+        EXPECT_GT(ends.back(), shown.width() / 2) << row;
+    }
+    // (A glyph's side bearing moves its ink by a pixel.)
+    EXPECT_LE(
+        *std::max_element(ends.begin(), ends.end()) - *std::min_element(ends.begin(), ends.end()),
+        2);
 }
 
 TEST(RightToLeftPages, AMemoryFigureReadsLeftToRight) {

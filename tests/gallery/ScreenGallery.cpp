@@ -111,8 +111,13 @@ protected:
                 picture_ = QImage(popup->size() * kRatio, QImage::Format_ARGB32_Premultiplied);
                 picture_.setDevicePixelRatio(kRatio);
                 picture_.fill(Qt::transparent);
-                popup->render(&picture_, QPoint(), QRegion(),
-                              QWidget::DrawWindowBackground | QWidget::DrawChildren);
+                {
+                    QPainter painter(&picture_);
+                    // In the popup's own direction, as on screen.
+                    painter.setLayoutDirection(popup->layoutDirection());
+                    popup->render(&painter, QPoint(), QRegion(),
+                                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+                }
                 at_ = mapFromGlobal(popup->pos());
                 update();
             },

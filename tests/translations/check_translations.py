@@ -7,6 +7,10 @@
   at either end (those texts are joined to others);
 - the files are up to date: lupdate, run on a copy of the sources exactly as
   scripts/update-translations.sh runs it, changes none of them;
+- a right-to-left language's translation that names a side of the window or points along a line
+  follows the mirrored layout: what the English text finds "on the left" it finds on the right,
+  and a path of steps points with "←" (a ">" or a "<" points against the reading, and a "<" is
+  even drawn as ">" in a right-to-left line);
 - every text the code looks up is in every file, found here without lupdate (whose reading of
   C++ loses texts it cannot place, such as one marked inside the call of a helper named
   "translate", or one whose count is a cast): texts looked up or marked with their context
@@ -27,6 +31,11 @@ import xml.etree.ElementTree as ET
 # number of plural forms Qt gives it.
 LANGUAGES = {"fr": 2, "es": 2, "ja": 1, "ar": 6, "pt_BR": 2, "pl": 3, "ru": 3, "uk": 3,
              "zh_Hans": 1, "zh_Hant": 1}
+# The right-to-left languages among them, with the words their translations name the sides with.
+RIGHT_TO_LEFT = {"ar": {"left": "\u0627\u0644\u064a\u0633\u0627\u0631",    # اليسار
+                        "right": "\u0627\u0644\u064a\u0645\u064a\u0646"}}  # اليمين
+SIDE = re.compile(r"\bon the (left|right)\b", re.IGNORECASE)
+AGAINST_THE_READING = re.compile("[<>\u2192]")
 IN_ORDER = re.compile(r"%lld|%@")
 QT_STYLE = re.compile(r"%L?\d+|%n")
 
@@ -38,7 +47,20 @@ def messages(path):
             yield name, message
 
 
-def problems_in(path, forms):
+def mirrored_problems(where, source, text, sides):
+    """What in a right-to-left translation contradicts its mirrored layout."""
+    found = []
+    if AGAINST_THE_READING.search(text):
+        found.append("%s: %r points against the reading direction: use \u2190" % (where, text))
+    for side in SIDE.findall(source):
+        other = "right" if side.lower() == "left" else "left"
+        if sides[side.lower()] in text or sides[other] not in text:
+            found.append("%s: %r must name the %s, where the mirrored window shows it"
+                         % (where, text, other))
+    return found
+
+
+def problems_in(path, forms, sides=None):
     found = []
     for context, message in messages(path):
         source = message.findtext("source")
@@ -64,6 +86,8 @@ def problems_in(path, forms):
             elif (text[:1].isspace(), text[-1:].isspace()) != (source[:1].isspace(),
                                                                  source[-1:].isspace()):
                 found.append("%s: %r changes the blanks at its ends" % (where, text))
+            elif sides:
+                found += mirrored_problems(where, source, text, sides)
     return found
 
 
@@ -254,7 +278,7 @@ def main():
         if not os.path.exists(path):
             found.append("translations/sorvane_%s.ts is missing" % language)
             continue
-        found += problems_in(path, forms)
+        found += problems_in(path, forms, RIGHT_TO_LEFT.get(language))
     found += stale_files(repository, lupdate)
     found += missing_keys(repository, code_keys(repository))
     for problem in found:

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/design/Mirroring.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Theme.h"
 
@@ -55,6 +56,8 @@ QSize LinearProgressBar::minimumSizeHint() const {
 void LinearProgressBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // The bar fills from the leading edge, as a line reads.
+    const MirroredPainting mirrored(painter, *this);
     painter.setPen(Qt::NoPen);
     const QRectF track = rect();
     const qreal radius = track.height() / 2;

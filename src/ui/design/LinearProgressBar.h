@@ -13,8 +13,9 @@ qreal linearProgressFillWidth(qreal width, qreal height, double fill,
                               const LinearProgressMetrics& style);
 
 // The platform's determinate linear progress bar: a thin capsule filled in a tint to the share
-// given, over a faint track, taking the width it is given. It stays a progress bar for assistive
-// technology (its value is the share in thousandths).
+// given from its leading edge (the right one in a right-to-left window), over a faint track,
+// taking the width it is given. It stays a progress bar for assistive technology (its value is
+// the share in thousandths).
 class LinearProgressBar final : public QProgressBar {
     Q_OBJECT
 

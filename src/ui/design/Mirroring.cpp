@@ -97,13 +97,25 @@ QRectF mirroredRect(const QRectF& bounds, const QRectF& rect) {
     return {bounds.left() + bounds.right() - rect.right(), rect.top(), rect.width(), rect.height()};
 }
 
-Qt::Alignment leadingAlignment() {
-    return Qt::AlignAbsolute | (QGuiApplication::isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft);
+void placeRowParts(Qt::LayoutDirection direction, const QRectF& row,
+                   std::initializer_list<QRectF*> parts) {
+    if (direction != Qt::RightToLeft) return;
+    for (QRectF* part : parts) {
+        if (!part->isNull()) *part = mirroredRect(row, *part);
+    }
 }
 
-Qt::Alignment trailingAlignment() {
-    return Qt::AlignAbsolute | (QGuiApplication::isRightToLeft() ? Qt::AlignLeft : Qt::AlignRight);
+Qt::Alignment leadingAlignment(Qt::LayoutDirection direction) {
+    return Qt::AlignAbsolute | (direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
 }
+
+Qt::Alignment trailingAlignment(Qt::LayoutDirection direction) {
+    return Qt::AlignAbsolute | (direction == Qt::RightToLeft ? Qt::AlignLeft : Qt::AlignRight);
+}
+
+Qt::Alignment leadingAlignment() { return leadingAlignment(QGuiApplication::layoutDirection()); }
+
+Qt::Alignment trailingAlignment() { return trailingAlignment(QGuiApplication::layoutDirection()); }
 
 QMargins leadingMargins(int leading, int top, int trailing, int bottom) {
     if (QGuiApplication::isRightToLeft()) return {trailing, top, leading, bottom};

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <initializer_list>
 
 class QWidget;
 
@@ -70,9 +71,20 @@ void drawReadableText(QPainter& painter, const QRectF& rect, int flags, const QS
 // `rect`, laid out from the left of `bounds`, mirrored across the middle of `bounds`.
 QRectF mirroredRect(const QRectF& bounds, const QRectF& rect);
 
-// The leading and the trailing edge as absolute alignments, in the application's layout
-// direction: for text drawn in a rectangle that is already at its mirrored place (a painter's own
-// direction need not be the application's, as when a view paints into an image).
+// Moves the parts of a painted row, laid out from the left of `row`, to where a row read in
+// `direction` shows them: right to left, each is mirrored across the row. `direction` is the
+// view's, as its items' QStyleOption::direction carries it (a view drawn in another direction
+// than the application's, or into a picture, lays its rows out in its own). A null part (one the
+// row does not have) stays null.
+void placeRowParts(Qt::LayoutDirection direction, const QRectF& row,
+                   std::initializer_list<QRectF*> parts);
+
+// The leading and the trailing edge as absolute alignments, in `direction` (a view's, for its rows)
+// or the application's layout direction: for text drawn in a rectangle that is already at its
+// mirrored place (a painter's own direction need not be the view's, as when a view paints into an
+// image).
+Qt::Alignment leadingAlignment(Qt::LayoutDirection direction);
+Qt::Alignment trailingAlignment(Qt::LayoutDirection direction);
 Qt::Alignment leadingAlignment();
 Qt::Alignment trailingAlignment();
 

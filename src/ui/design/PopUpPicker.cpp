@@ -17,6 +17,7 @@
 #include "ui/design/DropShadow.h"
 #include "ui/design/FocusRing.h"
 #include "ui/design/Metrics.h"
+#include "ui/design/Mirroring.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Shapes.h"
 #include "ui/design/SymbolImages.h"
@@ -70,7 +71,9 @@ public:
                                      : row.adjusted(lead, 0, -m.rowHorizontalPadding, 0);
         painter->setFont(picker_->font());
         painter->setPen(ink);
-        painter->drawText(text, Qt::AlignVCenter | (mirrored ? Qt::AlignRight : Qt::AlignLeft),
+        // Beside the check mark, whatever the painter's own direction (which would swap a
+        // relative alignment back).
+        painter->drawText(text, Qt::AlignVCenter | leadingAlignment(option.direction),
                           QFontMetricsF(picker_->font())
                               .elidedText(index.data().toString(), Qt::ElideRight, text.width()));
         painter->restore();
@@ -234,8 +237,7 @@ void PopUpPicker::paintEvent(QPaintEvent*) {
     painter.setPen(toneColor(LabelTone::primary, palette()));
     const QString shown =
         QFontMetricsF(font()).elidedText(currentText(), Qt::ElideRight, textArea.width());
-    painter.drawText(textArea, Qt::AlignVCenter | (mirrored ? Qt::AlignRight : Qt::AlignLeft),
-                     shown);
+    painter.drawText(textArea, Qt::AlignVCenter | leadingAlignment(layoutDirection()), shown);
 }
 
 }  // namespace sorvane::ui

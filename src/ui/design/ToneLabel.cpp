@@ -68,6 +68,8 @@ ToneLabel::ToneLabel(LabelTone tone, const QString& text, QWidget* parent)
     setForegroundRole(QPalette::WindowText);
     setText(text);
     applyTone();
+    leading_ = alignment();
+    alignLeading();
 }
 
 ToneLabel::ToneLabel(const QString& text, const QFont& font, LabelTone tone, QWidget* parent)
@@ -228,6 +230,14 @@ void ToneLabel::changeEvent(QEvent* event) {
     // A new appearance arrives as a new palette: the tone's colour is looked up again.
     if (event->type() == QEvent::PaletteChange) applyTone();
     if (event->type() == QEvent::FontChange) updateToolTip();
+    if (event->type() == QEvent::LayoutDirectionChange) alignLeading();
+}
+
+void ToneLabel::alignLeading() {
+    if (alignment() != leading_) return;
+    // Absolute, or the label would align the text by the direction of its first letter.
+    leading_ = leadingAlignment(layoutDirection()) | (alignment() & Qt::AlignVertical_Mask);
+    setAlignment(leading_);
 }
 
 void ToneLabel::resizeEvent(QResizeEvent* event) {

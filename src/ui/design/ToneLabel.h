@@ -22,6 +22,10 @@ QColor toneColor(LabelTone tone, const QPalette& palette);
 // end, or in the middle for paths); with a line limit it wraps onto at most that many lines and
 // cuts the last one. text() stays whole, and the tooltip shows it whenever it is cut. To
 // assistive technology it is a label whose text is its name (or a heading, when marked so).
+//
+// It stands at the leading edge of its layout's direction, whatever the direction of its own
+// text: a Latin name in a right-to-left window starts at the right, as the Arabic texts around
+// it do (a plain label would put it at the left). An alignment set on it replaces this.
 class ToneLabel : public QLabel {
     Q_OBJECT
 
@@ -76,6 +80,8 @@ protected:
 
 private:
     void applyTone();
+    // Aligns it to the leading edge of its direction, unless an alignment was set on it since.
+    void alignLeading();
     // Lines laid out by the label itself (a line limit or extra break places), not by QLabel.
     bool laysOutLines() const;
     void updateToolTip();
@@ -93,6 +99,8 @@ private:
     // The tooltip this label set itself (the whole of a cut text), so that one a screen set is
     // never taken away.
     QString ownToolTip_;
+    // The alignment alignLeading() set last, so that one set from outside is kept.
+    Qt::Alignment leading_;
     // Laying the text out is the costly part of a label, and layouts ask for the same few widths
     // again and again: the lines of the last widths asked for, kept while the text, the font and
     // the wrapping they were laid out with stay the same.

@@ -19,7 +19,8 @@ std::vector<RowPart> DuplicateResultList::rowParts(const QModelIndex& index) con
     using Key = RowPart::Key;
     using Part = DuplicateRowDelegate::Part;
     const DuplicateRowPresentation p = DuplicateRowDelegate::presentation(index);
-    const DuplicateRowDelegate::Parts at = delegate_->parts(visualRect(index), index);
+    const DuplicateRowDelegate::Parts at =
+        delegate_->parts(visualRect(index), index, layoutDirection());
     switch (p.kind) {
         case DuplicateRow::Kind::group:
             return {{Kind::button, p.button, at.button.toAlignedRect(), false, p.actionsEnabled,

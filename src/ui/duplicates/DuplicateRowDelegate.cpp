@@ -1,7 +1,6 @@
 #include "ui/duplicates/DuplicateRowDelegate.h"
 
 #include <QAbstractItemView>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -290,16 +289,11 @@ QSize DuplicateRowDelegate::sizeHint(const QStyleOptionViewItem& option,
     return {option.rect.width(), rowHeight(p.kind) + (endsCard(p) ? kDuplicates.cardGap : 0)};
 }
 
-DuplicateRowDelegate::Parts DuplicateRowDelegate::parts(const QRect& rect,
-                                                        const QModelIndex& index) const {
+DuplicateRowDelegate::Parts DuplicateRowDelegate::parts(const QRect& rect, const QModelIndex& index,
+                                                        Qt::LayoutDirection direction) const {
     Parts parts = partsFromLeft(rect, index);
-    // Right to left, the row reads from the right: check box first, reveal symbol last.
-    if (QGuiApplication::isRightToLeft()) {
-        for (QRectF* part :
-             {&parts.card, &parts.checkbox, &parts.button, &parts.chevron, &parts.reveal}) {
-            if (!part->isNull()) *part = mirroredRect(QRectF(rect), *part);
-        }
-    }
+    placeRowParts(direction, QRectF(rect),
+                  {&parts.card, &parts.checkbox, &parts.button, &parts.chevron, &parts.reveal});
     return parts;
 }
 
@@ -380,7 +374,7 @@ bool DuplicateRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() != Qt::LeftButton) return false;
     const QPointF at = mouse->position();
-    const Parts part = parts(option.rect, index);
+    const Parts part = parts(option.rect, index, option.direction);
     const DuplicateRowPresentation p = presentation(index);
     switch (p.kind) {
         case DuplicateRow::Kind::group:
@@ -412,7 +406,7 @@ bool DuplicateRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
 bool DuplicateRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
                                      const QStyleOptionViewItem& option, const QModelIndex& index) {
     if (event->type() == QEvent::ToolTip && presentation(index).kind == DuplicateRow::Kind::file &&
-        parts(option.rect, index).reveal.contains(event->pos())) {
+        parts(option.rect, index, option.direction).reveal.contains(event->pos())) {
         QToolTip::showText(event->globalPos(), duplicateRevealToolTip(), view);
         return true;
     }

@@ -33,7 +33,8 @@ public:
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 
-    // Where a row's parts are seen in `rect`, for clicks (mirrored in a right-to-left layout).
+    // Where a row's parts are seen in `rect`, for clicks, in the view's `direction` (right to left
+    // the row reads from the right: check box first, reveal symbol last).
     struct Parts {
         QRectF card;
         QRectF checkbox;
@@ -41,7 +42,7 @@ public:
         QRectF chevron;
         QRectF reveal;
     };
-    Parts parts(const QRect& rect, const QModelIndex& index) const;
+    Parts parts(const QRect& rect, const QModelIndex& index, Qt::LayoutDirection direction) const;
 
 signals:
     void partClicked(const QModelIndex& index, Part part);

@@ -1,7 +1,6 @@
 #include "ui/explorer/StorageEntryDelegate.h"
 
 #include <QAbstractItemView>
-#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -82,14 +81,10 @@ StorageEntryRowGeometry entryGeometryFromLeft(const QRectF& row, bool isFolder) 
 
 }  // namespace
 
-StorageEntryRowGeometry storageEntryRowGeometry(const QRectF& row, bool isFolder) {
+StorageEntryRowGeometry storageEntryRowGeometry(const QRectF& row, bool isFolder,
+                                                Qt::LayoutDirection direction) {
     StorageEntryRowGeometry g = entryGeometryFromLeft(row, isFolder);
-    // Right to left, the row reads from the right: the tile first, the reveal symbol last.
-    if (QGuiApplication::isRightToLeft()) {
-        for (QRectF* part : {&g.card, &g.tile, &g.text, &g.size, &g.chevron, &g.reveal}) {
-            if (!part->isNull()) *part = mirroredRect(row, *part);
-        }
-    }
+    placeRowParts(direction, row, {&g.card, &g.tile, &g.text, &g.size, &g.chevron, &g.reveal});
     return g;
 }
 
@@ -184,8 +179,8 @@ bool StorageEntryDelegate::editorEvent(QEvent* event, QAbstractItemModel*,
     if (mouse->button() != Qt::LeftButton) return false;
     const StorageEntryListModel* model = entries(index);
     if (!model) return false;
-    const StorageEntryRowGeometry g =
-        storageEntryRowGeometry(QRectF(option.rect), model->presentation(index.row()).isFolder);
+    const StorageEntryRowGeometry g = storageEntryRowGeometry(
+        QRectF(option.rect), model->presentation(index.row()).isFolder, option.direction);
     revealClicked_ = g.reveal.contains(mouse->position());
     if (!revealClicked_) return false;
     emit revealRequested(index.row());
@@ -199,7 +194,8 @@ bool StorageEntryDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     }
     const StorageEntryRowPresentation row = model->presentation(index.row());
-    const StorageEntryRowGeometry g = storageEntryRowGeometry(QRectF(option.rect), row.isFolder);
+    const StorageEntryRowGeometry g =
+        storageEntryRowGeometry(QRectF(option.rect), row.isFolder, option.direction);
     QString tip;
     if (g.reveal.contains(event->pos())) {
         tip = ExplorerTexts::showInFinder();

@@ -15,7 +15,10 @@ struct StorageEntryRowGeometry {
     QRectF chevron;  // folders only
     QRectF reveal;
 };
-StorageEntryRowGeometry storageEntryRowGeometry(const QRectF& row, bool isFolder);
+// In the view's direction (its items' QStyleOption::direction): right to left the row reads from
+// the right, the tile first and the reveal symbol last.
+StorageEntryRowGeometry storageEntryRowGeometry(const QRectF& row, bool isFolder,
+                                                Qt::LayoutDirection direction);
 
 // Paints the rows of a StorageEntryListModel as flat cards: the kind's tile, the name (shortened
 // in the middle) with a warning symbol when something inside was passed over, the summary and

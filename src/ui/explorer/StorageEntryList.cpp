@@ -20,7 +20,7 @@ StorageEntryList::StorageEntryList(StorageEntryListModel& model, QWidget* parent
 std::vector<RowPart> StorageEntryList::rowParts(const QModelIndex& index) const {
     const StorageEntryRowPresentation row = model_.presentation(index.row());
     const StorageEntryRowGeometry g =
-        storageEntryRowGeometry(QRectF(visualRect(index)), row.isFolder);
+        storageEntryRowGeometry(QRectF(visualRect(index)), row.isFolder, layoutDirection());
     RowPart reveal{RowPart::Kind::button, row.revealLabel, g.reveal.toAlignedRect(), false, true,
                    RowPart::Key::enter,   revealPart};
     if (!row.isFolder) return {reveal};

@@ -1,7 +1,6 @@
 #include "ui/review/CleanupItemList.h"
 
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -60,7 +59,8 @@ int CleanupRowDelegate::rowHeight() const {
 }
 
 CleanupRowGeometry CleanupRowDelegate::geometry(const QRect& rect,
-                                                const CleanupRowPresentation& row) const {
+                                                const CleanupRowPresentation& row,
+                                                Qt::LayoutDirection direction) const {
     CleanupRowShape shape;
     if (row.showsReviewBadge) shape.badgeWidth = badgeWidth();
     shape.hasDate = row.date.has_value();
@@ -68,13 +68,8 @@ CleanupRowGeometry CleanupRowDelegate::geometry(const QRect& rect,
     CleanupRowGeometry g =
         layoutCleanupRow(QRectF(rect), shape, lineHeight(nameFont()), lineHeight(pathFont()),
                          kCheckbox.boxSide, badgeHeight());
-    // Right to left, the row reads from the right: check box first, size and reveal last.
-    if (QGuiApplication::isRightToLeft()) {
-        for (QRectF* part :
-             {&g.checkbox, &g.icon, &g.name, &g.path, &g.badge, &g.date, &g.size, &g.reveal}) {
-            if (!part->isEmpty()) *part = mirroredRect(QRectF(rect), *part);
-        }
-    }
+    placeRowParts(direction, QRectF(rect),
+                  {&g.checkbox, &g.icon, &g.name, &g.path, &g.badge, &g.date, &g.size, &g.reveal});
     return g;
 }
 
@@ -87,7 +82,7 @@ void CleanupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const CleanupItemListModel* model = itemModel(index);
     if (!model) return;
     const CleanupRowPresentation& row = model->presentation(index.row());
-    const CleanupRowGeometry g = geometry(option.rect, row);
+    const CleanupRowGeometry g = geometry(option.rect, row, option.direction);
     const QPalette& colors = option.palette;
     const QColor label = SystemColors::label(colors);
     const QColor secondary = SystemColors::secondaryLabel(colors);
@@ -105,11 +100,11 @@ void CleanupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         paintSymbol(*painter, *symbol, g.icon.center(), kCleanupRow.iconSize, secondary);
     }
     painter->setPen(label);
-    drawElided(*painter, g.name, nameFont(), row.name, leadingAlignment().toInt());
+    drawElided(*painter, g.name, nameFont(), row.name, leadingAlignment(option.direction).toInt());
     painter->setPen(secondary);
     // A path reads left to right in every language.
     drawElided(*painter, g.path, pathFont(), row.pathLine,
-               leadingAlignment().toInt() | Qt::TextForceLeftToRight);
+               leadingAlignment(option.direction).toInt() | Qt::TextForceLeftToRight);
 
     if (!g.badge.isEmpty()) {
         painter->setPen(Qt::NoPen);
@@ -118,9 +113,11 @@ void CleanupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         painter->setFont(badgeFont());
         painter->drawText(g.badge, Qt::AlignCenter, reviewBadgeText());
     }
-    if (row.date) drawElided(*painter, g.date, dateFont(), *row.date, trailingAlignment().toInt());
+    if (row.date)
+        drawElided(*painter, g.date, dateFont(), *row.date,
+                   trailingAlignment(option.direction).toInt());
     painter->setPen(label);
-    drawElided(*painter, g.size, sizeFont(), row.size, trailingAlignment().toInt());
+    drawElided(*painter, g.size, sizeFont(), row.size, trailingAlignment(option.direction).toInt());
     if (!g.reveal.isEmpty()) {
         paintSymbol(*painter, Symbol("arrow.up.forward.square"), g.reveal.center(),
                     kCleanupRow.revealSymbolSize, secondary);
@@ -153,7 +150,8 @@ bool CleanupRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
             auto* mouse = static_cast<QMouseEvent*>(event);
-            const CleanupRowGeometry g = geometry(option.rect, items->presentation(index.row()));
+            const CleanupRowGeometry g =
+                geometry(option.rect, items->presentation(index.row()), option.direction);
             // The press is taken on the controls so that it does not start anything else.
             return mouse->button() == Qt::LeftButton &&
                    (g.checkbox.adjusted(-4, -4, 4, 4).contains(mouse->position()) ||
@@ -162,7 +160,8 @@ bool CleanupRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
         case QEvent::MouseButtonRelease: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() != Qt::LeftButton) return false;
-            const CleanupRowGeometry g = geometry(option.rect, items->presentation(index.row()));
+            const CleanupRowGeometry g =
+                geometry(option.rect, items->presentation(index.row()), option.direction);
             if (g.checkbox.adjusted(-4, -4, 4, 4).contains(mouse->position())) {
                 flip();
                 return true;
@@ -185,7 +184,7 @@ bool CleanupRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     }
     const CleanupRowPresentation& row = items->presentation(index.row());
-    const CleanupRowGeometry g = geometry(option.rect, row);
+    const CleanupRowGeometry g = geometry(option.rect, row, option.direction);
     const QPointF at = event->pos();
     QString tip;
     if (g.path.contains(at)) {
@@ -225,7 +224,8 @@ CleanupItemList::CleanupItemList(CleanupItemListModel& model, QWidget* parent)
 }
 
 CleanupRowGeometry CleanupItemList::rowGeometry(int row) const {
-    return delegate_->geometry(visualRect(model_.index(row)), model_.presentation(row));
+    return delegate_->geometry(visualRect(model_.index(row)), model_.presentation(row),
+                               layoutDirection());
 }
 
 std::vector<RowPart> CleanupItemList::rowParts(const QModelIndex& index) const {

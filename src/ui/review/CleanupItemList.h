@@ -28,8 +28,10 @@ public:
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 
-    // Where the parts of the row drawn at `rect` go.
-    CleanupRowGeometry geometry(const QRect& rect, const CleanupRowPresentation& row) const;
+    // Where the parts of the row drawn at `rect` go, in the view's `direction` (right to left the
+    // row reads from the right: check box first, size and reveal last).
+    CleanupRowGeometry geometry(const QRect& rect, const CleanupRowPresentation& row,
+                                Qt::LayoutDirection direction) const;
     // Every row has this height.
     int rowHeight() const;
 

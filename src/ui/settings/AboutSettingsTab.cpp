@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "sorvane/Version.h"
+#include "ui/design/ToneLabel.h"
 #include "ui/design/Typography.h"
 #include "ui/settings/SettingsForm.h"
 #include "ui/settings/SettingsStyle.h"
@@ -33,11 +34,11 @@ AboutSettingsTab::AboutSettingsTab(QWidget* parent) : QWidget(parent) {
     }
     auto* column = new QVBoxLayout;
     column->setSpacing(kSettings.aboutLineSpacing);
-    auto* name = new QLabel(about.name);
-    name->setObjectName(QStringLiteral("settings.about.name"));
     QFont title = textStyleFont(TextStyle::title2);
     title.setBold(true);
-    name->setFont(title);
+    // A name in Latin letters, at the leading edge as the lines below it.
+    auto* name = new ToneLabel(about.name, title);
+    name->setObjectName(QStringLiteral("settings.about.name"));
     auto* version = makeSecondaryLabel(about.version);
     version->setObjectName(QStringLiteral("settings.about.version"));
     auto* description = makeCaption(about.description);

@@ -133,11 +133,11 @@ Sidebar::Sidebar(MainWindowViewModel& viewModel, AccountViewModel& account, QWid
 }
 
 QWidget* Sidebar::buildTitle() {
-    auto* title = new QLabel(QStringLiteral("Velvoro"));
-    title->setFont(systemFont(kSidebar.titleSize, QFont::DemiBold));
+    auto* title =
+        new ToneLabel(QStringLiteral("Velvoro"), systemFont(kSidebar.titleSize, QFont::DemiBold));
     title->setFixedHeight(kDetail.headerHeight);
-    title->setContentsMargins(kSidebar.sectionTitleInset + kSidebar.rowInsetHorizontal / 2, 0, 0,
-                              0);
+    title->setContentsMargins(
+        leadingMargins(kSidebar.sectionTitleInset + kSidebar.rowInsetHorizontal / 2, 0, 0, 0));
     return title;
 }
 

@@ -29,10 +29,12 @@ ActionListView::ActionListView(QWidget* parent) : RowPartList(parent) {
 
 void ActionListView::setActionStrip(QWidget* strip,
                                     std::function<bool(const QModelIndex&)> hasActions,
-                                    std::function<QRect(const QRect&)> placement) {
+                                    std::function<QRect(const QRect&)> placement,
+                                    std::function<QStringList(const QModelIndex&)> names) {
     strip_ = strip;
     hasActions_ = std::move(hasActions);
     placement_ = std::move(placement);
+    names_ = std::move(names);
     strip_->setParent(viewport());
     strip_->hide();
     // Focus moving between the strip's buttons and elsewhere decides whether it stays.
@@ -69,6 +71,11 @@ void ActionListView::updateStrip() {
         return;
     }
     strip_->setGeometry(placement_(visualRect(row)));
+    const QStringList names = names_(row);
+    const QList<QAbstractButton*> buttons = stripButtons();
+    for (qsizetype i = 0; i < buttons.size() && i < names.size(); ++i) {
+        buttons[i]->setAccessibleName(names[i]);
+    }
     strip_->show();
     strip_->raise();
 }
@@ -163,10 +170,11 @@ std::vector<RowPart> ActionListView::rowParts(const QModelIndex& index) const {
     // Where the strip stands on this row, each button at its place in it.
     QRect at = placement_(row);
     const int spacing = strip_->layout() ? strip_->layout()->spacing() : 0;
+    const QStringList names = names_(index);
     int id = stripPart;
     for (QAbstractButton* button : stripButtons()) {
         const QRect place(at.topLeft(), QSize(button->width(), at.height()));
-        parts.push_back({RowPart::Kind::button, button->accessibleName(), place, false,
+        parts.push_back({RowPart::Kind::button, names.value(id - stripPart), place, false,
                          button->isEnabled(), RowPart::Key::none, id++});
         at.setLeft(place.right() + 1 + spacing);
     }

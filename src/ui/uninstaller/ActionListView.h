@@ -14,7 +14,8 @@ namespace sorvane::ui {
 // take Tab focus after the list, and nothing is built per row however long the list is.
 //
 // For assistive technology every row that has the strip holds its buttons as elements of its own,
-// named as the buttons are, whose action clicks the button for that row. A row with a check box
+// named for that row, whose action clicks the button for that row; the strip's buttons take the
+// names of the row they stand in. A row with a check box
 // (Qt::CheckStateRole, user-checkable) reads as checkable, flips with Space and Toggle; a row
 // with FileListRole::expanded (a group's header) opens and closes with Return, Right and Left
 // and reads as expandable.
@@ -25,9 +26,11 @@ public:
     explicit ActionListView(QWidget* parent = nullptr);
 
     // The strip becomes a child of the viewport, after the list in the Tab order. It is shown for
-    // rows that `hasActions` accepts, where `placement` puts it in the row's rectangle.
+    // rows that `hasActions` accepts, where `placement` puts it in the row's rectangle; `names`
+    // gives its buttons' accessible names for a row, in their order.
     void setActionStrip(QWidget* strip, std::function<bool(const QModelIndex&)> hasActions,
-                        std::function<QRect(const QRect& row)> placement);
+                        std::function<QRect(const QRect& row)> placement,
+                        std::function<QStringList(const QModelIndex&)> names);
     // The row the strip acts on: the one under the pointer, else the current one while the list
     // or the strip has keyboard focus; invalid when none.
     QModelIndex actionRow() const { return actionRow_; }
@@ -59,6 +62,7 @@ private:
     QWidget* strip_ = nullptr;
     std::function<bool(const QModelIndex&)> hasActions_;
     std::function<QRect(const QRect&)> placement_;
+    std::function<QStringList(const QModelIndex&)> names_;
     QPersistentModelIndex hovered_;
     QPersistentModelIndex actionRow_;
 };

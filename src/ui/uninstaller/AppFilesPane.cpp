@@ -248,7 +248,11 @@ QWidget* AppFilesPane::makeFiles() {
     list_->setActionStrip(
         strip, [](const QModelIndex& row) { return !row.data(FileListRole::header).toBool(); },
         [this, delegate](const QRect& row) {
-            return delegate->fileRowGeometry(row, list_->font()).actions;
+            return delegate->fileRowGeometry(row, list_->font(), list_->layoutDirection()).actions;
+        },
+        [this](const QModelIndex& row) {
+            const std::string path = viewModel_.rows().pathAt(row.row());
+            return QStringList{revealFileLabel(path), removeFileLabel(path)};
         });
     connect(reveal, &QAbstractButton::clicked, this, [this] {
         if (const std::string path = actionPath(); !path.empty()) viewModel_.revealInFinder(path);

@@ -57,16 +57,13 @@ public:
         painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         const bool selected = option.state.testFlag(QStyle::State_Selected);
         const QRect content = option.rect.adjusted(6, 0, -6, 0);
-        QRect text = content;
+        QRectF text(content);
         if (index.column() == AppTableModel::applicationColumn) {
             const qreal side = kAppList.rowIconSide;
             QRectF icon(content.left(), content.center().y() - side / 2 + 0.5, side, side);
             text.setLeft(static_cast<int>(content.left() + side + kAppList.rowIconSpacing));
             // Right to left, the icon leads from the right, the name beside it.
-            if (option.direction == Qt::RightToLeft) {
-                icon = mirroredRect(QRectF(content), icon);
-                text = mirroredRect(QRectF(content), QRectF(text)).toRect();
-            }
+            placeRowParts(option.direction, QRectF(content), {&icon, &text});
             const QPoint pointer = table_->viewport()->mapFromGlobal(QCursor::pos());
             if (!ReduceMotion::enabled() && table_->viewport()->underMouse() &&
                 icon.contains(pointer)) {
@@ -82,8 +79,8 @@ public:
                                      : SystemColors::secondaryLabel(option.palette));
         }
         painter->setFont(option.font);
-        const QString shown =
-            option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, text.width());
+        const QString shown = option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight,
+                                                            qRound(text.width()));
         // A name, and a byte count, each in its own direction.
         painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
                           drawnInOrder(shown, TextOrder::firstStrong));
@@ -105,13 +102,24 @@ protected:
         QTableView::paintEvent(event);
         const QModelIndex current = currentIndex();
         if (!current.isValid() || !showsKeyboardFocus(*this)) return;
-        const QModelIndex first = current.siblingAtColumn(0);
-        const QModelIndex last = current.siblingAtColumn(model()->columnCount() - 1);
         QPainter painter(viewport());
         painter.setRenderHint(QPainter::Antialiasing);
         // The chosen row is filled with the accent.
-        strokeFocusRingOnFill(painter, visualRect(first).united(visualRect(last)),
-                              kFocusRing.cornerRadius, palette());
+        strokeFocusRingOnFill(painter, rowRect(current), kFocusRing.cornerRadius, palette());
+    }
+
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+        QTableView::currentChanged(current, previous);
+        // The ring goes round the whole row, where the view repaints only the current cell.
+        for (const QModelIndex& row : {previous, current}) {
+            if (row.isValid()) viewport()->update(rowRect(row));
+        }
+    }
+
+private:
+    QRect rowRect(const QModelIndex& index) const {
+        return visualRect(index.siblingAtColumn(0))
+            .united(visualRect(index.siblingAtColumn(model()->columnCount() - 1)));
     }
 };
 
@@ -294,8 +302,12 @@ void AppListScreen::showSelection() {
     if (row < 0) {
         table_->clearSelection();
     } else {
-        table_->selectRow(row);
-        table_->scrollTo(viewModel_->apps().index(row, 0));
+        // Not QTableView::selectRow: right to left it looks for the row's first cell one pixel
+        // past the viewport's edge, finds none, and leaves no current row and the old choice.
+        const QModelIndex first = viewModel_->apps().index(row, 0);
+        table_->selectionModel()->setCurrentIndex(
+            first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        table_->scrollTo(first);
     }
     showingSelection_ = false;
 }

@@ -1,11 +1,11 @@
 #include "ui/uninstaller/FileListDelegate.h"
 
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/ByteCount.h"
@@ -60,7 +60,9 @@ void toggleCheck(QAbstractItemModel* model, const QModelIndex& index) {
 FileListDelegate::FileListDelegate(const QColor& tint, int actions, QObject* parent)
     : QStyledItemDelegate(parent), tint_(tint), actions_(actions) {}
 
-FileRowGeometry FileListDelegate::fileRowGeometry(const QRect& row, const QFont& font) const {
+FileRowGeometry FileListDelegate::fileRowGeometry(const QRect& row, const QFont& font,
+                                                  Qt::LayoutDirection direction, bool withButtons,
+                                                  const QString& size) const {
     const FileRowMetrics& m = kFileRow;
     FileRowGeometry g;
     g.background = QRectF(row).adjusted(0, kRowInset, 0, -kRowInset);
@@ -71,40 +73,42 @@ FileRowGeometry FileListDelegate::fileRowGeometry(const QRect& row, const QFont&
     g.box = QRectF(content.left(), middle - side / 2, side, side);
     g.icon = QRectF(g.box.right() + kCheckbox.spacing, middle - m.fileIconSide / 2, m.fileIconSide,
                     m.fileIconSide);
+    // Every row keeps room for the widest size, so that the buttons stand in one column.
     const qreal sizeWidth = sizeColumnWidth(font);
     g.size = QRectF(content.right() - sizeWidth, content.top(), sizeWidth, content.height());
     const int actionsWidth = actions_ * m.actionButtonSide + (actions_ - 1) * m.actionSpacing;
-    g.actions = QRect(static_cast<int>(g.size.left() - m.rowSpacing - actionsWidth),
-                      static_cast<int>(middle - m.actionButtonSide / 2.0), actionsWidth,
-                      m.actionButtonSide);
+    QRectF actions(std::floor(g.size.left() - m.rowSpacing - actionsWidth),
+                   std::floor(middle - m.actionButtonSide / 2.0), actionsWidth, m.actionButtonSide);
     const qreal textLeft = g.icon.right() + m.rowSpacing;
-    g.text =
-        QRectF(textLeft, content.top(),
-               std::max<qreal>(0, g.actions.left() - m.rowSpacing - textLeft), content.height());
-    // Right to left, the row reads from the right: check box first, size last.
-    if (QGuiApplication::isRightToLeft()) {
-        const QRectF bounds(row);
-        for (QRectF* part : {&g.box, &g.icon, &g.size, &g.text})
-            *part = mirroredRect(bounds, *part);
-        g.actions = mirroredRect(bounds, QRectF(g.actions)).toRect();
+    qreal textRight = actions.left() - m.rowSpacing;
+    if (!withButtons) {
+        const qreal sizeShown = size.isEmpty() ? 0 : QFontMetricsF(font).horizontalAdvance(size);
+        textRight = content.right() - sizeShown - (size.isEmpty() ? 0 : m.rowSpacing);
     }
+    g.text =
+        QRectF(textLeft, content.top(), std::max<qreal>(0, textRight - textLeft), content.height());
+    placeRowParts(direction, QRectF(row), {&g.box, &g.icon, &g.size, &g.text, &actions});
+    g.actions = actions.toRect();
     return g;
 }
 
-QRectF FileListDelegate::headerBox(const QRect& row) const {
+QRectF FileListDelegate::headerBox(const QRect& row, Qt::LayoutDirection direction) const {
     const FileRowMetrics& m = kFileRow;
     const qreal side = kCheckbox.boxSide;
     const qreal left = row.left() + m.rowPaddingSide + m.chevronSize + m.headerSpacing;
-    const QRectF box(left, QRectF(row).center().y() - side / 2, side, side);
-    return QGuiApplication::isRightToLeft() ? mirroredRect(QRectF(row), box) : box;
+    QRectF box(left, QRectF(row).center().y() - side / 2, side, side);
+    placeRowParts(direction, QRectF(row), {&box});
+    return box;
+}
+
+bool FileListDelegate::showsButtons(const QStyleOptionViewItem& option, const QModelIndex& index) {
+    const auto* view = qobject_cast<const ActionListView*>(option.widget);
+    return view && view->actionRow() == index;
 }
 
 bool FileListDelegate::highlighted(const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const {
-    if (const auto* view = qobject_cast<const ActionListView*>(option.widget)) {
-        if (view->actionRow() == index) return true;
-    }
-    return option.state.testFlag(QStyle::State_MouseOver);
+    return showsButtons(option, index) || option.state.testFlag(QStyle::State_MouseOver);
 }
 
 QSize FileListDelegate::sizeHint(const QStyleOptionViewItem& option,
@@ -135,10 +139,12 @@ void FileListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     }
     if (showsKeyboardFocus(option)) {
         painter->setOpacity(1);
-        strokeFocusRing(*painter,
-                        isHeader(index) ? QRectF(option.rect).adjusted(0, kRowInset, 0, -kRowInset)
-                                        : fileRowGeometry(option.rect, option.font).background,
-                        kFileRow.rowCorner);
+        strokeFocusRing(
+            *painter,
+            isHeader(index)
+                ? QRectF(option.rect).adjusted(0, kRowInset, 0, -kRowInset)
+                : fileRowGeometry(option.rect, option.font, option.direction).background,
+            kFileRow.rowCorner);
     }
     painter->restore();
 }
@@ -147,7 +153,9 @@ void FileListDelegate::paintFile(QPainter& painter, const QStyleOptionViewItem& 
                                  const QModelIndex& index) const {
     const FileRowMetrics& m = kFileRow;
     const QPalette& colors = option.palette;
-    const FileRowGeometry g = fileRowGeometry(option.rect, option.font);
+    const QVariant size = index.data(FileListRole::size);
+    const FileRowGeometry g = fileRowGeometry(option.rect, option.font, option.direction,
+                                              showsButtons(option, index), size.toString());
     if (highlighted(option, index)) {
         painter.fillPath(roundedRect(g.background, m.rowCorner),
                          hoverFill(colors, HoverStep::strong));
@@ -167,23 +175,24 @@ void FileListDelegate::paintFile(QPainter& painter, const QStyleOptionViewItem& 
     const QString name = nameMetrics.elidedText(index.data(Qt::DisplayRole).toString(),
                                                 Qt::ElideRight, g.text.width());
     painter.drawText(QRectF(g.text.left(), top, g.text.width(), nameMetrics.height()),
-                     leadingAlignment() | Qt::AlignVCenter, name);
+                     leadingAlignment(option.direction) | Qt::AlignVCenter, name);
     painter.setFont(caption);
     painter.setPen(SystemColors::tertiaryLabel(colors));
     const QString path = captionMetrics.elidedText(index.data(FileListRole::path).toString(),
                                                    Qt::ElideMiddle, g.text.width());
-    painter.drawText(QRectF(g.text.left(), top + nameMetrics.height() + m.nameSpacing,
-                            g.text.width(), captionMetrics.height()),
-                     // A path reads left to right in every language.
-                     leadingAlignment().toInt() | Qt::AlignVCenter | Qt::TextForceLeftToRight,
-                     path);
+    painter.drawText(
+        QRectF(g.text.left(), top + nameMetrics.height() + m.nameSpacing, g.text.width(),
+               captionMetrics.height()),
+        // A path reads left to right in every language.
+        leadingAlignment(option.direction).toInt() | Qt::AlignVCenter | Qt::TextForceLeftToRight,
+        path);
 
-    const QVariant size = index.data(FileListRole::size);
     if (size.isValid()) {
         // The interface font's digits are of one width already.
         painter.setFont(option.font);
         painter.setPen(SystemColors::secondaryLabel(colors));
-        painter.drawText(g.size, trailingAlignment() | Qt::AlignVCenter, size.toString());
+        painter.drawText(g.size, trailingAlignment(option.direction) | Qt::AlignVCenter,
+                         size.toString());
     }
 }
 
@@ -193,7 +202,7 @@ void FileListDelegate::paintHeader(QPainter& painter, const QStyleOptionViewItem
     const QPalette& colors = option.palette;
     const QRectF row = QRectF(option.rect).adjusted(0, kRowInset, 0, -kRowInset);
     // Drawn from the left and mirrored right to left, chevron included.
-    const MirroredPainting mirrored(painter, QGuiApplication::layoutDirection(), option.rect);
+    const MirroredPainting mirrored(painter, option.direction, option.rect);
     if (highlighted(option, index)) {
         painter.fillPath(roundedRect(row, m.rowCorner), hoverFill(colors, HoverStep::strong));
     }
@@ -203,7 +212,7 @@ void FileListDelegate::paintHeader(QPainter& painter, const QStyleOptionViewItem
     paintSymbol(painter, expanded ? Symbol("chevron.down") : Symbol("chevron.right"),
                 {x + m.chevronSize / 2, middle}, m.chevronSize,
                 SystemColors::secondaryLabel(colors), QFont::DemiBold);
-    const QRectF box = mirrored.visualRect(headerBox(option.rect));
+    const QRectF box = mirrored.visualRect(headerBox(option.rect, option.direction));
     const bool on = index.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
     paintCheckboxBox(painter, box, on, Palette::brand(), SystemColors::label(colors));
     x = box.right() + m.headerSpacing;
@@ -251,8 +260,9 @@ bool FileListDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
             !option.rect.contains(mouse->position().toPoint())) {
             return false;
         }
-        if (isHeader(index) &&
-            !headerBox(option.rect).adjusted(-4, -4, 4, 4).contains(mouse->position())) {
+        if (isHeader(index) && !headerBox(option.rect, option.direction)
+                                    .adjusted(-4, -4, 4, 4)
+                                    .contains(mouse->position())) {
             model->setData(index, !index.data(FileListRole::expanded).toBool(),
                            FileListRole::expanded);
         } else {

@@ -6,11 +6,13 @@
 namespace sorvane::ui {
 
 // Where the parts of a file's row lie, from the row's rectangle: the check box, the file's icon,
-// the name over the path, the room for the row's buttons and the size, right-aligned.
+// the name over the path, the room for the row's buttons and the size at the end.
 struct FileRowGeometry {
     QRectF background;
     QRectF box;
     QRectF icon;
+    // The name over the path: clear of the buttons on the row that shows them, else up to the
+    // size as drawn.
     QRectF text;
     QRect actions;
     QRectF size;
@@ -30,9 +32,14 @@ public:
     // `actions`: how many buttons the list's strip holds.
     FileListDelegate(const QColor& tint, int actions, QObject* parent = nullptr);
 
-    FileRowGeometry fileRowGeometry(const QRect& row, const QFont& font) const;
+    // In the view's `direction` (right to left the row reads from the right: check box first,
+    // size last). `withButtons`: the row shows its buttons (as where the strip is placed);
+    // without them its text may take their room, up to `size`, the row's size as drawn.
+    FileRowGeometry fileRowGeometry(const QRect& row, const QFont& font,
+                                    Qt::LayoutDirection direction, bool withButtons = true,
+                                    const QString& size = {}) const;
     // The check box of a group's header.
-    QRectF headerBox(const QRect& row) const;
+    QRectF headerBox(const QRect& row, Qt::LayoutDirection direction) const;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -46,6 +53,8 @@ private:
     void paintHeader(QPainter& painter, const QStyleOptionViewItem& option,
                      const QModelIndex& index) const;
     bool highlighted(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    // Whether the list's buttons stand in this row now.
+    static bool showsButtons(const QStyleOptionViewItem& option, const QModelIndex& index);
 
     QColor tint_;
     int actions_;

@@ -19,6 +19,7 @@
 #include "ui/uninstaller/RowButton.h"
 #include "ui/uninstaller/ToolbarButtonAction.h"
 #include "ui/uninstaller/UninstallerStyle.h"
+#include "viewmodel/uninstaller/AppFilesPresenter.h"
 #include "viewmodel/uninstaller/OrphanListPresenter.h"
 
 namespace sorvane::ui {
@@ -109,7 +110,10 @@ QWidget* OrphanListScreen::makeList() {
     list_->setActionStrip(
         strip, [](const QModelIndex&) { return true; },
         [this, delegate](const QRect& row) {
-            return delegate->fileRowGeometry(row, list_->font()).actions;
+            return delegate->fileRowGeometry(row, list_->font(), list_->layoutDirection()).actions;
+        },
+        [this](const QModelIndex& row) {
+            return QStringList{revealFileLabel(viewModel_->rows().pathAt(row.row()))};
         });
     connect(reveal, &QAbstractButton::clicked, this, [this] {
         if (const std::string path = actionPath(); !path.empty()) viewModel_->revealInFinder(path);

@@ -62,6 +62,14 @@ QString removeFileTitle(const std::string& path) {
     return fillText(areaText("Uninstaller", "Remove %@?"), {displayText(lastPathComponent(path))});
 }
 
+QString revealFileLabel(const std::string& path) {
+    return areaText("Uninstaller", "Reveal %1 in Finder").arg(displayText(lastPathComponent(path)));
+}
+
+QString removeFileLabel(const std::string& path) {
+    return areaText("Uninstaller", "Remove %1").arg(displayText(lastPathComponent(path)));
+}
+
 namespace AppFilesTexts {
 QString noFilesTitle() { return areaText("Uninstaller", "No Related Files"); }
 QString scanning() { return areaText("Uninstaller", "Scanning for related files..."); }

@@ -34,6 +34,10 @@ QString noRelatedFilesDescription(const std::string& appName);
 QString confirmRemovalButton(size_t files);
 // A row's own confirmation, "Remove <name>?".
 QString removeFileTitle(const std::string& path);
+// The accessible names of a file row's buttons, which name the row's file (their tooltips are the
+// same on every row).
+QString revealFileLabel(const std::string& path);
+QString removeFileLabel(const std::string& path);
 
 // The fixed texts of an application's file pane.
 namespace AppFilesTexts {

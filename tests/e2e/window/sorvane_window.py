@@ -513,9 +513,10 @@ class Window:
 
     # ---- ending ----
 
-    def quit(self, timeout=DEFAULT_TIMEOUT):
-        """Quits through "Velvoro ▸ Quit Velvoro" and returns the exit status."""
-        self.trigger_menu_item("Velvoro", "Quit Velvoro")
+    def quit(self, timeout=DEFAULT_TIMEOUT, item="Quit Velvoro"):
+        """Quits through "Velvoro ▸ Quit Velvoro" (or the item as a translated window names it)
+        and returns the exit status."""
+        self.trigger_menu_item("Velvoro", item)
         deadline = time.monotonic() + timeout
         while self.process.poll() is None:
             if time.monotonic() > deadline:

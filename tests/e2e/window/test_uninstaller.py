@@ -70,7 +70,8 @@ def rows_reveal_and_remove_their_file(window, home, files):
     prefs = IDENTIFIER + ".plist"
     row = next(row for row in window.rows(listing) if row.name == prefs)
     reveal, remove = window.children(row)
-    assert (reveal.name, remove.name) == ("Reveal in Finder", "Remove this file"), \
+    # Each row's buttons name its file: a screen reader tells them apart from the other rows'.
+    assert (reveal.name, remove.name) == ("Reveal %s in Finder" % prefs, "Remove %s" % prefs), \
         [child.name for child in window.children(row)]
     window.press(reveal)
     uri = "file://" + urllib.parse.quote(os.path.join(home, "Library/Preferences", prefs))

@@ -101,7 +101,7 @@ TEST_F(DuplicateRowDelegateTest, TheGroupsButtonStandsOffTheCardInDark) {
     const QImage row = paint(rows().index(0), designPalette(ColorScheme::dark));
     QStyleOptionViewItem option;
     option.rect = row.rect();
-    const QRectF button = delegate.parts(option.rect, rows().index(0)).button;
+    const QRectF button = delegate.parts(option.rect, rows().index(0), option.direction).button;
     const QPoint inside(static_cast<int>(button.left()) + 4, static_cast<int>(button.top()) + 4);
     const QPoint card(inside.x(), static_cast<int>(button.bottom()) + 3);
     EXPECT_GE(qGray(row.pixel(inside)) - qGray(row.pixel(card)), 10);
@@ -116,7 +116,7 @@ TEST_F(DuplicateRowDelegateTest, ClicksGoToTheModelsCheckStateOrOutAsTheClickedP
         const QModelIndex index = copy->index(row, 0);
         QStyleOptionViewItem option;
         option.rect = QRect(0, 0, kRowWidth, delegate.sizeHint(option, index).height());
-        const QPointF at = pick(delegate.parts(option.rect, index));
+        const QPointF at = pick(delegate.parts(option.rect, index, option.direction));
         QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
         EXPECT_TRUE(delegate.editorEvent(&release, copy.get(), option, index));

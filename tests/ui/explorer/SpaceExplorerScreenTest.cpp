@@ -72,7 +72,8 @@ protected:
     void clickRow(int row, bool onReveal = false) {
         QCoreApplication::processEvents();
         const QRect rect = list()->visualRect(list()->model()->index(row, 0));
-        const StorageEntryRowGeometry g = storageEntryRowGeometry(QRectF(rect), true);
+        const StorageEntryRowGeometry g =
+            storageEntryRowGeometry(QRectF(rect), true, list()->layoutDirection());
         const QPoint at = onReveal ? g.reveal.center().toPoint() : g.text.center().toPoint();
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
     }

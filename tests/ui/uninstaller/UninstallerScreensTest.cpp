@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -189,6 +190,70 @@ TEST_F(AppListScreenTest, TheTableIsOneTabStopRingedAroundTheWholeRowItsArrowsCh
     EXPECT_EQ(state().selectedApp(), viewer);
 }
 
+// The union of the regions a widget repainted, as the screen's picture keeps what lies outside.
+class RepaintedRegion final : public QObject {
+public:
+    explicit RepaintedRegion(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+class AppTableDirectionTest : public AppListScreenTest,
+                              public ::testing::WithParamInterface<Qt::LayoutDirection> {};
+
+TEST_P(AppTableDirectionTest, TheChosenRowAloneIsDrawnChosenAndRinged) {
+    window.setLayoutDirection(GetParam());
+    auto* search = part<QLineEdit>("uninstaller.apps.search");
+    auto* table = part<QTableView>("uninstaller.apps.table");
+    QApplication::setActiveWindow(&window);
+    search->setFocus();
+    QApplication::processEvents();
+    const auto rowArea = [table](int row) {
+        return table->visualRect(table->model()->index(row, 0))
+            .united(table->visualRect(table->model()->index(row, 1)));
+    };
+    const QColor accent = table->palette().color(QPalette::Highlight);
+    const auto drawnChosen = [&](int row) {
+        const QRect area = rowArea(row);
+        return pixelsIn(table->viewport()->grab().toImage(), area, accent) >
+               area.width() * area.height() / 2;
+    };
+    const QImage unchosen = table->viewport()->grab().toImage();
+
+    // Tab rings the first row; Down chooses the next, and the first keeps nothing of the ring:
+    // it is drawn again whole, not only the cell that was current.
+    QTest::keyClick(search, Qt::Key_Tab);
+    ASSERT_TRUE(table->hasFocus());
+    QApplication::processEvents();
+    RepaintedRegion repainted(table->viewport());
+    QTest::keyClick(table, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(state().selectedApp(), viewer);
+    // (Right to left the view's cells reach a pixel past its edge; the ring lies inside them.)
+    EXPECT_TRUE((QRegion(rowArea(0).adjusted(1, 0, -1, 0)) - repainted.region).isEmpty());
+    EXPECT_EQ(table->viewport()->grab().toImage().copy(rowArea(0)), unchosen.copy(rowArea(0)));
+    // The keys that act on a row leave the choice where it is, and drawn.
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        QTest::keyClick(table, key);
+        EXPECT_EQ(state().selectedApp(), viewer) << key;
+        EXPECT_TRUE(drawnChosen(1)) << key;
+    }
+
+    // A click chooses its row, drawn in the accent, and only that one.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowArea(0).center());
+    EXPECT_EQ(state().selectedApp(), editor);
+    EXPECT_TRUE(drawnChosen(0));
+    EXPECT_FALSE(drawnChosen(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDirections, AppTableDirectionTest,
+                         ::testing::Values(Qt::LeftToRight, Qt::RightToLeft));
+
 TEST_F(AppListScreenTest, RowsChooseByClickAndByKeyAndGroupsOpenFromTheirHeader) {
     const std::string a = "/u/Library/Caches/a";
     const std::string b = "/u/Library/Caches/b";
@@ -222,7 +287,11 @@ TEST_F(AppListScreenTest, ARowsButtonsShowForTheRowWithKeyboardFocusAndActOnIt) 
     list()->setFocus();
     list()->setCurrentIndex(row(QStringLiteral("b")));
     ASSERT_TRUE(reveal->isVisible());
-    EXPECT_EQ(reveal->accessibleName(), QStringLiteral("Reveal in Finder"));
+    // Named for the file of the row they stand in; the tooltips stay the same.
+    EXPECT_EQ(reveal->accessibleName(), QStringLiteral("Reveal b in Finder"));
+    EXPECT_EQ(removeFile->accessibleName(), QStringLiteral("Remove b"));
+    EXPECT_EQ(reveal->toolTip(), QStringLiteral("Reveal in Finder"));
+    EXPECT_EQ(removeFile->toolTip(), QStringLiteral("Remove this file"));
     // The buttons sit in the row they act on.
     EXPECT_TRUE(
         list()->visualRect(row(QStringLiteral("b"))).contains(reveal->parentWidget()->geometry()));
@@ -251,8 +320,10 @@ TEST_F(AppListScreenTest, EveryRowsButtonsAreElementsOfTheRowThatActOnIt) {
     QAccessibleInterface* fileB = view->child(row(QStringLiteral("b")).row());
     ASSERT_EQ(fileB->childCount(), 2);
     EXPECT_EQ(fileB->child(0)->role(), QAccessible::Button);
-    EXPECT_EQ(fileB->child(0)->text(QAccessible::Name), QStringLiteral("Reveal in Finder"));
-    EXPECT_EQ(fileB->child(1)->text(QAccessible::Name), QStringLiteral("Remove this file"));
+    // Each names its own file, so a screen reader tells the rows' buttons apart.
+    EXPECT_EQ(fileB->child(0)->text(QAccessible::Name), QStringLiteral("Reveal b in Finder"));
+    EXPECT_EQ(fileB->child(1)->text(QAccessible::Name), QStringLiteral("Remove b"));
+    EXPECT_EQ(fileA->child(0)->text(QAccessible::Name), QStringLiteral("Reveal a in Finder"));
     EXPECT_TRUE(fileB->state().checkable);
     fileB->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(kit.desktop.workspace.revealed, (Paths{b}));
@@ -437,6 +508,7 @@ TEST_F(OrphanListScreenTest, ARowRevealsItsEntryFromItsButton) {
     list->setCurrentIndex(list->model()->index(0, 0));
     auto* reveal = window.findChild<QAbstractButton*>(QStringLiteral("uninstaller.orphans.reveal"));
     ASSERT_TRUE(reveal->isVisible());
+    EXPECT_EQ(reveal->accessibleName(), QStringLiteral("Reveal com.old.App in Finder"));
     reveal->click();
     EXPECT_EQ(kit.desktop.workspace.revealed, (Paths{caches() + "/com.old.App"}));
 }
@@ -472,7 +544,8 @@ TEST_F(OrphanListScreenTest, TheRowMenusMoveToTrashIsDrawnAsADestructiveAction) 
 TEST(FileListDelegateTest, TheSizeColumnHoldsEveryByteCountWhole) {
     const FileListDelegate delegate(Qt::red, 1);
     const QFont font = QApplication::font();
-    const FileRowGeometry row = delegate.fileRowGeometry(QRect(0, 0, 600, 44), font);
+    const FileRowGeometry row =
+        delegate.fileRowGeometry(QRect(0, 0, 600, 44), font, Qt::LeftToRight);
     const QFontMetricsF metrics(font);
     for (const int64_t bytes :
          {int64_t{999}, int64_t{60'000}, int64_t{999'499}, int64_t{888'849'999},
@@ -480,6 +553,37 @@ TEST(FileListDelegateTest, TheSizeColumnHoldsEveryByteCountWhole) {
         const QString text = QString::fromStdString(formatByteCount(bytes));
         EXPECT_LE(metrics.horizontalAdvance(text), row.size.width()) << text.toStdString();
         EXPECT_LE(row.actions.right(), row.size.left()) << text.toStdString();
+    }
+}
+
+TEST(FileListDelegateTest, ARowWithoutItsButtonsGivesTheirRoomToItsText) {
+    // A path was cut in the middle beside the empty room of the buttons that show only on the
+    // row under the pointer or the keyboard, and of the widest size it does not have.
+    const FileListDelegate delegate(Qt::red, 2);
+    const QFont font = QApplication::font();
+    const QRect bounds(0, 0, 600, 44);
+    const QString size = QStringLiteral("25 KB");
+    const qreal sizeWidth = QFontMetricsF(font).horizontalAdvance(size);
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
+        const FileRowGeometry shown = delegate.fileRowGeometry(bounds, font, direction, true, size);
+        const FileRowGeometry hidden =
+            delegate.fileRowGeometry(bounds, font, direction, false, size);
+        // Measured from the row's leading edge: the text starts at the same place, keeps clear
+        // of the buttons where they stand, and runs up to the size where they do not.
+        const auto fromLeading = [&](const QRectF& part) {
+            return direction == Qt::LeftToRight ? std::pair(part.left(), part.right())
+                                                : std::pair(600 - part.right(), 600 - part.left());
+        };
+        const auto [textStart, shownEnd] = fromLeading(shown.text);
+        const auto [buttonsStart, buttonsEnd] = fromLeading(QRectF(shown.actions));
+        EXPECT_EQ(fromLeading(hidden.text).first, textStart);
+        EXPECT_LE(shownEnd, buttonsStart);
+        const qreal hiddenEnd = fromLeading(hidden.text).second;
+        EXPECT_GT(hiddenEnd, buttonsEnd);
+        const qreal sizeStart = fromLeading(hidden.size).second - sizeWidth;
+        EXPECT_LE(hiddenEnd, sizeStart);
+        EXPECT_GE(hiddenEnd, sizeStart - kFileRow.rowSpacing - 1);
     }
 }
 
