@@ -41,6 +41,7 @@ PLIST
         echo "# module by the link. Written by scripts/update-start-order.sh; do not edit."
         python3 - "$build" "$work/main.callgrind" "$work/introduction.callgrind" <<'PYTHON'
 import os
+import re
 import sys
 
 build, runs = sys.argv[1], sys.argv[2:]
@@ -61,8 +62,11 @@ for run in runs:
                 name = line.split("=", 1)[1].strip()
                 where = called if line.startswith("cfn=") and called else current
                 called = None
-                # Only symbol names: callgrind writes an address for code without one.
-                if where in objects and not name.startswith("0x"):
+                # A recursive call's deeper levels carry a "'2", "'3" … of callgrind's own.
+                name = re.sub(r"'[0-9]+$", "", name)
+                # Only symbol names: callgrind writes an address for code without one, and names
+                # its own frames in parentheses ("(below main)").
+                if where in objects and not name.startswith(("0x", "(")):
                     seen.setdefault(name, len(seen))
 for name in seen:
     print(name)
