@@ -20,6 +20,7 @@
 #include "ScreenGallery.h"
 #include "ui/design/AnimationClock.h"
 #include "ui/design/DisclosureButton.h"
+#include "ui/design/LineBreaks.h"
 #include "ui/design/LinearProgressBar.h"
 #include "ui/design/Mirroring.h"
 #include "ui/design/PopUpPicker.h"
@@ -337,6 +338,48 @@ TEST(RightToLeftPages, APathInARightToLeftLineReadsLeftToRight) {
     EXPECT_GT(inkedColumns(rtl).first, ltr.width() / 2)
         << "a right-to-left line starts on the right";
     expectSameInk(ltr, rtl);
+}
+
+TEST(RightToLeftPages, EachParagraphOfAnAlertReadsInTheDirectionOfItsFirstLetter) {
+    // An alert's label, as AlertDialog makes it: wrapped, breaking names after their separators,
+    // each paragraph in its own direction.
+    const auto draw = [](const QString& text, Qt::LayoutDirection direction, int width,
+                         sorvane::ui::TextOrder order) {
+        QApplication::setLayoutDirection(direction);
+        sorvane::ui::ToneLabel label(sorvane::ui::LabelTone::primary, text);
+        label.setWrapping(true);
+        label.setBreaksAfter(sorvane::ui::kNameSeparators.toString());
+        label.setTextOrder(order);
+        label.resize(width, label.heightForWidth(width));
+        QImage image = picture(label);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        return image;
+    };
+    // A text kept as it stands, in English, keeps its full stop at its end in a right-to-left
+    // window (drawn in the line's direction it moved to the start: ".And 3 more").
+    const QString more = QStringLiteral("Removed.\nAnd 3 more.");
+    const QImage own = draw(more, Qt::RightToLeft, 300, sorvane::ui::TextOrder::firstStrong);
+    const QImage english = draw(more, Qt::RightToLeft, 300, sorvane::ui::TextOrder::leftToRight);
+    const QImage line = draw(more, Qt::RightToLeft, 300, sorvane::ui::TextOrder::natural);
+    EXPECT_GT(inkedColumns(own).first, own.width() / 2)
+        << "a right-to-left line starts on the right";
+    EXPECT_LT(inkDistance(own, english, 2), 0.05);
+    EXPECT_GT(inkDistance(own, line, 2), 0.05) << "the line's direction moves the full stops";
+
+    // An Arabic paragraph whose second line begins with a Latin name is still read right to left
+    // there, as the paragraph is: the line's own first letter would turn it around.
+    const QString arabic = QStringLiteral("لم يعثر على أي ملفات Velvoro في هذا المجلد");
+    const QFont font = sorvane::ui::ToneLabel(sorvane::ui::LabelTone::primary, arabic).font();
+    int width = 0;
+    for (int candidate = 40; candidate < 400 && width == 0; ++candidate) {
+        const QStringList lines = sorvane::ui::breakLines(arabic, font, candidate);
+        if (lines.size() >= 2 && lines[1].startsWith(QLatin1String("Velvoro"))) width = candidate;
+    }
+    ASSERT_GT(width, 0) << "no width puts the name at the start of a line";
+    const QImage arabicOwn =
+        draw(arabic, Qt::RightToLeft, width, sorvane::ui::TextOrder::firstStrong);
+    const QImage arabicLine = draw(arabic, Qt::RightToLeft, width, sorvane::ui::TextOrder::natural);
+    EXPECT_LT(inkDistance(arabicOwn, arabicLine, 2), 0.05);
 }
 
 TEST(RightToLeftPages, ALatinNameStandsAtTheLeadingEdge) {

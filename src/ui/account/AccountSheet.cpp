@@ -17,15 +17,6 @@
 #include "ui/design/Typography.h"
 
 namespace sorvane::ui {
-namespace {
-
-void colorLabel(QLabel* label, const QColor& color) {
-    QPalette colors = label->palette();
-    colors.setColor(QPalette::WindowText, color);
-    label->setPalette(colors);
-}
-
-}  // namespace
 
 AccountSheet::AccountSheet(AccountViewModel& viewModel, QWidget* parent)
     : QDialog(parent),
@@ -33,7 +24,7 @@ AccountSheet::AccountSheet(AccountViewModel& viewModel, QWidget* parent)
       identity_(new QWidget),
       name_(new ToneLabel(LabelTone::primary)),
       email_(new ToneLabel(QString(), textStyleFont(TextStyle::body), LabelTone::secondary)),
-      error_(new QLabel) {
+      error_(new ToneLabel(QString(), textStyleFont(TextStyle::caption))) {
     setObjectName(QStringLiteral("account.sheet"));
     setWindowTitle(AccountTexts::account());
     setWindowModality(Qt::WindowModal);
@@ -47,9 +38,8 @@ AccountSheet::AccountSheet(AccountViewModel& viewModel, QWidget* parent)
     auto* symbol = new QLabel;
     symbol->setPixmap(symbolPixmap(Symbol("person.crop.circle.fill"), kAccount.sheetSymbolSize,
                                    palette().color(QPalette::Highlight), devicePixelRatioF()));
-    // The name and the keyring's error come from outside: never read as markup.
+    // The name comes from outside: never read as markup.
     name_->setTextFormat(Qt::PlainText);
-    error_->setTextFormat(Qt::PlainText);
     name_->setObjectName(QStringLiteral("account.sheet.name"));
     name_->setFont(textStyleFont(TextStyle::headline));
     // A long name and the address show whole, wrapped (a part without spaces after its
@@ -59,6 +49,10 @@ AccountSheet::AccountSheet(AccountViewModel& viewModel, QWidget* parent)
     email_->setObjectName(QStringLiteral("account.sheet.email"));
     email_->setMaximumLines(kAccount.sheetEmailMaximumLines);
     email_->setBreaksAfter(QStringLiteral("@."));
+    // Each read in its own direction, every line of it: a wrapped address keeps its dots and
+    // dashes where they belong in a right-to-left window.
+    name_->setTextOrder(TextOrder::firstStrong);
+    email_->setTextOrder(TextOrder::firstStrong);
     auto* signOut = new BorderedButton(AccountTexts::signOut());
     signOut->setObjectName(QStringLiteral("account.sheet.signOut"));
     signOut->setAutoDefault(false);
@@ -77,9 +71,10 @@ AccountSheet::AccountSheet(AccountViewModel& viewModel, QWidget* parent)
     identityLayout->addWidget(signOut, 0, Qt::AlignVCenter);
 
     error_->setObjectName(QStringLiteral("account.sheet.error"));
-    error_->setFont(textStyleFont(TextStyle::caption));
-    error_->setWordWrap(true);
-    colorLabel(error_, Palette::red());
+    error_->setWrapping(true);
+    error_->setColor(Palette::red());
+    // The keyring's own words, in its own direction.
+    error_->setTextOrder(TextOrder::firstStrong);
 
     auto* divider = new Divider;
 

@@ -10,7 +10,6 @@ class QPushButton;
 namespace sorvane::ui {
 
 class ToneLabel;
-class ToneLabel;
 
 // The account sheet: "Account", the signed-in identity with "Sign out" (only while signed in),
 // the error line when there is one, a divider and "Done", the default button (Return presses
@@ -33,7 +32,7 @@ private:
     QWidget* identity_;
     ToneLabel* name_;
     ToneLabel* email_;
-    QLabel* error_;
+    ToneLabel* error_;
 };
 
 }  // namespace sorvane::ui

@@ -32,6 +32,10 @@ ToneLabel* alertText(const QString& text, const QFont& font, const QString& obje
     label->setObjectName(objectName);
     label->setWrapping(true);
     label->setBreaksAfter(kNameSeparators.toString());
+    // Alerts carry paths, names and texts kept as they stand: each paragraph is read in the
+    // direction of its own first letter ("/tmp/…", "And 3 more." stay so in a right-to-left
+    // window, which would move their slash and full stop to the other end).
+    label->setTextOrder(TextOrder::firstStrong);
     label->setFixedWidth(width);
     return label;
 }

@@ -61,6 +61,10 @@ QString drawnInOrder(const QString& text, TextOrder order) {
     return text;
 }
 
+QString drawnInDirection(const QString& text, Qt::LayoutDirection direction) {
+    return QChar(direction == Qt::RightToLeft ? 0x2067 : 0x2066) + text + QChar(0x2069);
+}
+
 bool paintsMirrored(const QPainter& painter) {
     const MirroredPainting* flip = gCurrent;
     return flip && flip->flipped_ && &flip->painter_ == &painter;

@@ -56,6 +56,9 @@ enum class TextOrder {
 // that, not "Users/ana/", in an Arabic line). Only for drawing: what is copied, read aloud or
 // compared stays the bare text.
 QString drawnInOrder(const QString& text, TextOrder order);
+// `text` isolated in `direction`: a line of a paragraph whose direction its first letter gave, so
+// that a line the paragraph wrapped onto keeps that direction, whatever letter it begins with.
+QString drawnInDirection(const QString& text, Qt::LayoutDirection direction);
 
 // Whether a MirroredPainting flips `painter` now.
 bool paintsMirrored(const QPainter& painter);

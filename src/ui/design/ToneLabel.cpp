@@ -175,19 +175,44 @@ QString ToneLabel::shownText() const {
     return visibleLines(contentsRect().width()).join(QLatin1Char('\n'));
 }
 
+namespace {
+// `text` without its white space: what lines keep of it (they drop only the spaces at breaks).
+QString lettersOf(const QString& text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (QChar c : text) {
+        if (!c.isSpace()) kept += c;
+    }
+    return kept;
+}
+}  // namespace
+
 bool ToneLabel::isCut() const {
     if (elide_ == Qt::ElideNone && maximumLines_ == 0) return false;
-    // Lines drop only the spaces at their breaks: anything else missing from them was cut, at
-    // the end, in the middle or at the start.
-    const auto letters = [](const QString& text) {
-        QString kept;
-        kept.reserve(text.size());
-        for (QChar c : text) {
-            if (!c.isSpace()) kept += c;
-        }
-        return kept;
-    };
-    return letters(visibleLines(contentsRect().width()).join(QString())) != letters(text());
+    // Anything else missing from the lines was cut, at the end, in the middle or at the start.
+    return lettersOf(visibleLines(contentsRect().width()).join(QString())) != lettersOf(text());
+}
+
+std::vector<Qt::LayoutDirection> ToneLabel::paragraphDirections(const QStringList& lines) const {
+    // Each line belongs to the paragraph its first letter comes from, counted through the text.
+    std::vector<qsizetype> ends;
+    std::vector<Qt::LayoutDirection> directions;
+    qsizetype letters = 0;
+    for (const QString& paragraph : text().split(QLatin1Char('\n'))) {
+        letters += lettersOf(paragraph).size();
+        ends.push_back(letters);
+        directions.push_back(paragraph.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    }
+    std::vector<Qt::LayoutDirection> result;
+    result.reserve(static_cast<size_t>(lines.size()));
+    qsizetype seen = 0;
+    size_t paragraph = 0;
+    for (const QString& line : lines) {
+        while (paragraph + 1 < ends.size() && seen >= ends[paragraph]) ++paragraph;
+        result.push_back(directions[paragraph]);
+        seen += lettersOf(line).size();
+    }
+    return result;
 }
 
 bool ToneLabel::hasHeightForWidth() const { return laysOutLines() || QLabel::hasHeightForWidth(); }
@@ -278,14 +303,24 @@ void ToneLabel::paintEvent(QPaintEvent* event) {
     const Qt::Alignment horizontal =
         QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
     qreal y = area.top() + metrics.ascent();
-    for (const QString& line : visibleLines(area.width())) {
+    const QStringList lines = visibleLines(area.width());
+    // In its own direction, a paragraph's every line keeps the direction of its first letter,
+    // also a line it wrapped onto that begins with a letter of the other direction.
+    const std::vector<Qt::LayoutDirection> directions = order_ == TextOrder::firstStrong
+                                                            ? paragraphDirections(lines)
+                                                            : std::vector<Qt::LayoutDirection>();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
         qreal x = area.left();
         if (horizontal & Qt::AlignHCenter) {
             x += (area.width() - metrics.horizontalAdvance(line)) / 2;
         } else if (horizontal & Qt::AlignRight) {
             x += area.width() - metrics.horizontalAdvance(line);
         }
-        painter.drawText(QPointF(x, y), drawnInOrder(line, order_));
+        painter.drawText(QPointF(x, y),
+                         directions.empty()
+                             ? drawnInOrder(line, order_)
+                             : drawnInDirection(line, directions[static_cast<size_t>(i)]));
         y += metrics.lineSpacing();
     }
 }

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QLabel>
 #include <optional>
+#include <vector>
 
 #include "ui/design/Mirroring.h"
 
@@ -84,6 +85,9 @@ private:
     void alignLeading();
     // Lines laid out by the label itself (a line limit or extra break places), not by QLabel.
     bool laysOutLines() const;
+    // The direction each of `lines` (this text's lines) is read in: that of the first letter of
+    // the paragraph it belongs to.
+    std::vector<Qt::LayoutDirection> paragraphDirections(const QStringList& lines) const;
     void updateToolTip();
     // Forgets the laid-out lines (a mode that shapes them changed).
     void forgetLines() const;
