@@ -2303,11 +2303,11 @@
     </message>
     <message>
         <source>Ignore Selected (%lld)</source>
-        <translation>Ignorer la sélection (%lld)</translation>
+        <translation>Ignorer (%lld)</translation>
     </message>
     <message>
         <source>Remove Selected (%lld)</source>
-        <translation>Supprimer la sélection (%lld)</translation>
+        <translation>Supprimer (%lld)</translation>
     </message>
     <message>
         <source>Remove %lld items</source>

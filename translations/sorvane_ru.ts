@@ -2201,7 +2201,7 @@
     </message>
     <message>
         <source>Deselect All</source>
-        <translation>Снять выбор со всех</translation>
+        <translation>Снять выбор</translation>
     </message>
     <message>
         <source>Remove selected app files?</source>
@@ -2317,11 +2317,11 @@
     </message>
     <message>
         <source>Ignore Selected (%lld)</source>
-        <translation>Игнорировать выбранные (%lld)</translation>
+        <translation>Игнорировать (%lld)</translation>
     </message>
     <message>
         <source>Remove Selected (%lld)</source>
-        <translation>Удалить выбранные (%lld)</translation>
+        <translation>Удалить (%lld)</translation>
     </message>
     <message>
         <source>Remove %lld items</source>

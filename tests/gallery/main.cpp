@@ -26,6 +26,8 @@
 #include <QScrollArea>
 #include <QSplitterHandle>
 #include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -199,8 +201,9 @@ bool cutOnPurpose(const QLabel& label) {
 
 // Names on standard error what may show cut off: a label narrower than its one line of text, a
 // label that cuts its own text where the design does not (cutOnPurpose), the laid-out lines of
-// a label cut by its own height, by a parent or by a sibling drawn over them, and a scrolled page
-// wider than its place (its right part out of sight). Returns how many it named.
+// a label cut by its own height, by a parent or by a sibling drawn over them, a toolbar that hides
+// actions for want of room, and a scrolled page wider than its place (its right part out of
+// sight). Returns how many it named.
 int warnOfClipping(const QWidget& page, const QString& file) {
     int found = 0;
     auto report = [&](const QLabel& label, const QString& what) {
@@ -275,6 +278,19 @@ int warnOfClipping(const QWidget& page, const QString& file) {
             std::fprintf(stderr, "gallery: %s: button \"%s\" cut (%d of %d)\n", qPrintable(file),
                          qPrintable(button->text().left(60)), button->sizeHint().width(),
                          button->width());
+            ++found;
+        }
+    }
+    // A toolbar too narrow for its actions hides the last ones behind its extension button
+    // ("»"), out of a person's sight.
+    for (const QToolBar* toolbar : page.findChildren<QToolBar*>()) {
+        if (!toolbar->isVisibleTo(&page)) continue;
+        for (const QToolButton* extension : toolbar->findChildren<QToolButton*>()) {
+            if (qstrcmp(extension->metaObject()->className(), "QToolBarExtension") != 0 ||
+                !extension->isVisibleTo(&page))
+                continue;
+            std::fprintf(stderr, "gallery: %s: toolbar \"%s\" hides actions behind its extension\n",
+                         qPrintable(file), qPrintable(toolbar->objectName()));
             ++found;
         }
     }

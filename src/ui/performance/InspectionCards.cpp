@@ -87,6 +87,8 @@ StartupItemRow::StartupItemRow(const StartupItemRowPresentation& presentation,
     auto* label = text(presentation.label, systemFont(kPerformance.rowTitleSize, QFont::Medium));
     label->setObjectName(QStringLiteral("performance.startup.row.label"));
     label->setElideMode(Qt::ElideRight);
+    // A job's label is a name from outside: cut at its own end in a right-to-left window too.
+    label->setTextOrder(TextOrder::firstStrong);
     titleLine->addWidget(label);
     titleLine->addWidget(new StatusChip({presentation.statusChip, std::nullopt, tint}));
     for (const QString& trigger : presentation.triggerChips)

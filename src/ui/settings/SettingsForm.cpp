@@ -424,7 +424,7 @@ FormSection::FormSection(const QString& title, QWidget* parent)
     if (!title.isEmpty()) {
         auto* header = makeSecondaryLabel(title);
         header->setFont(systemFont(kSettings.headerSize, QFont::DemiBold));
-        header->setContentsMargins(kSettings.rowHorizontalPadding, 0, 0, 0);
+        header->setContentsMargins(leadingMargins(kSettings.rowHorizontalPadding, 0, 0, 0));
         layout->addWidget(header);
     }
     layout->addWidget(group_);
