@@ -109,10 +109,6 @@ TEST_F(DashboardScreenTest, TheConfirmButtonStartsTheCapturedClean) {
     EXPECT_EQ(text("dashboard.results.title"), QStringLiteral("Scan complete"));
 
     // Clicking a row's check box changes the selection only.
-    for (auto* b : screen.findChildren<QCheckBox*>())
-        qDebug() << b->objectName() << b->isVisible() << b->isEnabled()
-                 << b->parentWidget()->parentWidget()->parentWidget()->parentWidget()->objectName()
-                 << screen.block()->objectName();
     click(part<QCheckBox>("dashboard.row.Trash Bins.check"));
     EXPECT_TRUE(navigated.empty());
     EXPECT_EQ(state().selectedItemCount(CleaningCategory::trashBins), 0);
