@@ -152,37 +152,26 @@ void DashboardScreen::showContent() {
         block_->deleteLater();
     }
     QWidget* target = nullptr;
+    const auto take = [&](auto* block) {
+        target = block->focusTarget();
+        block_ = block;
+    };
     switch (shown_) {
-        case DashboardContent::idle: {
-            auto* idle = new DashboardIdleBlock(*viewModel_);
-            target = idle->focusTarget();
-            block_ = idle;
+        case DashboardContent::idle:
+            take(new DashboardIdleBlock(*viewModel_));
             break;
-        }
-        case DashboardContent::scanning: {
-            auto* scanning = new ScanningBlock(*viewModel_);
-            target = scanning->focusTarget();
-            block_ = scanning;
+        case DashboardContent::scanning:
+            take(new ScanningBlock(*viewModel_));
             break;
-        }
-        case DashboardContent::cleaning: {
-            auto* cleaning = new CleaningBlock(*viewModel_);
-            target = cleaning->focusTarget();
-            block_ = cleaning;
+        case DashboardContent::cleaning:
+            take(new CleaningBlock(*viewModel_));
             break;
-        }
-        case DashboardContent::completed: {
-            auto* results = new ResultsBlock(*viewModel_);
-            target = results->focusTarget();
-            block_ = results;
+        case DashboardContent::completed:
+            take(new ResultsBlock(*viewModel_));
             break;
-        }
-        case DashboardContent::cleaned: {
-            auto* completion = new CompletionBlock(*viewModel_);
-            target = completion->focusTarget();
-            block_ = completion;
+        case DashboardContent::cleaned:
+            take(new CompletionBlock(*viewModel_));
             break;
-        }
     }
     column_->addWidget(block_, 1);
     // A person who pressed the block's button goes on from the control that took its place
