@@ -2,54 +2,41 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string_view>
+
+#include "platform/AsciiText.h"
 
 namespace sorvane::ui {
 namespace {
 
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-std::vector<std::string> split(const std::string& list) {
-    std::vector<std::string> names;
-    std::string::size_type start = 0;
-    while (start <= list.size()) {
-        const std::string::size_type end = std::min(list.find(':', start), list.size());
-        names.push_back(list.substr(start, end - start));
-        start = end + 1;
-    }
-    return names;
-}
-
-// The desktops whose programs follow GTK's settings, as the toolkit names them.
-constexpr std::array<std::string_view, 6> kGtkDesktops = {"GNOME", "X-CINNAMON", "UNITY",
-                                                          "MATE",  "XFCE",       "LXDE"};
+// The desktops whose programs follow GTK's settings, as the toolkit names them (in lower case:
+// the names are compared without regard to case).
+constexpr std::array<std::string_view, 6> kGtkDesktops = {"gnome", "x-cinnamon", "unity",
+                                                          "mate",  "xfce",       "lxde"};
 
 bool isGtkDesktop(const std::string& name) {
     return std::find(kGtkDesktops.begin(), kGtkDesktops.end(), name) != kGtkDesktops.end();
 }
 
 bool present(const EnvironmentLookup& environment, const char* name) {
-    const std::optional<std::string> value = environment(name);
-    return value && !value->empty();
+    const char* value = environment(name);
+    return value && *value;
 }
 
-// The desktop as the toolkit tells it: the current desktop's names, else the older variables.
+// The desktop as the toolkit tells it, in lower case: the current desktop's names, else the older
+// variables.
 std::vector<std::string> desktopNames(const EnvironmentLookup& environment) {
-    if (const std::optional<std::string> current = environment("XDG_CURRENT_DESKTOP");
-        current && !current->empty())
-        return split(upper(*current));
-    if (present(environment, "KDE_FULL_SESSION")) return {"KDE"};
-    if (present(environment, "GNOME_DESKTOP_SESSION_ID")) return {"GNOME"};
-    std::string session = environment("DESKTOP_SESSION").value_or("");
+    if (present(environment, "XDG_CURRENT_DESKTOP")) {
+        const std::string list = asciiLowercased(environment("XDG_CURRENT_DESKTOP"));
+        const std::vector<std::string_view> names = splitText(list, ':', true);
+        return {names.begin(), names.end()};
+    }
+    if (present(environment, "KDE_FULL_SESSION")) return {"kde"};
+    if (present(environment, "GNOME_DESKTOP_SESSION_ID")) return {"gnome"};
+    const char* sessionValue = environment("DESKTOP_SESSION");
+    std::string session = sessionValue ? sessionValue : "";
     session = session.substr(session.rfind('/') + 1);
-    if (session == "gnome") return {"GNOME"};
-    if (session == "xfce") return {"XFCE"};
-    if (session == "kde") return {"KDE"};
+    if (session == "gnome" || session == "xfce" || session == "kde") return {session};
     return {};
 }
 
@@ -58,7 +45,7 @@ std::vector<std::string> desktopNames(const EnvironmentLookup& environment) {
 std::optional<std::string> windowPlatformTheme(const EnvironmentLookup& environment) {
     if (present(environment, "QT_QPA_PLATFORMTHEME")) return std::nullopt;
     const std::vector<std::string> names = desktopNames(environment);
-    if (std::find(names.begin(), names.end(), "KDE") != names.end()) return "kde";
+    if (std::find(names.begin(), names.end(), "kde") != names.end()) return "kde";
     if (std::any_of(names.begin(), names.end(), isGtkDesktop)) return "gnome";
     return "generic";
 }

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace sorvane::ui {
+#include "platform/Locale.h"
 
-// The value of an environment variable, none where it is unset.
-using EnvironmentLookup = std::function<std::optional<std::string>(const char* name)>;
+namespace sorvane::ui {
 
 // The platform theme the window asks the toolkit for, chosen before the application object
 // exists. On a GTK-based desktop the toolkit's own choice is its GTK 3 theme, which loads GTK into

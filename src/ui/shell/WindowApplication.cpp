@@ -116,10 +116,7 @@ int runWindowApplication(int argc, char** argv) {
     if (std::optional<int> status = handOverToRunningInstance(start)) return *status;
     requireDisplay();
     const std::optional<std::string> theme =
-        windowPlatformTheme([](const char* name) -> std::optional<std::string> {
-            const char* value = std::getenv(name);
-            return value ? std::optional<std::string>(value) : std::nullopt;
-        });
+        windowPlatformTheme([](const char* name) { return std::getenv(name); });
     // The toolkit looks for a loadable theme under every name of its list before it makes one of
     // its built-in ones, and a GTK-based desktop's list starts with GTK's: with a theme chosen,
     // the list holds only that one (and the toolkit's last resort).

@@ -10,10 +10,9 @@ namespace sorvane::ui {
 namespace {
 
 EnvironmentLookup environmentOf(std::map<std::string, std::string> variables) {
-    return [variables = std::move(variables)](const char* name) -> std::optional<std::string> {
+    return [variables = std::move(variables)](const char* name) -> const char* {
         const auto found = variables.find(name);
-        if (found == variables.end()) return std::nullopt;
-        return found->second;
+        return found == variables.end() ? nullptr : found->second.c_str();
     };
 }
 
