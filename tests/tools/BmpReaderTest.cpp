@@ -90,6 +90,13 @@ RgbaImage image(int width, int height, std::vector<std::vector<uint8_t>> pixels)
     return out;
 }
 
+// A transparent black picture but for the pixel at (x, y).
+RgbaImage onePixel(int width, int height, int x, int y, std::vector<uint8_t> rgba) {
+    RgbaImage out{width, height, std::vector<uint8_t>(size_t(width) * height * 4, 0)};
+    std::copy(rgba.begin(), rgba.end(), out.pixels.begin() + (size_t(y) * width + x) * 4);
+    return out;
+}
+
 // A 3 x 2 picture: three colours over white, black and a grey-blue.
 RgbaImage smallPicture() {
     return image(3, 2,
@@ -231,19 +238,7 @@ TEST(BmpReaderTest, ReadsEachSupportedFormIntoRowsFromTheTop) {
          {2, 0}},  // the middle row, left empty, is not handed on
         {"8-bit run-length whose data ends early: the rest is transparent black",
          shortRunLengthFile(),
-         image(4, 3,
-               {{o, o, o, o},
-                {o, o, o, o},
-                {o, o, o, o},
-                {o, o, o, o},
-                {o, o, o, o},
-                {o, o, o, o},
-                {o, o, o, o},
-                {o, o, o, o},
-                {255, 0, 0, 255},
-                {o, o, o, o},
-                {o, o, o, o},
-                {o, o, o, o}}),
+         onePixel(4, 3, 0, 2, {255, 0, 0, 255}),
          {2}},
         {"4-bit run-length ended by a jump past the last row",
          runLength4File(),
