@@ -32,13 +32,14 @@ AreaAverager::AreaAverager(int sourceWidth, int sourceHeight, int width, int hei
       denominator_(static_cast<uint64_t>(sourceWidth) * static_cast<uint64_t>(sourceHeight)),
       sums_(static_cast<size_t>(width) * height * channels, 0) {}
 
-void AreaAverager::addRow(int y, std::span<const uint32_t> values) {
+void AreaAverager::addRow(int y, std::span<const uint32_t> values, int x) {
     const auto channels = static_cast<size_t>(channels_);
+    const auto count = static_cast<int64_t>(values.size() / channels);
     forEachOverlap(y, sourceHeight_, height_, [&](size_t row, uint64_t rowWeight) {
         uint64_t* target = sums_.data() + row * width_ * channels;
-        for (int64_t x = 0; x < sourceWidth_; ++x) {
-            const uint32_t* pixel = values.data() + static_cast<size_t>(x) * channels;
-            forEachOverlap(x, sourceWidth_, width_, [&](size_t column, uint64_t columnWeight) {
+        for (int64_t i = 0; i < count; ++i) {
+            const uint32_t* pixel = values.data() + static_cast<size_t>(i) * channels;
+            forEachOverlap(x + i, sourceWidth_, width_, [&](size_t column, uint64_t columnWeight) {
                 const uint64_t weight = rowWeight * columnWeight;
                 uint64_t* sum = target + column * channels;
                 for (size_t c = 0; c < channels; ++c) sum[c] += weight * pixel[c];

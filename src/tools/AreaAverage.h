@@ -11,8 +11,8 @@ namespace sorvane {
 // source pixels cut by its edges counted by the share that lies inside. Works for shrinking and
 // for enlarging alike.
 //
-// Source rows may be added in any order, one at a time, so a large image never has to be held
-// whole. Thread safety: one object per thread.
+// Source rows may be added in any order, one at a time and in parts, so a large image never has
+// to be held whole. Thread safety: one object per thread.
 class AreaAverager {
 public:
     // Preconditions: every size is at least 1, channels at least 1. The sums stay exact as long
@@ -20,8 +20,10 @@ public:
     // for sources up to 2^28 pixels, the decoder's limit, and far more for thumbnails).
     AreaAverager(int sourceWidth, int sourceHeight, int width, int height, int channels);
 
-    // Adds source row `y`: sourceWidth * channels values, channel-interleaved.
-    void addRow(int y, std::span<const uint32_t> values);
+    // Adds source row `y` from column `x` on: values.size() / channels pixels, channel-interleaved,
+    // that lie inside the row. A pixel never added counts as zero, so a row or a stretch of zeros
+    // costs nothing when left out. Each pixel is added at most once.
+    void addRow(int y, std::span<const uint32_t> values, int x = 0);
 
     // The weighted sum of `channel` over the area of destination pixel (x, y); divided by
     // denominator() it is the mean.

@@ -246,26 +246,35 @@ bool readUncompressed(ByteSource& bytes, const Header& header, const Palette& pa
             case Layout::runLength:  // read by readRunLength
                 return false;
         }
-        callbacks.row(header.topDown ? line : header.height - 1 - line, rgba);
+        callbacks.row(header.topDown ? line : header.height - 1 - line, 0, rgba);
     }
     return true;
 }
 
 // Runs of 4- or 8-bit indices. Pixels a run would put past the end of its row are dropped, and
-// a jump past the last row ends the image, so no file reaches outside the image.
+// a jump past the last row ends the image, so no file reaches outside the image. Only the stretch
+// of a row that runs painted is handed on and cleared again, and rows left empty (by ends of
+// line, jumps or the end of the bitmap) cost nothing, so a file of a few bytes that declares a
+// huge picture is read in a few steps.
 bool readRunLength(ByteSource& bytes, const Header& header, const Palette& palette,
                    const BmpCallbacks& callbacks) {
     const auto width = static_cast<size_t>(header.width);
     const bool nibbles = header.bitsPerPixel == 4;
     std::vector<uint8_t> rgba(width * 4, 0);
-    int rowsGiven = 0;  // rows are stored from the bottom
+    int rowsDone = 0;  // rows are stored from the bottom
     size_t x = 0;
+    // The painted stretch of the current row, [first, end); empty when first >= end.
+    size_t first = width;
+    size_t end = 0;
     auto finishRow = [&] {
-        if (rowsGiven < header.height) {
-            callbacks.row(header.height - 1 - rowsGiven, rgba);
-            ++rowsGiven;
+        if (first < end) {
+            const std::span<uint8_t> painted(rgba.data() + first * 4, (end - first) * 4);
+            callbacks.row(header.height - 1 - rowsDone, static_cast<int>(first), painted);
+            std::fill(painted.begin(), painted.end(), uint8_t{0});
         }
-        std::fill(rgba.begin(), rgba.end(), uint8_t{0});
+        ++rowsDone;
+        first = width;
+        end = 0;
         x = 0;
     };
     // Puts `count` pixels whose indices `indexAt` gives, those inside the row only.
@@ -274,12 +283,16 @@ bool readRunLength(ByteSource& bytes, const Header& header, const Palette& palet
         for (size_t i = 0; i < inside; ++i) {
             if (!palette.put(indexAt(i), rgba.data() + (x + i) * 4)) return false;
         }
+        if (inside > 0) {
+            first = std::min(first, x);
+            end = std::max(end, x + inside);
+        }
         x += count;
         return true;
     };
 
     std::array<uint8_t, 256> literal;
-    while (rowsGiven < header.height) {
+    while (rowsDone < header.height) {
         uint8_t pair[2];
         if (!bytes.read(pair)) return false;
         const size_t count = pair[0] > 0 ? pair[0] : pair[1];
@@ -293,12 +306,17 @@ bool readRunLength(ByteSource& bytes, const Header& header, const Palette& palet
         } else if (pair[1] == 0) {
             finishRow();
         } else if (pair[1] == 1) {
-            while (rowsGiven < header.height) finishRow();
+            finishRow();
+            rowsDone = header.height;
         } else if (pair[1] == 2) {
+            // Right and up: the rows passed over stay empty.
             uint8_t delta[2];
             if (!bytes.read(delta)) return false;
             const size_t column = x + delta[0];
-            for (int i = 0; i < delta[1] && rowsGiven < header.height; ++i) finishRow();
+            if (delta[1] > 0) {
+                finishRow();
+                rowsDone += std::min(delta[1] - 1, header.height - rowsDone);
+            }
             x = column;
         } else {
             // Literal indices, padded to an even number of bytes.

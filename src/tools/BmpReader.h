@@ -13,8 +13,9 @@ namespace sorvane {
 // only from an alpha mask); rows stored from the bottom or the top; under the 12-byte core header
 // or an information header of 40, 52, 56, 108 or 124 bytes. Every field comes from untrusted bytes
 // and is checked before use; anything else, anything truncated, and a palette index past the
-// palette are refused. Rows are handed on one at a time and are at most kMaxBmpWidth pixels wide,
-// so memory stays small whatever the file claims.
+// palette are refused. Pixels are handed on a row at a time, at most kMaxBmpWidth wide, so memory
+// stays small whatever the file claims; and only the pixels the file stores are handed on, so the
+// work follows the file's bytes, never the size its header declares.
 // Thread safety: one reader per thread.
 
 inline constexpr int kMaxBmpWidth = 65535;
@@ -45,11 +46,14 @@ struct BmpCallbacks {
     // Told the image's width and height (both at least 1) before any row; returning false
     // refuses the image (for example when it has too many pixels).
     std::function<bool(int width, int height)> accept;
-    // Given every row exactly once, in file order: `y` counts from the top, `rgba` holds
-    // width * 4 bytes of red, green, blue and straight alpha, valid during the call. Pixels that
-    // a run-length file leaves out are transparent black. A channel of fewer than 8 bits is
-    // widened by repeating its bits (all ones is 255), one of more keeps its highest 8 bits.
-    std::function<void(int y, std::span<const uint8_t> rgba)> row;
+    // Given the pixels of row `y` (counted from the top) from column `x` on: `rgba` holds 4 bytes
+    // a pixel of red, green, blue and straight alpha, valid during the call. A file without
+    // run-length encoding gives every row once, whole (x = 0), in file order. A run-length file
+    // gives, for each row its runs paint, once and in file order, the stretch from the first to
+    // the last pixel painted; every pixel it does not give is transparent black. A channel of
+    // fewer than 8 bits is widened by repeating its bits (all ones is 255), one of more keeps its
+    // highest 8 bits.
+    std::function<void(int y, int x, std::span<const uint8_t> rgba)> row;
 };
 
 // Whether the bytes begin like a bitmap file ("BM").

@@ -50,7 +50,8 @@ private:
 
 // A bitmap, shrunk row by row into its thumbnail while it is read (bitmaps carry no
 // orientation). Channels are averaged with their alpha applied, so transparent pixels lend no
-// colour to their neighbours.
+// colour to their neighbours, and the transparent black that a run-length file leaves out adds
+// nothing: only the pixels the reader hands on are averaged.
 std::optional<DecodedPhoto> decodeBitmap(const FileSystem& files, int fd) {
     FileByteSource bytes(files, fd);
     DecodedPhoto photo;
@@ -66,13 +67,13 @@ std::optional<DecodedPhoto> decodeBitmap(const FileSystem& files, int fd) {
         values.resize(static_cast<size_t>(width) * 4);
         return true;
     };
-    callbacks.row = [&](int y, std::span<const uint8_t> rgba) {
+    callbacks.row = [&](int y, int x, std::span<const uint8_t> rgba) {
         for (size_t i = 0; i < rgba.size(); i += 4) {
             const uint32_t alpha = rgba[i + 3];
             for (size_t c = 0; c < 3; ++c) values[i + c] = rgba[i + c] * alpha;
             values[i + 3] = alpha;
         }
-        averager->addRow(y, values);
+        averager->addRow(y, std::span(values.data(), rgba.size()), x);
     };
     if (!readBmp(bytes, callbacks)) return std::nullopt;
 

@@ -2,11 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "PhotoFixtures.h"
+#include "platform/FileSystem.h"
 #include "support/TempDir.h"
+#include "tools/PhotoCodec.h"
+#include "tools/PhotoDecoder.h"
 
 namespace sorvane {
 namespace {
@@ -20,19 +29,26 @@ struct Decoded {
     std::vector<int> rowOrder;
 };
 
-Decoded decode(const std::vector<uint8_t>& bytes, bool accept = true) {
+// The picture read whole: the pixels the reader does not hand on are transparent black. Every
+// stretch handed on lies inside the image, and no row comes twice.
+Decoded decode(const std::vector<uint8_t>& bytes, bool accept = true, int64_t mostPixels = 4096) {
     Decoded decoded;
     MemoryByteSource source(bytes);
     BmpCallbacks callbacks;
     callbacks.accept = [&](int width, int height) {
         // Damaged headers may claim huge sizes; the fixtures are all small.
-        if (int64_t{width} * height > 4096) return false;
-        decoded.image = {width, height, std::vector<uint8_t>(size_t(width) * height * 4, 0xEE)};
+        if (int64_t{width} * height > mostPixels) return false;
+        decoded.image = {width, height, std::vector<uint8_t>(size_t(width) * height * 4, 0)};
         return accept;
     };
-    callbacks.row = [&](int y, std::span<const uint8_t> rgba) {
-        EXPECT_EQ(rgba.size(), size_t(decoded.image.width) * 4);
-        std::copy(rgba.begin(), rgba.end(), decoded.image.pixels.begin() + y * rgba.size());
+    callbacks.row = [&](int y, int x, std::span<const uint8_t> rgba) {
+        const RgbaImage& image = decoded.image;
+        ASSERT_TRUE(y >= 0 && y < image.height && x >= 0 && !rgba.empty() && rgba.size() % 4 == 0 &&
+                    x + rgba.size() / 4 <= size_t(image.width))
+            << "row " << y << " from " << x << ", " << rgba.size() / 4 << " pixels";
+        EXPECT_EQ(std::count(decoded.rowOrder.begin(), decoded.rowOrder.end(), y), 0) << y;
+        std::copy(rgba.begin(), rgba.end(),
+                  decoded.image.pixels.begin() + (size_t(y) * image.width + x) * 4);
         decoded.rowOrder.push_back(y);
     };
     decoded.ok = readBmp(source, callbacks);
@@ -74,6 +90,13 @@ RgbaImage image(int width, int height, std::vector<std::vector<uint8_t>> pixels)
     return out;
 }
 
+// A transparent black picture but for the pixel at (x, y).
+RgbaImage onePixel(int width, int height, int x, int y, std::vector<uint8_t> rgba) {
+    RgbaImage out{width, height, std::vector<uint8_t>(size_t(width) * height * 4, 0)};
+    std::copy(rgba.begin(), rgba.end(), out.pixels.begin() + (size_t(y) * width + x) * 4);
+    return out;
+}
+
 // A 3 x 2 picture: three colours over white, black and a grey-blue.
 RgbaImage smallPicture() {
     return image(3, 2,
@@ -110,12 +133,21 @@ std::vector<uint8_t> headers32(int width, int height, int compression, uint32_t 
     return out;
 }
 
+// A 32-bit pixel with alpha in the top byte, then red, green and blue.
+uint32_t argb(const uint8_t* p) {
+    return (uint32_t{p[3]} << 24) | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+}
+
+// The palette of the run-length files: blue, green, red, each stored as blue, green, red, unused.
+std::vector<uint8_t> threeColours() {
+    std::vector<uint8_t> palette;
+    for (uint32_t bgr : {0x000000FFu, 0x0000FF00u, 0x00FF0000u}) putLe(palette, bgr, 4);
+    return palette;
+}
+
 // A 4 x 3 run-length picture with a palette of three colours; see the expected image below.
 std::vector<uint8_t> runLengthFile() {
-    std::vector<uint8_t> palette;
-    // Blue, green, red, stored as blue, green, red, unused.
-    for (uint32_t bgr : {0x000000FFu, 0x0000FF00u, 0x00FF0000u}) putLe(palette, bgr, 4);
-    std::vector<uint8_t> out = bmpHeaders(4, 3, 8, 1, 3, palette);
+    std::vector<uint8_t> out = bmpHeaders(4, 3, 8, 1, 3, threeColours());
     out.insert(out.end(), {
                               2, 1,              // bottom row: two of colour 1,
                               0, 3, 2, 0, 1, 0,  // three literal (the third past the edge)
@@ -124,6 +156,14 @@ std::vector<uint8_t> runLengthFile() {
                               1, 2,              // top row: colour 2 at x = 1
                               0, 1,              // end of bitmap
                           });
+    return out;
+}
+
+// A 4 x 3 run-length picture whose data ends after one run on its bottom row.
+std::vector<uint8_t> shortRunLengthFile() {
+    std::vector<uint8_t> out = runLengthFile();
+    out.resize(14 + 40 + 3 * 4);
+    out.insert(out.end(), {1, 2, 0, 1});  // colour 2 at x = 0, end of bitmap
     return out;
 }
 
@@ -154,9 +194,6 @@ TEST(BmpReaderTest, ReadsEachSupportedFormIntoRowsFromTheTop) {
                                          {255, 255, 255, 40},
                                          {0, 0, 0, 50},
                                          {10, 20, 30, 60}});
-    auto argb = [](const uint8_t* p) {
-        return (uint32_t{p[3]} << 24) | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
-    };
     // 10 bits per channel: each value v stored as v << 2.
     auto tenBits = [](const uint8_t* p) {
         return (uint32_t{p[0]} << 22) | (uint32_t{p[1]} << 12) | (uint32_t{p[2]} << 2);
@@ -198,7 +235,11 @@ TEST(BmpReaderTest, ReadsEachSupportedFormIntoRowsFromTheTop) {
                 {0, 255, 0, 255},
                 {255, 0, 0, 255},
                 {0, 0, 255, 255}}),
-         {2, 1, 0}},
+         {2, 0}},  // the middle row, left empty, is not handed on
+        {"8-bit run-length whose data ends early: the rest is transparent black",
+         shortRunLengthFile(),
+         onePixel(4, 3, 0, 2, {255, 0, 0, 255}),
+         {2}},
         {"4-bit run-length ended by a jump past the last row",
          runLength4File(),
          image(5, 2,
@@ -224,6 +265,95 @@ TEST(BmpReaderTest, ReadsEachSupportedFormIntoRowsFromTheTop) {
 
         expectCutRefusedAndDamageSafe(c.bytes);
     }
+}
+
+// A run-length file hands on only what its runs paint, however large the picture it declares: a
+// few stretches of a 65535 x 4096 picture, each given once, the rest transparent black.
+TEST(BmpReaderTest, RunLengthHandsOnOnlyThePaintedStretches) {
+    std::vector<uint8_t> bytes = bmpHeaders(kMaxBmpWidth, 4096, 8, 1, 3, threeColours());
+    bytes.insert(bytes.end(), {
+                                  8, 1, 0, 0,                // bottom row: eight of colour 1
+                                  1, 2, 0, 2,   6, 0, 1, 2,  // colour 2, right 6, colour 2
+                                  0, 2, 0, 255,              // up 255 rows, at x = 8
+                                  1, 0, 0, 1,                // colour 0, end of bitmap
+                              });
+    using Stretch = std::tuple<int, int, std::vector<uint8_t>>;  // row, column, pixels
+    std::vector<Stretch> given;
+    MemoryByteSource source(bytes);
+    BmpCallbacks callbacks;
+    callbacks.accept = [](int, int) { return true; };
+    callbacks.row = [&](int y, int x, std::span<const uint8_t> rgba) {
+        given.emplace_back(y, x, std::vector<uint8_t>(rgba.begin(), rgba.end()));
+    };
+    ASSERT_TRUE(readBmp(source, callbacks));
+
+    auto pixels = [](std::initializer_list<std::vector<uint8_t>> list) {
+        std::vector<uint8_t> out;
+        for (const auto& pixel : list) out.insert(out.end(), pixel.begin(), pixel.end());
+        return out;
+    };
+    const std::vector<uint8_t> blue{0, 0, 255, 255};
+    const std::vector<uint8_t> green{0, 255, 0, 255};
+    const std::vector<uint8_t> red{255, 0, 0, 255};
+    const std::vector<uint8_t> o(4, 0);
+    // The second row's stretch holds no leftover of the first row between its two pixels.
+    const std::vector<Stretch> expected{
+        {4095, 0, pixels({green, green, green, green, green, green, green, green})},
+        {4094, 0, pixels({red, o, o, o, o, o, o, red})},
+        {4095 - 256, 8, blue},
+    };
+    EXPECT_EQ(given, expected);
+}
+
+// A run-length bitmap shrinks into exactly the thumbnail of the same picture stored whole: the
+// transparent black it leaves out would add nothing to the averages.
+TEST(BmpReaderTest, RunLengthThumbnailIsThatOfThePictureStoredWhole) {
+    // 300 x 200, shrunk to 256 x 171 so that the thumbnail's edges cut source pixels. In the
+    // lower 120 rows every third row is empty, the others hold a run, a jump right and a literal,
+    // some reaching past the right edge; an early end of bitmap leaves out the rest.
+    std::vector<uint8_t> runLength = bmpHeaders(300, 200, 8, 1, 3, threeColours());
+    for (int row = 0; row < 120; ++row) {
+        if (row % 3 != 0) {
+            const auto run = static_cast<uint8_t>(std::min(255, 60 + 2 * row));
+            const auto colour = static_cast<uint8_t>(row % 3);
+            const auto jump = static_cast<uint8_t>(row % 50);
+            runLength.insert(runLength.end(), {run, colour, 0, 2, jump, 0, 0, 5, 0, 1, 2, 1, 0, 0});
+        }
+        runLength.insert(runLength.end(), {0, 0});
+    }
+    runLength.insert(runLength.end(), {0, 1});
+    const Decoded whole = decode(runLength, true, 300 * 200);
+    ASSERT_TRUE(whole.ok);
+    const std::vector<uint8_t> stored =
+        bmp32(whole.image,
+              headers32(300, -200, 3, 56, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000}), argb);
+
+    // Neither is a format the codec knows: both are read as bitmaps.
+    const PhotoCodec noCodec{PhotoCodec::kVersion,
+                             [](int, DecodedPhoto&) { return PhotoCodec::Outcome::notRecognised; },
+                             nullptr};
+    test::TempDir dir;
+    auto decodeFile = [&](const std::string& name, const std::vector<uint8_t>& bytes) {
+        test::writeBytes(dir / name, bytes);
+        const int fd = ::open((dir / name).c_str(), O_RDONLY | O_CLOEXEC);
+        std::optional<DecodedPhoto> photo = decodePhoto(noCodec, posixFileSystem(), fd);
+        ::close(fd);
+        return photo;
+    };
+    const std::optional<DecodedPhoto> fromRuns = decodeFile("runs.bmp", runLength);
+    const std::optional<DecodedPhoto> fromWhole = decodeFile("whole.bmp", stored);
+    ASSERT_TRUE(fromRuns && fromWhole);
+    EXPECT_EQ(fromRuns->pixelWidth, 300);
+    EXPECT_EQ(fromRuns->pixelHeight, 200);
+    ASSERT_EQ(fromRuns->thumbnail.width, 256);
+    ASSERT_EQ(fromRuns->thumbnail.height, 171);
+    EXPECT_TRUE(fromRuns->thumbnail.pixels == fromWhole->thumbnail.pixels);
+    // Painted and empty parts both, so that the comparison means something.
+    const std::vector<uint8_t>& pixels = fromRuns->thumbnail.pixels;
+    size_t painted = 0;
+    for (size_t i = 3; i < pixels.size(); i += 4) painted += pixels[i] > 0;
+    EXPECT_GT(painted, 0u);
+    EXPECT_LT(painted, pixels.size() / 4);
 }
 
 // The kinds of bitmap that programs write, each read to exactly the reference pixels kept beside

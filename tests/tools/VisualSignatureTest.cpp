@@ -47,7 +47,7 @@ TEST(AreaAverageTest, EachTargetPixelIsTheMeanOfTheAreaItCovers) {
     }
 }
 
-TEST(AreaAverageTest, RowsMayArriveInAnyOrderAndAreSplitLikeColumns) {
+TEST(AreaAverageTest, RowsMayArriveInAnyOrderAndInPartsAndAreSplitLikeColumns) {
     const std::vector<std::vector<uint32_t>> rows{{10, 20}, {30, 40}, {50, 60}};
     AreaAverager forward(2, 3, 1, 2, 1);
     AreaAverager backward(2, 3, 1, 2, 1);
@@ -57,6 +57,19 @@ TEST(AreaAverageTest, RowsMayArriveInAnyOrderAndAreSplitLikeColumns) {
     EXPECT_EQ(forward.mean(0, 0, 0), 22u);
     EXPECT_EQ(forward.mean(0, 1, 0), 48u);
     for (int y = 0; y < 2; ++y) EXPECT_EQ(forward.sum(0, y, 0), backward.sum(0, y, 0));
+
+    // Stretches of rows from a column on, the rest left out, sum like whole rows with zeros
+    // there; the middle source pixel is split between the two targets.
+    AreaAverager whole(5, 2, 2, 1, 1);
+    AreaAverager parts(5, 2, 2, 1, 1);
+    whole.addRow(0, std::vector<uint32_t>{0, 7, 9, 0, 0});
+    whole.addRow(1, std::vector<uint32_t>{0, 0, 0, 0, 11});
+    parts.addRow(0, std::vector<uint32_t>{7, 9}, 1);
+    parts.addRow(1, std::vector<uint32_t>{11}, 4);
+    for (int x = 0; x < 2; ++x) {
+        EXPECT_GT(whole.sum(x, 0, 0), 0u);
+        EXPECT_EQ(parts.sum(x, 0, 0), whole.sum(x, 0, 0)) << x;
+    }
 }
 
 TEST(VisualSignatureTest, GreyRenderIsDrawnOntoBlackAndColourRenderOntoWhite) {

@@ -1,12 +1,14 @@
 // The photo finder's bitmap reader: any bytes are read without crashing, the size it reports is
-// within its limits, every row it hands on has the image's width, lies inside the image and comes
-// exactly once, and a bitmap it accepts has given all its rows.
+// within its limits, every stretch of pixels it hands on lies inside the image, rows come in file
+// order and at most once, and a bitmap it accepts without run-length encoding has given all its
+// rows whole.
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <span>
-#include <vector>
 
 #include "tools/BmpReader.h"
+#include "tools/PhotoDecoder.h"
 
 using namespace sorvane;
 
@@ -14,27 +16,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MemoryByteSource bytes(std::span(data, size));
     int width = 0;
     int height = 0;
-    std::vector<bool> given;
+    int64_t rows = 0;
+    std::optional<int> lastRow;
+    int direction = 0;  // 1 from the top, -1 from the bottom
+    bool wholeRows = true;
     BmpCallbacks callbacks;
     callbacks.accept = [&](int w, int h) {
-        if (w < 1 || h < 1 || w > kMaxBmpWidth || !given.empty()) std::abort();
-        // Larger images are refused, as the finder refuses too many pixels, so that one input
-        // cannot take seconds.
-        if (int64_t{w} * h > (int64_t{1} << 20)) return false;
+        if (w < 1 || h < 1 || w > kMaxBmpWidth || width != 0) std::abort();
+        // The finder's limit: the reader's work follows the bytes, not the size declared.
+        if (!withinPixelLimit(w, h)) return false;
         width = w;
         height = h;
-        given.assign(static_cast<size_t>(h), false);
         return true;
     };
-    callbacks.row = [&](int y, std::span<const uint8_t> rgba) {
-        if (y < 0 || y >= height || given[static_cast<size_t>(y)]) std::abort();
-        if (rgba.size() != static_cast<size_t>(width) * 4) std::abort();
-        given[static_cast<size_t>(y)] = true;
+    callbacks.row = [&](int y, int x, std::span<const uint8_t> rgba) {
+        if (y < 0 || y >= height || x < 0 || rgba.empty() || rgba.size() % 4 != 0 ||
+            static_cast<size_t>(x) + rgba.size() / 4 > static_cast<size_t>(width))
+            std::abort();
+        // In file order, from the bottom or from the top, so no row comes twice.
+        if (lastRow) {
+            const int step = y > *lastRow ? 1 : y < *lastRow ? -1 : 0;
+            if (step == 0 || (direction != 0 && step != direction)) std::abort();
+            direction = step;
+        }
+        lastRow = y;
+        ++rows;
+        wholeRows = wholeRows && x == 0 && rgba.size() == static_cast<size_t>(width) * 4;
     };
     if (readBmp(bytes, callbacks)) {
-        if (given.empty()) std::abort();
-        for (bool row : given)
-            if (!row) std::abort();
+        if (width == 0) std::abort();
+        // Only run-length files (an information header with compression 1 or 2) leave pixels out.
+        const bool runLength = data[14] != 12 && (data[30] == 1 || data[30] == 2);
+        if (!runLength && (rows != height || !wholeRows)) std::abort();
     }
     return 0;
 }

@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <span>
 
 #include "platform/FileSystem.h"
 #include "platform/ProgramModule.h"
+#include "tools/BmpReader.h"
 #include "tools/PhotoCodec.h"
 #include "tools/PhotoDecoder.h"
 
@@ -19,27 +21,17 @@ using namespace sorvane;
 
 namespace {
 
-// Whether the input is a bitmap whose header claims more than 2^22 pixels or 2^16 rows. A
-// run-length bitmap of a few dozen bytes may claim the whole pixel limit (2^28) and is then
-// averaged row by row into its thumbnail, which takes seconds by design (about 6 s for 1 x 2^28
-// pixels in a release build, minutes under the sanitizers, where the row count costs most); the
-// harness passes such inputs over so that the fuzzer looks for faults instead of waiting. The
-// reader's handling of large headers is fuzzed by bmp_reader.
-bool isLargeBitmap(const uint8_t* data, size_t size) {
-    if (size < 26 || data[0] != 'B' || data[1] != 'M') return false;
-    auto u16 = [&](size_t at) { return uint32_t{data[at]} | uint32_t{data[at + 1]} << 8; };
-    auto i32 = [&](size_t at) { return static_cast<int32_t>(u16(at) | u16(at + 2) << 16); };
-    // The 12-byte core header holds 16-bit sizes, the others 32-bit ones.
-    const bool core = i32(14) == 12;
-    const int64_t width = core ? u16(18) : i32(18);
-    const int64_t height = core ? u16(20) : std::abs(int64_t{i32(22)});
-    return height > (int64_t{1} << 16) || width * height > (int64_t{1} << 22);
-}
+// A bitmap's decoding costs in step with its bytes whatever size it declares, up to about a
+// hundred pixels averaged a byte (a run of 255 pixels takes two): a bitmap of 8 KiB takes under a
+// second at worst under the sanitizers, far within the fuzzing runs' timeouts. Longer ones are
+// passed over, so that a run given a longer -max_len than libFuzzer's 4 KiB looks for faults
+// instead of waiting.
+constexpr size_t kMostBitmapBytes = 8 * 1024;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (isLargeBitmap(data, size)) return 0;
+    if (size > kMostBitmapBytes && looksLikeBmp(std::span(data, size))) return 0;
     // The decoder reads an open regular file; one in memory serves.
     static const int fd = ::memfd_create("photo", 0);
     if (fd < 0 || ::ftruncate(fd, 0) != 0 ||
