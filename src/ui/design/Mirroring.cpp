@@ -113,14 +113,6 @@ Qt::Alignment leadingAlignment(Qt::LayoutDirection direction) {
     return Qt::AlignAbsolute | (direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
 }
 
-Qt::Alignment trailingAlignment(Qt::LayoutDirection direction) {
-    return Qt::AlignAbsolute | (direction == Qt::RightToLeft ? Qt::AlignLeft : Qt::AlignRight);
-}
-
-Qt::Alignment leadingAlignment() { return leadingAlignment(QGuiApplication::layoutDirection()); }
-
-Qt::Alignment trailingAlignment() { return trailingAlignment(QGuiApplication::layoutDirection()); }
-
 QMargins leadingMargins(int leading, int top, int trailing, int bottom) {
     if (QGuiApplication::isRightToLeft()) return {trailing, top, leading, bottom};
     return {leading, top, trailing, bottom};

@@ -82,14 +82,10 @@ QRectF mirroredRect(const QRectF& bounds, const QRectF& rect);
 void placeRowParts(Qt::LayoutDirection direction, const QRectF& row,
                    std::initializer_list<QRectF*> parts);
 
-// The leading and the trailing edge as absolute alignments, in `direction` (a view's, for its rows)
-// or the application's layout direction: for text drawn in a rectangle that is already at its
-// mirrored place (a painter's own direction need not be the view's, as when a view paints into an
-// image).
+// The leading edge as an absolute alignment, in `direction` (a view's, for its items): for text
+// drawn in a rectangle that is already at its mirrored place (a painter's own direction need not
+// be the view's, as when a view paints into an image).
 Qt::Alignment leadingAlignment(Qt::LayoutDirection direction);
-Qt::Alignment trailingAlignment(Qt::LayoutDirection direction);
-Qt::Alignment leadingAlignment();
-Qt::Alignment trailingAlignment();
 
 // Contents margins given from the leading edge, for the application's layout direction: a widget's
 // own margins are absolute, where a layout's placement follows the reading direction.

@@ -1,7 +1,5 @@
 #include "ui/kit/LiveDesktop.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 
 #include <QAbstractButton>
@@ -37,25 +35,29 @@ std::string parentFolder(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-bool exists(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
+// The status of the entry at `path`, a final link followed; none where it cannot be read.
+std::optional<FileStatus> followedStatus(const FileSystem& files, const std::string& path) {
+    FileStatus status;
+    if (path.empty() || files.status(AT_FDCWD, path.c_str(), Follow::yes, status) != 0)
+        return std::nullopt;
+    return status;
 }
 
-bool isFolder(const std::string& path) {
-    struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+bool isFolder(const FileSystem& files, const std::string& path) {
+    const std::optional<FileStatus> status = followedStatus(files, path);
+    return status && status->isDirectory();
 }
 
 }  // namespace
 
-LiveWorkspace::LiveWorkspace(PlaceOpener& places, std::optional<QDBusConnection> connection)
-    : places_(places), connection_(std::move(connection)) {}
+LiveWorkspace::LiveWorkspace(PlaceOpener& places, const FileSystem& files,
+                             std::optional<QDBusConnection> connection)
+    : places_(places), files_(files), connection_(std::move(connection)) {}
 
 void LiveWorkspace::revealInFileManager(const std::string& path) {
     const QUrl parent = fileUrl(parentFolder(path));
     if (!connection_) connection_ = QDBusConnection::sessionBus();
-    if (!exists(path) || !connection_->isConnected()) {
+    if (!followedStatus(files_, path) || !connection_->isConnected()) {
         QDesktopServices::openUrl(parent);
         return;
     }
@@ -88,12 +90,12 @@ void LiveFolderChooser::choose(const FolderRequest& request, Done done) {
     dialog->setFileMode(QFileDialog::Directory);
     // Never the working folder, which means nothing to a person who started the window.
     if (const std::string last = parentFolder(lastChosen_);
-        isFolder(lastChosen_) && isFolder(last)) {
+        isFolder(files_, lastChosen_) && isFolder(files_, last)) {
         dialog->setDirectory(QFile::decodeName(QByteArray::fromStdString(last)));
         dialog->selectFile(QFile::decodeName(QByteArray::fromStdString(lastChosen_)));
     } else {
         dialog->setDirectory(
-            QFile::decodeName(QByteArray::fromStdString(isFolder(home_) ? home_ : "/")));
+            QFile::decodeName(QByteArray::fromStdString(isFolder(files_, home_) ? home_ : "/")));
     }
     if (!request.prompt.isEmpty()) dialog->setLabelText(QFileDialog::Accept, request.prompt);
     if (!request.message.isEmpty()) {
@@ -182,10 +184,10 @@ QIcon LiveFileIcons::icon(const std::string& path) {
     if (QFile::encodeName(name) == bytes) return provider_.icon(QFileInfo(name));
     // The provider finds an item by a name of text, which this one has not: it gets the icon of
     // its kind, as every other item of that kind without an icon of its own.
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return {};
-    return provider_.icon(S_ISDIR(status.st_mode) ? QAbstractFileIconProvider::Folder
-                                                  : QAbstractFileIconProvider::File);
+    const std::optional<FileStatus> status = followedStatus(files_, path);
+    if (!status) return {};
+    return provider_.icon(status->isDirectory() ? QAbstractFileIconProvider::Folder
+                                                : QAbstractFileIconProvider::File);
 }
 
 }  // namespace sorvane::ui

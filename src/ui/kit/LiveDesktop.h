@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/FileSystem.h"
 #include "platform/LogSink.h"
 #include "platform/ProcessRunner.h"
 #include "state/ThreadPoolExecutor.h"
@@ -17,20 +18,21 @@ namespace sorvane::ui {
 
 // The file manager over the freedesktop.org file-manager interface on the session bus
 // (org.freedesktop.FileManager1 ShowItems with the item's file URI); where no file manager
-// answers there, or the item does not exist, its parent folder opens instead. The other
-// platform's places open this desktop's equivalents (PlaceOpener); other addresses open through
-// the desktop's handlers (QDesktopServices).
+// answers there, or the item does not exist in `files`, its parent folder opens instead. The
+// other platform's places open this desktop's equivalents (PlaceOpener); other addresses open
+// through the desktop's handlers (QDesktopServices).
 class LiveWorkspace final : public DesktopWorkspace {
 public:
-    // The places must outlive the workspace. Without a connection, the session bus is connected
-    // at the first reveal, not at start.
-    explicit LiveWorkspace(PlaceOpener& places,
-                           std::optional<QDBusConnection> connection = std::nullopt);
+    // The places and the file system must outlive the workspace. Without a connection, the
+    // session bus is connected at the first reveal, not at start.
+    LiveWorkspace(PlaceOpener& places, const FileSystem& files,
+                  std::optional<QDBusConnection> connection = std::nullopt);
     void revealInFileManager(const std::string& path) override;
     void openUrl(const QUrl& url) override;
 
 private:
     PlaceOpener& places_;
+    const FileSystem& files_;
     std::optional<QDBusConnection> connection_;
     // Parent of the calls still waiting for the file manager; they go with the workspace.
     QObject calls_;
@@ -39,15 +41,17 @@ private:
 // The toolkit's own folder dialog (the same on every desktop, so that several folders can be
 // chosen), opened window-modally over the active window (the one a person asked from), else over
 // the parent window. It opens where a folder was last chosen (that folder's parent, with the
-// folder selected) and, until then or when that place is gone, in the home folder. It must
-// outlive the dialogs it opens.
+// folder selected) and, until then or when that place is gone from `files`, in the home folder.
+// It must outlive the dialogs it opens; the file system must outlive it.
 class LiveFolderChooser final : public DesktopFolderChooser {
 public:
-    explicit LiveFolderChooser(std::string home) : home_(std::move(home)) {}
+    LiveFolderChooser(const FileSystem& files, std::string home)
+        : files_(files), home_(std::move(home)) {}
     void choose(const FolderRequest& request, Done done) override;
     void setParentWindow(QWidget* window) { parent_ = window; }
 
 private:
+    const FileSystem& files_;
     QPointer<QWidget> parent_;
     std::string home_;
     std::string lastChosen_;
@@ -68,12 +72,15 @@ public:
     void copyText(const QString& text) override;
 };
 
-// The icon theme's icons by file type.
+// The icon theme's icons by file type. An item whose name is not text gets the icon of its kind,
+// as `files` reports it; the file system must outlive the icons.
 class LiveFileIcons final : public DesktopFileIcons {
 public:
+    explicit LiveFileIcons(const FileSystem& files) : files_(files) {}
     QIcon icon(const std::string& path) override;
 
 private:
+    const FileSystem& files_;
     QFileIconProvider provider_;
 };
 
@@ -81,12 +88,14 @@ private:
 // Thread affinity: the main thread; made once the application object exists.
 class LiveDesktop {
 public:
-    // The log and the runner must outlive the desktop; `session` is where this desktop keeps its
-    // applications. The folder chooser opens in `home` at first.
-    LiveDesktop(LogSink& log, ProcessRunner& processes, DesktopSession session, std::string home)
+    // The log, the runner and the file system must outlive the desktop; `session` is where this
+    // desktop keeps its applications. The folder chooser opens in `home` at first.
+    LiveDesktop(LogSink& log, ProcessRunner& processes, const FileSystem& files,
+                DesktopSession session, std::string home)
         : places_(log, processes, placesWork_, std::move(session)),
-          workspace_(places_),
-          folderChooser_(std::move(home)) {}
+          workspace_(places_, files),
+          folderChooser_(files, std::move(home)),
+          fileIcons_(files) {}
 
     DesktopServices services() {
         return {workspace_, folderChooser_, alerts_, clipboard_, fileIcons_};

@@ -41,12 +41,25 @@ const CleanupItemListModel* itemModel(const QModelIndex& index) {
     return qobject_cast<const CleanupItemListModel*>(index.model());
 }
 
+// `text` on one line of `rect` (laid out from the left), shortened in the middle to its width and
+// drawn in `order`.
 void drawElided(QPainter& painter, const QRectF& rect, const QFont& font, const QString& text,
-                int flags) {
+                TextOrder order, Qt::Alignment alignment) {
     painter.setFont(font);
     const QString shown =
         QFontMetricsF(font).elidedText(text, Qt::ElideMiddle, std::max<qreal>(0, rect.width()));
-    painter.drawText(rect, flags | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    drawReadableText(painter, rect, (alignment | Qt::AlignVCenter).toInt() | Qt::TextSingleLine,
+                     drawnInOrder(shown, order));
+}
+
+// The parts of the row drawn at `rect`, laid out from the left.
+CleanupRowGeometry cleanupRowFromLeft(const QRect& rect, const CleanupRowPresentation& row) {
+    CleanupRowShape shape;
+    if (row.showsReviewBadge) shape.badgeWidth = badgeWidth();
+    shape.hasDate = row.date.has_value();
+    shape.hasReveal = !row.isManagedAction;
+    return layoutCleanupRow(QRectF(rect), shape, lineHeight(nameFont()), lineHeight(pathFont()),
+                            kCheckbox.boxSide, badgeHeight());
 }
 
 }  // namespace
@@ -61,13 +74,7 @@ int CleanupRowDelegate::rowHeight() const {
 CleanupRowGeometry CleanupRowDelegate::geometry(const QRect& rect,
                                                 const CleanupRowPresentation& row,
                                                 Qt::LayoutDirection direction) const {
-    CleanupRowShape shape;
-    if (row.showsReviewBadge) shape.badgeWidth = badgeWidth();
-    shape.hasDate = row.date.has_value();
-    shape.hasReveal = !row.isManagedAction;
-    CleanupRowGeometry g =
-        layoutCleanupRow(QRectF(rect), shape, lineHeight(nameFont()), lineHeight(pathFont()),
-                         kCheckbox.boxSide, badgeHeight());
+    CleanupRowGeometry g = cleanupRowFromLeft(rect, row);
     placeRowParts(direction, QRectF(rect),
                   {&g.checkbox, &g.icon, &g.name, &g.path, &g.badge, &g.date, &g.size, &g.reveal});
     return g;
@@ -82,7 +89,7 @@ void CleanupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const CleanupItemListModel* model = itemModel(index);
     if (!model) return;
     const CleanupRowPresentation& row = model->presentation(index.row());
-    const CleanupRowGeometry g = geometry(option.rect, row, option.direction);
+    const CleanupRowGeometry g = cleanupRowFromLeft(option.rect, row);
     const QPalette& colors = option.palette;
     const QColor label = SystemColors::label(colors);
     const QColor secondary = SystemColors::secondaryLabel(colors);
@@ -93,6 +100,8 @@ void CleanupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         painter->fillRect(option.rect, tinted(label, FillRole::quiet, colors));
     }
     if (!(option.state & QStyle::State_Enabled)) painter->setOpacity(kCleanupRow.disabledOpacity);
+    // Drawn from the left and mirrored right to left.
+    const MirroredPainting mirrored(*painter, option.direction, QRectF(option.rect));
 
     paintCheckboxBox(*painter, g.checkbox, model->isSelected(index.row()), Palette::accent(),
                      label);
@@ -100,24 +109,23 @@ void CleanupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         paintSymbol(*painter, *symbol, g.icon.center(), kCleanupRow.iconSize, secondary);
     }
     painter->setPen(label);
-    drawElided(*painter, g.name, nameFont(), row.name, leadingAlignment(option.direction).toInt());
+    drawElided(*painter, g.name, nameFont(), row.name, TextOrder::firstStrong, Qt::AlignLeft);
     painter->setPen(secondary);
-    // A path reads left to right in every language.
+    // A managed action's line is the program's own text; a path reads left to right.
     drawElided(*painter, g.path, pathFont(), row.pathLine,
-               leadingAlignment(option.direction).toInt() | Qt::TextForceLeftToRight);
+               row.isManagedAction ? TextOrder::natural : TextOrder::leftToRight, Qt::AlignLeft);
 
     if (!g.badge.isEmpty()) {
         painter->setPen(Qt::NoPen);
         painter->fillPath(capsule(g.badge), tinted(label, FillRole::quiet, colors));
         painter->setPen(secondary);
         painter->setFont(badgeFont());
-        painter->drawText(g.badge, Qt::AlignCenter, reviewBadgeText());
+        drawReadableText(*painter, g.badge, Qt::AlignCenter, reviewBadgeText());
     }
     if (row.date)
-        drawElided(*painter, g.date, dateFont(), *row.date,
-                   trailingAlignment(option.direction).toInt());
+        drawElided(*painter, g.date, dateFont(), *row.date, TextOrder::natural, Qt::AlignRight);
     painter->setPen(label);
-    drawElided(*painter, g.size, sizeFont(), row.size, trailingAlignment(option.direction).toInt());
+    drawElided(*painter, g.size, sizeFont(), row.size, TextOrder::firstStrong, Qt::AlignRight);
     if (!g.reveal.isEmpty()) {
         paintSymbol(*painter, Symbol("arrow.up.forward.square"), g.reveal.center(),
                     kCleanupRow.revealSymbolSize, secondary);

@@ -134,8 +134,8 @@ int runWindowApplication(int argc, char** argv) {
     const SystemContext& context = system.context();
     AppLanguage::applyAtStartup(app, context.defaults(), context.preferredLanguages());
 
-    LiveDesktop desktop(context.log(), context.processes(), context.program().desktop,
-                        context.home());
+    LiveDesktop desktop(context.log(), context.processes(), context.files(),
+                        context.program().desktop, context.home());
     // One question to the desktop, before anything is drawn: the light or dark preference and the
     // animation switch, and what the GTK theme would have read for a GTK-based desktop.
     DesktopSettingsPortal portal(QDBusConnection::sessionBus());

@@ -60,9 +60,12 @@ void toggleCheck(QAbstractItemModel* model, const QModelIndex& index) {
 FileListDelegate::FileListDelegate(const QColor& tint, int actions, QObject* parent)
     : QStyledItemDelegate(parent), tint_(tint), actions_(actions) {}
 
-FileRowGeometry FileListDelegate::fileRowGeometry(const QRect& row, const QFont& font,
-                                                  Qt::LayoutDirection direction, bool withButtons,
-                                                  const QString& size) const {
+namespace {
+
+// The parts of a file's row at `row`, laid out from the left. The text keeps clear of the
+// buttons' room on every row, whether or not the buttons stand there now, so that a path keeps
+// its width as the pointer moves across the rows.
+FileRowGeometry fileRowFromLeft(const QRect& row, const QFont& font, int actions) {
     const FileRowMetrics& m = kFileRow;
     FileRowGeometry g;
     g.background = QRectF(row).adjusted(0, kRowInset, 0, -kRowInset);
@@ -76,27 +79,39 @@ FileRowGeometry FileListDelegate::fileRowGeometry(const QRect& row, const QFont&
     // Every row keeps room for the widest size, so that the buttons stand in one column.
     const qreal sizeWidth = sizeColumnWidth(font);
     g.size = QRectF(content.right() - sizeWidth, content.top(), sizeWidth, content.height());
-    const int actionsWidth = actions_ * m.actionButtonSide + (actions_ - 1) * m.actionSpacing;
-    QRectF actions(std::floor(g.size.left() - m.rowSpacing - actionsWidth),
-                   std::floor(middle - m.actionButtonSide / 2.0), actionsWidth, m.actionButtonSide);
+    const int actionsWidth = actions * m.actionButtonSide + (actions - 1) * m.actionSpacing;
+    g.actions = QRect(static_cast<int>(std::floor(g.size.left() - m.rowSpacing - actionsWidth)),
+                      static_cast<int>(std::floor(middle - m.actionButtonSide / 2.0)), actionsWidth,
+                      m.actionButtonSide);
     const qreal textLeft = g.icon.right() + m.rowSpacing;
-    qreal textRight = actions.left() - m.rowSpacing;
-    if (!withButtons) {
-        const qreal sizeShown = size.isEmpty() ? 0 : QFontMetricsF(font).horizontalAdvance(size);
-        textRight = content.right() - sizeShown - (size.isEmpty() ? 0 : m.rowSpacing);
-    }
+    const qreal textRight = g.actions.left() - m.rowSpacing;
     g.text =
         QRectF(textLeft, content.top(), std::max<qreal>(0, textRight - textLeft), content.height());
+    return g;
+}
+
+// The check box of a group's header at `row`, laid out from the left.
+QRectF headerBoxFromLeft(const QRect& row) {
+    const FileRowMetrics& m = kFileRow;
+    const qreal side = kCheckbox.boxSide;
+    const qreal left = row.left() + m.rowPaddingSide + m.chevronSize + m.headerSpacing;
+    return {left, QRectF(row).center().y() - side / 2, side, side};
+}
+
+}  // namespace
+
+FileRowGeometry FileListDelegate::fileRowGeometry(const QRect& row, const QFont& font,
+                                                  Qt::LayoutDirection direction) const {
+    FileRowGeometry g = fileRowFromLeft(row, font, actions_);
+    // The buttons' room has whole coordinates, and keeps them mirrored.
+    QRectF actions(g.actions);
     placeRowParts(direction, QRectF(row), {&g.box, &g.icon, &g.size, &g.text, &actions});
     g.actions = actions.toRect();
     return g;
 }
 
 QRectF FileListDelegate::headerBox(const QRect& row, Qt::LayoutDirection direction) const {
-    const FileRowMetrics& m = kFileRow;
-    const qreal side = kCheckbox.boxSide;
-    const qreal left = row.left() + m.rowPaddingSide + m.chevronSize + m.headerSpacing;
-    QRectF box(left, QRectF(row).center().y() - side / 2, side, side);
+    QRectF box = headerBoxFromLeft(row);
     placeRowParts(direction, QRectF(row), {&box});
     return box;
 }
@@ -153,9 +168,9 @@ void FileListDelegate::paintFile(QPainter& painter, const QStyleOptionViewItem& 
                                  const QModelIndex& index) const {
     const FileRowMetrics& m = kFileRow;
     const QPalette& colors = option.palette;
-    const QVariant size = index.data(FileListRole::size);
-    const FileRowGeometry g = fileRowGeometry(option.rect, option.font, option.direction,
-                                              showsButtons(option, index), size.toString());
+    const FileRowGeometry g = fileRowFromLeft(option.rect, option.font, actions_);
+    // Drawn from the left and mirrored right to left.
+    const MirroredPainting mirrored(painter, option.direction, option.rect);
     if (highlighted(option, index)) {
         painter.fillPath(roundedRect(g.background, m.rowCorner),
                          hoverFill(colors, HoverStep::strong));
@@ -163,7 +178,13 @@ void FileListDelegate::paintFile(QPainter& painter, const QStyleOptionViewItem& 
     const bool on = index.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
     paintCheckboxBox(painter, g.box, on, tint_, SystemColors::label(colors));
     const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
-    if (!icon.isNull()) icon.paint(&painter, g.icon.toRect());
+    // A file's icon is a picture: it keeps its face in a mirrored row. On whole pixels, where
+    // it stays sharp.
+    if (!icon.isNull()) {
+        const QRect place = g.icon.toRect();
+        drawReadablePixmap(painter, place,
+                           icon.pixmap(place.size(), painter.device()->devicePixelRatioF()));
+    }
 
     const QFontMetricsF nameMetrics(option.font);
     const QFont caption = captionFont();
@@ -174,25 +195,23 @@ void FileListDelegate::paintFile(QPainter& painter, const QStyleOptionViewItem& 
     painter.setPen(SystemColors::label(colors));
     const QString name = nameMetrics.elidedText(index.data(Qt::DisplayRole).toString(),
                                                 Qt::ElideRight, g.text.width());
-    painter.drawText(QRectF(g.text.left(), top, g.text.width(), nameMetrics.height()),
-                     leadingAlignment(option.direction) | Qt::AlignVCenter, name);
+    drawReadableText(painter, QRectF(g.text.left(), top, g.text.width(), nameMetrics.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, drawnInOrder(name, TextOrder::firstStrong));
     painter.setFont(caption);
     painter.setPen(SystemColors::tertiaryLabel(colors));
     const QString path = captionMetrics.elidedText(index.data(FileListRole::path).toString(),
                                                    Qt::ElideMiddle, g.text.width());
-    painter.drawText(
-        QRectF(g.text.left(), top + nameMetrics.height() + m.nameSpacing, g.text.width(),
-               captionMetrics.height()),
-        // A path reads left to right in every language.
-        leadingAlignment(option.direction).toInt() | Qt::AlignVCenter | Qt::TextForceLeftToRight,
-        path);
+    drawReadableText(painter,
+                     QRectF(g.text.left(), top + nameMetrics.height() + m.nameSpacing,
+                            g.text.width(), captionMetrics.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, drawnInOrder(path, TextOrder::leftToRight));
 
-    if (size.isValid()) {
+    if (const QVariant size = index.data(FileListRole::size); size.isValid()) {
         // The interface font's digits are of one width already.
         painter.setFont(option.font);
         painter.setPen(SystemColors::secondaryLabel(colors));
-        painter.drawText(g.size, trailingAlignment(option.direction) | Qt::AlignVCenter,
-                         size.toString());
+        drawReadableText(painter, g.size, Qt::AlignRight | Qt::AlignVCenter,
+                         drawnInOrder(size.toString(), TextOrder::firstStrong));
     }
 }
 
@@ -212,7 +231,7 @@ void FileListDelegate::paintHeader(QPainter& painter, const QStyleOptionViewItem
     paintSymbol(painter, expanded ? Symbol("chevron.down") : Symbol("chevron.right"),
                 {x + m.chevronSize / 2, middle}, m.chevronSize,
                 SystemColors::secondaryLabel(colors), QFont::DemiBold);
-    const QRectF box = mirrored.visualRect(headerBox(option.rect, option.direction));
+    const QRectF box = headerBoxFromLeft(option.rect);
     const bool on = index.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
     paintCheckboxBox(painter, box, on, Palette::brand(), SystemColors::label(colors));
     x = box.right() + m.headerSpacing;

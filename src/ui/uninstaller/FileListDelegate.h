@@ -11,8 +11,7 @@ struct FileRowGeometry {
     QRectF background;
     QRectF box;
     QRectF icon;
-    // The name over the path: clear of the buttons on the row that shows them, else up to the
-    // size as drawn.
+    // The name over the path, clear of the buttons' room on every row.
     QRectF text;
     QRect actions;
     QRectF size;
@@ -33,11 +32,9 @@ public:
     FileListDelegate(const QColor& tint, int actions, QObject* parent = nullptr);
 
     // In the view's `direction` (right to left the row reads from the right: check box first,
-    // size last). `withButtons`: the row shows its buttons (as where the strip is placed);
-    // without them its text may take their room, up to `size`, the row's size as drawn.
+    // size last).
     FileRowGeometry fileRowGeometry(const QRect& row, const QFont& font,
-                                    Qt::LayoutDirection direction, bool withButtons = true,
-                                    const QString& size = {}) const;
+                                    Qt::LayoutDirection direction) const;
     // The check box of a group's header.
     QRectF headerBox(const QRect& row, Qt::LayoutDirection direction) const;
 

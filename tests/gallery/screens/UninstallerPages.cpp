@@ -103,15 +103,6 @@ void hoverRow(ActionListView* list, const QString& text) {
     }
 }
 
-// The alert that is open, over the page near its top, as the program shows it.
-void showAlert(QWidget* page, const AlertRequest& request) {
-    QWidget* sheet = alertSheet(request, page);
-    sheet->adjustSize();
-    sheet->move((page->width() - sheet->width()) / 2, 70);
-    sheet->show();
-    sheet->raise();
-}
-
 // An application icon: a vivid tile in the application's colour, as a file the icon loader reads.
 std::string iconFile(test::WindowTestKit& kit, const std::string& name, Symbol symbol,
                      const QColor& tint) {
@@ -228,6 +219,25 @@ std::vector<std::pair<std::string, int64_t>> editorFiles() {
     };
 }
 
+// The editor chosen among the installed applications, its files found and measured.
+void chooseEditorWithItsFiles(Scene& scene) {
+    scene.install();
+    scene.chooseEditor(editorFiles());
+}
+
+// The alert the scene's desktop has open, over the page near its top as the program shows it,
+// once the page is laid out.
+void showOpenAlert(Scene& scene, HostFrame& frame) {
+    const AlertRequest request = scene.kit.desktop.alerts.latestOpen()->request;
+    frame.afterShow([&frame, request] {
+        QWidget* sheet = alertSheet(request, &frame);
+        sheet->adjustSize();
+        sheet->move((frame.width() - sheet->width()) / 2, 70);
+        sheet->show();
+        sheet->raise();
+    });
+}
+
 // The application list, built over the scene, after `prepare` has set the state.
 QWidget* appList(GalleryScope& scope, const std::function<void(Scene&)>& prepare,
                  const std::function<void(Scene&, HostFrame&, AppListScreen&)>& after = {}) {
@@ -335,8 +345,7 @@ const ScreenPages uninstallerPages([] {
              return appList(
                  scope,
                  [](Scene& scene) {
-                     scene.install();
-                     scene.chooseEditor(editorFiles());
+                     chooseEditorWithItsFiles(scene);
                      std::set<std::string> chosen = scene.state().selectedFiles();
                      chosen.erase(kHome + "/Library/Logs/Editor/editor.log");
                      scene.state().setSelectedFiles(chosen);
@@ -351,18 +360,13 @@ const ScreenPages uninstallerPages([] {
          }},
         {QStringLiteral("uninstaller-apps-files-collapsed"),
          [](GalleryScope& scope) {
-             return appList(
-                 scope,
-                 [](Scene& scene) {
-                     scene.install();
-                     scene.chooseEditor(editorFiles());
-                 },
-                 [](Scene&, HostFrame&, AppListScreen& screen) {
-                     AppFilesViewModel& files = screen.viewModel().files();
-                     files.setGroupCollapsed(LeftoverGroup::caches, true);
-                     files.setGroupCollapsed(LeftoverGroup::appSupport, true);
-                     files.deselectAll();
-                 });
+             return appList(scope, chooseEditorWithItsFiles,
+                            [](Scene&, HostFrame&, AppListScreen& screen) {
+                                AppFilesViewModel& files = screen.viewModel().files();
+                                files.setGroupCollapsed(LeftoverGroup::caches, true);
+                                files.setGroupCollapsed(LeftoverGroup::appSupport, true);
+                                files.deselectAll();
+                            });
          }},
         {QStringLiteral("uninstaller-apps-files-none"),
          [](GalleryScope& scope) {
@@ -373,39 +377,28 @@ const ScreenPages uninstallerPages([] {
          }},
         {QStringLiteral("uninstaller-apps-files-confirm"),
          [](GalleryScope& scope) {
-             return appList(
-                 scope,
-                 [](Scene& scene) {
-                     scene.install();
-                     scene.chooseEditor(editorFiles());
-                 },
-                 [](Scene& scene, HostFrame& frame, AppListScreen& screen) {
-                     screen.viewModel().files().requestBulkRemoval();
-                     const AlertRequest request = scene.kit.desktop.alerts.latestOpen()->request;
-                     frame.afterShow([&frame, request] { showAlert(&frame, request); });
-                 });
+             return appList(scope, chooseEditorWithItsFiles,
+                            [](Scene& scene, HostFrame& frame, AppListScreen& screen) {
+                                screen.viewModel().files().requestBulkRemoval();
+                                showOpenAlert(scene, frame);
+                            });
          }},
         {QStringLiteral("uninstaller-apps-files-failed"),
          [](GalleryScope& scope) {
-             return appList(
-                 scope,
-                 [](Scene& scene) {
-                     scene.install();
-                     scene.chooseEditor(editorFiles());
-                 },
-                 [](Scene& scene, HostFrame& frame, AppListScreen& screen) {
-                     screen.viewModel().uninstallSelectedFiles();
-                     // Two files stay where they are; the rest go.
-                     const auto& trash = scene.kit.state.trasher.requests;
-                     std::vector<std::string> removed = trash[trash.last()];
-                     const std::vector<std::string> failed(removed.begin(), removed.begin() + 2);
-                     removed.erase(removed.begin(), removed.begin() + 2);
-                     scene.kit.state.trasher.requests.finish(
-                         trash.last(), AppFileTrashResult{removed, false, {}, failed});
-                     scene.kit.settle();
-                     const AlertRequest request = scene.kit.desktop.alerts.latestOpen()->request;
-                     frame.afterShow([&frame, request] { showAlert(&frame, request); });
-                 });
+             return appList(scope, chooseEditorWithItsFiles,
+                            [](Scene& scene, HostFrame& frame, AppListScreen& screen) {
+                                screen.viewModel().uninstallSelectedFiles();
+                                // Two files stay where they are; the rest go.
+                                const auto& trash = scene.kit.state.trasher.requests;
+                                std::vector<std::string> removed = trash[trash.last()];
+                                const std::vector<std::string> failed(removed.begin(),
+                                                                      removed.begin() + 2);
+                                removed.erase(removed.begin(), removed.begin() + 2);
+                                scene.kit.state.trasher.requests.finish(
+                                    trash.last(), AppFileTrashResult{removed, false, {}, failed});
+                                scene.kit.settle();
+                                showOpenAlert(scene, frame);
+                            });
          }},
         {QStringLiteral("uninstaller-orphans-empty"),
          [](GalleryScope& scope) { return orphanList(scope, [](Scene&) {}); }},
@@ -442,15 +435,14 @@ const ScreenPages uninstallerPages([] {
          }},
         {QStringLiteral("uninstaller-orphans-failed"),
          [](GalleryScope& scope) {
-             return orphanList(
-                 scope, findOrphans, [](Scene& scene, HostFrame& frame, OrphanListScreen& screen) {
-                     screen.viewModel().toggleSelectAllOrphans();
-                     screen.viewModel().requestOrphanRemoval();
-                     scene.kit.desktop.alerts.answer(0);
-                     scene.kit.settle();
-                     const AlertRequest request = scene.kit.desktop.alerts.latestOpen()->request;
-                     frame.afterShow([&frame, request] { showAlert(&frame, request); });
-                 });
+             return orphanList(scope, findOrphans,
+                               [](Scene& scene, HostFrame& frame, OrphanListScreen& screen) {
+                                   screen.viewModel().toggleSelectAllOrphans();
+                                   screen.viewModel().requestOrphanRemoval();
+                                   scene.kit.desktop.alerts.answer(0);
+                                   scene.kit.settle();
+                                   showOpenAlert(scene, frame);
+                               });
          }},
     };
 });

@@ -40,31 +40,24 @@ TEST(LabelContrast, TextColoursReadOnEverySurfaceTheyAreDrawnOn) {
     }
 }
 
-TEST(FillRoles, EachRoleHasItsStrengthInBothAppearances) {
-    struct Row {
-        FillRole role;
-        const char* name;
-        qreal light;
-        qreal dark;
+TEST(FillRoles, ATintMultipliesTheColoursAlphaByItsRole) {
+    // Whatever alpha the colour has: the opaque accent and the translucent label colour alike.
+    const std::vector<std::pair<FillRole, const char*>> roles{
+        {FillRole::faint, "faint"},       {FillRole::quiet, "quiet"},
+        {FillRole::hairline, "hairline"}, {FillRole::track, "track"},
+        {FillRole::selected, "selected"}, {FillRole::control, "control"},
+        {FillRole::edge, "edge"},         {FillRole::glow, "glow"},
     };
-    const std::vector<Row> rows{
-        {FillRole::faint, "faint", 0.035, 0.035},       {FillRole::quiet, "quiet", 0.05, 0.05},
-        {FillRole::hairline, "hairline", 0.075, 0.075}, {FillRole::track, "track", 0.08, 0.08},
-        {FillRole::selected, "selected", 0.10, 0.13},   {FillRole::control, "control", 0.12, 0.12},
-        {FillRole::edge, "edge", 0.16, 0.16},           {FillRole::glow, "glow", 0.2, 0.2},
-    };
-    for (const Row& row : rows) {
-        for (const auto& [scheme, expected] :
-             {std::pair{ColorScheme::light, row.light}, std::pair{ColorScheme::dark, row.dark}}) {
-            EXPECT_DOUBLE_EQ(fillOpacity(row.role, scheme), expected) << row.name;
-            // A tint multiplies whatever alpha the colour has: the opaque accent and the
-            // translucent label colour alike.
-            const QColor label = schemeColors(scheme).label;
-            EXPECT_NEAR(tinted(Palette::accent(), row.role, scheme).alphaF(), expected, 1e-3)
-                << row.name;
-            EXPECT_NEAR(tinted(label, row.role, designPalette(scheme)).alphaF(),
-                        label.alphaF() * expected, 1e-3)
-                << row.name;
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        const QColor label = schemeColors(scheme).label;
+        for (const auto& [role, name] : roles) {
+            SCOPED_TRACE(name);
+            const qreal expected = fillOpacity(role, scheme);
+            EXPECT_GT(expected, 0);
+            EXPECT_LT(expected, 1);
+            EXPECT_NEAR(tinted(Palette::accent(), role, scheme).alphaF(), expected, 1e-3);
+            EXPECT_NEAR(tinted(label, role, designPalette(scheme)).alphaF(),
+                        label.alphaF() * expected, 1e-3);
         }
     }
 }

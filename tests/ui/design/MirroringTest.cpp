@@ -58,11 +58,10 @@ TEST(MirroringTest, RectanglesAndMarginsFollowTheReadingDirection) {
     EXPECT_EQ(mirroredRect(QRectF(10, 0, 100, 20), QRectF(10, 5, 20, 10)), QRectF(90, 5, 20, 10));
     EXPECT_EQ(mirroredRect(QRectF(0, 0, 100, 20), QRectF(40, 0, 20, 20)), QRectF(40, 0, 20, 20));
     EXPECT_EQ(leadingMargins(8, 1, 0, 2), QMargins(8, 1, 0, 2));
-    EXPECT_EQ(leadingAlignment(), Qt::AlignLeft | Qt::AlignAbsolute);
+    EXPECT_EQ(leadingAlignment(Qt::LeftToRight), Qt::AlignLeft | Qt::AlignAbsolute);
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     EXPECT_EQ(leadingMargins(8, 1, 0, 2), QMargins(0, 1, 8, 2));
-    EXPECT_EQ(leadingAlignment(), Qt::AlignRight | Qt::AlignAbsolute);
-    EXPECT_EQ(trailingAlignment(), Qt::AlignLeft | Qt::AlignAbsolute);
+    EXPECT_EQ(leadingAlignment(Qt::RightToLeft), Qt::AlignRight | Qt::AlignAbsolute);
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 

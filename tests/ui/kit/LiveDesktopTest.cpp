@@ -111,7 +111,7 @@ TEST_F(PlacesTest, TheOtherPlatformsPlacesOpenThisDesktopsEquivalentOrOnlyALogLi
         processes.launchable(dir / ("bin/" + std::string(program)));
     }
     PlaceOpener places(log, processes, work, session());
-    LiveWorkspace workspace(places, QDBusConnection(QStringLiteral("none")));
+    LiveWorkspace workspace(places, posixFileSystem(), QDBusConnection(QStringLiteral("none")));
     workspace.openUrl(QUrl(QStringLiteral("https://example.com/")));
     workspace.openUrl(QUrl(
         QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_Camera")));
@@ -161,7 +161,7 @@ TEST_F(LiveDesktopTest, RevealingWithoutAFileManagerOpensTheParentFolder) {
     sorvane::test::ScriptedProcessRunner processes;
     sorvane::test::ManualExecutor work;
     PlaceOpener places(log, processes, work, DesktopSession{});
-    LiveWorkspace workspace(places, QDBusConnection(QStringLiteral("none")));
+    LiveWorkspace workspace(places, posixFileSystem(), QDBusConnection(QStringLiteral("none")));
     workspace.revealInFileManager(dir.path() + "/Big Folder/r\xe9sum\xe9.pdf");
     workspace.revealInFileManager(dir.path() + "/Big Folder/gone.txt");
     const QUrl folder =
@@ -169,7 +169,8 @@ TEST_F(LiveDesktopTest, RevealingWithoutAFileManagerOpensTheParentFolder) {
     EXPECT_EQ(recorder.opened, (std::vector<QUrl>{folder, folder}));
 }
 
-// An item whose name is not text gets the icon of its kind, as any other item of that kind.
+// An item whose name is not text gets the icon of its kind, as any other item of that kind; none
+// when its kind cannot be learnt.
 TEST_F(LiveDesktopTest, AnItemWhoseNameIsNotTextHasTheIconOfItsKind) {
     sorvane::test::TempDir dir;
     const std::string bundle = dir.path() + "/Bad\xff\xfe_Bytes.app";
@@ -178,7 +179,11 @@ TEST_F(LiveDesktopTest, AnItemWhoseNameIsNotTextHasTheIconOfItsKind) {
     sorvane::test::makeDirs(dir.path() + "/Plain.app");
     sorvane::test::writeFile(file, "x");
     sorvane::test::writeFile(dir.path() + "/plain", "x");
-    LiveFileIcons icons;
+    const std::string unreadable = dir.path() + "/Unreadable\xe9";
+    sorvane::test::writeFile(unreadable, "x");
+    FaultInjectingFileSystem files(posixFileSystem());
+    files.fail(FaultInjectingFileSystem::Operation::status, unreadable, EACCES);
+    LiveFileIcons icons(files);
     const auto image = [&](const std::string& path) {
         return icons.icon(path).pixmap(32).toImage();
     };
@@ -186,6 +191,7 @@ TEST_F(LiveDesktopTest, AnItemWhoseNameIsNotTextHasTheIconOfItsKind) {
     EXPECT_EQ(image(bundle), image(dir.path() + "/Plain.app"));
     EXPECT_FALSE(image(file).isNull());
     EXPECT_EQ(image(file), image(dir.path() + "/plain"));
+    EXPECT_TRUE(image(unreadable).isNull());
 }
 
 // The alert's button with this title.
@@ -401,7 +407,7 @@ TEST_F(LiveDesktopTest, AnAlertKeepsANameWholeOnItsLine) {
 TEST_F(LiveDesktopTest, TheFolderChooserAnswersWithTheFolderOrNothing) {
     sorvane::test::TempDir dir;
     sorvane::test::makeDirs(dir.path() + "/Photos");
-    LiveFolderChooser chooser(dir.path());
+    LiveFolderChooser chooser(posixFileSystem(), dir.path());
     std::vector<std::vector<std::string>> answers;
     const FolderRequest request{QStringLiteral("Choose a folder to inspect"),
                                 QStringLiteral("Velvoro measures allocated disk space."),
@@ -429,7 +435,7 @@ TEST_F(LiveDesktopTest, TheFolderChooserOpensInTheHomeFolderThenWhereAFolderWasL
     const std::string home = dir.path() + "/home";
     sorvane::test::makeDirs(home + "/Music");
     sorvane::test::makeDirs(dir.path() + "/Projects/App");
-    LiveFolderChooser chooser(home);
+    LiveFolderChooser chooser(posixFileSystem(), home);
     const auto shownFolder = [](QFileDialog* dialog) {
         return QFile::encodeName(dialog->directory().absolutePath()).toStdString();
     };

@@ -10,9 +10,11 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
@@ -556,34 +558,44 @@ TEST(FileListDelegateTest, TheSizeColumnHoldsEveryByteCountWhole) {
     }
 }
 
-TEST(FileListDelegateTest, ARowWithoutItsButtonsGivesTheirRoomToItsText) {
-    // A path was cut in the middle beside the empty room of the buttons that show only on the
-    // row under the pointer or the keyboard, and of the widest size it does not have.
+TEST(FileListDelegateTest, ARowLeavesItsButtonsRoomEmptyWhileTheyDoNotShow) {
+    // A path that took the room of the buttons on the rows without them grew and shrank as the
+    // pointer moved across the rows; the buttons stand in every row, only transparent.
+    QStandardItemModel model;
+    auto* file = new QStandardItem(QStringLiteral("com.example.editor.ShipIt"));
+    file->setData(QStringLiteral("/Users/jane/Library/Caches/com.example.editor.ShipIt/Installer/"
+                                 "Packages/Update/Payload/Contents/Resources"),
+                  FileListRole::path);
+    file->setData(QStringLiteral("12.8 MB"), FileListRole::size);
+    file->setData(Qt::Checked, Qt::CheckStateRole);
+    model.appendRow(file);
     const FileListDelegate delegate(Qt::red, 2);
-    const QFont font = QApplication::font();
-    const QRect bounds(0, 0, 600, 44);
-    const QString size = QStringLiteral("25 KB");
-    const qreal sizeWidth = QFontMetricsF(font).horizontalAdvance(size);
     for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
         SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
-        const FileRowGeometry shown = delegate.fileRowGeometry(bounds, font, direction, true, size);
-        const FileRowGeometry hidden =
-            delegate.fileRowGeometry(bounds, font, direction, false, size);
-        // Measured from the row's leading edge: the text starts at the same place, keeps clear
-        // of the buttons where they stand, and runs up to the size where they do not.
-        const auto fromLeading = [&](const QRectF& part) {
-            return direction == Qt::LeftToRight ? std::pair(part.left(), part.right())
-                                                : std::pair(600 - part.right(), 600 - part.left());
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 600, 44);
+        option.direction = direction;
+        option.font = QApplication::font();
+        option.palette = designPalette(ColorScheme::light);
+        option.state = QStyle::State_Enabled;
+        QImage row(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+        row.fill(Qt::transparent);
+        {
+            QPainter painter(&row);
+            painter.setLayoutDirection(direction);
+            delegate.paint(&painter, option, model.index(0, 0));
+        }
+        const FileRowGeometry g = delegate.fileRowGeometry(option.rect, option.font, direction);
+        const auto inked = [&row](const QRect& area) {
+            int count = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x)
+                    count += qAlpha(row.pixel(x, y)) > 0;
+            }
+            return count;
         };
-        const auto [textStart, shownEnd] = fromLeading(shown.text);
-        const auto [buttonsStart, buttonsEnd] = fromLeading(QRectF(shown.actions));
-        EXPECT_EQ(fromLeading(hidden.text).first, textStart);
-        EXPECT_LE(shownEnd, buttonsStart);
-        const qreal hiddenEnd = fromLeading(hidden.text).second;
-        EXPECT_GT(hiddenEnd, buttonsEnd);
-        const qreal sizeStart = fromLeading(hidden.size).second - sizeWidth;
-        EXPECT_LE(hiddenEnd, sizeStart);
-        EXPECT_GE(hiddenEnd, sizeStart - kFileRow.rowSpacing - 1);
+        EXPECT_GT(inked(g.text.toRect()), 0);
+        EXPECT_EQ(inked(g.actions), 0);
     }
 }
 
