@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>%@ found across %lld categories.</source>
-        <translation>عُثر على %@ في الفئات: %lld.</translation>
+        <translation>عُثر على %@ في الفئات:&#xa0;%lld.</translation>
     </message>
     <message>
         <source>Scan stopped</source>

@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>%@ found across %lld categories.</source>
-        <translation>Znaleziono %@ w kategoriach: %lld.</translation>
+        <translation>Znaleziono %@ w kategoriach:&#xa0;%lld.</translation>
     </message>
     <message>
         <source>Scan stopped</source>

@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>%@ found across %lld categories.</source>
-        <translation>Найдено %@ в категориях: %lld.</translation>
+        <translation>Найдено %@ в категориях:&#xa0;%lld.</translation>
     </message>
     <message>
         <source>Scan stopped</source>

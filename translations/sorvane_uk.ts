@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>%@ found across %lld categories.</source>
-        <translation>Знайдено %@ у категоріях: %lld.</translation>
+        <translation>Знайдено %@ у категоріях:&#xa0;%lld.</translation>
     </message>
     <message>
         <source>Scan stopped</source>

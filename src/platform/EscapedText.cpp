@@ -12,13 +12,15 @@ namespace {
 
 bool needsEscape(UChar32 c) {
     const int8_t type = u_charType(c);
-    if (type == U_CONTROL_CHAR) return true;
+    // The line and paragraph separators break a line as a line feed does.
+    if (type == U_CONTROL_CHAR || type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR)
+        return true;
     return type == U_FORMAT_CHAR && c != 0x200C && c != 0x200D;
 }
 
 }  // namespace
 
-std::string escapedForDisplay(std::string_view text) {
+std::string escapedForDisplay(std::string_view text, LineBreaks lineBreaks) {
     std::string out;
     out.reserve(text.size());
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
@@ -30,7 +32,7 @@ std::string escapedForDisplay(std::string_view text) {
         U8_NEXT(bytes, i, length, c);
         if (c < 0) {
             for (int32_t b = start; b < i; ++b) out += fmt::format("\\x{:02x}", bytes[b]);
-        } else if (!needsEscape(c)) {
+        } else if (!needsEscape(c) || (c == '\n' && lineBreaks == LineBreaks::kept)) {
             out.append(text.substr(static_cast<size_t>(start), static_cast<size_t>(i - start)));
         } else if (c == '\t') {
             out += "\\t";

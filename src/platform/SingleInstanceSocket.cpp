@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "platform/HandOverFrame.h"
 
@@ -76,13 +77,21 @@ void closeIfOpen(int& fd) {
     fd = -1;
 }
 
+// Who is at the other end of a connected socket, as the kernel recorded it: for a start, the
+// process that made the listener listen.
+std::optional<ucred> peerOf(int socket) {
+    ucred peer{};
+    socklen_t size = sizeof(peer);
+    if (::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || size != sizeof(peer))
+        return std::nullopt;
+    return peer;
+}
+
 }  // namespace
 
 bool SingleInstanceSocket::samePeerUser(int socket) {
-    ucred peer{};
-    socklen_t size = sizeof(peer);
-    if (::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) return false;
-    return size == sizeof(peer) && peer.uid == ::geteuid();
+    const std::optional<ucred> peer = peerOf(socket);
+    return peer && peer->uid == ::geteuid();
 }
 
 std::optional<std::string> SingleInstanceSocket::runtimeFolderProblem(const std::string& folder) {
@@ -116,7 +125,8 @@ std::string SingleInstanceSocket::defaultSocketPath(std::string* whyNot) {
 }
 
 SingleInstanceSocket::HandOver SingleInstanceSocket::forward(const std::string& socketPath,
-                                                             std::string_view path, int timeoutMs) {
+                                                             std::string_view path, int timeoutMs,
+                                                             pid_t* listener) {
     if (socketPath.empty()) return HandOver::noInstance;
     const int fd = connectTo(socketPath);
     if (fd < 0) {
@@ -127,8 +137,11 @@ SingleInstanceSocket::HandOver SingleInstanceSocket::forward(const std::string& 
         return HandOver::notAnswered;
     }
     HandOver result = HandOver::notAnswered;
+    const std::optional<ucred> peer = peerOf(fd);
+    const bool sameUser = peer && peer->uid == ::geteuid();
+    if (sameUser && listener) *listener = peer->pid;
     // Not a word to a listener of another user: it would learn the path, and could answer.
-    if (!samePeerUser(fd)) {
+    if (!sameUser) {
         result = HandOver::otherUser;
     } else if (writeAll(fd, encodeHandOver(path))) {
         pollfd wait{fd, POLLIN, 0};
@@ -147,7 +160,7 @@ SingleInstanceSocket::HandOver SingleInstanceSocket::forward(const std::string& 
 SingleInstanceSocket::HandOver SingleInstanceSocket::handOver(const std::string& socketPath,
                                                               std::string_view path,
                                                               const Clock& clock,
-                                                              const Pause& pause) {
+                                                              const Pause& pause, pid_t* listener) {
     using std::chrono::milliseconds;
     const auto deadline = clock.monotonicNow() + kHandOverPatience;
     const auto left = [&] {
@@ -155,7 +168,8 @@ SingleInstanceSocket::HandOver SingleInstanceSocket::handOver(const std::string&
     };
     for (;;) {
         const HandOver result =
-            forward(socketPath, path, static_cast<int>(std::max(left(), milliseconds(0)).count()));
+            forward(socketPath, path, static_cast<int>(std::max(left(), milliseconds(0)).count()),
+                    listener);
         if (result != HandOver::notAnswered || left() <= milliseconds(0)) return result;
         pause(std::min(kHandOverPause, left()));
     }

@@ -75,9 +75,11 @@ public:
 
     // Hands `path` (empty: only bring the window forward) to the instance listening at
     // `socketPath`, once, and waits up to `timeoutMs` for its answer. It needs no watcher, no
-    // timers and no display.
+    // timers and no display. When the connection reached a listener of this user, `listener`
+    // (if given) is set to its process id, as the kernel tells it (SO_PEERCRED): the process a
+    // user would end when it does not answer. Otherwise it is left as it is.
     static HandOver forward(const std::string& socketPath, std::string_view path,
-                            int timeoutMs = 3000);
+                            int timeoutMs = 3000, pid_t* listener = nullptr);
 
     // How long a start keeps handing over to an instance that listens without taking the request:
     // twice as long as an idle connection may hold one of its descriptors. Between two attempts
@@ -88,9 +90,10 @@ public:
     using Pause = std::function<void(std::chrono::milliseconds)>;
     // forward(), tried again after a pause for as long as the result is notAnswered and less than
     // kHandOverPatience has passed on `clock`'s monotonic time; no attempt waits for its answer
-    // beyond that. Any other result ends it at once.
+    // beyond that. Any other result ends it at once. `listener` as for forward(), from the last
+    // attempt that reached one.
     static HandOver handOver(const std::string& socketPath, std::string_view path,
-                             const Clock& clock, const Pause& pause);
+                             const Clock& clock, const Pause& pause, pid_t* listener = nullptr);
 
     SingleInstanceSocket(std::string socketPath, DescriptorWatcher& watcher, TimerService& timers,
                          Receiver received, PeerCheck peerCheck = samePeerUser);

@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/EscapedText.h"
 #include "state/FormatPlaceholders.h"
 
 namespace sorvane {
 
-QString displayText(std::string_view text) {
-    return QString::fromStdString(escapedForDisplay(text));
+QString displayText(std::string_view text, LineBreaks lineBreaks) {
+    return QString::fromStdString(escapedForDisplay(text, lineBreaks));
 }
 
 QString fillText(const QString& format, std::initializer_list<QString> arguments) {

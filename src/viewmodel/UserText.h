@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "platform/EscapedText.h"
+
 namespace sorvane {
 
 // Text from outside the program (a path, a file or application name, a tool's output) as people
@@ -12,8 +14,10 @@ namespace sorvane {
 // shown as escapes, never interpreted, so a line break cannot split a name unseen and a
 // direction mark cannot reorder it; bytes that are not UTF-8 are shown as "\xHH", so names that
 // differ only there stay apart. Markup is left as it is: the widgets that show the text show it
-// as plain text. Only for display: a path is never turned back from this text.
-QString displayText(std::string_view text);
+// as plain text. Only for display: a path is never turned back from this text. A tool's message,
+// written in lines, keeps its line feeds as line breaks (`LineBreaks::kept`); a name or a path
+// never does.
+QString displayText(std::string_view text, LineBreaks lineBreaks = LineBreaks::escaped);
 
 // A user text whose placeholders are "%@" (a text) and "%lld" (a number) filled with the given
 // texts, in order: the texts are looked up by their English form with these placeholders.

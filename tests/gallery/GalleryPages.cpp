@@ -433,7 +433,8 @@ QLabel* pictureOf(QWidget& widget) {
 void withKeyboardFocus(QWidget* control, const std::function<void(QWidget&)>& act) {
     QWidget window;
     auto* layout = new QHBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // Room for what a control draws beyond its layout frame (a check box's ring).
+    layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(control);
     window.show();
     QApplication::setActiveWindow(&window);

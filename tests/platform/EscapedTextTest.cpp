@@ -35,5 +35,28 @@ TEST(EscapedTextTest, ControlAndFormatCharactersAreShownEscaped) {
     for (const Case& c : cases) EXPECT_EQ(escapedForDisplay(c.text), c.expected) << c.expected;
 }
 
+TEST(EscapedTextTest, AMessageKeepsItsLineFeedsAndANameEscapesThem) {
+    const struct {
+        std::string text;
+        std::string asName;
+        std::string asMessage;
+    } cases[] = {
+        {"term2-3.5.zip\ncurl: (22) 404\n", "term2-3.5.zip\\ncurl: (22) 404\\n",
+         "term2-3.5.zip\ncurl: (22) 404\n"},
+        // Only the line feed: a carriage return, a tab and an escape sequence stay escaped.
+        {"one\r\ntwo\tthree\x1b[0m", "one\\r\\ntwo\\tthree\\x1b[0m", "one\\r\ntwo\\tthree\\x1b[0m"},
+        // The separators that break a line as a line feed does, U+2028 and U+2029.
+        {"a\xe2\x80\xa8"
+         "b\xe2\x80\xa9"
+         "c",
+         "a\\u2028b\\u2029c", "a\\u2028b\\u2029c"},
+        {"next \xc2\x85line", "next \\x85line", "next \\x85line"},  // U+0085, a Cc
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(escapedForDisplay(c.text), c.asName) << c.asName;
+        EXPECT_EQ(escapedForDisplay(c.text, LineBreaks::kept), c.asMessage) << c.asMessage;
+    }
+}
+
 }  // namespace
 }  // namespace sorvane

@@ -447,12 +447,16 @@ TEST_F(SingleInstanceSocketTest, AStartThatIsNeverTakenEndsAfterItsPatience) {
                       full.freeAll();
                       ManualClock clock;
                       const auto start = clock.monotonicNow();
+                      pid_t listener = 0;
                       const HandOver result = SingleInstanceSocket::handOver(
                           socketFile, "/A/First.app", clock,
-                          [&](std::chrono::milliseconds pause) { clock.advance(pause); });
+                          [&](std::chrono::milliseconds pause) { clock.advance(pause); },
+                          &listener);
                       // Exactly as long as its patience, on its own clock.
                       if (clock.monotonicNow() - start != SingleInstanceSocket::kHandOverPatience)
                           ::_exit(99);
+                      // The process that does not answer is named: this test's, which listens.
+                      if (listener != ::getppid()) ::_exit(98);
                       return result;
                   }),
                   HandOver::notAnswered);

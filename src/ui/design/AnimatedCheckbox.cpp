@@ -1,5 +1,6 @@
 #include "ui/design/AnimatedCheckbox.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
@@ -27,14 +28,25 @@ void paintCheckboxBox(QPainter& painter, const QRectF& box, bool on, const QColo
 
 AnimatedCheckbox::AnimatedCheckbox(const QString& text, const AnimatedCheckboxStyle& style,
                                    QWidget* parent)
-    : QCheckBox(text, parent), style_(style) {}
+    : QCheckBox(text, parent), style_(style) {
+    // The check box asks the style for its layout margins on a change of style; while its base
+    // was made, the style could not tell it from another check box.
+    QEvent styleChange(QEvent::StyleChange);
+    QCoreApplication::sendEvent(this, &styleChange);
+}
+
+QMargins AnimatedCheckbox::ringRoom() {
+    const int room = kCheckbox.ringRoom;
+    return {room, room, room, room};
+}
 
 QSize AnimatedCheckbox::sizeHint() const {
     const QFontMetricsF metrics(font());
     const qreal labelWidth =
         text().isEmpty() ? 0 : kCheckbox.spacing + metrics.horizontalAdvance(text());
-    return {static_cast<int>(std::ceil(kCheckbox.boxSide + labelWidth)),
-            static_cast<int>(std::ceil(std::max(kCheckbox.boxSide, metrics.height())))};
+    const QSize frame(static_cast<int>(std::ceil(kCheckbox.boxSide + labelWidth)),
+                      static_cast<int>(std::ceil(std::max(kCheckbox.boxSide, metrics.height()))));
+    return frame.grownBy(ringRoom());
 }
 
 bool AnimatedCheckbox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
@@ -43,20 +55,25 @@ void AnimatedCheckbox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!isEnabled()) painter.setOpacity(kCheckbox.disabledOpacity);
     const QColor label = SystemColors::label(palette());
-    const QRectF box(0, (height() - kCheckbox.boxSide) / 2, kCheckbox.boxSide, kCheckbox.boxSide);
+    const QRect frame = rect().marginsRemoved(ringRoom());
+    const QRectF box(frame.left(), frame.top() + (frame.height() - kCheckbox.boxSide) / 2,
+                     kCheckbox.boxSide, kCheckbox.boxSide);
     paintCheckboxBox(painter, box, isChecked(), style_.tint, label);
     if (showsKeyboardFocus(*this)) {
+        // Round the box, clear of it: on the box's own edge it would merge with a filled box.
+        const qreal outset = kCheckbox.ringGap + kCheckbox.ringWidth;
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
-        strokeFocusRingOnFill(painter, box, kCheckbox.boxRadius, palette(), kCheckbox.ringWidth,
-                              kCheckbox.ringGap);
+        strokeFocusRing(painter, box.adjusted(-outset, -outset, outset, outset),
+                        kCheckbox.boxRadius + outset, kCheckbox.ringWidth);
         painter.restore();
     }
     if (text().isEmpty()) return;
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(label);
-    const qreal x = kCheckbox.boxSide + kCheckbox.spacing;
-    painter.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+    const qreal x = box.right() + kCheckbox.spacing;
+    painter.drawText(QRectF(x, frame.top(), frame.right() + 1 - x, frame.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
 }  // namespace sorvane::ui

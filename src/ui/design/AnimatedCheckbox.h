@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QColor>
+#include <QMargins>
 
 #include "ui/design/Metrics.h"
 
@@ -20,6 +21,9 @@ void paintCheckboxBox(QPainter& painter, const QRectF& box, bool on, const QColo
 
 // A check box drawn as the box followed by its label. The whole row, the gap between box and
 // label included, takes the click; it remains a platform check box for assistive technologies.
+// Its widget reaches `kCheckbox.ringRoom` beyond its layout frame on every side, room for the
+// focus ring round the box: under the design style, layouts place the frame only (as
+// OverflowFrame's).
 class AnimatedCheckbox : public QCheckBox {
     Q_OBJECT
 
@@ -29,6 +33,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+    // The room beyond the layout frame, on each side.
+    static QMargins ringRoom();
 
 protected:
     bool hitButton(const QPoint& pos) const override;

@@ -8,6 +8,7 @@
 #include <QStyleOption>
 #include <algorithm>
 
+#include "ui/design/AnimatedCheckbox.h"
 #include "ui/design/DestructiveAction.h"
 #include "ui/design/Metrics.h"
 #include "ui/design/OverflowFrame.h"
@@ -83,6 +84,9 @@ QRect DesignStyle::subElementRect(SubElement element, const QStyleOption* option
         if (const auto* frame = qobject_cast<const OverflowFrame*>(widget)) {
             return option->rect.marginsRemoved(frame->overflow());
         }
+    }
+    if (element == SE_CheckBoxLayoutItem && qobject_cast<const AnimatedCheckbox*>(widget)) {
+        return option->rect.marginsRemoved(AnimatedCheckbox::ringRoom());
     }
     return QProxyStyle::subElementRect(element, option, widget);
 }

@@ -43,11 +43,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
             case QEvent::KeyPress:
+                byKeyboard_ = true;
                 if (movesFocus(static_cast<QKeyEvent*>(event)->key())) steer(watched, true);
                 break;
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
+                byKeyboard_ = false;
                 steer(watched, false);
+                break;
+            case QEvent::WindowActivate:
+                // A window, sheet or dialog that a key opened (or brought back) places its focus
+                // without a key that moves it: the ring shows where it landed at once.
+                if (byKeyboard_) steer(watched, true);
                 break;
             default:
                 break;
@@ -80,6 +87,9 @@ private:
         // A list draws its ring in its viewport.
         if (auto* area = qobject_cast<QAbstractScrollArea*>(focus)) area->viewport()->update();
     }
+
+    // Whether the last input of the application came from the keyboard rather than the mouse.
+    bool byKeyboard_ = false;
 };
 
 }  // namespace

@@ -51,7 +51,9 @@ void strokeFocusRingOnFill(QPainter& painter, const QRectF& shape, qreal cornerR
 
 // Makes "the focus last moved by keyboard" true: a key that moves the focus (Tab, the arrows,
 // Page Up and Down, Home and End) marks its window as steered by keyboard, a mouse press as
-// steered by mouse, and the focused control is repainted when that changes. A control the
+// steered by mouse, and the focused control is repainted when that changes. A window that becomes
+// active while the last input was a key (one a key opened, or returned to) is steered by
+// keyboard too, so the focus shows wherever it lands in it. A control the
 // keyboard moves the focus to is scrolled into view in every scroll area around it. Installed
 // once, by the theme.
 void trackKeyboardFocus(QApplication& app);

@@ -199,9 +199,13 @@ struct CheckboxMetrics {
     qreal checkSize = 9;
     QFont::Weight checkWeight = QFont::Bold;
     qreal disabledOpacity = 0.45;
-    // The focus ring around the small box, narrower than a control's.
+    // The focus ring of the small box and of a choice's mark, narrower than a control's. A check
+    // box's goes round the box, `ringGap` clear of it, so that it shows on a filled box as on an
+    // empty one, in the room the check box keeps beyond its layout frame (`ringRoom` a side, at
+    // least the ring and its gap), so that it takes no space in a layout.
     qreal ringWidth = 1.5;
     qreal ringGap = 1;
+    int ringRoom = 3;
 };
 inline constexpr CheckboxMetrics kCheckbox{};
 

@@ -16,7 +16,8 @@ class SingleInstance;
 // How a start of the window meets an instance that already runs, before anything of the window
 // exists: a refused hand-over says why on standard error and ends with status 1; a request that
 // the running instance took ends with status 0; an instance that listens but does not take it
-// within SingleInstanceSocket::kHandOverPatience is reported on standard error, status 1.
+// within SingleInstanceSocket::kHandOverPatience is reported on standard error with its process
+// id, status 1.
 // Otherwise (no instance of this user listens) none, and this start opens the window.
 std::optional<int> handOverToRunningInstance(const WindowStartRequest& start);
 

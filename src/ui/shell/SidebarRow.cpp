@@ -70,6 +70,13 @@ void paintTileAndLabel(QPainter& painter, const QRectF& rect, const SidebarRowLo
                      shownRowLabel(rect, look.label, font, labelRight));
 }
 
+// Where the selection's bar starts, from the leading edge: just inside it; while the focus ring
+// runs along that edge, midway between the ring and the tile, so that the two stay apart.
+qreal barLeft(bool ringed) {
+    if (!ringed) return kSidebar.barInset;
+    return (kFocusRing.width + kSidebar.rowPadding - kSidebar.barWidth) / 2;
+}
+
 // Where a row's badge lies, laid out from the leading edge: at the trailing end.
 QRectF rowBadgeRect(const QRectF& area, const QString& badge) {
     const QFontMetricsF metrics(systemFont(kSidebar.badgeSize, QFont::DemiBold));
@@ -145,6 +152,7 @@ void SidebarRow::paintEvent(QPaintEvent*) {
     const MirroredPainting mirrored(painter, *this);
     const QRectF area = rect();
     const QColor rowTint = tint();
+    const bool ringed = showsKeyboardFocus(*this);
 
     // A spring may pass its end a little; the backgrounds stay within their own strength.
     const qreal selection = std::clamp(selection_.value(), 0.0, 1.0);
@@ -156,7 +164,7 @@ void SidebarRow::paintEvent(QPaintEvent*) {
     if (selection > 0) {
         painter.fillPath(roundedRect(area, kSidebar.rowCorner),
                          withOpacity(tinted(rowTint, FillRole::selected, palette()), selection));
-        painter.fillPath(capsule(QRectF(area.left() + kSidebar.barInset,
+        painter.fillPath(capsule(QRectF(area.left() + barLeft(ringed),
                                         area.center().y() - kSidebar.barHeight / 2,
                                         kSidebar.barWidth, kSidebar.barHeight)),
                          withOpacity(rowTint, selection));
@@ -173,8 +181,8 @@ void SidebarRow::paintEvent(QPaintEvent*) {
     paintTileAndLabel(painter, area, look_, rowTint, selected_, look_.emphasized,
                       rowLabelFont(selected_), rowLabelColor(palette()),
                       rowLabelRight(area, badge_));
-    // Over the selection's tint and bar, which stay as they are.
-    if (showsKeyboardFocus(*this)) strokeFocusRing(painter, area, kSidebar.rowCorner);
+    // Over the selection's tint, clear of its bar.
+    if (ringed) strokeFocusRing(painter, area, kSidebar.rowCorner);
 }
 
 QString SidebarRow::shownLabel(bool selected) const {

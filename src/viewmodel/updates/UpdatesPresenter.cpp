@@ -192,8 +192,9 @@ UpdatesPresentation presentUpdates(const CaskUpdatesState& state,
     p.card = updatesCard(state);
     p.lastChecked = state.lastCheckedAt ? std::move(lastChecked) : std::nullopt;
     if (state.statusMessage) p.statusMessage = fromUtf8(*state.statusMessage);
-    // Homebrew's own error text reaches the screen here: shown by the one rule for outside text.
-    p.errorMessage = displayText(state.errorMessage.value_or(std::string()));
+    // Homebrew's own error text reaches the screen here: shown by the one rule for outside text,
+    // in the lines the tool wrote.
+    p.errorMessage = displayText(state.errorMessage.value_or(std::string()), LineBreaks::kept);
     p.listTitle = availableUpdatesTitle(state.updates.size());
     p.isBusy = state.isChecking || state.isUpgrading;
     p.checkTitle = checkButtonTitle(state.hasChecked);

@@ -821,6 +821,22 @@ class RecordingPrograms:
                       if not name.endswith((".part", ".environment")))
 
 
+def screen_picture():
+    """The whole screen, as rows of RGB bytes."""
+    return subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"],
+                          capture_output=True, check=True).stdout
+
+
+def picture_area(picture, box):
+    """The pixels of `box` (an element's extents, clipped to the screen) in a screen_picture():
+    for the few pixel checks worth making, such as focus that a person can see."""
+    width, height = (int(side) for side in SCREEN.split("x")[:2])
+    left, top = max(box.x, 0), max(box.y, 0)
+    right, bottom = min(box.x + box.width, width), min(box.y + box.height, height)
+    return b"".join(picture[3 * (row * width + left):3 * (row * width + right)]
+                    for row in range(top, bottom))
+
+
 def screen_pixel(x, y):
     """The screen's pixel at (x, y), as (r, g, b)."""
     data = subprocess.run(["import", "-window", "root", "-crop", "1x1+%d+%d" % (x, y),

@@ -4,13 +4,9 @@ the uninstaller) and the pages of the Settings window; at each stop the focused 
 on the screen must differ from the same area just before it took the focus, and the banner's
 controls come after the header's toolbar and before the screen below it."""
 
-import subprocess
-
 import pyatspi
 
 import sorvane_window as sw
-
-WIDTH, HEIGHT = (int(side) for side in sw.SCREEN.split("x")[:2])
 
 
 def populate(root):
@@ -27,20 +23,6 @@ def populate(root):
                   "</dict></plist>\n" % (name, name.lower()))
         root.file_of_size(contents + "/MacOS/" + name, 20000)
     root.file_of_size(sw.MAC_HOME + "/Library/Caches/com.example.quillnote/cache.db", 5000)
-
-
-def screen():
-    """The whole screen, as rows of RGB bytes."""
-    return subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"],
-                          capture_output=True, check=True).stdout
-
-
-def area(picture, box):
-    """The pixels of `box` (clipped to the screen) in a picture of the screen."""
-    left, top = max(box.x, 0), max(box.y, 0)
-    right, bottom = min(box.x + box.width, WIDTH), min(box.y + box.height, HEIGHT)
-    return b"".join(picture[3 * (row * WIDTH + left):3 * (row * WIDTH + right)]
-                    for row in range(top, bottom))
 
 
 def describe(node):
@@ -63,14 +45,14 @@ def tab_around(window, where, start, unseen):
     stops, seen = [], {identity(start)}
     while True:
         before = window.focused()
-        picture = screen()
+        picture = sw.screen_picture()
         window.key("Tab")
         window.wait_for(lambda: window.focused() not in (None, before), "the focus moved on")
         node = window.focused()
         # Reading its extents is a round trip through the window's event loop, which has
         # painted the focus change by then.
         box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        if area(screen(), box) == area(picture, box):
+        if sw.picture_area(sw.screen_picture(), box) == sw.picture_area(picture, box):
             unseen.append("%s: %s" % (where, describe(node)))
         key = identity(node)
         if key in seen:

@@ -2,9 +2,10 @@
 
 Out of descriptors: with its descriptor limit at 3, below every descriptor it holds, the running
 window can take no connection at all. A start with --uninstall-app then keeps trying for a bounded
-time and ends with a message on standard error and a non-zero status, without a window of its own
-and without running apart from the socket; once the window has descriptors again, it does not act
-on that start's request (a plain start taken after it leaves Smart Care shown).
+time and ends with a message on standard error that names the window's process id and a non-zero
+status, without a window of its own and without running apart from the socket; once the window
+has descriptors again, it does not act on that start's request (a plain start taken after it
+leaves Smart Care shown).
 
 Idle connections: with the usual soft limit of 1,024 descriptors, 1,100 idle connections to the
 running window neither take its socket away nor keep a later start out, even with the window's
@@ -55,7 +56,9 @@ def out_of_descriptors(window, bundle):
     finally:
         resource.prlimit(pid, resource.RLIMIT_NOFILE, limits)
     stderr = result.stderr.decode(errors="replace")
-    if result.returncode == 0 or "Velvoro is running but did not answer" not in stderr:
+    # It names the process that does not answer, for the user to end.
+    unanswered = "Velvoro is running as process %d but did not answer" % pid
+    if result.returncode == 0 or unanswered not in stderr:
         raise sw.Failure("the start beside a window out of descriptors ended with status %d: %s"
                          % (result.returncode, stderr))
     apart = [line for line in window.log_lines() if "single-instance socket" in line[-1]]

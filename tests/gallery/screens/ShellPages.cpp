@@ -3,6 +3,7 @@
 // and the account sheet.
 
 #include <QApplication>
+#include <QTimer>
 
 #include "ScreenGallery.h"
 #include "support/WindowTestKit.h"
@@ -90,6 +91,22 @@ std::vector<ScreenPage> pages() {
                          [section](GalleryScope& scope) { return mainWindow(scope, section); },
                          kWindowSizes});
     }
+    // The selected row as Tab leaves the keyboard's focus on it: the ring clear of the row's bar.
+    pages.push_back({QStringLiteral("shell-sidebar-focus"),
+                     [](GalleryScope& scope) {
+                         MainWindow* window =
+                             mainWindow(scope, AppSection::cleaning(CleaningCategory::smartScan));
+                         // Once shown: only a shown window takes the focus.
+                         QTimer::singleShot(0, window, [window] {
+                             QApplication::setActiveWindow(window);
+                             window->setAttribute(Qt::WA_KeyboardFocusChange);
+                             if (auto* row = window->findChild<QWidget*>(
+                                     QStringLiteral("sidebar.cleaning.Smart Scan")))
+                                 row->setFocus(Qt::TabFocusReason);
+                         });
+                         return window;
+                     },
+                     {kWindowDefaultSize}});
     pages.push_back({QStringLiteral("shell-banner-and-badges"),
                      [](GalleryScope& scope) {
                          return mainWindow(scope,

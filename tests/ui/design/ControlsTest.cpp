@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -107,6 +108,47 @@ TEST_F(WidgetTest, ACardIsLaidOutByItsVisibleEdgesAndCastsItsShadowOutside) {
     layout->activate();
     EXPECT_EQ(card->layoutFrame().height(), 120);
     EXPECT_EQ(below->geometry().top(), card->y() + card->layoutFrame().bottom() + 1 + 10);
+}
+
+TEST_F(WidgetTest, ACheckedBoxIsRingedRoundItsFillWithoutTakingRoomInALayout) {
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(0);
+    auto* before = new QPushButton(QStringLiteral("Before"));
+    auto* box = new AnimatedCheckbox(QString(), {Palette::brand()});
+    auto* after = new QLabel(QStringLiteral("after"));
+    box->setChecked(true);
+    layout->addWidget(before);
+    layout->addWidget(box);
+    layout->addWidget(after);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    layout->activate();
+    // The layout gives it the box's own width: the ring's room lies beyond, over its neighbours'
+    // margins.
+    EXPECT_EQ(after->x() - before->geometry().right() - 1,
+              static_cast<int>(std::ceil(kCheckbox.boxSide)));
+    before->setFocus(Qt::MouseFocusReason);
+    const QImage rest = box->grab().toImage();
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(box->hasFocus());
+    const QImage ringed = box->grab().toImage();
+    ASSERT_EQ(ringed.size(), rest.size());
+
+    // The ring changes what lies round the box and leaves the box's fill as it was.
+    const QRgb fill = Palette::brand().rgba();
+    int changed = 0;
+    int changedFill = 0;
+    for (int y = 0; y < rest.height(); ++y) {
+        for (int x = 0; x < rest.width(); ++x) {
+            if (ringed.pixel(x, y) == rest.pixel(x, y)) continue;
+            ++changed;
+            if (rest.pixel(x, y) == fill) ++changedFill;
+        }
+    }
+    EXPECT_GT(changed, 0) << "no ring";
+    EXPECT_EQ(changedFill, 0) << "the ring lies on the box's fill";
 }
 
 TEST_F(WidgetTest, ACardReadsAsAGroupNotAsAWindow) {

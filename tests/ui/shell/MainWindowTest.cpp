@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 
 #include "support/TempDir.h"
 #include "support/WindowTestKit.h"
@@ -22,6 +23,7 @@
 #include "ui/kit/Screen.h"
 #include "ui/shell/AppWindow.h"
 #include "ui/shell/DetailColumn.h"
+#include "ui/shell/ShellStyle.h"
 #include "ui/shell/Sidebar.h"
 #include "ui/shell/SidebarRow.h"
 #include "ui/support/WidgetTestEnvironment.h"
@@ -113,6 +115,25 @@ TEST_F(MainWindowTest, ArrowKeysMoveTheSelectionAndTheFocus) {
     QTest::keyClick(row("sidebar.protection"), Qt::Key_Up);
     QTest::keyClick(smartCare, Qt::Key_Up);
     EXPECT_EQ(window.viewModel().selectedSection(), kSmartCare);
+}
+
+TEST_F(MainWindowTest, TheFocusRingRunsClearOfTheSelectedRowsBar) {
+    SidebarRow* smartCare = row("sidebar.cleaning.Smart Scan");
+    ASSERT_TRUE(smartCare->hasFocus() && smartCare->isSelected());
+    window.setAttribute(Qt::WA_KeyboardFocusChange);
+    // Across the row's middle from its leading edge to its tile: the ring, the row's tint, the
+    // bar, the tint again. Strongly coloured: the ring and the bar, not the faint tint.
+    const QImage picture = smartCare->grab().toImage();
+    QString runs;
+    for (int x = 0; x < kSidebar.rowPadding; ++x) {
+        const QColor pixel = picture.pixelColor(x, picture.height() / 2);
+        const bool strong = std::max({pixel.red(), pixel.green(), pixel.blue()}) -
+                                std::min({pixel.red(), pixel.green(), pixel.blue()}) >
+                            60;
+        const QChar mark = strong ? QLatin1Char('#') : QLatin1Char('.');
+        if (!runs.endsWith(mark)) runs += mark;
+    }
+    EXPECT_EQ(runs, QStringLiteral("#.#."));
 }
 
 TEST_F(MainWindowTest, TheSidebarIsOneTabStopAndItsArrowsPassTheGroupLabels) {

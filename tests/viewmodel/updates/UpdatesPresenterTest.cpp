@@ -139,6 +139,10 @@ TEST(UpdatesPresenterTest, TheMainCardIsTheFirstStateThatApplies) {
     failed.errorMessage = "Error: \x1b[31mfailed\x1b[0m \u202Eevil";
     EXPECT_EQ(presentUpdates(failed, std::nullopt).errorMessage,
               QStringLiteral("Error: \\x1b[31mfailed\\x1b[0m \\u202eevil"));
+    // It is written in lines, and shown in them.
+    failed.errorMessage = "Error: Download failed: term2-3.5.zip\ncurl: (22) 404\r";
+    EXPECT_EQ(presentUpdates(failed, std::nullopt).errorMessage,
+              QStringLiteral("Error: Download failed: term2-3.5.zip\ncurl: (22) 404\\r"));
 }
 
 TEST(UpdatesPresenterTest, ConfirmationNamesAtMostFiveAndCountsTheRest) {
