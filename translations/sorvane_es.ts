@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>Review matching files side by side</source>
-        <translation>Revisa archivos coincidentes uno al lado del otro</translation>
+        <translation>Compara archivos iguales lado a lado</translation>
     </message>
     <message>
         <source>Similar Photos</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>Review built-in privacy and safety checks</source>
-        <translation>Revisa las comprobaciones de privacidad y seguridad integradas</translation>
+        <translation>Revisa la privacidad y seguridad integradas</translation>
     </message>
     <message>
         <source>Performance</source>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>Inspect memory and background activity</source>
-        <translation>Inspecciona la memoria y la actividad en segundo plano</translation>
+        <translation>Revisa la memoria y la actividad de fondo</translation>
     </message>
     <message>
         <source>%lld of %lld selected</source>
@@ -2303,11 +2303,11 @@
     </message>
     <message>
         <source>Ignore Selected (%lld)</source>
-        <translation>Ignorar selección (%lld)</translation>
+        <translation>Ignorar (%lld)</translation>
     </message>
     <message>
         <source>Remove Selected (%lld)</source>
-        <translation>Eliminar selección (%lld)</translation>
+        <translation>Eliminar (%lld)</translation>
     </message>
     <message>
         <source>Remove %lld items</source>

@@ -341,7 +341,7 @@
     </message>
     <message>
         <source>Check installed apps for new versions</source>
-        <translation>Vérifiez les nouvelles versions des apps installées</translation>
+        <translation>Cherchez les mises à jour de vos apps</translation>
     </message>
     <message>
         <source>Protection</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>Review built-in privacy and safety checks</source>
-        <translation>Passez en revue les contrôles de confidentialité et de sécurité intégrés</translation>
+        <translation>Vérifiez la vie privée et la sécurité</translation>
     </message>
     <message>
         <source>Performance</source>
@@ -1215,7 +1215,7 @@
     <name>Permission</name>
     <message>
         <source>Drag to the Settings list</source>
-        <translation>Faites glisser dans la liste des Réglages</translation>
+        <translation>Glissez dans la liste des Réglages</translation>
     </message>
     <message>
         <source>Drag this icon into the Full Disk Access list in System Settings.</source>
@@ -2344,7 +2344,7 @@
     </message>
     <message>
         <source>Scan for Orphans</source>
-        <translation>Rechercher des résidus</translation>
+        <translation>Chercher des résidus</translation>
     </message>
     <message>
         <source>Orphaned files</source>

@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>Find what uses the most disk space</source>
-        <translation>Znajdź, co zajmuje najwięcej miejsca na dysku</translation>
+        <translation>Znajdź, co zajmuje najwięcej miejsca</translation>
     </message>
     <message>
         <source>Duplicate Finder</source>
@@ -346,7 +346,7 @@
     </message>
     <message>
         <source>Check installed apps for new versions</source>
-        <translation>Sprawdź nowe wersje zainstalowanych aplikacji</translation>
+        <translation>Sprawdź aktualizacje aplikacji</translation>
     </message>
     <message>
         <source>Protection</source>
@@ -354,7 +354,7 @@
     </message>
     <message>
         <source>Review built-in privacy and safety checks</source>
-        <translation>Przejrzyj wbudowane zabezpieczenia prywatności i bezpieczeństwa</translation>
+        <translation>Sprawdź prywatność i bezpieczeństwo</translation>
     </message>
     <message>
         <source>Performance</source>
@@ -2317,11 +2317,11 @@
     </message>
     <message>
         <source>Ignore Selected (%lld)</source>
-        <translation>Ignoruj zaznaczone (%lld)</translation>
+        <translation>Ignoruj (%lld)</translation>
     </message>
     <message>
         <source>Remove Selected (%lld)</source>
-        <translation>Usuń zaznaczone (%lld)</translation>
+        <translation>Usuń (%lld)</translation>
     </message>
     <message>
         <source>Remove %lld items</source>

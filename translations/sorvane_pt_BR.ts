@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>Review built-in privacy and safety checks</source>
-        <translation>Revise as verificações de privacidade e segurança integradas</translation>
+        <translation>Revise privacidade e segurança integradas</translation>
     </message>
     <message>
         <source>Performance</source>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>Inspect memory and background activity</source>
-        <translation>Inspecione a memória e a atividade em segundo plano</translation>
+        <translation>Confira memória e apps em segundo plano</translation>
     </message>
     <message>
         <source>%lld of %lld selected</source>
@@ -543,7 +543,7 @@
     <name>Duplicates</name>
     <message>
         <source>Exact-match cleanup with a protected copy in every group</source>
-        <translation>Limpeza de cópias exatas com uma cópia protegida em cada grupo</translation>
+        <translation>Cópias exatas, uma cópia protegida por grupo</translation>
     </message>
     <message>
         <source>Inspected %1 files in %2. %3</source>
@@ -962,7 +962,7 @@
     </message>
     <message>
         <source>Quit Velvoro</source>
-        <translation>Encerrar o Velvoro</translation>
+        <translation>Encerrar</translation>
     </message>
 </context>
 <context>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Open Settings &amp; reveal Velvoro</source>
-        <translation>Abrir Ajustes e mostrar o Velvoro</translation>
+        <translation>Abrir Ajustes e mostrar Velvoro</translation>
     </message>
     <message>
         <source>Tip: drag the icon on the left straight into the list.</source>
@@ -1085,7 +1085,7 @@
     </message>
     <message>
         <source>Reveal app again</source>
-        <translation>Mostrar o app de novo</translation>
+        <translation>Mostrar de novo</translation>
     </message>
     <message>
         <source>Reset permissions</source>
@@ -1290,7 +1290,7 @@
     </message>
     <message>
         <source>Open Settings &amp; reveal Velvoro</source>
-        <translation>Abrir Ajustes e mostrar o Velvoro</translation>
+        <translation>Abrir Ajustes e mostrar Velvoro</translation>
     </message>
     <message>
         <source>Or drag the icon on the left straight into Settings.</source>
@@ -1487,11 +1487,11 @@
     </message>
     <message>
         <source>Safari privacy guide</source>
-        <translation>Guia de privacidade do Safari</translation>
+        <translation>Privacidade no Safari</translation>
     </message>
     <message>
         <source>Chrome privacy guide</source>
-        <translation>Guia de privacidade do Chrome</translation>
+        <translation>Privacidade no Chrome</translation>
     </message>
     <message>
         <source>Protection</source>
@@ -2303,11 +2303,11 @@
     </message>
     <message>
         <source>Ignore Selected (%lld)</source>
-        <translation>Ignorar Seleção (%lld)</translation>
+        <translation>Ignorar (%lld)</translation>
     </message>
     <message>
         <source>Remove Selected (%lld)</source>
-        <translation>Remover Seleção (%lld)</translation>
+        <translation>Remover (%lld)</translation>
     </message>
     <message>
         <source>Remove %lld items</source>

@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>Find what uses the most disk space</source>
-        <translation>Узнайте, что занимает больше всего места на диске</translation>
+        <translation>Узнайте, что занимает место</translation>
     </message>
     <message>
         <source>Duplicate Finder</source>
@@ -322,7 +322,7 @@
     </message>
     <message>
         <source>Review matching files side by side</source>
-        <translation>Сравнивайте совпадающие файлы рядом</translation>
+        <translation>Сравните копии файлов рядом</translation>
     </message>
     <message>
         <source>Similar Photos</source>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Compare visually similar photos</source>
-        <translation>Сравнивайте визуально похожие фото</translation>
+        <translation>Сравните похожие фото</translation>
     </message>
     <message>
         <source>Uninstaller</source>
@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>Remove apps and their related files</source>
-        <translation>Удаляйте приложения вместе со связанными файлами</translation>
+        <translation>Удаляйте приложения с их файлами</translation>
     </message>
     <message>
         <source>App Updates</source>
@@ -346,7 +346,7 @@
     </message>
     <message>
         <source>Check installed apps for new versions</source>
-        <translation>Проверяйте новые версии установленных приложений</translation>
+        <translation>Ищите обновления приложений</translation>
     </message>
     <message>
         <source>Protection</source>
@@ -354,7 +354,7 @@
     </message>
     <message>
         <source>Review built-in privacy and safety checks</source>
-        <translation>Проверьте встроенные средства конфиденциальности и безопасности</translation>
+        <translation>Встроенная защита и приватность</translation>
     </message>
     <message>
         <source>Performance</source>
@@ -548,7 +548,7 @@
     <name>Duplicates</name>
     <message>
         <source>Exact-match cleanup with a protected copy in every group</source>
-        <translation>Очистка точных копий с защищенной копией в каждой группе</translation>
+        <translation>Точные копии, одна защищена в каждой группе</translation>
     </message>
     <message>
         <source>Inspected %1 files in %2. %3</source>
@@ -1227,7 +1227,7 @@
     <name>Permission</name>
     <message>
         <source>Drag to the Settings list</source>
-        <translation>Перетащите в список в Настройках</translation>
+        <translation>Перетащите в Настройки</translation>
     </message>
     <message>
         <source>Drag this icon into the Full Disk Access list in System Settings.</source>
@@ -1283,7 +1283,7 @@
     </message>
     <message>
         <source>We auto-retry — no need to come back.</source>
-        <translation>Повторим сами — возвращаться не нужно.</translation>
+        <translation>Повторим сами — вернуться не нужно.</translation>
     </message>
     <message>
         <source>Reveal app</source>

@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>Find what uses the most disk space</source>
-        <translation>Дізнайтеся, що займає найбільше місця на диску</translation>
+        <translation>Знайдіть, що займає найбільше місця</translation>
     </message>
     <message>
         <source>Duplicate Finder</source>
@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>Remove apps and their related files</source>
-        <translation>Видаляйте програми разом із пов’язаними файлами</translation>
+        <translation>Видаляйте програми з їхніми файлами</translation>
     </message>
     <message>
         <source>App Updates</source>
@@ -354,7 +354,7 @@
     </message>
     <message>
         <source>Review built-in privacy and safety checks</source>
-        <translation>Перегляньте вбудовані засоби приватності й безпеки</translation>
+        <translation>Перегляньте захист і приватність</translation>
     </message>
     <message>
         <source>Performance</source>
@@ -974,7 +974,7 @@
     </message>
     <message>
         <source>Quit Velvoro</source>
-        <translation>Закрити Velvoro</translation>
+        <translation>Закрити</translation>
     </message>
 </context>
 <context>
@@ -2317,11 +2317,11 @@
     </message>
     <message>
         <source>Ignore Selected (%lld)</source>
-        <translation>Ігнорувати вибрані (%lld)</translation>
+        <translation>Ігнорувати (%lld)</translation>
     </message>
     <message>
         <source>Remove Selected (%lld)</source>
-        <translation>Видалити вибрані (%lld)</translation>
+        <translation>Видалити (%lld)</translation>
     </message>
     <message>
         <source>Remove %lld items</source>

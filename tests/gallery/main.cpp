@@ -22,16 +22,19 @@
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QMutex>
 #include <QPainter>
 #include <QScrollArea>
 #include <QSplitterHandle>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "GalleryPages.h"
@@ -160,7 +163,8 @@ QString describe(const QWidget& widget) {
 // The texts the design itself cuts where they do not fit: a path or a name on one line, an
 // explanation of at most two lines. By the object name of the label or of the row that holds it;
 // a "*" stands for any part of a name (a row's token). Any other label that cuts its text leaves
-// out what its layout should have made room for.
+// out what its layout should have made room for. A translation on the list may be cut only where
+// its English text is cut as well (cutOnlyInTranslation).
 bool cutOnPurpose(const QLabel& label) {
     static const QStringList names = {
         QStringLiteral("dashboard.tool.*.detail"),
@@ -199,8 +203,65 @@ bool cutOnPurpose(const QLabel& label) {
     return false;
 }
 
+// Passes every look-up on to the program's own translations and remembers the English of each
+// text it translated, so that the fit check can hold a translation to what the English text shows
+// in the same place.
+class SourceRecorder final : public QTranslator {
+public:
+    // `translations`: the installed ones, the one asked first first.
+    explicit SourceRecorder(QList<QTranslator*> translations)
+        : translations_(std::move(translations)) {}
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override {
+        for (const QTranslator* translation : translations_) {
+            QString text = translation->translate(context, sourceText, disambiguation, n);
+            if (text.isNull()) continue;
+            const QMutexLocker lock(&mutex_);
+            sources_.insert(text, QString::fromUtf8(sourceText));
+            return text;
+        }
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+
+    // The English that `text` translates; none for a text that is no translation (a name, a
+    // path, a text built with values).
+    std::optional<QString> sourceOf(const QString& text) const {
+        const QMutexLocker lock(&mutex_);
+        const auto found = sources_.constFind(text);
+        if (found == sources_.constEnd() || *found == text) return std::nullopt;
+        return *found;
+    }
+
+private:
+    QList<QTranslator*> translations_;
+    mutable QMutex mutex_;
+    mutable QHash<QString, QString> sources_;
+};
+
+// Set while the pages speak another language than English.
+const SourceRecorder* sources = nullptr;
+
+// Whether `label`, a label that cuts its text on purpose, cuts a translation where the English
+// text, drawn the same way at the same width, shows whole: our translations must fit where the
+// design's own texts do.
+bool cutOnlyInTranslation(const ToneLabel& label) {
+    const std::optional<QString> english = sources ? sources->sourceOf(label.text()) : std::nullopt;
+    if (!english) return false;
+    ToneLabel probe(*english, label.font());
+    if (label.elideMode() != Qt::ElideNone) {
+        probe.setElideMode(label.elideMode());
+    } else {
+        probe.setMaximumLines(label.maximumLines());
+    }
+    probe.resize(label.contentsRect().size());
+    return !probe.isCut();
+}
+
 // Names on standard error what may show cut off: a label narrower than its one line of text, a
-// label that cuts its own text where the design does not (cutOnPurpose), the laid-out lines of
+// label that cuts its own text where the design does not (cutOnPurpose) or cuts a translation
+// whose English text it would show whole (cutOnlyInTranslation), the laid-out lines of
 // a label cut by its own height, by a parent or by a sibling drawn over them, a toolbar that hides
 // actions for want of room, and a scrolled page wider than its place (its right part out of
 // sight). Returns how many it named.
@@ -225,10 +286,18 @@ int warnOfClipping(const QWidget& page, const QString& file) {
                 report(*label, QStringLiteral("cut (%1 of %2)")
                                    .arg(qRound(needed))
                                    .arg(label->contentsRect().width()));
-        } else if (text && text->isCut() && !cutOnPurpose(*label)) {
-            report(*label, QStringLiteral("elided (\"%1\" at %2)")
-                               .arg(text->shownText().replace(QLatin1Char('\n'), QLatin1Char(' ')))
-                               .arg(label->contentsRect().width()));
+        } else if (text && text->isCut()) {
+            const QString shown = text->shownText().replace(QLatin1Char('\n'), QLatin1Char(' '));
+            if (!cutOnPurpose(*label)) {
+                report(*label, QStringLiteral("elided (\"%1\" at %2)")
+                                   .arg(shown)
+                                   .arg(label->contentsRect().width()));
+            } else if (cutOnlyInTranslation(*text)) {
+                report(*label, QStringLiteral("elided (\"%1\" at %2) where the English text "
+                                              "shows whole")
+                                   .arg(shown)
+                                   .arg(label->contentsRect().width()));
+            }
         }
         // Half a pixel of slack: line spacing is fractional, layouts round.
         const QRectF lines = textArea(*label).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -416,6 +485,7 @@ int main(int argc, char** argv) {
                      qPrintable(family));
         return 2;
     }
+    std::unique_ptr<SourceRecorder> recorder;
     if (!options->language.isEmpty()) {
         sorvane::MemoryDefaults defaults;
         defaults.set(sorvane::settings::appLanguage.key,
@@ -425,6 +495,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "gallery: no translation for %s\n", qPrintable(options->language));
             return 2;
         }
+        // Asked before the translations it passes the look-ups on to, which the application
+        // asks last installed first.
+        QList<QTranslator*> installed = app.findChildren<QTranslator*>(Qt::FindDirectChildrenOnly);
+        std::reverse(installed.begin(), installed.end());
+        recorder = std::make_unique<SourceRecorder>(std::move(installed));
+        QCoreApplication::installTranslator(recorder.get());
+        sources = recorder.get();
     }
 
     bool ok = true;

@@ -183,11 +183,10 @@ QLayout* PermissionSheet::buildWatchingLine() {
     auto* status = new QHBoxLayout;
     status->setSpacing(8);
     status->addWidget(new PulsingDot, 0, Qt::AlignVCenter);
+    // The line takes the room the link leaves; a translation longer than that wraps.
     QLabel* watching = sheetLabel(PermissionSheetText::watching(), kPermissionSheet.statusSize,
                                   QFont::Normal, true);
-    watching->setWordWrap(false);
-    status->addWidget(watching);
-    status->addStretch(1);
+    status->addWidget(watching, 1);
     status->addWidget(helpToggle_);
     return status;
 }

@@ -1,9 +1,11 @@
 #include "ui/permission/PermissionSheetParts.h"
 
 #include <QEnterEvent>
-#include <QFontMetricsF>
+#include <QHBoxLayout>
 #include <QPainter>
+#include <QVBoxLayout>
 #include <cmath>
+#include <initializer_list>
 
 #include "ui/design/Easing.h"
 #include "ui/design/IconTile.h"
@@ -111,22 +113,38 @@ void StepNumber::paintEvent(QPaintEvent*) {
 }
 
 HelpTile::HelpTile(Symbol symbol, const QString& title, const QString& subtitle, QWidget* parent)
-    : QAbstractButton(parent), symbol_(symbol), subtitle_(subtitle) {
+    : QAbstractButton(parent) {
+    const PermissionSheetMetrics& m = kPermissionSheet;
     setText(title);
     setAccessibleDescription(subtitle);
     setCursor(Qt::PointingHandCursor);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-}
+    // As high as its texts are at the width the row gives it; the tile beside it as high too.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
-QSize HelpTile::sizeHint() const {
-    const PermissionSheetMetrics& m = kPermissionSheet;
-    const QFontMetricsF title(systemFont(m.tileTitleSize, QFont::DemiBold));
-    const QFontMetricsF subtitle(systemFont(m.tileSubtitleSize));
-    const qreal textWidth =
-        std::max(title.horizontalAdvance(text()), subtitle.horizontalAdvance(subtitle_));
-    const qreal textHeight = title.height() + subtitle.height();
-    return {ceilInt(2 * m.tilePadding + m.tileIconSide + m.tilePadding + textWidth),
-            ceilInt(2 * m.tilePadding + std::max(m.tileIconSide, textHeight))};
+    auto* icon = new IconTile({symbol, Palette::orange(), m.tileIconSide, m.tileIconCorner});
+    // Titles and subtitles have no line limit: where a translation is longer than the tile's
+    // width it wraps, shown whole.
+    ToneLabel* titleLabel = textLabel(title, m.tileTitleSize, QFont::DemiBold);
+    titleLabel->setWrapping(true);
+    ToneLabel* subtitleLabel =
+        textLabel(subtitle, m.tileSubtitleSize, QFont::Normal, LabelTone::secondary);
+    subtitleLabel->setWrapping(true);
+    // The tile takes every click on it.
+    for (QWidget* part : std::initializer_list<QWidget*>{icon, titleLabel, subtitleLabel})
+        part->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    auto* texts = new QVBoxLayout;
+    texts->setContentsMargins(0, 0, 0, 0);
+    texts->setSpacing(0);
+    texts->addStretch(1);
+    texts->addWidget(titleLabel);
+    texts->addWidget(subtitleLabel);
+    texts->addStretch(1);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(m.tilePadding, m.tilePadding, m.tilePadding, m.tilePadding);
+    row->setSpacing(m.tilePadding);
+    row->addWidget(icon, 0, Qt::AlignVCenter);
+    row->addLayout(texts, 1);
 }
 
 void HelpTile::enterEvent(QEnterEvent*) {
@@ -142,33 +160,12 @@ void HelpTile::leaveEvent(QEvent*) {
 void HelpTile::paintEvent(QPaintEvent*) {
     const PermissionSheetMetrics& m = kPermissionSheet;
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    const QColor label = SystemColors::label(palette());
-    const QColor rest = tinted(label, FillRole::quiet, palette());
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor rest = tinted(SystemColors::label(palette()), FillRole::quiet, palette());
     painter.fillPath(roundedRect(QRectF(rect()), m.tileCorner),
                      withOpacity(rest, isDown()   ? 2.0
                                        : hovered_ ? 1.5
                                                   : 1.0));
-    const QRectF icon(m.tilePadding, (height() - m.tileIconSide) / 2, m.tileIconSide,
-                      m.tileIconSide);
-    paintIconTile(painter, icon,
-                  {symbol_, Palette::orange(), m.tileIconSide, m.tileIconCorner, false, false});
-    const qreal left = icon.right() + m.tilePadding;
-    const QFont titleFont = systemFont(m.tileTitleSize, QFont::DemiBold);
-    const QFont subtitleFont = systemFont(m.tileSubtitleSize);
-    const qreal titleHeight = QFontMetricsF(titleFont).height();
-    const qreal subtitleHeight = QFontMetricsF(subtitleFont).height();
-    const qreal top = (height() - titleHeight - subtitleHeight) / 2;
-    const qreal textWidth = width() - left - m.tilePadding;
-    painter.setFont(titleFont);
-    painter.setPen(label);
-    painter.drawText(QRectF(left, top, textWidth, titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     QFontMetricsF(titleFont).elidedText(text(), Qt::ElideRight, textWidth));
-    painter.setFont(subtitleFont);
-    painter.setPen(SystemColors::secondaryLabel(palette()));
-    painter.drawText(QRectF(left, top + titleHeight, textWidth, subtitleHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter,
-                     QFontMetricsF(subtitleFont).elidedText(subtitle_, Qt::ElideRight, textWidth));
 }
 
 }  // namespace sorvane::ui

@@ -72,14 +72,14 @@ private:
     int number_;
 };
 
-// A tile of the advanced help: an orange icon tile, then a title over a subtitle; a button.
+// A tile of the advanced help: an orange icon tile, then a title over a subtitle, each wrapped
+// onto as many lines as the tile's width needs; a button.
 class HelpTile final : public QAbstractButton {
     Q_OBJECT
 
 public:
     HelpTile(Symbol symbol, const QString& title, const QString& subtitle,
              QWidget* parent = nullptr);
-    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -87,8 +87,6 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    Symbol symbol_;
-    QString subtitle_;
     bool hovered_ = false;
 };
 

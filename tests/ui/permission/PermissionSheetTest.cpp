@@ -196,6 +196,28 @@ TEST_F(PermissionSheetTest, TheDragTileCarriesTheApplicationsLocationAndLightsUp
     EXPECT_DOUBLE_EQ(handle.hoverProgress(), 0);
 }
 
+TEST_F(PermissionSheetTest, AHelpTileWrapsATitleLongerThanItsWidthAndTakesEveryClick) {
+    const QString title = QStringLiteral("Reset the entry and ask for the permission once again");
+    HelpTile tile("arrow.clockwise.circle", title, QStringLiteral("Clear stale TCC entry"));
+    tile.resize(240, tile.heightForWidth(240));
+    tile.show();
+    QCoreApplication::processEvents();
+    ToneLabel* shown = nullptr;
+    for (ToneLabel* label : tile.findChildren<ToneLabel*>()) {
+        if (label->text() == title) shown = label;
+    }
+    ASSERT_NE(shown, nullptr);
+    EXPECT_GT(shown->visibleLines(shown->width()).size(), 1);
+    EXPECT_GE(shown->height(), shown->heightForWidth(shown->width()));
+    for (const ToneLabel* label : tile.findChildren<ToneLabel*>()) {
+        EXPECT_TRUE(tile.rect().contains(label->geometry())) << label->text().toStdString();
+    }
+    int clicks = 0;
+    QObject::connect(&tile, &QAbstractButton::clicked, [&clicks] { ++clicks; });
+    QTest::mouseClick(&tile, Qt::LeftButton, {}, shown->geometry().center());
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(DragTileLookTest, RestingAndHoveredLooksAreTheTablesEnds) {
     const DragTileLook resting = dragTileLook(0);
     EXPECT_DOUBLE_EQ(resting.fillOpacity, 0.06);
