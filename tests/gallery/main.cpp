@@ -427,6 +427,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    installDesignSystem(app);
     bool ok = true;
     for (ColorScheme scheme : options->schemes) {
         applyAppearance(app, scheme);
