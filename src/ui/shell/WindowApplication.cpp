@@ -18,6 +18,7 @@
 #include "ui/kit/DesktopSettingsFollower.h"
 #include "ui/kit/DesktopSettingsSources.h"
 #include "ui/kit/LiveDesktop.h"
+#include "ui/kit/TrayPresence.h"
 #include "ui/kit/X11Selections.h"
 #include "ui/shell/AppWindow.h"
 #include "ui/shell/ApplicationDelegate.h"
@@ -156,6 +157,7 @@ int runWindowApplication(int argc, char** argv) {
         context, desktop.services(),
         designAppearance(app, [&desktopSettings] { return desktopSettings.colorScheme(); }));
     desktopSettings.follow(services->theme());
+    const TrayPresence tray(QDBusConnection::sessionBus(), x11.get());
     std::optional<int> ended;
     std::unique_ptr<SingleInstance> single =
         listenAsSingleInstance(start, services->timers(), context.log(), ended);
@@ -180,7 +182,9 @@ int runWindowApplication(int argc, char** argv) {
             {.openMainWindow = [&window] { bringWindowForward(window); },
              .quit =
                  [] { QMetaObject::invokeMethod(qApp, &QApplication::quit, Qt::QueuedConnection); },
-             .trayAvailable = {}});
+             .trayAvailable = [&tray] { return tray.available(); }});
+        QObject::connect(&tray, &TrayPresence::appeared, &delegate,
+                         &ApplicationDelegate::trayAppeared);
         delegate.applicationDidFinishLaunching();
         afterFirstFrame(window, [&delegate, &services, iconInFirstPicture, setIcon] {
             if (!iconInFirstPicture) setIcon();

@@ -799,6 +799,38 @@ class FakePortal(_FakeService):
         self._held.clear()
 
 
+class Tray:
+    """A system tray on the test's display (trayer, a panel with an X tray), for as long as it
+    runs; `stop()` ends it as a panel that quits."""
+
+    def __init__(self):
+        self.process = subprocess.Popen(["trayer", "--edge", "top", "--align", "right",
+                                         "--widthtype", "request", "--height", "24",
+                                         "--SetDockType", "true"],
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        _wait(lambda: subprocess.run(["xdotool", "search", "--classname", "trayer"],
+                                     capture_output=True).returncode == 0, "the tray")
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+
+    @staticmethod
+    def icon_centre(window):
+        """The middle of the window's icon in a tray: its small square window; None while it
+        has none."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                str(window.process.pid)], capture_output=True, text=True).stdout
+        for identifier in found.split():
+            shape = subprocess.run(["xdotool", "getwindowgeometry", "--shell", identifier],
+                                   capture_output=True, text=True).stdout
+            values = dict(line.split("=", 1) for line in shape.split())
+            width, height = int(values["WIDTH"]), int(values["HEIGHT"])
+            if width == height and 8 <= width <= 64:
+                return int(values["X"]) + width // 2, int(values["Y"]) + height // 2
+        return None
+
+
 def answers_clicks(window):
     """A person's clicks on two sidebar rows take the window to their screens and back: it
     answers, and has drawn whatever came before them."""
@@ -806,6 +838,18 @@ def answers_clicks(window):
     window.find("push button", "Camera")
     window.click(window.find("list item", "Smart Care"))
     window.find("push button", "Scan this Mac")
+
+
+def monitor_popover_shown(window):
+    """Whether the tray monitor's popover is open: its "Quit Velvoro" button shows."""
+    quit_button = window.find_or_none("push button", "Quit Velvoro")
+    return quit_button is not None and window.is_showing(quit_button)
+
+
+def click_at(point):
+    """A person's mouse click at a point of the screen."""
+    subprocess.run(["xdotool", "mousemove", str(point[0]), str(point[1]), "click", "1"],
+                   check=True)
 
 
 class RecordingPrograms:
