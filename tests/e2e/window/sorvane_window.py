@@ -816,9 +816,9 @@ class Tray:
         self.process.wait()
 
     @staticmethod
-    def icon_centre(window):
-        """The middle of the window's icon in a tray: its small square window; None while it
-        has none."""
+    def icon(window):
+        """The window's icon in a tray: its small square window, as (X window id, centre);
+        None while it has none."""
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
                                 str(window.process.pid)], capture_output=True, text=True).stdout
         for identifier in found.split():
@@ -827,7 +827,7 @@ class Tray:
             values = dict(line.split("=", 1) for line in shape.split())
             width, height = int(values["WIDTH"]), int(values["HEIGHT"])
             if width == height and 8 <= width <= 64:
-                return int(values["X"]) + width // 2, int(values["Y"]) + height // 2
+                return identifier, (int(values["X"]) + width // 2, int(values["Y"]) + height // 2)
         return None
 
 

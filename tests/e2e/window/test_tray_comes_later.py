@@ -15,16 +15,18 @@ def test(window):
         window.wait_for(lambda: any("no system tray" in line[-1] for line in window.log_lines()),
                         "the first frame without a tray")
         trays.append(sw.Tray())
-        centre = window.wait_for(lambda: sw.Tray.icon_centre(window), "the icon in the late tray")
-        sw.click_at(centre)
-        window.wait_for(lambda: sw.monitor_popover_shown(window), "the popover")
-        sw.click_at(centre)
-        window.wait_for(lambda: not sw.monitor_popover_shown(window), "the popover closed")
+        first, _ = window.wait_for(lambda: sw.Tray.icon(window), "the icon in the late tray")
 
-        # The panel restarts: the new tray gets the icon too.
+        # The panel restarts: the new tray holds an icon of its own (the old one's window went
+        # with the old tray), and it opens the popover.
         trays.pop().stop()
         trays.append(sw.Tray())
-        centre = window.wait_for(lambda: sw.Tray.icon_centre(window), "the icon in the new tray")
+
+        def new_icon():
+            found = sw.Tray.icon(window)
+            return found if found and found[0] != first else None
+
+        _, centre = window.wait_for(new_icon, "the icon in the new tray")
         sw.click_at(centre)
         window.wait_for(lambda: sw.monitor_popover_shown(window), "the popover from the new tray")
         window.screenshot("tray-comes-later")

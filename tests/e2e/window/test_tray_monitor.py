@@ -20,7 +20,7 @@ def test(window):
     try:
         window.find("list item", "Smart Care")
         # The icon arrives in the tray: the tray grows from nothing to hold it.
-        centre = window.wait_for(lambda: sw.Tray.icon_centre(window), "the icon in the tray")
+        _, centre = window.wait_for(lambda: sw.Tray.icon(window), "the icon in the tray")
         sw.click_at(centre)
         window.wait_for(lambda: sw.monitor_popover_shown(window), "the popover")
         for name in ("CPU", "Memory", "Disk", "System Monitor"):
