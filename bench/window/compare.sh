@@ -8,10 +8,12 @@
 # that window with one line of text in each font size and weight of sorvane's first picture (what
 # drawing that text costs any Qt program); the peers are Debian's stacer and qdirstat (installed
 # when missing). sorvane opens on a fixture home with the
-# introduction done, so its main window is what maps; it runs twice, as started without a desktop
-# set and as started in a GNOME session (sorvane-gnome), where the toolkit would load its GTK theme
-# (bench/packages.txt installs it, as a desktop's recommended packages do) unless the window keeps
-# it out. Everything lives in a temporary folder.
+# introduction done, so its main window is what maps; it runs three times, as started without a
+# desktop set, as started in a GNOME session (sorvane-gnome), where the toolkit would load its GTK
+# theme (bench/packages.txt installs it, as a desktop's recommended packages do) unless the window
+# keeps it out, and as started in an XFCE session whose settings daemon publishes a dark GTK theme
+# as X settings (sorvane-xfce: xsettingsd, started before each of its runs and ended after it).
+# Everything lives in a temporary folder.
 #
 # usage: bench/window/compare.sh [build folder] [runs]
 set -euo pipefail
@@ -47,28 +49,48 @@ median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 
 # The programs by name, each with its command line. Every round runs each once, one after the
 # other, so that a change of the machine's load during the measurement falls on all of them alike.
-names=(floor text sorvane sorvane-gnome stacer qdirstat)
+names=(floor text sorvane sorvane-gnome sorvane-xfce stacer qdirstat)
 declare -A command=(
     [floor]="$build/bench/window/minimal_window"
     [text]="$build/bench/window/text_window"
     [sorvane]="$build/src/cli/sorvane"
     [sorvane-gnome]="env XDG_CURRENT_DESKTOP=GNOME $build/src/cli/sorvane"
+    [sorvane-xfce]="env XDG_CURRENT_DESKTOP=XFCE $build/src/cli/sorvane"
     [stacer]=stacer
     [qdirstat]="qdirstat $work/empty"
 )
+# The XFCE session's settings daemon: an X settings manager that has taken its selection before
+# the program starts.
+printf 'Net/ThemeName "Adwaita-dark"\nGtk/FontName "DejaVu Serif 10"\n' >"$work/xsettingsd.conf"
+settings_manager=
+around() {
+    if [[ $1 == start && $2 == sorvane-xfce ]]; then
+        xsettingsd -c "$work/xsettingsd.conf" 2>"$work/xsettingsd.log" &
+        settings_manager=$!
+        until grep -q "Took ownership" "$work/xsettingsd.log"; do sleep 0.05; done
+    elif [[ $1 == stop && -n $settings_manager ]]; then
+        kill "$settings_manager"
+        wait "$settings_manager" || true
+        settings_manager=
+    fi
+}
 declare -A maps cpus sizes map cpu rss
 for name in "${names[@]}"; do
     # One warm-up run each.
+    around start "$name"
     # shellcheck disable=SC2086
     "$watch" -- ${command[$name]} >/dev/null 2>&1 || true
+    around stop "$name"
 done
 for ((i = 0; i < runs; i++)); do
     for name in "${names[@]}"; do
+        around start "$name"
         # shellcheck disable=SC2086
         line=$("$watch" -- ${command[$name]} 2>/dev/null) || {
             echo "$name: no window mapped" >&2
             exit 1
         }
+        around stop "$name"
         maps[$name]+=" $(sed -n 's/.*map_ms=\([0-9.]*\).*/\1/p' <<<"$line")"
         cpus[$name]+=" $(sed -n 's/.*cpu_ms=\([0-9.]*\).*/\1/p' <<<"$line")"
         sizes[$name]+=" $(sed -n 's/.*rss_kb=\([0-9]*\).*/\1/p' <<<"$line")"
@@ -89,4 +111,5 @@ echo "sorvane / text:     time $(ratio "${map[sorvane]}" "${map[text]}")x   proc
 echo "sorvane / stacer:   time $(ratio "${map[sorvane]}" "${map[stacer]}")x   memory $(ratio "${rss[sorvane]}" "${rss[stacer]}")x   (goal: <= 0.5x)"
 echo "sorvane / qdirstat: time $(ratio "${map[sorvane]}" "${map[qdirstat]}")x   memory $(ratio "${rss[sorvane]}" "${rss[qdirstat]}")x   (goal: <= 0.5x)"
 echo "sorvane in GNOME / sorvane: time $(ratio "${map[sorvane-gnome]}" "${map[sorvane]}")x   memory $(ratio "${rss[sorvane-gnome]}" "${rss[sorvane]}")x   (goal: memory <= 1.05x)"
+echo "sorvane in XFCE / sorvane:  time $(ratio "${map[sorvane-xfce]}" "${map[sorvane]}")x   memory $(ratio "${rss[sorvane-xfce]}" "${rss[sorvane]}")x   (goal: memory <= 1.05x)"
 echo "sorvane idle memory: $(awk -v kb="${rss[sorvane]}" 'BEGIN {printf "%.1f", kb / 1024}') MB   (goal: <= 60 MB)"

@@ -45,6 +45,7 @@ public:
         static char* argv[] = {name, nullptr};
         app_ = new QApplication(argc, argv);
         QApplication::setFont(QFont(QStringLiteral("DejaVu Sans")));
+        sorvane::ui::installDesignSystem(*app_);
         sorvane::ui::applyAppearance(*app_, sorvane::ui::ColorScheme::light);
     }
     void TearDown() override { delete app_; }

@@ -504,6 +504,7 @@ int main(int argc, char** argv) {
         sources = recorder.get();
     }
 
+    installDesignSystem(app);
     bool ok = true;
     for (ColorScheme scheme : options->schemes) {
         applyAppearance(app, scheme);

@@ -147,8 +147,14 @@ QColor underPageBackground(const QPalette& palette) {
 }
 }  // namespace SystemColors
 
-void applyAppearance(QApplication& app, std::optional<ColorScheme> scheme) {
+void installDesignSystem(QApplication& app) {
     if (!qobject_cast<DesignStyle*>(QApplication::style())) QApplication::setStyle(new DesignStyle);
+    // The buttons paint their text as it stands, and assistive technology reads it the same way.
+    installPaintedButtonAccessibility();
+    trackKeyboardFocus(app);
+}
+
+void applyAppearance(QApplication& app, std::optional<ColorScheme> scheme) {
     // A palette that sets no role resolves every role from the platform's palette; the accent
     // is the brand's whatever the desktop chose, so selections and links sit well beside the
     // window's own teal buttons.
@@ -158,10 +164,11 @@ void applyAppearance(QApplication& app, std::optional<ColorScheme> scheme) {
     }
     platform.setColor(QPalette::HighlightedText, Qt::white);
     app.setPalette(scheme ? designPalette(*scheme) : platform);
-    QApplication::setFont(textStyleFont(TextStyle::body));
-    // The buttons paint their text as it stands, and assistive technology reads it the same way.
-    installPaintedButtonAccessibility();
-    trackKeyboardFocus(app);
+    // Setting the font makes every window lay itself out again, also for an equal one.
+    const QFont body = textStyleFont(TextStyle::body);
+    const QFont current = QApplication::font();
+    if (!(current == body) || current.resolveMask() != body.resolveMask())
+        QApplication::setFont(body);
 }
 
 }  // namespace sorvane::ui

@@ -86,12 +86,16 @@ QColor controlBackground(const QPalette& palette);
 QColor underPageBackground(const QPalette& palette);
 }  // namespace SystemColors
 
-// Installs an appearance: the window's style (Fusion with the design system's adjustments), the
-// palette of `scheme` (without one, the desktop's own palette: what the platform theme gives,
-// else the style's standard palette, so that the window follows the desktop), the body text size
-// as the default font, the accessible interface of the painted buttons (PaintedButtonAccessible.h)
-// and the keyboard focus tracking of the focus ring (FocusRing.h). Call again when the appearance
-// changes.
+// Installs the design system into the application, once, before its first window: the window's
+// style (Fusion with the design system's adjustments), the accessible interface of the painted
+// buttons (PaintedButtonAccessible.h) and the keyboard focus tracking of the focus ring
+// (FocusRing.h).
+void installDesignSystem(QApplication& app);
+
+// Puts an appearance into force: the palette of `scheme` (without one, the desktop's own palette:
+// what the platform theme gives, else the style's standard palette, so that the window follows
+// the desktop), and the body text size as the default font where the font is not that already.
+// Call again when the appearance changes.
 void applyAppearance(QApplication& app, std::optional<ColorScheme> scheme);
 
 }  // namespace sorvane::ui

@@ -47,6 +47,7 @@ QFont systemFont(qreal size, QFont::Weight weight) {
     QFont font = QGuiApplication::font();
     font.setPointSizeF(size * kPointsPerUnit);
     font.setWeight(weight);
+    font.setResolveMask(font.resolveMask() & ~(QFont::FamilyResolved | QFont::FamiliesResolved));
     return font;
 }
 

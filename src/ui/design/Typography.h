@@ -5,7 +5,8 @@
 namespace sorvane::ui {
 
 // The interface font at `size` (design units: one unit is one device-independent pixel) and
-// `weight`, in the application's default family.
+// `weight`, in the application's default family. The family is left to inherit, so that a widget
+// given this font follows the application's family when the desktop changes it.
 QFont systemFont(qreal size, QFont::Weight weight = QFont::Normal);
 // `font` in the monospaced design (the desktop's fixed-width family), at its size and weight
 // (paths, identifiers, versions, sizes).

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/DesktopSettings.h"
 #include "state/ThemeManager.h"
 #include "ui/design/Theme.h"
 
@@ -30,5 +31,11 @@ inline ThemeManager::Applier designAppearance(QApplication& app, DesktopColorSch
         }
     };
 }
+
+// Puts into force what of the desktop's look changed from `before` to `after`, besides the
+// palette (which the appearance applies): the animation switch, the interface font's family,
+// the icon theme and the pointer's timings. What `after` leaves empty stays as it is. For a
+// window that does not load the desktop's own toolkit, which would otherwise have read them.
+void applyDesktopInterface(const DesktopLook& before, const DesktopLook& after);
 
 }  // namespace sorvane::ui

@@ -76,6 +76,12 @@ void TrayMonitor::togglePopover() {
     popover_->activateWindow();
 }
 
+void TrayMonitor::showAgain() {
+    if (!icon_ || !popover_) return;
+    icon_->hide();
+    icon_->show();
+}
+
 void TrayMonitor::tearDown() {
     if (popover_) popover_->close();
     popover_.reset();

@@ -31,6 +31,9 @@ public:
     ~TrayMonitor() override;
 
     void togglePopover();
+    // Puts the icon into the desktop's tray again: a tray that came back after its panel
+    // restarted holds none.
+    void showAgain();
     // Closes the popover, removes the icon and stops following the monitor.
     void tearDown();
 

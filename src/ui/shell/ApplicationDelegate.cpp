@@ -45,6 +45,7 @@ void ApplicationDelegate::applicationDidFinishLaunching() {
 }
 
 void ApplicationDelegate::applicationDidShowFirstFrame() {
+    launched_ = true;
     syncMenuBarMonitor();
     access_ = services_.makeFullDiskAccessManager();
     access_->primeProtectedLocations();
@@ -74,6 +75,15 @@ void ApplicationDelegate::syncMenuBarMonitor() {
     } else if (!on && tray_) {
         tray_->tearDown();
         tray_.reset();
+    }
+}
+
+void ApplicationDelegate::trayAppeared() {
+    if (!launched_) return;
+    if (tray_ && settings::menuBarMonitor.read(services_.context().defaults())) {
+        tray_->showAgain();
+    } else {
+        syncMenuBarMonitor();
     }
 }
 

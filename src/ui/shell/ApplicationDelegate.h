@@ -13,7 +13,8 @@ class SingleInstance;
 class TrayMonitor;
 
 // The application's launch and quit rules outside the window: the tray monitor kept in step with
-// the setting settings::menuBarMonitor, whether closing the last window ends the
+// the setting settings::menuBarMonitor (also where the desktop's tray comes after the window, or
+// comes back after its panel restarted), whether closing the last window ends the
 // process (only while that setting is off, read when the question comes), the early read that
 // primes the protected locations, and the hand-over of an application to uninstall that another
 // start of the program sends through the single-instance socket.
@@ -49,6 +50,10 @@ public:
     // Creates or removes the tray monitor to match the setting; any number of calls leave one
     // monitor while it is on and none while it is off.
     void syncMenuBarMonitor();
+    // A tray appeared on the desktop (Hooks::trayAvailable now says so): with the setting on, the
+    // monitor's icon goes into it, made now or shown again in a tray that came back. Before the
+    // first frame this waits for the launch steps.
+    void trayAppeared();
     // Hands an application bundle's path to the uninstaller: brings the window forward, keeps the
     // path for the state container and, when the container exists, tells it now. An empty path
     // only brings the window forward; a path that is not an application's, or that is not a folder
@@ -69,6 +74,7 @@ private:
     std::unique_ptr<TrayMonitor> tray_;
     std::shared_ptr<FullDiskAccessManager> access_;
     bool noTrayLogged_ = false;
+    bool launched_ = false;
 };
 
 }  // namespace sorvane::ui

@@ -52,6 +52,16 @@ std::optional<std::string> windowPlatformTheme(const EnvironmentLookup& environm
 
 bool readsGnomeSettings(const std::string& theme) { return theme == "gnome"; }
 
+DesktopKind desktopKind(const EnvironmentLookup& environment) {
+    const std::vector<std::string> names = desktopNames(environment);
+    if (std::find(names.begin(), names.end(), "kde") != names.end()) return DesktopKind::kde;
+    for (const std::string& name : names) {
+        if (name == "gnome" || name == "unity") return DesktopKind::gnome;
+        if (isGtkDesktop(name)) return DesktopKind::gtk;
+    }
+    return DesktopKind::other;
+}
+
 ToolkitArguments::ToolkitArguments(int argc, char** argv, const std::optional<std::string>& theme) {
     if (theme) added_ = {"-platformtheme", *theme};
     pointers_.reserve(static_cast<std::size_t>(argc) + added_.size() + 1);

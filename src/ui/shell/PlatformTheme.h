@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/DesktopSettings.h"
 #include "platform/Locale.h"
 
 namespace sorvane::ui {
@@ -18,8 +19,14 @@ namespace sorvane::ui {
 std::optional<std::string> windowPlatformTheme(const EnvironmentLookup& environment);
 
 // Whether the theme is the one that stands in for the desktop's GTK settings, which the window
-// then reads from the desktop's settings portal instead.
+// then reads from the desktop's own sources of them instead (the settings portal, the X settings
+// manager, GTK's settings files).
 bool readsGnomeSettings(const std::string& theme);
+
+// The desktop the window runs on, by the sources of its settings, judged like the theme: KDE
+// where it is among the current desktop's names (else the older variables), else the first of
+// them that is GNOME or Unity, or another GTK-based desktop (XFCE, MATE, Cinnamon, LXDE).
+DesktopKind desktopKind(const EnvironmentLookup& environment);
 
 // The arguments the application object is made with: the program's own, with the chosen theme
 // (if any) put first, where the toolkit reads it. No environment variable is set, so the programs

@@ -11,11 +11,15 @@
 #include <utility>
 
 #include "core/LiveSystem.h"
+#include "platform/GtkSettingsFile.h"
 #include "state/AppLanguage.h"
-#include "ui/design/ReduceMotion.h"
+#include "state/QtTimerService.h"
 #include "ui/kit/DesignAppearance.h"
-#include "ui/kit/DesktopSettingsPortal.h"
+#include "ui/kit/DesktopSettingsFollower.h"
+#include "ui/kit/DesktopSettingsSources.h"
 #include "ui/kit/LiveDesktop.h"
+#include "ui/kit/TrayPresence.h"
+#include "ui/kit/X11Selections.h"
 #include "ui/shell/AppWindow.h"
 #include "ui/shell/ApplicationDelegate.h"
 #include "ui/shell/InstanceStart.h"
@@ -115,8 +119,8 @@ int runWindowApplication(int argc, char** argv) {
     const WindowStartRequest start = parseWindowStart({argv, argv + argc});
     if (std::optional<int> status = handOverToRunningInstance(start)) return *status;
     requireDisplay();
-    const std::optional<std::string> theme =
-        windowPlatformTheme([](const char* name) { return std::getenv(name); });
+    const EnvironmentLookup environment = [](const char* name) { return std::getenv(name); };
+    const std::optional<std::string> theme = windowPlatformTheme(environment);
     // The toolkit looks for a loadable theme under every name of its list before it makes one of
     // its built-in ones, and a GTK-based desktop's list starts with GTK's: with a theme chosen,
     // the list holds only that one (and the toolkit's last resort).
@@ -136,25 +140,24 @@ int runWindowApplication(int argc, char** argv) {
 
     LiveDesktop desktop(context.log(), context.processes(), context.files(),
                         context.program().desktop, context.home());
-    // One question to the desktop, before anything is drawn: the light or dark preference and the
-    // animation switch, and what the GTK theme would have read for a GTK-based desktop.
-    DesktopSettingsPortal portal(QDBusConnection::sessionBus());
-    ReduceMotion::setDesktopSetting(portal.settings().reduceMotion.value_or(false));
-    if (theme && readsGnomeSettings(*theme)) applyInterfaceSettings(portal.settings());
+    installDesignSystem(app);
+    // The desktop's settings, before anything is drawn, and followed from then on: the light or
+    // dark preference, the animation switch, and what the GTK theme would have read for a
+    // GTK-based desktop.
+    const DesktopKind kind = desktopKind(environment);
+    const std::unique_ptr<X11Selections> x11 = X11Selections::ofApplication();
+    QtTimerService desktopTimers;
+    DesktopSettingsFollower desktopSettings(kind, theme && readsGnomeSettings(*theme),
+                                            desktopTimers, context.log(), applyDesktopInterface);
+    const DesktopSettingsSources desktopSources(desktopSettings, kind,
+                                                QDBusConnection::sessionBus(), x11.get(),
+                                                gtkSettingsFiles(environment, context.home()));
     // Makes the appearance manager, which puts the stored appearance into force.
     std::unique_ptr<WindowServices> services = makeLiveWindowServices(
         context, desktop.services(),
-        designAppearance(app, [&portal] { return portal.settings().colorScheme; }));
-    QObject::connect(&portal, &DesktopSettingsPortal::colorSchemeChanged, &services->theme(),
-                     [&portal, &services, &log = context.log()] {
-                         const std::optional<ColorScheme> scheme = portal.settings().colorScheme;
-                         log.log(std::string("The desktop now prefers ") +
-                                     (!scheme                        ? "no appearance"
-                                      : *scheme == ColorScheme::dark ? "the dark appearance"
-                                                                     : "the light appearance"),
-                                 LogLevel::info, "DesktopSettingsPortal");
-                         services->theme().desktopAppearanceChanged();
-                     });
+        designAppearance(app, [&desktopSettings] { return desktopSettings.colorScheme(); }));
+    desktopSettings.follow(services->theme());
+    const TrayPresence tray(QDBusConnection::sessionBus(), x11.get());
     std::optional<int> ended;
     std::unique_ptr<SingleInstance> single =
         listenAsSingleInstance(start, services->timers(), context.log(), ended);
@@ -179,7 +182,9 @@ int runWindowApplication(int argc, char** argv) {
             {.openMainWindow = [&window] { bringWindowForward(window); },
              .quit =
                  [] { QMetaObject::invokeMethod(qApp, &QApplication::quit, Qt::QueuedConnection); },
-             .trayAvailable = {}});
+             .trayAvailable = [&tray] { return tray.available(); }});
+        QObject::connect(&tray, &TrayPresence::appeared, &delegate,
+                         &ApplicationDelegate::trayAppeared);
         delegate.applicationDidFinishLaunching();
         afterFirstFrame(window, [&delegate, &services, iconInFirstPicture, setIcon] {
             if (!iconInFirstPicture) setIcon();

@@ -461,6 +461,12 @@ class Window:
         with open(self.log_file, encoding="utf-8", errors="replace") as file:
             return [tuple(line.rstrip("\n").split("\t", 2)) for line in file if line.strip()]
 
+    def desktop_settings_applied(self):
+        """The log's lines of the desktop's settings the window put into force after its start,
+        one a change, their messages."""
+        return [line[-1] for line in self.log_lines()
+                if line[-1].startswith("The desktop's settings now in force: ")]
+
     def settings(self):
         """The settings store's content now (in a Mac-like root, as the running process sees
         it)."""
@@ -647,7 +653,12 @@ class _FakeService:
 
         def serve():
             self._context.push_thread_default()
-            self._bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+            # A connection of its own, closed when the service stops: its bus name goes with it,
+            # as a desktop service's does when it ends.
+            self._bus = Gio.DBusConnection.new_for_address_sync(
+                Gio.dbus_address_get_for_bus_sync(Gio.BusType.SESSION, None),
+                Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+                | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
             info = Gio.DBusNodeInfo.new_for_xml(self.INTERFACE).interfaces[0]
             self._bus.register_object(self.PATH, info, self._call, self._property, None)
             Gio.bus_own_name_on_connection(self._bus, self.NAME, Gio.BusNameOwnerFlags.NONE,
@@ -683,6 +694,7 @@ class _FakeService:
     def stop(self):
         def end():
             self._stopping()
+            self._bus.close_sync(None)
             self._loop.quit()
 
         self._in_service_thread(end, "stop")
@@ -765,20 +777,79 @@ class FakePortal(_FakeService):
 
     def change(self, group, key, value):
         """Sets one setting and emits SettingChanged for it, as the portal does."""
+        self.burst(group, key, [value])
+
+    def burst(self, group, key, values):
+        """Sets one setting to each of `values` in turn, signalling every change, as fast as the
+        service's thread can send them; returns once the last is sent."""
         def emit():
-            self.settings.setdefault(group, {})[key] = value
-            self._bus.emit_signal(None, self.PATH, "org.freedesktop.portal.Settings",
-                                  "SettingChanged",
-                                  self._GLib.Variant("(ssv)", (group, key, value)))
+            for value in values:
+                self.settings.setdefault(group, {})[key] = value
+                self._bus.emit_signal(None, self.PATH, "org.freedesktop.portal.Settings",
+                                      "SettingChanged",
+                                      self._GLib.Variant("(ssv)", (group, key, value)))
             self._bus.flush_sync(None)
 
-        self._in_service_thread(emit, "signal the change")
+        self._in_service_thread(emit, "signal the changes")
 
     def _stopping(self):
         # Questions still held get an error.
         for invocation in self._held:
             invocation.return_dbus_error("org.freedesktop.DBus.Error.Failed", "stopped")
         self._held.clear()
+
+
+class Tray:
+    """A system tray on the test's display (trayer, a panel with an X tray), for as long as it
+    runs; `stop()` ends it as a panel that quits."""
+
+    def __init__(self):
+        self.process = subprocess.Popen(["trayer", "--edge", "top", "--align", "right",
+                                         "--widthtype", "request", "--height", "24",
+                                         "--SetDockType", "true"],
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        _wait(lambda: subprocess.run(["xdotool", "search", "--classname", "trayer"],
+                                     capture_output=True).returncode == 0, "the tray")
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+
+    @staticmethod
+    def icon(window):
+        """The window's icon in a tray: its small square window, as (X window id, centre);
+        None while it has none."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                str(window.process.pid)], capture_output=True, text=True).stdout
+        for identifier in found.split():
+            shape = subprocess.run(["xdotool", "getwindowgeometry", "--shell", identifier],
+                                   capture_output=True, text=True).stdout
+            values = dict(line.split("=", 1) for line in shape.split())
+            width, height = int(values["WIDTH"]), int(values["HEIGHT"])
+            if width == height and 8 <= width <= 64:
+                return identifier, (int(values["X"]) + width // 2, int(values["Y"]) + height // 2)
+        return None
+
+
+def answers_clicks(window):
+    """A person's clicks on two sidebar rows take the window to their screens and back: it
+    answers, and has drawn whatever came before them."""
+    window.click(window.find("list item", "Protection"))
+    window.find("push button", "Camera")
+    window.click(window.find("list item", "Smart Care"))
+    window.find("push button", "Scan this Mac")
+
+
+def monitor_popover_shown(window):
+    """Whether the tray monitor's popover is open: its "Quit Velvoro" button shows."""
+    quit_button = window.find_or_none("push button", "Quit Velvoro")
+    return quit_button is not None and window.is_showing(quit_button)
+
+
+def click_at(point):
+    """A person's mouse click at a point of the screen."""
+    subprocess.run(["xdotool", "mousemove", str(point[0]), str(point[1]), "click", "1"],
+                   check=True)
 
 
 class RecordingPrograms:

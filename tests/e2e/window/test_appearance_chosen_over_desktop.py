@@ -1,14 +1,16 @@
 """A light or dark appearance chosen in the sidebar is never overridden by the desktop's
-preference: with "Light" chosen, the desktop turning dark changes nothing; choosing "System" then
-takes the desktop's dark at once (so the change had arrived), and "Dark" stays dark when the
-desktop turns light. Chosen as a person does, in the sidebar's menu, and judged by the sidebar's
-pixels."""
+preference: with "Light" chosen, the desktop turning dark changes nothing (and the window logs
+nothing of it: nothing shows); choosing "System" then takes the desktop's dark at once (so the
+change had arrived), and "Dark" stays dark when the desktop turns light. Chosen as a person does,
+in the sidebar's menu, and judged by the sidebar's pixels."""
 
 from gi.repository import GLib
 
 import sorvane_window as sw
 
 APPEARANCE = "org.freedesktop.appearance"
+INTERFACE = "org.gnome.desktop.interface"
+LINE = "The desktop's settings now in force: "
 
 
 MODES = ["System", "Light", "Dark"]
@@ -25,28 +27,31 @@ def choose(window, title):
                     "%s stored" % title)
 
 
-def desktop_turns(window, value, heard):
-    """The desktop changes its preference; returns once the window has heard it (its log line)
-    and has since handled a person's click, so that whatever the change would repaint is drawn."""
+def desktop_turns(window, value):
+    """The desktop changes its preference and then its animation switch; returns once the window
+    has applied the second (its log line), and so heard the first, and has since handled a
+    person's click, so that whatever the change would repaint is drawn."""
     window.portal.change(APPEARANCE, "color-scheme", GLib.Variant("u", value))
-    window.wait_for(lambda: sum(1 for line in window.log_lines()
-                                if line[-1].startswith("The desktop now prefers")) == heard,
+    animations = not window.portal.settings[INTERFACE]["enable-animations"].unpack()
+    window.portal.change(INTERFACE, "enable-animations", GLib.Variant("b", animations))
+    motion = "full motion" if animations else "reduced motion"
+    window.wait_for(lambda: window.desktop_settings_applied()[-1:] == [LINE + motion],
                     "the change heard")
-    window.click(window.find("list item", "Protection"))
-    window.find("push button", "Camera")
-    window.click(window.find("list item", "Smart Care"))
-    window.find("push button", "Scan this Mac")
+    sw.answers_clicks(window)
 
 
 def test(window):
     window.wait_for(lambda: sw.sidebar_shade(window) == "light", "the window light")
-    desktop_turns(window, 1, heard=1)
+    desktop_turns(window, 1)
     assert sw.sidebar_shade(window) == "light", "the desktop's dark overrode the choice"
+    # What does not show is not logged.
+    applied = window.desktop_settings_applied()
+    assert not any("appearance" in line for line in applied), applied
     choose(window, "System")
     window.wait_for(lambda: sw.sidebar_shade(window) == "dark", "the desktop's dark")
 
     choose(window, "Dark")
-    desktop_turns(window, 2, heard=2)
+    desktop_turns(window, 2)
     assert sw.sidebar_shade(window) == "dark", "the desktop's light overrode the choice"
     choose(window, "System")
     window.wait_for(lambda: sw.sidebar_shade(window) == "light", "the desktop's light")
@@ -54,4 +59,5 @@ def test(window):
 
 
 sw.main(test, settings={"Sorvane.OnboardingComplete": True, "Sorvane.Appearance": "light"},
-        portal=lambda: sw.FakePortal({APPEARANCE: {"color-scheme": GLib.Variant("u", 0)}}))
+        portal=lambda: sw.FakePortal({APPEARANCE: {"color-scheme": GLib.Variant("u", 0)},
+                                      INTERFACE: {"enable-animations": GLib.Variant("b", True)}}))

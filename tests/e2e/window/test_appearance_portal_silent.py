@@ -1,6 +1,7 @@
 """A desktop whose settings portal takes the question and never answers does not hold up the
 window: it opens after the portal's short wait, with the desktop's own palette as where no portal
-runs, although the portal would have said dark."""
+runs, although the portal would have said dark. (The question is asked once more without waiting,
+for a portal that is only slow.)"""
 
 from gi.repository import GLib
 
@@ -9,7 +10,7 @@ import sorvane_window as sw
 
 def test(window):
     window.wait_for(lambda: sw.sidebar_shade(window) == "light", "the desktop's own palette")
-    assert window.portal.questions == ["ReadAll"], window.portal.questions
+    assert set(window.portal.questions) == {"ReadAll"}, window.portal.questions
 
 
 sw.main(test, settings={"Sorvane.OnboardingComplete": True},

@@ -34,11 +34,12 @@ protected:
         kit.state.system.defaults.set(settings::menuBarMonitor.key, PlistValue(on));
     }
     std::unique_ptr<ApplicationDelegate> makeDelegate(bool trayAvailable = true) {
+        tray = trayAvailable;
         return std::make_unique<ApplicationDelegate>(
             kit.services(), nullptr,
             ApplicationDelegate::Hooks{.openMainWindow = [this] { ++windowOpened; },
                                        .quit = [this] { ++quits; },
-                                       .trayAvailable = [trayAvailable] { return trayAvailable; }});
+                                       .trayAvailable = [this] { return tray; }});
     }
     const std::optional<InstalledApp>& selected() {
         return kit.services().appState().selectedApp();
@@ -47,6 +48,7 @@ protected:
     sorvane::test::WindowTestKit kit;
     int windowOpened = 0;
     int quits = 0;
+    bool tray = true;
     const std::string apps = kit.state.system.root() + "/Apps";
     const std::string path = apps + "/My Tally.app";
     const std::string folder = apps + "/Folder.app";
@@ -135,16 +137,38 @@ TEST_F(ApplicationDelegateTest, TheTrayFollowsTheSettingAndTheLastWindowRuleRead
     EXPECT_TRUE(delegate->shouldTerminateAfterLastWindowClosed());
 }
 
-TEST_F(ApplicationDelegateTest, WithoutATrayTheSettingDoesNothingAndSaysSoOnce) {
+TEST_F(ApplicationDelegateTest, ATrayThatComesLaterGetsTheIconAndOneThatComesBackKeepsIt) {
     setMonitorSetting(true);
     auto delegate = makeDelegate(false);
     delegate->applicationDidFinishLaunching();
+    // A tray that appears before the first frame waits for the launch steps.
+    tray = true;
+    delegate->trayAppeared();
+    EXPECT_EQ(delegate->trayMonitor(), nullptr);
+    tray = false;
+    delegate->applicationDidShowFirstFrame();
     delegate->syncMenuBarMonitor();
     EXPECT_EQ(delegate->trayMonitor(), nullptr);
     int lines = 0;
     for (const std::string& message : kit.state.system.log.messages())
         lines += message.find("no system tray") != std::string::npos;
     EXPECT_EQ(lines, 1);
+
+    tray = true;
+    delegate->trayAppeared();
+    TrayMonitor* monitor = delegate->trayMonitor();
+    ASSERT_NE(monitor, nullptr);
+    EXPECT_TRUE(monitor->icon()->isVisible());
+    // The panel restarted: the same monitor, its icon shown again.
+    delegate->trayAppeared();
+    EXPECT_EQ(delegate->trayMonitor(), monitor);
+    EXPECT_TRUE(monitor->icon()->isVisible());
+
+    // With the setting off, a tray that appears gets nothing.
+    setMonitorSetting(false);
+    delegate->syncMenuBarMonitor();
+    delegate->trayAppeared();
+    EXPECT_EQ(delegate->trayMonitor(), nullptr);
 }
 
 }  // namespace

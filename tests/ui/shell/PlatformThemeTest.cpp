@@ -50,6 +50,30 @@ TEST(PlatformThemeTest, GtkBasedDesktopsGetTheBuiltInGnomeThemeAndTheUsersChoice
     EXPECT_FALSE(readsGnomeSettings("generic"));
 }
 
+TEST(PlatformThemeTest, TheDesktopsKindDecidesWhichSourceOfItsSettingsComesFirst) {
+    const struct {
+        std::map<std::string, std::string> environment;
+        DesktopKind kind;
+    } cases[] = {
+        {{{"XDG_CURRENT_DESKTOP", "ubuntu:GNOME"}}, DesktopKind::gnome},
+        {{{"XDG_CURRENT_DESKTOP", "Unity"}}, DesktopKind::gnome},
+        {{{"XDG_CURRENT_DESKTOP", "XFCE"}}, DesktopKind::gtk},
+        {{{"XDG_CURRENT_DESKTOP", "MATE"}}, DesktopKind::gtk},
+        {{{"XDG_CURRENT_DESKTOP", "X-Cinnamon"}}, DesktopKind::gtk},
+        {{{"XDG_CURRENT_DESKTOP", "LXDE"}}, DesktopKind::gtk},
+        {{{"XDG_CURRENT_DESKTOP", "XFCE:GNOME"}}, DesktopKind::gtk},
+        {{{"XDG_CURRENT_DESKTOP", "GNOME:KDE"}}, DesktopKind::kde},
+        {{{"DESKTOP_SESSION", "xfce"}}, DesktopKind::gtk},
+        {{{"XDG_CURRENT_DESKTOP", "sway"}}, DesktopKind::other},
+        {{}, DesktopKind::other},
+    };
+    for (const auto& c : cases) {
+        std::string where;
+        for (const auto& [name, value] : c.environment) where += name + "=" + value + " ";
+        EXPECT_EQ(desktopKind(environmentOf(c.environment)), c.kind) << where;
+    }
+}
+
 TEST(PlatformThemeTest, TheChosenThemeGoesFirstAmongTheProgramsOwnArguments) {
     char program[] = "sorvane";
     char option[] = "--uninstall-app";

@@ -17,6 +17,7 @@ public:
         static char* argv[] = {name, nullptr};
         app_ = new QApplication(argc, argv);
         QApplication::setFont(QFont(QStringLiteral("DejaVu Sans")));
+        installDesignSystem(*app_);
         applyAppearance(*app_, ColorScheme::light);
     }
     void TearDown() override {
