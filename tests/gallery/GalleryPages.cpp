@@ -14,6 +14,7 @@
 #include "ui/design/AnimatedCheckbox.h"
 #include "ui/design/BorderedButton.h"
 #include "ui/design/CardSurface.h"
+#include "ui/design/ChoiceButton.h"
 #include "ui/design/ConfettiView.h"
 #include "ui/design/CountUpBytes.h"
 #include "ui/design/DisclosureButton.h"
@@ -505,6 +506,9 @@ QWidget* focusPage() {
     auto* search = new SearchField(QStringLiteral("Search apps"), QStringLiteral("Search apps"));
     search->setFixedWidth(220);
     fields->addWidget(focused(search, QStringLiteral("search field")));
+    auto* chosen = new ChoiceButton(QStringLiteral("Strict"));
+    chosen->setChecked(true);
+    fields->addWidget(focused(chosen, QStringLiteral("choice, chosen")));
     fields->addStretch(1);
     return page.done();
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ui/design/AnimatedCheckbox.h"
+#include "ui/design/ChoiceButton.h"
 #include "ui/design/DestructiveAction.h"
 #include "ui/design/Metrics.h"
 #include "ui/design/OverflowFrame.h"
@@ -87,6 +88,9 @@ QRect DesignStyle::subElementRect(SubElement element, const QStyleOption* option
     }
     if (element == SE_CheckBoxLayoutItem && qobject_cast<const AnimatedCheckbox*>(widget)) {
         return option->rect.marginsRemoved(AnimatedCheckbox::ringRoom());
+    }
+    if (element == SE_RadioButtonLayoutItem && qobject_cast<const ChoiceButton*>(widget)) {
+        return option->rect.marginsRemoved(ChoiceButton::ringRoom());
     }
     return QProxyStyle::subElementRect(element, option, widget);
 }

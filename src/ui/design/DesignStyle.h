@@ -4,10 +4,10 @@
 
 namespace sorvane::ui {
 
-// The window's style: Fusion, plus the layout rule of OverflowFrame and AnimatedCheckbox (layouts
-// place a design component by its frame, not by the shadow or stroke that reaches beyond it), slim
-// scroll bars, menus' destructive entries in the destructive colour, and Fusion's toolbar extension
-// icons read when first drawn.
+// The window's style: Fusion, plus the layout rule of OverflowFrame, AnimatedCheckbox and
+// ChoiceButton (layouts place a design component by its frame, not by the shadow or stroke that
+// reaches beyond it), slim scroll bars, menus' destructive entries in the destructive colour, and
+// Fusion's toolbar extension icons read when first drawn.
 class DesignStyle : public QProxyStyle {
     Q_OBJECT
 

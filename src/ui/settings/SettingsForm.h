@@ -2,11 +2,11 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QRadioButton>
 #include <QWidget>
 #include <functional>
 
 #include "ui/design/AnimatedValue.h"
+#include "ui/design/ChoiceButton.h"
 #include "ui/design/FrameRequester.h"
 #include "ui/design/Symbol.h"
 #include "ui/design/ToneLabel.h"
@@ -62,32 +62,6 @@ QLabel* makeCaption(const QString& text, QWidget* parent = nullptr);
 QLabel* makeSecondaryLabel(const QString& text, QWidget* parent = nullptr);
 // A symbol drawn in the secondary label colour, as a small fixed-size label.
 QWidget* makeSymbolLabel(Symbol symbol, qreal size, QWidget* parent = nullptr);
-
-// A choice among several: a round mark (filled with the brand colour and a white dot when chosen,
-// a faint ring otherwise) followed by its title; the whole row takes the click. It stays a radio
-// button for assistive technology. As in any radio group, the choices of one group (its button
-// group, else its siblings) are one Tab stop, on the chosen one; the arrows move the choice.
-class ChoiceButton final : public QRadioButton {
-    Q_OBJECT
-
-public:
-    explicit ChoiceButton(const QString& title, QWidget* parent = nullptr);
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    void checkStateSet() override;
-    void focusOutEvent(QFocusEvent* event) override;
-    bool hitButton(const QPoint& pos) const override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    // The choices of this one's group, itself included.
-    QList<QAbstractButton*> choices() const;
-    // Gives the group's Tab stop to `chosen` alone (the toolkit leaves it on the choice last
-    // focused, at first on the first one).
-    void giveTabStopTo(const QAbstractButton* chosen);
-};
 
 // A stepper: the value's label, then a down and an up arrow that move the value one step, each
 // greyed where the value cannot move that way. It is one Tab stop; with the focus, Up and Down

@@ -18,6 +18,7 @@
 #include "ui/design/AnimatedCheckbox.h"
 #include "ui/design/BorderedButton.h"
 #include "ui/design/CardSurface.h"
+#include "ui/design/ChoiceButton.h"
 #include "ui/design/DisclosureButton.h"
 #include "ui/design/EmptyStateView.h"
 #include "ui/design/GlowProminentButton.h"
@@ -110,45 +111,56 @@ TEST_F(WidgetTest, ACardIsLaidOutByItsVisibleEdgesAndCastsItsShadowOutside) {
     EXPECT_EQ(below->geometry().top(), card->y() + card->layoutFrame().bottom() + 1 + 10);
 }
 
-TEST_F(WidgetTest, ACheckedBoxIsRingedRoundItsFillWithoutTakingRoomInALayout) {
-    QWidget window;
-    auto* layout = new QHBoxLayout(&window);
-    layout->setContentsMargins(20, 20, 20, 20);
-    layout->setSpacing(0);
-    auto* before = new QPushButton(QStringLiteral("Before"));
-    auto* box = new AnimatedCheckbox(QString(), {Palette::brand()});
-    auto* after = new QLabel(QStringLiteral("after"));
-    box->setChecked(true);
-    layout->addWidget(before);
-    layout->addWidget(box);
-    layout->addWidget(after);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    layout->activate();
-    // The layout gives it the box's own width: the ring's room lies beyond, over its neighbours'
-    // margins.
-    EXPECT_EQ(after->x() - before->geometry().right() - 1,
-              static_cast<int>(std::ceil(kCheckbox.boxSide)));
-    before->setFocus(Qt::MouseFocusReason);
-    const QImage rest = box->grab().toImage();
-    QTest::keyClick(before, Qt::Key_Tab);
-    ASSERT_TRUE(box->hasFocus());
-    const QImage ringed = box->grab().toImage();
-    ASSERT_EQ(ringed.size(), rest.size());
+TEST_F(WidgetTest, AChosenMarkIsRingedRoundItsFillWithoutTakingRoomInALayout) {
+    struct Case {
+        const char* name;
+        std::function<QAbstractButton*()> make;
+    };
+    const std::vector<Case> cases{
+        {"check box", [] { return new AnimatedCheckbox(QString(), {Palette::brand()}); }},
+        {"choice", [] { return new ChoiceButton(QStringLiteral("Strict")); }},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        auto* layout = new QHBoxLayout(&window);
+        layout->setContentsMargins(20, 20, 20, 20);
+        layout->setSpacing(0);
+        auto* before = new QPushButton(QStringLiteral("Before"));
+        QAbstractButton* control = c.make();
+        auto* after = new QLabel(QStringLiteral("after"));
+        control->setChecked(true);
+        layout->addWidget(before);
+        layout->addWidget(control);
+        layout->addWidget(after);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        layout->activate();
+        // The layout gives it its frame's width: the ring's room lies beyond, over its
+        // neighbours' margins.
+        EXPECT_EQ(after->x() - before->geometry().right() - 1,
+                  control->sizeHint().width() - 2 * kCheckbox.ringRoom)
+            << c.name;
+        before->setFocus(Qt::MouseFocusReason);
+        const QImage rest = control->grab().toImage();
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_TRUE(control->hasFocus()) << c.name;
+        const QImage ringed = control->grab().toImage();
+        ASSERT_EQ(ringed.size(), rest.size()) << c.name;
 
-    // The ring changes what lies round the box and leaves the box's fill as it was.
-    const QRgb fill = Palette::brand().rgba();
-    int changed = 0;
-    int changedFill = 0;
-    for (int y = 0; y < rest.height(); ++y) {
-        for (int x = 0; x < rest.width(); ++x) {
-            if (ringed.pixel(x, y) == rest.pixel(x, y)) continue;
-            ++changed;
-            if (rest.pixel(x, y) == fill) ++changedFill;
+        // The ring changes what lies round the mark and leaves the mark's fill as it was.
+        const QRgb fill = Palette::brand().rgba();
+        int changed = 0;
+        int changedFill = 0;
+        for (int y = 0; y < rest.height(); ++y) {
+            for (int x = 0; x < rest.width(); ++x) {
+                if (ringed.pixel(x, y) == rest.pixel(x, y)) continue;
+                ++changed;
+                if (rest.pixel(x, y) == fill) ++changedFill;
+            }
         }
+        EXPECT_GT(changed, 0) << c.name << ": no ring";
+        EXPECT_EQ(changedFill, 0) << c.name << ": the ring lies on the mark's fill";
     }
-    EXPECT_GT(changed, 0) << "no ring";
-    EXPECT_EQ(changedFill, 0) << "the ring lies on the box's fill";
 }
 
 TEST_F(WidgetTest, ACardReadsAsAGroupNotAsAWindow) {
@@ -290,6 +302,12 @@ TEST_F(WidgetTest, EveryControlIsRingedWhenTheKeyboardReachesItAndNotAfterAClick
              auto* box = new AnimatedCheckbox(QString(), {Palette::brand()});
              box->setChecked(true);
              return box;
+         }},
+        {"choice, chosen",
+         [] {
+             auto* choice = new ChoiceButton(QStringLiteral("Strict"));
+             choice->setChecked(true);
+             return choice;
          }},
         {"link button", [] { return new LinkButton(QStringLiteral("Clear selection")); }},
         {"disclosure button",
