@@ -137,7 +137,7 @@ void ToneLabel::setHeading(bool heading) {
 }
 
 bool ToneLabel::laysOutLines() const {
-    return wordWrap() && (maximumLines_ > 0 || !breaksAfter_.isEmpty());
+    return wordWrap() && (maximumLines_ > 0 || !breaksAfter_.isEmpty() || breaksByOwnRules(text()));
 }
 
 void ToneLabel::forgetLines() const {
@@ -157,18 +157,35 @@ void ToneLabel::keepLinesCurrent() const {
 
 QStringList ToneLabel::visibleLines(int width) const {
     if (!wordWrap() && elide_ == Qt::ElideNone) return {text()};
+    return linesAt(width).lines;
+}
+
+ToneLabel::LinesAtWidth ToneLabel::linesAt(int width) const {
     keepLinesCurrent();
     for (const LinesAtWidth& kept : linesAtWidths_) {
-        if (kept.width == width) return kept.lines;
+        if (kept.width == width) return kept;
     }
-    QStringList lines = wordWrap()
-                            ? breakLines(text(), font(), width, breaksAfter_, maximumLines_)
-                            : QStringList{QFontMetricsF(font()).elidedText(text(), elide_, width)};
+    LinesAtWidth laidOut{width,
+                         wordWrap()
+                             ? breakLines(text(), font(), width, breaksAfter_, maximumLines_)
+                             : QStringList{QFontMetricsF(font()).elidedText(text(), elide_, width)},
+                         {}};
+    for (const QString& line : std::as_const(laidOut.lines)) {
+        laidOut.extents.push_back(lineExtent(line, font()));
+    }
     // A handful covers a layout's questions (its width, its minimum, a grid's candidates).
     constexpr qsizetype kKeptWidths = 6;
     if (linesAtWidths_.size() == kKeptWidths) linesAtWidths_.removeFirst();
-    linesAtWidths_.append({width, lines});
-    return lines;
+    linesAtWidths_.append(laidOut);
+    return laidOut;
+}
+
+qreal ToneLabel::linesHeight(const std::vector<LineExtent>& lines) const {
+    // Lines follow each other at the font's leading, as the toolkit's own wrapped text does.
+    const qreal leading = QFontMetricsF(font()).leading();
+    qreal height = lines.empty() ? QFontMetricsF(font()).height() : -leading;
+    for (const LineExtent& line : lines) height += leading + line.ascent + line.descent;
+    return height;
 }
 
 QString ToneLabel::shownText() const {
@@ -222,11 +239,9 @@ int ToneLabel::heightForWidth(int width) const {
     width = std::clamp(width, minimumWidth(), maximumWidth());
     if (!laysOutLines()) return QLabel::heightForWidth(width);
     const QMargins margins = contentsMargins();
-    const QFontMetricsF metrics(font());
-    const qsizetype lines =
-        std::max<qsizetype>(visibleLines(width - margins.left() - margins.right()).size(), 1);
-    return static_cast<int>(std::ceil(lines * metrics.lineSpacing() - metrics.leading())) +
-           margins.top() + margins.bottom();
+    const LinesAtWidth laidOut = linesAt(width - margins.left() - margins.right());
+    return static_cast<int>(std::ceil(linesHeight(laidOut.extents))) + margins.top() +
+           margins.bottom();
 }
 
 QSize ToneLabel::sizeHint() const {
@@ -302,8 +317,17 @@ void ToneLabel::paintEvent(QPaintEvent* event) {
     const QFontMetricsF metrics(font());
     const Qt::Alignment horizontal =
         QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
-    qreal y = area.top() + metrics.ascent();
-    const QStringList lines = visibleLines(area.width());
+    const LinesAtWidth laidOut = linesAt(area.width());
+    const QStringList& lines = laidOut.lines;
+    // The lines' top. A label with a line limit or extra break places draws them from its top,
+    // beside what it belongs with (a card's title over its detail); any other, in a label taller
+    // than they are, where its alignment puts them, by whole pixels, as the toolkit's own label.
+    qreal top = area.top();
+    const int room = area.height() - static_cast<int>(std::ceil(linesHeight(laidOut.extents)));
+    if (room > 0 && maximumLines_ == 0 && breaksAfter_.isEmpty()) {
+        if (alignment() & Qt::AlignVCenter) top += room / 2;
+        if (alignment() & Qt::AlignBottom) top += room;
+    }
     // In its own direction, a paragraph's every line keeps the direction of its first letter,
     // also a line it wrapped onto that begins with a letter of the other direction.
     const std::vector<Qt::LayoutDirection> directions = order_ == TextOrder::firstStrong
@@ -311,17 +335,18 @@ void ToneLabel::paintEvent(QPaintEvent* event) {
                                                             : std::vector<Qt::LayoutDirection>();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
+        const LineExtent& extent = laidOut.extents[static_cast<size_t>(i)];
         qreal x = area.left();
         if (horizontal & Qt::AlignHCenter) {
             x += (area.width() - metrics.horizontalAdvance(line)) / 2;
         } else if (horizontal & Qt::AlignRight) {
             x += area.width() - metrics.horizontalAdvance(line);
         }
-        painter.drawText(QPointF(x, y),
+        painter.drawText(QPointF(x, top + extent.ascent),
                          directions.empty()
                              ? drawnInOrder(line, order_)
                              : drawnInDirection(line, directions[static_cast<size_t>(i)]));
-        y += metrics.lineSpacing();
+        top += extent.ascent + extent.descent + metrics.leading();
     }
 }
 

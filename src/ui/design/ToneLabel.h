@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "ui/design/LineBreaks.h"
 #include "ui/design/Mirroring.h"
 
 namespace sorvane::ui {
@@ -80,11 +81,25 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The lines of the text laid out at a width.
+    struct LinesAtWidth {
+        int width;
+        QStringList lines;
+        // How far each line reaches, with the fonts that stand in for letters the label's font
+        // lacks.
+        std::vector<LineExtent> extents;
+    };
+
     void applyTone();
     // Aligns it to the leading edge of its direction, unless an alignment was set on it since.
     void alignLeading();
-    // Lines laid out by the label itself (a line limit or extra break places), not by QLabel.
+    // Lines laid out by the label itself (a line limit, extra break places or text whose lines
+    // break by rules of their own), not by QLabel.
     bool laysOutLines() const;
+    // The lines at `width` with how far each reaches (wrapped or elided only).
+    LinesAtWidth linesAt(int width) const;
+    // The height `lines` take, from the first line's top to the last one's bottom.
+    qreal linesHeight(const std::vector<LineExtent>& lines) const;
     // The direction each of `lines` (this text's lines) is read in: that of the first letter of
     // the paragraph it belongs to.
     std::vector<Qt::LayoutDirection> paragraphDirections(const QStringList& lines) const;
@@ -108,10 +123,6 @@ private:
     // Laying the text out is the costly part of a label, and layouts ask for the same few widths
     // again and again: the lines of the last widths asked for, kept while the text, the font and
     // the wrapping they were laid out with stay the same.
-    struct LinesAtWidth {
-        int width;
-        QStringList lines;
-    };
     mutable QList<LinesAtWidth> linesAtWidths_;
     mutable QString linesText_;
     mutable QFont linesFont_;
