@@ -36,6 +36,13 @@ public:
     ToneLabel(const QString& text, const QFont& font, LabelTone tone = LabelTone::primary,
               QWidget* parent = nullptr);
 
+    using QLabel::setText;
+    // `text` with the places of the values inserted into it (a size, a count, a path, a name):
+    // each paragraph then reads in the direction of its own words, every value whole in its own
+    // order; where it is drawn only, so the text copied and read aloud stays `text`. Another
+    // text set later has none.
+    void setText(const QString& text, std::vector<InsertedValue> values);
+
     void setTone(LabelTone tone);
     // A fixed colour in place of the tone; none goes back to the tone.
     void setColor(std::optional<QColor> color);
@@ -93,15 +100,24 @@ private:
     void applyTone();
     // Aligns it to the leading edge of its direction, unless an alignment was set on it since.
     void alignLeading();
-    // Lines laid out by the label itself (a line limit, extra break places or text whose lines
-    // break by rules of their own), not by QLabel.
+    // Lines laid out by the label itself (a line limit, extra break places, inserted values or
+    // text whose lines break by rules of their own), not by QLabel.
     bool laysOutLines() const;
-    // The lines at `width` with how far each reaches (wrapped or elided only).
+    // The values inserted into the current text (none once another text was set).
+    const std::vector<InsertedValue>& values() const;
+    // The text as laid out and drawn: with its values isolated in their order.
+    QString drawnText() const;
+    // The lines drawn at `width`, with the values' marks.
+    QStringList drawnLines(int width) const;
+    // Those lines with how far each reaches (wrapped or elided only).
     LinesAtWidth linesAt(int width) const;
     // The height `lines` take, from the first line's top to the last one's bottom.
     qreal linesHeight(const std::vector<LineExtent>& lines) const;
-    // The direction each of `lines` (this text's lines) is read in: that of the first letter of
-    // the paragraph it belongs to.
+    // The direction of a paragraph of this text that starts at `start`: with inserted values that
+    // of its own words, else by the text order (a first-strong text's from its first letter).
+    Qt::LayoutDirection paragraphDirection(QStringView paragraph, qsizetype start) const;
+    // The direction each of `lines` (this text's drawn lines) is read in: that of the paragraph
+    // it belongs to.
     std::vector<Qt::LayoutDirection> paragraphDirections(const QStringList& lines) const;
     void updateToolTip();
     // Forgets the laid-out lines (a mode that shapes them changed).
@@ -115,6 +131,9 @@ private:
     QString breaksAfter_;
     bool heading_ = false;
     TextOrder order_ = TextOrder::natural;
+    // The values inserted into valuesText_, which apply while it is the label's text.
+    std::vector<InsertedValue> values_;
+    QString valuesText_;
     // The tooltip this label set itself (the whole of a cut text), so that one a screen set is
     // never taken away.
     QString ownToolTip_;
