@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/TextOrder.h"
+
 namespace sorvane {
 
 // One button of an alert. `defaultAction` answers the Return key, `cancel` the Escape key and a
@@ -17,11 +19,14 @@ struct AlertButton {
 };
 
 // An alert or confirmation: a title, a message (may be empty) and its buttons, in order. Title and
-// message are shown as plain text, never as markup.
+// message are shown as plain text, never as markup, and with the places of the values inserted
+// into them (TextWithValues), so that each reads in its own words' direction.
 struct AlertRequest {
     QString title;
     QString message;
     std::vector<AlertButton> buttons;
+    std::vector<InsertedValue> titleValues = {};
+    std::vector<InsertedValue> messageValues = {};
 };
 
 // Presents alerts window-modally without blocking the event loop: open() returns at once and

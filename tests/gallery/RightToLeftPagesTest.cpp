@@ -327,7 +327,7 @@ TEST(RightToLeftPages, APathInARightToLeftLineReadsLeftToRight) {
         QApplication::setLayoutDirection(direction);
         sorvane::ui::ToneLabel label(sorvane::ui::LabelTone::primary, path);
         label.setElideMode(Qt::ElideMiddle);
-        label.setTextOrder(sorvane::ui::TextOrder::leftToRight);
+        label.setTextOrder(sorvane::TextOrder::leftToRight);
         label.resize(400, 24);
         QImage image = picture(label);
         QApplication::setLayoutDirection(Qt::LeftToRight);
@@ -344,7 +344,7 @@ TEST(RightToLeftPages, EachParagraphOfAnAlertReadsInTheDirectionOfItsFirstLetter
     // An alert's label, as AlertDialog makes it: wrapped, breaking names after their separators,
     // each paragraph in its own direction.
     const auto draw = [](const QString& text, Qt::LayoutDirection direction, int width,
-                         sorvane::ui::TextOrder order) {
+                         sorvane::TextOrder order) {
         QApplication::setLayoutDirection(direction);
         sorvane::ui::ToneLabel label(sorvane::ui::LabelTone::primary, text);
         label.setWrapping(true);
@@ -358,9 +358,9 @@ TEST(RightToLeftPages, EachParagraphOfAnAlertReadsInTheDirectionOfItsFirstLetter
     // A text kept as it stands, in English, keeps its full stop at its end in a right-to-left
     // window (drawn in the line's direction it moved to the start: ".And 3 more").
     const QString more = QStringLiteral("Removed.\nAnd 3 more.");
-    const QImage own = draw(more, Qt::RightToLeft, 300, sorvane::ui::TextOrder::firstStrong);
-    const QImage english = draw(more, Qt::RightToLeft, 300, sorvane::ui::TextOrder::leftToRight);
-    const QImage line = draw(more, Qt::RightToLeft, 300, sorvane::ui::TextOrder::natural);
+    const QImage own = draw(more, Qt::RightToLeft, 300, sorvane::TextOrder::firstStrong);
+    const QImage english = draw(more, Qt::RightToLeft, 300, sorvane::TextOrder::leftToRight);
+    const QImage line = draw(more, Qt::RightToLeft, 300, sorvane::TextOrder::natural);
     EXPECT_GT(inkedColumns(own).first, own.width() / 2)
         << "a right-to-left line starts on the right";
     EXPECT_LT(inkDistance(own, english, 2), 0.05);
@@ -376,9 +376,8 @@ TEST(RightToLeftPages, EachParagraphOfAnAlertReadsInTheDirectionOfItsFirstLetter
         if (lines.size() >= 2 && lines[1].startsWith(QLatin1String("Velvoro"))) width = candidate;
     }
     ASSERT_GT(width, 0) << "no width puts the name at the start of a line";
-    const QImage arabicOwn =
-        draw(arabic, Qt::RightToLeft, width, sorvane::ui::TextOrder::firstStrong);
-    const QImage arabicLine = draw(arabic, Qt::RightToLeft, width, sorvane::ui::TextOrder::natural);
+    const QImage arabicOwn = draw(arabic, Qt::RightToLeft, width, sorvane::TextOrder::firstStrong);
+    const QImage arabicLine = draw(arabic, Qt::RightToLeft, width, sorvane::TextOrder::natural);
     EXPECT_LT(inkDistance(arabicOwn, arabicLine, 2), 0.05);
 }
 
@@ -431,25 +430,38 @@ TEST(RightToLeftPages, AnOpenListsEntriesEndBesideTheCheckMark) {
         2);
 }
 
-TEST(RightToLeftPages, AMemoryFigureReadsLeftToRight) {
+TEST(RightToLeftPages, AMemoryFigureReadsLeftToRightWithEachSizeWhole) {
     // "9 GB of 24 GB" with the units of a right-to-left language: drawn in the direction of its
-    // first letter, the "of" would come after the second count. It reads as the same text set as
-    // a left-to-right line.
-    const QString figure = QStringLiteral("9 \u062C.\u0628 of 23.54 \u062C.\u0628");
-    sorvane::ui::ToneLabel line(figure, sorvane::ui::systemFont(12, QFont::DemiBold));
-    line.setTextOrder(sorvane::ui::TextOrder::leftToRight);
+    // first letter, the "of" would come after the second count. The sentence reads left to
+    // right, as its own word does, and each size in its own order (its number first, read right
+    // to left), as the same text set so explicitly.
+    const QString used = QStringLiteral("9 \u062C.\u0628");
+    const QString total = QStringLiteral("23.54 \u062C.\u0628");
+    const QString rightToLeft(QChar(0x2067));
+    const QString end(QChar(0x2069));
+    sorvane::ui::ToneLabel line(
+        rightToLeft + used + end + QStringLiteral(" of ") + rightToLeft + total + end,
+        sorvane::ui::systemFont(12, QFont::DemiBold));
+    line.setTextOrder(sorvane::TextOrder::leftToRight);
     line.resize(line.sizeHint());
     const QImage expected = picture(line);
 
     QApplication::setLayoutDirection(Qt::RightToLeft);
     sorvane::ui::ResourceMeter meter(QStringLiteral("memory"), Qt::black);
-    meter.setMeter({QStringLiteral("Memory pressure use"), 0.4, figure});
+    meter.setMeter({QStringLiteral("Memory pressure use"), 0.4,
+                    sorvane::TextWithValues()
+                        .appendValue(used)
+                        .append(QStringLiteral(" of "))
+                        .appendValue(total)});
     meter.resize(480, 60);
     meter.show();
     QCoreApplication::processEvents();
-    const QImage shown = picture(*meter.findChild<QWidget*>(QStringLiteral("memory.detail")));
+    auto* detail = meter.findChild<sorvane::ui::ToneLabel*>(QStringLiteral("memory.detail"));
+    const QImage shown = picture(*detail);
     QApplication::setLayoutDirection(Qt::LeftToRight);
     expectSameInk(expected, shown);
+    // What is read and copied is the figure itself.
+    EXPECT_EQ(detail->text(), used + QStringLiteral(" of ") + total);
 }
 
 TEST(RightToLeftPages, AChipsCountKeepsItsOrderInARightToLeftLine) {

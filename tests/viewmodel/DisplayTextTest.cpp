@@ -32,5 +32,51 @@ TEST(DisplayTextTest, OutsideTextCannotForgeLinesOrActOnTheDisplay) {
     }
 }
 
+// A filled text knows where each value went, in the code units the window lays out, whatever the
+// template's script and the letters before the value take in bytes.
+TEST(DisplayTextTest, FilledValuesKeepTheirPlacesInTheShownText) {
+    const QString path = QStringLiteral("/Users/ana/\u0645\u0633\u062A\u0646\u062F\u0627\u062A");
+    const struct {
+        const char* label;
+        TextWithValues filled;
+        QString text;
+        std::vector<InsertedValue> values;
+    } cases[] = {
+        {"an English template with a size in an Arabic unit",
+         fillValues(QStringLiteral("%@ selected."), {QStringLiteral("4.7 \u0645.\u0628")}),
+         QStringLiteral("4.7 \u0645.\u0628 selected."),
+         {{0, 7, TextOrder::firstStrong}}},
+        {"an Arabic template with a path, after letters of two bytes each",
+         fillValues(QStringLiteral("\u062A\u0639\u0630\u0631 %@."),
+                    {{path, TextOrder::leftToRight}}),
+         QStringLiteral("\u062A\u0639\u0630\u0631 ") + path + QLatin1Char('.'),
+         {{5, static_cast<size_t>(path.size()), TextOrder::leftToRight}}},
+        {"a letter beyond the basic plane before a count",
+         fillValues(QStringLiteral("\U0001F600 %lld of %lld"),
+                    {QStringLiteral("3"), QStringLiteral("12")}),
+         QStringLiteral("\U0001F600 3 of 12"),
+         {{3, 1, TextOrder::firstStrong}, {8, 2, TextOrder::firstStrong}}},
+        {"a text with values of its own, inserted with them",
+         fillValues(
+             QStringLiteral("%lld failed:\n%@"),
+             {QStringLiteral("2"), TextWithValues()
+                                       .appendValue(QStringLiteral("/a"), TextOrder::leftToRight)
+                                       .append(QStringLiteral(" (blocked)\n"))
+                                       .appendValue(QStringLiteral("/b"), TextOrder::leftToRight)}),
+         QStringLiteral("2 failed:\n/a (blocked)\n/b"),
+         {{0, 1, TextOrder::firstStrong},
+          {10, 2, TextOrder::leftToRight},
+          {23, 2, TextOrder::leftToRight}}},
+        {"a placeholder without a value stays, and is none",
+         fillValues(QStringLiteral("%@ and %@"), {QStringLiteral("x")}),
+         QStringLiteral("x and %@"),
+         {{0, 1, TextOrder::firstStrong}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.filled.text, c.text) << c.label;
+        EXPECT_EQ(c.filled.values, c.values) << c.label;
+    }
+}
+
 }  // namespace
 }  // namespace sorvane

@@ -27,14 +27,17 @@ public:
     }
 };
 
-ToneLabel* alertText(const QString& text, const QFont& font, const QString& objectName, int width) {
-    auto* label = new ToneLabel(text, font);
+ToneLabel* alertText(const AlertDialog::Text& text, const QFont& font, const QString& objectName,
+                     int width) {
+    auto* label = new ToneLabel({}, font);
+    label->setText(text.text, text.values);
     label->setObjectName(objectName);
     label->setWrapping(true);
     label->setBreaksAfter(kNameSeparators.toString());
     // Alerts carry paths, names and texts kept as they stand: each paragraph is read in the
     // direction of its own first letter ("/tmp/…", "And 3 more." stay so in a right-to-left
-    // window, which would move their slash and full stop to the other end).
+    // window, which would move their slash and full stop to the other end), or where values
+    // were inserted into it, of its own words.
     label->setTextOrder(TextOrder::firstStrong);
     label->setFixedWidth(width);
     return label;
@@ -42,11 +45,11 @@ ToneLabel* alertText(const QString& text, const QFont& font, const QString& obje
 
 }  // namespace
 
-AlertDialog::AlertDialog(Role role, const QString& title, const QString& message,
+AlertDialog::AlertDialog(Role role, const Text& title, const Text& message,
                          const std::vector<Button>& buttons, int defaultButton, QWidget* parent)
-    : QDialog(parent), title_(title) {
+    : QDialog(parent), title_(title.text) {
     installAccessibleInterface<AlertDialog, AlertAccessible>();
-    setWindowTitle(title);
+    setWindowTitle(title.text);
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(kAlert.margin, kAlert.margin, kAlert.margin, kAlert.margin);
     outer->setSpacing(kAlert.symbolSpacing);
@@ -58,13 +61,14 @@ AlertDialog::AlertDialog(Role role, const QString& title, const QString& message
     // on a line of its own; a longer one breaks after its separators.
     const QFont titleFont = systemFont(kAlert.titleSize, QFont::Bold);
     const QFont messageFont = systemFont(kAlert.messageSize);
-    const qreal widest = std::max(widestWord(title, titleFont), widestWord(message, messageFont));
+    const qreal widest =
+        std::max(widestWord(title.text, titleFont), widestWord(message.text, messageFont));
     const int width =
         std::clamp(static_cast<int>(std::ceil(widest)), kAlert.textWidth, kAlert.maximumTextWidth);
     auto* column = new QVBoxLayout;
     column->setSpacing(kAlert.textSpacing);
     column->addWidget(alertText(title, titleFont, QStringLiteral("alert.title"), width));
-    if (!message.isEmpty()) {
+    if (!message.text.isEmpty()) {
         column->addWidget(alertText(message, messageFont, QStringLiteral("alert.message"), width));
     }
     column->addSpacing(kAlert.buttonsSpacing - kAlert.textSpacing);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <vector>
 
+#include "platform/TextOrder.h"
 #include "ui/design/Symbol.h"
 
 class QPushButton;
@@ -18,6 +19,8 @@ class BorderedButton;
 // identifier, a path) stays whole on its line, the dialog widening for it up to a limit, and one
 // longer than that breaks after its separators, never inside a part. Pressing a button accepts the
 // dialog and makes its index chosen(); Escape or closing the window rejects it (chosen() stays -1).
+// Each paragraph reads in the direction of its own first letter, or with inserted values in that
+// of its own words.
 // One button may be the default: it answers Return and has the focus when the dialog opens. To
 // assistive technology it is an alert.
 class AlertDialog : public QDialog {
@@ -33,9 +36,14 @@ public:
         Symbol symbol;
         QColor color;
     };
+    // A title or message, with the places of the values inserted into it (ToneLabel::setText).
+    struct Text {
+        QString text;
+        std::vector<InsertedValue> values = {};
+    };
 
     // `defaultButton` is an index into `buttons`, or -1 for none.
-    AlertDialog(Role role, const QString& title, const QString& message,
+    AlertDialog(Role role, const Text& title, const Text& message,
                 const std::vector<Button>& buttons, int defaultButton, QWidget* parent = nullptr);
 
     const std::vector<BorderedButton*>& buttons() const { return buttons_; }

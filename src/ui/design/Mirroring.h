@@ -4,7 +4,11 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
+#include <vector>
+
+#include "platform/TextOrder.h"
 
 class QWidget;
 
@@ -39,26 +43,33 @@ private:
     MirroredPainting* outer_;
 };
 
-// How a text keeps its reading order inside a line of the other direction.
-enum class TextOrder {
-    // The line's direction lays it out (the program's own texts).
-    natural,
-    // Left to right in any line: a path, a version, a count with its noun.
-    leftToRight,
-    // Its own direction, from its first letter: a name; a byte count, which reads left to right
-    // where its unit does and, in a language whose units run right to left, keeps its number
-    // first in reading order.
-    firstStrong,
-};
-
-// `text` as drawn in `order`: between a left-to-right or a first-strong isolate and the isolate's
-// end, so that the line around it neither reorders it nor is reordered by it ("/Users/ana" stays
-// that, not "Users/ana/", in an Arabic line). Only for drawing: what is copied, read aloud or
-// compared stays the bare text.
+// `text` as drawn in `order`: between a left-to-right or a right-to-left isolate (a first-strong
+// text's, from its first letter) and the isolate's end, so that the line around it neither
+// reorders it nor is reordered by it ("/Users/ana" stays that, not "Users/ana/", in an Arabic
+// line). Left to right, the parts between slashes also keep their order where they are written
+// right to left ("/Users/ana/مستندات/تقارير", whose two folders a slash between them would
+// otherwise turn round). Only for drawing: what is copied, read aloud or compared stays the bare
+// text.
 QString drawnInOrder(const QString& text, TextOrder order);
 // `text` isolated in `direction`: a line of a paragraph whose direction its first letter gave, so
 // that a line the paragraph wrapped onto keeps that direction, whatever letter it begins with.
 QString drawnInDirection(const QString& text, Qt::LayoutDirection direction);
+
+// `text` with each of `values` (in order, apart, inside the text) drawn in its own order
+// (drawnInOrder; a value that spans a line break on each side of it): what a label lays out and
+// draws, so that a sentence reads in its own direction with every value whole in its place.
+QString drawnWithValues(const QString& text, const std::vector<InsertedValue>& values);
+// The direction of a paragraph with inserted values: that of the first letter of its own words,
+// outside `values` (their places counted in `paragraph`), so that an English sentence stays left
+// to right when it begins with a size in a right-to-left unit; `otherwise` where its own words
+// have no letter of either direction.
+Qt::LayoutDirection ownDirection(QStringView paragraph, const std::vector<InsertedValue>& values,
+                                 Qt::LayoutDirection otherwise);
+// The lines a text drawn with its values was broken into, each opening again the isolates the
+// lines before it left open: a value wrapped onto the next line keeps its order there.
+QStringList continuedIsolates(const QStringList& lines);
+// `text` without the marks drawnWithValues adds: the text as it is shown and read.
+QString withoutDrawingMarks(QString text);
 
 // Whether a MirroredPainting flips `painter` now.
 bool paintsMirrored(const QPainter& painter);

@@ -78,6 +78,16 @@ ToneLabel::ToneLabel(const QString& text, const QFont& font, LabelTone tone, QWi
     setContentsMargins(0, 0, 0, 0);
 }
 
+void ToneLabel::setText(const QString& text, std::vector<InsertedValue> values) {
+    values_ = std::move(values);
+    valuesText_ = text;
+    // The same text with other values is laid out again.
+    forgetLines();
+    QLabel::setText(text);
+    updateGeometry();
+    update();
+}
+
 void ToneLabel::setTone(LabelTone tone) {
     tone_ = tone;
     color_.reset();
@@ -137,7 +147,17 @@ void ToneLabel::setHeading(bool heading) {
 }
 
 bool ToneLabel::laysOutLines() const {
-    return wordWrap() && (maximumLines_ > 0 || !breaksAfter_.isEmpty());
+    return wordWrap() && (maximumLines_ > 0 || !breaksAfter_.isEmpty() || !values().empty() ||
+                          breaksByOwnRules(text()));
+}
+
+const std::vector<InsertedValue>& ToneLabel::values() const {
+    static const std::vector<InsertedValue> none;
+    return valuesText_ == text() ? values_ : none;
+}
+
+QString ToneLabel::drawnText() const {
+    return values().empty() ? text() : drawnWithValues(text(), values());
 }
 
 void ToneLabel::forgetLines() const {
@@ -156,19 +176,44 @@ void ToneLabel::keepLinesCurrent() const {
 }
 
 QStringList ToneLabel::visibleLines(int width) const {
-    if (!wordWrap() && elide_ == Qt::ElideNone) return {text()};
+    QStringList lines = drawnLines(width);
+    if (!values().empty()) {
+        for (QString& line : lines) line = withoutDrawingMarks(line);
+    }
+    return lines;
+}
+
+QStringList ToneLabel::drawnLines(int width) const {
+    if (!wordWrap() && elide_ == Qt::ElideNone) return {drawnText()};
+    return linesAt(width).lines;
+}
+
+ToneLabel::LinesAtWidth ToneLabel::linesAt(int width) const {
     keepLinesCurrent();
     for (const LinesAtWidth& kept : linesAtWidths_) {
-        if (kept.width == width) return kept.lines;
+        if (kept.width == width) return kept;
     }
-    QStringList lines = wordWrap()
-                            ? breakLines(text(), font(), width, breaksAfter_, maximumLines_)
-                            : QStringList{QFontMetricsF(font()).elidedText(text(), elide_, width)};
+    LinesAtWidth laidOut{
+        width,
+        wordWrap() ? breakLines(drawnText(), font(), width, breaksAfter_, maximumLines_)
+                   : QStringList{QFontMetricsF(font()).elidedText(drawnText(), elide_, width)},
+        {}};
+    for (const QString& line : std::as_const(laidOut.lines)) {
+        laidOut.extents.push_back(lineExtent(withoutDrawingMarks(line), font()));
+    }
     // A handful covers a layout's questions (its width, its minimum, a grid's candidates).
     constexpr qsizetype kKeptWidths = 6;
     if (linesAtWidths_.size() == kKeptWidths) linesAtWidths_.removeFirst();
-    linesAtWidths_.append({width, lines});
-    return lines;
+    linesAtWidths_.append(laidOut);
+    return laidOut;
+}
+
+qreal ToneLabel::linesHeight(const std::vector<LineExtent>& lines) const {
+    // Lines follow each other at the font's leading, as the toolkit's own wrapped text does.
+    const qreal leading = QFontMetricsF(font()).leading();
+    qreal height = lines.empty() ? QFontMetricsF(font()).height() : -leading;
+    for (const LineExtent& line : lines) height += leading + line.ascent + line.descent;
+    return height;
 }
 
 QString ToneLabel::shownText() const {
@@ -193,15 +238,35 @@ bool ToneLabel::isCut() const {
     return lettersOf(visibleLines(contentsRect().width()).join(QString())) != lettersOf(text());
 }
 
+Qt::LayoutDirection ToneLabel::paragraphDirection(QStringView paragraph, qsizetype start) const {
+    Qt::LayoutDirection otherwise = layoutDirection();
+    if (order_ == TextOrder::leftToRight) otherwise = Qt::LeftToRight;
+    if (order_ == TextOrder::firstStrong)
+        otherwise = paragraph.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    if (values().empty()) return otherwise;
+    // The values inside this paragraph, counted from its start.
+    std::vector<InsertedValue> inside;
+    const auto end = static_cast<size_t>(start + paragraph.size());
+    for (const InsertedValue& value : values()) {
+        const size_t from = std::max(value.start, static_cast<size_t>(start));
+        const size_t to = std::min(value.start + value.length, end);
+        if (from < to)
+            inside.push_back({from - static_cast<size_t>(start), to - from, value.order});
+    }
+    return ownDirection(paragraph, inside, otherwise);
+}
+
 std::vector<Qt::LayoutDirection> ToneLabel::paragraphDirections(const QStringList& lines) const {
     // Each line belongs to the paragraph its first letter comes from, counted through the text.
     std::vector<qsizetype> ends;
     std::vector<Qt::LayoutDirection> directions;
     qsizetype letters = 0;
+    qsizetype start = 0;
     for (const QString& paragraph : text().split(QLatin1Char('\n'))) {
         letters += lettersOf(paragraph).size();
         ends.push_back(letters);
-        directions.push_back(paragraph.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        directions.push_back(paragraphDirection(paragraph, start));
+        start += paragraph.size() + 1;
     }
     std::vector<Qt::LayoutDirection> result;
     result.reserve(static_cast<size_t>(lines.size()));
@@ -210,7 +275,7 @@ std::vector<Qt::LayoutDirection> ToneLabel::paragraphDirections(const QStringLis
     for (const QString& line : lines) {
         while (paragraph + 1 < ends.size() && seen >= ends[paragraph]) ++paragraph;
         result.push_back(directions[paragraph]);
-        seen += lettersOf(line).size();
+        seen += lettersOf(withoutDrawingMarks(line)).size();
     }
     return result;
 }
@@ -222,11 +287,9 @@ int ToneLabel::heightForWidth(int width) const {
     width = std::clamp(width, minimumWidth(), maximumWidth());
     if (!laysOutLines()) return QLabel::heightForWidth(width);
     const QMargins margins = contentsMargins();
-    const QFontMetricsF metrics(font());
-    const qsizetype lines =
-        std::max<qsizetype>(visibleLines(width - margins.left() - margins.right()).size(), 1);
-    return static_cast<int>(std::ceil(lines * metrics.lineSpacing() - metrics.leading())) +
-           margins.top() + margins.bottom();
+    const LinesAtWidth laidOut = linesAt(width - margins.left() - margins.right());
+    return static_cast<int>(std::ceil(linesHeight(laidOut.extents))) + margins.top() +
+           margins.bottom();
 }
 
 QSize ToneLabel::sizeHint() const {
@@ -281,7 +344,8 @@ void ToneLabel::updateToolTip() {
 }
 
 void ToneLabel::paintEvent(QPaintEvent* event) {
-    if (elide_ == Qt::ElideNone && !laysOutLines() && order_ == TextOrder::natural) {
+    if (elide_ == Qt::ElideNone && !laysOutLines() && order_ == TextOrder::natural &&
+        values().empty()) {
         QLabel::paintEvent(event);
         return;
     }
@@ -290,9 +354,12 @@ void ToneLabel::paintEvent(QPaintEvent* event) {
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QRect area = contentsRect();
     if (!wordWrap()) {
+        const QString line = drawnLines(area.width()).front();
         style()->drawItemText(&painter, area, static_cast<int>(alignment()) | Qt::TextSingleLine,
                               palette(), isEnabled(),
-                              drawnInOrder(visibleLines(area.width()).front(), order_),
+                              values().empty()
+                                  ? drawnInOrder(line, order_)
+                                  : drawnInDirection(line, paragraphDirection(text(), 0)),
                               foregroundRole());
         return;
     }
@@ -302,26 +369,38 @@ void ToneLabel::paintEvent(QPaintEvent* event) {
     const QFontMetricsF metrics(font());
     const Qt::Alignment horizontal =
         QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
-    qreal y = area.top() + metrics.ascent();
-    const QStringList lines = visibleLines(area.width());
+    const LinesAtWidth laidOut = linesAt(area.width());
+    // A value wrapped onto the next line keeps its order there.
+    const QStringList lines = values().empty() ? laidOut.lines : continuedIsolates(laidOut.lines);
+    // The lines' top. A label with a line limit or extra break places draws them from its top,
+    // beside what it belongs with (a card's title over its detail); any other, in a label taller
+    // than they are, where its alignment puts them, by whole pixels, as the toolkit's own label.
+    qreal top = area.top();
+    const int room = area.height() - static_cast<int>(std::ceil(linesHeight(laidOut.extents)));
+    if (room > 0 && maximumLines_ == 0 && breaksAfter_.isEmpty()) {
+        if (alignment() & Qt::AlignVCenter) top += room / 2;
+        if (alignment() & Qt::AlignBottom) top += room;
+    }
     // In its own direction, a paragraph's every line keeps the direction of its first letter,
-    // also a line it wrapped onto that begins with a letter of the other direction.
-    const std::vector<Qt::LayoutDirection> directions = order_ == TextOrder::firstStrong
-                                                            ? paragraphDirections(lines)
-                                                            : std::vector<Qt::LayoutDirection>();
+    // also a line it wrapped onto that begins with a letter of the other direction; one with
+    // inserted values, that of its own words.
+    const std::vector<Qt::LayoutDirection> directions =
+        order_ == TextOrder::firstStrong || !values().empty() ? paragraphDirections(lines)
+                                                              : std::vector<Qt::LayoutDirection>();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
+        const LineExtent& extent = laidOut.extents[static_cast<size_t>(i)];
         qreal x = area.left();
         if (horizontal & Qt::AlignHCenter) {
             x += (area.width() - metrics.horizontalAdvance(line)) / 2;
         } else if (horizontal & Qt::AlignRight) {
             x += area.width() - metrics.horizontalAdvance(line);
         }
-        painter.drawText(QPointF(x, y),
+        painter.drawText(QPointF(x, top + extent.ascent),
                          directions.empty()
                              ? drawnInOrder(line, order_)
                              : drawnInDirection(line, directions[static_cast<size_t>(i)]));
-        y += metrics.lineSpacing();
+        top += extent.ascent + extent.descent + metrics.leading();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "ui/design/LineBreaks.h"
 #include "ui/design/Mirroring.h"
 
 namespace sorvane::ui {
@@ -34,6 +35,13 @@ public:
     explicit ToneLabel(LabelTone tone, const QString& text = {}, QWidget* parent = nullptr);
     ToneLabel(const QString& text, const QFont& font, LabelTone tone = LabelTone::primary,
               QWidget* parent = nullptr);
+
+    using QLabel::setText;
+    // `text` with the places of the values inserted into it (a size, a count, a path, a name):
+    // each paragraph then reads in the direction of its own words, every value whole in its own
+    // order; where it is drawn only, so the text copied and read aloud stays `text`. Another
+    // text set later has none.
+    void setText(const QString& text, std::vector<InsertedValue> values);
 
     void setTone(LabelTone tone);
     // A fixed colour in place of the tone; none goes back to the tone.
@@ -80,13 +88,36 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The lines of the text laid out at a width.
+    struct LinesAtWidth {
+        int width;
+        QStringList lines;
+        // How far each line reaches, with the fonts that stand in for letters the label's font
+        // lacks.
+        std::vector<LineExtent> extents;
+    };
+
     void applyTone();
     // Aligns it to the leading edge of its direction, unless an alignment was set on it since.
     void alignLeading();
-    // Lines laid out by the label itself (a line limit or extra break places), not by QLabel.
+    // Lines laid out by the label itself (a line limit, extra break places, inserted values or
+    // text whose lines break by rules of their own), not by QLabel.
     bool laysOutLines() const;
-    // The direction each of `lines` (this text's lines) is read in: that of the first letter of
-    // the paragraph it belongs to.
+    // The values inserted into the current text (none once another text was set).
+    const std::vector<InsertedValue>& values() const;
+    // The text as laid out and drawn: with its values isolated in their order.
+    QString drawnText() const;
+    // The lines drawn at `width`, with the values' marks.
+    QStringList drawnLines(int width) const;
+    // Those lines with how far each reaches (wrapped or elided only).
+    LinesAtWidth linesAt(int width) const;
+    // The height `lines` take, from the first line's top to the last one's bottom.
+    qreal linesHeight(const std::vector<LineExtent>& lines) const;
+    // The direction of a paragraph of this text that starts at `start`: with inserted values that
+    // of its own words, else by the text order (a first-strong text's from its first letter).
+    Qt::LayoutDirection paragraphDirection(QStringView paragraph, qsizetype start) const;
+    // The direction each of `lines` (this text's drawn lines) is read in: that of the paragraph
+    // it belongs to.
     std::vector<Qt::LayoutDirection> paragraphDirections(const QStringList& lines) const;
     void updateToolTip();
     // Forgets the laid-out lines (a mode that shapes them changed).
@@ -100,6 +131,9 @@ private:
     QString breaksAfter_;
     bool heading_ = false;
     TextOrder order_ = TextOrder::natural;
+    // The values inserted into valuesText_, which apply while it is the label's text.
+    std::vector<InsertedValue> values_;
+    QString valuesText_;
     // The tooltip this label set itself (the whole of a cut text), so that one a screen set is
     // never taken away.
     QString ownToolTip_;
@@ -108,10 +142,6 @@ private:
     // Laying the text out is the costly part of a label, and layouts ask for the same few widths
     // again and again: the lines of the last widths asked for, kept while the text, the font and
     // the wrapping they were laid out with stay the same.
-    struct LinesAtWidth {
-        int width;
-        QStringList lines;
-    };
     mutable QList<LinesAtWidth> linesAtWidths_;
     mutable QString linesText_;
     mutable QFont linesFont_;

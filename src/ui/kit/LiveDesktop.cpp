@@ -165,8 +165,9 @@ void LiveAlerts::open(const AlertRequest& request, Answered answered) {
     if (defaultIndex < 0) defaultIndex = cancelIndex;
     // Titles and messages carry names from outside (files, applications, tool output): the
     // dialog shows them as plain text, so the name shown is the name acted on.
-    auto* alert = new AlertDialog(alertRole(request), request.title, request.message, buttons,
-                                  defaultIndex, parent_);
+    auto* alert =
+        new AlertDialog(alertRole(request), {request.title, request.titleValues},
+                        {request.message, request.messageValues}, buttons, defaultIndex, parent_);
     alert->setAttribute(Qt::WA_DeleteOnClose);
     alert->setWindowModality(parent_ ? Qt::WindowModal : Qt::ApplicationModal);
     QObject::connect(alert, &QDialog::finished, alert,

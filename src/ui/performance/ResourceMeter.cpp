@@ -19,8 +19,8 @@ ResourceMeter::ResourceMeter(const QString& name, const QColor& tint, QWidget* p
     title_->setObjectName(name + QStringLiteral(".title"));
     detail_->setObjectName(name + QStringLiteral(".detail"));
     bar_->setObjectName(name + QStringLiteral(".bar"));
-    // The figure reads as written ("9 GB of 24 GB"), also in a right-to-left line, whose own
-    // order would put "of" after the second count.
+    // The figure reads as written ("13%", "9 GB of 24 GB"), also in a right-to-left line, whose
+    // own order would put "of" after the second count.
     detail_->setTextOrder(TextOrder::leftToRight);
 
     auto* line = new QHBoxLayout;
@@ -39,7 +39,8 @@ ResourceMeter::ResourceMeter(const QString& name, const QColor& tint, QWidget* p
 
 void ResourceMeter::setMeter(const MeterPresentation& meter) {
     title_->setText(meter.title);
-    detail_->setText(meter.detail);
+    // Each size whole in its place, also where its unit is written right to left.
+    detail_->setText(meter.detail.text, meter.detail.values);
     bar_->setFill(meter.fill);
     // The bar is read by its title, with the figure as its value text.
     bar_->setAccessibleName(meter.title);

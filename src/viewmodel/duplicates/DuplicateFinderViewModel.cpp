@@ -220,7 +220,7 @@ struct DuplicateFinderViewModel::TrashRun {
     std::string folder;
     size_t next = 0;  // the next group to look at
     std::vector<DuplicateFile> trashed;
-    std::vector<QString> failureLines;
+    std::vector<TextWithValues> failureLines;
     bool cancelled = false;
     std::shared_ptr<RunningJob> job;
 };
@@ -443,7 +443,7 @@ void DuplicateFinderViewModel::continueTrashRun(const std::shared_ptr<TrashRun>&
                         run->failureLines.push_back(trashFailureLine(failure));
                     }
                 } else if (outcome.failed()) {
-                    run->failureLines.push_back(displayText(outcome.error().message()));
+                    run->failureLines.push_back({displayText(outcome.error().message()), {}});
                 } else {
                     run->cancelled = true;
                 }
@@ -475,8 +475,10 @@ void DuplicateFinderViewModel::endTrashRun(const std::shared_ptr<TrashRun>& run)
         publisher_.published(Field::screen);
         const TrashOutcomeMessage message = trashOutcomeMessage(run->trashed, run->failureLines);
         desktop_.alerts.open({message.title,
-                              message.detail,
-                              {{areaText("Duplicates", "OK"), AlertButton::Role::defaultAction}}},
+                              message.detail.text,
+                              {{areaText("Duplicates", "OK"), AlertButton::Role::defaultAction}},
+                              {},
+                              message.detail.values},
                              [](int) {});
         return;
     }

@@ -159,24 +159,31 @@ QString trashConfirmationMessage(size_t selectedCount, int64_t bytes) {
 }
 
 TrashOutcomeMessage trashOutcomeMessage(const std::vector<DuplicateFile>& trashed,
-                                        const std::vector<QString>& failureLines) {
+                                        const std::vector<TextWithValues>& failureLines) {
     if (!failureLines.empty()) {
-        QStringList lines(failureLines.begin(), failureLines.end());
+        TextWithValues lines;
+        for (const TextWithValues& line : failureLines) {
+            if (!lines.text.isEmpty()) lines.append(QStringLiteral("\n"));
+            lines.append(line);
+        }
         return {trashed.empty() ? areaText("Duplicates", "Nothing was moved")
                                 : areaText("Duplicates", "Some files were not moved"),
-                lines.join(QLatin1Char('\n'))};
+                lines};
     }
     int64_t total = 0;
     for (const DuplicateFile& file : trashed) total += file.size;
-    return {areaText("Duplicates", "Moved to Trash"),
-            QString::number(trashed.size()) + QStringLiteral(" files totaling ") +
-                fileBytes(total) +
-                QStringLiteral(" were moved. Every protected copy remains in place.")};
+    TextWithValues detail;
+    detail.appendValue(QString::number(trashed.size()))
+        .append(QStringLiteral(" files totaling "))
+        .appendValue(fileBytes(total))
+        .append(QStringLiteral(" were moved. Every protected copy remains in place."));
+    return {areaText("Duplicates", "Moved to Trash"), detail};
 }
 
-QString trashFailureLine(const DuplicateTrashFailure& failure) {
-    return displayText(lastPathComponent(failure.url)) + QStringLiteral(": ") +
-           displayText(failure.message);
+TextWithValues trashFailureLine(const DuplicateTrashFailure& failure) {
+    return TextWithValues()
+        .appendValue(displayText(lastPathComponent(failure.url)))
+        .append(QStringLiteral(": ") + displayText(failure.message));
 }
 
 DuplicateScanResult pruneTrashedFiles(const DuplicateScanResult& result,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/DuplicateRecords.h"
+#include "viewmodel/UserText.h"
 
 namespace sorvane {
 
@@ -69,16 +70,16 @@ SelectionBarTexts selectionBarTexts(size_t selectedCount, int64_t selectedBytes)
 // The confirmation's message for the captured selection.
 QString trashConfirmationMessage(size_t selectedCount, int64_t selectedBytes);
 
-// What the outcome alert says after a move.
+// What the outcome alert says after a move; the names, counts and sizes in its detail are values.
 struct TrashOutcomeMessage {
     QString title;
-    QString detail;
+    TextWithValues detail;
     friend bool operator==(const TrashOutcomeMessage&, const TrashOutcomeMessage&) = default;
 };
 TrashOutcomeMessage trashOutcomeMessage(const std::vector<DuplicateFile>& trashed,
-                                        const std::vector<QString>& failureLines);
-// One failure line: the file's name, ": " and the message.
-QString trashFailureLine(const DuplicateTrashFailure& failure);
+                                        const std::vector<TextWithValues>& failureLines);
+// One failure line: the file's name (a value), ": " and the message.
+TextWithValues trashFailureLine(const DuplicateTrashFailure& failure);
 
 // The result without the trashed files; a group survives only with more than one file left.
 DuplicateScanResult pruneTrashedFiles(const DuplicateScanResult& result,

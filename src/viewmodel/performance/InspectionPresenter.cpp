@@ -36,18 +36,24 @@ QString issuesLabel(size_t count) {
     return areaText("Performance", "Some information could not be read (%1)").arg(count);
 }
 
-QString deletionConfirmationMessage(const std::optional<PerformanceSnapshot>& pending) {
+TextWithValues deletionConfirmationMessage(const std::optional<PerformanceSnapshot>& pending) {
+    TextWithValues message;
     if (!pending)
-        return QStringLiteral("This permanently removes the selected Time Machine snapshot.");
-    return QStringLiteral("This permanently removes ") + displayText(pending->identifier) +
-           QStringLiteral(". Its size is unknown, and the action cannot be undone.");
+        return message.append(
+            QStringLiteral("This permanently removes the selected Time Machine snapshot."));
+    return message.append(QStringLiteral("This permanently removes "))
+        .appendValue(displayText(pending->identifier))
+        .append(QStringLiteral(". Its size is unknown, and the action cannot be undone."));
 }
 
 AlertRequest snapshotDeletionConfirmation(const std::optional<PerformanceSnapshot>& pending) {
+    TextWithValues message = deletionConfirmationMessage(pending);
     return {areaText("Performance", "Delete local snapshot?"),
-            deletionConfirmationMessage(pending),
+            std::move(message.text),
             {{areaText("Performance", "Cancel"), AlertButton::Role::cancel},
-             {areaText("Performance", "Delete Snapshot"), AlertButton::Role::destructive}}};
+             {areaText("Performance", "Delete Snapshot"), AlertButton::Role::destructive}},
+            {},
+            std::move(message.values)};
 }
 
 AlertRequest snapshotDeletionFailure(const std::optional<QString>& error) {

@@ -8,6 +8,7 @@
 
 #include "system/PerformanceRecords.h"
 #include "viewmodel/DesktopAlerts.h"
+#include "viewmodel/UserText.h"
 
 namespace sorvane {
 
@@ -22,8 +23,9 @@ QString domainLabel(PerformanceStartupDomain domain);
 QString snapshotKindLabel(PerformanceSnapshot::Kind kind);
 // The label of the issues' group: "Some information could not be read (N)".
 QString issuesLabel(size_t count);
-// The confirmation's message for the snapshot pending deletion (none: the generic sentence).
-QString deletionConfirmationMessage(const std::optional<PerformanceSnapshot>& pending);
+// The confirmation's message for the snapshot pending deletion (none: the generic sentence); its
+// identifier is a value.
+TextWithValues deletionConfirmationMessage(const std::optional<PerformanceSnapshot>& pending);
 // "Delete local snapshot?" with that message, "Cancel" and the destructive "Delete Snapshot"
 // (kConfirmSnapshotDeletionButton).
 AlertRequest snapshotDeletionConfirmation(const std::optional<PerformanceSnapshot>& pending);

@@ -11,8 +11,9 @@ namespace sorvane {
 LiveResourcesPresentation presentLiveResources(const ResourceFigures& figures) {
     // Titles are shown as they are, not looked up.
     return {
-        .processor = {QStringLiteral("CPU"), meterFill(figures.cpuUsage),
-                      processorText(figures.cpuUsage)},
+        .processor = {QStringLiteral("CPU"),
+                      meterFill(figures.cpuUsage),
+                      {processorText(figures.cpuUsage), {}}},
         .memory = {QStringLiteral("Memory pressure use"), meterFill(figures.memoryFraction),
                    memoryText(figures.memoryUsed, figures.memoryTotal)},
     };
@@ -24,12 +25,15 @@ QString processorText(double cpuUsage) {
     return QString::number(percent + 0.0, 'f', 0) + QLatin1Char('%');
 }
 
-QString memoryText(int64_t used, int64_t total) {
+TextWithValues memoryText(int64_t used, int64_t total) {
     const auto text = [](int64_t bytes) {
         return QString::fromStdString(
             formatMemoryByteCount(bytes, ByteUnit::megabytes, ByteUnit::gigabytes));
     };
-    return text(used) + QStringLiteral(" of ") + text(total);
+    return TextWithValues()
+        .appendValue(text(used))
+        .append(QStringLiteral(" of "))
+        .appendValue(text(total));
 }
 
 double meterFill(double value) { return std::isnan(value) ? 0 : std::clamp(value, 0.0, 1.0); }

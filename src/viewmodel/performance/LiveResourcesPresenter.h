@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "viewmodel/UserText.h"
+
 namespace sorvane {
 
 // The resource monitor's figures that the live resources card shows (never the disk's).
@@ -20,7 +22,7 @@ struct ResourceFigures {
 struct MeterPresentation {
     QString title;
     double fill = 0;
-    QString detail;
+    TextWithValues detail;
 
     friend bool operator==(const MeterPresentation&, const MeterPresentation&) = default;
 };
@@ -40,8 +42,9 @@ LiveResourcesPresentation presentLiveResources(const ResourceFigures& figures);
 // The share × 100, rounded half away from zero, then "%" ("13%" for 0.125); not clamped. A
 // share that is not a number reads "0%".
 QString processorText(double cpuUsage);
-// "<used> of <total>", each in the memory style in megabytes or gigabytes ("8 GB of 16 GB").
-QString memoryText(int64_t used, int64_t total);
+// "<used> of <total>", each in the memory style in megabytes or gigabytes ("8 GB of 16 GB"), the
+// two sizes its values.
+TextWithValues memoryText(int64_t used, int64_t total);
 // The bar's fill: the value clamped to 0…1; not a number is 0.
 double meterFill(double value);
 

@@ -78,31 +78,36 @@ ReviewFooter presentReviewFooter(const ReviewSelection& selection, bool busy) {
     return footer;
 }
 
-QString removalConfirmationMessage(const std::vector<CleanableItem>& pending) {
+TextWithValues removalConfirmationMessage(const std::vector<CleanableItem>& pending) {
     constexpr size_t kNamesShown = 5;
-    std::string message = formatByteCount(totalSizeOf(pending));
-    message +=
+    TextWithValues message;
+    message.appendValue(QString::fromStdString(formatByteCount(totalSizeOf(pending))));
+    message.append(QStringLiteral(
         " selected. This permanently removes the selected files or runs the listed cleanup "
-        "actions. It cannot be undone.\n\n";
+        "actions. It cannot be undone.\n\n"));
     const size_t shown = std::min(pending.size(), kNamesShown);
     for (size_t i = 0; i < shown; ++i) {
-        if (i > 0) message += '\n';
-        message += displayText(pending[i].name).toStdString();
+        if (i > 0) message.append(QStringLiteral("\n"));
+        message.appendValue(displayText(pending[i].name));
     }
     if (pending.size() > kNamesShown) {
-        message += "\nAnd " + std::to_string(pending.size() - kNamesShown) + " more.";
+        message.append(QStringLiteral("\nAnd "))
+            .appendValue(QString::number(pending.size() - kNamesShown))
+            .append(QStringLiteral(" more."));
     }
-    return QString::fromStdString(message);
+    return message;
 }
 
 AlertRequest removalConfirmation(const std::vector<CleanableItem>& pending) {
+    TextWithValues message = removalConfirmationMessage(pending);
     return AlertRequest{
         .title = areaText("Review", "Remove selected files?"),
-        .message = removalConfirmationMessage(pending),
+        .message = std::move(message.text),
         .buttons = {{fillText(areaText("Review", "Permanently remove %lld items"),
                               {number(static_cast<int64_t>(pending.size()))}),
                      AlertButton::Role::destructive},
                     {areaText("Review", "Cancel"), AlertButton::Role::cancel}},
+        .messageValues = std::move(message.values),
     };
 }
 

@@ -10,6 +10,7 @@
 #include "cleanup/CleanupReviewFilter.h"
 #include "core/ScanModels.h"
 #include "viewmodel/DesktopAlerts.h"
+#include "viewmodel/UserText.h"
 
 namespace sorvane {
 
@@ -88,8 +89,9 @@ ReviewFooter presentReviewFooter(const ReviewSelection& selection, bool busy);
 
 // The message of the removal confirmation, joined as plain text (never a localized format): the
 // pending items' total size, the fixed warning, a blank line, the first five names one per line
-// and, with six or more items, a line "And <n> more.". Names are escaped for display.
-QString removalConfirmationMessage(const std::vector<CleanableItem>& pending);
+// and, with six or more items, a line "And <n> more.". Names are escaped for display; the size,
+// the names and the count are its values.
+TextWithValues removalConfirmationMessage(const std::vector<CleanableItem>& pending);
 
 // The confirmation of a removal of the pending items: "Remove selected files?" with the
 // destructive "Permanently remove <n> items" (kConfirmRemovalButton) and "Cancel".

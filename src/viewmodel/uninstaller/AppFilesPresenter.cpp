@@ -58,8 +58,9 @@ QString confirmRemovalButton(size_t files) {
     return fillText(areaText("Uninstaller", "Remove %lld files"), {QString::number(files)});
 }
 
-QString removeFileTitle(const std::string& path) {
-    return fillText(areaText("Uninstaller", "Remove %@?"), {displayText(lastPathComponent(path))});
+TextWithValues removeFileTitle(const std::string& path) {
+    return fillValues(areaText("Uninstaller", "Remove %@?"),
+                      {displayText(lastPathComponent(path))});
 }
 
 QString revealFileLabel(const std::string& path) {

@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "viewmodel/UserText.h"
+
 namespace sorvane {
 
 // The related-files pane's sums and texts. Pure functions; sizes are those measured so far, a
@@ -32,8 +34,8 @@ QString checkingLocationsText(int locations);
 QString noRelatedFilesDescription(const std::string& appName);
 // The removal confirmation's destructive button, "Remove N files".
 QString confirmRemovalButton(size_t files);
-// A row's own confirmation, "Remove <name>?".
-QString removeFileTitle(const std::string& path);
+// A row's own confirmation, "Remove <name>?", the name its value.
+TextWithValues removeFileTitle(const std::string& path);
 // The accessible names of a file row's buttons, which name the row's file (their tooltips are the
 // same on every row).
 QString revealFileLabel(const std::string& path);

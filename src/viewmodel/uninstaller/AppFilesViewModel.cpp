@@ -286,12 +286,14 @@ void AppFilesViewModel::requestBulkRemoval() {
 
 void AppFilesViewModel::requestFileRemoval(const std::string& path) {
     if (!enabled_) return;
+    TextWithValues title = removeFileTitle(path);
     AlertRequest request{
-        .title = removeFileTitle(path),
+        .title = std::move(title.text),
         .message = areaText(
             "Uninstaller", "This will permanently delete this file. This action cannot be undone."),
         .buttons = {{areaText("Uninstaller", "Cancel"), AlertButton::Role::cancel},
                     {areaText("Uninstaller", "Remove"), AlertButton::Role::destructive}},
+        .titleValues = std::move(title.values),
     };
     desktop_.alerts.open(request, [self = QPointer(this), path](int button) {
         if (!self || button != 1) return;

@@ -1,7 +1,5 @@
 #include "viewmodel/uninstaller/OrphanListPresenter.h"
 
-#include <QStringList>
-
 #include "viewmodel/UserText.h"
 
 namespace sorvane {
@@ -33,21 +31,24 @@ QString removeItemsButton(size_t items) {
     return fillText(areaText("Uninstaller", "Remove %lld items"), {QString::number(items)});
 }
 
-QString failureLine(const OrphanRemovalFailure& failure) {
-    QString line = displayText(failure.path);
+TextWithValues failureLine(const OrphanRemovalFailure& failure) {
+    TextWithValues line;
+    line.appendValue(displayText(failure.path), TextOrder::leftToRight);
     if (failure.blockedBySafetyPolicy) {
-        line += QStringLiteral(" (") + areaText("Uninstaller", "blocked by safety policy") +
-                QLatin1Char(')');
+        line.append(QStringLiteral(" (") + areaText("Uninstaller", "blocked by safety policy") +
+                    QLatin1Char(')'));
     }
     return line;
 }
 
-QString failureSummary(const std::vector<QString>& lines) {
-    QStringList shown;
-    for (size_t i = 0; i < lines.size() && i < kListedFailures; ++i) shown << lines[i];
-    QString list = shown.join(QLatin1Char('\n'));
-    if (lines.size() > kListedFailures) list += QStringLiteral("\n\u2026");
-    return fillText(
+TextWithValues failureSummary(const std::vector<TextWithValues>& lines) {
+    TextWithValues list;
+    for (size_t i = 0; i < lines.size() && i < kListedFailures; ++i) {
+        if (i > 0) list.append(QStringLiteral("\n"));
+        list.append(lines[i]);
+    }
+    if (lines.size() > kListedFailures) list.append(QStringLiteral("\n\u2026"));
+    return fillValues(
         areaText("Uninstaller", "%lld item(s) failed to delete.\n\n%@", nullptr, lines.size()),
         {QString::number(lines.size()), list});
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "uninstall/OrphanRemoval.h"
+#include "viewmodel/UserText.h"
 
 namespace sorvane {
 
@@ -21,12 +22,12 @@ QString removeSelectedTitle(size_t selected);
 // The confirmation's destructive button, "Remove N items" (one form for every count).
 QString removeItemsButton(size_t items);
 
-// One line per entry left in place: its path, followed by " (blocked by safety policy)" when the
-// leftover rule refused it.
-QString failureLine(const OrphanRemovalFailure& failure);
+// One line per entry left in place: its path (a value), followed by " (blocked by safety policy)"
+// when the leftover rule refused it.
+TextWithValues failureLine(const OrphanRemovalFailure& failure);
 // "N item(s) failed to delete." then an empty line and the first three lines, and a line "…"
-// when there are more.
-QString failureSummary(const std::vector<QString>& lines);
+// when there are more; the count and the lines' values are its values.
+TextWithValues failureSummary(const std::vector<TextWithValues>& lines);
 
 // The fixed texts of the orphaned files' list.
 namespace OrphanListTexts {

@@ -210,20 +210,21 @@ void OrphanListViewModel::removalFinished(const OrphanRemovalResult& result) {
     isRemoving_ = false;
     selectionChanged();
     if (result.failures.empty()) return;
-    std::vector<QString> lines;
+    std::vector<TextWithValues> lines;
     for (const OrphanRemovalFailure& failure : result.failures) {
         lines.push_back(failureLine(failure));
     }
     showFailure(failureSummary(lines));
 }
 
-void OrphanListViewModel::showFailure(QString message) {
+void OrphanListViewModel::showFailure(TextWithValues message) {
     // One alert at a time: it shows the text it opened with until it is dismissed.
     if (removalErrorMessage_) return;
     removalErrorMessage_ = std::move(message);
     desktop_.alerts.open({.title = areaText("Uninstaller", "Some files could not be removed"),
-                          .message = *removalErrorMessage_,
-                          .buttons = {{areaText("Uninstaller", "OK"), AlertButton::Role::cancel}}},
+                          .message = removalErrorMessage_->text,
+                          .buttons = {{areaText("Uninstaller", "OK"), AlertButton::Role::cancel}},
+                          .messageValues = removalErrorMessage_->values},
                          [self = QPointer(this)](int) {
                              if (self) self->removalErrorMessage_.reset();
                          });

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "state/AppState.h"
+#include "viewmodel/UserText.h"
 #include "viewmodel/ViewModel.h"
 #include "viewmodel/uninstaller/FileIconCache.h"
 #include "viewmodel/uninstaller/FileListRoles.h"
@@ -115,7 +116,7 @@ private:
     void confirmRemoval(std::set<std::string> chosen);
     void removeOrphans(std::vector<std::string> paths);
     void removalFinished(const OrphanRemovalResult& result);
-    void showFailure(QString message);
+    void showFailure(TextWithValues message);
 
     AppState& state_;
     const FileSystem& files_;
@@ -134,7 +135,7 @@ private:
     Toolbar toolbar_;
     std::set<std::string> selected_;
     bool isRemoving_ = false;
-    std::optional<QString> removalErrorMessage_;
+    std::optional<TextWithValues> removalErrorMessage_;
     MeasuredFileSizes sizes_;
 };
 

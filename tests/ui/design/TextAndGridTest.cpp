@@ -5,6 +5,7 @@
 #include <QTextDocument>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "ui/design/AdaptiveGridLayout.h"
 #include "ui/design/LineBreaks.h"
@@ -198,6 +199,97 @@ TEST_F(WidgetTest, ANameThatFitsALineOfItsOwnStaysWholeThere) {
         })) << lines.join(QLatin1Char('|')).toStdString();
         for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), width);
     }
+}
+
+TEST_F(WidgetTest, JapaneseAndChineseLinesKeepTheirLastLettersTogether) {
+    const QFont font = systemFont(13);
+    const QFontMetricsF metrics(font);
+    struct Case {
+        QString text;
+        QString firstLine;  // the line is as wide as this: the rest would be one letter alone
+        QStringList expected;
+    };
+    const Case cases[] = {
+        // A prolonged sound mark never starts a line, so the break moves back two letters.
+        {QStringLiteral("アプリのアップデート"),
+         QStringLiteral("アプリのアップデー"),
+         {QStringLiteral("アプリのアップ"), QStringLiteral("デート")}},
+        {QStringLiteral("見た目が似ている写真を比較"),
+         QStringLiteral("見た目が似ている写真を比"),
+         {QStringLiteral("見た目が似ている写真を"), QStringLiteral("比較")}},
+        // A full stop goes with the letter before it; that letter is not alone either.
+        {QStringLiteral("左のアイコンをリストに直接ドラッグしてください。"),
+         QStringLiteral("左のアイコンをリストに直接ドラッグしてくださ"),
+         {QStringLiteral("左のアイコンをリストに直接ドラッグしてくだ"), QStringLiteral("さい。")}},
+        // The last line of each paragraph.
+        {QStringLiteral("比較\n写真を比較"),
+         QStringLiteral("写真を比"),
+         {QStringLiteral("比較"), QStringLiteral("写真を"), QStringLiteral("比較")}},
+        // Latin words break at spaces only: a lone letter there has no break before it to take.
+        {QStringLiteral("Scan a"),
+         QStringLiteral("Scan"),
+         {QStringLiteral("Scan"), QStringLiteral("a")}},
+    };
+    for (const Case& c : cases) {
+        const qreal width = metrics.horizontalAdvance(c.firstLine) + 0.5;
+        EXPECT_EQ(breakLines(c.text, font, width), c.expected) << c.text.toStdString();
+    }
+}
+
+TEST_F(WidgetTest, JapaneseAndChineseLinesFollowTheirPunctuationRules) {
+    const QFont font = systemFont(13);
+    const QFontMetricsF metrics(font);
+    // Each text at widths that put a forbidden place at the end of a line, one after another.
+    const QString texts[] = {
+        QStringLiteral("あいうえおかきくけっこさしすせそ"),  // a small kana
+        QStringLiteral("あいうえおかきくけャこさしすせそ"),
+        QStringLiteral("あいうえおかきくけーこさしすせそ"),  // a prolonged sound mark
+        QStringLiteral("あいうえおかきくけ。こさしすせそ"),  // closing punctuation
+        QStringLiteral("あいうえおかきくけ、こさしすせそ"),
+        QStringLiteral("あいうえおかきくけ」こさしすせそ"),
+        QStringLiteral("这是一个很长的句子，用来测试换行。"),
+        QStringLiteral("あいうえおかきく「けこさしすせそ"),  // opening punctuation
+        QStringLiteral("这是一个很长的（句子）用来测试"),
+    };
+    const QString neverFirst =
+        QStringLiteral("ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー。、」）！？，");
+    const QString neverLast = QStringLiteral("「（『【");
+    const qreal letter = metrics.horizontalAdvance(QStringLiteral("あ"));
+    for (const QString& text : texts) {
+        for (int letters = 4; letters <= 12; ++letters) {
+            const QStringList lines = breakLines(text, font, letter * letters + 0.5);
+            ASSERT_EQ(lines.join(QString()), text);
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                if (i > 0) {
+                    EXPECT_FALSE(neverFirst.contains(lines[i].front()))
+                        << lines.join(QLatin1Char('|')).toStdString();
+                }
+                if (i + 1 < lines.size()) {
+                    EXPECT_FALSE(neverLast.contains(lines[i].back()))
+                        << lines.join(QLatin1Char('|')).toStdString();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(WidgetTest, AWrappedJapaneseLabelDrawsTheLinesThatKeepItsLastLettersTogether) {
+    // A label the toolkit would wrap itself (no line limit, no extra break places) draws the same
+    // lines as one that lays out its own.
+    const QString text = QStringLiteral("アプリのアップデート");
+    const QFont font = systemFont(13);
+    const int width = static_cast<int>(
+        std::ceil(QFontMetricsF(font).horizontalAdvance(QStringLiteral("アプリのアップデー"))));
+    ToneLabel wrapped(text, font);
+    wrapped.setWordWrap(true);
+    ToneLabel limited(text, font);
+    limited.setMaximumLines(3);
+    for (ToneLabel* label : {&wrapped, &limited}) {
+        label->resize(width, label->heightForWidth(width));
+        EXPECT_EQ(label->shownText(), QStringLiteral("アプリのアップ\nデート"));
+    }
+    EXPECT_EQ(wrapped.height(), limited.height());
+    EXPECT_EQ(wrapped.grab().toImage(), limited.grab().toImage());
 }
 
 // The lines of the tooltip the toolkit shows for `text` over `anchor`, and its label.

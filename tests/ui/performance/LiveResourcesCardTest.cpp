@@ -57,7 +57,7 @@ TEST_F(LiveResourcesCardTest, ShowsTheMonitorsFiguresFromWhenItIsFirstShown) {
     EXPECT_EQ(text("performance.liveResources.memory.title"),
               QStringLiteral("Memory pressure use"));
     EXPECT_EQ(text("performance.liveResources.memory.detail"),
-              memoryText(5 * kGiB, monitor().memoryTotal()));
+              memoryText(5 * kGiB, monitor().memoryTotal()).text);
 
     kit.procFiles.nextSample(0.125, 6 * kGiB);
     advance(1500ms);

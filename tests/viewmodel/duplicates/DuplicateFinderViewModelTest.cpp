@@ -135,17 +135,20 @@ TEST(DuplicatesPresenterTest, GroupSelectionTogglesOnlyTheCopies) {
 
 TEST(DuplicatesPresenterTest, OutcomeMessagesNameWhatMovedAndWhatFailed) {
     const std::vector<DuplicateFile> two{fileAt("/f/a", 1000), fileAt("/f/b", 1000)};
+    // The count, the size and each file's name are values of the sentences.
     EXPECT_EQ(trashOutcomeMessage(two, {}),
               (TrashOutcomeMessage{QStringLiteral("Moved to Trash"),
-                                   QStringLiteral("2 files totaling 2 KB were moved. Every "
-                                                  "protected copy remains in place.")}));
-    const QString line = trashFailureLine({"/f/c.txt", "Operation not permitted"});
-    EXPECT_EQ(line, QStringLiteral("c.txt: Operation not permitted"));
+                                   {QStringLiteral("2 files totaling 2 KB were moved. Every "
+                                                   "protected copy remains in place."),
+                                    {{0, 1}, {17, 4}}}}));
+    const TextWithValues line = trashFailureLine({"/f/c.txt", "Operation not permitted"});
+    EXPECT_EQ(line, (TextWithValues{QStringLiteral("c.txt: Operation not permitted"), {{0, 5}}}));
     // A byte that is not UTF-8 keeps its value: names that differ only there stay apart.
-    EXPECT_EQ(trashFailureLine({"/f/a\xff", "gone"}), QStringLiteral("a\\xff: gone"));
-    EXPECT_EQ(trashOutcomeMessage(two, {line, QStringLiteral("x")}),
-              (TrashOutcomeMessage{QStringLiteral("Some files were not moved"),
-                                   QStringLiteral("c.txt: Operation not permitted\nx")}));
+    EXPECT_EQ(trashFailureLine({"/f/a\xff", "gone"}).text, QStringLiteral("a\\xff: gone"));
+    EXPECT_EQ(
+        trashOutcomeMessage(two, {line, {QStringLiteral("x")}}),
+        (TrashOutcomeMessage{QStringLiteral("Some files were not moved"),
+                             {QStringLiteral("c.txt: Operation not permitted\nx"), {{0, 5}}}}));
     EXPECT_EQ(trashOutcomeMessage({}, {line}).title, QStringLiteral("Nothing was moved"));
     EXPECT_EQ(trashConfirmationMessage(2, 2000),
               QStringLiteral("2 files totaling 2 KB will be moved to Trash. The protected copy "

@@ -117,13 +117,16 @@ TEST(InspectionPresenterTest, CountsIssuesAndTheConfirmation) {
     ASSERT_EQ(withIssues.issues.size(), 2u);
     EXPECT_EQ(withIssues.issues[1].detail, QStringLiteral("tmutil is not available on this Mac."));
 
-    EXPECT_EQ(deletionConfirmationMessage(std::nullopt),
+    EXPECT_EQ(deletionConfirmationMessage(std::nullopt).text,
               QStringLiteral("This permanently removes the selected Time Machine snapshot."));
-    EXPECT_EQ(deletionConfirmationMessage(
-                  PerformanceSnapshot{"com.apple.TimeMachine.2024-03-04-090500.local",
-                                      PerformanceSnapshot::Kind::timeMachine, std::nullopt}),
+    // The snapshot's name is the sentence's value.
+    const AlertRequest confirmation = snapshotDeletionConfirmation(
+        PerformanceSnapshot{"com.apple.TimeMachine.2024-03-04-090500.local",
+                            PerformanceSnapshot::Kind::timeMachine, std::nullopt});
+    EXPECT_EQ(confirmation.message,
               QStringLiteral("This permanently removes com.apple.TimeMachine.2024-03-04-090500."
                              "local. Its size is unknown, and the action cannot be undone."));
+    EXPECT_EQ(confirmation.messageValues, (std::vector<InsertedValue>{{25, 45}}));
 }
 
 }  // namespace

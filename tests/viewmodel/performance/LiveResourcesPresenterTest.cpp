@@ -31,7 +31,7 @@ TEST(LiveResourcesPresenterTest, ProcessorMeter) {
     for (const auto& c : cases) {
         const MeterPresentation meter = presentLiveResources({.cpuUsage = c.cpuUsage}).processor;
         EXPECT_EQ(meter.title, QStringLiteral("CPU"));
-        EXPECT_EQ(meter.detail, QString::fromUtf8(c.text)) << c.cpuUsage;
+        EXPECT_EQ(meter.detail.text, QString::fromUtf8(c.text)) << c.cpuUsage;
         EXPECT_DOUBLE_EQ(meter.fill, c.fill) << c.cpuUsage;
     }
 }
@@ -62,7 +62,13 @@ TEST(LiveResourcesPresenterTest, MemoryMeter) {
                 {.memoryUsed = c.used, .memoryTotal = c.total, .memoryFraction = c.fraction})
                 .memory;
         EXPECT_EQ(meter.title, QStringLiteral("Memory pressure use"));
-        EXPECT_EQ(meter.detail, QString::fromUtf8(c.text)) << c.used << " of " << c.total;
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(meter.detail.text, text) << c.used << " of " << c.total;
+        // The two sizes are its values, whatever their units are written in.
+        const auto of = static_cast<size_t>(text.indexOf(QStringLiteral(" of ")));
+        EXPECT_EQ(meter.detail.values,
+                  (std::vector<InsertedValue>{{0, of}, {of + 4, text.size() - of - 4}}))
+            << c.used << " of " << c.total;
         EXPECT_DOUBLE_EQ(meter.fill, c.fill) << c.used << " of " << c.total;
     }
 }

@@ -33,7 +33,7 @@ TEST_F(LiveResourcesViewModelTest, WhileShownItPresentsEverySampleAtItsOwnInterv
     kit.procFiles.nextSample(0, 2 * kModelGiB);
     viewModel.appeared();
     // The first sample: memory at once, no processor figure without a baseline.
-    EXPECT_EQ(viewModel.resources().processor.detail, QStringLiteral("0%"));
+    EXPECT_EQ(viewModel.resources().processor.detail.text, QStringLiteral("0%"));
     EXPECT_EQ(viewModel.resources().memory.detail,
               memoryText(2 * kModelGiB, monitor().memoryTotal()));
     EXPECT_EQ(resourcesChanged.count(), changed.count());
@@ -41,12 +41,12 @@ TEST_F(LiveResourcesViewModelTest, WhileShownItPresentsEverySampleAtItsOwnInterv
 
     kit.procFiles.nextSample(0.125, 3 * kModelGiB);
     advance(1499ms);
-    EXPECT_EQ(viewModel.resources().processor.detail, QStringLiteral("0%"));
+    EXPECT_EQ(viewModel.resources().processor.detail.text, QStringLiteral("0%"));
     advance(1ms);
     EXPECT_EQ(viewModel.resources(),
               presentLiveResources(
                   {0.125, 3 * kModelGiB, monitor().memoryTotal(), monitor().memoryFraction()}));
-    EXPECT_EQ(viewModel.resources().processor.detail, QStringLiteral("13%"));
+    EXPECT_EQ(viewModel.resources().processor.detail.text, QStringLiteral("13%"));
 
     // Hidden: no observer is left, the monitor stops and the figures stay.
     viewModel.disappeared();
@@ -54,7 +54,7 @@ TEST_F(LiveResourcesViewModelTest, WhileShownItPresentsEverySampleAtItsOwnInterv
     kit.procFiles.nextSample(0.5, 4 * kModelGiB);
     advance(10s);
     EXPECT_EQ(resourcesChanged.count(), 0);
-    EXPECT_EQ(viewModel.resources().processor.detail, QStringLiteral("13%"));
+    EXPECT_EQ(viewModel.resources().processor.detail.text, QStringLiteral("13%"));
 }
 
 TEST_F(LiveResourcesViewModelTest, ItIsOneObserverBesideOthersAndEndsItsShareWhenDestroyed) {
@@ -66,9 +66,9 @@ TEST_F(LiveResourcesViewModelTest, ItIsOneObserverBesideOthersAndEndsItsShareWhe
 
     kit.procFiles.nextSample(0.25, kModelGiB);
     advance(1500ms);
-    EXPECT_EQ(viewModel->resources().processor.detail, QStringLiteral("0%"));
+    EXPECT_EQ(viewModel->resources().processor.detail.text, QStringLiteral("0%"));
     advance(500ms);
-    EXPECT_EQ(viewModel->resources().processor.detail, QStringLiteral("25%"));
+    EXPECT_EQ(viewModel->resources().processor.detail.text, QStringLiteral("25%"));
 
     // Gone while shown: its observer goes with it, the tray's stays.
     viewModel.reset();

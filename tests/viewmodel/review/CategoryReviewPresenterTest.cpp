@@ -31,14 +31,27 @@ TEST(CategoryReviewPresenterTest, TheConfirmationNamesFiveItemsAndCountsTheRest)
         {1205, "301.3 MB" + warning + "item 1\nitem 2\nitem 3\nitem 4\nitem 5\nAnd 1200 more."},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(removalConfirmationMessage(namedItems(c.count)), c.expected) << c.count;
+        EXPECT_EQ(removalConfirmationMessage(namedItems(c.count)).text, c.expected) << c.count;
     }
 
     std::vector<CleanableItem> forged = namedItems(1);
     forged[0].name = "a\nAnd 99 more.";
-    EXPECT_TRUE(removalConfirmationMessage(forged).endsWith(QStringLiteral("a\\nAnd 99 more.")));
+    EXPECT_TRUE(
+        removalConfirmationMessage(forged).text.endsWith(QStringLiteral("a\\nAnd 99 more.")));
 
+    // The size, each name and the count are its values: the fixed sentence reads in its own
+    // direction whatever the size's unit is written in.
     const AlertRequest alert = removalConfirmation(namedItems(7));
+    const auto at = [&alert](const char* part) {
+        return static_cast<size_t>(alert.message.indexOf(QString::fromUtf8(part)));
+    };
+    EXPECT_EQ(alert.messageValues, (std::vector<InsertedValue>{{0, 6},
+                                                               {at("item 1"), 6},
+                                                               {at("item 2"), 6},
+                                                               {at("item 3"), 6},
+                                                               {at("item 4"), 6},
+                                                               {at("item 5"), 6},
+                                                               {at("2 more"), 1}}));
     EXPECT_EQ(alert.title, QStringLiteral("Remove selected files?"));
     ASSERT_EQ(alert.buttons.size(), 2u);
     EXPECT_EQ(alert.buttons[kConfirmRemovalButton].title,

@@ -131,7 +131,8 @@ TEST(AppFilesPresenterTest, SumsCountMeasuredFilesOnlyAndAGroupIsCheckedWhenAllO
     // Names from outside are shown escaped, never interpreted.
     EXPECT_EQ(noRelatedFilesDescription("Evil\nApp"),
               QStringLiteral("No additional files found for Evil\\nApp."));
-    EXPECT_EQ(removeFileTitle("/x/Report\t1.txt"), QStringLiteral("Remove Report\\t1.txt?"));
+    EXPECT_EQ(removeFileTitle("/x/Report\t1.txt"),
+              (TextWithValues{QStringLiteral("Remove Report\\t1.txt?"), {{7, 13}}}));
 }
 
 TEST(OrphanListPresenterTest, TitlesAndTheSummaryOfWhatWasNotRemoved) {
@@ -142,13 +143,21 @@ TEST(OrphanListPresenterTest, TitlesAndTheSummaryOfWhatWasNotRemoved) {
     EXPECT_EQ(removeSelectedTitle(3), QStringLiteral("Remove Selected (3)"));
     EXPECT_EQ(removeItemsButton(1), QStringLiteral("Remove 1 items"));
 
-    EXPECT_EQ(failureLine({"/c/Old", true}), QStringLiteral("/c/Old (blocked by safety policy)"));
-    EXPECT_EQ(failureLine({"/c/Odd\x1b[2J", false}), QStringLiteral("/c/Odd\\x1b[2J"));
+    // Each path is a value, read left to right in a sentence of either direction.
+    constexpr TextOrder path = TextOrder::leftToRight;
+    EXPECT_EQ(
+        failureLine({"/c/Old", true}),
+        (TextWithValues{QStringLiteral("/c/Old (blocked by safety policy)"), {{0, 6, path}}}));
+    EXPECT_EQ(failureLine({"/c/Odd\x1b[2J", false}),
+              (TextWithValues{QStringLiteral("/c/Odd\\x1b[2J"), {{0, 13, path}}}));
 
-    const std::vector<QString> five = {"/1", "/2", "/3", "/4", "/5"};
+    std::vector<TextWithValues> five;
+    for (const char* name : {"/1", "/2", "/3", "/4", "/5"})
+        five.push_back(failureLine({name, false}));
     EXPECT_EQ(failureSummary(five),
-              QStringLiteral("5 item(s) failed to delete.\n\n/1\n/2\n/3\n\u2026"));
-    EXPECT_EQ(failureSummary({"/1", "/2", "/3"}),
+              (TextWithValues{QStringLiteral("5 item(s) failed to delete.\n\n/1\n/2\n/3\n\u2026"),
+                              {{0, 1}, {29, 2, path}, {32, 2, path}, {35, 2, path}}}));
+    EXPECT_EQ(failureSummary({five.begin(), five.begin() + 3}).text,
               QStringLiteral("3 item(s) failed to delete.\n\n/1\n/2\n/3"));
 }
 
