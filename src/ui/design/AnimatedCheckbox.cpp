@@ -35,18 +35,13 @@ AnimatedCheckbox::AnimatedCheckbox(const QString& text, const AnimatedCheckboxSt
     QCoreApplication::sendEvent(this, &styleChange);
 }
 
-QMargins AnimatedCheckbox::ringRoom() {
-    const int room = kCheckbox.ringRoom;
-    return {room, room, room, room};
-}
-
 QSize AnimatedCheckbox::sizeHint() const {
     const QFontMetricsF metrics(font());
     const qreal labelWidth =
         text().isEmpty() ? 0 : kCheckbox.spacing + metrics.horizontalAdvance(text());
     const QSize frame(static_cast<int>(std::ceil(kCheckbox.boxSide + labelWidth)),
                       static_cast<int>(std::ceil(std::max(kCheckbox.boxSide, metrics.height()))));
-    return frame.grownBy(ringRoom());
+    return frame.grownBy(kCheckbox.ringMargins());
 }
 
 bool AnimatedCheckbox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
@@ -55,7 +50,7 @@ void AnimatedCheckbox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!isEnabled()) painter.setOpacity(kCheckbox.disabledOpacity);
     const QColor label = SystemColors::label(palette());
-    const QRect frame = rect().marginsRemoved(ringRoom());
+    const QRect frame = rect().marginsRemoved(kCheckbox.ringMargins());
     const QRectF box(frame.left(), frame.top() + (frame.height() - kCheckbox.boxSide) / 2,
                      kCheckbox.boxSide, kCheckbox.boxSide);
     paintCheckboxBox(painter, box, isChecked(), style_.tint, label);

@@ -33,8 +33,6 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
-    // The room beyond the layout frame, on each side.
-    static QMargins ringRoom();
 
 protected:
     bool hitButton(const QPoint& pos) const override;

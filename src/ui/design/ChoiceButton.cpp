@@ -20,17 +20,12 @@ ChoiceButton::ChoiceButton(const QString& title, QWidget* parent) : QRadioButton
     QCoreApplication::sendEvent(this, &styleChange);
 }
 
-QMargins ChoiceButton::ringRoom() {
-    const int room = kCheckbox.ringRoom;
-    return {room, room, room, room};
-}
-
 QSize ChoiceButton::sizeHint() const {
     const int mark = static_cast<int>(kCheckbox.boxSide);
     const QSize frame(
         mark + static_cast<int>(kCheckbox.spacing) + fontMetrics().horizontalAdvance(text()),
         std::max(mark, fontMetrics().height()));
-    return frame.grownBy(ringRoom());
+    return frame.grownBy(kCheckbox.ringMargins());
 }
 
 void ChoiceButton::checkStateSet() {
@@ -79,7 +74,7 @@ void ChoiceButton::paintEvent(QPaintEvent*) {
     const MirroredPainting mirrored(painter, *this);
     const QPalette& colors = palette();
     const qreal side = kCheckbox.boxSide;
-    const QRect frame = rect().marginsRemoved(ringRoom());
+    const QRect frame = rect().marginsRemoved(kCheckbox.ringMargins());
     const QRectF mark(frame.left() + 0.5, frame.top() + (frame.height() - side) / 2.0 + 0.5,
                       side - 1, side - 1);
     const QColor label = SystemColors::label(colors);

@@ -19,8 +19,6 @@ public:
     explicit ChoiceButton(const QString& title, QWidget* parent = nullptr);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
-    // The room beyond the layout frame, on each side.
-    static QMargins ringRoom();
 
 protected:
     void checkStateSet() override;

@@ -86,12 +86,10 @@ QRect DesignStyle::subElementRect(SubElement element, const QStyleOption* option
             return option->rect.marginsRemoved(frame->overflow());
         }
     }
-    if (element == SE_CheckBoxLayoutItem && qobject_cast<const AnimatedCheckbox*>(widget)) {
-        return option->rect.marginsRemoved(AnimatedCheckbox::ringRoom());
-    }
-    if (element == SE_RadioButtonLayoutItem && qobject_cast<const ChoiceButton*>(widget)) {
-        return option->rect.marginsRemoved(ChoiceButton::ringRoom());
-    }
+    const bool ringedMark =
+        (element == SE_CheckBoxLayoutItem && qobject_cast<const AnimatedCheckbox*>(widget)) ||
+        (element == SE_RadioButtonLayoutItem && qobject_cast<const ChoiceButton*>(widget));
+    if (ringedMark) return option->rect.marginsRemoved(kCheckbox.ringMargins());
     return QProxyStyle::subElementRect(element, option, widget);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QMargins>
 #include <array>
 #include <optional>
 
@@ -206,6 +207,9 @@ struct CheckboxMetrics {
     qreal ringWidth = 1.5;
     qreal ringGap = 1;
     int ringRoom = 3;
+
+    // `ringRoom` on every side.
+    constexpr QMargins ringMargins() const { return {ringRoom, ringRoom, ringRoom, ringRoom}; }
 };
 inline constexpr CheckboxMetrics kCheckbox{};
 
