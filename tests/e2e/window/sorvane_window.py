@@ -799,6 +799,41 @@ class FakePortal(_FakeService):
         self._held.clear()
 
 
+class SettingsManager:
+    """An X settings manager on the test's display (xsettingsd, publishing settings as the settings
+    daemons of XFCE, MATE and Cinnamon do) that publishes `lines` ('Net/ThemeName "Adwaita"', in
+    its configuration file `config`) once it runs; `publish()` replaces the lines and has it
+    reload them (SIGHUP), `stop()` ends it, as a settings daemon that quits."""
+
+    def __init__(self, config, lines):
+        self.config = config
+        self._write(lines)
+        self.process = subprocess.Popen(["xsettingsd", "-c", config], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.PIPE, text=True)
+        self.lines = []
+        threading.Thread(target=self._read, daemon=True).start()
+        _wait(lambda: self._said("Took ownership of selection"), "the settings manager")
+
+    def _write(self, lines):
+        with open(self.config, "w") as file:
+            file.write("".join(line + "\n" for line in lines))
+
+    def _read(self):
+        for line in self.process.stderr:
+            self.lines.append(line)
+
+    def _said(self, text):
+        return any(text in line for line in self.lines) or self.process.poll() is not None
+
+    def publish(self, lines):
+        self._write(lines)
+        self.process.send_signal(signal.SIGHUP)
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+
+
 class Tray:
     """A system tray on the test's display (trayer, a panel with an X tray), for as long as it
     runs; `stop()` ends it as a panel that quits."""
