@@ -14,9 +14,18 @@ std::optional<int> within(int64_t value, int64_t lowest, int64_t highest) {
     return static_cast<int>(value);
 }
 
-template <class T>
-void overlay(std::optional<T>& base, const std::optional<T>& update) {
-    if (update) base = update;
+// `update` over `held`, key by key: a usable value replaces; a key marked unusable keeps the held
+// value; an absent one is dropped where the update is a whole table.
+DesktopSettings merged(DesktopSettings held, const DesktopSettings& update, bool wholeTable) {
+    forEachDesktopSetting([&](DesktopKey key, auto member) {
+        if (update.*member) {
+            held.*member = update.*member;
+        } else if (wholeTable && !update.unusable.contains(key)) {
+            (held.*member).reset();
+        }
+    });
+    held.unusable.clear();
+    return held;
 }
 
 bool isStyleWord(std::string_view word) {
@@ -56,18 +65,12 @@ std::optional<T> first(const std::array<const DesktopSettings*, N>& order,
 
 }  // namespace
 
-DesktopSettings overlaid(DesktopSettings base, const DesktopSettings& update) {
-    overlay(base.colorPreference, update.colorPreference);
-    overlay(base.themeName, update.themeName);
-    overlay(base.preferDarkTheme, update.preferDarkTheme);
-    overlay(base.animations, update.animations);
-    overlay(base.fontFamily, update.fontFamily);
-    overlay(base.iconTheme, update.iconTheme);
-    overlay(base.doubleClickInterval, update.doubleClickInterval);
-    overlay(base.dragDistance, update.dragDistance);
-    overlay(base.cursorBlink, update.cursorBlink);
-    overlay(base.cursorBlinkTime, update.cursorBlinkTime);
-    return base;
+DesktopSettings replaced(const DesktopSettings& held, const DesktopSettings& table) {
+    return merged(held, table, true);
+}
+
+DesktopSettings overlaid(const DesktopSettings& held, const DesktopSettings& change) {
+    return merged(held, change, false);
 }
 
 std::optional<int> doubleClickIntervalOf(int64_t milliseconds) {
@@ -80,12 +83,14 @@ std::optional<int> cursorBlinkTimeOf(int64_t milliseconds) {
     return within(milliseconds, 1, 60000);
 }
 
-std::string fontFamilyOf(std::string_view description) {
+std::optional<std::string> fontFamilyOf(std::string_view description) {
     std::vector<std::string_view> words = splitText(description, ' ', false);
     if (!words.empty() && isSize(words.back())) words.pop_back();
     while (words.size() > 1 && isStyleWord(words.back())) words.pop_back();
     const std::string families = joinedText({words.begin(), words.end()}, " ");
-    return std::string(trimmedOf(std::string_view(families).substr(0, families.find(','))));
+    std::string family(trimmedOf(std::string_view(families).substr(0, families.find(','))));
+    if (family.empty()) return std::nullopt;
+    return family;
 }
 
 DesktopLook desktopLook(DesktopKind kind, bool interfaceSettings, const DesktopSources& sources) {

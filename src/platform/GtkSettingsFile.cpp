@@ -55,39 +55,51 @@ std::optional<std::string> keyFileString(std::string_view value) {
     return text;
 }
 
-// An empty name names nothing.
-std::optional<std::string> keyFileName(std::string_view value) {
-    std::optional<std::string> name = keyFileString(value);
-    if (name && name->empty()) return std::nullopt;
-    return name;
+// A pointer setting's integer, checked by `within`.
+template <std::optional<int> (*within)(int64_t)>
+std::optional<int> keyFileTiming(std::string_view value) {
+    const std::optional<int64_t> number = keyFileInteger(value);
+    if (!number) return std::nullopt;
+    return within(*number);
+}
+
+std::optional<std::string> keyFileFontFamily(std::string_view value) {
+    const std::optional<std::string> font = keyFileString(value);
+    return font ? fontFamilyOf(*font) : std::nullopt;
+}
+
+// A key that holds a name (of a theme, of a font): an empty one names nothing, so the key is
+// absent, as if the file did not hold it (which a repeated key's last value also says).
+template <DesktopKey key, class Read>
+void takeName(DesktopSettings& settings, std::string_view value, Read read) {
+    if (const std::optional<std::string> text = keyFileString(value); text && text->empty()) {
+        (settings.*kDesktopSettingMember<key>).reset();
+        settings.unusable.erase(key);
+        return;
+    }
+    putSetting<key>(settings, read(value));
 }
 
 void readKey(DesktopSettings& settings, std::string_view key, std::string_view value) {
     if (key == "gtk-theme-name") {
-        settings.themeName = keyFileName(value);
+        takeName<DesktopKey::themeName>(settings, value, keyFileString);
     } else if (key == "gtk-application-prefer-dark-theme") {
-        settings.preferDarkTheme = keyFileBoolean(value);
+        putSetting<DesktopKey::preferDarkTheme>(settings, keyFileBoolean(value));
     } else if (key == "gtk-enable-animations") {
-        settings.animations = keyFileBoolean(value);
+        putSetting<DesktopKey::animations>(settings, keyFileBoolean(value));
     } else if (key == "gtk-font-name") {
-        settings.fontFamily.reset();
-        if (const auto font = keyFileString(value)) {
-            if (std::string family = fontFamilyOf(*font); !family.empty())
-                settings.fontFamily = std::move(family);
-        }
+        takeName<DesktopKey::fontFamily>(settings, value, keyFileFontFamily);
     } else if (key == "gtk-icon-theme-name") {
-        settings.iconTheme = keyFileName(value);
+        takeName<DesktopKey::iconTheme>(settings, value, keyFileString);
     } else if (key == "gtk-double-click-time") {
-        const auto number = keyFileInteger(value);
-        settings.doubleClickInterval = number ? doubleClickIntervalOf(*number) : std::nullopt;
+        putSetting<DesktopKey::doubleClickInterval>(settings,
+                                                    keyFileTiming<doubleClickIntervalOf>(value));
     } else if (key == "gtk-dnd-drag-threshold") {
-        const auto number = keyFileInteger(value);
-        settings.dragDistance = number ? dragDistanceOf(*number) : std::nullopt;
+        putSetting<DesktopKey::dragDistance>(settings, keyFileTiming<dragDistanceOf>(value));
     } else if (key == "gtk-cursor-blink") {
-        settings.cursorBlink = keyFileBoolean(value);
+        putSetting<DesktopKey::cursorBlink>(settings, keyFileBoolean(value));
     } else if (key == "gtk-cursor-blink-time") {
-        const auto number = keyFileInteger(value);
-        settings.cursorBlinkTime = number ? cursorBlinkTimeOf(*number) : std::nullopt;
+        putSetting<DesktopKey::cursorBlinkTime>(settings, keyFileTiming<cursorBlinkTimeOf>(value));
     }
 }
 

@@ -17,7 +17,7 @@ namespace sorvane {
 // The keys of the [Settings] group of one file that the window uses, in GTK's value syntax
 // (GLib's key files: "true"/"false"/"1"/"0", decimal integers, strings with the escapes of a
 // blank, a line break, a tab, a carriage return and a backslash). A value GTK would refuse is
-// absent; a key given twice takes its last value.
+// absent and marked unusable, an empty name absent; a key given twice takes its last value.
 DesktopSettings parseGtkSettingsFile(std::string_view text);
 
 // The files GTK reads, in its order of precedence: $XDG_CONFIG_HOME/gtk-3.0/settings.ini (else

@@ -42,26 +42,50 @@ std::optional<XSettingValue> valueOf(ByteCursor& cursor, uint8_t type) {
     return std::nullopt;
 }
 
-// An empty name names nothing.
-std::optional<std::string> textOf(const XSettingsTable& table, const char* name) {
+// The value the table holds for `name`; none where it holds none or an empty text, which names
+// nothing.
+const XSettingValue* heldValue(const XSettingsTable& table, const char* name) {
     const auto found = table.values.find(name);
-    if (found == table.values.end()) return std::nullopt;
+    if (found == table.values.end()) return nullptr;
     const auto* text = std::get_if<std::string>(&found->second);
-    if (!text || text->empty()) return std::nullopt;
-    return *text;
+    if (text && text->empty()) return nullptr;
+    return &found->second;
 }
 
-std::optional<int32_t> integerOf(const XSettingsTable& table, const char* name) {
-    const auto found = table.values.find(name);
-    if (found == table.values.end()) return std::nullopt;
-    if (const auto* number = std::get_if<int32_t>(&found->second)) return *number;
+std::optional<std::string> textIn(const XSettingValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
     return std::nullopt;
 }
 
-std::optional<bool> switchOf(const XSettingsTable& table, const char* name) {
-    const std::optional<int32_t> number = integerOf(table, name);
+std::optional<int32_t> integerIn(const XSettingValue& value) {
+    if (const auto* number = std::get_if<int32_t>(&value)) return *number;
+    return std::nullopt;
+}
+
+std::optional<bool> switchIn(const XSettingValue& value) {
+    const std::optional<int32_t> number = integerIn(value);
     if (!number) return std::nullopt;
     return *number != 0;
+}
+
+std::optional<std::string> fontFamilyIn(const XSettingValue& value) {
+    const std::optional<std::string> font = textIn(value);
+    return font ? fontFamilyOf(*font) : std::nullopt;
+}
+
+// A pointer setting's integer, checked by `within`.
+template <std::optional<int> (*within)(int64_t)>
+std::optional<int> timingIn(const XSettingValue& value) {
+    const std::optional<int32_t> number = integerIn(value);
+    if (!number) return std::nullopt;
+    return within(*number);
+}
+
+// The setting `key` from the table's `name`, in the window's terms by `read`.
+template <DesktopKey key, class Read>
+void take(DesktopSettings& settings, const XSettingsTable& table, const char* name, Read read) {
+    if (const XSettingValue* value = heldValue(table, name))
+        putSetting<key>(settings, read(*value));
 }
 
 }  // namespace
@@ -94,20 +118,17 @@ std::optional<XSettingsTable> parseXSettings(std::span<const uint8_t> bytes) {
 
 DesktopSettings desktopSettingsFrom(const XSettingsTable& table) {
     DesktopSettings settings;
-    settings.themeName = textOf(table, "Net/ThemeName");
-    settings.iconTheme = textOf(table, "Net/IconThemeName");
-    if (const auto font = textOf(table, "Gtk/FontName")) {
-        if (std::string family = fontFamilyOf(*font); !family.empty())
-            settings.fontFamily = std::move(family);
-    }
-    settings.animations = switchOf(table, "Gtk/EnableAnimations");
-    if (const auto interval = integerOf(table, "Net/DoubleClickTime"))
-        settings.doubleClickInterval = doubleClickIntervalOf(*interval);
-    if (const auto distance = integerOf(table, "Net/DndDragThreshold"))
-        settings.dragDistance = dragDistanceOf(*distance);
-    settings.cursorBlink = switchOf(table, "Net/CursorBlink");
-    if (const auto time = integerOf(table, "Net/CursorBlinkTime"))
-        settings.cursorBlinkTime = cursorBlinkTimeOf(*time);
+    take<DesktopKey::themeName>(settings, table, "Net/ThemeName", textIn);
+    take<DesktopKey::iconTheme>(settings, table, "Net/IconThemeName", textIn);
+    take<DesktopKey::fontFamily>(settings, table, "Gtk/FontName", fontFamilyIn);
+    take<DesktopKey::animations>(settings, table, "Gtk/EnableAnimations", switchIn);
+    take<DesktopKey::doubleClickInterval>(settings, table, "Net/DoubleClickTime",
+                                          timingIn<doubleClickIntervalOf>);
+    take<DesktopKey::dragDistance>(settings, table, "Net/DndDragThreshold",
+                                   timingIn<dragDistanceOf>);
+    take<DesktopKey::cursorBlink>(settings, table, "Net/CursorBlink", switchIn);
+    take<DesktopKey::cursorBlinkTime>(settings, table, "Net/CursorBlinkTime",
+                                      timingIn<cursorBlinkTimeOf>);
     return settings;
 }
 

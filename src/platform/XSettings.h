@@ -35,7 +35,8 @@ struct XSettingsTable {
 std::optional<XSettingsTable> parseXSettings(std::span<const uint8_t> bytes);
 
 // The settings of the table the window uses (theme, font, icon theme, animation switch, pointer
-// timings), each where its value has the type and range it needs.
+// timings), each where its value has the type and range it needs; one held with another value
+// is marked unusable.
 DesktopSettings desktopSettingsFrom(const XSettingsTable& table);
 
 }  // namespace sorvane

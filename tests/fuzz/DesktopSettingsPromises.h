@@ -7,7 +7,8 @@
 namespace sorvane::fuzz {
 
 // What every reader of the desktop's settings promises of what it read: pointer settings within
-// their ranges, and no empty name. A broken promise aborts, which the fuzzer reports.
+// their ranges, no empty name, and no value for a key marked unusable. A broken promise aborts,
+// which the fuzzer reports.
 inline void requireDesktopSettingsPromises(const DesktopSettings& read) {
     const auto within = [](const std::optional<int>& value, int lowest, int highest) {
         return !value || (*value >= lowest && *value <= highest);
@@ -18,6 +19,9 @@ inline void requireDesktopSettingsPromises(const DesktopSettings& read) {
     for (const auto* name : {&read.themeName, &read.fontFamily, &read.iconTheme}) {
         if (*name && (*name)->empty()) std::abort();
     }
+    forEachDesktopSetting([&read](DesktopKey key, auto member) {
+        if (read.unusable.contains(key) && (read.*member)) std::abort();
+    });
 }
 
 }  // namespace sorvane::fuzz

@@ -91,16 +91,66 @@ TEST(DesktopSettingsTest, EachKeyComesFromTheFirstSourceOfTheDesktopsOrder) {
     EXPECT_EQ(desktopLook(DesktopKind::gtk, false, all), DesktopLook{.reduceMotion = true});
 }
 
-TEST(DesktopSettingsTest, AValueOfTheWrongTypeKeepsTheLastValidOne) {
-    // A source's parser leaves a wrongly typed value out; what it published before stays.
-    DesktopSettings held{.colorPreference = ColorPreference::dark, .fontFamily = "Cantarell"};
-    held = overlaid(held, DesktopSettings{});
-    EXPECT_EQ(held.colorPreference, ColorPreference::dark);
-    // "No preference" is a value of its own and replaces.
-    held = overlaid(held, {.colorPreference = ColorPreference::none, .iconTheme = "Tango"});
-    EXPECT_EQ(held, (DesktopSettings{.colorPreference = ColorPreference::none,
-                                     .fontFamily = "Cantarell",
-                                     .iconTheme = "Tango"}));
+TEST(DesktopSettingsTest, AWholeTableReplacesTheLastOneAndAChangeOnlyTheKeysItHolds) {
+    const DesktopSettings held{.themeName = "Adwaita-dark",
+                               .animations = false,
+                               .fontFamily = "DejaVu Serif",
+                               .doubleClickInterval = 400};
+    const struct {
+        const char* what;
+        DesktopSettings update;
+        DesktopSettings table;   // `update` as the source's whole table
+        DesktopSettings change;  // `update` as one change it signals
+    } cases[] = {
+        {"a key no longer held is gone from a table",
+         {.themeName = "Adwaita"},
+         {.themeName = "Adwaita"},
+         {.themeName = "Adwaita",
+          .animations = false,
+          .fontFamily = "DejaVu Serif",
+          .doubleClickInterval = 400}},
+        {"a value of the wrong type keeps the last valid one",
+         {.themeName = "Adwaita",
+          .unusable = {DesktopKey::animations, DesktopKey::doubleClickInterval}},
+         {.themeName = "Adwaita", .animations = false, .doubleClickInterval = 400},
+         {.themeName = "Adwaita",
+          .animations = false,
+          .fontFamily = "DejaVu Serif",
+          .doubleClickInterval = 400}},
+        {"an unusable key the source never gave stays absent",
+         {.unusable = {DesktopKey::iconTheme, DesktopKey::colorPreference}},
+         {},
+         held},
+        {"an empty table, of a manager that went", {}, {}, held},
+        // "No preference" is a value of its own.
+        {"a new value replaces",
+         {.colorPreference = ColorPreference::none, .fontFamily = "Cantarell"},
+         {.colorPreference = ColorPreference::none, .fontFamily = "Cantarell"},
+         {.colorPreference = ColorPreference::none,
+          .themeName = "Adwaita-dark",
+          .animations = false,
+          .fontFamily = "Cantarell",
+          .doubleClickInterval = 400}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(replaced(held, c.update), c.table) << c.what;
+        EXPECT_EQ(overlaid(held, c.update), c.change) << c.what;
+    }
+}
+
+TEST(DesktopSettingsTest, AKeyASourceNoLongerHoldsFallsBackToTheSourcesBelowThenToTheDefault) {
+    // The X settings manager gave a serif font and no animations; GTK's files a sans one.
+    DesktopSources sources{
+        .xsettings = {.themeName = "Adwaita", .animations = false, .fontFamily = "DejaVu Serif"},
+        .gtkFiles = {.fontFamily = "Noto Sans"}};
+    EXPECT_EQ(desktopLook(DesktopKind::gtk, true, sources),
+              (DesktopLook{.reduceMotion = true, .fontFamily = "DejaVu Serif"}));
+    // Its table now holds the theme alone: GTK's font; animations on, the window's default.
+    sources.xsettings = replaced(sources.xsettings, {.themeName = "Adwaita"});
+    EXPECT_EQ(desktopLook(DesktopKind::gtk, true, sources), DesktopLook{.fontFamily = "Noto Sans"});
+    // Without the files' font too, the window's own (empty: nothing of the desktop's).
+    sources.gtkFiles = replaced(sources.gtkFiles, {});
+    EXPECT_EQ(desktopLook(DesktopKind::gtk, true, sources), DesktopLook{});
 }
 
 TEST(DesktopSettingsTest, AFontDescriptionsFamily) {
@@ -113,8 +163,13 @@ TEST(DesktopSettingsTest, AFontDescriptionsFamily) {
                  {"DejaVu Sans 12px", "DejaVu Sans"},
                  {"Bold", "Bold"},
                  {"  Sans   Condensed  ", "Sans"},
-                 {"", ""}};
-    for (const auto& f : fonts) EXPECT_EQ(fontFamilyOf(f.description), f.family) << f.description;
+                 {"", nullptr},
+                 {"11", nullptr}};
+    for (const auto& f : fonts) {
+        EXPECT_EQ(fontFamilyOf(f.description),
+                  f.family ? std::optional<std::string>(f.family) : std::nullopt)
+            << f.description;
+    }
 }
 
 }  // namespace

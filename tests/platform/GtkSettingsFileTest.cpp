@@ -42,14 +42,21 @@ TEST(GtkSettingsFileTest, OneFilesKeysInGtksValueSyntax) {
         {"[Settings]\ngtk-theme-name\n[Settings ]\n", {}},
         {"[Settings]\n[Other]\ngtk-theme-name=Other\n[Settings]\ngtk-theme-name=Back\n",
          {.themeName = "Back"}},
-        // The last of a repeated key; a value GTK refuses names nothing.
+        // The last of a repeated key; a value GTK refuses is marked, an empty name is absent.
         {"[Settings]\ngtk-theme-name=First\ngtk-theme-name=Second\n", {.themeName = "Second"}},
-        {"[Settings]\ngtk-enable-animations=true\ngtk-enable-animations=no\n", {}},
-        {"[Settings]\ngtk-enable-animations=TRUE\n", {}},
-        {"[Settings]\ngtk-double-click-time=12ms\n", {}},
-        {"[Settings]\ngtk-double-click-time=0\ngtk-dnd-drag-threshold=99999\n", {}},
-        {"[Settings]\ngtk-theme-name=\ngtk-icon-theme-name=bad\\q\n", {}},
-        {"[Settings]\ngtk-font-name=12\n", {}},
+        {"[Settings]\ngtk-theme-name=First\ngtk-theme-name=\n", {}},
+        {"[Settings]\ngtk-enable-animations=true\ngtk-enable-animations=no\n",
+         {.unusable = {DesktopKey::animations}}},
+        {"[Settings]\ngtk-enable-animations=no\ngtk-enable-animations=true\n",
+         {.animations = true}},
+        {"[Settings]\ngtk-enable-animations=TRUE\n", {.unusable = {DesktopKey::animations}}},
+        {"[Settings]\ngtk-double-click-time=12ms\n",
+         {.unusable = {DesktopKey::doubleClickInterval}}},
+        {"[Settings]\ngtk-double-click-time=0\ngtk-dnd-drag-threshold=99999\n",
+         {.unusable = {DesktopKey::doubleClickInterval, DesktopKey::dragDistance}}},
+        {"[Settings]\ngtk-theme-name=\ngtk-icon-theme-name=bad\\q\n",
+         {.unusable = {DesktopKey::iconTheme}}},
+        {"[Settings]\ngtk-font-name=12\n", {.unusable = {DesktopKey::fontFamily}}},
         {"", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(parseGtkSettingsFile(c.text), c.read) << c.text;

@@ -180,15 +180,20 @@ TEST(XSettingsTest, TheWindowsSettingsAreTakenWhereTheirValuesHaveTheRightType) 
     EXPECT_EQ(read.cursorBlinkTime, 1200);
     EXPECT_EQ(read.colorPreference, std::nullopt);
 
-    // The wrong type, an empty name or a value no pointer setting holds: absent.
+    // The wrong type or a value no pointer setting holds: absent, and marked so that the last
+    // valid value stays; an empty name: absent, as if the table did not hold it.
     const std::vector<uint8_t> odd = TableWriter(ByteOrder::big)
                                          .integer("Net/ThemeName", 1)
                                          .string("Net/IconThemeName", "")
                                          .string("Gtk/EnableAnimations", "0")
+                                         .string("Gtk/FontName", "11")
                                          .integer("Net/DoubleClickTime", -1)
                                          .color("Net/DndDragThreshold", {})
                                          .bytes();
-    EXPECT_EQ(desktopSettingsFrom(*parseXSettings(odd)), DesktopSettings{});
+    EXPECT_EQ(desktopSettingsFrom(*parseXSettings(odd)),
+              (DesktopSettings{.unusable = {DesktopKey::themeName, DesktopKey::animations,
+                                            DesktopKey::fontFamily, DesktopKey::doubleClickInterval,
+                                            DesktopKey::dragDistance}}));
 }
 
 }  // namespace

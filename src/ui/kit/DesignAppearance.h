@@ -32,10 +32,12 @@ inline ThemeManager::Applier designAppearance(QApplication& app, DesktopColorSch
     };
 }
 
-// Puts into force what of the desktop's look changed from `before` to `after`, besides the
+// What puts into force what of the desktop's look changed from `before` to `after`, besides the
 // palette (which the appearance applies): the animation switch, the interface font's family,
-// the icon theme and the pointer's timings. What `after` leaves empty stays as it is. For a
-// window that does not load the desktop's own toolkit, which would otherwise have read them.
-void applyDesktopInterface(const DesktopLook& before, const DesktopLook& after);
+// the icon theme and the pointer's timings. What `after` leaves empty goes back to the window's
+// own: the font family and the icon theme in force when the applier is made, animations on, the
+// toolkit's own pointer timings. For a window that does not load the desktop's own toolkit,
+// which would otherwise have read them; made before any of the desktop's settings apply.
+std::function<void(const DesktopLook& before, const DesktopLook& after)> desktopInterfaceApplier();
 
 }  // namespace sorvane::ui

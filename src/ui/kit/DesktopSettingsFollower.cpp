@@ -30,20 +30,29 @@ std::vector<std::string> shownChanges(const DesktopLook& before, const DesktopLo
     if (schemeShows && after.scheme != before.scheme) changes.push_back(schemeText(after.scheme));
     if (after.reduceMotion != before.reduceMotion)
         changes.push_back(after.reduceMotion ? "reduced motion" : "full motion");
-    if (!after.fontFamily.empty() && after.fontFamily != before.fontFamily)
-        changes.push_back("the interface font family \"" + after.fontFamily + "\"");
-    if (!after.iconTheme.empty() && after.iconTheme != before.iconTheme)
-        changes.push_back("the icon theme \"" + after.iconTheme + "\"");
-    if (after.doubleClickInterval && after.doubleClickInterval != before.doubleClickInterval)
-        changes.push_back("a double-click interval of " +
-                          std::to_string(*after.doubleClickInterval) + " ms");
-    if (after.cursorFlashTime && after.cursorFlashTime != before.cursorFlashTime)
-        changes.push_back(*after.cursorFlashTime == 0
+    // A key the desktop no longer gives goes back to the window's own value.
+    if (after.fontFamily != before.fontFamily)
+        changes.push_back(after.fontFamily.empty()
+                              ? std::string("the window's own interface font family")
+                              : "the interface font family \"" + after.fontFamily + "\"");
+    if (after.iconTheme != before.iconTheme)
+        changes.push_back(after.iconTheme.empty() ? std::string("the window's own icon theme")
+                                                  : "the icon theme \"" + after.iconTheme + "\"");
+    if (after.doubleClickInterval != before.doubleClickInterval)
+        changes.push_back(after.doubleClickInterval
+                              ? "a double-click interval of " +
+                                    std::to_string(*after.doubleClickInterval) + " ms"
+                              : std::string("the toolkit's own double-click interval"));
+    if (after.cursorFlashTime != before.cursorFlashTime)
+        changes.push_back(!after.cursorFlashTime ? std::string("the toolkit's own cursor blink")
+                          : *after.cursorFlashTime == 0
                               ? std::string("no cursor blinking")
                               : "a cursor blink of " + std::to_string(*after.cursorFlashTime) +
                                     " ms");
-    if (after.dragDistance && after.dragDistance != before.dragDistance)
-        changes.push_back("a drag distance of " + std::to_string(*after.dragDistance) + " pixels");
+    if (after.dragDistance != before.dragDistance)
+        changes.push_back(after.dragDistance ? "a drag distance of " +
+                                                   std::to_string(*after.dragDistance) + " pixels"
+                                             : std::string("the toolkit's own drag distance"));
     return changes;
 }
 
@@ -58,11 +67,31 @@ DesktopSettingsFollower::DesktopSettingsFollower(DesktopKind kind, bool interfac
       log_(log),
       applyInterface_(std::move(applyInterface)) {}
 
-void DesktopSettingsFollower::publish(Source source, const DesktopSettings& settings) {
-    DesktopSettings& held = source == Source::portal      ? sources_.portal
-                            : source == Source::xsettings ? sources_.xsettings
-                                                          : sources_.gtkFiles;
-    held = overlaid(held, settings);
+void DesktopSettingsFollower::publish(Source source, const DesktopSettings& table) {
+    DesktopSettings& last = held(source);
+    last = replaced(last, table);
+    applyWhenDue();
+}
+
+void DesktopSettingsFollower::change(Source source, const DesktopSettings& changed) {
+    DesktopSettings& last = held(source);
+    last = overlaid(last, changed);
+    applyWhenDue();
+}
+
+DesktopSettings& DesktopSettingsFollower::held(Source source) {
+    switch (source) {
+        case Source::portal:
+            return sources_.portal;
+        case Source::xsettings:
+            return sources_.xsettings;
+        case Source::gtkFiles:
+            break;
+    }
+    return sources_.gtkFiles;
+}
+
+void DesktopSettingsFollower::applyWhenDue() {
     if (!theme_) {
         apply();
     } else if (!pending_) {

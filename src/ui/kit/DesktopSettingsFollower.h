@@ -25,7 +25,7 @@ namespace sorvane::ui {
 class DesktopSettingsFollower {
 public:
     enum class Source { portal, xsettings, gtkFiles };
-    // Puts the interface part of a change into force (applyDesktopInterface in the window).
+    // Puts the interface part of a change into force (desktopInterfaceApplier() in the window).
     using InterfaceApplier =
         std::function<void(const DesktopLook& before, const DesktopLook& after)>;
 
@@ -39,9 +39,13 @@ public:
     DesktopSettingsFollower(const DesktopSettingsFollower&) = delete;
     DesktopSettingsFollower& operator=(const DesktopSettingsFollower&) = delete;
 
-    // What `source` publishes now, over what it published before (a value of the wrong type so
-    // keeps the last valid one).
-    void publish(Source source, const DesktopSettings& settings);
+    // The whole table `source` publishes now (the X settings manager's property replaced, the
+    // portal's answer, GTK's files read), in place of its last one: a key it no longer holds
+    // falls back to the sources below it, else to the window's own default; one it holds with a
+    // value of the wrong type keeps the last valid one.
+    void publish(Source source, const DesktopSettings& table);
+    // One change `source` signals, over what it published before.
+    void change(Source source, const DesktopSettings& changed);
     // From now on the appearance of the desktop reaches `theme` (which shows it while the user
     // follows the desktop), and changes are gathered for a frame and logged.
     void follow(ThemeManager& theme);
@@ -52,6 +56,9 @@ public:
     std::optional<ColorScheme> colorScheme() const;
 
 private:
+    DesktopSettings& held(Source source);
+    // Applies what the sources hold now: at once before the first window, else after a frame.
+    void applyWhenDue();
     void apply();
 
     DesktopKind kind_;

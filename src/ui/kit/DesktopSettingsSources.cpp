@@ -20,11 +20,15 @@ DesktopSettingsSources::DesktopSettingsSources(DesktopSettingsFollower& follower
                                                const std::vector<std::string>& gtkFiles)
     : portal_(std::move(bus), portalNamespaces()) {
     using Source = DesktopSettingsFollower::Source;
+    // An answer is the portal's whole table; a portal that ends keeps its last one in force (the
+    // desktop's preference did not change), which its restart reads again.
     const auto fromPortal = [&follower](const PortalSettings& settings) {
         follower.publish(Source::portal, desktopSettingsFromPortal(settings));
     };
     connect(&portal_, &SettingsPortal::answered, this, fromPortal);
-    connect(&portal_, &SettingsPortal::changed, this, fromPortal);
+    connect(&portal_, &SettingsPortal::changed, this, [&follower](const PortalSettings& setting) {
+        follower.change(Source::portal, desktopSettingsFromPortal(setting));
+    });
     if (const std::optional<PortalSettings> answer = portal_.readNow(kPortalWait))
         fromPortal(*answer);
     if (kind == DesktopKind::kde) return;
@@ -34,6 +38,12 @@ DesktopSettingsSources::DesktopSettingsSources(DesktopSettingsFollower& follower
                      }));
     if (!x11) return;
     const QByteArray selection = x11->ofScreen("_XSETTINGS_S");
+    // A manager that ends takes its table with it; a new one's is read as it takes over.
+    connect(x11, &X11Selections::ownerChanged, this,
+            [&follower, x11, selection](const QByteArray& changed) {
+                if (changed == selection && !x11->hasOwner(selection))
+                    follower.publish(Source::xsettings, {});
+            });
     connect(x11, &X11Selections::propertyRead, this,
             [&follower, selection](const QByteArray& owner, const QByteArray& bytes) {
                 if (owner != selection) return;

@@ -17,9 +17,10 @@ class X11Selections;
 // Reads the desktop's settings into `follower` from every source this desktop publishes them
 // through: the settings portal (asked once at start, waiting at most kPortalWait, then followed
 // whenever it answers or signals), the X settings manager's table (read at start, again whenever
-// it is replaced and when a new manager starts) and GTK's settings files `gtkFiles` (read at
-// start). On KDE the portal alone: the desktop's own settings reach the toolkit through its KDE
-// theme. Main thread only; the follower and `x11` (none without an X connection) must outlive it.
+// it is replaced and when a new manager starts, gone when the manager ends) and GTK's settings
+// files `gtkFiles` (read at start). On KDE the portal alone: the desktop's own settings reach the
+// toolkit through its KDE theme. Main thread only; the follower and `x11` (none without an X
+// connection) must outlive it.
 class DesktopSettingsSources final : public QObject {
     Q_OBJECT
 

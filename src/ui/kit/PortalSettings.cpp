@@ -41,19 +41,52 @@ std::optional<bool> portalBoolean(const QVariant& value) {
     return value.toBool();
 }
 
-// An empty name names nothing.
 std::optional<std::string> portalText(const QVariant& value) {
     if (value.typeId() != QMetaType::QString) return std::nullopt;
-    const QString text = value.toString().trimmed();
-    if (text.isEmpty()) return std::nullopt;
-    return text.toStdString();
+    return value.toString().trimmed().toStdString();
 }
 
-template <class Check>
-auto checkedInteger(const QVariant& value, Check check) -> decltype(check(int64_t{})) {
+std::optional<std::string> portalFontFamily(const QVariant& value) {
+    const std::optional<std::string> font = portalText(value);
+    return font ? fontFamilyOf(*font) : std::nullopt;
+}
+
+std::optional<ColorPreference> portalColorPreference(const QVariant& value) {
+    const std::optional<int64_t> scheme = portalInteger(value);
+    if (!scheme) return std::nullopt;
+    return *scheme == 1   ? ColorPreference::dark
+           : *scheme == 2 ? ColorPreference::light
+                          : ColorPreference::none;
+}
+
+// A pointer setting's integer, checked by `within`.
+template <std::optional<int> (*within)(int64_t)>
+std::optional<int> portalTiming(const QVariant& value) {
     const std::optional<int64_t> number = portalInteger(value);
     if (!number) return std::nullopt;
-    return check(*number);
+    return within(*number);
+}
+
+// The value `settings` hold for `key` of `group`; none where they hold none or a blank text,
+// which names nothing.
+std::optional<QVariant> heldValue(const PortalSettings& settings, const QString& group,
+                                  const char* key) {
+    const auto values = settings.constFind(group);
+    if (values == settings.constEnd()) return std::nullopt;
+    const auto found = values->constFind(QLatin1String(key));
+    if (found == values->constEnd()) return std::nullopt;
+    QVariant value = unwrapped(*found);
+    if (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty())
+        return std::nullopt;
+    return value;
+}
+
+// The setting `key` from the portal's `name` of `group`, in the window's terms by `read`.
+template <DesktopKey key, class Read>
+void take(DesktopSettings& settings, const PortalSettings& portal, const QString& group,
+          const char* name, Read read) {
+    if (const std::optional<QVariant> value = heldValue(portal, group, name))
+        putSetting<key>(settings, read(*value));
 }
 
 }  // namespace
@@ -62,31 +95,23 @@ QStringList portalNamespaces() {
     return {kAppearanceNamespace, kGnomeInterfaceNamespace, kGnomeMouseNamespace};
 }
 
-DesktopSettings desktopSettingsFromPortal(const PortalSettings& settings) {
+DesktopSettings desktopSettingsFromPortal(const PortalSettings& portal) {
     DesktopSettings read;
-    const auto value = [&settings](const QString& group, const char* key) {
-        return unwrapped(settings.value(group).value(QLatin1String(key)));
-    };
-    if (const std::optional<int64_t> scheme =
-            portalInteger(value(kAppearanceNamespace, "color-scheme"))) {
-        read.colorPreference = *scheme == 1   ? ColorPreference::dark
-                               : *scheme == 2 ? ColorPreference::light
-                                              : ColorPreference::none;
-    }
+    take<DesktopKey::colorPreference>(read, portal, kAppearanceNamespace, "color-scheme",
+                                      portalColorPreference);
     const QString& gnome = kGnomeInterfaceNamespace;
-    read.animations = portalBoolean(value(gnome, "enable-animations"));
-    if (const std::optional<std::string> font = portalText(value(gnome, "font-name"))) {
-        if (std::string family = fontFamilyOf(*font); !family.empty())
-            read.fontFamily = std::move(family);
-    }
-    read.iconTheme = portalText(value(gnome, "icon-theme"));
-    read.themeName = portalText(value(gnome, "gtk-theme"));
-    read.cursorBlink = portalBoolean(value(gnome, "cursor-blink"));
-    read.cursorBlinkTime = checkedInteger(value(gnome, "cursor-blink-time"), cursorBlinkTimeOf);
-    read.doubleClickInterval =
-        checkedInteger(value(kGnomeMouseNamespace, "double-click"), doubleClickIntervalOf);
-    read.dragDistance =
-        checkedInteger(value(kGnomeMouseNamespace, "drag-threshold"), dragDistanceOf);
+    take<DesktopKey::animations>(read, portal, gnome, "enable-animations", portalBoolean);
+    take<DesktopKey::fontFamily>(read, portal, gnome, "font-name", portalFontFamily);
+    take<DesktopKey::iconTheme>(read, portal, gnome, "icon-theme", portalText);
+    take<DesktopKey::themeName>(read, portal, gnome, "gtk-theme", portalText);
+    take<DesktopKey::cursorBlink>(read, portal, gnome, "cursor-blink", portalBoolean);
+    take<DesktopKey::cursorBlinkTime>(read, portal, gnome, "cursor-blink-time",
+                                      portalTiming<cursorBlinkTimeOf>);
+    const QString& mouse = kGnomeMouseNamespace;
+    take<DesktopKey::doubleClickInterval>(read, portal, mouse, "double-click",
+                                          portalTiming<doubleClickIntervalOf>);
+    take<DesktopKey::dragDistance>(read, portal, mouse, "drag-threshold",
+                                   portalTiming<dragDistanceOf>);
     return read;
 }
 

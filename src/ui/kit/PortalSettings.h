@@ -17,8 +17,8 @@ using PortalSettings = QMap<QString, QVariantMap>;
 QStringList portalNamespaces();
 
 // The settings among `settings` (a whole answer, or the one setting of a change) that the window
-// uses. A value of the wrong type or out of range is absent; a color-scheme that names neither
-// dark nor light is "no preference".
+// uses. A value of the wrong type or out of range is absent and marked unusable, a blank name
+// absent; a color-scheme that names neither dark nor light is "no preference".
 DesktopSettings desktopSettingsFromPortal(const PortalSettings& settings);
 
 }  // namespace sorvane::ui

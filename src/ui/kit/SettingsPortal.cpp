@@ -11,6 +11,7 @@ namespace {
 const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kPortalInterface = QStringLiteral("org.freedesktop.portal.Settings");
+const QString kNameHasNoOwner = QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner");
 
 }  // namespace
 
@@ -36,18 +37,15 @@ std::optional<PortalSettings> SettingsPortal::readNow(std::chrono::milliseconds 
     const QDBusMessage reply =
         bus_.call(question(false), QDBus::Block, static_cast<int>(wait.count()));
     if (reply.type() == QDBusMessage::ReplyMessage) return answerIn(reply);
-    switch (QDBusError(reply).type()) {
-        case QDBusError::ServiceUnknown:
-            // Not running: the bus may start it for a question that does not wait.
-            ask(true);
-            break;
-        case QDBusError::NoReply:
-        case QDBusError::Timeout:
-            // Slow to answer (a portal starting up): its answer is taken when it comes.
-            ask(false);
-            break;
-        default:
-            break;
+    const QDBusError error(reply);
+    if (error.type() == QDBusError::ServiceUnknown || error.name() == kNameHasNoOwner) {
+        // Not running (a question that may not start the portal finds nobody owning its name,
+        // an error the toolkit has no type for): the bus may start it for a question that does
+        // not wait.
+        ask(true);
+    } else if (error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout) {
+        // Slow to answer (a portal starting up): its answer is taken when it comes.
+        ask(false);
     }
     return std::nullopt;
 }

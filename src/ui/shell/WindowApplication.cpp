@@ -148,7 +148,8 @@ int runWindowApplication(int argc, char** argv) {
     const std::unique_ptr<X11Selections> x11 = X11Selections::ofApplication();
     QtTimerService desktopTimers;
     DesktopSettingsFollower desktopSettings(kind, theme && readsGnomeSettings(*theme),
-                                            desktopTimers, context.log(), applyDesktopInterface);
+                                            desktopTimers, context.log(),
+                                            desktopInterfaceApplier());
     const DesktopSettingsSources desktopSources(desktopSettings, kind,
                                                 QDBusConnection::sessionBus(), x11.get(),
                                                 gtkSettingsFiles(environment, context.home()));

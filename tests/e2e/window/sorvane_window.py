@@ -19,6 +19,7 @@ ended cleanly; and removes everything it made. See README.md.
 
 import os
 import plistlib
+import shlex
 import shutil
 import signal
 import socket
@@ -162,17 +163,27 @@ class SessionBus:
     """A private session bus whose socket lies in the test's folder (so that a process in a
     Mac-like root, where the folder is bound at the same path, reaches it too). Of the desktop's
     services it starts only the accessibility bus (when first asked for), unless `keyring`: then
-    every service of the desktop's session, the Secret Service among them."""
+    every service of the desktop's session, the Secret Service among them. `services` ({bus
+    name: command}) are installed on a bus without the desktop's: started by the bus when a
+    program first asks for them."""
 
-    def __init__(self, folder, environment, keyring=False):
+    def __init__(self, folder, environment, keyring=False, services=None):
         command = ["dbus-daemon", "--nofork", "--print-address=1", "--nopidfile",
                    "--address=unix:path=" + os.path.join(folder, "session-bus")]
         if keyring:
+            if services:
+                raise Failure("a bus with the desktop's services takes no services of a test")
             command.append("--session")
         else:
-            services = os.path.join(folder, "bus-services")
-            os.makedirs(services)
-            shutil.copy("/usr/share/dbus-1/services/org.a11y.Bus.service", services)
+            folder_of_services = os.path.join(folder, "bus-services")
+            os.makedirs(folder_of_services)
+            shutil.copy("/usr/share/dbus-1/services/org.a11y.Bus.service", folder_of_services)
+            # Installed, not running: the bus starts each when a program first asks for it.
+            for name, service_command in (services or {}).items():
+                with open(os.path.join(folder_of_services, name + ".service"), "w") as file:
+                    file.write("[D-BUS Service]\nName=%s\nExec=%s\n"
+                               % (name, " ".join(shlex.quote(part) for part in service_command)))
+            services = folder_of_services
             config = os.path.join(folder, "session-bus.conf")
             with open(config, "w") as file:
                 file.write(_BUS_CONFIG % services)
@@ -659,6 +670,8 @@ class _FakeService:
                 Gio.dbus_address_get_for_bus_sync(Gio.BusType.SESSION, None),
                 Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
                 | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+            # A bus that ends ends the service too.
+            self._bus.connect("closed", lambda *_: self._loop.quit())
             info = Gio.DBusNodeInfo.new_for_xml(self.INTERFACE).interfaces[0]
             self._bus.register_object(self.PATH, info, self._call, self._property, None)
             Gio.bus_own_name_on_connection(self._bus, self.NAME, Gio.BusNameOwnerFlags.NONE,
@@ -690,6 +703,11 @@ class _FakeService:
 
     def _stopping(self):
         """What the service does on its thread before it ends."""
+
+    def serve_until_the_bus_ends(self):
+        """For a service the bus started (see `bus_services` of main()): returns when the bus
+        has gone."""
+        self._thread.join()
 
     def stop(self):
         def end():
@@ -799,6 +817,49 @@ class FakePortal(_FakeService):
         self._held.clear()
 
 
+class SettingsManager:
+    """An X settings manager on the test's display (xsettingsd, publishing settings as the settings
+    daemons of XFCE, MATE and Cinnamon do) that publishes `lines` ('Net/ThemeName "Adwaita"', in
+    its configuration file `config`) once it runs; `publish()` replaces the lines and has it
+    reload them (SIGHUP), `stop()` ends it, as a settings daemon that quits."""
+
+    def __init__(self, config, lines):
+        self.config = config
+        self._write(lines)
+        self.process = subprocess.Popen(["xsettingsd", "-c", config], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.PIPE, text=True)
+        self.lines = []
+        threading.Thread(target=self._read, daemon=True).start()
+        _wait(lambda: self._said("Took ownership of selection"), "the settings manager")
+
+    def _write(self, lines):
+        with open(self.config, "w") as file:
+            file.write("".join(line + "\n" for line in lines))
+
+    def _read(self):
+        for line in self.process.stderr:
+            self.lines.append(line)
+
+    def _said(self, text):
+        return any(text in line for line in self.lines) or self.process.poll() is not None
+
+    def publish(self, lines):
+        self._write(lines)
+        self.process.send_signal(signal.SIGHUP)
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+def activated_portal(color_scheme):
+    """The command of a settings portal for `bus_services`, started by the bus when a program
+    first asks for it: a FakePortal whose org.freedesktop.appearance color-scheme is the number
+    `color_scheme`, until the bus ends."""
+    return ["/usr/bin/python3", os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                             "activated_portal.py"), str(color_scheme)]
+
+
 class Tray:
     """A system tray on the test's display (trayer, a panel with an X tray), for as long as it
     runs; `stop()` ends it as a panel that quits."""
@@ -829,6 +890,42 @@ class Tray:
             if width == height and 8 <= width <= 64:
                 return identifier, (int(values["X"]) + width // 2, int(values["Y"]) + height // 2)
         return None
+
+
+_bus_connection = None
+
+
+def bus_call(destination, path, interface, method, parameters=None):
+    """Calls a method on the test's session bus without starting any service and returns the
+    values of its reply as a tuple, or None for an error (a name nobody owns, say)."""
+    global _bus_connection
+    from gi.repository import Gio, GLib
+    if _bus_connection is None or _bus_connection.is_closed():
+        # A connection of its own: the shared one would end this process when the bus ends.
+        _bus_connection = Gio.DBusConnection.new_for_address_sync(
+            os.environ["DBUS_SESSION_BUS_ADDRESS"],
+            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+    try:
+        return _bus_connection.call_sync(destination, path, interface, method, parameters, None,
+                                         Gio.DBusCallFlags.NO_AUTO_START, -1, None).unpack()
+    except GLib.Error:
+        return None
+
+
+def bus_name_process(name):
+    """The process id of the bus name's owner (a well-known or a unique name), None while
+    nobody owns it."""
+    from gi.repository import GLib
+    reply = bus_call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                     "GetConnectionUnixProcessID", GLib.Variant("(s)", (name,)))
+    return reply[0] if reply else None
+
+
+def process_command(pid):
+    """The command line of the process `pid`, its arguments one a list item."""
+    with open("/proc/%d/cmdline" % pid, "rb") as file:
+        return [part.decode(errors="replace") for part in file.read().split(b"\0") if part]
 
 
 def answers_clicks(window):
@@ -1141,7 +1238,8 @@ for account, value in json.loads(sys.argv[1]).items():
 
 
 def main(test, settings=None, arguments=(), populate_home=None, populate_root=None,
-         environment=None, quit=True, keyring=False, keyring_items=None, portal=None):
+         environment=None, quit=True, keyring=False, keyring_items=None, portal=None,
+         bus_services=None):
     """Runs `test(window)` against a fresh sorvane and exits with 0 (passed), 1 (failed) or 77
     (skipped: the machine lacks a piece of the set-up).
 
@@ -1158,6 +1256,8 @@ def main(test, settings=None, arguments=(), populate_home=None, populate_root=No
         these sign-in items (account: value), e.g. {"userID": "001.a"}.
     portal: called once the session bus runs, before start; what it returns (a FakePortal, say)
         is window.portal.
+    bus_services: {bus name: command} of services installed on the session bus and not
+        running: the bus starts one when a program first asks for it (activated_portal(1), say).
     """
     for tool in ("Xvfb", "xauth", "dbus-daemon", "import"):
         if shutil.which(tool) is None:
@@ -1186,7 +1286,8 @@ def main(test, settings=None, arguments=(), populate_home=None, populate_root=No
             "DISPLAY": display.name,
             "XAUTHORITY": display.authority,
         }
-        bus = SessionBus(folder, dict(base, HOME=home), keyring or keyring_items is not None)
+        bus = SessionBus(folder, dict(base, HOME=home), keyring or keyring_items is not None,
+                         bus_services)
         base["DBUS_SESSION_BUS_ADDRESS"] = bus.address
         if keyring_items is not None:
             store_keyring_items(dict(base, HOME=home), keyring_items)

@@ -82,7 +82,11 @@ TEST(PortalSettingsTest, GnomesInterfaceAndMouseSettingsAreReadWhereTheirTypesAr
           {"cursor-blink-time", 0}}},
         {kMouseGroup, {{"double-click", -5}, {"drag-threshold", QStringLiteral("8")}}},
     });
-    EXPECT_EQ(odd, DesktopSettings{});
+    // A blank name is absent; the others are marked, so that their last valid value stays.
+    EXPECT_EQ(odd, (DesktopSettings{.unusable = {DesktopKey::animations, DesktopKey::fontFamily,
+                                                 DesktopKey::doubleClickInterval,
+                                                 DesktopKey::dragDistance,
+                                                 DesktopKey::cursorBlinkTime}}));
 }
 
 class DesktopSettingsFollowerTest : public test::WidgetTest {
@@ -98,9 +102,10 @@ protected:
     static QColor windowOf(ColorScheme scheme) {
         return designPalette(scheme).color(QPalette::Window);
     }
+    // A change the portal signals.
     void portal(const PortalSettings& settings) {
-        follower.publish(DesktopSettingsFollower::Source::portal,
-                         desktopSettingsFromPortal(settings));
+        follower.change(DesktopSettingsFollower::Source::portal,
+                        desktopSettingsFromPortal(settings));
     }
     void frame() { timers.advance(DesktopSettingsFollower::kGathering); }
     std::vector<std::string> lines() const { return log.messages(); }
@@ -181,7 +186,31 @@ TEST_F(DesktopSettingsFollowerTest,
     EXPECT_EQ(window(), windowOf(ColorScheme::dark));
 }
 
-TEST_F(DesktopSettingsFollowerTest, TheInterfaceSettingsComeIntoForceAndWidgetsFollowTheFamily) {
+TEST_F(DesktopSettingsFollowerTest, AKeyTheXSettingsNoLongerHoldGoesBackToTheWindowsOwn) {
+    ThemeManager theme(defaults,
+                       designAppearance(app(), [this] { return follower.colorScheme(); }));
+    follower.follow(theme);
+    using Source = DesktopSettingsFollower::Source;
+    follower.publish(Source::xsettings, {.animations = false, .fontFamily = "DejaVu Serif"});
+    frame();
+    // A table that holds the font with the wrong type keeps it; animations are no longer held.
+    follower.publish(Source::xsettings, {.unusable = {DesktopKey::fontFamily}});
+    frame();
+    EXPECT_EQ(follower.look(), DesktopLook{.fontFamily = "DejaVu Serif"});
+    // The manager went: its table with it.
+    follower.publish(Source::xsettings, {});
+    frame();
+    EXPECT_EQ(follower.look(), DesktopLook{});
+    ASSERT_EQ(applied.size(), 3u);
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{
+                  "The desktop's settings now in force: reduced motion, the interface font "
+                  "family \"DejaVu Serif\"",
+                  "The desktop's settings now in force: full motion",
+                  "The desktop's settings now in force: the window's own interface font family"}));
+}
+
+TEST_F(DesktopSettingsFollowerTest, TheInterfaceSettingsComeIntoForceAndGoBackToTheWindowsOwn) {
     const QFont font = QApplication::font();
     const QString icons = QIcon::themeName();
     QStyleHints* hints = QGuiApplication::styleHints();
@@ -193,13 +222,14 @@ TEST_F(DesktopSettingsFollowerTest, TheInterfaceSettingsComeIntoForceAndWidgetsF
     label->setFont(systemFont(20, QFont::Bold));
     window.show();
 
+    const auto apply = desktopInterfaceApplier();
     DesktopLook desktop{.reduceMotion = true,
                         .fontFamily = "DejaVu Serif",
                         .iconTheme = "Tango",
                         .doubleClickInterval = 321,
                         .cursorFlashTime = 0,
                         .dragDistance = 13};
-    applyDesktopInterface({}, desktop);
+    apply({}, desktop);
     // The window hears of the font in a later turn.
     QCoreApplication::processEvents();
     ReduceMotion::setOverride(std::nullopt);
@@ -214,17 +244,16 @@ TEST_F(DesktopSettingsFollowerTest, TheInterfaceSettingsComeIntoForceAndWidgetsF
     EXPECT_EQ(hints->cursorFlashTime(), 0);
     EXPECT_EQ(hints->startDragDistance(), 13);
 
-    // What the desktop leaves empty stays as it is.
-    applyDesktopInterface(desktop, {});
+    // What the desktop no longer gives is the window's own again: what was in force before.
+    apply(desktop, {});
+    QCoreApplication::processEvents();
     EXPECT_FALSE(ReduceMotion::enabled());
-    EXPECT_EQ(QApplication::font().family(), QStringLiteral("DejaVu Serif"));
-    EXPECT_EQ(hints->mouseDoubleClickInterval(), 321);
-
-    QApplication::setFont(font);
-    QIcon::setThemeName(icons);
-    hints->setMouseDoubleClickInterval(doubleClick);
-    hints->setCursorFlashTime(flash);
-    hints->setStartDragDistance(drag);
+    EXPECT_EQ(QApplication::font().families(), font.families());
+    EXPECT_EQ(label->font().family(), font.family());
+    EXPECT_EQ(QIcon::themeName(), icons);
+    EXPECT_EQ(hints->mouseDoubleClickInterval(), doubleClick);
+    EXPECT_EQ(hints->cursorFlashTime(), flash);
+    EXPECT_EQ(hints->startDragDistance(), drag);
 }
 
 TEST_F(DesktopSettingsFollowerTest, SystemFollowsTheDesktopAndAChoiceIsNeverOverridden) {
